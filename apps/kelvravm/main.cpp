@@ -1,0 +1,2 @@
+// Process entry of the VM executable.
+int main() { return 0; }

@@ -1,0 +1,14 @@
+# Warnings and sanitizer flags shared by every target of the project.
+function(kelvra_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter
+                         $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+  if(KELVRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(KELVRA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(KELVRA_SANITIZE=1)
+endif()

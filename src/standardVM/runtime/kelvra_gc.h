@@ -1,0 +1,26 @@
+// The block heap, object layouts, array access and copying, and the incremental collector.
+#pragma once
+
+#include <cstdint>
+
+#include "kelvra_types.h"
+
+// ---------------------------------------------------------------------------------------------
+// Block heap, object and array layouts, allocation, array access and copying
+// ---------------------------------------------------------------------------------------------
+
+// The heap's and collector's global record inside the VmRecord.
+struct GcRecord {
+  int32_t placeholder;  // replaced by the block heap's fields
+};
+
+
+
+
+// ---------------------------------------------------------------------------------------------
+// Incremental collector: write barrier, roots, references, pacing, memory areas
+// ---------------------------------------------------------------------------------------------
+
+
+
+
