@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "kelvra_os.h"
+#include "kelvra_print.h"
 
-[[noreturn]] void kelvra_haltUnhandledCase();
 
 extern char** environ;
 

@@ -13,8 +13,8 @@
 #include <cstring>
 
 #include "kelvra_os.h"
+#include "kelvra_print.h"
 
-[[noreturn]] void kelvra_halt(const char* prefix, const char* format, ...);
 
 pthread_mutex_t kelvraGenericMemory_JitMemory_semaphore;
 

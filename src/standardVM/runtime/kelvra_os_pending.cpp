@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "kelvra_os.h"
+#include "kelvra_print.h"
 
-__attribute__((weak, noreturn)) void kelvra_halt(const char* prefix, const char* format, ...) {
+__attribute__((weak)) void kelvra_halt(const char* prefix, const char* format, ...) {
   kelvraOS_stderrPrintf("%s", prefix);
   va_list args;
   va_start(args, format);
@@ -16,7 +17,7 @@ __attribute__((weak, noreturn)) void kelvra_halt(const char* prefix, const char*
   abort();
 }
 
-__attribute__((weak, noreturn)) void kelvra_haltUnhandledCase() {
+__attribute__((weak)) void kelvra_haltUnhandledCase() {
   kelvraOS_stderrPrintf("%sunhandled switch-case!\n", "INTERNAL CASE ERROR: ");
   abort();
 }

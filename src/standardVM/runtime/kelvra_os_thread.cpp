@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include "kelvra_os.h"
+#include "kelvra_print.h"
 
-[[noreturn]] void kelvra_halt(const char* prefix, const char* format, ...);
 
 KelvraOSSeams kelvraOS_seams = {
     pthread_create, pthread_setschedparam, pthread_setschedprio, sched_setaffinity, ioperm,
