@@ -18,15 +18,11 @@ namespace {
 
 const size_t kPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
 
-const bool threadsafeDeathTests = [] {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  return true;
-}();
-
 }  // namespace
 
 // The budget is process-wide and set once: this file initialises it to 1000 bytes.
 TEST(OsExecutableMemory, BudgetOfAThousandBytes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");   // the child starts afresh
   EXPECT_EQ(KelvraGenericMemory_requireMemoryForExecution(0), 0) << "refused before initialisation";
   void* address = &address;
   EXPECT_EQ(kelvraOS_allocExecutable(&address, 16), 1);
@@ -74,6 +70,7 @@ TEST(OsExecutableMemory, BudgetOfAThousandBytes) {
 // A death-test child re-runs the program from its start (threadsafe style), so its budget is
 // still uninitialised and can be made unlimited there.
 TEST(OsExecutableMemory, UnlimitedBudgetInAFreshProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");   // the child starts afresh
   auto unlimited = [] {
     if (KelvraGenericMemory_initMemoryForExecution(-1) != 1) _exit(1);
     int64_t value = 1234;
@@ -89,6 +86,7 @@ TEST(OsExecutableMemory, UnlimitedBudgetInAFreshProcess) {
 }
 
 TEST(OsMemory, MapProtectAndAdvise) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");   // the child starts afresh
   EXPECT_EQ(kelvraOS_mmap(-1, nullptr, 0, 0, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS), nullptr);
   EXPECT_EQ(errno, EINVAL);
   char* block = static_cast<char*>(

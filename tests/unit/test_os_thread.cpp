@@ -30,11 +30,6 @@ class ThreadEnvironment : public ::testing::Environment {
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ThreadEnvironment);
-const bool threadsafeDeathTests = [] {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  return true;
-}();
-
 // Waits (bounded) until the condition holds; false when it never did.
 template <typename Condition> bool eventually(Condition condition) {
   for (int i = 0; i < 5000; ++i) {
@@ -121,6 +116,7 @@ TEST(OsThread, CreatedThreadStartsPinnedOnItsOwnStack) {
 }
 
 TEST(OsThread, GuardPageBelowTheStack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");   // the child starts afresh
   auto touchGuard = [] {
     PlatformThread record;
     auto body = [](void* argument) -> void* {
@@ -135,7 +131,11 @@ TEST(OsThread, GuardPageBelowTheStack) {
     }
     _exit(0);
   };
+#ifdef KELVRA_SANITIZE
+  EXPECT_DEATH(touchGuard(), "SEGV");   // the sanitizer reports the fault and exits
+#else
   EXPECT_EXIT(touchGuard(), testing::KilledBySignal(SIGSEGV), "");
+#endif
 }
 
 TEST(OsThread, ExitEndsTheThreadAtOnce) {
