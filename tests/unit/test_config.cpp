@@ -7,6 +7,7 @@
 
 #include "kelvra_config.h"
 #include "kelvra_resources.h"
+#include "kelvra_scheduler.h"
 
 namespace {
 
