@@ -5,8 +5,6 @@
 
 #include "kelvra_types.h"
 
-void kelvraScheduler_syncPointFull(ThreadContext* ctx);
-void kelvraScheduler_attachAfterTheft(ThreadContext* ctx);
 ObjectRef kelvraMonitor_allocMonitorObject(ThreadContext* ctx);
 void kelvraMonitor_enterHaltOnError(ThreadContext* ctx, ObjectRef object);
 void kelvraMonitor_exitHaltOnError(ThreadContext* ctx, ObjectRef object);
