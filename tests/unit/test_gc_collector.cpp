@@ -217,13 +217,16 @@ TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   EXPECT_TRUE(heap.isFreeOrReused(lost, 31337, 3));
 }
 
-TEST_F(CollectorTest, PartialCycleDoesOneSliceOfWork) {
-  EXPECT_EQ(kelvraGC_runPartialCycle(ctx(), 0.0), 1);
-  EXPECT_EQ(heap.check(), 0);
+TEST_F(CollectorTest, PartialCyclesDoSlicesOfWorkUntilACycleEnds) {
   const int32_t cycle = gc()->completedFlips;
-  EXPECT_EQ(kelvraGC_runPartialCycle(ctx(), 1.0), 1);   // a whole cycle's work
-  EXPECT_GE(gc()->completedFlips, cycle + 1);
-  EXPECT_EQ(heap.check(), 0);
+  int32_t calls = 0;
+  while (gc()->completedFlips == cycle && calls < 1000) {
+    EXPECT_EQ(kelvraGC_runPartialCycle(ctx(), 0.01), 1);
+    ASSERT_EQ(heap.check(), 0);
+    calls++;
+  }
+  EXPECT_GT(calls, 1);       // a hundredth of the cycle work per slice
+  EXPECT_LT(calls, 1000);
 }
 
 TEST_F(CollectorTest, FlipSwapsColoursAndWords) {
@@ -245,9 +248,9 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
   ObjectRef h = holder();
   int32_t liveId = 0;
   for (int32_t i = 0; i < 20000; i++) {
-    ObjectRef o = heap.make(cls, 0x8u, 4 + i % 20);
+    ObjectRef o = heap.make(cls, 0x8u, 5 + i % 20);
     ASSERT_NE(o, 0u) << "allocation " << i << " failed with " << gc()->freeBlocks << " free";
-    word(o, 4 + i % 20 - 1) = i;
+    word(o, 4 + i % 20) = i;
     if (i % 100 == 0) {
       kelvraGC_setObjectRefWord(ctx(), o, 3, static_cast<ObjectRef>(word(h, 3)));
       kelvraGC_setObjectRefWord(ctx(), h, 3, o);
@@ -262,7 +265,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
   for (ObjectRef o = static_cast<ObjectRef>(word(h, 3)); o != 0;
        o = static_cast<ObjectRef>(word(o, 3))) {
     ASSERT_TRUE(isLive(o));
-    ASSERT_EQ(word(o, 4 + expect % 20 - 1), expect);
+    ASSERT_EQ(word(o, 4 + expect % 20), expect);
     expect -= 100;
     seen++;
   }

@@ -562,3 +562,8 @@ void kelvraGC_mergeAreaRange(ObjectRef range);
 // of the current phase. Returns 0 when the heap is sound, else the number of faults found (each is
 // described on standard error).
 int32_t kelvraGC_verifyColours(ThreadContext* ctx);
+
+// ---- declarations the VM lifecycle calls (added by the lifecycle; the collector owns them) ----
+// Blocks in use for the exit memory report: total - immortal - scoped - max(0, least free seen).
+int64_t kelvraGC_reportUsedBlocks(GcRecord* gc);
+// ---- end of the lifecycle's declarations ----

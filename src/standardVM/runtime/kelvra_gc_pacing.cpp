@@ -211,3 +211,8 @@ void kelvraGC_wakeReservationThread(ThreadContext* ctx) {
   gc->reservationThread = nullptr;
   kelvraScheduler_unblock(ctx, t, BLOCKED_WAIT_FOR_RESERVED_MEMORY, 0);
 }
+
+int64_t kelvraGC_reportUsedBlocks(GcRecord* gc) {
+  int64_t leastFree = gc->minimumFree > 0 ? gc->minimumFree : 0;
+  return static_cast<int64_t>(gc->totalBlocks) - gc->immortalBlocks - gc->scopedBlocks - leastFree;
+}

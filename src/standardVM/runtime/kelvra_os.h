@@ -106,7 +106,8 @@ int32_t kelvraOS_stderrPrintf(const char* format, ...) __attribute__((format(pri
 // ---------------------------------------------------------------------------------------------
 // Platform threads, sleeps, mutexes, clocks, signals and CPU affinity.
 // ---------------------------------------------------------------------------------------------
-int32_t kelvraOS_policyByName(const char* name, int32_t* policy);
+// "FIFO", "RR" or "OTHER" to the OS policy; -1 (with a message) for any other name.
+int32_t kelvraOS_policyByName(const char* name);
 
 int32_t kelvraOS_threadCreate(PlatformThread* thread, const char* name, int32_t priority,
                               int32_t stackSize, void* (*body)(void*), void* bodyArgument,

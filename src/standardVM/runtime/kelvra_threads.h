@@ -103,3 +103,19 @@ struct ThreadContext {
   int32_t inUnsafeAccess;
   int32_t reservedMemoryEligible;
 };
+
+// ---- declarations the VM lifecycle calls (added by the lifecycle; the thread modules own them) ----
+ThreadContext* kelvraThreads_newContextUnlessExiting(VmRecord* vm, int32_t index,
+                                                     int32_t javaStackBytes);
+void kelvraThreads_addToPool(VmRecord* vm, ThreadContext* t);
+int32_t kelvraThreads_startSyncThread(VmRecord* vm);
+int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
+int32_t kelvraThreads_startNativeThread(VmRecord* vm, ThreadContext* t);
+void kelvraThreads_makeBringUpThread(VmRecord* vm);
+int32_t kelvraThreads_terminate(ThreadContext* c, ThreadContext* t, int32_t warn);
+int32_t kelvraThreads_terminateAtShutdown(VmRecord* vm, ThreadContext* t);
+int32_t kelvraThreads_nativeStackUsage(ThreadContext* t);
+int32_t kelvraThreads_javaStackUsage(ThreadContext* t);
+// The body every pooled OS thread runs.
+void* kelvraThreads_threadBody(void* context);
+// ---- end of the lifecycle's declarations ----
