@@ -9,7 +9,7 @@ namespace {
 
 constexpr int32_t kSlots = 8;
 
-int32_t fillValue(int32_t round, int32_t i) { return round * 1000003 + i * 7; }
+int32_t fillValue(int32_t round, int32_t i) { return int32_t(uint32_t(round) * 1000003u + uint32_t(i) * 7u); }
 
 }  // namespace
 
