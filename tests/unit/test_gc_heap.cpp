@@ -333,8 +333,10 @@ TEST(GcHeapGrowth, ThePendingTagStackRunIsServedByGrowth) {
   h.exhaust();
   gc->freeBlocks = gc->totalBlocks;   // far above the limit: the run itself does not grow the heap
   ThreadContext* other = static_cast<ThreadContext*>(calloc(1, sizeof(ThreadContext)));
+  int32_t top = h.ctx->stackTop;
   ASSERT_EQ(kelvraGC_initThread(h.ctx, other, 100), 1);
   EXPECT_EQ(testheap::growthCalls, 1);
+  EXPECT_EQ(h.ctx->stackTop, top);
   EXPECT_EQ(h.ctx->pendingRun, 0);
   EXPECT_EQ(h.ctx->runResult, 0);
   ASSERT_NE(other->refTags, nullptr);

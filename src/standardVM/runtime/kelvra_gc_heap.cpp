@@ -413,7 +413,11 @@ void kelvraGC_servePendingRun(ThreadContext* ctx, int32_t gained) {
   // Cleared first: the run below may grow the heap again, which must not serve it twice.
   ctx->pendingRun = 0;
   gc->freeBlocks -= length;
-  ctx->runResult = kelvraGC_allocRun(ctx, length, 0, 0xFF);
+  ObjectRef run = kelvraGC_allocRun(ctx, length, 0, 0xFF);
+  // The run stays on the tag stack until its requester takes it: the growth callback may pass a
+  // sync point (leaving its monitor) before it returns.
+  if (run != 0) kelvraGC_saveLocal(ctx, run);
+  ctx->runResult = run;
 }
 
 int32_t kelvraGC_chargeQuota(ThreadContext* ctx, int32_t n) {
@@ -480,6 +484,7 @@ int32_t kelvraGC_initThread(ThreadContext* ctx, ThreadContext* newCtx, int32_t t
     run = ctx->runResult;
     ctx->runResult = 0;
     ctx->pendingRun = 0;
+    if (run != 0) kelvraGC_releaseLocal(ctx);   // pushed where the run was served
   }
   ObjectRef holder = run != 0 ? kelvraGC_addToRoots(ctx, run) : 0;
   if (holder != 0) {
