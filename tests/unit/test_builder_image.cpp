@@ -389,29 +389,58 @@ TEST(BuilderImage, InstanceLayoutAndWellKnownCheck) {
   };
   for (const auto& c : cases) EXPECT_EQ(builder::fieldWord(in, c.cls, c.field, c.descriptor), c.word) << c.field;
 
-  std::string good =
-      "// well-known members\n"
-      "KELVRA_WK_CLASS(OBJECT, \"java/lang/Object\")\n"
-      "KELVRA_WK_CLASS(THROWABLE, \"java/lang/Throwable\")\n"
-      "KELVRA_WK_FIELD(THROWABLE, T_MESSAGE, \"detailMessage\", \"Ljava/lang/String;\", 4)\n"
-      "KELVRA_WK_FIELD(THROWABLE, T_TRACE, \"pcTrace\", \"[I\", 5)\n"
-      "KELVRA_WK_METHOD(OBJECT, O_WAIT, \"wait\", \"(JI)V\")\n"
-      "KELVRA_WK_METHOD(THROWABLE, T_CAUSE, \"getCause\", \"()Ljava/lang/Throwable;\")\n";
-  EXPECT_TRUE(builder::checkWellKnown(in, good, "wk.def").empty());
-  std::string bad =
-      "KELVRA_WK_CLASS(THROWABLE, \"java/lang/Throwable\")\n"
-      "KELVRA_WK_CLASS(MISSING, \"java/lang/Missing\")\n"
-      "KELVRA_WK_FIELD(THROWABLE, T_MESSAGE, \"detailMessage\", \"Ljava/lang/String;\", 5)\n"
-      "KELVRA_WK_FIELD(THROWABLE, T_NONE, \"nothing\", \"I\", 3)\n"
-      "KELVRA_WK_METHOD(THROWABLE, T_CAUSE, \"getCause\", \"()Ljava/lang/Object;\")\n";
+  using E = builder::WellKnownEntry;
+  const std::vector<E> good = {
+      {E::Class, false, "OBJECT", "java/lang/Object", "", 0, 0, 1},
+      {E::Class, false, "THROWABLE", "java/lang/Throwable", "", 0, 0, 2},
+      {E::Field, false, "THROWABLE", "detailMessage", "Ljava/lang/String;", 4, 0, 3},
+      {E::Field, false, "THROWABLE", "pcTrace", "[I", 5, 0, 4},
+      {E::Method, false, "OBJECT", "wait", "(JI)V", 0, 0, 5},
+      {E::Method, false, "THROWABLE", "getCause", "()Ljava/lang/Throwable;", 0, 0, 6},
+      // words 3 (backtrace), 4, 6 (cause) hold references; pcTrace (5) is an array: also one.
+      {E::Layout, false, "THROWABLE", "", "", 7, 0x7A, 7},
+      {E::Class, true, "ABSENT", "javax/realtime/Absent", "", 0, 0, 8},
+      {E::Field, true, "THROWABLE", "optionalField", "I", 9, 0, 9},
+  };
+  EXPECT_EQ(builder::checkWellKnown(in, good, "wk.def"), std::vector<std::string>{});
+  const std::vector<E> bad = {
+      {E::Class, false, "THROWABLE", "java/lang/Throwable", "", 0, 0, 1},
+      {E::Class, false, "MISSING", "java/lang/Missing", "", 0, 0, 2},
+      {E::Field, false, "THROWABLE", "detailMessage", "Ljava/lang/String;", 5, 0, 3},
+      {E::Field, false, "THROWABLE", "nothing", "I", 3, 0, 4},
+      {E::Method, false, "THROWABLE", "getCause", "()Ljava/lang/Object;", 0, 0, 5},
+      {E::Layout, false, "THROWABLE", "", "", 8, -1, 6},
+      {E::Layout, false, "THROWABLE", "", "", 7, 0x3A, 7},
+      {E::Field, false, "NOCLASS", "x", "I", 3, 0, 8},
+  };
   std::vector<std::string> errors = builder::checkWellKnown(in, bad, "wk.def");
-  ASSERT_EQ(errors.size(), 4u);
-  EXPECT_NE(errors[0].find("wk.def:2: class java/lang/Missing"), std::string::npos) << errors[0];
-  EXPECT_NE(errors[1].find("wk.def:3: field java/lang/Throwable.detailMessage Ljava/lang/String; is at object word 4, the table says 5"),
-            std::string::npos) << errors[1];
-  EXPECT_NE(errors[2].find("declares no field nothing"), std::string::npos) << errors[2];
-  EXPECT_NE(errors[3].find("wk.def:5: method java/lang/Throwable.getCause()Ljava/lang/Object; is not declared"),
-            std::string::npos) << errors[3];
+  const std::vector<std::string> expected = {
+      "wk.def:2: class java/lang/Missing is not in the class library",
+      "wk.def:3: field java/lang/Throwable.detailMessage Ljava/lang/String; is at object word 4, the table says 5",
+      "wk.def:4: field java/lang/Throwable.nothing I is not declared",
+      "wk.def:5: method java/lang/Throwable.getCause()Ljava/lang/Object; is not declared",
+      "wk.def:6: class java/lang/Throwable has 7 instance words, the table says 8",
+      "wk.def:7: class java/lang/Throwable has reference bitmap 0x0000007A, the table says 0x0000003A",
+      "wk.def:8: unknown class id NOCLASS",
+  };
+  EXPECT_EQ(errors, expected);
+}
+
+TEST(BuilderImage, RuntimeWellKnownTableIsCompiledIn) {
+  // Every entry line of the runtime's table is in the builder's compiled copy, at its line.
+  std::ifstream in(std::string(KELVRA_RUNTIME_DIR) + "/kelvra_wellknown.def");
+  ASSERT_TRUE(in.good());
+  std::vector<int> lines;
+  std::string line;
+  for (int n = 1; std::getline(in, line); n++) {
+    for (const char* macro : {"KELVRA_WK_CLASS(", "KELVRA_WK_FIELD(", "KELVRA_WK_METHOD(", "KELVRA_WK_OPTIONAL_CLASS(",
+                              "KELVRA_WK_OPTIONAL_FIELD(", "KELVRA_WK_OPTIONAL_METHOD(", "KELVRA_WK_LAYOUT("})
+      if (line.rfind(macro, 0) == 0) lines.push_back(n);
+  }
+  std::vector<int> compiled;
+  for (const auto& e : builder::runtimeWellKnownTable()) compiled.push_back(e.line);
+  EXPECT_GT(lines.size(), 100u);
+  EXPECT_EQ(compiled, lines);
 }
 
 // ---- malformed input ------------------------------------------------------------------------------

@@ -45,12 +45,13 @@ function(kelvra_application name)
   kelvra_warnings(${name})
 endfunction()
 
-# kelvra_check_wellknown(<target> TABLE <def file> CLASSPATH <dirs and jars...> [DEPENDS ...])
+# kelvra_check_wellknown(<target> CLASSPATH <dirs and jars...> [DEPENDS ...])
 # A build step that fails when the classes disagree with the runtime's table of well-known
-# classes, fields (object words) and methods.
+# classes, fields (object words), methods and layouts (kelvra_wellknown.def, compiled into the
+# builder).
 function(kelvra_check_wellknown target)
-  cmake_parse_arguments(WK "" "TABLE" "CLASSPATH;DEPENDS" ${ARGN})
-  set(args --check-wellknown ${WK_TABLE})
+  cmake_parse_arguments(WK "" "" "CLASSPATH;DEPENDS" ${ARGN})
+  set(args --check-wellknown)
   foreach(entry IN LISTS WK_CLASSPATH)
     list(APPEND args --bootcp ${entry})
   endforeach()
@@ -59,7 +60,7 @@ function(kelvra_check_wellknown target)
     OUTPUT ${stamp}
     COMMAND kelvrabuilder ${args}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS kelvrabuilder ${WK_TABLE} ${WK_DEPENDS}
+    DEPENDS kelvrabuilder ${WK_DEPENDS}
     COMMENT "Checking the well-known classes, fields and methods"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${stamp})

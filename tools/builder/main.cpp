@@ -3,7 +3,9 @@
 // the class library against the runtime's table of well-known members.
 //
 //   kelvrabuilder [--bootcp PATH]... [--cp PATH]... [--main-class NAME|none] --description FILE --output DIR
-//   kelvrabuilder --check-wellknown TABLE [--bootcp PATH]... [--cp PATH]...
+//   kelvrabuilder --check-wellknown [--bootcp PATH]... [--cp PATH]...
+//
+// The well-known table is the runtime's kelvra_wellknown.def, compiled into the builder.
 //
 // PATH is a list of directories and jar/zip files separated by ':'.
 #include <cstdio>
@@ -29,7 +31,7 @@ void split(const std::string& path, std::vector<std::string>& out) {
 int usage() {
   std::fprintf(stderr,
                "usage: kelvrabuilder [--bootcp PATH]... [--cp PATH]... --description FILE --output DIR\n"
-               "       kelvrabuilder --check-wellknown TABLE [--bootcp PATH]... [--cp PATH]...\n");
+               "       kelvrabuilder --check-wellknown [--bootcp PATH]... [--cp PATH]...\n");
   return 2;
 }
 
@@ -44,32 +46,41 @@ std::string readText(const std::string& path) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> bootPath, classPath;
-  std::string description, output, wellKnown, mainClass;
+  std::string description, output, mainClass;
+  bool wellKnown = false;
   bool mainClassGiven = false;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
+    if (arg == "--check-wellknown") {
+      wellKnown = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     std::string value = argv[++i];
     if (arg == "--bootcp") split(value, bootPath);
     else if (arg == "--cp") split(value, classPath);
     else if (arg == "--description") description = value;
     else if (arg == "--output") output = value;
-    else if (arg == "--check-wellknown") wellKnown = value;
     else if (arg == "--main-class") mainClass = value, mainClassGiven = true;
     else return usage();
   }
   try {
-    if (!wellKnown.empty()) {
-      builder::Inputs inputs = builder::loadInputs(bootPath, classPath);
-      std::vector<std::string> errors = builder::checkWellKnown(inputs, readText(wellKnown), wellKnown);
-      for (const auto& e : errors) std::fprintf(stderr, "kelvrabuilder: %s\n", e.c_str());
-      if (!errors.empty()) {
-        std::fprintf(stderr, "kelvrabuilder: %zu mismatches between the class library and %s\n", errors.size(),
-                     wellKnown.c_str());
+    if (wellKnown) {
+      const auto& table = builder::runtimeWellKnownTable();
+      if (table.empty()) {
+        std::fprintf(stderr, "kelvrabuilder: error: this builder was built without kelvra_wellknown.def\n");
         return 1;
       }
-      std::printf("kelvrabuilder: well-known classes, fields and methods match the class library (%zu classes)\n",
-                  inputs.classes.size());
+      builder::Inputs inputs = builder::loadInputs(bootPath, classPath);
+      std::vector<std::string> errors = builder::checkWellKnown(inputs, table, "kelvra_wellknown.def");
+      for (const auto& e : errors) std::fprintf(stderr, "kelvrabuilder: %s\n", e.c_str());
+      if (!errors.empty()) {
+        std::fprintf(stderr, "kelvrabuilder: %zu mismatches between the class library and kelvra_wellknown.def\n",
+                     errors.size());
+        return 1;
+      }
+      std::printf("kelvrabuilder: %zu well-known classes, fields, methods and layouts match the class library\n",
+                  table.size());
       return 0;
     }
     if (description.empty() || output.empty()) return usage();

@@ -1,5 +1,6 @@
 #include "wellknown.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -31,68 +32,6 @@ struct Table {
   }
 };
 
-// One macro call: its name, the line, and its arguments (strings without quotes).
-struct Call {
-  std::string macro;
-  int line;
-  std::vector<std::string> args;
-};
-
-std::vector<Call> parseCalls(const std::string& text, const std::string& origin) {
-  std::vector<Call> calls;
-  size_t i = 0;
-  int line = 1;
-  auto skipSpace = [&] {
-    while (i < text.size()) {
-      if (text[i] == '\n') line++, i++;
-      else if (isspace(static_cast<unsigned char>(text[i]))) i++;
-      else if (text.compare(i, 2, "//") == 0 || text[i] == '#') {
-        while (i < text.size() && text[i] != '\n') i++;
-      } else if (text.compare(i, 2, "/*") == 0) {
-        size_t end = text.find("*/", i + 2);
-        if (end == std::string::npos) throw BuildError(origin + ":" + std::to_string(line) + ": unterminated comment");
-        for (size_t k = i; k < end; k++) line += text[k] == '\n';
-        i = end + 2;
-      } else break;
-    }
-  };
-  while (true) {
-    skipSpace();
-    if (i >= text.size()) break;
-    size_t start = i;
-    while (i < text.size() && (isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) i++;
-    Call call{text.substr(start, i - start), line, {}};
-    if (call.macro.empty()) throw BuildError(origin + ":" + std::to_string(line) + ": unexpected character '" + text[i] + "'");
-    skipSpace();
-    if (i >= text.size() || text[i] != '(') throw BuildError(origin + ":" + std::to_string(line) + ": expected ( after " + call.macro);
-    i++;
-    while (true) {
-      skipSpace();
-      if (i >= text.size()) throw BuildError(origin + ":" + std::to_string(call.line) + ": unterminated " + call.macro);
-      if (text[i] == ')') {
-        i++;
-        break;
-      }
-      std::string arg;
-      if (text[i] == '"') {
-        size_t end = text.find('"', i + 1);
-        if (end == std::string::npos) throw BuildError(origin + ":" + std::to_string(line) + ": unterminated string");
-        arg = text.substr(i + 1, end - i - 1);
-        i = end + 1;
-      } else {
-        size_t s = i;
-        while (i < text.size() && text[i] != ',' && text[i] != ')' && !isspace(static_cast<unsigned char>(text[i]))) i++;
-        arg = text.substr(s, i - s);
-      }
-      call.args.push_back(arg);
-      skipSpace();
-      if (i < text.size() && text[i] == ',') i++;
-    }
-    calls.push_back(std::move(call));
-  }
-  return calls;
-}
-
 }  // namespace
 
 int32_t fieldWord(const Inputs& inputs, const std::string& className, const std::string& field,
@@ -109,60 +48,74 @@ int32_t fieldWord(const Inputs& inputs, const std::string& className, const std:
   throw BuildError("class " + className + " declares no field " + field + " " + descriptor);
 }
 
-std::vector<std::string> checkWellKnown(const Inputs& inputs, const std::string& tableText, const std::string& origin) {
+std::pair<int32_t, uint32_t> instanceLayout(const Inputs& inputs, const std::string& className) {
+  Table t(inputs);
+  const Layout& l = t.layout(className);
+  uint32_t refs = 2;
+  for (const ClassFile* cf = t.find(className); cf != nullptr;
+       cf = cf->superClass == 0 ? nullptr : t.find(cf->superName())) {
+    const Layout& own = t.layout(cf->name());
+    for (size_t i = 0; i < cf->fields.size(); i++) {
+      char c = cf->utf8(cf->fields[i].descriptorIndex)[0];
+      int32_t offset = own.fieldOffsets[i];
+      if (offset >= 0 && (c == 'L' || c == '[') && offset / 4 < 32) refs |= 1u << (offset / 4);
+    }
+  }
+  return {l.words, refs};
+}
+
+std::vector<std::string> checkWellKnown(const Inputs& inputs, const std::vector<WellKnownEntry>& table,
+                                        const std::string& origin) {
   Table t(inputs);
   std::vector<std::string> errors;
   std::map<std::string, std::string> classIds;
-  for (const Call& call : parseCalls(tableText, origin)) {
-    std::string where = origin + ":" + std::to_string(call.line) + ": ";
-    auto arity = [&](size_t n) {
-      if (call.args.size() != n) {
-        errors.push_back(where + call.macro + " takes " + std::to_string(n) + " arguments");
-        return false;
-      }
-      return true;
-    };
-    if (call.macro == "KELVRA_WK_CLASS") {
-      if (!arity(2)) continue;
-      classIds[call.args[0]] = call.args[1];
-      if (t.find(call.args[1]) == nullptr) errors.push_back(where + "class " + call.args[1] + " is not in the class library");
-    } else if (call.macro == "KELVRA_WK_FIELD" || call.macro == "KELVRA_WK_METHOD") {
-      bool isField = call.macro == "KELVRA_WK_FIELD";
-      if (!arity(isField ? 5 : 4)) continue;
-      auto id = classIds.find(call.args[0]);
-      if (id == classIds.end()) {
-        errors.push_back(where + "unknown class id " + call.args[0]);
-        continue;
-      }
-      const ClassFile* cf = t.find(id->second);
-      if (cf == nullptr) continue;  // reported with the class
-      const std::string& name = call.args[2];
-      const std::string& descriptor = call.args[3];
-      std::string member = id->second + "." + name + (isField ? " " : "") + descriptor;
-      if (!isField) {
-        bool found = false;
-        for (const auto& m : cf->methods)
-          found |= cf->utf8(m.nameIndex) == name && cf->utf8(m.descriptorIndex) == descriptor;
-        if (!found) errors.push_back(where + "method " + member + " is not declared");
-        continue;
-      }
-      char* end = nullptr;
-      long expected = std::strtol(call.args[4].c_str(), &end, 10);
-      if (call.args[4].empty() || *end != 0) {
-        errors.push_back(where + "object word " + call.args[4] + " is not a number");
-        continue;
-      }
-      try {
-        int32_t word = fieldWord(inputs, id->second, name, descriptor);
-        if (word != expected)
-          errors.push_back(where + "field " + member + " is at object word " + std::to_string(word) +
-                           (word < 0 ? " (static)" : "") + ", the table says " + std::to_string(expected));
-      } catch (const BuildError& e) {
-        errors.push_back(where + e.what());
-      }
-    } else {
-      errors.push_back(where + "unknown macro " + call.macro);
+  for (const WellKnownEntry& e : table) {
+    std::string where = origin + ":" + std::to_string(e.line) + ": ";
+    if (e.kind == WellKnownEntry::Class) {
+      classIds[e.classId] = e.name;
+      if (t.find(e.name) == nullptr && !e.optional)
+        errors.push_back(where + "class " + e.name + " is not in the class library");
+      continue;
     }
+    auto id = classIds.find(e.classId);
+    if (id == classIds.end()) {
+      errors.push_back(where + "unknown class id " + e.classId);
+      continue;
+    }
+    const ClassFile* cf = t.find(id->second);
+    if (cf == nullptr) continue;  // reported with the class, or optional
+    if (e.kind == WellKnownEntry::Layout) {
+      auto [words, refs] = instanceLayout(inputs, id->second);
+      if (words != e.word)
+        errors.push_back(where + "class " + id->second + " has " + std::to_string(words) + " instance words, the table says " +
+                         std::to_string(e.word));
+      else if (e.refs != -1 && words <= 32 && refs != uint32_t(e.refs)) {
+        char text[128];
+        std::snprintf(text, sizeof text, "reference bitmap 0x%08X, the table says 0x%08X", refs, uint32_t(e.refs));
+        errors.push_back(where + "class " + id->second + " has " + text);
+      }
+      continue;
+    }
+    bool isField = e.kind == WellKnownEntry::Field;
+    std::string member = id->second + "." + e.name + (isField ? " " : "") + e.descriptor;
+    if (!isField) {
+      bool found = false;
+      for (const auto& m : cf->methods)
+        found |= cf->utf8(m.nameIndex) == e.name && cf->utf8(m.descriptorIndex) == e.descriptor;
+      if (!found && !e.optional) errors.push_back(where + "method " + member + " is not declared");
+      continue;
+    }
+    bool declared = false;
+    for (const auto& f : cf->fields)
+      declared |= cf->utf8(f.nameIndex) == e.name && cf->utf8(f.descriptorIndex) == e.descriptor;
+    if (!declared) {
+      if (!e.optional) errors.push_back(where + "field " + member + " is not declared");
+      continue;
+    }
+    int32_t word = fieldWord(inputs, id->second, e.name, e.descriptor);
+    if (word != e.word)
+      errors.push_back(where + "field " + member + " is at object word " + std::to_string(word) +
+                       (word < 0 ? " (static)" : "") + ", the table says " + std::to_string(e.word));
   }
   return errors;
 }
