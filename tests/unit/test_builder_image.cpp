@@ -602,6 +602,9 @@ TEST(BuilderMalformed, DescriptionErrorsNameTheLine) {
   expectError([] { builder::parseDescription("heapSize = 12\nbogus = 1\n", "app.desc"); }, {"app.desc:2", "unknown key bogus"});
   expectError([] { builder::parseDescription("maxThreads = many\n", "app.desc"); }, {"app.desc:1", "not a number"});
   expectError([] { builder::parseDescription("property = =x\n", "app.desc"); }, {"app.desc:1", "name=value"});
+  expectError([] { builder::parseDescription("\n# sizes\nmaxThreads = 4294967296\n", "app.desc"); },
+              {"app.desc:3", "does not fit in 32 bits"});
+  EXPECT_NO_THROW(builder::parseDescription("heapSize = 4294967296\n", "app.desc"));
 }
 
 TEST(BuilderNames, JniAndDirectSymbols) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -202,6 +203,10 @@ Description parseDescription(const std::string& text, const std::string& origin)
       errno = 0;
       long long v = std::strtoll(value.c_str(), &end, 0);
       if (value.empty() || *end != 0 || errno != 0) throw BuildError(where() + "value of " + key + " is not a number");
+      bool wide = key == "heapSize" || key == "maxHeapSize" || key == "heapIncrement" || key == "scopedMemorySize" ||
+                  key == "immortalMemorySize";
+      if (!wide && (v < INT32_MIN || v > INT32_MAX))
+        throw BuildError(where() + "value of " + key + " does not fit in 32 bits");
       numbers[key] = v;
     } else {
       throw BuildError(where() + "unknown key " + key);

@@ -22,6 +22,7 @@ bool inside(uint64_t offset, uint64_t length, uint64_t total) {
 constexpr uint32_t kEndSignature = 0x06054b50;
 constexpr uint32_t kCentralSignature = 0x02014b50;
 constexpr uint32_t kLocalSignature = 0x04034b50;
+constexpr uint32_t kMaxEntrySize = 1u << 30;
 
 }  // namespace
 
@@ -112,6 +113,9 @@ bool ZipArchive::read(const ZipEntry& entry, std::vector<uint8_t>& out, std::str
   if (le32(l) != kLocalSignature) return fail("bad local header signature");
   uint64_t start = static_cast<uint64_t>(entry.localHeaderOffset) + 30 + le16(l + 26) + le16(l + 28);
   if (!inside(start, entry.compressedSize, total)) return fail("data out of bounds");
+  // Deflate expands at most about 1032:1; a larger claim is a damaged or hostile header.
+  if (entry.size > kMaxEntrySize || (entry.method == 8 && uint64_t(entry.size) > 1032ull * entry.compressedSize + 64))
+    return fail("uncompressed size out of proportion");
   const uint8_t* src = data_.data() + start;
   out.assign(entry.size, 0);
   if (entry.method == 0) {

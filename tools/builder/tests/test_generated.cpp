@@ -133,6 +133,7 @@ extern "C" void Java_fx_Natives_touch__Ljava_lang_String_2(void*, void*, void*) 
   gPending = 1;   // the native throws through JNI
   gCtx->state = THREAD_CPU_STOLEN;   // and the CPU is taken while it is outside the VM
 }
+extern "C" double Java_fx_Natives_held(void*, void*) { return 0.25; }
 extern "C" int32_t Kvl_java_lang_Object_hashCode(ThreadContext* ctx, ObjectRef self) {
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
   return int32_t(self) * 3;
@@ -279,7 +280,9 @@ TEST_F(Fixture, BindingTableChoosesEntriesByLinkedSymbols) {
   EXPECT_NE(record("fx/Natives", "touch", "(Ljava/lang/String;)V")->stackEntry, nullptr);
   // Application natives without an implementation stay unbound (bound by symbol at run time).
   EXPECT_EQ(record("fx/Natives", "touch", "([I)V")->stackEntry, nullptr);
-  EXPECT_EQ(record("fx/Natives", "held", "()D")->stackEntry, nullptr);
+  // Synchronized: no register entry, so the interpreter takes the monitor around the call.
+  EXPECT_NE(record("fx/Natives", "held", "()D")->stackEntry, nullptr);
+  EXPECT_EQ(record("fx/Natives", "held", "()D")->registerEntry, nullptr);
   // Direct native: the shared adapter, the implementation as register entry.
   const NativeBindingRecord* hash = record("java/lang/Object", "hashCode", "()I");
   EXPECT_EQ(hash->registerEntry, reinterpret_cast<const void*>(&Kvl_java_lang_Object_hashCode));
@@ -386,6 +389,20 @@ TEST_F(Fixture, PendingExceptionStaysPendingFromTheStackEntryAndUnwindsFromTheRe
     ADD_FAILURE() << "the register entry returned with an exception pending";
   }
   EXPECT_EQ(gLog.back(), "unwind");
+}
+
+TEST_F(Fixture, DoubleResultTakesTwoSlots) {
+  const NativeBindingRecord* held = record("fx/Natives", "held", "()D");
+  ObjectRef m = method(held, 150);
+  int32_t base = ctx.stackTop;
+  push(131, 131);
+  held->stackEntry(&ctx, m);
+  ASSERT_EQ(ctx.stackTop, base + 2);
+  double d = 0;
+  uint64_t bits = uint64_t(uint32_t(values[base])) | uint64_t(uint32_t(values[base + 1])) << 32;
+  std::memcpy(&d, &bits, sizeof d);
+  EXPECT_EQ(d, 0.25);
+  EXPECT_EQ(tags[base], 0u);
 }
 
 TEST_F(Fixture, RegisterEntryReturnsTheResultAndRestoresTheStack) {
