@@ -190,6 +190,40 @@ TEST_F(PrintTest, JavaConversionWithoutHookHalts) {
                "INTERNAL NYI ERROR: function 'kelvraPrint_javaConversion' not yet implemented!");
 }
 
+namespace {
+
+// Descriptors for the %V test hook, chosen by the index of the (holder, index) pair.
+const char* const DESCRIPTORS[] = {"[[I", "Ljava/lang/Object;", "II", "[Ljava/lang/String;",
+                                   "BCDFJSZ", "[Lcom/x/A;[[J", "Lno/Semicolon", "V"};
+
+void descriptorHook(ThreadContext*, char conversion, va_list* args, PrintEmitter* out) {
+  (void)va_arg(*args, uint32_t);
+  const char* d = DESCRIPTORS[va_arg(*args, int32_t)];
+  kelvraPrint_emitJavaTypes(out, d, static_cast<int32_t>(strlen(d)),
+                            [](const void* s, int32_t i) {
+                              return static_cast<int32_t>(static_cast<const uint8_t*>(s)[i]);
+                            });
+}
+
+}  // namespace
+
+TEST_F(PrintTest, DescriptorsSpelledAsJavaTypes) {
+  ThreadContext ctx{};
+  ctx.vm = reinterpret_cast<VmRecord*>(&ctx);
+  kelvraPrint_setJavaConversion(descriptorHook);
+  const char* expected[] = {"int[][]", "java.lang.Object", "intint", "java.lang.String[]",
+                            "bytechardoublefloatlongshortboolean", "com.x.A[]long[][]",
+                            "no.Semicolon"};
+  for (int32_t i = 0; i < 7; ++i) {
+    char buffer[64];
+    kelvraPrint_snprint(&ctx, buffer, sizeof buffer, "%V", 4096, i);
+    EXPECT_STREQ(buffer, expected[i]);
+  }
+  EXPECT_DEATH(kelvraPrint_snprint(&ctx, nullptr, 0, "%V", 4096, 7),
+               "INTERNAL ERROR: Unknown Java datatype specifier 'V'!");
+  kelvraPrint_setJavaConversion(nullptr);
+}
+
 TEST(PrintUtilities, ParseDecimal) {
   struct Case { const char* text; int64_t value; };
   const Case cases[] = {

@@ -5,10 +5,7 @@
 #include "kelvra_os.h"
 #include "kelvra_print.h"
 #include "kelvra_threads.h"
-#if __has_include("kelvra_vm.h")
 #include "kelvra_vm.h"
-#define KELVRA_HAVE_VM_RECORD 1
-#endif
 
 // Scheduler entries used by the protocol; the scheduler module defines them.
 void kelvraScheduler_syncPointFull(ThreadContext* ctx);
@@ -53,7 +50,6 @@ int64_t kelvraMisc_clockMillis(int32_t clockId) {
   return ms;
 }
 
-#if KELVRA_HAVE_VM_RECORD
 int64_t kelvraMisc_currentTimeMillisBasic(VmRecord* vm) { return kelvraMisc_clockMillis(vm->wallClock); }
 
 int64_t kelvraMisc_currentTimeMillis(ThreadContext* ctx) {
@@ -77,4 +73,3 @@ int64_t kelvraMisc_relativeTimeMillisOutsideVM(ThreadContext* ctx) {
   kelvraMisc_enterVM(ctx);
   return ms;
 }
-#endif

@@ -7,10 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#if __has_include("kelvra_config.h")
 #include "kelvra_config.h"
-#define KELVRA_HAVE_CONFIG 1
-#endif
 #include "kelvra_os.h"
 #include "kelvra_parseargs.h"
 #include "kelvra_print.h"
@@ -280,7 +277,6 @@ void kelvraParseArgs_parsePriMap(const PriorityMapTarget* target, const char* te
   }
 }
 
-#if KELVRA_HAVE_CONFIG
 void kelvraParseArgs_getPriMap(ApplicationConfig* config, const char* text) {
   PriorityMapTarget target{&config->error,        &config->topPriority,
                            &config->priorityTreeWidth, &config->priorityMap,
@@ -288,4 +284,3 @@ void kelvraParseArgs_getPriMap(ApplicationConfig* config, const char* text) {
                            config->timeSlice};
   kelvraParseArgs_parsePriMap(&target, text);
 }
-#endif

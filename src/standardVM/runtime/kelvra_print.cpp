@@ -286,6 +286,38 @@ void kelvraPrint_emitText(PrintEmitter* out, const char* text) {
   for (const char* p = text; *p != 0; ++p) kelvraPrint_emitByte(out, *p);
 }
 
+void kelvraPrint_emitJavaTypes(PrintEmitter* out, const void* source, int32_t length,
+                               int32_t (*byteAt)(const void* source, int32_t position)) {
+  struct Primitive { char code; const char* name; };
+  static constexpr Primitive PRIMITIVES[] = {{'B', "byte"},  {'C', "char"}, {'D', "double"},
+                                             {'F', "float"}, {'I', "int"},  {'J', "long"},
+                                             {'S', "short"}, {'Z', "boolean"}};
+  int32_t dimensions = 0;
+  int32_t i = 0;
+  while (i < length) {
+    char c = static_cast<char>(byteAt(source, i++));
+    if (c == '[') {
+      ++dimensions;
+      continue;
+    }
+    if (c == 'L') {
+      while (i < length) {
+        char n = static_cast<char>(byteAt(source, i++));
+        if (n == ';') break;
+        kelvraPrint_emitByte(out, n == '/' ? '.' : n);
+      }
+    } else {
+      const char* name = nullptr;
+      for (const Primitive& p : PRIMITIVES) {
+        if (p.code == c) name = p.name;
+      }
+      if (name == nullptr) kelvra_halt("INTERNAL ERROR: ", "Unknown Java datatype specifier '%c'", c);
+      kelvraPrint_emitText(out, name);
+    }
+    for (; dimensions > 0; --dimensions) kelvraPrint_emitText(out, "[]");
+  }
+}
+
 void kelvraPrint_setJavaConversion(PrintJavaConversion hook) { javaConversionHook = hook; }
 
 void kelvraPrint_vformat(ThreadContext* ctx, PrintSink sink, void* sinkState, const char* format,

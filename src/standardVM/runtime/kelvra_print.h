@@ -42,6 +42,13 @@ struct PrintEmitter;
 void kelvraPrint_emitByte(PrintEmitter* out, char byte);
 void kelvraPrint_emitText(PrintEmitter* out, const char* text);
 
+// Writes a descriptor spelled as Java types (the %V conversion): '[' adds a dimension, B C D F I J S Z
+// are the primitive types, L...; a class name with '/' written as '.', each type followed by "[]"
+// per dimension ([[I gives int[][]). Any other byte halts. The descriptor's bytes come from
+// byteAt(source, position) for positions 0 .. length - 1.
+void kelvraPrint_emitJavaTypes(PrintEmitter* out, const void* source, int32_t length,
+                               int32_t (*byteAt)(const void* source, int32_t position));
+
 // Carries out a Java-aware conversion (one of C J M Q N U V) with a thread context: reads its
 // argument(s) from `args` and writes its bytes through `out`. The class-record and string modules
 // install it; until then such a conversion with a context stops with the not-implemented halt.

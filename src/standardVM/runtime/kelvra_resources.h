@@ -81,6 +81,8 @@ int64_t kelvraResources_removeInVM(ThreadContext* ctx, int64_t handle, int32_t k
 
 // ---- queries ------------------------------------------------------------------------------------
 int64_t kelvraResources_getData(int64_t handle, int32_t kind);
+// Visits the live entries of a kind, newest first, without a lock; the visitor may release entries.
+// Not to be run while the report frees the kind's entries.
 void kelvraResources_forEach(int32_t kind, ResourceVisitor visitor);
 // Creations of a kind so far (saturates at 2147483647).
 int32_t kelvraResources_creationCount(int32_t kind);
