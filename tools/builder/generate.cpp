@@ -261,7 +261,7 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
        "// and the configuration writer of one application. Do not edit.\n"
        "#include <climits>\n#include <cstdint>\n\n"
        "#include \"kelvra_config.h\"\n#include \"kelvra_image.h\"\n#include \"kelvra_nativeentry.h\"\n"
-       "#include \"kelvra_parseargs.h\"\n#include \"kelvra_print.h\"\n\n";
+       "#include \"kelvra_parseargs.h\"\n#include \"kelvra_print.h\"\n#include \"kelvra_scheduler.h\"\n\n";
   c << "const void* init_JNI() __attribute__((weak));\nconst void* init_checkedJNI() __attribute__((weak));\n";
   if (description.optionParser)
     c << "int32_t kelvraParseArgs_parseCommandLineArguments(const char* programName, ApplicationConfig* config,\n"

@@ -7,14 +7,12 @@
 
 #define KELVRA_ENTRY_WEAK __attribute__((weak))
 
-KELVRA_ENTRY_WEAK uint64_t kelvraMemoryBase = 0;
 KELVRA_ENTRY_WEAK void kelvraScheduler_syncPointFull(ThreadContext*) {
   kelvra_haltNotImplemented("kelvraScheduler_syncPointFull");
 }
 KELVRA_ENTRY_WEAK void kelvraScheduler_attachAfterTheft(ThreadContext*) {
   kelvra_haltNotImplemented("kelvraScheduler_attachAfterTheft");
 }
-KELVRA_ENTRY_WEAK void kelvraGC_saveLocal(ThreadContext*, ObjectRef) { kelvra_haltNotImplemented("kelvraGC_saveLocal"); }
 KELVRA_ENTRY_WEAK void kelvra_createTXRFrame(ThreadContext*, intptr_t, ObjectRef) {
   kelvra_haltNotImplemented("kelvra_createTXRFrame");
 }

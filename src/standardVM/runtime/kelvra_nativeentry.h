@@ -19,15 +19,15 @@
 #include <tuple>
 #include <utility>
 
+#include "kelvra_gc.h"
 #include "kelvra_image.h"
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
 // ---- runtime services the entries call (defined by the runtime's modules) ----------------------
-extern uint64_t kelvraMemoryBase;
+// kelvraMemoryBase and the write barrier kelvraGC_shade come from kelvra_gc.h.
 void kelvraScheduler_syncPointFull(ThreadContext* t);
 void kelvraScheduler_attachAfterTheft(ThreadContext* t);
-void kelvraGC_saveLocal(ThreadContext* ctx, ObjectRef object);
 void kelvra_createTXRFrame(ThreadContext* ctx, intptr_t handler, ObjectRef method);
 ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
 int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
@@ -124,11 +124,9 @@ inline int32_t writeResult(ThreadContext* ctx, int32_t s, T value) {
     return 1;
   } else if constexpr (C == 'L') {
     ObjectRef r = value;
+    kelvraGC_shade(ctx->gcRecord, r);
     v[s] = int32_t(r);
-    int32_t top = ctx->stackTop;
-    ctx->stackTop = s;
-    kelvraGC_saveLocal(ctx, r);   // tags slot s, shaded
-    ctx->stackTop = top;
+    ctx->refTags[s] = r;
     return 1;
   } else {
     v[s] = int32_t(value);       // Z and C zero-extend, B and S sign-extend

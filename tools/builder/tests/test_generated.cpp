@@ -16,6 +16,7 @@
 #include "kelvra_image.h"
 #include "kelvra_nativeentry.h"
 #include "kelvra_parseargs.h"
+#include "kelvra_scheduler.h"
 #include "zip.h"
 
 // ---- recording stand-ins of the runtime ---------------------------------------------------------
@@ -41,10 +42,6 @@ void kelvraScheduler_syncPointFull(ThreadContext* t) {
 void kelvraScheduler_attachAfterTheft(ThreadContext* t) {
   gLog.push_back("theft " + std::to_string(t->state));
   t->state = THREAD_IN_VM;
-}
-void kelvraGC_saveLocal(ThreadContext* ctx, ObjectRef object) {
-  gLog.push_back("saveLocal " + std::to_string(object));
-  ctx->refTags[ctx->stackTop++] = object;
 }
 void kelvra_createTXRFrame(ThreadContext* ctx, intptr_t handler, ObjectRef method) {
   gLog.push_back("frame " + std::to_string(handler) + " " + std::to_string(method));
@@ -145,6 +142,7 @@ namespace {
 struct Fixture : ::testing::Test {
   ApplicationConfig config{};
   ThreadContext ctx{};
+  GcRecord gc{};
   int32_t values[256] = {};
   ObjectRef tags[256] = {};
   std::vector<std::string> initLog;
@@ -156,6 +154,9 @@ struct Fixture : ::testing::Test {
     kelvraConfig_init(&config);
     initLog = gLog;
     gLog.clear();
+    gc.whiteWord = 0x5A5A;   // no object of the fake heap is white unless a test makes it so
+    gc.greyHead = 1;
+    ctx.gcRecord = &gc;
     ctx.valueStack = values;
     ctx.refTags = tags;
     ctx.frameIndex = 0x4000000;
@@ -319,13 +320,18 @@ TEST_F(Fixture, JniStackEntryFollowsTheProtocol) {
 TEST_F(Fixture, JniReferenceArgumentsAndResults) {
   const NativeBindingRecord* name = record("fx/Natives", "name", "(Ljava/lang/Object;)Ljava/lang/String;");
   ObjectRef m = method(name, 150);
+  // Object 130 is white: storing it as the result shades it onto the grey list.
+  uint32_t* object = reinterpret_cast<uint32_t*>(gHeap + 32 * (130 - kFirstRef));
+  object[0] = 0x5A5A;
   int32_t base = ctx.stackTop;
   push(130, 130);
   name->stackEntry(&ctx, m);
   EXPECT_EQ(ctx.stackTop, base + 1);
   EXPECT_EQ(values[base], 130);
   EXPECT_EQ(tags[base], 130u);
-  std::vector<std::string> expected = {"localRef 130", "frame -1 " + std::to_string(m), "saveLocal 130"};
+  EXPECT_EQ(gc.greyHead, 130u);
+  EXPECT_EQ(object[0], 1u);
+  std::vector<std::string> expected = {"localRef 130", "frame -1 " + std::to_string(m)};
   EXPECT_EQ(gLog, expected);
   for (int32_t s = base + 1; s < 256; s++) EXPECT_EQ(tags[s], 0u) << s;
   // A null argument gets no local reference and a null result has no tag.
@@ -335,7 +341,7 @@ TEST_F(Fixture, JniReferenceArgumentsAndResults) {
   EXPECT_EQ(ctx.stackTop, base + 2);
   EXPECT_EQ(values[base + 1], 0);
   EXPECT_EQ(tags[base + 1], 0u);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"frame -1 " + std::to_string(m), "saveLocal 0"}));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"frame -1 " + std::to_string(m)}));
 }
 
 TEST_F(Fixture, JniInstanceNativeWithEveryArgumentKind) {
