@@ -243,7 +243,9 @@ TEST(BuilderImage, ClassesAreAlignedAndZeroPadded) {
 TEST(BuilderImage, JarAndDirectoryGiveTheSameImage) {
   Built dir = build({kBoot}, {kApp});
   Built jar = build({kBoot}, {kJar});
+  Built stored = build({kBoot}, {kFixtures + "/app-stored.jar"});
   EXPECT_EQ(dir.image.bytes, jar.image.bytes);
+  EXPECT_EQ(dir.image.bytes, stored.image.bytes);
   ASSERT_EQ(jar.inputs.resources.size(), 1u);
   EXPECT_EQ(jar.inputs.resources[0].name, "fx/greeting.txt");
   EXPECT_EQ(jar.inputs.resources[0].data, readBytes(kApp + "/fx/greeting.txt"));

@@ -466,6 +466,10 @@ class ImageBuilder {
     const std::vector<TableSlot>& slots = table(k);
     std::vector<TableSlot> super;
     if (cf.superClass != 0) super = table(numberOf(cf.superName(), cf, "superclass"));
+    if (slots.empty() && cf.superClass == 0) {
+      out.pk(IMAGE_MT_NONE);   // a root class without virtual methods has nothing to share
+      return;
+    }
     if (slots == super) {
       out.pk(IMAGE_MT_SHARE_SUPER);
       return;

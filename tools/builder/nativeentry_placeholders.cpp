@@ -7,12 +7,6 @@
 
 #define KELVRA_ENTRY_WEAK __attribute__((weak))
 
-KELVRA_ENTRY_WEAK void kelvraScheduler_syncPointFull(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraScheduler_syncPointFull");
-}
-KELVRA_ENTRY_WEAK void kelvraScheduler_attachAfterTheft(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraScheduler_attachAfterTheft");
-}
 KELVRA_ENTRY_WEAK void kelvra_createTXRFrame(ThreadContext*, intptr_t, ObjectRef) {
   kelvra_haltNotImplemented("kelvra_createTXRFrame");
 }
