@@ -598,6 +598,12 @@ TEST(BuilderMalformed, FailedRunLeavesNoOutputBehind) {
   }
   EXPECT_EQ(files, 4u);
   EXPECT_EQ(readBytes(t.path + "/out/image.bin"), image);
+  // A main class without a main method is refused too.
+  std::ofstream(t.path + "/app.desc") << "mainClass = fx.Flow\n";
+  auto [noMain, noMainText] = runBuilder("--bootcp " + kBoot + " --cp " + kApp + common);
+  EXPECT_EQ(noMain, 1);
+  EXPECT_NE(noMainText.find("main class fx/Flow (" + kApp + "/fx/Flow.class) has no method public static void main"),
+            std::string::npos) << noMainText;
 }
 
 TEST(BuilderMalformed, DescriptionErrorsNameTheLine) {

@@ -232,8 +232,18 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
 
   std::map<std::string, int32_t> numbers;
   for (size_t i = 0; i < image.classes.size(); i++) numbers[image.classes[i].name] = static_cast<int32_t>(i);
-  if (!description.mainClass.empty() && !numbers.count(description.mainClass))
-    throw BuildError("main class " + description.mainClass + " is not in the class path");
+  if (!description.mainClass.empty()) {
+    if (!numbers.count(description.mainClass))
+      throw BuildError("main class " + description.mainClass + " is not in the class path");
+    const ClassFile& main = inputs.classes[numbers[description.mainClass]].file;
+    bool hasMain = false;
+    for (const auto& m : main.methods)
+      hasMain |= main.utf8(m.nameIndex) == "main" && main.utf8(m.descriptorIndex) == "([Ljava/lang/String;)V" &&
+                 (m.access & (ACC_STATIC | 0x0001)) == (ACC_STATIC | 0x0001);
+    if (!hasMain)
+      throw BuildError("main class " + description.mainClass + " (" + main.origin +
+                       ") has no method public static void main(String[])");
+  }
   const std::string kUnsupported = "java/lang/UnsupportedOperationException";
   bool needStubClass = false;
   for (const auto& n : image.natives) needStubClass |= n.boot;

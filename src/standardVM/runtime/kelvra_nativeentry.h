@@ -10,7 +10,12 @@
 //   L and [: ObjectRef for direct natives, a JNI handle (void*) for JNI-style natives;  V void.
 // A direct native (Kvl_...) takes the ThreadContext, then (instance methods) the receiver, then
 // the parameters. A JNI-style native takes the context as JNIEnv, the class (static) or the
-// receiver as a handle, then the parameters.
+// receiver as a handle, then the parameters. Both are found by their plain symbol names, so they
+// are defined extern "C"; the generated code declares them weak, and the linker decides whether
+// an implementation exists: a linked Kvl_ function makes the method a direct native, else a linked
+// Java_ function (the short name, or the long name for an overloaded native) a JNI-style one, else
+// a native of a boot class gets the stub that throws UnsupportedOperationException and a native of
+// an application class stays unbound (bound by JNI symbol at its first call).
 #pragma once
 
 #include <cstdint>
