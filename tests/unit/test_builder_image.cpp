@@ -315,13 +315,20 @@ TEST(BuilderImage, MethodTablesDispatchToTheOverridingMethods) {
   EXPECT_EQ(b.read(b.numbers.at("fx/Shapes$Nested")).tableLength, IMAGE_MT_SHARE_SUPER);
 }
 
-TEST(BuilderImage, NoInitFlagOnlyWithoutStaticInitialisersUpTheChain) {
+TEST(BuilderImage, BuilderClassFlags) {
   Built b = build({kBoot}, {kApp});
   auto flag = [&](const std::string& c) { return (b.read(b.numbers.at(c)).imageAccess & ACC_CLASS_NO_NEED_TO_INIT) != 0; };
   EXPECT_TRUE(flag("java/lang/Object"));
   EXPECT_TRUE(flag("fx/Flow"));
   EXPECT_FALSE(flag("fx/Shapes"));   // has <clinit>
   EXPECT_FALSE(flag("fx/Square"));   // its superclass has one
+  // Interfaces that declare default methods are marked for class initialisation.
+  auto defaults = [&](const std::string& c) {
+    return (b.read(b.numbers.at(c)).imageAccess & ACC_INTERFACE_HAS_DEFAULTS) != 0;
+  };
+  EXPECT_TRUE(defaults("fx/Shape"));
+  EXPECT_FALSE(defaults("java/lang/Runnable"));
+  EXPECT_FALSE(defaults("fx/Shapes"));
 }
 
 TEST(BuilderImage, PackedIntegers) {
