@@ -622,6 +622,23 @@ TEST(BuilderMalformed, DescriptionErrorsNameTheLine) {
   EXPECT_NO_THROW(builder::parseDescription("heapSize = 4294967296\n", "app.desc"));
 }
 
+TEST(BuilderImage, ResourceFilesFromTheDescription) {
+  TempDir t;
+  std::ofstream(t.path + "/logging.properties") << "level=INFO\n";
+  builder::Description d =
+      builder::parseDescription("resource = ${java.home}/lib/logging.properties=logging.properties\n", t.path + "/app.desc");
+  builder::Inputs in = builder::loadInputs({kBoot}, {kApp});
+  builder::addResourceFiles(in, d);
+  ASSERT_EQ(in.resources.size(), 2u);
+  EXPECT_EQ(in.resources[0].name, "${java.home}/lib/logging.properties");   // '$' sorts before 'f'
+  EXPECT_EQ(std::string(in.resources[0].data.begin(), in.resources[0].data.end()), "level=INFO\n");
+  EXPECT_EQ(in.resources[1].name, "fx/greeting.txt");
+  builder::Description twice = builder::parseDescription("resource = fx/greeting.txt=logging.properties\n", t.path + "/app.desc");
+  expectError([&] { builder::addResourceFiles(in, twice); }, {"resource fx/greeting.txt is also in", "greeting.txt"});
+  builder::Description missing = builder::parseDescription("resource = a=absent.txt\n", t.path + "/app.desc");
+  expectError([&] { builder::addResourceFiles(in, missing); }, {t.path + "/absent.txt"});
+}
+
 TEST(BuilderNames, JniAndDirectSymbols) {
   EXPECT_EQ(builder::jniShortName("a/b_c/D$E", "f_g"), "Java_a_b_1c_D_00024E_f_1g");
   EXPECT_EQ(builder::jniLongName("a/B", "m", "([Ljava/lang/String;IJ)V"), "Java_a_B_m___3Ljava_lang_String_2IJ");

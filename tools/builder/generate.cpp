@@ -5,10 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "zip.h"
 
 namespace builder {
 namespace {
@@ -198,6 +201,13 @@ Description parseDescription(const std::string& text, const std::string& origin)
       if (e == std::string::npos || e == 0 || e + 1 == value.size())
         throw BuildError(where() + "environmentProperty must be property=VARIABLE");
       d.environmentProperties.push_back(value);
+    } else if (key == "resource") {
+      size_t e = value.rfind('=');
+      if (e == std::string::npos || e == 0 || e + 1 == value.size())
+        throw BuildError(where() + "resource must be name=file");
+      std::filesystem::path file = value.substr(e + 1);
+      if (file.is_relative()) file = std::filesystem::path(origin).parent_path() / file;
+      d.resourceFiles.emplace_back(value.substr(0, e), file.string());
     } else if (known.count(key)) {
       char* end = nullptr;
       errno = 0;
@@ -215,6 +225,21 @@ Description parseDescription(const std::string& text, const std::string& origin)
   for (const auto& f : kEarlyFields) d.numbers.emplace_back(f.name, numbers.count(f.name) ? numbers[f.name] : f.value);
   for (const auto& f : kNumberFields) d.numbers.emplace_back(f.name, numbers.count(f.name) ? numbers[f.name] : f.value);
   return d;
+}
+
+void addResourceFiles(Inputs& inputs, const Description& description) {
+  for (const auto& [name, file] : description.resourceFiles) {
+    for (const auto& r : inputs.resources)
+      if (r.name == name) throw BuildError(file + ": resource " + name + " is also in " + r.origin);
+    Resource r{name, {}, file};
+    std::string error;
+    if (!readFileBytes(file, r.data, error)) throw BuildError(error);
+    inputs.resources.push_back(std::move(r));
+  }
+  std::stable_sort(inputs.resources.begin(), inputs.resources.end(), [](const Resource& a, const Resource& b) {
+    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+  });
 }
 
 Outputs generate(const Inputs& inputs, const Image& image, const Description& description,
