@@ -160,15 +160,17 @@ Built build(const std::vector<std::string>& boot, const std::vector<std::string>
   return b;
 }
 
-TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
-  Built b = build({kBoot}, {kApp});
-  ASSERT_GE(b.image.classes.size(), 30u);
+// Reads every class back from the image and compares it with its class file; returns the kinds of
+// data met on the way.
+std::set<std::string> expectRoundTrip(const std::string& bootDir, const std::string& appDir) {
+  Built b = build({bootDir}, appDir.empty() ? std::vector<std::string>{} : std::vector<std::string>{appDir});
+  EXPECT_GE(b.image.classes.size(), 30u);
   std::set<std::string> seen;
   for (size_t k = 0; k < b.image.classes.size(); k++) {
     const builder::ClassFile& file = b.inputs.classes[k].file;
     SCOPED_TRACE(file.name());
     // The class file as the builder parsed it equals a fresh parse of the file on disk.
-    std::string path = (b.inputs.classes[k].boot ? kBoot : kApp) + "/" + file.name() + ".class";
+    std::string path = (b.inputs.classes[k].boot ? bootDir : appDir) + "/" + file.name() + ".class";
     Bytes bytes = readBytes(path);
     builder::ClassFile disk = builder::parseClassFile(bytes.data(), bytes.size(), path);
     builder::ImageClass ic = b.read(int32_t(k));
@@ -176,7 +178,10 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
     EXPECT_EQ(ic.size, b.image.classes[k].size);
     // Constant pool: the class file's entries unchanged, then only image class references and
     // NameAndType entries added.
-    ASSERT_GE(img.pool.size(), disk.pool.size());
+    if (img.pool.size() < disk.pool.size()) {
+      ADD_FAILURE() << "constant pool shrank";
+      continue;
+    }
     for (size_t i = 0; i < disk.pool.size(); i++) EXPECT_EQ(disk.pool[i], img.pool[i]) << "constant " << i;
     for (size_t i = disk.pool.size(); i < img.pool.size(); i++) {
       uint8_t tag = img.pool[i].tag;
@@ -191,8 +196,8 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
     } else {
       EXPECT_EQ(b.image.classes[img.pool[img.superClass].a].name, disk.superName());
     }
-    ASSERT_EQ(img.interfaces.size(), disk.interfaces.size());
-    for (size_t i = 0; i < disk.interfaces.size(); i++)
+    EXPECT_EQ(img.interfaces.size(), disk.interfaces.size());
+    for (size_t i = 0; i < disk.interfaces.size() && i < img.interfaces.size(); i++)
       EXPECT_EQ(b.image.classes[img.pool[img.interfaces[i]].a].name, disk.className(disk.interfaces[i]));
     expectSameMembers(disk, img);
     for (size_t i = 0; i < disk.methods.size(); i++)
@@ -222,12 +227,21 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
       if (c.tag == IMAGE_CP_INVOKE_DYNAMIC) seen.insert("invokedynamic");
     }
   }
+  return seen;
+}
+
+TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
+  std::set<std::string> seen = expectRoundTrip(kBoot, kApp);
   // The fixtures exercise every kind of data the round trip covers.
   for (const char* kind : {"class annotations", "inner classes", "enclosing method", "bootstrap methods",
                            "annotation default", "parameter annotations", "method parameters", "exception tables",
                            "local variable types", "64-bit constants", "invokedynamic"})
     EXPECT_TRUE(seen.count(kind)) << kind;
 }
+
+#ifdef KELVRA_CLASSLIB_DIR
+TEST(BuilderImage, ClassLibraryReadsBackAsItsClassFiles) { expectRoundTrip(KELVRA_CLASSLIB_DIR, ""); }
+#endif
 
 TEST(BuilderImage, ClassesAreAlignedAndZeroPadded) {
   Built b = build({kBoot}, {kApp});
