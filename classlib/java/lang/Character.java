@@ -28,7 +28,14 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     private final char value;
 
+    // Boxes of U+0000 to U+007F, made once: valueOf returns the same object for each of these.
     private static final Character[] cache = new Character[128];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Character((char) i);
+        }
+    }
 
     public Character(char value) {
         this.value = value;
@@ -36,12 +43,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     public static Character valueOf(char c) {
         if (c < 128) {
-            Character r = cache[c];
-            if (r == null) {
-                r = new Character(c);
-                cache[c] = r;
-            }
-            return r;
+            return cache[c];
         }
         return new Character(c);
     }
