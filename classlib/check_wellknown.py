@@ -224,7 +224,7 @@ def check(def_path, classes_dir):
                 actual = layouts.of(cname)[1][name] // 4
                 if actual != word:
                     errors.append('%s.%s: at word %d, table %d' % (cname, name, actual, word))
-        elif kind in ('KELVRA_WK_METHOD', 'KELVRA_WK_OPTIONAL_METHOD'):
+        elif kind in ('KELVRA_WK_METHOD', 'KELVRA_WK_OPTIONAL_METHOD', 'KELVRA_WK_BRINGUP_METHOD'):
             _, _, name, desc = args
             if not any(n == name and d == desc for (_, n, d) in cf.methods):
                 errors.append('%s.%s%s: method missing' % (cname, name, desc))
