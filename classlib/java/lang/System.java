@@ -191,11 +191,11 @@ public final class System {
     }
 
     public static void load(String filename) {
-        Runtime.getRuntime().load(filename);
+        Runtime.getRuntime().load0(sun.reflect.Reflection.getCallerClass(), filename);
     }
 
     public static void loadLibrary(String libname) {
-        Runtime.getRuntime().loadLibrary(libname);
+        Runtime.getRuntime().loadLibrary0(sun.reflect.Reflection.getCallerClass(), libname);
     }
 
     public static String mapLibraryName(String libname) {
