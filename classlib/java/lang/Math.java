@@ -198,18 +198,24 @@ public final class Math {
         return t;
     }
 
+    /** The closest long, ties rounding towards positive infinity; NaN gives 0. */
     public static long round(double a) {
         if (a != a) {
             return 0;
         }
-        return (long) floor(a + 0.5);
+        double fl = floor(a);
+        // a - fl is exact or, for a just below zero, rounds to a value still at least 0.5.
+        return (long) (a - fl >= 0.5 ? fl + 1.0 : fl);
     }
 
+    /** The closest int, ties rounding towards positive infinity; NaN gives 0. */
     public static int round(float a) {
         if (a != a) {
             return 0;
         }
-        return (int) floor((double) a + 0.5);
+        double d = a;
+        double fl = floor(d);
+        return (int) (d - fl >= 0.5 ? fl + 1.0 : fl);
     }
 
     public static double sqrt(double a) {
