@@ -30,8 +30,25 @@ for name in ('FloatingText', 'Math', 'Character', 'Integer', 'Long'):
     with open(path, 'w') as fh:
         fh.write(text)
     sources.append(path)
-shutil.copy(os.path.join(here, 'HostCheck.java'), src)
-sources.append(os.path.join(src, 'HostCheck.java'))
+# The collections use the JDK's Iterator and Iterable (the library's own are the same interfaces).
+UTIL = ['Collection', 'List', 'Map', 'Objects', 'ArrayList', 'HashMap', 'Dictionary', 'Enumeration',
+        'Hashtable', 'Properties', 'NoSuchElementException', 'ConcurrentModificationException',
+        'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
+for name in UTIL:
+    with open(os.path.join(here, '..', 'java', 'util', name + '.java')) as fh:
+        text = fh.read()
+    text = re.sub(r'^package java\.util(\.concurrent)?;', 'package hosttest;\nimport java.util.Iterator;', text, flags=re.M)
+    text = re.sub(r'^import java\.util\.(HashMap|Map|Objects);\n', '', text, flags=re.M)
+    path = os.path.join(src, os.path.basename(name) + '.java')
+    with open(path, 'w') as fh:
+        fh.write(text)
+    sources.append(path)
+for check in ('HostCheck', 'CollectionsCheck'):
+    shutil.copy(os.path.join(here, check + '.java'), src)
+    sources.append(os.path.join(src, check + '.java'))
 out = os.path.join(work, 'classes')
 subprocess.check_call([javac, '-nowarn', '-d', out] + sources)
-sys.exit(subprocess.call([java, '-cp', out, 'hosttest.HostCheck']))
+status = 0
+for check in ('HostCheck', 'CollectionsCheck'):
+    status |= subprocess.call([java, '-cp', out, 'hosttest.' + check])
+sys.exit(status)
