@@ -9,6 +9,7 @@ field is declared by that class with that descriptor, static exactly when the ta
 otherwise at that instance word by the VM's field layout (superclass layout first, 1- and 2-byte
 gaps reused, 8-byte fields kept inside one heap block); a method is declared by that class with
 that name and descriptor; a layout entry gives the instance size in words and the reference map.
+Every class file must be of version 52 and use no invokedynamic.
 Prints every mismatch and exits with 1 when there is one.
 """
 import os
@@ -24,6 +25,7 @@ class ClassFile:
         if magic != 0xCAFEBABE:
             raise ValueError('not a class file')
         pool = [None] * count
+        self.dynamic = False
         pos = 10
         i = 1
         while i < count:
@@ -41,6 +43,7 @@ class ClassFile:
                 (pool[i],) = struct.unpack('>H', data[pos + 1:pos + 3])
                 pos += 3
             elif tag in (9, 10, 11, 12, 18):
+                self.dynamic = self.dynamic or tag == 18
                 pos += 5
             elif tag == 15:
                 pos += 4
@@ -244,6 +247,8 @@ def check(def_path, classes_dir):
     for name, cf in sorted(classes.items()):
         if cf.major != 52:
             errors.append('%s: class file version %d, expected 52' % (name, cf.major))
+        if cf.dynamic:
+            errors.append('%s: uses invokedynamic (a lambda or method reference)' % name)
     for e in errors:
         print('wellknown: ' + e)
     print('wellknown: %d classes checked, %d problems' % (len(classes), len(errors)))
