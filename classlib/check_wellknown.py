@@ -210,7 +210,9 @@ def check(def_path, classes_dir):
             if not optional:
                 errors.append('%s %s: class %s missing' % (kind, args[1], cname))
             continue
-        if kind in ('KELVRA_WK_FIELD', 'KELVRA_WK_OPTIONAL_FIELD'):
+        if kind == 'KELVRA_WK_LAYOUT_FIELD':
+            args = [args[0], None] + args[1:]
+        if kind in ('KELVRA_WK_FIELD', 'KELVRA_WK_OPTIONAL_FIELD', 'KELVRA_WK_LAYOUT_FIELD'):
             _, _, name, desc, word = args
             word = int(word)
             found = [(acc, d) for (acc, n, d) in cf.fields if n == name]

@@ -33,7 +33,7 @@ enum ArrayClassId {
   ARRAY_CLASS_COUNT
 };
 
-enum class Kind { Class, Field, Method, Layout, Array, Bringup };
+enum class Kind { Class, Field, Method, Layout, Array, Bringup, LayoutField };
 struct Entry {
   Kind kind;
   int classId;   // the class (Class, Field, Method, Layout) or the element class (Array)
@@ -53,6 +53,7 @@ struct Entry {
 #define KELVRA_WK_LAYOUT(classId, words, refs) {Kind::Layout, classId, "", "", words, refs, false},
 #define KELVRA_WK_ARRAY_CLASS(id, elementClassId) {Kind::Array, elementClassId, "", "", 0, 0, false},
 #define KELVRA_WK_BRINGUP_METHOD(classId, id, name, desc) {Kind::Bringup, classId, name, desc, 0, 0, false},
+#define KELVRA_WK_LAYOUT_FIELD(classId, name, desc, word) {Kind::LayoutField, classId, name, desc, word, 0, false},
 const Entry kTable[] = {
 #include "kelvra_wellknown.def"
 };
@@ -156,6 +157,7 @@ TEST(WellKnownTable, MembersFollowTheirClassAndHaveWellFormedDescriptors) {
         loaded.insert(e.classId);
         break;
       case Kind::Field:
+      case Kind::LayoutField:
         EXPECT_TRUE(loaded.count(e.classId)) << "field " << e.name << " before its class";
         EXPECT_TRUE(isFieldDescriptor(e.desc)) << e.name << " " << e.desc;
         break;
@@ -192,7 +194,7 @@ TEST(WellKnownTable, FieldWordsAreConsistentPerClass) {
     if (e.kind == Kind::Layout) size[e.classId] = e.word;
   }
   for (const Entry& e : kTable) {
-    if (e.kind != Kind::Field) continue;
+    if (e.kind != Kind::Field && e.kind != Kind::LayoutField) continue;
     if (e.word == -1) continue;  // static
     EXPECT_GE(e.word, 3) << e.name << ": words 0-2 are the object header";
     bool wide = e.desc[0] == 'J' || e.desc[0] == 'D';
