@@ -101,6 +101,7 @@ public class Runtime {
     }
 
     // ---- Native libraries ----
+    @sun.reflect.CallerSensitive
     public void load(String filename) {
         load0(sun.reflect.Reflection.getCallerClass(), filename);
     }
@@ -116,6 +117,7 @@ public class Runtime {
         LoadLibrary.load(fromClass, filename);
     }
 
+    @sun.reflect.CallerSensitive
     public void loadLibrary(String libname) {
         loadLibrary0(sun.reflect.Reflection.getCallerClass(), libname);
     }
