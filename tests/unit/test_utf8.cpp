@@ -115,6 +115,12 @@ class Utf8Test : public ::testing::Test {
 
   static void pace(ThreadContext* c, int32_t n) { c->gcRecord->freeBlocks -= n; }
 
+  // Arrays allocated meanwhile are block trees (the start-up phase always gives contiguous ones).
+  void setTreeArrays(bool on) {
+    vm->gc.forceTreeArrays = on ? 1 : 0;
+    vm->gc.phase = on ? GC_PHASE_STOPPED : GC_PHASE_INIT;
+  }
+
   void SetUp() override {
     fake::calls.clear();
     fake::lastCode = 0;
@@ -149,10 +155,13 @@ class Utf8Test : public ::testing::Test {
   }
 
   ObjectRef byteArray(const Bytes& b, bool tree = false) {
-    vm->gc.forceTreeArrays = tree ? 1 : 0;
+    setTreeArrays(tree);
     ObjectRef a = kelvraGC_allocArray8(ctx, static_cast<int32_t>(b.size()));
-    vm->gc.forceTreeArrays = 0;
+    setTreeArrays(false);
     EXPECT_NE(a, 0u);
+    if (tree && b.size() > 16) {   // 16 bytes fit in the head block
+      EXPECT_NE(kelvraGC_arrayDepth(a), 0);
+    }
     for (size_t i = 0; i < b.size(); i++) kelvraGC_SetArray8(a, static_cast<int32_t>(i), b[i]);
     return a;
   }
@@ -171,15 +180,18 @@ class Utf8Test : public ::testing::Test {
     return b;
   }
 
-  void installPool(const std::vector<std::string>& names, bool withGroups) {
+  void installPool(const std::vector<std::string>& names, bool withGroups, bool treeGroups = false) {
     poolGroups.clear();
     poolBytes = writePool(names, &poolGroups);
     vm->config.namePoolBytes = poolBytes.data();
     vm->config.namePoolNameCount = static_cast<int32_t>(names.size());
     vm->namePoolGroups = 0;
     if (withGroups) {
+      setTreeArrays(treeGroups);
       ObjectRef g = kelvraGC_allocArray32(ctx, static_cast<int32_t>(poolGroups.size()));
+      setTreeArrays(false);
       ASSERT_NE(g, 0u);
+      EXPECT_EQ(kelvraGC_arrayDepth(g) != 0, treeGroups);
       for (size_t i = 0; i < poolGroups.size(); i++) {
         kelvraGC_SetArray32(g, static_cast<int32_t>(i), poolGroups[i]);
       }
@@ -209,11 +221,12 @@ class Utf8Test : public ::testing::Test {
   // A constant pool: element 0 = head, then the given values; `refs` marks reference slots.
   ObjectRef constantPool(int32_t head, const std::vector<int32_t>& values,
                          const std::vector<ObjectRef>& refs = {}, bool tree = false) {
-    vm->gc.forceTreeArrays = tree ? 1 : 0;
+    setTreeArrays(tree);
     const int32_t n = 1 + static_cast<int32_t>(values.size() + refs.size());
     ObjectRef cp = kelvraGC_allocArray32Mix(ctx, n);
-    vm->gc.forceTreeArrays = 0;
+    setTreeArrays(false);
     EXPECT_NE(cp, 0u);
+    EXPECT_EQ(kelvraGC_arrayDepth(cp) != 0, tree && n > 4);
     kelvraGC_SetArray32Mix(cp, 0, head);
     int32_t i = 1;
     for (int32_t v : values) kelvraGC_SetArray32Mix(cp, i++, v);
@@ -338,8 +351,9 @@ TEST_F(Utf8Test, EveryByteOfALargePoolWithAndWithoutGroups) {
   }
   names.push_back("pkg/sub9/" + std::string(200, 'q'));   // shares a prefix, rest too long
   std::sort(names.begin(), names.end());
-  for (bool groups : {true, false}) {
-    installPool(names, groups);
+  for (int mode : {0, 1, 2}) {   // contiguous group array, none, a (refused) tree array
+    const bool groups = mode != 1;
+    installPool(names, groups, mode == 2);
     for (size_t i = 0; i < names.size(); i++) {
       const int32_t idx = static_cast<int32_t>(i);
       ASSERT_EQ(nameOf(0, idx), names[i]) << "entry " << i << " groups " << groups;
@@ -359,23 +373,25 @@ TEST_F(Utf8Test, EveryByteOfALargePoolWithAndWithoutGroups) {
 // ---- where names live -------------------------------------------------------------------------------
 
 TEST_F(Utf8Test, ConstantPoolSlotsInBothModes) {
-  installPool({"alpha", "alphabet", "beta", "gamma", "omega", "zeta"}, true);
+  installPool({"alpha", "alphabet", "beta", "delta", "epsilon", "eta", "gamma", "omega", "zeta"},
+              true);
   const std::vector<int32_t> offsets = installImage({"imageName", "second"});
-  const ObjectRef fromArray = byteArray("arrayName", true);
+  const ObjectRef fromArray = byteArray("a byte array holding a name", true);
   // Ordinary mode: slots 1 and 2 image offsets, slot 3 a byte[].
   const ObjectRef ordinary = constantPool(classNumber, {offsets[0], offsets[1]}, {fromArray});
   EXPECT_EQ(nameOf(ordinary, 1), "imageName");
   EXPECT_EQ(nameOf(ordinary, 2), "second");
-  EXPECT_EQ(nameOf(ordinary, 3), "arrayName");
-  // Name-pool mode: a slot value >= 0 is a pool index; an index at or beyond the pool array's
-  // length (4) is itself one; a reference slot keeps its byte[].
-  const ObjectRef pooled =
-      constantPool(KELVRA_CPOOL_NAME_POOL_MODE | classNumber, {2, 0}, {fromArray}, true);
+  EXPECT_EQ(nameOf(ordinary, 3), "a byte array holding a name");
+  // Name-pool mode (a tree-shaped pool): a slot value >= 0 is a pool index; an index at or beyond
+  // the pool array's length (7) is itself one; a reference slot keeps its byte[].
+  const ObjectRef pooled = constantPool(KELVRA_CPOOL_NAME_POOL_MODE | classNumber,
+                                        {2, 0, 1, 3, 4}, {fromArray}, true);
   EXPECT_EQ(nameOf(pooled, 1), "beta");
   EXPECT_EQ(nameOf(pooled, 2), "alpha");
-  EXPECT_EQ(nameOf(pooled, 3), "arrayName");
-  EXPECT_EQ(nameOf(pooled, 4), "omega");
-  EXPECT_EQ(nameOf(pooled, 5), "zeta");
+  EXPECT_EQ(nameOf(pooled, 5), "epsilon");
+  EXPECT_EQ(nameOf(pooled, 6), "a byte array holding a name");
+  EXPECT_EQ(nameOf(pooled, 7), "omega");
+  EXPECT_EQ(nameOf(pooled, 8), "zeta");
   // Two slots with the same text are equal; pool names compare by index.
   const ObjectRef twice = constantPool(classNumber, {offsets[1], offsets[1]});
   EXPECT_EQ(kelvraUTF8_equals(ctx, twice, 1, twice, 2), 1);
@@ -389,7 +405,9 @@ TEST_F(Utf8Test, ConstantPoolSlotsInBothModes) {
 TEST_F(Utf8Test, CompareAgreesWithByteOrderAcrossStores) {
   std::vector<std::string> texts = {"",      "a",        "ab",         "abc",       "abcd",
                                     "abd",   "b",        "java/lang",  "java/lang/Object",
-                                    "\x41", "\xE4",     "\xC3\xA4x", "zz"};
+                                    "\x41", "\xE4",     "\xC3\xA4x", "zz",
+                                    "java/lang/invoke/MethodHandle",
+                                    "java/lang/invoke/MethodHandles"};
   std::vector<std::string> sorted = texts;
   std::sort(sorted.begin(), sorted.end(), [](const std::string& x, const std::string& y) {
     return std::lexicographical_compare(

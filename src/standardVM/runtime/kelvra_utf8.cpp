@@ -321,8 +321,12 @@ int32_t printStep(ThreadContext*, void* state, int32_t byte) {
 int32_t kelvraUTF8_namePool(VmRecord* vm, NamePoolView* pool) {
   pool->bytes = vm->config.namePoolBytes;
   pool->count = vm->config.namePoolNameCount;
-  pool->groupOffsets =
-      vm->namePoolGroups != 0 ? kelvraGC_GetArray32Adr(vm->namePoolGroups, 0) : nullptr;
+  // The group offsets are read in place, which needs a contiguous array; without one, entries
+  // are found by walking from the first.
+  const ObjectRef groups = vm->namePoolGroups;
+  pool->groupOffsets = groups != 0 && kelvraGC_arrayDepth(groups) == 0
+                           ? kelvraGC_GetArray32Adr(groups, 0)
+                           : nullptr;
   return pool->bytes != nullptr;
 }
 
@@ -602,11 +606,13 @@ ObjectRef kelvraUTF8_encodeChars(ThreadContext* ctx, int32_t dotToSlash, ObjectR
     const int32_t n = int32_t(strlen(text));
     const ObjectRef array = kelvraGC_allocArray8(ctx, n);
     if (array == 0) return 0;
+    kelvraGC_saveLocal(ctx, array);
     for (int32_t i = 0; i < n; i++) {
       poll(ctx);
       const uint8_t b = uint8_t(text[i]);
       kelvraGC_SetArray8(array, i, dotToSlash && b == '.' ? '/' : b);
     }
+    kelvraGC_releaseLocal(ctx);
     return array;
   }
   kelvraGC_saveLocal(ctx, charArray);
