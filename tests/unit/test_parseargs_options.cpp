@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -509,4 +510,42 @@ TEST_F(ParseArgsTest, UsageCutsTheProgramPath) {
             "   or  tool -jar [<options>] [--] <jarfile> [args...]\n"
             "Usage: plain      [<options>] [--] <class>   [args...]\n"
             "   or  plain -jar [<options>] [--] <jarfile> [args...]\n");
+}
+
+// The parser as configuration stage 1 calls it: its results reach the configuration and the record.
+TEST_F(ParseArgsTest, ConfigurationStageOneAppliesWhatTheParserFound) {
+  VmRecord* vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
+  ASSERT_NE(vm, nullptr);
+  kelvraVM_initRecord(vm);
+  kelvraConfig_init(&vm->config);
+  vm->config.parseArguments = kelvraParseArgs_parseCommandLineArguments;
+  storage = {"kelvravm", "-Xmx16m", "-ea", "-XX:MaxDirectMemorySize=1m", "a.b.Main", "x"};
+  argv.clear();
+  for (std::string& s : storage) argv.push_back(s.data());
+  ParsedArguments args;
+  kelvraVM_defaultArguments(&args, &vm->config, 6, argv.data());
+  testing::internal::CaptureStderr();
+  const int32_t result = kelvraVM_configureStage(vm, 1, &args);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, 0) << err;
+  EXPECT_EQ(vm->config.maxHeapSize, 16 << 20);
+  EXPECT_EQ(vm->config.enableAssertions, 1);
+  EXPECT_EQ(vm->maxDirectMemory, 1 << 20);
+  EXPECT_STREQ(vm->mainClass, "a/b/Main");
+  EXPECT_EQ(vm->vmArgc, 5);
+  ASSERT_EQ(vm->appArgc, 1);
+  EXPECT_STREQ(vm->appArgv[0], "x");
+
+  // A bad option ends the stage with the parser's result.
+  storage = {"kelvravm", "-XX:+MaxDirectMemorySize=1m"};
+  argv.clear();
+  for (std::string& s : storage) argv.push_back(s.data());
+  kelvraVM_defaultArguments(&args, &vm->config, 2, argv.data());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(kelvraVM_configureStage(vm, 1, &args), 6);
+  testing::internal::GetCapturedStderr();
+
+  kelvraVM_arenaReleaseTo(nullptr, &vm->arena);
+  kelvraResources_freeBasic(vm->config.priorityMap);
+  free(vm);
 }
