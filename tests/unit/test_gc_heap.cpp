@@ -2,6 +2,8 @@
 // stack, thread allocation state and the heap verifier.
 #include "test_gc_heap_fixture.h"
 
+#include "kelvra_vm.h"
+
 using testheap::Heap;
 
 TEST(GcHeapInit, FirstBlockIs4096AndTheEndMarkerTakesOneBlock) {
@@ -269,6 +271,24 @@ TEST(GcHeapRuns, ARunGrowsTheHeapWhenFreeBlocksAreLow) {
   EXPECT_EQ(h.check(), "");
 }
 
+TEST(GcHeapRuns, TheConfiguredIncrementDecidesWhetherARunMayGrowTheHeap) {
+  struct Case { int64_t increment; int32_t growthCalls; bool obtained; };
+  for (Case c : {Case{0, 0, false}, Case{-5, 0, false}, Case{4 << 20, 1, true}}) {
+    Heap h;
+    h.createReady(2 * testheap::kGroups256, 64 << 20, testheap::fixedGrowth);
+    testheap::growthIncrement = 4096;
+    VmRecord* vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
+    vm->config.heapIncrement = c.increment;
+    h.ctx->vm = vm;
+    h.gc->freeBlocks = 0;
+    int32_t tooLong = kelvraGC_range(h.gc->freeHead)->length + 1;
+    EXPECT_EQ(kelvraGC_allocRun(h.ctx, tooLong, 0, 0) != 0, c.obtained) << c.increment;
+    EXPECT_EQ(testheap::growthCalls, c.growthCalls) << c.increment;
+    h.ctx->vm = nullptr;
+    free(vm);
+  }
+}
+
 TEST(GcHeapRuns, ARunFailsWhenGrowthAddsNothing) {
   Heap h;
   h.createReady(2 * testheap::kGroups256, 2 * testheap::kGroups256 + 64, testheap::fixedGrowth);
@@ -313,8 +333,10 @@ TEST(GcHeapGrowth, ThePendingTagStackRunIsServedByGrowth) {
   h.exhaust();
   gc->freeBlocks = gc->totalBlocks;   // far above the limit: the run itself does not grow the heap
   ThreadContext* other = static_cast<ThreadContext*>(calloc(1, sizeof(ThreadContext)));
+  int32_t top = h.ctx->stackTop;
   ASSERT_EQ(kelvraGC_initThread(h.ctx, other, 100), 1);
   EXPECT_EQ(testheap::growthCalls, 1);
+  EXPECT_EQ(h.ctx->stackTop, top);
   EXPECT_EQ(h.ctx->pendingRun, 0);
   EXPECT_EQ(h.ctx->runResult, 0);
   ASSERT_NE(other->refTags, nullptr);

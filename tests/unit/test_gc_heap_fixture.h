@@ -11,7 +11,6 @@
 #include <string>
 
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
 #include "kelvra_list.h"
 
 namespace testheap {

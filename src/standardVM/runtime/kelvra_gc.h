@@ -171,6 +171,15 @@ struct GcRecord {
   ObjectRef gcMonitor;
   int64_t timeMillis[2];
   // ---- fields of the collector module (added by the collector; keep this block last) ----
+  // The well-known classes and queue sentinels that Reference processing compares with
+  // (kelvraGC_setReferenceClasses), and the class of scope-stack arrays (kelvraScope).
+  ObjectRef softReferenceClass;
+  ObjectRef weakReferenceClass;
+  ObjectRef finalReferenceClass;
+  ObjectRef cleanerClass;
+  ObjectRef queueNull;
+  ObjectRef queueEnqueued;
+  ObjectRef scopeStackArrayClass;
   // ---- end of the collector module's fields ----
 };
 
@@ -433,9 +442,126 @@ int32_t kelvraGC_checkArrayShape(const GcRecord* gc, ObjectRef array, int32_t sh
 // Incremental collector: write barrier, roots, references, pacing, memory areas
 // ---------------------------------------------------------------------------------------------
 
+constexpr ObjectRef GC_GREY_END = 1;            // ends the grey list
 
+// Reference lists and stages of Reference processing (the stage is the index of the list being
+// processed; -1 before processing starts).
+constexpr int32_t GC_REF_SOFT = 0;
+constexpr int32_t GC_REF_WEAK = 1;
+constexpr int32_t GC_REF_FINAL = 2;
+constexpr int32_t GC_REF_PHANTOM = 3;
 
+// Pacing modes (GcRecord mode): a positive mode selects fixed pacing and is stored doubled.
+constexpr int32_t GC_MODE_DYNAMIC = 0;
+constexpr int32_t GC_MODE_ON_EXHAUSTION = -1;
+constexpr int32_t GC_MODE_ATOMIC = -2;
 
+// Words of javax/realtime/MemoryArea (a 32-word object, reference bitmap 0xF7700062).
+constexpr int32_t MEMAREA_SCOPE_STACK_INDEX = 3;
+constexpr int32_t MEMAREA_MAX_ASSIGNABLE = 4;
+constexpr int32_t MEMAREA_PARENT = 5;
+constexpr int32_t MEMAREA_FIRST_BLOCK = 6;
+constexpr int32_t MEMAREA_NUM_BLOCKS = 7;
+constexpr int32_t MEMAREA_ALLOCATED_BLOCKS = 8;
+constexpr int32_t MEMAREA_NEXT = 9;
+constexpr int32_t MEMAREA_PREV = 10;
+constexpr int32_t MEMAREA_FINALIZE = 11;
+constexpr int32_t MEMAREA_INDEX = 12;
+constexpr int32_t MEMAREA_SIZE_IN_BYTES = 13;    // two words
+constexpr int32_t MEMAREA_IS_STACKED = 15;
+constexpr int32_t MEMAREA_ALLOCATED_IN_BACKING = 16;
+constexpr int32_t MEMAREA_BACKING_SIZE = 19;
+constexpr int32_t MEMAREA_LOGIC = 20;
+constexpr int32_t MEMAREA_EVENT_THREAD = 21;
+constexpr int32_t MEMAREA_WORDS = 32;
+constexpr uint32_t MEMAREA_BITMAP = 0xF7700062u;
+// Results of kelvraGC_createMemoryArea and kelvraGC_registerMemoryArea.
+constexpr int32_t MEMAREA_ALLOCATION_OK = 0;
+constexpr int32_t MEMAREA_NOT_IN_HEAP = 1;
+constexpr int32_t MEMAREA_TOO_MANY_MEMAREAS = 2;
+constexpr int32_t MEMAREA_OUT_OF_MEMORY = 3;
+
+// Short names for the block heap's accessors, as the collector's files use them.
+namespace kelvraGCBlocks {
+inline int32_t* blockWords(ObjectRef r) { return reinterpret_cast<int32_t*>(kelvraGC_words(r)); }
+inline int32_t* objectWord(ObjectRef object, int32_t n) {
+  return reinterpret_cast<int32_t*>(kelvraGC_objectWordAddress(object, n));
+}
+inline ObjectRef chunkFirstBlock(const GcRecord* gc) { return kelvraGC_chunkFirstRef(gc->chunk); }
+inline uint32_t chunkUsedBlocks(const GcRecord* gc) { return gc->chunk->usedBlocks; }
+inline int32_t slotOf(const GcRecord* gc, ObjectRef r) {
+  return static_cast<int32_t>((r - chunkFirstBlock(gc)) & 7);
+}
+inline BlockDescriptor* descriptorOf(const GcRecord* gc, ObjectRef r) { return kelvraGC_descriptor(gc, r); }
+inline uint32_t stateOf(const GcRecord* gc, ObjectRef r) { return kelvraGC_blockState(gc, r); }
+inline void setState(GcRecord* gc, ObjectRef r, uint32_t s) { kelvraGC_setBlockState(gc, r, s); }
+inline uint8_t& bitmapOf(const GcRecord* gc, ObjectRef r) { return *kelvraGC_bitmap(gc, r); }
+inline int32_t& rangeLength(ObjectRef r) { return kelvraGC_range(r)->length; }
+inline ObjectRef& rangeNext(ObjectRef r) { return kelvraGC_range(r)->next; }
+inline ObjectRef& rangePrev(ObjectRef r) { return kelvraGC_range(r)->previous; }
+}  // namespace kelvraGCBlocks
+
+// The list of Reference objects of a kind (GC_REF_SOFT .. GC_REF_PHANTOM).
+inline ObjectRef& kelvraGC_referenceList(GcRecord* gc, int32_t kind) {
+  switch (kind) {
+    case GC_REF_SOFT: return gc->softReferences;
+    case GC_REF_WEAK: return gc->weakReferences;
+    case GC_REF_FINAL: return gc->finalReferences;
+    default: return gc->phantomReferences;
+  }
+}
+
+// Phases.
+void kelvraGC_flip(ThreadContext* ctx);
+int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_referencePhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units);
+void kelvraGC_fullCollection(ThreadContext* ctx);
+int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
+int64_t kelvraGC_cycleWork(const GcRecord* gc);
+// Writes the START_GC / STOP_GC scheduler events (only when the thread belongs to a VM).
+void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind);
+
+// References.
+void kelvraGC_registerReference(ThreadContext* ctx, ObjectRef reference);
+void kelvraGC_wakePendingWaiter(ThreadContext* ctx);
+// The bitmap bits of a Reference object d that marking traces (the Reference rule); also links an
+// active reference into the list of its kind.
+uint8_t kelvraGC_referenceTraceMask(ThreadContext* ctx, ObjectRef d, uint8_t trace);
+// The well-known classes and queue sentinels Reference processing compares with (the bootstrap of
+// the reference classes records them here).
+void kelvraGC_setReferenceClasses(ThreadContext* ctx, ObjectRef softClass, ObjectRef weakClass,
+                                  ObjectRef finalClass, ObjectRef cleanerClass,
+                                  ObjectRef queueNull, ObjectRef queueEnqueued);
+
+// Pacing.
+void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceAnalysis(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceFixed(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceOnExhaustion(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceReserved(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_reserveMemory(ThreadContext* ctx, int32_t wait);
+void kelvraGC_updateReservedMemoryAccess(ThreadContext* ctx);
+void kelvraGC_wakeReservationThread(ThreadContext* ctx);
+
+// Memory areas.
+int32_t kelvraGC_createMemoryArea(ThreadContext* ctx, int32_t blocks, ObjectRef area);
+void kelvraGC_destroyMemoryArea(ThreadContext* ctx, ObjectRef area);
+int32_t kelvraGC_registerMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_unregisterMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_resetMemoryArea(ThreadContext* ctx, ObjectRef area);
+ObjectRef kelvraGC_allocAreaBlock(ThreadContext* ctx, uint8_t bitmap);
+ObjectRef kelvraGC_allocStackedAreaBlock(ThreadContext* ctx, uint8_t bitmap);
+int32_t kelvraGC_assignAreaSlot(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_linkMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_unlinkMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_mergeAreaRange(ObjectRef range);
+
+// Collector checks for debugging and tests: the heap verifier's checks plus the colour invariants
+// of the current phase. Returns 0 when the heap is sound, else the number of faults found (each is
+// described on standard error).
+int32_t kelvraGC_verifyColours(ThreadContext* ctx);
 
 // ---- declarations the VM lifecycle calls (added by the lifecycle; the collector owns them) ----
 // Blocks in use for the exit memory report: total - immortal - scoped - max(0, least free seen).
