@@ -11,6 +11,7 @@
 #include "kelvra_gc.h"
 #include "kelvra_gc_foreign.h"
 #include "kelvra_resources.h"
+#include "kelvra_sortedset.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
@@ -19,8 +20,7 @@ namespace fake {
 std::vector<std::string> calls;
 VmErrorCode lastCode = 0;
 std::string lastText;
-int32_t internResult = 0;
-ObjectRef internReplacement = 0;
+VmErrorCode lockResult = 0;
 ObjectRef stringResult = 0x5151;
 ObjectRef memberHolder = 0;
 }  // namespace fake
@@ -36,17 +36,12 @@ void kelvraMonitor_enterHaltOnError(ThreadContext*, ObjectRef object) {
 void kelvraMonitor_exitHaltOnError(ThreadContext*, ObjectRef object) {
   fake::calls.push_back("exit " + std::to_string(object));
 }
-ObjectRef kelvraSortedSet_find(ThreadContext*, ObjectRef element, ObjectRef set) {
-  fake::calls.push_back("find " + std::to_string(element) + " in " + std::to_string(set));
-  return element + 1;
+VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef object) {
+  fake::calls.push_back("lock " + std::to_string(object));
+  return fake::lockResult;
 }
-int32_t kelvraSortedSet_intern(ThreadContext*, ObjectRef* element, ObjectRef set) {
-  fake::calls.push_back("intern " + std::to_string(*element) + " in " + std::to_string(set));
-  if (fake::internResult != 0) {
-    *element = 0;
-    return fake::internResult;
-  }
-  if (fake::internReplacement != 0) *element = fake::internReplacement;
+VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef object) {
+  fake::calls.push_back("unlock " + std::to_string(object));
   return 0;
 }
 ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext*, ObjectRef holder, int32_t index,
@@ -125,8 +120,7 @@ class Utf8Test : public ::testing::Test {
     fake::calls.clear();
     fake::lastCode = 0;
     fake::lastText.clear();
-    fake::internResult = 0;
-    fake::internReplacement = 0;
+    fake::lockResult = 0;
     kelvraResources_init();
     void* m = mmap(nullptr, kReserve, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -613,17 +607,28 @@ TEST_F(Utf8Test, WritesAndPrintsNames) {
 }
 
 TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
-  vm->nameSet = 7000;
-  EXPECT_EQ(kelvraUTF8_findInterned(ctx, 5000), 5001u);
-  EXPECT_EQ(fake::calls, (std::vector<std::string>{"enter 7000", "find 5000 in 7000", "exit 7000"}));
+  vm->nameSet = kelvraSortedSet_create(ctx, kelvraUTF8_compareByteArrays, nullptr);
+  ASSERT_NE(vm->nameSet, 0u);
+  const std::string set = std::to_string(vm->nameSet);
+  const ObjectRef first = byteArray("java/lang/Object");
+  EXPECT_EQ(kelvraUTF8_findInterned(ctx, first), 0u);
+  EXPECT_EQ(fake::calls, (std::vector<std::string>{"enter " + set, "exit " + set}));
   fake::calls.clear();
-  fake::internReplacement = 4242;
-  EXPECT_EQ(kelvraUTF8_intern(ctx, 5000), 4242u);
-  fake::internReplacement = 0;
-  EXPECT_EQ(kelvraUTF8_intern(ctx, 5000), 5000u);
-  fake::internResult = 2;
-  EXPECT_EQ(kelvraUTF8_intern(ctx, 5000), 0u);
-  EXPECT_EQ(fake::calls.front(), "intern 5000 in 7000");
+
+  // The first array of a text becomes the canonical one; equal arrays give it back.
+  EXPECT_EQ(kelvraUTF8_intern(ctx, first), first);
+  EXPECT_EQ(fake::calls, (std::vector<std::string>{"lock " + set, "unlock " + set}));
+  const ObjectRef second = byteArray("java/lang/Object");
+  EXPECT_EQ(kelvraUTF8_intern(ctx, second), first);
+  EXPECT_EQ(kelvraUTF8_findInterned(ctx, second), first);
+  const ObjectRef other = byteArray("java/lang/Objects");
+  EXPECT_EQ(kelvraUTF8_findInterned(ctx, other), 0u);
+  EXPECT_EQ(kelvraUTF8_intern(ctx, other), other);
+  EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
+  // A set that cannot be locked interns nothing.
+  fake::lockResult = 62;
+  EXPECT_EQ(kelvraUTF8_intern(ctx, byteArray("x")), 0u);
+  EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
 }
 
 TEST_F(Utf8Test, JavaStringsFromNames) {

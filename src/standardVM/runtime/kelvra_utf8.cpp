@@ -8,6 +8,7 @@
 #include "kelvra_gc_foreign.h"
 #include "kelvra_os.h"
 #include "kelvra_resources.h"
+#include "kelvra_sortedset.h"
 #include "kelvra_vm.h"
 
 // Functions of other modules used here, with the signatures their modules give them.
@@ -16,8 +17,6 @@ ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, 
 void kelvraClasses_getMemberNameAndType(ThreadContext* ctx, ObjectRef member, ObjectRef* nameHolder,
                                         int32_t* nameIndex, ObjectRef* descriptorHolder,
                                         int32_t* descriptorIndex);
-ObjectRef kelvraSortedSet_find(ThreadContext* ctx, ObjectRef element, ObjectRef set);
-int32_t kelvraSortedSet_intern(ThreadContext* ctx, ObjectRef* element, ObjectRef set);
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 
 namespace {

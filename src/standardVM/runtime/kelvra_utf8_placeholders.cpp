@@ -1,5 +1,5 @@
 // Weak placeholders for the functions of other modules that the name module calls (class records
-// and strings, constant-pool member names, sorted sets, the VM error record). Each module's own
+// and strings, constant-pool member names, the VM error record). Each module's own
 // definition replaces its placeholder; until then a call stops the VM with the "not yet
 // implemented" halt naming the function.
 #include "kelvra_print.h"
@@ -14,12 +14,6 @@ KELVRA_UTF8_WEAK ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext*, Objec
 KELVRA_UTF8_WEAK void kelvraClasses_getMemberNameAndType(ThreadContext*, ObjectRef, ObjectRef*,
                                                          int32_t*, ObjectRef*, int32_t*) {
   kelvra_haltNotImplemented("kelvraClasses_getMemberNameAndType");
-}
-KELVRA_UTF8_WEAK ObjectRef kelvraSortedSet_find(ThreadContext*, ObjectRef, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraSortedSet_find");
-}
-KELVRA_UTF8_WEAK int32_t kelvraSortedSet_intern(ThreadContext*, ObjectRef*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraSortedSet_intern");
 }
 KELVRA_UTF8_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode,
                                                            const char*) {
