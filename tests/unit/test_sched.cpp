@@ -13,7 +13,7 @@ class SchedPure : public ::testing::Test {
   Fixture f;
   void SetUp() override { f.setUp(false, 0); }
   void TearDown() override {
-    for (ThreadContext* t : own) free(t);
+    for (ThreadContext* t : own) kelvraResources_freeBasic(t);
     f.tearDown();
   }
   ThreadContext* make(int index, int32_t priority) {

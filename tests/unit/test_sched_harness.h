@@ -18,19 +18,18 @@
 #include <vector>
 
 #include "kelvra_monitor.h"
+#include "kelvra_os.h"
+#include "kelvra_resources.h"
 #include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
+#include "kelvra_vm.h"
 
 extern uint8_t* kelvraMemoryBase;
-int kelvraOS_threadSetPriority(PlatformThread* thread, int32_t priority, int32_t policy, int32_t bump);
-int kelvraOS_threadJoin(PlatformThread* thread, int32_t timeoutMs);
-int kelvraOS_threadRelease(PlatformThread* thread);
-int kelvraOS_installWakeupSignal();
 
 namespace schedtest {
 
 inline VmRecord* testVm() {
-  static uint64_t storage[16];
+  alignas(VmRecord) static uint8_t storage[sizeof(VmRecord)];
   return reinterpret_cast<VmRecord*>(storage);
 }
 
@@ -70,9 +69,11 @@ inline bool eventually(const std::function<bool()>& condition, int seconds = 30)
 using Task = std::function<void(ThreadContext*)>;
 
 struct Fixture {
-  SchedulerRecord* s = nullptr;
+  VmRecord* s = nullptr;
   VmRecord* vm = testVm();
-  SchedPriorityEntry map[39];
+  PriorityMapEntry map[39];
+  CpuRecord cpu;
+  CpuRecord* cpuOrder[1];
   IdleWaitRow rows[3] = {{3, 5, 0}, {41, 1, 0}, {2147483647, 0, 100000}};
   std::vector<ThreadContext*> contexts;
   Task tasks[64];
@@ -92,36 +93,52 @@ struct Fixture {
   void setUp(bool allowRealtime, int count, int64_t timeSliceNs = 0, int32_t ceilings = 1) {
     current() = this;
     realtime = allowRealtime;
-    s = kelvraScheduler_record(vm);
-    memset(static_cast<void*>(s), 0, sizeof *s);
-    for (int j = 0; j <= 10; j++) map[j] = {0, SCHED_OTHER};
-    for (int j = 11; j <= 38; j++) map[j] = {2 * j + 1, SCHED_FIFO};
-    s->priorityMap = map;
-    s->topPriority = 38;
-    s->priorityTreeWidth = 32;
-    s->syncPriority = {1, SCHED_FIFO};
-    s->idleWaitTable = rows;
-    s->idleWaitRows = 3;
-    s->timeSliceNs = timeSliceNs;
-    s->initialThreads = count;
-    s->maxThreads = 40;
-    s->javaStackBytes = 16384;
-    s->nativeStackBytes = 131072;
-    s->minNativeStack = 66560;
-    s->priorityCeilings = ceilings;
-    s->deadlockCheck = 1;
-    s->schedulerClock = 1;
-    s->relativeClock = 1;
-    s->wallClock = 0;
-    s->plainInterrupt = 4100;
-    if (!allowRealtime) s->setNativePriority = refuseRealtime;
-    ASSERT_EQ(kelvraScheduler_setup(vm, 1), 0);
+    static bool registryReady = false;
+    if (!registryReady) {
+      kelvraResources_init();
+      registryReady = true;
+    }
+    s = vm;
+    memset(static_cast<void*>(vm), 0, sizeof *vm);
+    for (int j = 0; j <= 38; j++) {
+      map[j] = PriorityMapEntry{};
+      map[j].nativePriority = j <= 10 ? 0 : 2 * j + 1;
+      map[j].policy = j <= 10 ? SCHED_OTHER : SCHED_FIFO;
+    }
+    ApplicationConfig& config = vm->config;
+    config.priorityMap = map;
+    config.topPriority = 38;
+    config.priorityTreeWidth = 32;
+    config.syncPriority.nativePriority = 1;
+    config.syncPriority.policy = SCHED_FIFO;
+    config.idleWaitTable = rows;
+    config.timeSlice = static_cast<int32_t>(timeSliceNs);
+    config.initialThreads = count;
+    config.maxThreads = 40;
+    config.javaStackSize = 16384;
+    config.nativeStackSize = 131072;
+    config.minNativeStack = 66560;
+    config.priorityCeilings = ceilings;
+    vm->deadlockCheck = 1;
+    vm->schedulerClock = 1;
+    vm->relativeClock = 1;
+    vm->wallClock = 0;
+    vm->plainInterrupt = 4100;
+    vm->firstUnusableRtPriority = -1;
+    if (!allowRealtime) vm->setNativePriority = refuseRealtime;
+    ASSERT_EQ(kelvraOS_mutexInit(&vm->schedulerMutex), 1);
+    ASSERT_EQ(kelvraOS_mutexInit(&vm->blockingIoMutex), 1);
+    kelvraScheduler_initCpus(vm, &cpu, cpuOrder, 1, 1);
+    vm->maxNonStrictPriority = kelvraScheduler_findNormalPriorityBound(vm, 10);
+    vm->maxIgnorePriority = kelvraScheduler_findNormalPriorityBound(vm, 0);
+    vm->readyList = static_cast<ThreadContext**>(calloc(config.maxThreads, sizeof(ThreadContext*)));
+    vm->threads = static_cast<ThreadContext**>(calloc(config.maxThreads, sizeof(ThreadContext*)));
     memset(heap, 0, sizeof heap);
     kelvraMemoryBase = heap - 4096 * 32;
     for (int i = 0; i < 64; i++) finished[i] = 0;
     kelvraOS_installWakeupSignal();
     for (int i = 1; i <= count; i++) {
-      ThreadContext* t = kelvraThreads_allocContext(vm, i, s->javaStackBytes);
+      ThreadContext* t = kelvraThreads_allocContext(vm, i, vm->config.javaStackSize);
       ASSERT_NE(t, nullptr);
       s->threads[i - 1] = t;
       s->threadCount = i;
@@ -145,12 +162,16 @@ struct Fixture {
     if (tick) {
       __atomic_store_n(&s->exiting, 1, __ATOMIC_RELEASE);
       EXPECT_EQ(kelvraThreads_joinSyncThread(vm), 0);
-      free(s->syncThread);
+      kelvraResources_freeBasic(s->syncThread);
     }
-    for (ThreadContext* t : contexts) free(t);
+    for (ThreadContext* t : contexts) kelvraResources_freeBasic(t);
     contexts.clear();
     EXPECT_EQ(violations.load(), 0) << "two threads were in the VM at once";
-    kelvraScheduler_teardown(vm);
+    free(vm->readyList);
+    free(vm->threads);
+    if (vm->recomputeQueue != nullptr) kelvraResources_freeBasic(vm->recomputeQueue);
+    pthread_mutex_destroy(&vm->schedulerMutex);
+    pthread_mutex_destroy(&vm->blockingIoMutex);
     current() = nullptr;
   }
 

@@ -24,3 +24,8 @@ struct GcRecord {
 
 
 
+
+// ---- declarations the VM lifecycle calls (added by the lifecycle; the collector owns them) ----
+// Blocks in use for the exit memory report: total - immortal - scoped - max(0, least free seen).
+int64_t kelvraGC_reportUsedBlocks(GcRecord* gc);
+// ---- end of the lifecycle's declarations ----

@@ -10,7 +10,6 @@ extern uint8_t* kelvraMemoryBase;
 
 namespace {
 
-inline SchedulerRecord* S(VmRecord* vm) { return kelvraScheduler_record(vm); }
 
 inline uint32_t ownerOf(uint32_t l) { return l & MONITOR_OWNER_MASK; }
 inline uint32_t countOf(uint32_t l) { return (l >> MONITOR_COUNT_SHIFT) & MONITOR_COUNT_MASK; }
@@ -27,7 +26,7 @@ void setLockValue(ObjectRef obj, uint32_t l) {
 }
 
 ThreadContext* contextOfIndex(VmRecord* vm, uint32_t index) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (index == 0 || static_cast<int32_t>(index) > s->threadCount) return nullptr;
   return s->threads[index - 1];
 }
@@ -69,7 +68,7 @@ ThreadContext* insertWaiter(ThreadContext* head, ThreadContext* t) {
   return t;
 }
 
-void waitListAppend(SchedulerRecord* s, ThreadContext* t) {
+void waitListAppend(VmRecord* s, ThreadContext* t) {
   t->nextWaiting = nullptr;
   t->prevWaiting = s->waitListTail;
   if (s->waitListTail != nullptr) s->waitListTail->nextWaiting = t;
@@ -77,7 +76,7 @@ void waitListAppend(SchedulerRecord* s, ThreadContext* t) {
   s->waitListTail = t;
 }
 
-void waitListUnlink(SchedulerRecord* s, ThreadContext* t) {
+void waitListUnlink(VmRecord* s, ThreadContext* t) {
   if (t->prevWaiting != nullptr) t->prevWaiting->nextWaiting = t->nextWaiting;
   else if (s->waitListHead == t) s->waitListHead = t->nextWaiting;
   if (t->nextWaiting != nullptr) t->nextWaiting->prevWaiting = t->prevWaiting;
@@ -85,9 +84,9 @@ void waitListUnlink(SchedulerRecord* s, ThreadContext* t) {
   t->nextWaiting = t->prevWaiting = nullptr;
 }
 
-int32_t treeLevels(SchedulerRecord* s) {
+int32_t treeLevels(VmRecord* s) {
   int32_t levels = 0;
-  while ((1 << levels) < 2 * s->priorityTreeWidth) levels++;
+  while ((1 << levels) < 2 * s->config.priorityTreeWidth) levels++;
   return levels;  // the bottom level's number
 }
 
@@ -105,7 +104,7 @@ void printDeadlock(ThreadContext* r, ThreadContext* x, ObjectRef obj, const char
 
 int32_t findDeadlockDepth(ThreadContext* c, ThreadContext* x, ThreadContext* y, int32_t reentering, int32_t depth) {
   // A cycle left by an earlier wait-return deadlock must not recurse for ever.
-  if (depth > S(c->vm)->maxThreads) return 0;
+  if (depth > (c->vm)->config.maxThreads) return 0;
   for (ThreadContext* w = x->topWaiter; w != nullptr; w = w->nextTopWaiter) {
     for (ThreadContext* r = w; r != nullptr; r = r->nextWaiter) {
       if (r == y || findDeadlockDepth(c, r, y, reentering, depth + 1)) {
@@ -135,7 +134,7 @@ uint32_t kelvraMonitor_lockValue(ObjectRef obj) { return *kelvraMonitor_wordAddr
 // ---------------------------------------------------------------------------------------------
 
 int32_t kelvraMonitor_treeMaximum(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   uint16_t* tree = t->priorityCounterTree;
   if (tree == nullptr || tree[0] == 0) return -1;
   int32_t levels = treeLevels(s);
@@ -148,7 +147,7 @@ int32_t kelvraMonitor_treeMaximum(VmRecord* vm, ThreadContext* t) {
 }
 
 namespace {
-void treeAdd(SchedulerRecord* s, uint16_t* tree, int32_t p, int32_t delta) {
+void treeAdd(VmRecord* s, uint16_t* tree, int32_t p, int32_t delta) {
   int32_t levels = treeLevels(s);
   for (int32_t k = 0; k <= levels; k++)
     tree[(1 << k) - 1 + (p >> (levels - k))] = static_cast<uint16_t>(tree[(1 << k) - 1 + (p >> (levels - k))] + delta);
@@ -157,7 +156,7 @@ void treeAdd(SchedulerRecord* s, uint16_t* tree, int32_t p, int32_t delta) {
 
 int32_t kelvraMonitor_addCeiling(ThreadContext* c, ThreadContext* t, int32_t q) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   uint16_t* tree = t->priorityCounterTree;
   if (t->activePriority > q) return 0;
   if (tree == nullptr) return 1;
@@ -169,10 +168,10 @@ int32_t kelvraMonitor_addCeiling(ThreadContext* c, ThreadContext* t, int32_t q) 
 }
 
 int32_t kelvraMonitor_removeCeiling(VmRecord* vm, ThreadContext* t, int32_t q) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   uint16_t* tree = t->priorityCounterTree;
   if (tree == nullptr) return 0;
-  int32_t bottom = 2 * s->priorityTreeWidth - 1 + q;
+  int32_t bottom = 2 * s->config.priorityTreeWidth - 1 + q;
   if (tree[bottom] == 0) return 0;
   treeAdd(s, tree, q, -1);
   int32_t m = kelvraMonitor_treeMaximum(vm, t);
@@ -210,7 +209,7 @@ int32_t kelvraMonitor_enter(ThreadContext* c, ObjectRef obj) { return kelvraMoni
 
 int32_t kelvraMonitor_enterSlow(ThreadContext* c, ThreadContext* t, ObjectRef obj, int32_t n, int32_t reentering) {
   VmRecord* vm = c->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   ThreadContext* h;
   uint32_t l = realValue(vm, obj, &h);
   ThreadContext* q = contextOfIndex(vm, ownerOf(l));
@@ -380,7 +379,7 @@ int32_t kelvraMonitor_findDeadlock(ThreadContext* c, ThreadContext* x, ThreadCon
 
 int32_t kelvraMonitor_wait(ThreadContext* c, ObjectRef obj, int32_t clock, int64_t ms, int32_t ns, int32_t absolute) {
   VmRecord* vm = c->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (!kelvraMonitor_isOwner(c, obj)) return MONITOR_WAIT_NOT_OWNER;
   if (c->pendingInterrupt != 0) {
     if (c->pendingInterrupt == s->plainInterrupt) c->pendingInterrupt = 0;
@@ -434,7 +433,7 @@ void kelvraMonitor_reacquireFor(ThreadContext* c, ThreadContext* t, ObjectRef ob
 }
 
 int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all) {
-  SchedulerRecord* s = S(c->vm);
+  VmRecord* s = (c->vm);
   if (!kelvraMonitor_isOwner(c, obj)) return 0;
   ThreadContext* p = s->waitListHead;
   while (p != nullptr) {
@@ -451,7 +450,7 @@ int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all) {
 }
 
 void kelvraMonitor_interruptContext(ThreadContext* c, ThreadContext* t, ObjectRef v) {
-  SchedulerRecord* s = S(c->vm);
+  VmRecord* s = (c->vm);
   if (v == 0) {
     t->pendingInterrupt = 0;
     return;

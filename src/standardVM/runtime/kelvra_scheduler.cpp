@@ -12,23 +12,20 @@
 
 namespace {
 
-SchedulerRecord gScheduler;
-
 constexpr int32_t kPolicyRoundRobin = 2;
 
-inline SchedulerRecord* S(VmRecord* vm) { return kelvraScheduler_record(vm); }
 inline bool isContext(ThreadContext* c) { return c != nullptr && c != KELVRA_VM_HOLDER; }
 inline int32_t indexOf(ThreadContext* c) { return isContext(c) ? c->threadIndex : 0; }
 inline bool holdsCpu(ThreadContext* t) { return (kelvraThreads_loadState(t) & 7) == 0; }
 inline uint64_t cpuBit(CpuRecord* cpu) { return 1ull << cpu->cpuNumber; }
 inline bool allowedOn(ThreadContext* t, CpuRecord* cpu) { return (t->cpuMask & cpuBit(cpu)) != 0 && cpu->enabled; }
-inline bool eventOn(SchedulerRecord* s, int32_t kind) {
+inline bool eventOn(VmRecord* s, int32_t kind) {
   return s->logBytes != nullptr && (s->eventMask & (1 << kind)) != 0;
 }
 
 // Debug builds check, on every state change, that no two threads hold the CPU and that the CPU
 // records and the contexts agree.
-void checkCpuInvariant(SchedulerRecord* s) {
+void checkCpuInvariant(VmRecord* s) {
 #if defined(KELVRA_DEBUG)
   int32_t holders = 0;
   for (ThreadContext* t = s->allThreads; t != nullptr; t = t->nextThread) {
@@ -51,24 +48,24 @@ void checkCpuInvariant(SchedulerRecord* s) {
 #endif
 }
 
-void readyRemoveAt(SchedulerRecord* s, int32_t i) {
+void readyRemoveAt(VmRecord* s, int32_t i) {
   memmove(&s->readyList[i], &s->readyList[i + 1], sizeof(ThreadContext*) * (s->readyCount - i - 1));
   s->readyCount--;
 }
 
-int32_t readyIndexOf(SchedulerRecord* s, ThreadContext* t) {
+int32_t readyIndexOf(VmRecord* s, ThreadContext* t) {
   for (int32_t i = 0; i < s->readyCount; i++)
     if (s->readyList[i] == t) return i;
   return -1;
 }
 
-void readyInsertAt(SchedulerRecord* s, int32_t pos, ThreadContext* t) {
+void readyInsertAt(VmRecord* s, int32_t pos, ThreadContext* t) {
   memmove(&s->readyList[pos + 1], &s->readyList[pos], sizeof(ThreadContext*) * (s->readyCount - pos));
   s->readyList[pos] = t;
   s->readyCount++;
 }
 
-int32_t readyInsertPosition(VmRecord* vm, SchedulerRecord* s, ThreadContext* t) {
+int32_t readyInsertPosition(VmRecord* vm, VmRecord* s, ThreadContext* t) {
   int32_t pos = 0;
   while (pos < s->readyCount && kelvraScheduler_precedes(vm, s->readyList[pos], t)) pos++;
   return pos;
@@ -76,7 +73,7 @@ int32_t readyInsertPosition(VmRecord* vm, SchedulerRecord* s, ThreadContext* t) 
 
 // Ends the calling thread on a termination request (scheduler mutex held; does not return).
 [[noreturn]] void terminateLocked(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   CpuRecord* cpu = t->cpu;
   if (cpu != nullptr && cpu->current == t) {
     cpu->current = nullptr;
@@ -102,7 +99,7 @@ void putBe32(uint8_t* p, uint32_t v) {
 }
 
 // Writes one raw record at logLength when it fits; 1 when written.
-int32_t putRecord(SchedulerRecord* s, int32_t kind, uint32_t word, int32_t b5, int32_t b6, int32_t b7) {
+int32_t putRecord(VmRecord* s, int32_t kind, uint32_t word, int32_t b5, int32_t b6, int32_t b7) {
   if (s->logLength + 7 >= s->logCapacity) return 0;
   uint8_t* p = s->logBytes + s->logLength;
   p[0] = static_cast<uint8_t>(kind);
@@ -115,7 +112,7 @@ int32_t putRecord(SchedulerRecord* s, int32_t kind, uint32_t word, int32_t b5, i
 }
 
 void lockUnlessHeld(VmRecord* vm, ThreadContext* c, bool* locked) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   *locked = !(isContext(c) && s->schedulerLockHolder == c);
   if (*locked) kelvraScheduler_lock(vm, isContext(c) ? c : KELVRA_VM_HOLDER);
 }
@@ -144,11 +141,11 @@ void signalToSync(ThreadContext* w, CpuRecord* cpu) {
 }
 
 void idleWait(ThreadContext* t, CpuRecord* cpu) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   int32_t e = t->microPriority + 4 * t->activePriority;
   int32_t k = 0;
-  while (k < s->idleWaitRows - 1 && s->idleWaitTable[k].bound < e) k++;
-  const IdleWaitRow& row = s->idleWaitTable[k];
+  while (s->config.idleWaitTable[k].bound < e) k++;  // the last row's bound is 2147483647
+  const IdleWaitRow& row = s->config.idleWaitTable[k];
   if (eventOn(s, EV_READY_YIELD)) kelvraScheduler_writeEvent(t->vm, EV_READY_YIELD, t, k + 1, 0);
   if (cpu != nullptr) cpu->syncPending = 0;
   t->inIdleWait = 1;
@@ -157,7 +154,7 @@ void idleWait(ThreadContext* t, CpuRecord* cpu) {
 }
 
 void yieldWait(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   if (eventOn(s, EV_READY_YIELD)) kelvraScheduler_writeEvent(t->vm, EV_READY_YIELD, t, 0, 0);
   t->nativePriorityIndex |= static_cast<int32_t>(0x80000000u);
   kelvraScheduler_recomputePriority(t, t);
@@ -168,47 +165,13 @@ void yieldWait(ThreadContext* t) {
 
 }  // namespace
 
-SchedulerRecord* kelvraScheduler_record(VmRecord*) { return &gScheduler; }
-
 // ---------------------------------------------------------------------------------------------
 // Set-up
 // ---------------------------------------------------------------------------------------------
 
-int32_t kelvraScheduler_setup(VmRecord* vm, uint64_t osCpuMask) {
-  SchedulerRecord* s = S(vm);
-  int32_t n = s->maxThreads > 0 ? s->maxThreads : 1;
-  int64_t slots = static_cast<int64_t>(n) + 8;
-  s->readyList = static_cast<ThreadContext**>(kelvraResources_mallocBasic(slots * sizeof(void*), "THREADS", __LINE__));
-  s->threads = static_cast<ThreadContext**>(kelvraResources_mallocBasic(slots * sizeof(void*), "THREADS", __LINE__));
-  s->recomputeQueue =
-      static_cast<ThreadContext**>(kelvraResources_mallocBasic(2 * slots * sizeof(void*), "THREADS", __LINE__));
-  if (s->readyList == nullptr || s->threads == nullptr || s->recomputeQueue == nullptr) return 2;
-  memset(s->threads, 0, slots * sizeof(void*));
-  s->readyCount = 0;
-  if (!kelvraOS_mutexInit(&s->schedulerMutex) || !kelvraOS_mutexInit(&s->blockingIoMutex)) return 9;
-  if (s->setNativePriority == nullptr) s->setNativePriority = kelvraOS_threadSetPriority;
-  kelvraScheduler_initCpus(vm, &s->cpu0, s->cpuPointers, 1, osCpuMask);
-  s->maxNonStrictPriority = kelvraScheduler_findNormalPriorityBound(vm, 10);
-  s->maxIgnorePriority = kelvraScheduler_findNormalPriorityBound(vm, 0);
-  s->firstUnusableRtPriority = -1;
-  return 0;
-}
-
-void kelvraScheduler_teardown(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
-  kelvraResources_freeBasic(s->readyList);
-  kelvraResources_freeBasic(s->threads);
-  kelvraResources_freeBasic(s->recomputeQueue);
-  pthread_mutex_destroy(&s->schedulerMutex);
-  pthread_mutex_destroy(&s->blockingIoMutex);
-  s->readyList = nullptr;
-  s->threads = nullptr;
-  s->recomputeQueue = nullptr;
-}
-
 void kelvraScheduler_initCpus(VmRecord* vm, CpuRecord* cpu, CpuRecord** pointers, int32_t count,
                               uint64_t osCpuMask) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (count != 1)
     kelvra_halt(KELVRA_INTERNAL, "This is a single CPU VM, cannot initialize %ld CPUs\n", static_cast<long>(count));
   memset(cpu, 0, sizeof *cpu);
@@ -229,16 +192,16 @@ void kelvraScheduler_initCpus(VmRecord* vm, CpuRecord* cpu, CpuRecord** pointers
 }
 
 const char* kelvraScheduler_blockedReasonName(VmRecord* vm, int32_t bit) {
-  return bit >= 0 && bit < 32 ? S(vm)->blockedReasonNames[bit] : nullptr;
+  return bit >= 0 && bit < 32 ? (vm)->blockedReasonNames[bit] : nullptr;
 }
 
 int32_t kelvraScheduler_findNormalPriorityBound(VmRecord* vm, int32_t n) {
-  SchedulerRecord* s = S(vm);
-  if (n <= 0 || s->priorityMap == nullptr) return 0;
-  if (n > s->topPriority) n = s->topPriority;
+  VmRecord* s = (vm);
+  if (n <= 0 || s->config.priorityMap == nullptr) return 0;
+  if (n > s->config.topPriority) n = s->config.topPriority;
   int32_t k = 1;
   for (int32_t j = 1; j <= n; j++)
-    if (s->priorityMap[j].nativePriority == s->priorityMap[1].nativePriority) k = j;
+    if (s->config.priorityMap[j].nativePriority == s->config.priorityMap[1].nativePriority) k = j;
   return k;
 }
 
@@ -247,19 +210,19 @@ int32_t kelvraScheduler_findNormalPriorityBound(VmRecord* vm, int32_t n) {
 // ---------------------------------------------------------------------------------------------
 
 void kelvraScheduler_lock(VmRecord* vm, ThreadContext* holder) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (pthread_mutex_lock(&s->schedulerMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore");
   s->schedulerLockHolder = holder;
 }
 
 void kelvraScheduler_unlock(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   s->schedulerLockHolder = nullptr;
   pthread_mutex_unlock(&s->schedulerMutex);
 }
 
 void kelvraScheduler_setState(ThreadContext* t, int32_t state, int32_t causeIndex) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   int32_t old = kelvraThreads_loadState(t);
   if (old == THREAD_READY && state != THREAD_READY) {
     int32_t i = readyIndexOf(s, t);
@@ -274,7 +237,7 @@ void kelvraScheduler_setState(ThreadContext* t, int32_t state, int32_t causeInde
 }
 
 int32_t kelvraScheduler_effectivePriority(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   int32_t p = t->activePriority;
   if (p == 0) return t->effectivePriority = 0;
   if (!t->strictPriority) {
@@ -297,7 +260,7 @@ int32_t kelvraScheduler_precedes(VmRecord* vm, ThreadContext* t, ThreadContext* 
 }
 
 void kelvraScheduler_resortReadyList(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   for (int32_t i = 0; i < s->readyCount; i++) kelvraScheduler_effectivePriority(vm, s->readyList[i]);
   for (int32_t end = s->readyCount - 1; end > 0; end--) {
     bool swapped = false;
@@ -315,7 +278,7 @@ void kelvraScheduler_resortReadyList(VmRecord* vm) {
 }
 
 void kelvraScheduler_wakeThread(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   t->sleepingOnCondition = 0;
   if (isContext(s->schedulerLockHolder) && eventOn(s, EV_WAKEUP))
     kelvraScheduler_writeEvent(vm, EV_WAKEUP, s->schedulerLockHolder, t->threadIndex, 0);
@@ -323,14 +286,14 @@ void kelvraScheduler_wakeThread(VmRecord* vm, ThreadContext* t) {
 }
 
 void kelvraScheduler_wakeReadyHead(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (s->readyCount == 0) return;
   ThreadContext* h = s->readyList[0];
   if (h->sleepingOnCondition && !h->inIdleWait) kelvraScheduler_wakeThread(vm, h);
 }
 
 void kelvraScheduler_makeReady(VmRecord* vm, ThreadContext* c, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   int32_t old = kelvraThreads_loadState(t);
   if (old == THREAD_READY) {
     int32_t i = readyIndexOf(s, t);
@@ -354,7 +317,7 @@ void kelvraScheduler_makeReady(VmRecord* vm, ThreadContext* c, ThreadContext* t)
 }
 
 void kelvraScheduler_deschedule(ThreadContext* c, ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   CpuRecord* cpu = t->cpu;
   if (holdsCpu(t) && cpu != nullptr) {
     t->cpuTimeStamp = kelvraThreads_tsc();
@@ -373,7 +336,7 @@ void kelvraScheduler_deschedule(ThreadContext* c, ThreadContext* t) {
 
 CpuRecord* kelvraScheduler_bestCpuFor(ThreadContext* c, ThreadContext* t) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   (void)c;
   int32_t et = kelvraScheduler_effectivePriority(vm, t);
   CpuRecord* best = nullptr;
@@ -405,7 +368,7 @@ CpuRecord* kelvraScheduler_bestCpuFor(ThreadContext* c, ThreadContext* t) {
 }
 
 void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cpu) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   t->cpu = cpu;
   cpu->current = t;
   cpu->syncPending = 0;
@@ -418,7 +381,7 @@ void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cp
 
 void kelvraScheduler_dispatch(ThreadContext* c, ThreadContext* t) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   CpuRecord* cpu = kelvraScheduler_bestCpuFor(c, t);
   if (cpu != nullptr && cpu->current == nullptr) kelvraScheduler_assignCpu(c, t, cpu);
   if (!holdsCpu(t) && t == c) {
@@ -448,7 +411,7 @@ void kelvraScheduler_dispatch(ThreadContext* c, ThreadContext* t) {
 
 void kelvraScheduler_waitForCpu(ThreadContext* t) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   t->waitingForCpu = 1;
   for (;;) {
     if (holdsCpu(t)) break;
@@ -502,7 +465,7 @@ void kelvraScheduler_waitForCpu(ThreadContext* t) {
       continue;
     }
     ThreadContext* h = cpu->current;
-    if (h != nullptr && s->priorityMap[t->activePriority < 0 ? 0 : t->activePriority].policy == kPolicyRoundRobin) {
+    if (h != nullptr && s->config.priorityMap[t->activePriority < 0 ? 0 : t->activePriority].policy == kPolicyRoundRobin) {
       int32_t n = 0;
       while (n < s->readyCount && s->readyList[n]->activePriority == t->activePriority) n++;
       if (s->roundRobinCount >= n) {
@@ -534,9 +497,15 @@ void kelvraScheduler_waitForCpu(ThreadContext* t) {
 
 void kelvraScheduler_recomputePriority(ThreadContext* c, ThreadContext* first) {
   VmRecord* vm = first->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
+  if (s->recomputeQueue == nullptr) {
+    s->recomputeCapacity = 2 * (s->config.maxThreads + 8);
+    s->recomputeQueue = static_cast<ThreadContext**>(
+        kelvraResources_mallocBasic(sizeof(ThreadContext*) * s->recomputeCapacity, "THREADS", __LINE__));
+    if (s->recomputeQueue == nullptr) kelvra_halt(KELVRA_INTERNAL, "no memory for priority recomputation");
+  }
   ThreadContext** queue = s->recomputeQueue;
-  int32_t capacity = 2 * (s->maxThreads + 8);
+  int32_t capacity = s->recomputeCapacity;
   int32_t head = 0, tail = 0;
   auto push = [&](ThreadContext* x) {
     if (tail - head >= capacity) kelvra_halt(KELVRA_INTERNAL, "priority recomputation queue overflow");
@@ -580,7 +549,7 @@ void kelvraScheduler_recomputePriority(ThreadContext* c, ThreadContext* first) {
     }
     int32_t index = m;
     if (m == 1) index = t->microPriority == -1 ? 0 : 1;
-    if (index > s->topPriority) index = s->topPriority;
+    if (index > s->config.topPriority) index = s->config.topPriority;
     if (index < 0) index = 0;
     if (index == t->nativePriorityIndex && bump == t->nativeBoost) continue;
     if (index != (t->nativePriorityIndex & 0x7fffffff) && eventOn(s, EV_PRIORITY_CHANGE))
@@ -611,7 +580,7 @@ void kelvraScheduler_recomputePriority(ThreadContext* c, ThreadContext* first) {
 }
 
 int32_t kelvraScheduler_compareCpus(VmRecord* vm, CpuRecord* a, CpuRecord* b) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (a->current == nullptr && b->current != nullptr) return -1;
   if (a->current != nullptr && b->current == nullptr) return 1;
   if (a->current != nullptr) {
@@ -654,7 +623,7 @@ void kelvraScheduler_enterVm(ThreadContext* t) {
 
 void kelvraScheduler_syncPointFull(ThreadContext* t) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   int32_t old = kelvraThreads_casState(t, THREAD_SYNC_SIGNALLED, THREAD_IN_VM);
   if (t->cpu != nullptr) t->cpu->syncPending = 0;
   if (old == THREAD_SYNC_SIGNALLED) {
@@ -674,7 +643,7 @@ void kelvraScheduler_syncPointFull(ThreadContext* t) {
 }
 
 void kelvraScheduler_yieldAtSyncPoint(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   if (eventOn(s, EV_RESCHEDULE)) kelvraScheduler_writeEvent(t->vm, EV_RESCHEDULE, t, 0, 0);
   if (t->cpu != nullptr) t->cpu->syncPending = 0;
   kelvraScheduler_deschedule(t, t);
@@ -700,7 +669,7 @@ void kelvraScheduler_releaseCpu(ThreadContext* t) {
 }
 
 void kelvraScheduler_requestPreemption(VmRecord* vm, ThreadContext* r, CpuRecord* cpu) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   bool locked = isContext(r) && s->schedulerLockHolder != r;
   if (locked) kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   ThreadContext* t = cpu->current;
@@ -806,7 +775,7 @@ void kelvraScheduler_unblockAsVm(VmRecord* vm, ThreadContext* t, int32_t reasons
 
 int32_t kelvraScheduler_sleepLocked(ThreadContext* t, int32_t clock, int64_t ms, int32_t ns, int32_t absolute) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   bool wakeEvents = s->logBytes != nullptr && (s->eventMask & (1 << EV_WAKEUP)) != 0;
   if (wakeEvents && t->blockedReasons == 0 && (s->eventMask & (1 << EV_EXTENDED_STATE_CHANGE)) != 0)
     kelvraScheduler_writeEvent(vm, EV_EXTENDED_STATE_CHANGE, t, EVENT_STATE_SLEEPING, t->threadIndex);
@@ -851,7 +820,7 @@ int32_t kelvraScheduler_timedBlock(ThreadContext* t, int32_t reasons, int32_t cl
 void kelvraScheduler_yield(ThreadContext* t) {
   if (t->noPreemptCount > 0) return;
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, t);
   CpuRecord* cpu = t->cpu;
   if (kelvraThreads_loadState(t) == THREAD_IN_VM &&
@@ -877,7 +846,7 @@ void kelvraScheduler_requestTermination(ThreadContext* c, ThreadContext* t) {
 }
 
 void kelvraScheduler_registerThread(VmRecord* vm, ThreadContext* t, int32_t reasons) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   t->blockedReasons = reasons;
   t->noPreemptCount = 0;
@@ -921,7 +890,7 @@ int32_t kelvraScheduler_getContextThreadState(ThreadContext* c, ThreadContext* t
 }
 
 uint64_t kelvraScheduler_affinityMask(ThreadContext* c, int32_t n, uint8_t* array, int32_t arrayLength) {
-  SchedulerRecord* s = S(c->vm);
+  VmRecord* s = (c->vm);
   if (array != nullptr) {
     for (int32_t i = 0; i < s->cpuCount && i < arrayLength; i++) {
       array[i] = 0;
@@ -949,7 +918,7 @@ void kelvraScheduler_setAffinity(ThreadContext* c, ThreadContext* t, uint64_t ma
 }
 
 void kelvraScheduler_tick(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   if (++s->tickRotation >= s->cpuCount) s->tickRotation = 0;
   for (int32_t end = s->cpuCount - 1; end > 0; end--) {
@@ -998,7 +967,7 @@ void kelvraScheduler_tick(VmRecord* vm) {
 // ---------------------------------------------------------------------------------------------
 
 int32_t kelvraScheduler_writeEvent(VmRecord* vm, int32_t kind, ThreadContext* t, int32_t a1, int32_t a2) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (s->logBytes == nullptr) return 0;
   if (s->logLength + 7 >= s->logCapacity - 3) return 0;
   uint64_t now = kelvraThreads_tsc();
@@ -1019,7 +988,7 @@ int32_t kelvraScheduler_writeEvent(VmRecord* vm, int32_t kind, ThreadContext* t,
 }
 
 void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* bytes, int32_t length) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (chars == nullptr && bytes == nullptr) {
     bytes = "<null>";
     length = -1;
@@ -1056,7 +1025,7 @@ void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* 
 }
 
 void kelvraScheduler_recordState(VmRecord* vm, ThreadContext* t, int32_t cause) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (s->logBytes == nullptr) return;
   int32_t st = kelvraThreads_loadState(t);
   int32_t kind = st == THREAD_SYNC_SIGNALLED ? EV_EXTENDED_STATE_CHANGE : EV_STATE_CHANGE;
@@ -1074,7 +1043,7 @@ __attribute__((weak)) int32_t kelvraThreads_javaName(ThreadContext*, const uint1
 
 void kelvraScheduler_recordNameLocked(ThreadContext* c, ThreadContext* t) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   (void)c;
   if (!eventOn(s, EV_SET_NAME)) return;
   if (kelvraScheduler_writeEvent(vm, EV_SET_NAME, t, 0, 0) && t->threadObject != 0) {
@@ -1093,7 +1062,7 @@ void kelvraScheduler_recordName(ThreadContext* c, ThreadContext* t) {
 }
 
 void kelvraScheduler_recordMigration(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   int32_t cpu = sched_getcpu();
   if (cpu >= 0 && cpu != t->lastOsCpu && eventOn(s, EV_RUNNING_ON_CPU)) {
     kelvraScheduler_writeEvent(t->vm, EV_RUNNING_ON_CPU, t, cpu, 0);
@@ -1104,7 +1073,7 @@ void kelvraScheduler_recordMigration(ThreadContext* t) {
 void kelvraScheduler_recordObjectEvent(ThreadContext* c, int32_t kind, ThreadContext* t, ThreadContext* other,
                                        ObjectRef obj) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (s->logBytes == nullptr) return;
   bool locked;
   lockUnlessHeld(vm, c, &locked);
@@ -1116,7 +1085,7 @@ void kelvraScheduler_recordObjectEvent(ThreadContext* c, int32_t kind, ThreadCon
 
 void kelvraScheduler_recordUserEventText(ThreadContext* c, int32_t kind, const uint16_t* chars, int32_t length) {
   VmRecord* vm = c->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (!eventOn(s, EV_USER)) return;
   bool locked;
   lockUnlessHeld(vm, c, &locked);
@@ -1127,7 +1096,7 @@ void kelvraScheduler_recordUserEventText(ThreadContext* c, int32_t kind, const u
 
 int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int32_t length, int32_t mask) {
   VmRecord* vm = c->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   bool locked;
   lockUnlessHeld(vm, c, &locked);
   kelvraScheduler_recordState(vm, c, c->threadIndex);

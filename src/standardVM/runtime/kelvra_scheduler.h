@@ -8,6 +8,7 @@
 #include "kelvra_os.h"
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
+#include "kelvra_vm.h"
 
 struct CpuRecord {
   ThreadContext* current;   // holder of this CPU, null when free
@@ -28,12 +29,6 @@ struct IdleWaitRow {
   int32_t nanoseconds;
 };
 
-// The OS policy and priority that one Java priority maps to (a copy of the priority map's entry).
-struct SchedPriorityEntry {
-  int32_t nativePriority;
-  int32_t policy;
-};
-
 // Blocked-reason bits of ThreadContext.blockedReasons.
 enum BlockedReason : int32_t {
   BLOCK_UNUSED = 1,
@@ -50,6 +45,7 @@ enum BlockedReason : int32_t {
   BLOCK_UNSAFE_TIMED_PARK = 4096,
 };
 constexpr int32_t BLOCK_ALL_REASONS = 0x1f7f;
+constexpr int32_t kKelvraBlockUnused = BLOCK_UNUSED;   // blocked reason: idle, no Java thread
 
 // Event kinds of the scheduler event log (bit k of the event mask enables kind k).
 enum SchedulerEventKind : int32_t {
@@ -65,95 +61,7 @@ constexpr int32_t EVENT_ENTRY_SIZE = 8;
 // The lock-holder value of a holder that acts for the VM as a whole (the tick, the VM start).
 #define KELVRA_VM_HOLDER (reinterpret_cast<ThreadContext*>(~static_cast<uintptr_t>(0)))
 
-// Scheduler, thread-table and event-log state of the VM. There is one VM per process; the record
-// lives with it (kelvraScheduler_record). The configuration part is filled by the VM's staged
-// configuration from the ApplicationConfig before kelvraScheduler_setup runs.
-struct SchedulerRecord {
-  pthread_mutex_t schedulerMutex;
-  pthread_mutex_t blockingIoMutex;
-  ThreadContext* schedulerLockHolder;
-  // ready list and CPUs
-  ThreadContext** readyList;
-  int32_t readyCount;
-  int32_t cpuCount;
-  CpuRecord* cpus;
-  CpuRecord** cpuOrder;
-  uint64_t allCpuMask;
-  int32_t tickRotation;
-  uint32_t cpuAssignCounter, cpuReleaseCounter;
-  uint64_t agingCounter;
-  int32_t maxNonStrictPriority, maxIgnorePriority;
-  int32_t roundRobinCount;
-  ThreadContext* allThreads;
-  int32_t schedulerClock;       // clock id of the scheduler's timed waits (1 = monotonic)
-  int32_t relativeClock;        // the VM's relative clock (blocking-section waits)
-  int32_t wallClock;
-  // event log
-  uint8_t* logBytes;            // bytes of the recording array, null = not recording
-  int32_t logCapacity;          // its length
-  ObjectRef logArray;
-  int32_t eventMask;
-  int32_t logLength;
-  int64_t recordStartMs;
-  uint64_t lastEventTsc;
-  // monitors
-  ThreadContext* waitListHead;
-  ThreadContext* waitListTail;
-  int32_t deadlockCheck;
-  ObjectRef plainInterrupt;
-  int32_t defaultMonitorCeiling;
-  // thread table and pool
-  ThreadContext** threads;
-  int32_t threadCount;
-  ThreadContext* freePool;
-  ThreadContext* attachPool;
-  int32_t activeThreads, peakThreads, peakThreadsSinceReset;
-  int32_t nonDaemonCount;
-  ObjectRef threadPoolMonitor;  // VM-internal monitor of pool operations, 0 until it exists
-  ThreadContext* syncThread;
-  int32_t syncThreadStarted;
-  ThreadContext* exitingThread;
-  int32_t exiting;
-  int32_t firstUnusableRtPriority;
-  char unusableRtCause[128];
-  int32_t rtWarningPending;
-  int64_t failedAllocationBytes;
-  // configuration
-  SchedPriorityEntry* priorityMap;   // topPriority + 1 entries, index = Java priority
-  int32_t topPriority;
-  int32_t priorityTreeWidth;
-  SchedPriorityEntry syncPriority;
-  const IdleWaitRow* idleWaitTable;
-  int32_t idleWaitRows;
-  int64_t timeSliceNs;
-  int32_t initialThreads, maxThreads;
-  int32_t javaStackBytes, nativeStackBytes, minNativeStack;
-  int32_t priorityCeilings;
-  int32_t checkedJni;
-  int32_t stackAnalysis;
-  const void* jniFunctions;
-  const void* checkedJniFunctions;
-  // Gives a new context its collector state and, for an attach context (daemon 0 or 1), its Java
-  // Thread object; installed by the Java side of the thread module. 0 or a VM error.
-  int32_t (*initJavaThread)(ThreadContext* c, ThreadContext* t, int32_t daemon);
-  // applies an OS priority; kelvraOS_threadSetPriority unless replaced (tests refuse FIFO here)
-  int32_t (*setNativePriority)(PlatformThread* thread, int32_t priority, int32_t policy, int32_t bump);
-  // storage
-  ThreadContext** recomputeQueue;
-  CpuRecord cpu0;
-  CpuRecord* cpuPointers[1];
-  const char* blockedReasonNames[32];
-};
-
-// The scheduler record of the VM.
-SchedulerRecord* kelvraScheduler_record(VmRecord* vm);
-// Allocates the ready list, thread table and work arrays for maxThreads contexts and initialises
-// the CPU (from the OS mask), the mutexes and the priority bounds. 0, or 2 when memory runs out,
-// 9 when a mutex cannot be made.
-int32_t kelvraScheduler_setup(VmRecord* vm, uint64_t osCpuMask);
-// Frees what kelvraScheduler_setup allocated (the VM's stop).
-void kelvraScheduler_teardown(VmRecord* vm);
-
+// Start-up: exactly one CPU; also fills the blocked-reason name table.
 // --- scheduler internals (scheduler mutex held) ------------------------------------------------
 void kelvraScheduler_lock(VmRecord* vm, ThreadContext* holder);
 void kelvraScheduler_unlock(VmRecord* vm);

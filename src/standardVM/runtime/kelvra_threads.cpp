@@ -13,13 +13,12 @@
 
 namespace {
 
-inline SchedulerRecord* S(VmRecord* vm) { return kelvraScheduler_record(vm); }
 inline bool holdsCpu(ThreadContext* t) { return (kelvraThreads_loadState(t) & 7) == 0; }
 
 constexpr uint32_t kStackPattern = 0xdeadfeedu;
 constexpr int64_t kAttachStackReach = 1073741824;
 
-void lockBlockingIo(SchedulerRecord* s) {
+void lockBlockingIo(VmRecord* s) {
   if (pthread_mutex_lock(&s->blockingIoMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock blocking IO semaphore");
 }
 
@@ -27,12 +26,17 @@ int64_t valueStackBytes(int32_t javaStackBytes) {
   return javaStackBytes < 0 ? 0 : ((static_cast<int64_t>(javaStackBytes) + 143) & ~static_cast<int64_t>(15));
 }
 
-int64_t treeCounters(SchedulerRecord* s) {
-  return s->priorityCeilings ? static_cast<int64_t>(s->topPriority) + 2 * static_cast<int64_t>(s->priorityTreeWidth) : 0;
+int64_t treeCounters(VmRecord* s) {
+  return s->config.priorityCeilings ? static_cast<int64_t>(s->config.topPriority) + 2 * static_cast<int64_t>(s->config.priorityTreeWidth) : 0;
 }
 
-const SchedPriorityEntry& entryOf(SchedulerRecord* s, int32_t index) {
-  return index < 0 ? s->syncPriority : s->priorityMap[index > s->topPriority ? s->topPriority : index];
+const PriorityMapEntry& entryOf(VmRecord* s, int32_t index) {
+  return index < 0 ? s->config.syncPriority : s->config.priorityMap[index > s->config.topPriority ? s->config.topPriority : index];
+}
+
+int32_t setPriority(VmRecord* s, PlatformThread* thread, int32_t priority, int32_t policy, int32_t bump) {
+  return s->setNativePriority != nullptr ? s->setNativePriority(thread, priority, policy, bump)
+                                         : kelvraOS_threadSetPriority(thread, priority, policy, bump);
 }
 
 char* stackPosition() { return static_cast<char*>(__builtin_frame_address(0)); }
@@ -53,26 +57,26 @@ __attribute__((weak)) int32_t kelvraThreads_isDaemon(ThreadContext*) { return 0;
 
 int64_t kelvraThreads_contextSize(VmRecord* vm, int32_t javaStackBytes) {
   return static_cast<int64_t>(sizeof(ThreadContext)) + valueStackBytes(javaStackBytes) +
-         2 * treeCounters(S(vm));
+         2 * treeCounters((vm));
 }
 
 ThreadContext* kelvraThreads_allocContext(VmRecord* vm, int32_t index, int32_t javaStackBytes) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   int64_t stackBytes = valueStackBytes(javaStackBytes);
   int64_t size = kelvraThreads_contextSize(vm, javaStackBytes);
   void* memory = kelvraResources_mallocBasic(size, "THREADS", __LINE__);
   if (memory == nullptr) {
-    s->failedAllocationBytes += size;
+    s->failedContextBytes += size;
     return nullptr;
   }
   memset(memory, 0, static_cast<size_t>(size));
   ThreadContext* t = static_cast<ThreadContext*>(memory);
   uint8_t* after = reinterpret_cast<uint8_t*>(t + 1);
-  if (stackBytes > 0 && s->stackAnalysis) {
+  if (stackBytes > 0 && s->config.analyzeStacks) {
     uint32_t* w = reinterpret_cast<uint32_t*>(after);
     for (int64_t i = 0; i < stackBytes / 4; i++) w[i] = kStackPattern;
   }
-  t->jniFunctions = s->checkedJni ? s->checkedJniFunctions : s->jniFunctions;
+  t->jniFunctions = s->config.checkedJni ? s->config.checkedJniFunctions : s->config.jniFunctions;
   t->vm = vm;
   t->valueStack = stackBytes > 0 ? reinterpret_cast<int32_t*>(after) : nullptr;
   t->threadIndex = index;
@@ -85,18 +89,18 @@ ThreadContext* kelvraThreads_allocContext(VmRecord* vm, int32_t index, int32_t j
   t->frameIndex = KELVRA_NO_FRAME;
   t->plainAllocation = 1;
   t->lastOsCpu = -1;
-  t->nativeStackSize = s->nativeStackBytes;
-  if (s->priorityCeilings) t->priorityCounterTree = reinterpret_cast<uint16_t*>(after + stackBytes);
+  t->nativeStackSize = s->config.nativeStackSize;
+  if (s->config.priorityCeilings) t->priorityCounterTree = reinterpret_cast<uint16_t*>(after + stackBytes);
   return t;
 }
 
 ThreadContext* kelvraThreads_newContextUnlessExiting(VmRecord* vm, int32_t index, int32_t javaStackBytes) {
-  if (S(vm)->exitingThread != nullptr) return nullptr;
+  if ((vm)->exitingThread != nullptr) return nullptr;
   return kelvraThreads_allocContext(vm, index, javaStackBytes);
 }
 
 ThreadContext* kelvraThreads_currentContext(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   pthread_t self = pthread_self();
   int32_t n = __atomic_load_n(&s->threadCount, __ATOMIC_ACQUIRE);
   for (int32_t i = 0; i < n; i++) {
@@ -147,7 +151,7 @@ uint64_t kelvraThreads_restartThreadTimer(ThreadContext* t, int32_t sum) {
 }
 
 void kelvraThreads_setBasePriority(ThreadContext* c, ThreadContext* t, int32_t priority) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   lockBlockingIo(s);
   if (priority != t->basePriority) {
     t->basePriority = priority;
@@ -157,16 +161,16 @@ void kelvraThreads_setBasePriority(ThreadContext* c, ThreadContext* t, int32_t p
 }
 
 int32_t kelvraThreads_nativePriorityOf(VmRecord* vm, int32_t priorityIndex) {
-  return entryOf(S(vm), priorityIndex).nativePriority;
+  return entryOf((vm), priorityIndex).nativePriority;
 }
 
 void kelvraThreads_applyNativePriority(VmRecord* vm, ThreadContext* t, int32_t priorityIndex, int32_t bump) {
-  SchedulerRecord* s = S(vm);
-  const SchedPriorityEntry& e = entryOf(s, priorityIndex);
-  if (s->setNativePriority(&t->osThread, e.nativePriority, e.policy, bump)) return;
+  VmRecord* s = (vm);
+  const PriorityMapEntry& e = entryOf(s, priorityIndex);
+  if (setPriority(s, &t->osThread, e.nativePriority, e.policy, bump)) return;
   // The bump (one OS level above the entry) may be refused under a limited real-time budget even
   // though the entry itself passed the probe; the entry alone is then applied.
-  if (bump && s->setNativePriority(&t->osThread, e.nativePriority, e.policy, 0)) return;
+  if (bump && setPriority(s, &t->osThread, e.nativePriority, e.policy, 0)) return;
   kelvra_halt(KELVRA_INTERNAL, "error trying to set native thread priority to %d", e.nativePriority);
 }
 
@@ -190,7 +194,7 @@ int32_t kelvraThreads_checkNativeStack(ThreadContext* t) {
 }
 
 void kelvraThreads_probeNativeStack(ThreadContext* t, int32_t bytes) {
-  if (!S(t->vm)->stackAnalysis || t->osThread.ownStackTop == nullptr || t->nativeStackLimit == nullptr) return;
+  if (!(t->vm)->config.analyzeStacks || t->osThread.ownStackTop == nullptr || t->nativeStackLimit == nullptr) return;
   char* here = stackPosition();
   if (bytes < here - static_cast<char*>(t->nativeStackLimit)) {
     volatile int32_t* p = reinterpret_cast<volatile int32_t*>(here - bytes);
@@ -199,7 +203,7 @@ void kelvraThreads_probeNativeStack(ThreadContext* t, int32_t bytes) {
 }
 
 int32_t kelvraThreads_nativeStackUsage(ThreadContext* t) {
-  if (!S(t->vm)->stackAnalysis || t->osThread.ownStackTop == nullptr) return 0;
+  if (!(t->vm)->config.analyzeStacks || t->osThread.ownStackTop == nullptr) return 0;
   char* top = static_cast<char*>(t->osThread.ownStackTop);
   const uint32_t* w = reinterpret_cast<const uint32_t*>(top - t->osThread.ownStackSize + 4096);
   while (reinterpret_cast<const char*>(w) < top && *w == kStackPattern) w++;
@@ -207,13 +211,15 @@ int32_t kelvraThreads_nativeStackUsage(ThreadContext* t) {
 }
 
 int32_t kelvraThreads_javaStackUsage(ThreadContext* t) {
-  if (!S(t->vm)->stackAnalysis || t->valueStack == nullptr) return 0;
+  if (!(t->vm)->config.analyzeStacks || t->valueStack == nullptr) return 0;
   int32_t n = t->valueStackCapacity;
   while (n > 0 && static_cast<uint32_t>(t->valueStack[n - 1]) == kStackPattern) n--;
   return n * 4;
 }
 
-void kelvraThreads_applyAffinity(ThreadContext* t) { kelvraOS_setAffinity(&t->osThread, t->cpuSet); }
+void kelvraThreads_applyAffinity(ThreadContext* t) {
+  kelvraOS_setAffinity(&t->osThread, reinterpret_cast<const cpu_set_t*>(t->cpuSet));
+}
 
 int32_t kelvraThreads_supportsSchedulingPolicies() { return 1; }
 
@@ -222,7 +228,7 @@ int32_t kelvraThreads_supportsSchedulingPolicies() { return 1; }
 // ---------------------------------------------------------------------------------------------
 
 int32_t kelvraThreads_setWakeup(ThreadContext* t, BlockingWakeupFunction f, void* argument) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   lockBlockingIo(s);
   int32_t result = 0;
   if (t->wakeupRequested == 0) {
@@ -241,7 +247,7 @@ int32_t kelvraThreads_registerWakeup(ThreadContext* t, BlockingWakeupFunction f,
 }
 
 int32_t kelvraThreads_clearWakeup(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   lockBlockingIo(s);
   int32_t requested = t->wakeupRequested;
   ThreadContext* waker = t->waitingWaker;
@@ -270,7 +276,7 @@ int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t) {
 }
 
 void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   lockBlockingIo(s);
   t->wakeupRequested = 1;
   BlockingWakeupFunction f = t->wakeupFunction;
@@ -334,7 +340,7 @@ __attribute__((weak)) int32_t kelvraCompat_signalBlockedThread(PlatformThread* t
 // ---------------------------------------------------------------------------------------------
 
 ThreadContext* kelvraThreads_attachNativeThread(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   ThreadContext* t = s->attachPool;
   if (t != nullptr) s->attachPool = t->nextInPool;
@@ -348,29 +354,29 @@ ThreadContext* kelvraThreads_attachNativeThread(VmRecord* vm) {
   if (!kelvraOS_threadAttach(&t->osThread, entryOf(s, t->basePriority).policy))
     kelvra_halt(KELVRA_INTERNAL, "cannot attach thread");
   t->osThread.kernelThreadId = static_cast<int32_t>(syscall(SYS_gettid));
-  kelvraOS_getAffinity(nullptr, t->cpuSet);
+  kelvraOS_getAffinity(nullptr, reinterpret_cast<cpu_set_t*>(t->cpuSet));
   t->attached = 1;
   return t;
 }
 
 ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (s->exitingThread != nullptr) return nullptr;
-  ThreadContext* t = kelvraThreads_allocContext(vm, -1, s->javaStackBytes);
+  ThreadContext* t = kelvraThreads_allocContext(vm, -1, s->config.javaStackSize);
   if (t == nullptr) return nullptr;
   t->txrHandlerBase = t->nativeStackLimit = stackPosition() - kAttachStackReach;
   t->attachContext = 1;
   t->attached = 0;
-  t->nativeStackSize = s->nativeStackBytes;
-  t->jniFunctions = s->jniFunctions;
+  t->nativeStackSize = s->config.nativeStackSize;
+  t->jniFunctions = s->config.jniFunctions;
   t->basePriority = t->activePriority = 5;
   t->savedNativePriority = -1;
   t->nativePriorityIndex = -1;
   t->nativeBoost = 0;
   char name[32];
   snprintf(name, sizeof name, "Kvl_%lld", static_cast<long long>(pthread_self()));
-  const SchedPriorityEntry& e5 = entryOf(s, 5);
-  if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->nativeStackBytes, nullptr, nullptr, e5.policy)) {
+  const PriorityMapEntry& e5 = entryOf(s, 5);
+  if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->config.nativeStackSize, nullptr, nullptr, e5.policy)) {
     kelvraResources_freeBasic(t);
     return nullptr;
   }
@@ -382,7 +388,7 @@ ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c)
       return nullptr;
     }
     t->osThread.kernelThreadId = static_cast<int32_t>(syscall(SYS_gettid));
-    kelvraOS_getAffinity(nullptr, t->cpuSet);
+    kelvraOS_getAffinity(nullptr, reinterpret_cast<cpu_set_t*>(t->cpuSet));
     t->attached = 1;
     c = t;
   }
@@ -392,7 +398,7 @@ ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c)
   int32_t index = 0;
   for (;;) {
     kelvraScheduler_lock(vm, c);
-    if (s->threadCount >= s->maxThreads) {
+    if (s->threadCount >= s->config.maxThreads) {
       kelvraScheduler_unlock(vm);
       break;
     }
@@ -431,14 +437,14 @@ ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c)
 }
 
 void kelvraThreads_adoptNativePriority(ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   int32_t saved = t->osThread.savedPriority;
   t->savedNativePriority = saved;
-  int32_t m = s->topPriority;
+  int32_t m = s->config.topPriority;
   int32_t j = m;
-  bool rising = s->priorityMap[1].nativePriority < s->priorityMap[m].nativePriority;
+  bool rising = s->config.priorityMap[1].nativePriority < s->config.priorityMap[m].nativePriority;
   for (int32_t k = 1; k <= m; k++) {
-    int32_t p = s->priorityMap[k].nativePriority;
+    int32_t p = s->config.priorityMap[k].nativePriority;
     if (rising ? saved <= p : saved >= p) {
       j = k;
       break;
@@ -452,11 +458,11 @@ void kelvraThreads_adoptNativePriority(ThreadContext* t) {
 
 void kelvraThreads_restoreNativePriority(ThreadContext* t, VmRecord* vm) {
   if (t->savedNativePriority == -1) return;
-  kelvraOS_threadSetPriority(&t->osThread, t->savedNativePriority, entryOf(S(vm), t->basePriority).policy, 0);
+  kelvraOS_threadSetPriority(&t->osThread, t->savedNativePriority, entryOf((vm), t->basePriority).policy, 0);
 }
 
 void kelvraThreads_detachNativeThread(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   if (!kelvraOS_threadDetach(&t->osThread)) kelvra_halt(KELVRA_INTERNAL, "cannot detach thread");
   t->attached = 0;
@@ -466,7 +472,7 @@ void kelvraThreads_detachNativeThread(VmRecord* vm, ThreadContext* t) {
 }
 
 void kelvraThreads_addNonDaemonCount(ThreadContext* t, int32_t delta) {
-  __atomic_add_fetch(&S(t->vm)->nonDaemonCount, delta, __ATOMIC_SEQ_CST);
+  __atomic_add_fetch(&(t->vm)->nonDaemonCount, delta, __ATOMIC_SEQ_CST);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,34 +481,35 @@ void kelvraThreads_addNonDaemonCount(ThreadContext* t, int32_t delta) {
 
 int32_t kelvraThreads_createOsThread(VmRecord* vm, ThreadContext* t, const char* name, int32_t priorityEntry,
                                      KelvraThreadBody body) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
-  const SchedPriorityEntry e5 = entryOf(s, 5);
-  if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->nativeStackBytes, body, t, e5.policy)) {
+  const PriorityMapEntry e5 = entryOf(s, 5);
+  if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->config.nativeStackSize, body, t, e5.policy)) {
     kelvraScheduler_unlock(vm);
     fprintf(stderr, "** ERROR kelvravm: cannot create thread '%s'!\n", name);
     return 13;
   }
   if (s->firstUnusableRtPriority == -1) {
-    int32_t first = s->topPriority + 1;
-    for (int32_t j = 11; j <= s->topPriority; j++) {
+    int32_t first = s->config.topPriority + 1;
+    for (int32_t j = 11; j <= s->config.topPriority; j++) {
       errno = 0;
-      const SchedPriorityEntry& e = s->priorityMap[j];
-      if (!s->setNativePriority(&t->osThread, e.nativePriority, e.policy, 0)) {
+      const PriorityMapEntry& e = s->config.priorityMap[j];
+      if (!setPriority(s, &t->osThread, e.nativePriority, e.policy, 0)) {
         if (j < first) {
           first = j;
-          errorText(s->unusableRtCause, sizeof s->unusableRtCause);
+          errorText(s->unusableRtCauseText, sizeof s->unusableRtCauseText);
+          s->unusableRtCause = s->unusableRtCauseText;
         }
-        s->priorityMap[j] = s->priorityMap[j - 1];
+        s->config.priorityMap[j] = s->config.priorityMap[j - 1];
       }
     }
     errno = 0;
-    if (!s->setNativePriority(&t->osThread, s->syncPriority.nativePriority, s->syncPriority.policy, 0))
-      s->syncPriority = s->priorityMap[s->topPriority];
+    if (!setPriority(s, &t->osThread, s->config.syncPriority.nativePriority, s->config.syncPriority.policy, 0))
+      s->config.syncPriority = s->config.priorityMap[s->config.topPriority];
     s->firstUnusableRtPriority = first;
   }
-  const SchedPriorityEntry& e = entryOf(s, priorityEntry);
-  if (!s->setNativePriority(&t->osThread, e.nativePriority, e.policy, 0))
+  const PriorityMapEntry& e = entryOf(s, priorityEntry);
+  if (!setPriority(s, &t->osThread, e.nativePriority, e.policy, 0))
     kelvra_halt(KELVRA_INTERNAL, "error trying to set native thread priority to %d", e.nativePriority);
   kelvraScheduler_unlock(vm);
   return 0;
@@ -521,13 +528,13 @@ int32_t kelvraThreads_startNativeThread(VmRecord* vm, ThreadContext* t) {
 }
 
 void kelvraThreads_addToPool(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   t->nextInPool = s->freePool;
   s->freePool = t;
 }
 
 void kelvraThreads_pushFreePool(ThreadContext* c, ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   if (s->threadPoolMonitor != 0) kelvraMonitor_enterHaltOnError(c, s->threadPoolMonitor);
   kelvraThreads_addToPool(t->vm, t);
   if (s->threadPoolMonitor != 0) kelvraMonitor_exitHaltOnError(c, s->threadPoolMonitor);
@@ -535,7 +542,7 @@ void kelvraThreads_pushFreePool(ThreadContext* c, ThreadContext* t) {
 
 ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
   VmRecord* vm = c->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   for (int32_t round = 0; round < 2; round++) {
     if (s->threadPoolMonitor != 0) kelvraMonitor_enterHaltOnError(c, s->threadPoolMonitor);
     ThreadContext* t = s->freePool;
@@ -548,10 +555,10 @@ ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
     }
     if (s->threadPoolMonitor != 0) kelvraMonitor_exitHaltOnError(c, s->threadPoolMonitor);
     if (t != nullptr || round == 1) return t;
-    if (s->threadCount >= s->maxThreads) return nullptr;
+    if (s->threadCount >= s->config.maxThreads) return nullptr;
     int32_t index = s->threadCount + 1;
     kelvraScheduler_leaveVm(c);
-    t = kelvraThreads_newContextUnlessExiting(vm, index, s->javaStackBytes);
+    t = kelvraThreads_newContextUnlessExiting(vm, index, s->config.javaStackSize);
     kelvraScheduler_enterVm(c);
     if (t == nullptr) return nullptr;
     if (s->initJavaThread != nullptr && s->initJavaThread(c, t, -1) != 0) {
@@ -573,14 +580,14 @@ ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
 }
 
 void kelvraThreads_returnToPool(ThreadContext* c, ThreadContext* t) {
-  SchedulerRecord* s = S(t->vm);
+  VmRecord* s = (t->vm);
   kelvraThreads_pushFreePool(c, t);
   s->activeThreads--;
 }
 
 void kelvraThreads_startThread(ThreadContext* c, ThreadContext* t, int32_t priority) {
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraThreads_setBasePriority(c, t, priority);
   kelvraScheduler_lock(vm, c);
   if (!kelvraThreads_isDaemon(t)) __atomic_add_fetch(&s->nonDaemonCount, 1, __ATOMIC_SEQ_CST);
@@ -590,7 +597,7 @@ void kelvraThreads_startThread(ThreadContext* c, ThreadContext* t, int32_t prior
 }
 
 void kelvraThreads_makeBringUpThread(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   ThreadContext* t = s->freePool;
   if (t == nullptr) kelvra_halt(KELVRA_INTERNAL, "no pooled thread for the bring-up");
   s->freePool = t->nextInPool;
@@ -616,7 +623,7 @@ int32_t kelvraThreads_terminate(ThreadContext* c, ThreadContext* t, int32_t warn
     t->terminateRequest = 0;
     return 1;
   }
-  kelvraThreads_setBasePriority(c, t, S(t->vm)->topPriority);
+  kelvraThreads_setBasePriority(c, t, (t->vm)->config.topPriority);
   if (kelvraOS_threadJoin(&t->osThread, 512)) {
     t->terminateRequest = 0;
     return 1;
@@ -633,7 +640,7 @@ int32_t kelvraThreads_terminate(ThreadContext* c, ThreadContext* t, int32_t warn
 }
 
 int32_t kelvraThreads_terminateAtShutdown(VmRecord* vm, ThreadContext* t) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (pthread_mutex_lock(&s->schedulerMutex) != 0) return 15;
   s->schedulerLockHolder = KELVRA_VM_HOLDER;
   if (!t->terminateRequest && kelvraThreads_loadState(t) != THREAD_TERMINATED) {
@@ -642,7 +649,7 @@ int32_t kelvraThreads_terminateAtShutdown(VmRecord* vm, ThreadContext* t) {
   }
   kelvraScheduler_unlock(vm);
   if (t->attached) {
-    if (s->checkedJni) {
+    if (s->config.checkedJni) {
       fprintf(stderr, "WARNING: cannot terminate JNI attached thread %ld\n", static_cast<long>(t->threadIndex));
       return 15;
     }
@@ -688,11 +695,11 @@ namespace {
 void* syncThreadBody(void* argument) {
   ThreadContext* t = static_cast<ThreadContext*>(argument);
   VmRecord* vm = t->vm;
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   kelvraScheduler_unlock(vm);
   while (!__atomic_load_n(&s->exiting, __ATOMIC_ACQUIRE)) {
-    kelvraOS_sleep(0, static_cast<int32_t>(s->timeSliceNs));
+    kelvraOS_sleep(0, static_cast<int32_t>(s->config.timeSlice));
     kelvraScheduler_tick(vm);
   }
   kelvraOS_threadExit(&t->osThread);
@@ -700,11 +707,11 @@ void* syncThreadBody(void* argument) {
 }  // namespace
 
 int32_t kelvraThreads_startSyncThread(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
-  if (s->timeSliceNs <= 0) return 0;
-  if (s->nativeStackBytes < s->minNativeStack) {
+  VmRecord* s = (vm);
+  if (s->config.timeSlice <= 0) return 0;
+  if (s->config.nativeStackSize < s->config.minNativeStack) {
     fprintf(stderr, "** ERROR kelvravm: C stack too small (current %ld bytes, min. %d bytes)\n",
-            static_cast<long>(s->nativeStackBytes), s->minNativeStack);
+            static_cast<long>(s->config.nativeStackSize), s->config.minNativeStack);
     return 11;
   }
   if (s->syncThread == nullptr) {
@@ -717,9 +724,9 @@ int32_t kelvraThreads_startSyncThread(VmRecord* vm) {
 }
 
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm) {
-  SchedulerRecord* s = S(vm);
+  VmRecord* s = (vm);
   if (!s->syncThreadStarted) return 0;
-  int32_t timeout = static_cast<int32_t>((s->timeSliceNs + 999999) / 1000000 + 512);
+  int32_t timeout = static_cast<int32_t>((s->config.timeSlice + 999999) / 1000000 + 512);
   if (!kelvraOS_threadJoin(&s->syncThread->osThread, timeout)) return 14;
   kelvraOS_threadRelease(&s->syncThread->osThread);
   s->syncThreadStarted = 0;
