@@ -96,6 +96,10 @@ struct Fixture {
     static bool registryReady = false;
     if (!registryReady) {
       kelvraResources_init();
+      // every VM thread runs on one OS CPU, as in the VM; the test's own thread floats again
+      kelvraOS_initThreads();
+      if (!kelvraOS_initAffinity()) ADD_FAILURE() << "cannot pin to one CPU";
+      kelvraOS_threadRestoreAffinity(nullptr);
       registryReady = true;
     }
     s = vm;
