@@ -66,6 +66,18 @@ inline bool eventually(const std::function<bool()>& condition, int seconds = 30)
   return true;
 }
 
+// Once per process: the resource registry, and one OS CPU for every VM thread as in the VM (the
+// test's own thread floats again).
+inline void processSetUp() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  kelvraResources_init();
+  kelvraOS_initThreads();
+  if (!kelvraOS_initAffinity()) ADD_FAILURE() << "cannot pin to one CPU";
+  kelvraOS_threadRestoreAffinity(nullptr);
+}
+
 using Task = std::function<void(ThreadContext*)>;
 
 struct Fixture {
@@ -93,15 +105,7 @@ struct Fixture {
   void setUp(bool allowRealtime, int count, int64_t timeSliceNs = 0, int32_t ceilings = 1) {
     current() = this;
     realtime = allowRealtime;
-    static bool registryReady = false;
-    if (!registryReady) {
-      kelvraResources_init();
-      // every VM thread runs on one OS CPU, as in the VM; the test's own thread floats again
-      kelvraOS_initThreads();
-      if (!kelvraOS_initAffinity()) ADD_FAILURE() << "cannot pin to one CPU";
-      kelvraOS_threadRestoreAffinity(nullptr);
-      registryReady = true;
-    }
+    processSetUp();
     s = vm;
     memset(static_cast<void*>(vm), 0, sizeof *vm);
     for (int j = 0; j <= 38; j++) {
