@@ -271,13 +271,17 @@ TEST_P(SchedThreads, YieldHandsOverOnlyToEqualOrHigherPriority) {
   }
 }
 
+// Many wake-ups of a higher-priority thread pre-empt a low-priority thread that never blocks:
+// the low thread's aging (it is pre-empted for another thread and keeps its stamp) must not lift it
+// above the waking thread, with or without a time-slice tick.
 TEST_P(SchedThreads, HighPriorityThreadWakesFromTimedBlockWhileLowPrioritySpins) {
   start(2);
-  std::atomic<bool> stop{false};
+  for (int32_t high : {8, 20}) {
+  std::atomic<bool> stop{false}, lowGaveUp{false};
   std::atomic<int> wakeups{0};
   f.startFromOutside(1, 3, [&](ThreadContext* t) {
-    f.startFromVm(t, 2, 20, [&](ThreadContext* h) {
-      for (int i = 0; i < 20; i++) {
+    f.startFromVm(t, 2, high, [&](ThreadContext* h) {
+      for (int i = 0; i < 150; i++) {
         EXPECT_EQ(kelvraScheduler_timedBlock(h, BLOCK_UNSAFE_TIMED_PARK, 1, 1, 0, 0), 0);
         wakeups++;
         f.vmWork(h);
@@ -285,11 +289,14 @@ TEST_P(SchedThreads, HighPriorityThreadWakesFromTimedBlockWhileLowPrioritySpins)
       stop = true;
     });
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!stop && std::chrono::steady_clock::now() < end) f.vmWork(t);
+    while (!stop && std::chrono::steady_clock::now() < end) kelvraScheduler_poll(t);
+    lowGaveUp = !stop.load();
   });
   ASSERT_TRUE(f.waitFinished(1));
   ASSERT_TRUE(f.waitFinished(2));
-  EXPECT_EQ(wakeups.load(), 20);
+  EXPECT_EQ(wakeups.load(), 150) << "high priority " << high;
+  EXPECT_FALSE(lowGaveUp.load()) << "the waking thread was kept off the CPU";
+  }
 }
 
 TEST_P(SchedThreads, BlockedThreadsWaitUntilUnblockedAndAbsoluteDeadlinePassedReturnsOne) {

@@ -242,7 +242,10 @@ int32_t kelvraScheduler_effectivePriority(VmRecord* vm, ThreadContext* t) {
   if (p == 0) return t->effectivePriority = 0;
   if (!t->strictPriority) {
     if (p < s->maxIgnorePriority) p = s->maxIgnorePriority;
-    if (p < s->maxNonStrictPriority) {
+    // Aging lifts threads that wait for the CPU. The thread that holds it gains nothing from its
+    // stamp: otherwise, without a tick that re-stamps it, a long-running low-priority holder would
+    // age past every waiting normal-priority thread and could no longer be pre-empted.
+    if (p < s->maxNonStrictPriority && t->cpu == nullptr) {
       uint64_t d = s->agingCounter - t->agingStamp;
       int64_t inc = d > 2147483647ull ? 214748364 : static_cast<int64_t>(d / 10);
       int64_t aged = p + inc;
@@ -373,6 +376,9 @@ void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cp
   cpu->current = t;
   cpu->syncPending = 0;
   cpu->assignSeq = s->cpuAssignCounter++;
+  // Without time slicing no tick re-stamps the holder; the stamp is renewed here instead, so that
+  // a thread pre-empted for another thread (which keeps its stamp) has not aged while it ran.
+  if (s->config.timeSlice <= 0 && t->agingStamp != 0) t->agingStamp = s->agingCounter;
   kelvraThreads_restartThreadTimer(t, 0);
   kelvraScheduler_setState(t, THREAD_IN_VM, indexOf(c));
   if (t->sleepingOnCondition) kelvraScheduler_wakeThread(t->vm, t);
