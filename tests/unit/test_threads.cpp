@@ -233,10 +233,9 @@ TEST(AttachedThreads, AttachRunDetachAndReuse) {
   });
   ASSERT_TRUE(f.waitFinished(1));
   EXPECT_TRUE(ran.load());
-  kelvraOS_threadRelease(&first->osThread);
-  f.vm->threads[firstIndex - 1] = nullptr;
-  kelvraResources_freeBasic(first);
   f.tearDown();
+  kelvraOS_threadRelease(&first->osThread);
+  kelvraResources_freeBasic(first);
 }
 
 }  // namespace

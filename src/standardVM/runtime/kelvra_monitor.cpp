@@ -138,10 +138,13 @@ int32_t kelvraMonitor_treeMaximum(VmRecord* vm, ThreadContext* t) {
   uint16_t* tree = t->priorityCounterTree;
   if (tree == nullptr || tree[0] == 0) return -1;
   int32_t levels = treeLevels(s);
+  // the bottom level holds counters for priorities 0..M only; nodes past the array count 0
+  int32_t size = s->config.topPriority + 2 * s->config.priorityTreeWidth;
   int32_t i = 0;
   for (int32_t k = 0; k < levels; k++) {
     int32_t right = 2 * i + 1;
-    i = tree[(1 << (k + 1)) - 1 + right] != 0 ? right : 2 * i;
+    int32_t index = (1 << (k + 1)) - 1 + right;
+    i = index < size && tree[index] != 0 ? right : 2 * i;
   }
   return i;
 }
