@@ -263,7 +263,7 @@ TEST(OsThread, SetPriorityChoosesTheCallAndBumps) {
       {0, SCHED_OTHER, 0, 0, 1, {2, -1, 0}},      // same policy: only the priority
       {0, SCHED_OTHER, 1, 0, 1, {2, -1, 0}},      // the maximum of OTHER is 0
       {10, SCHED_FIFO, 0, EPERM, 0, {1, SCHED_FIFO, 10}},
-      {200, SCHED_FIFO, 0, EINVAL, 0, {1, SCHED_FIFO, 200}},
+      {200, SCHED_FIFO, 0, EINVAL, 1, {1, SCHED_FIFO, 200}},  // EINVAL is ignored
   };
   for (const Case& c : cases) {
     injectedResult = c.rc;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
@@ -492,6 +494,23 @@ TEST_F(VmTest, ToolsFindTheirHomeAndClassPathInTheEnvironment) {
   unsetenv("KELVRA");
   unsetenv("CLASSPATH");
   ASSERT_EQ(system((std::string("rm -rf ") + directory).c_str()), 0);
+}
+
+TEST_F(VmTest, ToolsWithoutKelvraVariableUseTheDirectoryAboveTheExecutable) {
+  unsetenv("KELVRA");
+  vm->mainClass = nullptr;
+  std::string err;
+  ASSERT_EQ(stage(5, &err), 0);
+  char executable[4096];
+  const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
+  ASSERT_GT(length, 0);
+  executable[length] = 0;
+  std::string above = std::string(executable);
+  above = above.substr(0, above.rfind('/')) + "/..";
+  char expected[4096];
+  ASSERT_NE(realpath(above.c_str(), expected), nullptr);
+  ASSERT_NE(vm->home, nullptr);
+  EXPECT_STREQ(vm->home, expected);
 }
 
 TEST(VmPaths, AppendBeyondTheBufferHalts) {

@@ -1,29 +1,567 @@
 // The block heap, object layouts, array access and copying, and the incremental collector.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "kelvra_threads.h"
 #include "kelvra_types.h"
 
 // ---------------------------------------------------------------------------------------------
 // Block heap, object and array layouts, allocation, array access and copying
 // ---------------------------------------------------------------------------------------------
 
-// The heap's and collector's global record inside the VmRecord.
+// ---- references and blocks ------------------------------------------------------------------
+// Block i lies at kelvraMemoryBase + 32 * i. The base lies 0x20000 bytes below the first block, so
+// the first reference is 4096 and small values (0, 1, -1) never collide with references.
+extern uint64_t kelvraMemoryBase;
+
+constexpr int32_t KELVRA_BLOCK_BYTES = 32;
+constexpr int32_t KELVRA_BLOCK_WORDS = 8;
+constexpr uint64_t KELVRA_BASE_GAP = 0x20000;               // base to first block
+constexpr ObjectRef KELVRA_FIRST_REF = 4096;
+constexpr uint64_t KELVRA_LAST_BLOCK_OFFSET = 0x1FFFFFFFE0;  // base to the highest usable block
+constexpr int32_t KELVRA_MIN_INITIAL_GROUPS = 256;
+constexpr int32_t KELVRA_GROUP_BYTES = 8 * 32 + 16;          // 8 blocks and their descriptor
+constexpr int32_t KELVRA_MAX_ARRAY_LENGTH = 0x7FFFFFF;
+constexpr int32_t KELVRA_THRESHOLD_RESET = 0x7FFFFFFF;
+
+// The 32-byte heap unit. Head block of an object: word 0 collector word, word 1 class, word 2
+// monitor word over the memory-area slot byte, words 3-7 fields or array data.
+struct HeapBlock {
+  uint32_t words[8];
+};
+static_assert(sizeof(HeapBlock) == 32, "HeapBlock layout");
+
+// Head-block words.
+constexpr int32_t OBJ_COLLECTOR_WORD = 0;
+constexpr int32_t OBJ_CLASS_WORD = 1;
+constexpr int32_t OBJ_MONITOR_WORD = 2;
+constexpr int32_t ARRAY_HEADER_WORD = 3;   // length << 4 | depth
+constexpr int32_t ARRAY_DATA_WORD = 4;
+
+// One descriptor per group of 8 consecutive blocks.
+struct BlockDescriptor {
+  uint8_t bitmaps[8];   // bit k: word k of the block holds a reference (head bit 0: a Reference)
+  uint32_t greyLink;    // 0 = not on the grey list, else the next grey entry
+  uint32_t states;      // nibble i: state of block i of the group
+};
+static_assert(sizeof(BlockDescriptor) == 16, "BlockDescriptor layout");
+static_assert(offsetof(BlockDescriptor, greyLink) == 8 && offsetof(BlockDescriptor, states) == 12,
+              "BlockDescriptor layout");
+
+// Block states (nibbles). c is a colour code (1 or 2; white and black swap at every flip).
+constexpr uint32_t BLOCK_FREE = 0;            // part of a free range
+constexpr uint32_t BLOCK_COLOUR_MASK = 3;     // bits 0-1: colour
+constexpr uint32_t BLOCK_GREY = 3;            // grey non-head block
+constexpr uint32_t BLOCK_HEAD = 4;            // bit 2: head of an object or array
+constexpr uint32_t BLOCK_CONTINUES = 8;       // bit 3: the run continues in the next block
+constexpr uint32_t BLOCK_RUN_FIRST = 4;       // first block of a taken, uninitialised run
+constexpr uint32_t BLOCK_RUN_REST = 8;        // further block of such a run
+constexpr uint32_t BLOCK_END_MARKER = 12;     // last block of the part of the chunk in use
+
+// A free range, described in its first block (the other blocks' contents are undefined).
+struct FreeRange {
+  uint32_t unused[3];
+  int32_t length;       // in blocks
+  ObjectRef next;       // address order; 0 = none
+  ObjectRef previous;
+  uint32_t unused2[2];
+};
+static_assert(sizeof(FreeRange) == 32 && offsetof(FreeRange, length) == 12, "FreeRange layout");
+
+// A one-block node of the collector's root list (a BlockList node) keeping one object alive.
+struct RootHolder {
+  int32_t collectorWord;
+  ObjectRef next;
+  ObjectRef previous;
+  ObjectRef object;
+  uint32_t unused[4];
+};
+static_assert(sizeof(RootHolder) == 32 && offsetof(RootHolder, object) == 12, "RootHolder layout");
+constexpr uint8_t ROOT_HOLDER_BITMAP = 0x0E;   // words 1, 2 and 3
+
+// The chunk record, placed after the descriptor table at the end of the reservation.
+struct HeapChunk {
+  uint32_t number;
+  HeapChunk* next;            // always null: ends the sweep
+  uint32_t usedBlocks;        // handed to the heap so far, end marker included
+  uint32_t initialBlocks;
+  uint32_t reservedBlocks;
+  HeapBlock* firstBlock;
+  BlockDescriptor* descriptors;
+};
+static_assert(sizeof(HeapChunk) == 48, "HeapChunk layout");
+static_assert(offsetof(HeapChunk, usedBlocks) == 16 && offsetof(HeapChunk, firstBlock) == 32 &&
+              offsetof(HeapChunk, descriptors) == 40, "HeapChunk layout");
+
+// Collector phases.
+constexpr int32_t GC_PHASE_INIT = 1;
+constexpr int32_t GC_PHASE_STOPPED = 2;
+constexpr int32_t GC_PHASE_MARK = 3;
+constexpr int32_t GC_PHASE_SWEEP = 9;
+
+// Pacing function: (context, blocks about to be allocated).
+using GcPacingFunction = void (*)(ThreadContext* ctx, int32_t blocks);
+// Phase function: (context, units) -> units left.
+using GcPhaseFunction = int32_t (*)(ThreadContext* ctx, int32_t units);
+// Heap-growth callback: tries to add blocks through kelvraGC_growHeap.
+using GcGrowthCallback = void (*)(ThreadContext* ctx);
+
+constexpr int32_t GC_MEMORY_AREA_SLOTS = 256;
+
+// The heap's and collector's global record (inside the VmRecord; every ThreadContext points to it).
 struct GcRecord {
-  int32_t placeholder;  // replaced by the block heap's fields
+  ObjectRef greyHead;               // 1 = empty
+  int32_t whiteWord;                // collector word of an unmarked object: 0 or -1
+  int32_t totalBlocks;              // handed to the heap, end marker included
+  int32_t freeBlocks;               // pacing budget
+  GcPacingFunction pacingFunction;
+  int32_t workPerBlock;             // sixteenths of a unit
+  int32_t carry;                    // sixteenths
+  int32_t threshold;
+  int32_t lowerBound;
+  int32_t upperBound;
+  int32_t totalDiv9;
+  int32_t totalDiv384;
+  int32_t mode;                     // 0 dynamic, <0 exhaustion, >0 fixed (stored doubled)
+  int32_t fixedModeValue;
+  int32_t constantWork;             // memory-analysis accuracy; -1 = off
+  int32_t minimumFree;
+  int32_t reservePercentage;
+  int32_t reservationTarget;        // -1 = no reservation
+  int32_t reservedBlocks;
+  int32_t minimumReserved;
+  int32_t reservationPriority;
+  ThreadContext* reservationThread;
+  int32_t completedFlips;
+  int32_t newObjectWord;            // collector word of a marked / new object: -1 or 0
+  int32_t whiteColour;              // 1 or 2
+  int32_t allocationColour;         // 2 or 1
+  ObjectRef freeHead;               // free-range list, address order
+  ObjectRef freeTail;
+  HeapChunk* chunk;
+  int32_t chunkCount;
+  ObjectRef areaFreeHead;           // memory-area backing store: free ranges
+  int32_t immortalBlocks;
+  int32_t scopedBlocks;
+  ObjectRef memoryAreaList;
+  ObjectRef memoryAreaSlots[GC_MEMORY_AREA_SLOTS];
+  ObjectRef largestRange;           // hint: a range that was the largest when last looked at
+  int32_t phase;
+  GcPhaseFunction phaseFunction;
+  GcPhaseFunction markFunction;
+  ObjectRef sweepPosition;
+  ObjectRef sweepRange;             // the sweep's current free range
+  ThreadContext* pendingReferenceWaiter;
+  ObjectRef rootList;               // BlockList head of the root holders
+  ObjectRef softReferences, weakReferences, finalReferences, phantomReferences;
+  int32_t referenceStage;
+  int32_t referentsReadable;
+  ObjectRef pendingList;
+  int32_t softReferencePercentage;
+  int32_t softReferenceMinimum;
+  int32_t referenceEstimate;
+  int32_t referenceCount;
+  int32_t finalReferenceCounter;    // changed with atomic instructions
+  int32_t finalReferencePeak;
+  int32_t forceTreeArrays;
+  GcGrowthCallback heapGrowthCallback;
+  ObjectRef bootstrapTagBlock;
+  ObjectRef gcMonitor;
+  int64_t timeMillis[2];
+  // ---- fields of the collector module (added by the collector; keep this block last) ----
+  // The well-known classes and queue sentinels that Reference processing compares with
+  // (kelvraGC_setReferenceClasses), and the class of scope-stack arrays (kelvraScope).
+  ObjectRef softReferenceClass;
+  ObjectRef weakReferenceClass;
+  ObjectRef finalReferenceClass;
+  ObjectRef cleanerClass;
+  ObjectRef queueNull;
+  ObjectRef queueEnqueued;
+  ObjectRef scopeStackArrayClass;
+  // ---- end of the collector module's fields ----
 };
 
+// ---- block addressing (one shift and one add) ------------------------------------------------
+inline HeapBlock* kelvraGC_block(ObjectRef ref) {
+  return reinterpret_cast<HeapBlock*>(kelvraMemoryBase + (uint64_t(ref) << 5));
+}
+inline uint32_t* kelvraGC_words(ObjectRef ref) { return kelvraGC_block(ref)->words; }
+inline ObjectRef kelvraGC_refOf(const void* address) {
+  return ObjectRef((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) >> 5);
+}
+// Index of the chunk's first block.
+inline ObjectRef kelvraGC_chunkFirstRef(const HeapChunk* chunk) { return kelvraGC_refOf(chunk->firstBlock); }
+inline BlockDescriptor* kelvraGC_descriptor(const GcRecord* gc, ObjectRef ref) {
+  return &gc->chunk->descriptors[(ref - kelvraGC_chunkFirstRef(gc->chunk)) >> 3];
+}
+inline uint32_t kelvraGC_blockState(const GcRecord* gc, ObjectRef ref) {
+  uint32_t i = (ref - kelvraGC_chunkFirstRef(gc->chunk)) & 7;
+  return (kelvraGC_descriptor(gc, ref)->states >> (4 * i)) & 0xF;
+}
+inline void kelvraGC_setBlockState(GcRecord* gc, ObjectRef ref, uint32_t state) {
+  uint32_t i = (ref - kelvraGC_chunkFirstRef(gc->chunk)) & 7;
+  BlockDescriptor* d = kelvraGC_descriptor(gc, ref);
+  d->states = (d->states & ~(0xFu << (4 * i))) | ((state & 0xF) << (4 * i));
+}
+inline uint8_t* kelvraGC_bitmap(const GcRecord* gc, ObjectRef ref) {
+  return &kelvraGC_descriptor(gc, ref)->bitmaps[(ref - kelvraGC_chunkFirstRef(gc->chunk)) & 7];
+}
+inline FreeRange* kelvraGC_range(ObjectRef ref) { return reinterpret_cast<FreeRange*>(kelvraGC_block(ref)); }
 
+// ---- write barrier ----------------------------------------------------------------------------
+// Object form: applied by every store of a Java reference. A white object is linked at the head
+// of the grey list through its collector word.
+inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
+  if (r != 0) {
+    uint32_t* w = kelvraGC_words(r);
+    if (int32_t(w[OBJ_COLLECTOR_WORD]) == gc->whiteWord) {
+      w[OBJ_COLLECTOR_WORD] = gc->greyHead;
+      gc->greyHead = r;
+    }
+  }
+}
+// Block form: for internal links that may point at non-head blocks (tree nodes, list heads,
+// continuation blocks). A non-head block takes the allocation colour; its group joins the grey
+// list when the block turned grey and the group held no grey block before.
+inline void kelvraGC_shadeBlock(GcRecord* gc, ObjectRef r) {
+  if (r == 0) return;
+  uint32_t i = (r - kelvraGC_chunkFirstRef(gc->chunk)) & 7;
+  BlockDescriptor* d = kelvraGC_descriptor(gc, r);
+  uint32_t states = d->states;
+  uint32_t state = (states >> (4 * i)) & 0xF;
+  if (state & BLOCK_HEAD) {
+    kelvraGC_shade(gc, r);
+    return;
+  }
+  uint32_t shaded = state | uint32_t(gc->allocationColour);
+  if (shaded == state) return;
+  bool hadGrey = false;
+  for (int k = 0; k < 8; k++) hadGrey |= ((states >> (4 * k)) & BLOCK_COLOUR_MASK) == BLOCK_GREY;
+  d->states = (states & ~(0xFu << (4 * i))) | (shaded << (4 * i));
+  if (!hadGrey && (shaded & BLOCK_COLOUR_MASK) == BLOCK_GREY) {
+    d->greyLink = gc->greyHead;
+    gc->greyHead = r;
+  }
+}
+
+// ---- sync point ------------------------------------------------------------------------------
+void kelvraScheduler_syncPointFull(ThreadContext* ctx);
+inline void kelvraGC_pollSyncPoint(ThreadContext* ctx) {
+  if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
+}
+
+// ---- heap: initialisation, blocks, runs, growth, budgets, roots, tag stack ----------------------
+int32_t kelvraGC_init(ThreadContext* ctx, GcRecord* gc, void* chunkStart, void* initialEnd,
+                      void* reservationEnd, int32_t constantWork, int32_t pacingMode,
+                      int32_t fixedModeValue, int32_t reservePercentage, int32_t tagStackSlots,
+                      int64_t immortalBytes, int64_t scopedBytes, GcGrowthCallback growthCallback);
+// The steps of kelvraGC_init: the record and the chunk with its initial blocks (1 / 0) ...
+int32_t kelvraGC_initHeap(ThreadContext* ctx, GcRecord* gc, void* chunkStart, void* initialEnd,
+                          void* reservationEnd, int32_t constantWork, int32_t pacingMode,
+                          int32_t fixedModeValue, int32_t reservePercentage,
+                          GcGrowthCallback growthCallback);
+// ... the root list, the bootstrap tag block and the memory-area backing store (1 / 0) ...
+int32_t kelvraGC_initRoots(ThreadContext* ctx, int64_t immortalBytes, int64_t scopedBytes);
+// ... and the first thread, the GC monitor and the two start-up memory areas (1 / 0).
+int32_t kelvraGC_initFirstThread(ThreadContext* ctx, int32_t tagStackSlots);
+void kelvraGC_start(ThreadContext* ctx);
+// The growth callback installed when none is given.
+void kelvraGC_noHeapGrowth(ThreadContext* ctx);
+
+int32_t kelvraGC_initThread(ThreadContext* ctx, ThreadContext* newCtx, int32_t tagStackSlots);
+void kelvraGC_releaseThreadStack(ThreadContext* ctx, ThreadContext* reused);
+
+ObjectRef kelvraGC_PlainAllocHeadBlock(ThreadContext* ctx, uint8_t bitmap);
+ObjectRef kelvraGC_allocBlock(ThreadContext* ctx, uint8_t bitmap, int32_t head);
+// One block cut from the end of the head free range, without pacing: a head block (new-object
+// collector word, words 1-7 zero) or a zeroed non-head block; 0 when the free list is empty.
+ObjectRef kelvraGC_takeBlock(GcRecord* gc, uint8_t bitmap, int32_t head);
+ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n);
+ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap);
+int32_t kelvraGC_addChunkBlocks(GcRecord* gc, HeapChunk* chunk, int32_t n);
+int32_t kelvraGC_growHeap(ThreadContext* ctx, int32_t n);
+void kelvraGC_servePendingRun(ThreadContext* ctx, int32_t gained);
+int32_t kelvraGC_chargeQuota(ThreadContext* ctx, int32_t n);
+// Gives back the pacing payment of n blocks that were not obtained.
+inline void kelvraGC_creditBlocks(GcRecord* gc, int32_t n) {
+  gc->freeBlocks += n;
+  gc->threshold = KELVRA_THRESHOLD_RESET;
+}
+
+ObjectRef kelvraGC_addToRoots(ThreadContext* ctx, ObjectRef object);
+void kelvraGC_removeFromRoots(ThreadContext* ctx, ObjectRef holder);
+
+// Tag stack: pushes shade the reference; pops clear the slot.
+inline void kelvraGC_saveLocal(ThreadContext* ctx, ObjectRef object) {
+  kelvraGC_shade(ctx->gcRecord, object);
+  ctx->refTags[ctx->stackTop] = object;
+  ctx->stackTop++;
+}
+inline void kelvraGC_releaseLocal(ThreadContext* ctx) {
+  ctx->stackTop--;
+  ctx->refTags[ctx->stackTop] = 0;
+}
+void kelvraGC_pinObject(ThreadContext* ctx, ObjectRef object);
+int32_t kelvraGC_isNonMoving();
+
+// ---- object layout ----------------------------------------------------------------------------
+// Word n of an object: word n < 7 is word n of the head block; higher words lie on a fixed path
+// from head word 7 that depends only on n. Gives the block and the word index within it.
+struct ObjectWordLocation {
+  ObjectRef block;
+  int32_t word;
+};
+ObjectWordLocation kelvraGC_locateObjectWord(ObjectRef object, int32_t n);
+inline uint32_t* kelvraGC_objectWordAddress(ObjectRef object, int32_t n) {
+  if (n < 7) return &kelvraGC_words(object)[n];
+  ObjectWordLocation loc = kelvraGC_locateObjectWord(object, n);
+  return &kelvraGC_words(loc.block)[loc.word];
+}
+inline uint32_t kelvraGC_getObjectWord(ObjectRef object, int32_t n) {
+  return *kelvraGC_objectWordAddress(object, n);
+}
+
+ObjectRef kelvraGC_allocObject(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+ObjectRef kelvraGC_allocObjectByBitmapArray(ThreadContext* ctx, ObjectRef bitSet);
+ObjectRef kelvraGC_allocObjectInHeap(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+ObjectRef kelvraGC_allocRootObject(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+ObjectRef kelvraGC_allocRootObjectInHeap(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+ObjectRef kelvraGC_allocRootObjectByBitmapArray(ThreadContext* ctx, ObjectRef bitSet);
+int32_t kelvraGC_objectBlockCount(ThreadContext* ctx, int32_t words);
+void kelvraGC_setObjectRefWord(ThreadContext* ctx, ObjectRef object, int32_t n, ObjectRef value);
+int32_t kelvraGC_hasFieldAt(ObjectRef object, int32_t n);
+
+// ---- array layout -----------------------------------------------------------------------------
+inline int32_t kelvraGC_arrayLength(ObjectRef array) {
+  return int32_t(kelvraGC_words(array)[ARRAY_HEADER_WORD] >> 4);
+}
+inline int32_t kelvraGC_arrayDepth(ObjectRef array) {
+  return int32_t(kelvraGC_words(array)[ARRAY_HEADER_WORD] & 15);
+}
+ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference,
+                              int32_t length);
+ObjectRef kelvraGC_allocArray8(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocArray16(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocArray32(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocArray32Mix(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocArray64(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocRefArray(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocBitSet(ThreadContext* ctx, int32_t bits);
+ObjectRef kelvraGC_allocRootBitSet(ThreadContext* ctx, int32_t bits);
+ObjectRef kelvraGC_initArray16InBlock(ThreadContext* ctx, ObjectRef head, int32_t length);
+ObjectRef kelvraGC_initArrayInBlock(ThreadContext* ctx, ObjectRef head, int32_t length,
+                                    int32_t elementBits);
+ObjectRef kelvraGC_resizeRefArray(ThreadContext* ctx, ObjectRef array, int32_t newLength);
+void kelvraGC_setBit(ObjectRef bitSet, int32_t i);
+int32_t kelvraGC_testBit(ObjectRef bitSet, int32_t i);
+int32_t kelvraGC_arrayTreeDepth(ThreadContext* ctx, int32_t dataWords);
+int32_t kelvraGC_arrayBlockCount(ThreadContext* ctx, int32_t dataWords, int32_t depth);
+
+// ---- array element access (no null or range checks) ---------------------------------------------
+uint32_t kelvraGC_GetArray8(ObjectRef array, int32_t index);
+void kelvraGC_SetArray8(ObjectRef array, int32_t index, uint32_t value);
+uint32_t kelvraGC_GetArray16(ObjectRef array, int32_t index);
+void kelvraGC_SetArray16(ObjectRef array, int32_t index, uint32_t value);
+int32_t kelvraGC_GetArray32(ObjectRef array, int32_t index);
+void kelvraGC_SetArray32(ObjectRef array, int32_t index, int32_t value);
+int32_t kelvraGC_GetArray32Mix(ObjectRef array, int32_t index);
+void kelvraGC_SetArray32Mix(ObjectRef array, int32_t index, int32_t value);
+float kelvraGC_GetArrayFloat(ObjectRef array, int32_t index);
+void kelvraGC_SetArrayFloat(ObjectRef array, int32_t index, float value);
+int32_t* kelvraGC_GetArray32Adr(ObjectRef array, int32_t index);
+int64_t* kelvraGC_GetArray64Adr(ObjectRef array, int32_t index);
+int64_t kelvraGC_GetArray64(ObjectRef array, int32_t index);
+void kelvraGC_SetArray64(ObjectRef array, int32_t index, int64_t value);
+double kelvraGC_GetArrayDouble(ObjectRef array, int32_t index);
+void kelvraGC_SetArrayDouble(ObjectRef array, int32_t index, double value);
+ObjectRef kelvraGC_GetRefArray(ObjectRef array, int32_t index);
+void kelvraGC_SetRefArray(ThreadContext* ctx, ObjectRef array, int32_t index, ObjectRef value);
+void kelvraGC_setArray32MixRef(ThreadContext* ctx, ObjectRef array, int32_t index, ObjectRef value);
+// Address of element `index` of an array of elements of 2^shift bytes, for either shape.
+uint8_t* kelvraGC_arrayElementAddress(ObjectRef array, int32_t index, int32_t shift);
+
+// ---- array copying ----------------------------------------------------------------------------
+void kelvraGC_copyArray8(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                         int32_t dstPos, int32_t count);
+void kelvraGC_copyArray16(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                          int32_t dstPos, int32_t count);
+void kelvraGC_copyArray32(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                          int32_t dstPos, int32_t count);
+void kelvraGC_copyArray64(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                          int32_t dstPos, int32_t count);
+void kelvraGC_copyRefArray(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                           int32_t dstPos, int32_t count);
+void kelvraGC_copyBetweenArrays(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                                int32_t dstPos, int32_t count, int32_t d);
+#define KELVRA_GC_BUFFER_COPIES(bits, type)                                                         \
+  void kelvraGC_copyToCArray##bits(ThreadContext* ctx, ObjectRef array, int32_t pos, type* buffer, \
+                                   int32_t bufferPos, int32_t count);                              \
+  void kelvraGC_detachedCopyToCArray##bits(ObjectRef array, int32_t pos, type* buffer,             \
+                                           int32_t bufferPos, int32_t count);                      \
+  void kelvraGC_copyToJavaArray##bits(ThreadContext* ctx, const type* buffer, int32_t bufferPos,   \
+                                      ObjectRef array, int32_t pos, int32_t count);                \
+  void kelvraGC_detachedCopyToJavaArray##bits(const type* buffer, int32_t bufferPos,               \
+                                              ObjectRef array, int32_t pos, int32_t count);
+KELVRA_GC_BUFFER_COPIES(8, int8_t)
+KELVRA_GC_BUFFER_COPIES(16, int16_t)
+KELVRA_GC_BUFFER_COPIES(32, int32_t)
+KELVRA_GC_BUFFER_COPIES(64, int64_t)
+#undef KELVRA_GC_BUFFER_COPIES
+void kelvraGC_copyToCArrayReferences(ThreadContext* ctx, ObjectRef array, int32_t pos,
+                                     ObjectRef* buffer, int32_t bufferPos, int32_t count);
+void kelvraGC_copyToJavaArrayReferences(ThreadContext* ctx, const ObjectRef* buffer,
+                                        int32_t bufferPos, ObjectRef array, int32_t pos,
+                                        int32_t count);
+// Internal steps of the buffer copies (d = 3..6: log2 of the element size in bits).
+void kelvraGC_copyArrayToBuffer(ObjectRef array, int32_t pos, uint8_t* buffer, int32_t count, int32_t d);
+void kelvraGC_copyTreeToBuffer(ObjectRef array, int32_t pos, uint8_t* buffer, int32_t count, int32_t d);
+void kelvraGC_copyBufferToArray(const uint8_t* buffer, ObjectRef array, int32_t pos, int32_t count, int32_t d);
+void kelvraGC_copyBufferToTree(const uint8_t* buffer, ObjectRef array, int32_t pos, int32_t count,
+                               int32_t d);
+void kelvraGC_copyToJavaArray(ThreadContext* ctx, const uint8_t* buffer, ObjectRef array, int32_t pos,
+                              int32_t count, int32_t d);
+
+// ---- heap verifier ------------------------------------------------------------------------------
+// Checks the chunk's block states and descriptors, runs, the free-range list and its hints, the
+// grey links and the root list. Returns the number of faults; the first one is described in
+// `message` (capacity bytes, may be null).
+int32_t kelvraGC_checkHeap(const GcRecord* gc, char* message, int32_t capacity);
+// Checks the block tree of one object of `words` words: every link reaches an allocated block of
+// the heap and every link word has its bitmap bit. Same result convention.
+int32_t kelvraGC_checkObjectShape(const GcRecord* gc, ObjectRef object, int32_t words, char* message,
+                                  int32_t capacity);
+// Checks an array's header and shape: a contiguous array's run of blocks, or a tree whose depth
+// matches its length and element size (log2 of the bytes: 0..3) with every link present.
+int32_t kelvraGC_checkArrayShape(const GcRecord* gc, ObjectRef array, int32_t shift, int32_t isReference,
+                                 char* message, int32_t capacity);
 
 
 // ---------------------------------------------------------------------------------------------
 // Incremental collector: write barrier, roots, references, pacing, memory areas
 // ---------------------------------------------------------------------------------------------
 
+constexpr ObjectRef GC_GREY_END = 1;            // ends the grey list
 
+// Reference lists and stages of Reference processing (the stage is the index of the list being
+// processed; -1 before processing starts).
+constexpr int32_t GC_REF_SOFT = 0;
+constexpr int32_t GC_REF_WEAK = 1;
+constexpr int32_t GC_REF_FINAL = 2;
+constexpr int32_t GC_REF_PHANTOM = 3;
 
+// Pacing modes (GcRecord mode): a positive mode selects fixed pacing and is stored doubled.
+constexpr int32_t GC_MODE_DYNAMIC = 0;
+constexpr int32_t GC_MODE_ON_EXHAUSTION = -1;
+constexpr int32_t GC_MODE_ATOMIC = -2;
 
+// Words of javax/realtime/MemoryArea (a 32-word object, reference bitmap 0xF7700062).
+constexpr int32_t MEMAREA_SCOPE_STACK_INDEX = 3;
+constexpr int32_t MEMAREA_MAX_ASSIGNABLE = 4;
+constexpr int32_t MEMAREA_PARENT = 5;
+constexpr int32_t MEMAREA_FIRST_BLOCK = 6;
+constexpr int32_t MEMAREA_NUM_BLOCKS = 7;
+constexpr int32_t MEMAREA_ALLOCATED_BLOCKS = 8;
+constexpr int32_t MEMAREA_NEXT = 9;
+constexpr int32_t MEMAREA_PREV = 10;
+constexpr int32_t MEMAREA_FINALIZE = 11;
+constexpr int32_t MEMAREA_INDEX = 12;
+constexpr int32_t MEMAREA_SIZE_IN_BYTES = 13;    // two words
+constexpr int32_t MEMAREA_IS_STACKED = 15;
+constexpr int32_t MEMAREA_ALLOCATED_IN_BACKING = 16;
+constexpr int32_t MEMAREA_BACKING_SIZE = 19;
+constexpr int32_t MEMAREA_LOGIC = 20;
+constexpr int32_t MEMAREA_EVENT_THREAD = 21;
+constexpr int32_t MEMAREA_WORDS = 32;
+constexpr uint32_t MEMAREA_BITMAP = 0xF7700062u;
+// Results of kelvraGC_createMemoryArea and kelvraGC_registerMemoryArea.
+constexpr int32_t MEMAREA_ALLOCATION_OK = 0;
+constexpr int32_t MEMAREA_NOT_IN_HEAP = 1;
+constexpr int32_t MEMAREA_TOO_MANY_MEMAREAS = 2;
+constexpr int32_t MEMAREA_OUT_OF_MEMORY = 3;
+
+// Short names for the block heap's accessors, as the collector's files use them.
+namespace kelvraGCBlocks {
+inline int32_t* blockWords(ObjectRef r) { return reinterpret_cast<int32_t*>(kelvraGC_words(r)); }
+inline int32_t* objectWord(ObjectRef object, int32_t n) {
+  return reinterpret_cast<int32_t*>(kelvraGC_objectWordAddress(object, n));
+}
+inline ObjectRef chunkFirstBlock(const GcRecord* gc) { return kelvraGC_chunkFirstRef(gc->chunk); }
+inline uint32_t chunkUsedBlocks(const GcRecord* gc) { return gc->chunk->usedBlocks; }
+inline int32_t slotOf(const GcRecord* gc, ObjectRef r) {
+  return static_cast<int32_t>((r - chunkFirstBlock(gc)) & 7);
+}
+inline BlockDescriptor* descriptorOf(const GcRecord* gc, ObjectRef r) { return kelvraGC_descriptor(gc, r); }
+inline uint32_t stateOf(const GcRecord* gc, ObjectRef r) { return kelvraGC_blockState(gc, r); }
+inline void setState(GcRecord* gc, ObjectRef r, uint32_t s) { kelvraGC_setBlockState(gc, r, s); }
+inline uint8_t& bitmapOf(const GcRecord* gc, ObjectRef r) { return *kelvraGC_bitmap(gc, r); }
+inline int32_t& rangeLength(ObjectRef r) { return kelvraGC_range(r)->length; }
+inline ObjectRef& rangeNext(ObjectRef r) { return kelvraGC_range(r)->next; }
+inline ObjectRef& rangePrev(ObjectRef r) { return kelvraGC_range(r)->previous; }
+}  // namespace kelvraGCBlocks
+
+// The list of Reference objects of a kind (GC_REF_SOFT .. GC_REF_PHANTOM).
+inline ObjectRef& kelvraGC_referenceList(GcRecord* gc, int32_t kind) {
+  switch (kind) {
+    case GC_REF_SOFT: return gc->softReferences;
+    case GC_REF_WEAK: return gc->weakReferences;
+    case GC_REF_FINAL: return gc->finalReferences;
+    default: return gc->phantomReferences;
+  }
+}
+
+// Phases.
+void kelvraGC_flip(ThreadContext* ctx);
+int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_referencePhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units);
+int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units);
+void kelvraGC_fullCollection(ThreadContext* ctx);
+int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
+int64_t kelvraGC_cycleWork(const GcRecord* gc);
+// Writes the START_GC / STOP_GC scheduler events (only when the thread belongs to a VM).
+void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind);
+
+// References.
+void kelvraGC_registerReference(ThreadContext* ctx, ObjectRef reference);
+void kelvraGC_wakePendingWaiter(ThreadContext* ctx);
+// The bitmap bits of a Reference object d that marking traces (the Reference rule); also links an
+// active reference into the list of its kind.
+uint8_t kelvraGC_referenceTraceMask(ThreadContext* ctx, ObjectRef d, uint8_t trace);
+// The well-known classes and queue sentinels Reference processing compares with (the bootstrap of
+// the reference classes records them here).
+void kelvraGC_setReferenceClasses(ThreadContext* ctx, ObjectRef softClass, ObjectRef weakClass,
+                                  ObjectRef finalClass, ObjectRef cleanerClass,
+                                  ObjectRef queueNull, ObjectRef queueEnqueued);
+
+// Pacing.
+void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceAnalysis(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceFixed(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceOnExhaustion(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_paceReserved(ThreadContext* ctx, int32_t blocks);
+void kelvraGC_reserveMemory(ThreadContext* ctx, int32_t wait);
+void kelvraGC_updateReservedMemoryAccess(ThreadContext* ctx);
+void kelvraGC_wakeReservationThread(ThreadContext* ctx);
+
+// Memory areas.
+int32_t kelvraGC_createMemoryArea(ThreadContext* ctx, int32_t blocks, ObjectRef area);
+void kelvraGC_destroyMemoryArea(ThreadContext* ctx, ObjectRef area);
+int32_t kelvraGC_registerMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_unregisterMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_resetMemoryArea(ThreadContext* ctx, ObjectRef area);
+ObjectRef kelvraGC_allocAreaBlock(ThreadContext* ctx, uint8_t bitmap);
+ObjectRef kelvraGC_allocStackedAreaBlock(ThreadContext* ctx, uint8_t bitmap);
+int32_t kelvraGC_assignAreaSlot(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_linkMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_unlinkMemoryArea(ThreadContext* ctx, ObjectRef area);
+void kelvraGC_mergeAreaRange(ObjectRef range);
+
+// Collector checks for debugging and tests: the heap verifier's checks plus the colour invariants
+// of the current phase. Returns 0 when the heap is sound, else the number of faults found (each is
+// described on standard error).
+int32_t kelvraGC_verifyColours(ThreadContext* ctx);
 
 // ---- declarations the VM lifecycle calls (added by the lifecycle; the collector owns them) ----
 // Blocks in use for the exit memory report: total - immortal - scoped - max(0, least free seen).

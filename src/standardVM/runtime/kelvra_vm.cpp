@@ -254,6 +254,8 @@ void kelvraVM_destroy(VmRecord* vm, void* data) {
   VmRecord* record = vm;
   kelvraVM_configure(2, 0, nullptr, &vm);
   kelvraVM_nativeSubsystems(1, data);
-  // The record itself is tracked memory; freed here so that the exit report does not list it.
+  // The priority map and the record itself are tracked memory that nothing uses any more; freed
+  // here so that the exit report does not list them.
+  if (record->config.priorityMap != nullptr) kelvraResources_freeBasic(record->config.priorityMap);
   kelvraResources_freeBasic(record);
 }

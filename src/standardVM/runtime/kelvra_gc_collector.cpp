@@ -1,0 +1,339 @@
+// The incremental mark-sweep collector: flip, marking through the grey list, the address-order
+// sweep, full and partial collections. Reference processing lives in kelvra_gc_references.cpp.
+//
+// Marking uses two representations. A head block is grey while it is linked into the grey list
+// through its collector word, black once its collector word holds the new-object value and its
+// colour was flipped. Any other block is shaded through the two colour bits of its state (3 =
+// grey), and its descriptor group is linked into the grey list through the group's grey link.
+#include <cstring>
+
+#include "kelvra_gc.h"
+#include "kelvra_print.h"
+#include "kelvra_threads.h"
+
+// Scheduler services (blocking, event log), declared as their module gives them.
+void kelvraScheduler_block(ThreadContext* ctx, ThreadContext* thread, int32_t reasons);
+void kelvraScheduler_unblock(ThreadContext* ctx, ThreadContext* thread, int32_t reasons,
+                             int32_t yield);
+void kelvraScheduler_recordObjectEvent(ThreadContext* ctx, int32_t kind, ThreadContext* thread,
+                                       ThreadContext* other, ObjectRef object);
+
+namespace {
+
+using namespace kelvraGCBlocks;
+
+inline void pollSync(ThreadContext* ctx) {
+  if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
+}
+
+// Push a descriptor group on the grey list with `entry` (a block of that group) as its entry.
+inline void pushGroup(GcRecord* gc, BlockDescriptor* desc, ObjectRef entry) {
+  desc->greyLink = gc->greyHead;
+  gc->greyHead = entry;
+}
+
+// Lowest grey block of a group, as an index 0..7, or -1.
+inline int32_t lowestGrey(uint32_t states) {
+  for (int32_t i = 0; i < 8; i++) {
+    if (((states >> (4 * i)) & BLOCK_COLOUR_MASK) == BLOCK_GREY) return i;
+  }
+  return -1;
+}
+
+// The continuation chain of block d: blocks of the same object run after d. Blocks without
+// references are blackened one unit each; the first block that holds references is made grey
+// (and is scanned when its group is popped). Returns the units charged.
+int32_t followContinuation(GcRecord* gc, ObjectRef d) {
+  int32_t units = 0;
+  const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
+  ObjectRef b = d;
+  for (;;) {
+    if ((stateOf(gc, b) & BLOCK_CONTINUES) == 0) return units;
+    ObjectRef next = b + 1;
+    BlockDescriptor* desc = descriptorOf(gc, next);
+    int32_t slot = slotOf(gc, next);
+    if (slot == 0) {
+      // The chain leaves the group: shade block 0 of the next group and push that group.
+      uint32_t old = stateOf(gc, next);
+      setState(gc, next, old | black);
+      uint32_t oldColour = old & BLOCK_COLOUR_MASK;
+      if ((oldColour == static_cast<uint32_t>(gc->whiteColour) || oldColour == BLOCK_GREY) &&
+          desc->greyLink == 0) {
+        pushGroup(gc, desc, next);
+      }
+      return units;
+    }
+    uint32_t st = stateOf(gc, next);
+    // A grey block is already waiting in its linked group: it continues the chain when popped.
+    // (Blackening it here would leave its group linked without a grey block, and a later shade
+    // of that group would link it twice.)
+    if ((st & BLOCK_COLOUR_MASK) == BLOCK_GREY) return units;
+    if (desc->bitmaps[slot] != 0) {
+      setState(gc, next, st | black);   // grey unless already black
+      return units;
+    }
+    setState(gc, next, (st & ~BLOCK_COLOUR_MASK) | black);
+    units++;
+    b = next;
+  }
+}
+
+}  // namespace
+
+void kelvraGC_flip(ThreadContext* ctx) {
+  GcRecord* gc = ctx->gcRecord;
+  gc->completedFlips += 1;
+  gc->whiteColour ^= 3;
+  gc->allocationColour ^= 3;
+  int32_t w = gc->whiteWord;
+  gc->whiteWord = gc->newObjectWord;
+  gc->newObjectWord = w;
+  gc->referenceEstimate += gc->referenceCount;
+  gc->referenceCount = -gc->referenceEstimate;
+  kelvraGC_shadeBlock(gc, gc->rootList);
+  if (gc->pendingList != 0) kelvraGC_shadeBlock(gc, gc->pendingList);
+  gc->phase = GC_PHASE_MARK;
+  gc->phaseFunction = gc->markFunction;
+}
+
+int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
+  GcRecord* gc = ctx->gcRecord;
+  while (gc->greyHead != GC_GREY_END) {
+    ObjectRef d = gc->greyHead;
+    BlockDescriptor* desc = descriptorOf(gc, d);
+    int32_t slot = slotOf(gc, d);
+    uint32_t st = stateOf(gc, d);
+    int32_t* words = blockWords(d);
+    const bool head = (st & BLOCK_HEAD) != 0;
+    if (head) {
+      gc->greyHead = static_cast<ObjectRef>(words[0]);
+      words[0] = gc->newObjectWord;
+      setState(gc, d, st ^ 3);
+    } else {
+      gc->greyHead = desc->greyLink;
+      desc->greyLink = 0;
+      setState(gc, d, (st & ~BLOCK_COLOUR_MASK) | static_cast<uint32_t>(gc->allocationColour));
+    }
+    units -= followContinuation(gc, d);
+    int32_t grey = lowestGrey(desc->states);
+    if (grey >= 0 && desc->greyLink == 0) {
+      pushGroup(gc, desc, d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(grey));
+    }
+    uint8_t bitmap = desc->bitmaps[slot];
+    if (bitmap != 0) {
+      uint8_t trace = bitmap;
+      if (head) {
+        trace &= static_cast<uint8_t>(~1u);
+        if (bitmap & 1) trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+      }
+      for (int32_t k = 0; k < 8; k++) {
+        if ((trace & (1u << k)) && words[k] != 0) {
+          kelvraGC_shadeBlock(gc, static_cast<ObjectRef>(words[k]));
+        }
+      }
+    }
+    units -= 1;
+    if (units <= 0 || ctx->state != 0) return units;
+  }
+  gc->phaseFunction = kelvraGC_referencePhase;
+  return units;
+}
+
+int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units) { return 0; }
+
+namespace {
+
+// Frees `n` blocks starting at b (their states are already cleared), growing the sweep's current
+// range or linking a new range after it.
+void sweepFree(GcRecord* gc, ObjectRef b, int32_t n) {
+  gc->freeBlocks += n;
+  gc->threshold = 0x7FFFFFFF;
+  ObjectRef cur = gc->sweepRange;
+  if (cur != 0 && cur + static_cast<ObjectRef>(rangeLength(cur)) == b) {
+    rangeLength(cur) += n;
+    if (gc->largestRange == 0 || rangeLength(cur) > rangeLength(gc->largestRange)) {
+      gc->largestRange = cur;
+    }
+    return;
+  }
+  rangeLength(b) = n;
+  ObjectRef next = cur != 0 ? rangeNext(cur) : gc->freeHead;
+  rangeNext(b) = next;
+  rangePrev(b) = cur;
+  if (next != 0) rangePrev(next) = b; else gc->freeTail = b;
+  if (cur != 0) rangeNext(cur) = b; else gc->freeHead = b;
+  gc->sweepRange = b;
+  if (gc->largestRange == 0 || n > rangeLength(gc->largestRange)) gc->largestRange = b;
+}
+
+// An existing free range r met by the sweep: merge it into the current range when they touch,
+// else it becomes the current range.
+void sweepMeetRange(GcRecord* gc, ObjectRef r) {
+  ObjectRef cur = gc->sweepRange;
+  if (cur != 0 && cur + static_cast<ObjectRef>(rangeLength(cur)) == r) {
+    rangeLength(cur) += rangeLength(r);
+    ObjectRef next = rangeNext(r);
+    rangeNext(cur) = next;
+    if (next != 0) rangePrev(next) = cur; else gc->freeTail = cur;
+    if (gc->largestRange == r || gc->largestRange == 0 ||
+        rangeLength(cur) > rangeLength(gc->largestRange)) {
+      gc->largestRange = cur;
+    }
+    return;
+  }
+  gc->sweepRange = r;
+  if (gc->largestRange == 0 || rangeLength(r) > rangeLength(gc->largestRange)) gc->largestRange = r;
+}
+
+bool continuousMode(const GcRecord* gc) { return gc->mode >= 0; }
+
+}  // namespace
+
+int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
+  GcRecord* gc = ctx->gcRecord;
+  const uint32_t white = static_cast<uint32_t>(gc->whiteColour);
+  const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
+  for (;;) {
+    if (units <= 0 || ctx->state != 0) return units;
+    ObjectRef b = gc->sweepPosition;
+    units -= 1;
+    if (slotOf(gc, b) == 0) {
+      uint32_t states = descriptorOf(gc, b)->states;
+      uint32_t colours = states & 0x33333333u;
+      if (colours == black * 0x11111111u) {
+        gc->sweepPosition = b + 8;
+        continue;
+      }
+      if (colours == white * 0x11111111u) {
+        descriptorOf(gc, b)->states = 0;
+        sweepFree(gc, b, 8);
+        gc->sweepPosition = b + 8;
+        continue;
+      }
+    }
+    uint32_t st = stateOf(gc, b);
+    if (st == BLOCK_FREE) {
+      sweepMeetRange(gc, b);
+      gc->sweepPosition = b + static_cast<ObjectRef>(rangeLength(gc->sweepRange) -
+                                                     static_cast<int32_t>(b - gc->sweepRange));
+      continue;
+    }
+    if (st == BLOCK_RUN_FIRST) {
+      gc->sweepPosition = b + static_cast<ObjectRef>(blockWords(b)[3]);
+      continue;
+    }
+    if (st == BLOCK_RUN_REST) {
+      gc->sweepPosition = b + 1;
+      continue;
+    }
+    if (st == BLOCK_END_MARKER) {
+      // Only one chunk ever exists: the sweep ends here.
+      if (continuousMode(gc)) {
+        kelvraGC_flip(ctx);
+        kelvraGC_wakeReservationThread(ctx);
+        return units;
+      }
+      gc->phase = GC_PHASE_STOPPED;
+      gc->phaseFunction = kelvraGC_idlePhase;
+      return 0;
+    }
+    uint32_t colour = st & BLOCK_COLOUR_MASK;
+    if (colour == black) {
+      gc->sweepPosition = b + 1;
+      continue;
+    }
+    // White or grey: free it.
+    setState(gc, b, BLOCK_FREE);
+    sweepFree(gc, b, 1);
+    gc->sweepPosition = b + 1;
+  }
+}
+
+int64_t kelvraGC_cycleWork(const GcRecord* gc) {
+  return 2 * static_cast<int64_t>(gc->totalBlocks) + gc->referenceEstimate;
+}
+
+namespace {
+constexpr int32_t EVENT_START_GC = 13;
+constexpr int32_t EVENT_STOP_GC = 14;
+}  // namespace
+
+void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
+  // Without a VM record there is no event log to write to.
+  if (ctx->vm != nullptr) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);
+}
+
+void kelvraGC_fullCollection(ThreadContext* ctx) {
+  GcRecord* gc = ctx->gcRecord;
+  kelvraGC_recordEvent(ctx, EVENT_START_GC);
+  if (gc->phase == GC_PHASE_INIT) return;
+  if (continuousMode(gc)) {
+    int32_t target = gc->completedFlips + 2;
+    while (gc->completedFlips - target < 0) {
+      pollSync(ctx);
+      gc->phaseFunction(ctx, 100);
+    }
+  } else if (gc->mode == GC_MODE_ATOMIC) {
+    ctx->noPreemptCount += 1;
+    if (gc->phase == GC_PHASE_STOPPED) kelvraGC_flip(ctx);
+    while (gc->phaseFunction(ctx, 0x7FFFFFFF) != 0) ctx->state = 0;
+    ctx->state = 0;
+    ctx->noPreemptCount -= 1;
+    ctx->state = THREAD_YIELD_REQUESTED;
+    kelvraGC_wakePendingWaiter(ctx);
+  } else {
+    if (gc->phase == GC_PHASE_STOPPED) kelvraGC_flip(ctx);
+    while (gc->phaseFunction(ctx, 0x7FFFFFFF) != 0) pollSync(ctx);
+  }
+  kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
+}
+
+int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
+  GcRecord* gc = ctx->gcRecord;
+  if (!continuousMode(gc)) return 0;
+  int64_t work = kelvraGC_cycleWork(gc);
+  int64_t u = static_cast<int64_t>(static_cast<double>(work) * fraction) + 1;
+  if (u > work || u < 0) u = work;
+  if (u > 0x7FFFFFFF) u = 0x7FFFFFFF;
+  kelvraGC_recordEvent(ctx, EVENT_START_GC);
+  gc->phaseFunction(ctx, static_cast<int32_t>(u));
+  kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
+  return 1;
+}
+
+// ---- placeholders -------------------------------------------------------------------------------
+// Weak stand-ins for functions of modules that the collector, the memory areas, the sorted sets and
+// the heap profile call. Each module's own definition replaces its stand-in; until then a call
+// stops the VM with the "not yet implemented" halt naming the function.
+#define KELVRA_GC_WEAK __attribute__((weak))
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
+VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
+VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
+[[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
+int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t position);
+
+KELVRA_GC_WEAK void kelvraScheduler_block(ThreadContext*, ThreadContext*, int32_t) {
+  kelvra_haltNotImplemented("kelvraScheduler_block");
+}
+KELVRA_GC_WEAK void kelvraScheduler_unblock(ThreadContext*, ThreadContext*, int32_t, int32_t) {
+  kelvra_haltNotImplemented("kelvraScheduler_unblock");
+}
+KELVRA_GC_WEAK void kelvraScheduler_recordObjectEvent(ThreadContext*, int32_t, ThreadContext*,
+                                                      ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraScheduler_recordObjectEvent");
+}
+KELVRA_GC_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode, const char*) {
+  kelvra_haltNotImplemented("kelvraExceptions_setErrorCMsg");
+}
+KELVRA_GC_WEAK VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraClasses_lockObject");
+}
+KELVRA_GC_WEAK VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraClasses_unlockObject");
+}
+KELVRA_GC_WEAK void kelvra_throwOutOfMemErr(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvra_throwOutOfMemErr");
+}
+KELVRA_GC_WEAK int32_t kelvraUTF8_byteAt(VmRecord*, ObjectRef, int32_t, int32_t) {
+  kelvra_haltNotImplemented("kelvraUTF8_byteAt");
+}

@@ -1,0 +1,276 @@
+// The collector on a real heap with synthetic classes: write barrier, born-black allocation,
+// marking of runs and trees, the sweep's free ranges, full and partial collections. The heap
+// verifier and the colour checks run after every collector increment.
+#include "test_gc_collector_fixture.h"
+
+using gctest::TestHeap;
+using gctest::word;
+using namespace kelvraGCBlocks;
+
+namespace {
+
+struct CollectorTest : ::testing::Test {
+  TestHeap heap;
+  ObjectRef cls = 0;
+  void SetUp() override {
+    ASSERT_TRUE(heap.create(4096));
+    cls = heap.makeClass();
+    ASSERT_NE(cls, 0u);
+  }
+  void TearDown() override { heap.destroy(); }
+  ThreadContext* ctx() { return heap.ctx; }
+  GcRecord* gc() { return heap.gc; }
+
+  // A rooted holder with `n` reference words 3.. (at most 4 for a one-block holder).
+  ObjectRef holder() {
+    ObjectRef h = kelvraGC_allocRootObject(ctx(), 0x7Au, 7);
+    word(h, 1) = static_cast<int32_t>(cls);
+    return h;
+  }
+  bool isLive(ObjectRef r) {
+    uint32_t st = stateOf(gc(), r);
+    return (st & BLOCK_HEAD) && (st & BLOCK_COLOUR_MASK) != 0;
+  }
+};
+
+TEST_F(CollectorTest, UnreachableObjectIsFreedAndReachableOneKept) {
+  ObjectRef h = holder();
+  ObjectRef kept = heap.make(cls, 0, 4);
+  kelvraGC_setObjectRefWord(ctx(), h, 3, kept);
+  word(kept, 3) = 1234;
+  ObjectRef lost = heap.make(cls, 0, 4);
+  word(lost, 3) = 99;
+  heap.cycles(3);
+  EXPECT_TRUE(isLive(kept));
+  EXPECT_EQ(word(kept, 3), 1234);
+  EXPECT_TRUE(heap.isFreeOrReused(lost, 99, 3));
+}
+
+TEST_F(CollectorTest, ObjectBornDuringACycleSurvivesItAndDiesInTheNext) {
+  heap.runTo(GC_PHASE_MARK);
+  const int32_t cycle = gc()->completedFlips;
+  ObjectRef o = heap.make(cls, 0, 4);
+  word(o, 3) = 4242;
+  EXPECT_EQ(word(o, 0), gc()->newObjectWord);
+  while (gc()->completedFlips == cycle) {
+    heap.step(8);
+    ASSERT_EQ(heap.check(), 0);
+    ASSERT_TRUE(isLive(o));
+    ASSERT_EQ(word(o, 3), 4242);
+  }
+  heap.cycles(2);
+  EXPECT_TRUE(heap.isFreeOrReused(o, 4242, 3));
+}
+
+TEST_F(CollectorTest, StoreOfWhiteObjectIntoBlackObjectShadesIt) {
+  ObjectRef h = holder();
+  ObjectRef white = heap.make(cls, 0, 4);
+  word(white, 3) = 777;
+  heap.cycles(1);                      // a fresh cycle: everything old is white
+  ObjectRef black = heap.make(cls, 0x8u, 4);   // born black, word 3 a reference
+  kelvraGC_setObjectRefWord(ctx(), h, 4, black);
+  // Only the black object refers to `white` now.
+  EXPECT_EQ(word(white, 0), gc()->whiteWord);
+  kelvraGC_setObjectRefWord(ctx(), black, 3, white);
+  EXPECT_NE(word(white, 0), gc()->whiteWord);   // shaded by the store
+  ASSERT_EQ(heap.check(), 0);
+  heap.cycles(1);
+  EXPECT_TRUE(isLive(white));
+  EXPECT_EQ(word(white, 3), 777);
+}
+
+TEST_F(CollectorTest, ObjectOnlyOnTheTagStackSurvives) {
+  ObjectRef o = heap.make(cls, 0, 4);
+  word(o, 3) = 55;
+  kelvraGC_saveLocal(ctx(), o);
+  heap.cycles(2);
+  EXPECT_TRUE(isLive(o));
+  EXPECT_EQ(word(o, 3), 55);
+  kelvraGC_releaseLocal(ctx());
+  heap.cycles(2);
+  EXPECT_TRUE(heap.isFreeOrReused(o, 55, 3));
+}
+
+TEST_F(CollectorTest, LargeObjectTreeIsMarkedThroughItsNodes) {
+  ObjectRef h = holder();
+  // 60 words: head, X, Y, Z and leaves; references in words 3, 20, 40 and 59.
+  uint32_t bits[3] = {60, (1u << 1) | (1u << 3) | (1u << 20), (1u << (40 - 32)) | (1u << (59 - 32))};
+  ObjectRef bitset = kelvraGC_allocBitSet(ctx(), 60);
+  ASSERT_NE(bitset, 0u);
+  for (int32_t i = 0; i < 3; i++) kelvraGC_SetArray32(bitset, i, static_cast<int32_t>(bits[i]));
+  kelvraGC_saveLocal(ctx(), bitset);
+  ObjectRef big = kelvraGC_allocObjectByBitmapArray(ctx(), bitset);
+  kelvraGC_releaseLocal(ctx());
+  ASSERT_NE(big, 0u);
+  kelvraGC_setObjectRefWord(ctx(), h, 3, big);
+  ObjectRef targets[4];
+  const int32_t slots[4] = {3, 20, 40, 59};
+  for (int32_t i = 0; i < 4; i++) {
+    targets[i] = heap.make(cls, 0, 4);
+    word(targets[i], 3) = 100 + i;
+    kelvraGC_setObjectRefWord(ctx(), big, slots[i], targets[i]);
+  }
+  for (int32_t w = 4; w < 60; w++) {
+    if (w != 20 && w != 40 && w != 59) word(big, w) = w * 3;
+  }
+  heap.cycles(3, 5);
+  for (int32_t i = 0; i < 4; i++) {
+    EXPECT_TRUE(isLive(targets[i]));
+    EXPECT_EQ(word(targets[i], 3), 100 + i);
+    EXPECT_EQ(static_cast<ObjectRef>(word(big, slots[i])), targets[i]);
+  }
+  for (int32_t w = 4; w < 60; w++) {
+    if (w != 20 && w != 40 && w != 59) {
+      EXPECT_EQ(word(big, w), w * 3) << w;
+    }
+  }
+}
+
+TEST_F(CollectorTest, ReferenceArraysOfBothShapesKeepTheirElements) {
+  ObjectRef h = holder();
+  ObjectRef contiguous = kelvraGC_allocRefArray(ctx(), 40);
+  kelvraGC_setObjectRefWord(ctx(), h, 3, contiguous);
+  gc()->forceTreeArrays = 1;
+  ObjectRef tree = kelvraGC_allocRefArray(ctx(), 300);
+  gc()->forceTreeArrays = 0;
+  kelvraGC_setObjectRefWord(ctx(), h, 4, tree);
+  ASSERT_NE(contiguous, 0u);
+  ASSERT_NE(tree, 0u);
+  ASSERT_NE(blockWords(tree)[3] & 15, 0);
+  for (int32_t i = 0; i < 40; i += 7) {
+    ObjectRef o = heap.make(cls, 0, 4);
+    word(o, 3) = i;
+    kelvraGC_SetRefArray(ctx(), contiguous, i, o);
+  }
+  for (int32_t i = 0; i < 300; i += 37) {
+    ObjectRef o = heap.make(cls, 0, 4);
+    word(o, 3) = 1000 + i;
+    kelvraGC_SetRefArray(ctx(), tree, i, o);
+  }
+  heap.cycles(3, 7);
+  for (int32_t i = 0; i < 40; i += 7) {
+    ObjectRef o = kelvraGC_GetRefArray(contiguous, i);
+    ASSERT_NE(o, 0u);
+    EXPECT_TRUE(isLive(o));
+    EXPECT_EQ(word(o, 3), i);
+  }
+  for (int32_t i = 0; i < 300; i += 37) {
+    ObjectRef o = kelvraGC_GetRefArray(tree, i);
+    ASSERT_NE(o, 0u);
+    EXPECT_TRUE(isLive(o));
+    EXPECT_EQ(word(o, 3), 1000 + i);
+  }
+}
+
+TEST_F(CollectorTest, ContiguousPrimitiveArrayIsMarkedOneUnitPerBlock) {
+  ObjectRef h = holder();
+  // 100 blocks: (W + 3) / 8 + 1 = 100 for W = 789 words.
+  ObjectRef array = kelvraGC_allocArray32(ctx(), 789);
+  ASSERT_NE(array, 0u);
+  ASSERT_EQ(blockWords(array)[3] & 15, 0);
+  kelvraGC_setObjectRefWord(ctx(), h, 3, array);
+  heap.runTo(GC_PHASE_SWEEP);
+  heap.runTo(GC_PHASE_MARK);
+  // Marking from the flip: drain everything else first, then watch the array's run.
+  while (gc()->greyHead != GC_GREY_END && gc()->greyHead != array) heap.step(1);
+  ASSERT_EQ(gc()->greyHead, array);
+  // The head and its 99 continuation blocks cost exactly 100 units.
+  EXPECT_EQ(heap.step(100), 0);
+  for (int32_t i = 0; i < 100; i++) {
+    EXPECT_EQ(stateOf(gc(), array + i) & BLOCK_COLOUR_MASK, static_cast<uint32_t>(gc()->allocationColour));
+  }
+  ASSERT_EQ(heap.check(), 0);
+}
+
+TEST_F(CollectorTest, SweepMergesFreedBlocksIntoFewRanges) {
+  ObjectRef h = holder();
+  ObjectRef keep[8];
+  for (int32_t i = 0; i < 64; i++) {
+    ObjectRef o = heap.make(cls, 0, 4);
+    if (i % 8 == 0) keep[i / 8] = o;
+  }
+  for (int32_t i = 0; i < 4; i++) kelvraGC_setObjectRefWord(ctx(), h, 3 + i, keep[i]);
+  heap.cycles(3);
+  int32_t ranges = 0;
+  int64_t freeInRanges = 0;
+  for (ObjectRef r = gc()->freeHead; r != 0; r = rangeNext(r)) {
+    ranges++;
+    freeInRanges += rangeLength(r);
+    if (rangeNext(r) != 0) {
+      EXPECT_LT(r + static_cast<ObjectRef>(rangeLength(r)), rangeNext(r));   // no touching ranges
+    }
+  }
+  EXPECT_EQ(freeInRanges, gc()->freeBlocks);
+  EXPECT_LE(ranges, 12);
+  for (int32_t i = 0; i < 4; i++) EXPECT_TRUE(isLive(keep[i]));
+}
+
+TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
+  heap.runTo(GC_PHASE_SWEEP);
+  const int32_t cycle = gc()->completedFlips;
+  ObjectRef lost = heap.make(cls, 0, 4);
+  word(lost, 3) = 31337;
+  kelvraGC_fullCollection(ctx());
+  EXPECT_EQ(gc()->completedFlips, cycle + 2);
+  EXPECT_EQ(heap.check(), 0);
+  heap.cycles(1);
+  EXPECT_TRUE(heap.isFreeOrReused(lost, 31337, 3));
+}
+
+TEST_F(CollectorTest, PartialCyclesDoSlicesOfWorkUntilACycleEnds) {
+  const int32_t cycle = gc()->completedFlips;
+  int32_t calls = 0;
+  while (gc()->completedFlips == cycle && calls < 1000) {
+    EXPECT_EQ(kelvraGC_runPartialCycle(ctx(), 0.01), 1);
+    ASSERT_EQ(heap.check(), 0);
+    calls++;
+  }
+  EXPECT_GT(calls, 1);       // a hundredth of the cycle work per slice
+  EXPECT_LT(calls, 1000);
+}
+
+TEST_F(CollectorTest, FlipSwapsColoursAndWords) {
+  heap.runTo(GC_PHASE_SWEEP);
+  const int32_t white = gc()->whiteWord, fresh = gc()->newObjectWord;
+  const int32_t wc = gc()->whiteColour, ac = gc()->allocationColour;
+  kelvraGC_flip(ctx());
+  EXPECT_EQ(gc()->whiteWord, fresh);
+  EXPECT_EQ(gc()->newObjectWord, white);
+  EXPECT_EQ(gc()->whiteColour, wc ^ 3);
+  EXPECT_EQ(gc()->allocationColour, ac ^ 3);
+  EXPECT_EQ(gc()->phase, GC_PHASE_MARK);
+  EXPECT_NE(gc()->greyHead, GC_GREY_END);   // the root list head was shaded
+}
+
+TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
+  // Allocate far more than the heap holds, keeping a small live set; pacing pays for the
+  // collection as the allocation goes, and the verifier runs after every allocation.
+  ObjectRef h = holder();
+  int32_t liveId = 0;
+  for (int32_t i = 0; i < 20000; i++) {
+    ObjectRef o = heap.make(cls, 0x8u, 5 + i % 20);
+    ASSERT_NE(o, 0u) << "allocation " << i << " failed with " << gc()->freeBlocks << " free";
+    word(o, 4 + i % 20) = i;
+    if (i % 100 == 0) {
+      kelvraGC_setObjectRefWord(ctx(), o, 3, static_cast<ObjectRef>(word(h, 3)));
+      kelvraGC_setObjectRefWord(ctx(), h, 3, o);
+      liveId = i;
+    }
+    if (i % 37 == 0) {
+      ASSERT_EQ(heap.check(), 0) << "after allocation " << i;
+    }
+  }
+  // The chain of kept objects is intact.
+  int32_t expect = liveId, seen = 0;
+  for (ObjectRef o = static_cast<ObjectRef>(word(h, 3)); o != 0;
+       o = static_cast<ObjectRef>(word(o, 3))) {
+    ASSERT_TRUE(isLive(o));
+    ASSERT_EQ(word(o, 4 + expect % 20), expect);
+    expect -= 100;
+    seen++;
+  }
+  EXPECT_EQ(seen, 200);
+  EXPECT_GE(gc()->completedFlips, 2);
+}
+
+}  // namespace
