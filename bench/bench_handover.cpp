@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "kelvra_gc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_os.h"
 #include "kelvra_resources.h"
@@ -22,7 +23,6 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-extern uint8_t* kelvraMemoryBase;
 
 namespace {
 
@@ -101,7 +101,7 @@ void setUpVm() {
   vm->maxNonStrictPriority = kelvraScheduler_findNormalPriorityBound(vm, 10);
   vm->readyList = static_cast<ThreadContext**>(calloc(8, sizeof(ThreadContext*)));
   vm->threads = static_cast<ThreadContext**>(calloc(8, sizeof(ThreadContext*)));
-  kelvraMemoryBase = heap - 4096 * 32;
+  kelvraMemoryBase = reinterpret_cast<uint64_t>(heap) - 4096 * 32;
   for (int i = 1; i <= 2; i++) {
     ThreadContext* t = kelvraThreads_allocContext(vm, i, 16384);
     vm->threads[i - 1] = t;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "kelvra_gc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_os.h"
 #include "kelvra_resources.h"
@@ -24,7 +25,6 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-extern uint8_t* kelvraMemoryBase;
 
 namespace schedtest {
 
@@ -142,7 +142,7 @@ struct Fixture {
     vm->readyList = static_cast<ThreadContext**>(calloc(config.maxThreads, sizeof(ThreadContext*)));
     vm->threads = static_cast<ThreadContext**>(calloc(config.maxThreads, sizeof(ThreadContext*)));
     memset(heap, 0, sizeof heap);
-    kelvraMemoryBase = heap - 4096 * 32;
+    kelvraMemoryBase = reinterpret_cast<uint64_t>(heap) - 4096 * 32;
     for (int i = 0; i < 64; i++) finished[i] = 0;
     kelvraOS_installWakeupSignal();
     for (int i = 1; i <= count; i++) {

@@ -3,10 +3,9 @@
 // atomic instructions are used. Scheduling consequences go through the scheduler.
 #include <stdio.h>
 
+#include "kelvra_gc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_threads_internal.h"
-
-extern uint8_t* kelvraMemoryBase;
 
 namespace {
 
@@ -123,9 +122,7 @@ int32_t findDeadlockDepth(ThreadContext* c, ThreadContext* x, ThreadContext* y, 
 
 }  // namespace
 
-uint32_t* kelvraMonitor_wordAddress(ObjectRef obj) {
-  return reinterpret_cast<uint32_t*>(kelvraMemoryBase + static_cast<uintptr_t>(obj) * 32) + 2;
-}
+uint32_t* kelvraMonitor_wordAddress(ObjectRef obj) { return kelvraGC_words(obj) + 2; }
 
 uint32_t kelvraMonitor_lockValue(ObjectRef obj) { return *kelvraMonitor_wordAddress(obj) >> 8; }
 
@@ -480,6 +477,8 @@ void kelvraMonitor_setThreadInterrupt(ThreadContext* c, ObjectRef threadObject, 
   kelvraMonitor_interruptContext(c, t, value);
   kelvraThreads_unlockThreadContext(c, threadObject);
 }
+
+ObjectRef kelvraMonitor_allocMonitorObject(ThreadContext* c) { return kelvraGC_allocRootObject(c, 0, 3); }
 
 void kelvraMonitor_initObjectMonitor(ThreadContext*, ObjectRef) {}
 void kelvraMonitor_initVM(VmRecord*) {}

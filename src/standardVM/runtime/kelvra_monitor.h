@@ -55,5 +55,7 @@ int32_t kelvraMonitor_treeMaximum(VmRecord* vm, ThreadContext* t);
 void kelvraMonitor_addTopWaiter(VmRecord* vm, ThreadContext* owner, int32_t index);
 ThreadContext* kelvraMonitor_requeueWaiter(VmRecord* vm, ThreadContext* t);
 int32_t kelvraMonitor_findDeadlock(ThreadContext* c, ThreadContext* x, ThreadContext* y, int32_t reentering);
+// A small permanent root object for use as a VM-internal monitor.
+ObjectRef kelvraMonitor_allocMonitorObject(ThreadContext* c);
 void kelvraMonitor_initObjectMonitor(ThreadContext* c, ObjectRef obj);
 void kelvraMonitor_initVM(VmRecord* vm);
