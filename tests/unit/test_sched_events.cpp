@@ -1,6 +1,7 @@
 // The scheduler event log: 8-byte records with a big-endian time-stamp delta, text and object
 // continuations, the room rule, SET_TIME, CPU_SPEED at the end of a recording, OVERFLOW with a
 // snapshot, and the records a real hand-over writes.
+#include "test_gc_heap_fixture.h"
 #include "test_sched_harness.h"
 
 using namespace schedtest;
@@ -122,6 +123,38 @@ TEST_F(EventLog, MonitorEventsCarryTheObject) {
   EXPECT_EQ(log[14], 3);
   EXPECT_EQ(log[16], EV_CONTINUED);
   EXPECT_EQ(be32(log + 17), 0x01020304u);
+}
+
+// Recording into Java byte arrays of the heap, a small one and one large enough to be a block tree:
+// the records read back through the array accessors as they were written.
+TEST_F(EventLog, RecordsGoIntoJavaByteArrays) {
+  testheap::Heap heap;
+  heap.createReady();
+  for (int32_t length : {64, 6000}) {
+    ObjectRef array = kelvraGC_allocArray8(heap.ctx, length);
+    ASSERT_NE(array, 0u);
+    EXPECT_EQ(kelvraScheduler_setRecording(c, array, 1 << EV_USER), 0);
+    const uint16_t text[3] = {'x', 'y', 'z'};
+    int32_t records = 0;
+    while (f.vm->logLength + 7 < length - 3 && records < 500) {
+      kelvraScheduler_recordUserEventText(c, 0x0a0b, text, 3);
+      records++;
+    }
+    int32_t written = kelvraScheduler_setRecording(c, 0, 0);
+    ASSERT_GT(written, 16);
+    EXPECT_EQ(kelvraGC_GetArray8(array, 0), static_cast<uint32_t>(EV_START));
+    for (int32_t r = 0; r < records; r++) {
+      int32_t at = 8 + 16 * r;
+      if (at + 16 > written - 16) break;
+      EXPECT_EQ(kelvraGC_GetArray8(array, at), static_cast<uint32_t>(EV_USER)) << length << " " << r;
+      EXPECT_EQ(kelvraGC_GetArray8(array, at + 5), 3u);
+      EXPECT_EQ(kelvraGC_GetArray8(array, at + 6), 0x0au);
+      EXPECT_EQ(kelvraGC_GetArray8(array, at + 7), 0x0bu);
+      EXPECT_EQ(kelvraGC_GetArray8(array, at + 10), static_cast<uint32_t>('y'));
+    }
+    EXPECT_EQ(kelvraGC_GetArray8(array, written - 16), static_cast<uint32_t>(EV_CPU_SPEED));
+  }
+  kelvraMemoryBase = reinterpret_cast<uint64_t>(f.heap) - 4096 * 32;
 }
 
 // A hand-over between two pooled threads, recorded: the started thread becomes ready, then runs.

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "kelvra_gc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_threads_internal.h"
 
@@ -19,8 +20,13 @@ inline int32_t indexOf(ThreadContext* c) { return isContext(c) ? c->threadIndex 
 inline bool holdsCpu(ThreadContext* t) { return (kelvraThreads_loadState(t) & 7) == 0; }
 inline uint64_t cpuBit(CpuRecord* cpu) { return 1ull << cpu->cpuNumber; }
 inline bool allowedOn(ThreadContext* t, CpuRecord* cpu) { return (t->cpuMask & cpuBit(cpu)) != 0 && cpu->enabled; }
-inline bool eventOn(VmRecord* s, int32_t kind) {
-  return s->logBytes != nullptr && (s->eventMask & (1 << kind)) != 0;
+inline bool logActive(VmRecord* s) { return s->logArray != 0 || s->logBytes != nullptr; }
+inline bool eventOn(VmRecord* s, int32_t kind) { return logActive(s) && (s->eventMask & (1 << kind)) != 0; }
+// Stores one byte of the log: into the Java byte array through the array accessors (which also
+// serve arrays stored as block trees), or into the raw buffer of a native recording.
+inline void putByte(VmRecord* s, int32_t index, uint32_t value) {
+  if (s->logArray != 0) kelvraGC_SetArray8(s->logArray, index, value & 255);
+  else s->logBytes[index] = static_cast<uint8_t>(value);
 }
 
 // Debug builds check, on every state change, that no two threads hold the CPU and that the CPU
@@ -91,22 +97,19 @@ void nextPass(ThreadContext* t) {
   if (t->blockedReasons != 0) kelvraScheduler_deschedule(t, t);
 }
 
-void putBe32(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v >> 24);
-  p[1] = static_cast<uint8_t>(v >> 16);
-  p[2] = static_cast<uint8_t>(v >> 8);
-  p[3] = static_cast<uint8_t>(v);
-}
 
 // Writes one raw record at logLength when it fits; 1 when written.
 int32_t putRecord(VmRecord* s, int32_t kind, uint32_t word, int32_t b5, int32_t b6, int32_t b7) {
   if (s->logLength + 7 >= s->logCapacity) return 0;
-  uint8_t* p = s->logBytes + s->logLength;
-  p[0] = static_cast<uint8_t>(kind);
-  putBe32(p + 1, word);
-  p[5] = static_cast<uint8_t>(b5);
-  p[6] = static_cast<uint8_t>(b6);
-  p[7] = static_cast<uint8_t>(b7);
+  int32_t i = s->logLength;
+  putByte(s, i, static_cast<uint32_t>(kind));
+  putByte(s, i + 1, word >> 24);
+  putByte(s, i + 2, word >> 16);
+  putByte(s, i + 3, word >> 8);
+  putByte(s, i + 4, word);
+  putByte(s, i + 5, static_cast<uint32_t>(b5));
+  putByte(s, i + 6, static_cast<uint32_t>(b6));
+  putByte(s, i + 7, static_cast<uint32_t>(b7));
   s->logLength += EVENT_ENTRY_SIZE;
   return 1;
 }
@@ -458,7 +461,7 @@ void kelvraScheduler_waitForCpu(ThreadContext* t) {
       nextPass(t);
       continue;
     }
-    if (s->logBytes != nullptr) kelvraScheduler_recordMigration(t);
+    if (logActive(s)) kelvraScheduler_recordMigration(t);
     if (s->readyCount == 0 || s->readyList[0] != t) {
       kelvraScheduler_sleepLocked(t, s->schedulerClock, 0, 0, 0);
       nextPass(t);
@@ -497,7 +500,7 @@ void kelvraScheduler_waitForCpu(ThreadContext* t) {
   kelvraScheduler_recomputePriority(t, t);
   if (t->terminateRequest) terminateLocked(t);
   if (eventOn(s, EV_START_EXECUTION)) kelvraScheduler_writeEvent(vm, EV_START_EXECUTION, t, 0, 0);
-  if (s->logBytes != nullptr) kelvraScheduler_recordMigration(t);
+  if (logActive(s)) kelvraScheduler_recordMigration(t);
   kelvraThreads_restartThreadTimer(t, 0);
 }
 
@@ -633,7 +636,7 @@ void kelvraScheduler_syncPointFull(ThreadContext* t) {
   int32_t old = kelvraThreads_casState(t, THREAD_SYNC_SIGNALLED, THREAD_IN_VM);
   if (t->cpu != nullptr) t->cpu->syncPending = 0;
   if (old == THREAD_SYNC_SIGNALLED) {
-    if (s->logBytes != nullptr) {
+    if (logActive(s)) {
       kelvraScheduler_lock(vm, t);
       kelvraScheduler_recordState(vm, t, t->threadIndex);
       kelvraScheduler_unlock(vm);
@@ -782,7 +785,7 @@ void kelvraScheduler_unblockAsVm(VmRecord* vm, ThreadContext* t, int32_t reasons
 int32_t kelvraScheduler_sleepLocked(ThreadContext* t, int32_t clock, int64_t ms, int32_t ns, int32_t absolute) {
   VmRecord* vm = t->vm;
   VmRecord* s = (vm);
-  bool wakeEvents = s->logBytes != nullptr && (s->eventMask & (1 << EV_WAKEUP)) != 0;
+  bool wakeEvents = logActive(s) && (s->eventMask & (1 << EV_WAKEUP)) != 0;
   if (wakeEvents && t->blockedReasons == 0 && (s->eventMask & (1 << EV_EXTENDED_STATE_CHANGE)) != 0)
     kelvraScheduler_writeEvent(vm, EV_EXTENDED_STATE_CHANGE, t, EVENT_STATE_SLEEPING, t->threadIndex);
   if (t->terminateRequest) terminateLocked(t);
@@ -974,7 +977,7 @@ void kelvraScheduler_tick(VmRecord* vm) {
 
 int32_t kelvraScheduler_writeEvent(VmRecord* vm, int32_t kind, ThreadContext* t, int32_t a1, int32_t a2) {
   VmRecord* s = (vm);
-  if (s->logBytes == nullptr) return 0;
+  if (!logActive(s)) return 0;
   if (s->logLength + 7 >= s->logCapacity - 3) return 0;
   uint64_t now = kelvraThreads_tsc();
   int64_t d = static_cast<int64_t>(now - s->lastEventTsc);
@@ -1003,8 +1006,7 @@ void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* 
   for (;;) {
     if (length >= 0 && i >= length) return;  // a Java text ends with its last character
     if (s->logLength + 7 >= s->logCapacity) return;
-    uint8_t* p = s->logBytes + s->logLength;
-    memset(p, 0, EVENT_ENTRY_SIZE);
+    uint8_t p[EVENT_ENTRY_SIZE] = {};
     bool end = false;
     for (int32_t k = 1; k < 8; k++) {
       if (length >= 0) {
@@ -1025,6 +1027,7 @@ void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* 
         i++;
       }
     }
+    for (int32_t k = 0; k < EVENT_ENTRY_SIZE; k++) putByte(s, s->logLength + k, p[k]);
     s->logLength += EVENT_ENTRY_SIZE;
     if (end) return;
   }
@@ -1032,7 +1035,7 @@ void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* 
 
 void kelvraScheduler_recordState(VmRecord* vm, ThreadContext* t, int32_t cause) {
   VmRecord* s = (vm);
-  if (s->logBytes == nullptr) return;
+  if (!logActive(s)) return;
   int32_t st = kelvraThreads_loadState(t);
   int32_t kind = st == THREAD_SYNC_SIGNALLED ? EV_EXTENDED_STATE_CHANGE : EV_STATE_CHANGE;
   if ((s->eventMask & (1 << kind)) == 0) return;
@@ -1080,7 +1083,7 @@ void kelvraScheduler_recordObjectEvent(ThreadContext* c, int32_t kind, ThreadCon
                                        ObjectRef obj) {
   VmRecord* vm = t->vm;
   VmRecord* s = (vm);
-  if (s->logBytes == nullptr) return;
+  if (!logActive(s)) return;
   bool locked;
   lockUnlessHeld(vm, c, &locked);
   if (eventOn(s, kind) && kelvraScheduler_writeEvent(vm, kind, t, other != nullptr ? other->threadIndex : 0, 0) &&
@@ -1100,7 +1103,20 @@ void kelvraScheduler_recordUserEventText(ThreadContext* c, int32_t kind, const u
   if (locked) kelvraScheduler_unlock(vm);
 }
 
+namespace {
+int32_t setRecordingTarget(ThreadContext* c, ObjectRef array, uint8_t* bytes, int32_t length, int32_t mask);
+}
+
+int32_t kelvraScheduler_setRecording(ThreadContext* c, ObjectRef array, int32_t mask) {
+  return setRecordingTarget(c, array, nullptr, array != 0 ? kelvraGC_arrayLength(array) : 0, mask);
+}
+
 int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int32_t length, int32_t mask) {
+  return setRecordingTarget(c, 0, bytes, length, mask);
+}
+
+namespace {
+int32_t setRecordingTarget(ThreadContext* c, ObjectRef array, uint8_t* bytes, int32_t length, int32_t mask) {
   VmRecord* vm = c->vm;
   VmRecord* s = (vm);
   bool locked;
@@ -1109,10 +1125,11 @@ int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int3
   int64_t nowMs;
   int32_t nowNs;
   kelvraOS_clockGetTime(s->wallClock, &nowMs, &nowNs);
-  uint8_t* oldBytes = s->logBytes;
+  bool starting = array != 0 || bytes != nullptr;
+  bool hadLog = logActive(s);
   int32_t oldLength = s->logCapacity;
   int32_t result = s->logLength;
-  if (bytes == nullptr && oldBytes != nullptr && oldLength >= 1) {
+  if (!starting && hadLog && oldLength >= 1) {
     int32_t i = s->logLength;
     while (i + 15 >= oldLength) i -= 8;
     if (i >= 0) {
@@ -1123,15 +1140,16 @@ int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int3
       result = i + 16;
     }
   }
-  bool fresh = oldBytes == nullptr || oldLength == 0;
+  bool fresh = !hadLog || oldLength == 0;
   if (fresh) s->recordStartMs = nowMs;
   bool oldFull = !fresh && result + 7 >= oldLength - 3;
   s->logLength = 0;
+  s->logArray = array;
   s->logBytes = bytes;
-  s->logCapacity = bytes != nullptr ? length : 0;
+  s->logCapacity = starting ? length : 0;
   s->eventMask = mask;
   if (fresh) s->lastEventTsc = kelvraThreads_tsc();
-  if (bytes != nullptr && (fresh || oldFull)) {
+  if (starting && (fresh || oldFull)) {
     if (oldFull) kelvraScheduler_writeEvent(vm, EV_OVERFLOW, nullptr, 0, 0);
     for (ThreadContext* t = s->allThreads; t != nullptr; t = t->nextThread) {
       if (t->threadIndex != 0) {
@@ -1147,3 +1165,4 @@ int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int3
   if (locked) kelvraScheduler_unlock(vm);
   return result;
 }
+}  // namespace

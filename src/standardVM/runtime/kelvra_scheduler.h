@@ -125,6 +125,9 @@ void kelvraScheduler_tick(VmRecord* vm);
 const char* kelvraScheduler_blockedReasonName(VmRecord* vm, int32_t bit);
 
 // --- event log -------------------------------------------------------------------------------
+// Starts, replaces or stops (array 0) a recording into a Java byte array; returns the bytes
+// written into the previous array. The native recordTo0 of the Scheduler class calls it.
+int32_t kelvraScheduler_setRecording(ThreadContext* c, ObjectRef array, int32_t mask);
 // Starts, replaces or stops (bytes null) a recording into a byte buffer of the given length;
 // returns the bytes written into the previous buffer.
 int32_t kelvraScheduler_setRecordingBytes(ThreadContext* c, uint8_t* bytes, int32_t length, int32_t mask);

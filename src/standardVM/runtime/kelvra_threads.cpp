@@ -289,7 +289,6 @@ void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
   kelvraThreads_nativeNameOf(t, name);
   int32_t retry = 0;
   int64_t wait = 0;
-  bool warned = false;
   if (f(static_cast<PlatformThread*>(t->wakeupArgument), &retry) != 1) {
     fprintf(stderr, "WARNING: wakeup function for thread %ld (%s) did not wake up the thread.\n",
             static_cast<long>(t->threadIndex), name);
@@ -307,10 +306,7 @@ void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
       }
       wait *= 2;
       retry = 0;
-      if (f(static_cast<PlatformThread*>(t->wakeupArgument), &retry) != 1) {
-        warned = false;
-        break;
-      }
+      if (f(static_cast<PlatformThread*>(t->wakeupArgument), &retry) != 1) break;
       if (retry != 1) break;
     }
   }
@@ -324,7 +320,7 @@ void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
     }
   }
   t->waitingWaker = nullptr;
-  if (wait != 0 && !warned)
+  if (wait != 0)
     fprintf(stderr, "WARNING: wakeup function for thread %ld (%s) did not wake up the thread for %ldms.\n",
             static_cast<long>(t->threadIndex), name, static_cast<long>(wait));
   pthread_mutex_unlock(&s->blockingIoMutex);
