@@ -326,6 +326,46 @@ TEST_P(SchedThreads, BlockedThreadsWaitUntilUnblockedAndAbsoluteDeadlinePassedRe
   EXPECT_LT(unblockerAt.load(), blockedDone.load());
 }
 
+TEST_P(SchedThreads, BlockingReadyRunningAndOutsideThreads) {
+  start(2);
+  std::atomic<int32_t> readyAfterSuspend{-1}, readyCountAfterSuspend{-1}, afterResume{-1};
+  // a ready thread leaves the ready list at once
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    f.startFromVm(t, 2, 3, [&](ThreadContext* u) { f.vmWork(u); });
+    kelvraThreads_suspendForInspection(t, f.ctx(2));
+    kelvraThreads_suspendForInspection(t, f.ctx(2));  // counted
+    readyAfterSuspend = f.ctx(2)->state;
+    readyCountAfterSuspend = f.vm->readyCount;
+    kelvraThreads_resumeFromInspection(t, f.ctx(2));
+    kelvraThreads_resumeFromInspection(t, f.ctx(2));
+    afterResume = f.ctx(2)->state;
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(readyAfterSuspend.load(), THREAD_BLOCKED);
+  EXPECT_EQ(readyCountAfterSuspend.load(), 0);
+  EXPECT_EQ(afterResume.load(), THREAD_READY);
+  // a thread outside the VM loses its CPU at once and stays blocked when it comes back
+  std::atomic<bool> outside{false}, release{false}, back{false};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    f.outsideVm(t, [&] {
+      outside = true;
+      eventually([&] { return release.load(); });
+    });
+    back = true;
+  });
+  ASSERT_TRUE(eventually([&] { return outside.load(); }));
+  kelvraScheduler_block(nullptr, f.ctx(1), BLOCK_SUSPEND);
+  EXPECT_EQ(f.ctx(1)->state, THREAD_CPU_STOLEN);
+  EXPECT_EQ(f.vm->cpus->current, nullptr);
+  release = true;
+  ASSERT_TRUE(eventually([&] { return f.ctx(1)->state == THREAD_BLOCKED; }));
+  EXPECT_FALSE(back.load());
+  kelvraScheduler_unblock(nullptr, f.ctx(1), BLOCK_SUSPEND, 0);
+  ASSERT_TRUE(f.waitFinished(1));
+  EXPECT_TRUE(back.load());
+}
+
 INSTANTIATE_TEST_SUITE_P(RealtimePolicy, SchedThreads, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
 

@@ -11,6 +11,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -88,6 +89,7 @@ struct Fixture {
   CpuRecord* cpuOrder[1];
   IdleWaitRow rows[3] = {{3, 5, 0}, {41, 1, 0}, {2147483647, 0, 100000}};
   std::vector<ThreadContext*> contexts;
+  std::vector<ThreadContext*> joined;  // OS threads a test has already ended and joined
   Task tasks[64];
   std::atomic<int> finished[64];
   std::atomic<int> inVm{0};
@@ -162,9 +164,13 @@ struct Fixture {
   }
 
   void tearDown() {
-    for (ThreadContext* t : contexts) kelvraScheduler_requestTermination(nullptr, t);
+    auto ended = [&](ThreadContext* t) { return std::find(joined.begin(), joined.end(), t) != joined.end(); };
+    for (ThreadContext* t : contexts)
+      if (!ended(t)) kelvraScheduler_requestTermination(nullptr, t);
     for (ThreadContext* t : contexts) {
-      EXPECT_EQ(kelvraOS_threadJoin(&t->osThread, 20000), 1) << "thread " << t->threadIndex;
+      if (!ended(t)) {
+        EXPECT_EQ(kelvraOS_threadJoin(&t->osThread, 20000), 1) << "thread " << t->threadIndex;
+      }
       kelvraOS_threadRelease(&t->osThread);
     }
     if (tick) {

@@ -176,6 +176,37 @@ TEST_P(ThreadPool, WakerGivesUpOnAThreadThatStaysInItsSection) {
       << err;
 }
 
+// VM exit: a thread blocked in a system call is asked to terminate, woken, and its OS thread ends.
+TEST_P(ThreadPool, TerminationEndsAThreadBlockedInASystemCall) {
+  start(2);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::atomic<int> terminated{-1};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    f.outsideVm(t, [&] {
+      if (kelvraThreads_setWakeup(t, kelvraCompat_signalBlockedThread, &t->osThread)) {
+        char byte;
+        while (read(fds[0], &byte, 1) < 0 && errno == EINTR && t->wakeupRequested == 0) {
+        }
+      }
+      kelvraThreads_clearWakeup(t);  // ends the thread: its termination was requested
+      ADD_FAILURE() << "a terminated thread came back from its blocking section";
+    });
+  });
+  ThreadContext* blocked = f.ctx(1);
+  ASSERT_TRUE(eventually([&] { return blocked->wakeupFunction != nullptr; }));
+  f.startFromOutside(2, 5, [&](ThreadContext* u) {
+    f.outsideVm(u, [&] { terminated = kelvraThreads_terminate(u, blocked, 1); });
+  });
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(terminated.load(), 1);
+  EXPECT_EQ(blocked->state, THREAD_TERMINATED);
+  EXPECT_EQ(blocked->cpu, nullptr);
+  f.joined.push_back(blocked);  // the fixture must not join it again
+  close(fds[0]);
+  close(fds[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(RealtimePolicy, ThreadPool, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
 
