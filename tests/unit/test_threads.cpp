@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 
+#include "test_gc_heap_fixture.h"
 #include "test_sched_harness.h"
 
 using namespace schedtest;
@@ -267,6 +268,35 @@ TEST(AttachedThreads, AttachRunDetachAndReuse) {
   f.tearDown();
   kelvraOS_threadRelease(&first->osThread);
   kelvraResources_freeBasic(first);
+}
+
+}  // namespace
+
+namespace {
+
+// The heap grows by the configured increment up to the maximum heap, then stops for good.
+TEST(HeapGrowthHook, GrowsByTheIncrementUpToTheMaximum) {
+  Fixture f;
+  f.setUp(false, 0);
+  testheap::Heap heap;
+  heap.createReady(2 * testheap::kGroups256, 64 << 20);
+  heap.ctx->vm = f.vm;
+  ApplicationConfig& config = f.vm->config;
+  int32_t before = heap.gc->totalBlocks;
+  config.heapSize = 2 * 1024 * 1024;
+  config.maxHeapSize = config.heapSize + 4096 + 1000;
+  config.heapIncrement = 4096;
+  kelvraThreads_heapGrowthHook(heap.ctx);
+  EXPECT_EQ(heap.gc->totalBlocks - before, 128);
+  EXPECT_EQ(config.heapSize, 2 * 1024 * 1024 + 4096);
+  kelvraThreads_heapGrowthHook(heap.ctx);  // only 1000 bytes left: 32 blocks, rounded up
+  EXPECT_EQ(heap.gc->totalBlocks - before, 128 + 32);
+  EXPECT_EQ(config.heapIncrement, 4096);
+  kelvraThreads_heapGrowthHook(heap.ctx);  // nothing left below the maximum
+  EXPECT_EQ(config.heapIncrement, 0);
+  EXPECT_EQ(heap.gc->totalBlocks - before, 160);
+  kelvraMemoryBase = reinterpret_cast<uint64_t>(f.heap) - 4096 * 32;
+  f.tearDown();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "kelvra_gc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_threads_internal.h"
 
@@ -681,6 +682,29 @@ void kelvraThreads_suspendForInspection(ThreadContext* c, ThreadContext* t) {
 void kelvraThreads_resumeFromInspection(ThreadContext* c, ThreadContext* t) {
   if (__atomic_sub_fetch(&t->inspectionSuspendCount, 1, __ATOMIC_SEQ_CST) == 0)
     kelvraScheduler_unblock(c, t, BLOCK_STACK_INSPECTION, 0);
+}
+
+// The collector's heap-growth callback: grows the heap by the configured increment (at most up to
+// the maximum heap) inside the heap-growth monitor; stops growing for good once nothing is added.
+void kelvraThreads_heapGrowthHook(ThreadContext* c) {
+  VmRecord* vm = c->vm;
+  ApplicationConfig& config = vm->config;
+  int64_t increment = config.heapIncrement;
+  if (increment <= 0) return;
+  ObjectRef monitor = vm->heapGrowthMonitor;
+  if (monitor != 0) kelvraMonitor_enterHaltOnError(c, monitor);
+  int64_t current = config.heapSize;
+  if (increment > INT64_MAX - current || current + increment > config.maxHeapSize)
+    increment = config.maxHeapSize - current;
+  int64_t blocks = increment > 0 ? (increment + 31) / 32 : 0;
+  if (blocks > INT32_MAX) blocks = INT32_MAX;
+  int32_t added = 0;
+  if (blocks > 0) {
+    added = kelvraGC_growHeap(c, static_cast<int32_t>(blocks));
+    config.heapSize += static_cast<int64_t>(added) * 32;
+  }
+  if (added <= 0 || blocks <= 0) config.heapIncrement = 0;
+  if (monitor != 0) kelvraMonitor_exitHaltOnError(c, monitor);
 }
 
 // ---------------------------------------------------------------------------------------------

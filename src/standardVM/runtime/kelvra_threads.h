@@ -174,6 +174,8 @@ int32_t kelvraThreads_terminate(ThreadContext* c, ThreadContext* t, int32_t warn
 int32_t kelvraThreads_terminateAtShutdown(VmRecord* vm, ThreadContext* t);
 void kelvraThreads_suspendForInspection(ThreadContext* c, ThreadContext* t);
 void kelvraThreads_resumeFromInspection(ThreadContext* c, ThreadContext* t);
+// The collector's heap-growth callback.
+void kelvraThreads_heapGrowthHook(ThreadContext* c);
 int32_t kelvraThreads_startSyncThread(VmRecord* vm);
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
 // The body every pooled OS thread runs (the VM's lifecycle module).
