@@ -366,6 +366,39 @@ TEST_P(SchedThreads, BlockingReadyRunningAndOutsideThreads) {
   EXPECT_TRUE(back.load());
 }
 
+// Leaving and re-entering the VM races with pre-emption requests from the tick and from a waking
+// higher-priority thread, with signals to sync and with thefts: at no time are two threads in the
+// VM, and a thread outside the VM is never in state 8.
+TEST_P(SchedThreads, StateProtocolHoldsUnderRacingRequests) {
+  start(4, 1000000);
+  std::atomic<int> badOutsideState{0}, thefts{0};
+  std::atomic<bool> stop{false};
+  auto worker = [&](ThreadContext* t) {
+    for (int i = 0; i < 1500; i++) {
+      f.vmWork(t, 2);
+      f.outsideVm(t, [&] {
+        int32_t st = __atomic_load_n(&t->state, __ATOMIC_ACQUIRE);
+        if (st != THREAD_OUTSIDE_VM && st != THREAD_CPU_STOLEN) badOutsideState++;
+        if (i % 50 == 0) usleep(2000);  // long enough for a waiting thread to take the CPU
+        else for (int k = 0; k < 300; k++) asm volatile("" ::: "memory");
+        if (__atomic_load_n(&t->state, __ATOMIC_ACQUIRE) == THREAD_CPU_STOLEN) thefts++;
+      });
+    }
+  };
+  for (int i = 1; i <= 3; i++) f.startFromOutside(i, 5, worker);
+  f.startFromOutside(4, 9, [&](ThreadContext* h) {
+    while (!stop) {
+      kelvraScheduler_timedBlock(h, BLOCK_UNSAFE_TIMED_PARK, 1, 0, 300000, 0);
+      f.vmWork(h);
+    }
+  });
+  for (int i = 1; i <= 3; i++) ASSERT_TRUE(f.waitFinished(i));
+  stop = true;
+  ASSERT_TRUE(f.waitFinished(4));
+  EXPECT_EQ(badOutsideState.load(), 0);
+  RecordProperty("thefts", thefts.load());  // how often the race reached the theft path
+}
+
 INSTANTIATE_TEST_SUITE_P(RealtimePolicy, SchedThreads, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
 
