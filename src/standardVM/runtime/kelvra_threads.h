@@ -104,18 +104,77 @@ struct ThreadContext {
   int32_t reservedMemoryEligible;
 };
 
-// ---- declarations the VM lifecycle calls (added by the lifecycle; the thread modules own them) ----
-ThreadContext* kelvraThreads_newContextUnlessExiting(VmRecord* vm, int32_t index,
-                                                     int32_t javaStackBytes);
-void kelvraThreads_addToPool(VmRecord* vm, ThreadContext* t);
-int32_t kelvraThreads_startSyncThread(VmRecord* vm);
-int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
+// ---------------------------------------------------------------------------------------------
+// Thread contexts and the thread table
+// ---------------------------------------------------------------------------------------------
+
+constexpr int32_t KELVRA_NO_FRAME = 0x4000000;
+
+ThreadContext* kelvraThreads_allocContext(VmRecord* vm, int32_t index, int32_t javaStackBytes);
+ThreadContext* kelvraThreads_newContextUnlessExiting(VmRecord* vm, int32_t index, int32_t javaStackBytes);
+// Bytes of one context allocation with the given Java stack (record, value stack, counter tree).
+int64_t kelvraThreads_contextSize(VmRecord* vm, int32_t javaStackBytes);
+ThreadContext* kelvraThreads_currentContext(VmRecord* vm);
+void kelvraThreads_setNativeName(ThreadContext* c, ThreadContext* t);
+// The OS thread name of a context: its Java name cut to 15 characters, or "Kvl_%d".
+void kelvraThreads_nativeNameOf(ThreadContext* t, char out[16]);
+uint64_t kelvraThreads_restartThreadTimer(ThreadContext* t, int32_t sum);
+void kelvraThreads_setBasePriority(ThreadContext* c, ThreadContext* t, int32_t priority);
+int32_t kelvraThreads_nativePriorityOf(VmRecord* vm, int32_t priorityIndex);
+void kelvraThreads_applyNativePriority(VmRecord* vm, ThreadContext* t, int32_t priorityIndex, int32_t bump);
+void kelvraThreads_setAllocationLimits(ThreadContext* c, ThreadContext* t, int32_t heapLimit,
+                                       int32_t areaLimit, int32_t thirdLimit, int32_t reset);
+int32_t kelvraThreads_checkNativeStack(ThreadContext* t);
+void kelvraThreads_probeNativeStack(ThreadContext* t, int32_t bytes);
+int32_t kelvraThreads_nativeStackUsage(ThreadContext* t);
+int32_t kelvraThreads_javaStackUsage(ThreadContext* t);
+void kelvraThreads_applyAffinity(ThreadContext* t);
+int32_t kelvraThreads_supportsSchedulingPolicies();
+
+// ---------------------------------------------------------------------------------------------
+// Blocking sections
+// ---------------------------------------------------------------------------------------------
+
+int32_t kelvraThreads_setWakeup(ThreadContext* t, BlockingWakeupFunction f, void* argument);
+int32_t kelvraThreads_registerWakeup(ThreadContext* t, BlockingWakeupFunction f, void* argument);
+int32_t kelvraThreads_clearWakeup(ThreadContext* t);
+int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t);
+void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t);
+// The default wake-up function: asks for a retry and sends the VM's wake-up signal.
+int32_t kelvraCompat_signalBlockedThread(PlatformThread* thread, int32_t* retry);
+
+// ---------------------------------------------------------------------------------------------
+// Attached native threads
+// ---------------------------------------------------------------------------------------------
+
+ThreadContext* kelvraThreads_attachNativeThread(VmRecord* vm);
+ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c);
+void kelvraThreads_adoptNativePriority(ThreadContext* t);
+void kelvraThreads_restoreNativePriority(ThreadContext* t, VmRecord* vm);
+void kelvraThreads_detachNativeThread(VmRecord* vm, ThreadContext* t);
+void kelvraThreads_addNonDaemonCount(ThreadContext* t, int32_t delta);
+
+// ---------------------------------------------------------------------------------------------
+// Thread pool, start and termination
+// ---------------------------------------------------------------------------------------------
+
+using KelvraThreadBody = void* (*)(void*);
+int32_t kelvraThreads_createOsThread(VmRecord* vm, ThreadContext* t, const char* name,
+                                     int32_t priorityEntry, KelvraThreadBody body);
 int32_t kelvraThreads_startNativeThread(VmRecord* vm, ThreadContext* t);
+// Starts a pooled context's OS thread with the given body instead of kelvraThreads_threadBody.
+int32_t kelvraThreads_startNativeThreadWithBody(VmRecord* vm, ThreadContext* t, KelvraThreadBody body);
+void kelvraThreads_addToPool(VmRecord* vm, ThreadContext* t);
+void kelvraThreads_pushFreePool(ThreadContext* c, ThreadContext* t);
+ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c);
+void kelvraThreads_returnToPool(ThreadContext* c, ThreadContext* t);
+void kelvraThreads_startThread(ThreadContext* c, ThreadContext* t, int32_t priority);
 void kelvraThreads_makeBringUpThread(VmRecord* vm);
 int32_t kelvraThreads_terminate(ThreadContext* c, ThreadContext* t, int32_t warn);
 int32_t kelvraThreads_terminateAtShutdown(VmRecord* vm, ThreadContext* t);
-int32_t kelvraThreads_nativeStackUsage(ThreadContext* t);
-int32_t kelvraThreads_javaStackUsage(ThreadContext* t);
-// The body every pooled OS thread runs.
+void kelvraThreads_suspendForInspection(ThreadContext* c, ThreadContext* t);
+void kelvraThreads_resumeFromInspection(ThreadContext* c, ThreadContext* t);
+int32_t kelvraThreads_startSyncThread(VmRecord* vm);
+int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
+// The body every pooled OS thread runs (the VM's lifecycle module).
 void* kelvraThreads_threadBody(void* context);
-// ---- end of the lifecycle's declarations ----

@@ -113,6 +113,21 @@ struct VmRecord {
   int32_t maxIgnorePriority;
 
   // ---- scheduler counters and event-log state (scheduler) ----
+  int32_t cpuCount;
+  uint64_t allCpuMask;
+  int32_t tickRotation;
+  uint32_t cpuAssignCounter;
+  uint32_t cpuReleaseCounter;
+  uint64_t agingCounter;
+  int32_t roundRobinCount;
+  ThreadContext* allThreads;            // linked through ThreadContext.nextThread
+  uint8_t* logBytes;                    // bytes of the recording array; null: not recording
+  int32_t logCapacity;
+  ObjectRef logArray;
+  int32_t eventMask;
+  int32_t logLength;
+  int64_t recordStartMs;
+  uint64_t lastEventTsc;
   // ---- end scheduler counters ----
 
   sem_t exitSemaphore;
@@ -157,6 +172,20 @@ struct VmRecord {
   int32_t peakThreadsSinceReset;
 
   // ---- wait list and further scheduler words (scheduler, monitors) ----
+  ThreadContext* waitListHead;          // threads in Object.wait, in the order they started
+  ThreadContext* waitListTail;
+  ObjectRef plainInterrupt;             // pending-interrupt value of Thread.interrupt
+  int32_t rtWarningPending;
+  int64_t failedContextBytes;           // bytes of context allocations that failed
+  char unusableRtCauseText[128];        // storage of unusableRtCause
+  // applies an OS priority: kelvraOS_threadSetPriority unless replaced (tests refuse FIFO here)
+  int32_t (*setNativePriority)(PlatformThread* thread, int32_t priority, int32_t policy, int32_t bump);
+  // gives a new context its collector state and, for an attach context (daemon 0 or 1), its Java
+  // Thread object; installed by the Java side of the thread module; 0 or a VM error
+  int32_t (*initJavaThread)(ThreadContext* c, ThreadContext* t, int32_t daemon);
+  ThreadContext** recomputeQueue;       // work list of kelvraScheduler_recomputePriority
+  int32_t recomputeCapacity;
+  const char* blockedReasonNames[32];
   // ---- end further scheduler words ----
 
   CpuRecord* cpus;

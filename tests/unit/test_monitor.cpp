@@ -1,0 +1,281 @@
+// Object monitors on real OS threads sharing the virtual CPU: lock-word forms, recursion limit,
+// hand-over order, priority inheritance along chains, ceilings, wait/notify, timed waits,
+// interrupts and deadlock detection. Each behaviour runs with real-time policies refused and
+// allowed.
+#include "test_sched_harness.h"
+
+using namespace schedtest;
+
+namespace {
+
+class Monitors : public ::testing::TestWithParam<bool> {
+ protected:
+  Fixture f;
+  void start(int count) {
+    if (GetParam() && !realtimeAllowedHere()) GTEST_SKIP() << "SCHED_FIFO not permitted here";
+    f.setUp(GetParam(), count);
+  }
+  void TearDown() override {
+    if (f.s != nullptr) f.tearDown();
+  }
+  // Lets the calling thread wait (off the CPU) until the condition holds, bounded.
+  void waitInVm(ThreadContext* t, const std::function<bool()>& condition) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < end)
+      kelvraScheduler_timedBlock(t, BLOCK_UNSAFE_TIMED_PARK, 1, 1, 0, 0);
+    EXPECT_TRUE(condition());
+  }
+  static bool queuedOn(ThreadContext* t, ObjectRef obj) {
+    return t->enteringObject == obj && __atomic_load_n(&t->state, __ATOMIC_ACQUIRE) == THREAD_BLOCKED;
+  }
+  static bool waitingOn(ThreadContext* t, ObjectRef obj) {
+    return t->waitObject == obj && __atomic_load_n(&t->state, __ATOMIC_ACQUIRE) == THREAD_BLOCKED;
+  }
+};
+
+TEST_P(Monitors, LockWordGoesFreeThinContendedThinFree) {
+  start(2);
+  ObjectRef m = object(0);
+  std::atomic<uint32_t> thinValue{0}, contendedValue{0}, handedValue{0}, freeValue{1};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    thinValue = kelvraMonitor_lockValue(m);
+    f.startFromVm(t, 2, 7, [&](ThreadContext* u) {
+      EXPECT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED);
+      handedValue = kelvraMonitor_lockValue(m);
+      EXPECT_EQ(kelvraMonitor_exit(u, m), 1);
+      freeValue = kelvraMonitor_lockValue(m);
+    });
+    f.vmWork(t);  // the higher-priority thread runs here and queues
+    contendedValue = kelvraMonitor_lockValue(m);
+    EXPECT_EQ(kelvraMonitor_exit(t, m), 1);
+    EXPECT_EQ(kelvraMonitor_exit(t, m), 2 - 1);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(thinValue.load(), 1u | (2u << 9));
+  EXPECT_EQ(contendedValue.load(), 2u);  // the head waiter's index
+  EXPECT_EQ(handedValue.load(), 2u | (1u << 9));
+  EXPECT_EQ(freeValue.load(), 0u);
+  EXPECT_EQ(*kelvraMonitor_wordAddress(m) & 0xffu, 0u);  // the memory-area slot byte is untouched
+}
+
+TEST_P(Monitors, NestingStopsAt255AndNonOwnersAreRefused) {
+  start(2);
+  ObjectRef m = object(1);
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    for (int i = 0; i < 255; i++) ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED) << i;
+    EXPECT_EQ(kelvraMonitor_enter(t, m), MONITOR_ERR_NEST_COUNT);
+    EXPECT_EQ((kelvraMonitor_lockValue(m) >> 9) & 0xff, 255u);
+    f.startFromVm(t, 2, 8, [&](ThreadContext* u) {
+      EXPECT_EQ(kelvraMonitor_exit(u, m), 0);
+      EXPECT_EQ(kelvraMonitor_notify(u, m, 1), 0);
+      EXPECT_EQ(kelvraMonitor_wait(u, m, 1, 0, 0, 0), MONITOR_WAIT_NOT_OWNER);
+      EXPECT_FALSE(kelvraMonitor_isOwner(u, m));
+      EXPECT_EQ(kelvraMonitor_getOwner(u, m), f.ctx(1));
+    });
+    f.vmWork(t);
+    EXPECT_EQ(kelvraMonitor_exitCount(t, m, 1, 1), 255);
+    EXPECT_EQ(kelvraMonitor_lockValue(m), 0u);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+}
+
+TEST_P(Monitors, WaitersGetTheLockByPriorityThenArrival) {
+  start(4);
+  ObjectRef m = object(2);
+  std::vector<int> order;
+  f.startFromOutside(1, 6, [&](ThreadContext* t) {
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    auto waiter = [&](ThreadContext* u) {
+      EXPECT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED);
+      order.push_back(u->threadIndex);
+      kelvraMonitor_exit(u, m);
+    };
+    f.startFromVm(t, 2, 3, waiter);
+    f.startFromVm(t, 3, 3, waiter);
+    f.startFromVm(t, 4, 4, waiter);
+    waitInVm(t, [&] { return queuedOn(f.ctx(2), m) && queuedOn(f.ctx(3), m) && queuedOn(f.ctx(4), m); });
+    kelvraMonitor_exit(t, m);
+  });
+  for (int i = 1; i <= 4; i++) ASSERT_TRUE(f.waitFinished(i));
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 3}));
+}
+
+TEST_P(Monitors, OwnerInheritsWaitersPriorityAlongTheChainAndFallsBack) {
+  start(3);
+  struct Case { int32_t low, mid, high; };
+  for (Case c : {Case{2, 4, 9}, Case{12, 14, 30}}) {
+    ObjectRef a = object(3), b = object(4);
+    std::atomic<int32_t> lowWhileHeld{-1}, lowAfter{-1}, midWhileHeld{-1};
+    std::atomic<bool> highGotB{false};
+    f.startFromOutside(1, c.low, [&](ThreadContext* t) {
+      ASSERT_EQ(kelvraMonitor_enter(t, a), MONITOR_ENTERED);
+      f.startFromVm(t, 2, c.mid, [&](ThreadContext* u) {
+        ASSERT_EQ(kelvraMonitor_enter(u, b), MONITOR_ENTERED);
+        f.startFromVm(u, 3, c.high, [&](ThreadContext* h) {
+          EXPECT_EQ(kelvraMonitor_enter(h, b), MONITOR_ENTERED);
+          highGotB = true;
+          kelvraMonitor_exit(h, b);
+        });
+        EXPECT_EQ(kelvraMonitor_enter(u, a), MONITOR_ENTERED);  // queues behind the low owner
+        midWhileHeld = u->activePriority;
+        kelvraMonitor_exit(u, a);
+        kelvraMonitor_exit(u, b);
+      });
+      f.vmWork(t);
+      lowWhileHeld = t->activePriority;
+      kelvraMonitor_exit(t, a);
+      lowAfter = t->activePriority;
+    });
+    for (int i = 1; i <= 3; i++) ASSERT_TRUE(f.waitFinished(i));
+    EXPECT_EQ(lowWhileHeld.load(), c.high) << "the low owner runs at the head waiter's priority";
+    EXPECT_EQ(midWhileHeld.load(), c.high);
+    EXPECT_EQ(lowAfter.load(), c.low);
+    EXPECT_TRUE(highGotB.load());
+  }
+}
+
+TEST_P(Monitors, CeilingRaisesTheOwnerAndRefusesHigherThreads) {
+  start(2);
+  ObjectRef m = object(5);
+  std::atomic<int32_t> inside{-1}, after{-1}, refused{-1};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    ASSERT_EQ(kelvraMonitor_setCeiling(t, m, 20), 1);
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    inside = t->activePriority;
+    EXPECT_EQ(kelvraMonitor_setCeiling(t, m, 25), 0);  // only a free lock takes a ceiling
+    kelvraMonitor_exit(t, m);
+    after = t->activePriority;
+    EXPECT_EQ(kelvraMonitor_getCeiling(t, m), 20);
+    f.startFromVm(t, 2, 21, [&](ThreadContext* u) { refused = kelvraMonitor_enter(u, m); });
+    f.vmWork(t);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(inside.load(), 20);
+  EXPECT_EQ(after.load(), 5);
+  EXPECT_EQ(refused.load(), MONITOR_ERR_CEILING);
+}
+
+TEST_P(Monitors, NotifyWakesLongestWaiterAndNotifyAllTheRest) {
+  start(4);
+  ObjectRef m = object(6);
+  std::vector<int> woken;
+  auto waiter = [&](ThreadContext* u) {
+    ASSERT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED);
+    EXPECT_EQ(kelvraMonitor_wait(u, m, 1, 0, 0, 0), MONITOR_WAIT_NOTIFIED);
+    EXPECT_TRUE(kelvraMonitor_isOwner(u, m));
+    woken.push_back(u->threadIndex);
+    kelvraMonitor_exit(u, m);
+  };
+  f.startFromOutside(1, 3, [&](ThreadContext* t) {
+    f.startFromVm(t, 2, 5, waiter);   // waits first, lower priority than the next waiter
+    waitInVm(t, [&] { return waitingOn(f.ctx(2), m); });
+    f.startFromVm(t, 3, 7, waiter);
+    waitInVm(t, [&] { return waitingOn(f.ctx(3), m); });
+    f.startFromVm(t, 4, 6, waiter);
+    waitInVm(t, [&] { return waitingOn(f.ctx(4), m); });
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    EXPECT_EQ(kelvraMonitor_notify(t, m, 0), 1);
+    kelvraMonitor_exit(t, m);
+    waitInVm(t, [&] { return f.finished[2].load() != 0; });
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    EXPECT_EQ(kelvraMonitor_notify(t, m, 1), 1);
+    kelvraMonitor_exit(t, m);
+  });
+  for (int i = 1; i <= 4; i++) ASSERT_TRUE(f.waitFinished(i));
+  // notify takes the longest waiter whatever its priority; the entry queue then orders by priority
+  EXPECT_EQ(woken, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_P(Monitors, TimedWaitsAndInterrupts) {
+  start(2);
+  ObjectRef m = object(7);
+  std::atomic<int32_t> relative{-1}, absolute{-1}, interrupted{-1}, immediate{-1};
+  std::atomic<bool> ownedAfterInterrupt{false};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    relative = kelvraMonitor_wait(t, m, 1, 2, 0, 0);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    absolute = kelvraMonitor_wait(t, m, 1, static_cast<int64_t>(now.tv_sec) * 1000 - 1, 0, 1);
+    f.startFromVm(t, 2, 3, [&](ThreadContext* u) {
+      kelvraMonitor_interruptContext(u, f.ctx(1), f.vm->plainInterrupt);
+    });
+    interrupted = kelvraMonitor_wait(t, m, 1, 0, 0, 0);
+    ownedAfterInterrupt = kelvraMonitor_isOwner(t, m) != 0;
+    EXPECT_EQ(t->pendingInterrupt, 0u);
+    t->pendingInterrupt = f.vm->plainInterrupt;
+    immediate = kelvraMonitor_wait(t, m, 1, 0, 0, 0);
+    kelvraMonitor_exit(t, m);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(relative.load(), MONITOR_WAIT_WOKEN);
+  EXPECT_EQ(absolute.load(), MONITOR_WAIT_DEADLINE);
+  EXPECT_EQ(interrupted.load(), MONITOR_WAIT_INTERRUPTED);
+  EXPECT_TRUE(ownedAfterInterrupt.load());
+  EXPECT_EQ(immediate.load(), MONITOR_WAIT_INTERRUPTED);
+}
+
+TEST_P(Monitors, EnteringALockHeldByAThreadThatWaitsForOursIsADeadlock) {
+  start(2);
+  ObjectRef x = object(8), y = object(9);
+  std::atomic<int32_t> first{-1}, second{-1};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    ASSERT_EQ(kelvraMonitor_enter(t, x), MONITOR_ENTERED);
+    f.startFromVm(t, 2, 7, [&](ThreadContext* u) {
+      ASSERT_EQ(kelvraMonitor_enter(u, y), MONITOR_ENTERED);
+      second = kelvraMonitor_enter(u, x);  // queues behind t
+      if (kelvraMonitor_isOwner(u, x)) kelvraMonitor_exit(u, x);
+      kelvraMonitor_exit(u, y);
+    });
+    f.vmWork(t);
+    first = kelvraMonitor_enter(t, y);  // y's owner waits for x, which t holds
+    EXPECT_FALSE(kelvraMonitor_isOwner(t, y));
+    kelvraMonitor_exit(t, x);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(first.load(), MONITOR_ERR_DEADLOCK);
+  // the thread found in the cycle is marked as well and fails when it is handed the lock
+  EXPECT_EQ(second.load(), MONITOR_ERR_DEADLOCK);
+  EXPECT_EQ(kelvraMonitor_lockValue(x), 0u);
+  EXPECT_EQ(kelvraMonitor_lockValue(y), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealtimePolicy, Monitors, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
+
+TEST(PriorityCounterTree, MaximumFollowsAddsAndRemoves) {
+  Fixture f;
+  f.setUp(false, 0);
+  ThreadContext* t = kelvraThreads_allocContext(f.vm, 1, 64);
+  ASSERT_NE(t->priorityCounterTree, nullptr);
+  EXPECT_EQ(kelvraMonitor_treeMaximum(f.vm, t), -1);
+  t->activePriority = 1;
+  struct Step { bool add; int32_t q; int32_t max; };
+  // ceilings rise: a thread already raised to a ceiling cannot take a lower one
+  const Step steps[] = {{true, 7, 7},    {true, 20, 20},   {true, 20, 20},  {true, 38, 38},
+                        {false, 38, 20}, {false, 20, 20},  {false, 20, 7},  {false, 7, -1}};
+  // the context has no OS thread: priority changes are accepted without a system call
+  f.vm->setNativePriority = [](PlatformThread*, int32_t, int32_t, int32_t) { return 1; };
+  t->state = THREAD_BLOCKED;
+  for (const Step& s : steps) {
+    if (s.add) ASSERT_EQ(kelvraMonitor_addCeiling(t, t, s.q), 1);
+    else ASSERT_EQ(kelvraMonitor_removeCeiling(f.vm, t, s.q), 1);
+    EXPECT_EQ(kelvraMonitor_treeMaximum(f.vm, t), s.max);
+    EXPECT_EQ(t->ceilingPriority, s.max < 0 ? 0 : s.max);
+  }
+  EXPECT_EQ(kelvraMonitor_removeCeiling(f.vm, t, 5), 0);
+  t->basePriority = 30;
+  kelvraScheduler_updatePriority(t, t);
+  EXPECT_EQ(kelvraMonitor_addCeiling(t, t, 20), 0);
+  kelvraResources_freeBasic(t);
+  f.tearDown();
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// Scheduler of the virtual CPU: priorities with aging, ready-list order, and real OS threads that
+// share the one CPU (pre-emption at sync points, time slicing, theft, yield, timed blocking).
+#include "test_sched_harness.h"
+
+using namespace schedtest;
+
+namespace {
+
+// --- pure scheduler functions on contexts without OS threads -----------------------------------
+
+class SchedPure : public ::testing::Test {
+ protected:
+  Fixture f;
+  void SetUp() override { f.setUp(false, 0); }
+  void TearDown() override {
+    for (ThreadContext* t : own) kelvraResources_freeBasic(t);
+    f.tearDown();
+  }
+  ThreadContext* make(int index, int32_t priority) {
+    ThreadContext* t = kelvraThreads_allocContext(f.vm, index, 1024);
+    t->basePriority = t->activePriority = priority;
+    own.push_back(t);
+    return t;
+  }
+  std::vector<ThreadContext*> own;
+};
+
+TEST_F(SchedPure, AgingBandComesFromThePriorityMap) {
+  EXPECT_EQ(f.s->maxNonStrictPriority, 10);
+  EXPECT_EQ(f.s->maxIgnorePriority, 0);
+  EXPECT_EQ(kelvraScheduler_findNormalPriorityBound(f.vm, 38), 10);
+  EXPECT_EQ(kelvraScheduler_findNormalPriorityBound(f.vm, 7), 7);
+}
+
+TEST_F(SchedPure, EffectivePriorityAgesOneLevelPerTenEventsUpToTheBand) {
+  struct Case {
+    int32_t active, micro, strict;
+    uint64_t distance;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, 4},           {1, 0, 0, 9, 4},          {1, 0, 0, 10, 8},
+      {1, 0, 0, 90, 40},         {1, 0, 0, 500, 40},       {1, 0, 0, 1ull << 40, 40},
+      {1, 0, 1, 500, 4},         {12, 0, 0, 500, 48},      {10, 0, 0, 500, 40},
+      {1, -1, 0, 0, 3},          {5, 1, 0, 20, 29},        {0, 0, 0, 500, 0},
+  };
+  ThreadContext* t = make(1, 1);
+  for (const Case& c : cases) {
+    t->activePriority = c.active;
+    t->microPriority = c.micro;
+    t->strictPriority = c.strict;
+    t->agingStamp = 1000;
+    f.s->agingCounter = 1000 + c.distance;
+    EXPECT_EQ(kelvraScheduler_effectivePriority(f.vm, t), c.expected)
+        << "active " << c.active << " distance " << c.distance;
+  }
+}
+
+TEST_F(SchedPure, ReadyListOrdersByPriorityThenStamp) {
+  ThreadContext* low = make(1, 2);
+  ThreadContext* a = make(2, 5);
+  ThreadContext* b = make(3, 5);
+  ThreadContext* high = make(4, 8);
+  for (ThreadContext* t : {low, a, b, high}) kelvraScheduler_makeReady(f.vm, nullptr, t);
+  ASSERT_EQ(f.s->readyCount, 4);
+  EXPECT_EQ(f.s->readyList[0], high);
+  EXPECT_EQ(f.s->readyList[1], a);
+  EXPECT_EQ(f.s->readyList[2], b);
+  EXPECT_EQ(f.s->readyList[3], low);
+  for (ThreadContext* t : {low, a, b, high}) EXPECT_EQ(t->state, THREAD_READY);
+}
+
+TEST_F(SchedPure, PreemptedThreadKeepsItsPlaceAndSlicedThreadGoesBehind) {
+  ThreadContext* x = make(1, 5);
+  ThreadContext* y = make(2, 5);
+  ThreadContext* a = make(3, 5);
+  kelvraScheduler_makeReady(f.vm, nullptr, x);
+  kelvraScheduler_makeReady(f.vm, nullptr, y);
+  // x and y leave the list (as if they ran), a arrives later
+  kelvraScheduler_setState(x, THREAD_BLOCKED, 0);
+  kelvraScheduler_setState(y, THREAD_BLOCKED, 0);
+  kelvraScheduler_makeReady(f.vm, nullptr, a);
+  // x was pre-empted for another thread: it keeps its older stamp and goes in front of a
+  x->preemptedByThread = 1;
+  kelvraScheduler_makeReady(f.vm, nullptr, x);
+  // y was time-sliced: a fresh stamp puts it behind every thread of its priority
+  y->preemptedByThread = 0;
+  kelvraScheduler_makeReady(f.vm, nullptr, y);
+  ASSERT_EQ(f.s->readyCount, 3);
+  EXPECT_EQ(f.s->readyList[0], x);
+  EXPECT_EQ(f.s->readyList[1], a);
+  EXPECT_EQ(f.s->readyList[2], y);
+}
+
+TEST_F(SchedPure, WaitingLowPriorityThreadRisesButNeverPassesTheBand) {
+  ThreadContext* low = make(1, 1);
+  ThreadContext* mid = make(2, 5);
+  kelvraScheduler_makeReady(f.vm, nullptr, low);
+  kelvraScheduler_makeReady(f.vm, nullptr, mid);
+  EXPECT_EQ(f.s->readyList[0], mid);
+  f.s->agingCounter += 40;  // both age: 1 + 4 = 5 < min(5 + 4, 10)
+  kelvraScheduler_resortReadyList(f.vm);
+  EXPECT_EQ(f.s->readyList[0], mid);
+  f.s->agingCounter += 60;  // both reach the top of the band; the older stamp goes first
+  kelvraScheduler_resortReadyList(f.vm);
+  EXPECT_EQ(f.s->readyList[0], low);
+  EXPECT_EQ(kelvraScheduler_effectivePriority(f.vm, mid), 40);
+  ThreadContext* rt = make(3, 11);
+  kelvraScheduler_makeReady(f.vm, nullptr, rt);
+  f.s->agingCounter += 100000;
+  kelvraScheduler_resortReadyList(f.vm);
+  EXPECT_EQ(f.s->readyList[0], rt);
+  EXPECT_EQ(kelvraScheduler_effectivePriority(f.vm, low), 40);
+}
+
+TEST_F(SchedPure, AffinityMaskOfCpuIndexes) {
+  ThreadContext* c = make(1, 5);
+  uint8_t flags[2] = {7, 7};
+  EXPECT_EQ(kelvraScheduler_affinityMask(c, 0, flags, 2), 1u);
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(kelvraScheduler_affinityMask(c, 1, flags, 2), f.s->allCpuMask);
+  EXPECT_EQ(kelvraScheduler_affinityMask(c, 2, nullptr, 0), 0u);
+  EXPECT_EQ(kelvraScheduler_affinityMask(c, -1, nullptr, 0), 0u);
+}
+
+TEST_F(SchedPure, TerminatedStateIsFinal) {
+  ThreadContext* t = make(1, 5);
+  kelvraScheduler_setState(t, THREAD_TERMINATED, 0);
+  kelvraScheduler_setState(t, THREAD_READY, 0);
+  kelvraScheduler_setState(t, THREAD_YIELD_REQUESTED, 0);
+  EXPECT_EQ(t->state, THREAD_TERMINATED);
+}
+
+TEST(SchedPureDeath, MoreThanOneCpuHalts) {
+  CpuRecord cpus[2];
+  CpuRecord* ptrs[2];
+  EXPECT_DEATH(kelvraScheduler_initCpus(testVm(), cpus, ptrs, 2, 3), "single CPU VM, cannot initialize 2 CPUs");
+}
+
+// --- real OS threads on the virtual CPU, with real-time policies refused or allowed -------------
+
+class SchedThreads : public ::testing::TestWithParam<bool> {
+ protected:
+  Fixture f;
+  void start(int count, int64_t slice = 0) {
+    if (GetParam() && !realtimeAllowedHere()) GTEST_SKIP() << "SCHED_FIFO not permitted here";
+    f.setUp(GetParam(), count, slice);
+  }
+  void TearDown() override {
+    if (f.s != nullptr) f.tearDown();
+  }
+};
+
+TEST_P(SchedThreads, HigherPriorityThreadRunsAtTheStartersNextSyncPoint) {
+  start(2);
+  struct Case { int32_t low, high; };
+  for (Case c : {Case{3, 8}, Case{5, 20}}) {
+    std::atomic<bool> lowPassedSyncPoint{false}, highSawLowPass{true};
+    std::atomic<int32_t> lowStateAfterStart{-1};
+    f.startFromOutside(1, c.low, [&](ThreadContext* t) {
+      f.vmWork(t, 5);
+      f.startFromVm(t, 2, c.high, [&](ThreadContext* h) {
+        highSawLowPass = lowPassedSyncPoint.load();
+        f.vmWork(h, 5);
+      });
+      lowStateAfterStart = t->state;
+      f.vmWork(t);
+      lowPassedSyncPoint = true;
+      f.vmWork(t, 5);
+    });
+    ASSERT_TRUE(f.waitFinished(1));
+    ASSERT_TRUE(f.waitFinished(2));
+    EXPECT_EQ(lowStateAfterStart.load(), THREAD_YIELD_REQUESTED) << c.low << "/" << c.high;
+    EXPECT_FALSE(highSawLowPass.load()) << c.low << "/" << c.high;
+  }
+}
+
+TEST_P(SchedThreads, EqualNormalPrioritiesShareTheCpuByTimeSlice) {
+  start(3, 2000000);
+  std::atomic<int> last{0};
+  std::atomic<int> switches[4] = {};
+  auto allSwitched = [&] { return switches[1] >= 3 && switches[2] >= 3 && switches[3] >= 3; };
+  auto spinner = [&](ThreadContext* t) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!allSwitched() && std::chrono::steady_clock::now() < end) {
+      if (last.exchange(t->threadIndex) != t->threadIndex) switches[t->threadIndex]++;
+      f.vmWork(t);
+    }
+  };
+  for (int i = 1; i <= 3; i++) f.startFromOutside(i, 5, spinner);
+  for (int i = 1; i <= 3; i++) ASSERT_TRUE(f.waitFinished(i));
+  EXPECT_TRUE(allSwitched()) << switches[1] << " " << switches[2] << " " << switches[3];
+}
+
+TEST_P(SchedThreads, RealTimeThreadIsNotTimeSliced) {
+  start(2, 2000000);
+  std::atomic<bool> lowRan{false};
+  std::atomic<int> rounds{0};
+  f.startFromOutside(1, 20, [&](ThreadContext* t) {
+    f.startFromVm(t, 2, 20, [&](ThreadContext* u) {
+      lowRan = true;
+      f.vmWork(u);
+    });
+    // Many ticks pass while the first real-time thread runs; the equal-priority one waits.
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+      if (lowRan) break;
+      rounds++;
+      f.vmWork(t);
+    }
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_GT(rounds.load(), 0);
+  EXPECT_TRUE(lowRan.load());
+}
+
+TEST_P(SchedThreads, ThreadOutsideTheVmLosesTheCpuAndGetsItBackAfterTheft) {
+  start(2);
+  struct Case { bool releaseItself; };
+  for (Case c : {Case{false}, Case{true}}) {
+    std::atomic<bool> outside{false}, release{false}, back{false};
+    std::atomic<int32_t> stateSeen{-1};
+    std::atomic<bool> lastCpuKept{false};
+    f.startFromOutside(1, 5, [&](ThreadContext* t) {
+      f.vmWork(t);
+      CpuRecord* lastBefore = t->lastCpu;
+      f.outsideVm(t, [&] {
+        if (c.releaseItself) kelvraScheduler_releaseCpu(t);
+        outside = true;
+        eventually([&] { return release.load(); });
+      });
+      lastCpuKept = t->lastCpu == lastBefore;
+      back = true;
+      f.vmWork(t, 3);
+    });
+    ASSERT_TRUE(eventually([&] { return outside.load(); }));
+    f.startFromOutside(2, 5, [&](ThreadContext* u) {
+      stateSeen = f.ctx(1)->state;
+      f.vmWork(u, 3);
+      release = true;
+      f.vmWork(u, 3);
+    });
+    ASSERT_TRUE(f.waitFinished(2));
+    ASSERT_TRUE(f.waitFinished(1));
+    EXPECT_EQ(stateSeen.load(), THREAD_CPU_STOLEN);
+    EXPECT_TRUE(back.load());
+    EXPECT_TRUE(lastCpuKept.load());
+  }
+}
+
+TEST_P(SchedThreads, YieldHandsOverOnlyToEqualOrHigherPriority) {
+  start(2);
+  struct Case { int32_t other; bool handsOver; };
+  for (Case c : {Case{5, true}, Case{3, false}}) {
+    std::atomic<int> sequence{0};
+    std::atomic<int> otherAt{-1}, yielderAfter{-1};
+    f.startFromOutside(1, 5, [&](ThreadContext* t) {
+      t->preemptedByThread = 0;
+      f.startFromVm(t, 2, c.other, [&](ThreadContext* u) {
+        otherAt = sequence++;
+        f.vmWork(u);
+      });
+      kelvraScheduler_yield(t);
+      yielderAfter = sequence++;
+      f.vmWork(t);
+    });
+    ASSERT_TRUE(f.waitFinished(1));
+    ASSERT_TRUE(f.waitFinished(2));
+    EXPECT_EQ(otherAt.load() < yielderAfter.load(), c.handsOver) << "other priority " << c.other;
+  }
+}
+
+TEST_P(SchedThreads, HighPriorityThreadWakesFromTimedBlockWhileLowPrioritySpins) {
+  start(2);
+  std::atomic<bool> stop{false};
+  std::atomic<int> wakeups{0};
+  f.startFromOutside(1, 3, [&](ThreadContext* t) {
+    f.startFromVm(t, 2, 20, [&](ThreadContext* h) {
+      for (int i = 0; i < 20; i++) {
+        EXPECT_EQ(kelvraScheduler_timedBlock(h, BLOCK_UNSAFE_TIMED_PARK, 1, 1, 0, 0), 0);
+        wakeups++;
+        f.vmWork(h);
+      }
+      stop = true;
+    });
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!stop && std::chrono::steady_clock::now() < end) f.vmWork(t);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(wakeups.load(), 20);
+}
+
+TEST_P(SchedThreads, BlockedThreadsWaitUntilUnblockedAndAbsoluteDeadlinePassedReturnsOne) {
+  start(2);
+  std::atomic<int> order{0}, blockedDone{-1}, unblockerAt{-1};
+  std::atomic<int32_t> passed{-1}, javaState{-1};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    int64_t ms;
+    int32_t ns;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    ms = static_cast<int64_t>(now.tv_sec) * 1000 - 5;
+    ns = 0;
+    passed = kelvraScheduler_timedBlock(t, BLOCK_UNSAFE_TIMED_PARK, 1, ms, ns, 1);
+    f.startFromVm(t, 2, 3, [&](ThreadContext* u) {
+      javaState = kelvraScheduler_getContextThreadState(u, f.ctx(1));
+      unblockerAt = order++;
+      kelvraScheduler_unblock(u, f.ctx(1), BLOCK_UNSAFE_PARK, 1);
+    });
+    kelvraScheduler_block(t, t, BLOCK_UNSAFE_PARK);
+    blockedDone = order++;
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(passed.load(), 1);
+  EXPECT_EQ(javaState.load(), 3);
+  EXPECT_LT(unblockerAt.load(), blockedDone.load());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealtimePolicy, SchedThreads, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
+
+}  // namespace
