@@ -19,6 +19,7 @@
 
 #include "kelvra_network.h"
 #include "kelvra_os.h"
+#include "kelvra_resources_sync.h"
 
 namespace {
 
@@ -48,15 +49,15 @@ void expectLastError(uint32_t code, const char* message) {
   EXPECT_STREQ(kelvraOS_getLastErrorMessage(), message);
 }
 
-// A socket record laid out as the resources module lays it out.
+// A socket record as the resources module makes it (on the stack: nothing is registered).
 struct Record {
-  SocketRecordWords words;
-  SocketResource* get() { return reinterpret_cast<SocketResource*>(&words); }
+  SocketResource words;
+  SocketResource* get() { return &words; }
 };
 
 Record recordFor(int fd, int pipeRead = -1, int pipeWrite = -1) {
   Record r;
-  r.words = SocketRecordWords{fd, 0, 0, pipeRead >= 0 ? 1 : 0, pipeRead, pipeWrite, 1};
+  r.words = SocketResource{fd, 0, 0, pipeRead >= 0 ? 1 : 0, pipeRead, pipeWrite, 1};
   return r;
 }
 

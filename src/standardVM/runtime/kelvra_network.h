@@ -148,20 +148,10 @@ int32_t KelvraBaseNetwork_getMtu(const char* name, int32_t* mtu);
 // Waits with time-out that a socket's closing flag can break. Timeouts in milliseconds: below 0
 // waits without limit, 0 polls. Select sets hold descriptors 0..1023 only.
 // ---------------------------------------------------------------------------------------------
-// The socket record of the resources module. The waits read its closing flag, its has-pipe flag and
-// pipe read descriptor; the accept's failure path also sets its closing and released flags.
-// SocketRecordWords spells the record's fields in their order; the two must keep one layout.
+// The socket record of the resources module (kelvra_resources_sync.h). The waits read its closing
+// flag, its has-pipe flag and pipe read descriptor; the accept's failure path also sets its closing
+// and released flags.
 struct SocketResource;
-struct SocketRecordWords {
-  int32_t descriptor;
-  int32_t released;
-  int32_t closing;     // set by an interrupt: the waits treat the socket as closed
-  int32_t hasPipe;
-  int32_t pipeRead;    // valid with hasPipe
-  int32_t pipeWrite;
-  int32_t blocking;
-};
-static_assert(sizeof(SocketRecordWords) == 28, "SocketResource layout");
 
 int32_t KelvraBaseNetwork_select(fd_set* readSet, fd_set* writeSet, fd_set* errorSet,
                                  int32_t timeoutMs, const int32_t* interruptFd,

@@ -12,23 +12,20 @@
 
 #include "kelvra_network.h"
 #include "kelvra_os.h"
+#include "kelvra_resources_sync.h"
 
 namespace {
-
-SocketRecordWords* wordsOf(SocketResource* record) {
-  return reinterpret_cast<SocketRecordWords*>(record);
-}
 
 // The closing flag is a plain word written by another thread; read it afresh every time.
 bool isClosing(SocketResource* record) {
   return record != nullptr &&
-         __atomic_load_n(&wordsOf(record)->closing, __ATOMIC_RELAXED) != 0;
+         __atomic_load_n(&record->closing, __ATOMIC_RELAXED) != 0;
 }
 
 // The record's pipe read end, the interrupt descriptor of its waits (null without a pipe).
 const int32_t* interruptDescriptorOf(SocketResource* record) {
-  if (record == nullptr || wordsOf(record)->hasPipe == 0) return nullptr;
-  return &wordsOf(record)->pipeRead;
+  if (record == nullptr || record->hasPipe == 0) return nullptr;
+  return &record->pipeRead;
 }
 
 // A descriptor that fits a select set; else LastError 24.
@@ -120,27 +117,20 @@ int32_t waitForConnect(int32_t fd, SocketResource* record, int32_t timeoutMs,
 }
 
 // The accept's last resort when the listening socket cannot be made blocking again: the socket is
-// interrupted as an interrupt of its resource does and closed once (the record then counts as
-// released, so that the registry does not close the descriptor a second time).
+// interrupted (closing flag, shutdown, pipe byte) and closed once; the record then counts as
+// released, so that the registry does not close the descriptor a second time.
 void abandonListeningSocket(int32_t fd, SocketResource* record) {
   if (record == nullptr) {
     close(fd);
     return;
   }
-  SocketRecordWords* words = wordsOf(record);
-  __atomic_store_n(&words->closing, 1, __ATOMIC_RELAXED);
-  if (words->descriptor != -1) shutdown(words->descriptor, SHUT_RDWR);
-  if (words->hasPipe) {
-    const char letter = 't';
-    while (write(words->pipeWrite, &letter, 1) < 0 && errno == EINTR) {
-    }
-  }
-  if (!words->released) {
-    words->released = 1;
+  kelvraResourcesSocket_interrupt(fd, record);
+  if (!record->released) {
+    record->released = 1;
     close(fd);
-    if (words->hasPipe) {
-      close(words->pipeRead);
-      close(words->pipeWrite);
+    if (record->hasPipe) {
+      close(record->pipeRead);
+      close(record->pipeWrite);
     }
   }
 }
