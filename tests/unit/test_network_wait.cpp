@@ -416,4 +416,111 @@ TEST_F(Wait, ReceiveBrokenByClosingFromAnotherThread) {
   EXPECT_EQ(code, 9u);
 }
 
+// ---------------------------------------------------------------------------------------------
+// A socket that cannot be switched between blocking and non-blocking.
+// ---------------------------------------------------------------------------------------------
+// Which switch the replaced flag call refuses (with EIO).
+int refusedSwitch = 0;   // 1: to non-blocking, 2: back to blocking
+int refusingSetStatusFlags(int fd, int flags) {
+  bool toNonBlocking = (flags & O_NONBLOCK) != 0;
+  if ((refusedSwitch == 1 && toNonBlocking) || (refusedSwitch == 2 && !toNonBlocking)) {
+    errno = EIO;
+    return -1;
+  }
+  return fcntl(fd, F_SETFL, flags);
+}
+
+class WaitSwitchFails : public Wait {
+ protected:
+  void SetUp() override {
+    Wait::SetUp();
+    saved_ = KelvraBaseNetwork_seams;
+    KelvraBaseNetwork_seams.setStatusFlags = refusingSetStatusFlags;
+  }
+  void TearDown() override {
+    KelvraBaseNetwork_seams = saved_;
+    Wait::TearDown();
+  }
+  static int lowestFreeDescriptor() {
+    int fd = dup(0);
+    close(fd);
+    return fd;
+  }
+  KelvraNetworkSeams saved_;
+};
+
+TEST_F(WaitSwitchFails, ConnectKeepsItsOwnReasonOrFailsOnTheSwitch) {
+  NetAddress to = loopback(port_);
+  // Switching to non-blocking fails: no connect is tried.
+  refusedSwitch = 1;
+  int fd = track(KelvraBaseNetwork_createStreamSocket(0));
+  Record record = recordFor(fd);
+  EXPECT_EQ(KelvraBaseNetwork_connectTimeout(fd, &to, record.get(), 1000, 1), 0);
+  EXPECT_EQ(errno, EIO);
+  NetAddress peer;
+  EXPECT_EQ(KelvraBaseNetwork_getPeerName(fd, &peer), 0);
+  // A connect that succeeded fails when the socket cannot be made blocking again.
+  refusedSwitch = 2;
+  fd = track(KelvraBaseNetwork_createStreamSocket(0));
+  record = recordFor(fd);
+  EXPECT_EQ(KelvraBaseNetwork_connectTimeout(fd, &to, record.get(), 1000, 1), 0);
+  EXPECT_EQ(reason(), static_cast<uint32_t>(EIO));
+  // A connect that failed keeps its own reason.
+  int probe = KelvraBaseNetwork_createStreamSocket(0);
+  NetAddress any = loopback(0);
+  ASSERT_EQ(KelvraBaseNetwork_bind(probe, &any), 1);
+  NetAddress closedPort;
+  ASSERT_EQ(KelvraBaseNetwork_getSockName(probe, &closedPort), 1);
+  close(probe);
+  fd = track(KelvraBaseNetwork_createStreamSocket(0));
+  record = recordFor(fd);
+  EXPECT_EQ(KelvraBaseNetwork_connectTimeout(fd, &closedPort, record.get(), 1000, 1), 0);
+  EXPECT_EQ(reason(), static_cast<uint32_t>(ECONNREFUSED));
+}
+
+TEST_F(WaitSwitchFails, AcceptGivesUpTheListenerThatStaysNonBlocking) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  int listener = KelvraBaseNetwork_createStreamSocket(0);
+  NetAddress any = loopback(0);
+  ASSERT_EQ(KelvraBaseNetwork_bind(listener, &any), 1);
+  ASSERT_EQ(KelvraBaseNetwork_listen(listener, 1), 1);
+  NetAddress bound;
+  ASSERT_EQ(KelvraBaseNetwork_getSockName(listener, &bound), 1);
+  int client = track(KelvraBaseNetwork_createStreamSocket(0));
+  ASSERT_EQ(KelvraBaseNetwork_connect(client, &bound), 1);
+
+  refusedSwitch = 2;
+  Record record = recordFor(listener, pipeFds[0], pipeFds[1]);
+  int free0 = lowestFreeDescriptor();
+  int32_t accepted = 5;
+  EXPECT_EQ(KelvraBaseNetwork_acceptTimeout(listener, &accepted, record.get(), 5000, 1), 0);
+  EXPECT_EQ(reason(), static_cast<uint32_t>(EIO));
+  EXPECT_EQ(accepted, -1);
+  // The accepted connection is not leaked; the listener and its pipe are closed once, and the
+  // record says so, so that its registry entry closes nothing again.
+  EXPECT_EQ(record.words.closing, 1);
+  EXPECT_EQ(record.words.released, 1);
+  // free0 is the number the accepted connection had.
+  for (int fd : {free0, listener, pipeFds[0], pipeFds[1]}) {
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1) << fd;
+    EXPECT_EQ(errno, EBADF);
+  }
+  // The peer sees the connection closed.
+  char byte;
+  EXPECT_EQ(KelvraBaseNetwork_receiveInterruptible(client, &byte, 1, nullptr, 0, nullptr, 5000), 0);
+}
+
+TEST_F(WaitSwitchFails, AcceptThatFailedKeepsItsReason) {
+  refusedSwitch = 2;
+  Record record = recordFor(listener_);
+  int32_t accepted = 5;
+  EXPECT_EQ(KelvraBaseNetwork_acceptTimeout(listener_, &accepted, record.get(), 0, 1), 0);
+  expectLastError(11, "accept would block");
+  EXPECT_EQ(record.words.closing, 0);   // nothing given up: the accept itself failed
+  refusedSwitch = 1;
+  EXPECT_EQ(KelvraBaseNetwork_acceptTimeout(listener_, &accepted, record.get(), 0, 1), 0);
+  EXPECT_EQ(errno, EIO);
+}
+
 }  // namespace

@@ -165,3 +165,10 @@ int32_t KelvraBaseNetwork_acceptTimeout(int32_t fd, int32_t* newFd, SocketResour
 int64_t KelvraBaseNetwork_receiveInterruptible(int32_t fd, void* buffer, int64_t size,
                                                NetAddress* address, int32_t peek,
                                                SocketResource* record, int32_t timeoutMs);
+
+// Seam of the call that sets a descriptor's status flags (fcntl F_SETFL), which the tests replace
+// to reach the paths where switching a socket between blocking and non-blocking fails.
+struct KelvraNetworkSeams {
+  int (*setStatusFlags)(int fd, int flags);
+};
+extern KelvraNetworkSeams KelvraBaseNetwork_seams;

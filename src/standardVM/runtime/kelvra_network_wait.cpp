@@ -55,11 +55,13 @@ void saveReason(SavedReason* saved) {
 
 void recordReason(const SavedReason* saved) { kelvraOS_setLastError(saved->code, saved->text); }
 
+int setStatusFlags(int fd, int flags) { return fcntl(fd, F_SETFL, flags); }
+
 int32_t setNonBlocking(int32_t fd, bool on) {
   int flags = fcntl(fd, F_GETFL);
   if (flags < 0) return 0;
   int wanted = on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
-  return fcntl(fd, F_SETFL, wanted) == 0 ? 1 : 0;
+  return KelvraBaseNetwork_seams.setStatusFlags(fd, wanted) == 0 ? 1 : 0;
 }
 
 // After a connect's wait: the outcome for a socket found ready, interrupted or timed out.
@@ -136,6 +138,8 @@ void abandonListeningSocket(int32_t fd, SocketResource* record) {
 }
 
 }  // namespace
+
+KelvraNetworkSeams KelvraBaseNetwork_seams = {setStatusFlags};
 
 int32_t KelvraBaseNetwork_select(fd_set* readSet, fd_set* writeSet, fd_set* errorSet,
                                  int32_t timeoutMs, const int32_t* interruptFd,
