@@ -590,6 +590,26 @@ TEST_F(Network, InterfaceListHoldsLoopback) {
     }
   }
   EXPECT_TRUE(found);
+  // With IPv6 in use, the loopback's ::1 is listed too, after its IPv4 address.
+  bool hasIPv6Loopback = false;
+  if (KelvraBaseNetwork_isIPv6Enabled()) {
+    std::ifstream table("/proc/net/if_inet6");
+    std::string address, index, prefix, scope, flags, device;
+    while (table >> address >> index >> prefix >> scope >> flags >> device) {
+      if (device == "lo" && address == "00000000000000000000000000000001") hasIPv6Loopback = true;
+    }
+  }
+  if (hasIPv6Loopback) {
+    bool found6 = false;
+    for (NetInterfaceAddress* a = loopback->addresses->next; a != nullptr; a = a->next) {
+      if (a->kind == 6 && text6(a->address) == "::1") {
+        found6 = true;
+        EXPECT_EQ(a->prefixLength, 128);
+        EXPECT_EQ(a->broadcast, 0u);
+      }
+    }
+    EXPECT_TRUE(found6);
+  }
   // A caller's slot is freed with the list.
   loopback->callerData = malloc(16);
   KelvraBaseNetwork_freeInterfaces(list);
