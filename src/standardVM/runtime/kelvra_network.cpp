@@ -78,7 +78,8 @@ int64_t receiveWith(int32_t fd, void* buffer, int64_t size, NetAddress* address,
   return n;
 }
 
-int32_t addressOf(int32_t fd, NetAddress* address, int (*query)(int, struct sockaddr*, socklen_t*)) {
+int32_t addressOf(int32_t fd, NetAddress* address,
+                  int (*query)(int, struct sockaddr*, socklen_t*)) {
   struct sockaddr_storage storage;
   socklen_t length = sizeof storage;
   memset(&storage, 0, sizeof storage);
@@ -689,7 +690,8 @@ int32_t KelvraBaseNetwork_supportsMulticast(const char* name, int32_t* flag) {
 int32_t KelvraBaseNetwork_isP2P(const char* name, int32_t* flag) {
   *flag = 0;
   if (!fitsInterfaceName(name)) {
-    kelvraOS_setLastError(22, "KelvraBaseNetwork_isP2P: interface name longer than allowed capacity");
+    kelvraOS_setLastError(22,
+                          "KelvraBaseNetwork_isP2P: interface name longer than allowed capacity");
     return 0;
   }
   struct ifreq answer;
@@ -702,7 +704,8 @@ int32_t KelvraBaseNetwork_isP2P(const char* name, int32_t* flag) {
 int32_t KelvraBaseNetwork_getMtu(const char* name, int32_t* mtu) {
   *mtu = -1;
   if (!fitsInterfaceName(name)) {
-    kelvraOS_setLastError(22, "KelvraBaseNetwork_getMtu: interface name longer than allowed capacity");
+    kelvraOS_setLastError(22,
+                          "KelvraBaseNetwork_getMtu: interface name longer than allowed capacity");
     return 0;
   }
   struct ifreq answer;
