@@ -26,10 +26,6 @@ KELVRA_NYI_WEAK void kelvraResourcesSocket_interruptAll() {
   KELVRA_NYI("kelvraResourcesSocket_interruptAll");
 }
 
-// ---- base network layer ---------------------------------------------------------------------------
-KELVRA_NYI_WEAK int32_t KelvraBaseNetwork_init(void*) { KELVRA_NYI("KelvraBaseNetwork_init"); }
-KELVRA_NYI_WEAK void KelvraBaseNetwork_done() { KELVRA_NYI("KelvraBaseNetwork_done"); }
-
 // ---- option parser --------------------------------------------------------------------------------
 int32_t kelvraParseArgs_parseCommandLineArguments(const char* programName, ApplicationConfig* config,
                                                   ParsedArguments* parsed);
