@@ -1,0 +1,67 @@
+set(KELVRA_BUILDER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The builder's sources")
+
+# kelvra_application(<name>
+#                    CLASSPATH <dirs and jars...>          application classes (system class loader)
+#                    [BOOTCLASSPATH <dirs and jars...>]    boot classes; default: the class library
+#                    [MAIN_CLASS <name> | MAIN_CLASS none] overrides the description's main class
+#                    DESCRIPTION <file>                    sizes, priority map, properties, ...
+#                    [DEPENDS <targets or files...>]       what produces the class path entries
+#                    [SOURCES <extra .cpp files...>])
+# Runs the builder at build time and links its outputs with the runtime into the executable
+# <name>. The builder prints the size of the class image.
+function(kelvra_application name)
+  cmake_parse_arguments(APP "" "DESCRIPTION;MAIN_CLASS" "CLASSPATH;BOOTCLASSPATH;DEPENDS;SOURCES" ${ARGN})
+  if(NOT APP_DESCRIPTION)
+    message(FATAL_ERROR "kelvra_application(${name}): DESCRIPTION is required")
+  endif()
+  if(NOT APP_BOOTCLASSPATH AND TARGET kelvra_classlib)
+    set(APP_BOOTCLASSPATH ${KELVRA_CLASSLIB_CLASSES_DIR})
+    list(APPEND APP_DEPENDS kelvra_classlib)
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}.builder)
+  set(args --description ${APP_DESCRIPTION} --output ${out})
+  foreach(entry IN LISTS APP_BOOTCLASSPATH)
+    list(APPEND args --bootcp ${entry})
+  endforeach()
+  foreach(entry IN LISTS APP_CLASSPATH)
+    list(APPEND args --cp ${entry})
+  endforeach()
+  if(APP_MAIN_CLASS)
+    list(APPEND args --main-class ${APP_MAIN_CLASS})
+  endif()
+  set(outputs ${out}/application.cpp ${out}/image.S ${out}/image.bin ${out}/resources.bin)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND kelvrabuilder ${args}
+    DEPENDS kelvrabuilder ${APP_DESCRIPTION} ${APP_DEPENDS}
+    COMMENT "Building the class image of ${name}"
+    VERBATIM)
+  # The assembler file pulls the blobs in with .incbin.
+  set_source_files_properties(${out}/image.S PROPERTIES OBJECT_DEPENDS "${out}/image.bin;${out}/resources.bin")
+  add_executable(${name} ${out}/application.cpp ${out}/image.S ${APP_SOURCES}
+                 ${CMAKE_SOURCE_DIR}/apps/kelvravm/main.cpp
+                 ${KELVRA_BUILDER_DIR}/nativeentry_placeholders.cpp)
+  target_link_libraries(${name} PRIVATE kelvra_runtime)
+  kelvra_warnings(${name})
+endfunction()
+
+# kelvra_check_wellknown(<target> CLASSPATH <dirs and jars...> [DEPENDS ...])
+# A build step that fails when the classes disagree with the runtime's table of well-known
+# classes, fields (object words), methods and layouts (kelvra_wellknown.def, compiled into the
+# builder).
+function(kelvra_check_wellknown target)
+  cmake_parse_arguments(WK "" "" "CLASSPATH;DEPENDS" ${ARGN})
+  set(args --check-wellknown)
+  foreach(entry IN LISTS WK_CLASSPATH)
+    list(APPEND args --bootcp ${entry})
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND kelvrabuilder ${args}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS kelvrabuilder ${WK_DEPENDS}
+    COMMENT "Checking the well-known classes, fields and methods"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()
