@@ -1,0 +1,70 @@
+package java.io;
+
+/** Reads bytes from a file of the operating system. */
+public class FileInputStream extends InputStream {
+    private final FileDescriptor fd;
+    private final String path;
+    private final Object closeLock = new Object();
+    private volatile boolean closed;
+
+    public FileInputStream(String name) throws FileNotFoundException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        fd = new FileDescriptor();
+        path = name;
+        open0(name);
+    }
+
+    public FileInputStream(FileDescriptor fdObj) {
+        if (fdObj == null) {
+            throw new NullPointerException();
+        }
+        fd = fdObj;
+        path = null;
+    }
+
+    private static native void initIDs();
+
+    private native void open0(String name) throws FileNotFoundException;
+
+    private native int read0() throws IOException;
+
+    private native int readBytes(byte[] b, int off, int len) throws IOException;
+
+    public native long skip(long n) throws IOException;
+
+    public native int available() throws IOException;
+
+    private native void close0() throws IOException;
+
+    static {
+        initIDs();
+    }
+
+    public int read() throws IOException {
+        return read0();
+    }
+
+    public int read(byte[] b) throws IOException {
+        return readBytes(b, 0, b.length);
+    }
+
+    public int read(byte[] b, int off, int len) throws IOException {
+        return readBytes(b, off, len);
+    }
+
+    public void close() throws IOException {
+        synchronized (closeLock) {
+            if (closed) {
+                return;
+            }
+            closed = true;
+        }
+        close0();
+    }
+
+    public final FileDescriptor getFD() throws IOException {
+        return fd;
+    }
+}

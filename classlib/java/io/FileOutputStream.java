@@ -1,0 +1,73 @@
+package java.io;
+
+/** Writes bytes to a file of the operating system. */
+public class FileOutputStream extends OutputStream {
+    private final FileDescriptor fd;
+    private final boolean append;
+    private final String path;
+    private final Object closeLock = new Object();
+    private volatile boolean closed;
+
+    public FileOutputStream(String name) throws FileNotFoundException {
+        this(name, false);
+    }
+
+    public FileOutputStream(String name, boolean append) throws FileNotFoundException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        this.fd = new FileDescriptor();
+        this.append = append;
+        this.path = name;
+        open0(name, append);
+    }
+
+    public FileOutputStream(FileDescriptor fdObj) {
+        if (fdObj == null) {
+            throw new NullPointerException();
+        }
+        this.fd = fdObj;
+        this.append = false;
+        this.path = null;
+    }
+
+    private static native void initIDs();
+
+    private native void open0(String name, boolean append) throws FileNotFoundException;
+
+    private native void write(int b, boolean append) throws IOException;
+
+    private native void writeBytes(byte[] b, int off, int len, boolean append) throws IOException;
+
+    private native void close0() throws IOException;
+
+    static {
+        initIDs();
+    }
+
+    public void write(int b) throws IOException {
+        write(b, append);
+    }
+
+    public void write(byte[] b) throws IOException {
+        writeBytes(b, 0, b.length, append);
+    }
+
+    public void write(byte[] b, int off, int len) throws IOException {
+        writeBytes(b, off, len, append);
+    }
+
+    public void close() throws IOException {
+        synchronized (closeLock) {
+            if (closed) {
+                return;
+            }
+            closed = true;
+        }
+        close0();
+    }
+
+    public final FileDescriptor getFD() throws IOException {
+        return fd;
+    }
+}

@@ -1,0 +1,656 @@
+package java.lang;
+
+import java.lang.reflect.Constructor;
+import java.lang.reflect.Field;
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.lang.reflect.Type;
+import java.security.ProtectionDomain;
+import java.util.ArrayList;
+
+/**
+ * A class object is the VM's class record: its 25 private instance fields are the record's words
+ * 3 to 27 in this order, and the class declares no other instance field (the record is 28 words).
+ * The VM owns every one of these fields; Java code here only reads a few of them.
+ *
+ * Natives that take a member record (getFeature*, get*Slot, get*Annotations*) are static; the
+ * record is an opaque object obtained from getNextField or getNextRoutine. Natives that describe
+ * the receiver class are instance methods.
+ */
+public final class Class<T> implements java.io.Serializable, Type {
+    private static final long serialVersionUID = 3206093459760846163L;
+
+    // ---- The class record (words 3 to 27). Words 11 and 14 hold an array only at times. ----
+    private Object mt;
+    private Object ancestors;
+    private int state_and_access;
+    private Object impls_or_link_next;
+    private Object cpool_data;
+    private int this_class;
+    private int super_and_shortModelIndex;
+    private ClassLoader loader;
+    private int interfaces;
+    private Object fields;
+    private Object methods;
+    private int refs;
+    private Class<?> elementOrHostClass;
+    private int layout;
+    private Object slot_17;
+    private int slot_18;
+    private Class<?> arrayOfClass;
+    private int sourceFileIndex;
+    private int[] innerClasses_;
+    private Object detailErrorMsgOrPendingException;
+    private Object cache;
+    private Object extra;
+    private ProtectionDomain protectionDomain;
+    private int unused2;
+    private int genericTypeSignatureIndex;
+
+    static final int TYPE_ID_VOID = 1;
+    static final int TYPE_ID_REFERENCE = 2;
+    static final int TYPE_ID_BOOLEAN = 4;
+    static final int TYPE_ID_CHAR = 5;
+    static final int TYPE_ID_FLOAT = 6;
+    static final int TYPE_ID_DOUBLE = 7;
+    static final int TYPE_ID_BYTE = 8;
+    static final int TYPE_ID_SHORT = 9;
+    static final int TYPE_ID_INT = 10;
+    static final int TYPE_ID_LONG = 11;
+
+    private static final int ACC_INTERFACE = 0x0200;
+    private static final int ACC_SYNTHETIC = 0x1000;
+    private static final int ACC_ANNOTATION = 0x2000;
+    private static final int ACC_ENUM = 0x4000;
+    private static final int ACC_KELVRA_ARRAY = 0x20000;
+
+    /** Class objects are made by the VM only. */
+    private Class() {
+    }
+
+    // ---- Natives of the receiver class ----
+    private native String getName0();
+
+    private native String getName1();
+
+    private native int getModifiers0();
+
+    native int getTypeId();
+
+    private native boolean inError();
+
+    public native Class<? super T> getSuperclass();
+
+    private native int numInterfaces();
+
+    private native Class<?> getInterface(int i);
+
+    /** True when c is a subtype of this class; both classes are linked first. */
+    native boolean compatibleClass(Class<?> c);
+
+    public native boolean isAssignableFrom(Class<?> cls);
+
+    private native String getGenericSignature0();
+
+    native Object getCpoolData();
+
+    native byte[] getRawAnnotations();
+
+    native byte[] getRawTypeAnnotations();
+
+    private native int getInnerClassInfoEntryCount();
+
+    private native Class<?> getInnerClassInfoInnerClass(int i);
+
+    private native Class<?> getInnerClassInfoOuterClass(int i);
+
+    private native Class<?> getDeclaringClass0();
+
+    private native Object[] getEnclosingMethod0();
+
+    native void verify();
+
+    /** The declared field record after f, or the first one when f is null; null at the end. */
+    private native Object getNextField(Object f);
+
+    /** The declared method record after m (constructors and initialisers included). */
+    private native Object getNextRoutine(Object m);
+
+    // ---- Static natives ----
+    static native Class<?> getPrimitiveClass(char descriptorLetter);
+
+    private static native boolean desiredAssertionStatus0(Class<?> c);
+
+    private static native Class<?> forName0(String name, boolean initialize, ClassLoader loader,
+                                            boolean dotted) throws ClassNotFoundException;
+
+    /** Throws e unchanged, checked exceptions included. */
+    static native void nativeThrowException(Exception e);
+
+    private static native String getFeatureName(Object member);
+
+    private static native String getFeatureDescriptor(Object member);
+
+    private static native String getGenericFeatureDescriptor(Object member, boolean isMethod);
+
+    private static native Class<?>[] getFeatureExceptionTypes(Object method);
+
+    private static native int getFeatureAccessFlags(Object member, boolean isMethod);
+
+    private static native int getFieldSlot(Object field);
+
+    private static native int getMethodSlot(Object method);
+
+    private static native byte[] getMethodAnnotations(Object method);
+
+    private static native byte[] getMethodParameterAnnotations(Object method);
+
+    private static native byte[] getMethodAnnotationDefault(Object method);
+
+    private static native byte[] getFieldAnnotations(Object field);
+
+    // ---- Loading ----
+    public static Class<?> forName(String className) throws ClassNotFoundException {
+        Class<?> caller = sun.reflect.Reflection.getCallerClass();
+        ClassLoader loader = caller == null ? ClassLoader.getSystemClassLoader() : caller.loader;
+        return forName0(className, true, loader, true);
+    }
+
+    public static Class<?> forName(String name, boolean initialize, ClassLoader loader)
+            throws ClassNotFoundException {
+        return forName0(name, initialize, loader, true);
+    }
+
+    public T newInstance() throws InstantiationException, IllegalAccessException {
+        if (isPrimitive() || isArray() || isInterface() || Modifier.isAbstract(getModifiers())) {
+            throw new InstantiationException(getName());
+        }
+        Constructor<T> c;
+        try {
+            c = getDeclaredConstructor();
+        } catch (NoSuchMethodException e) {
+            throw new InstantiationException(getName());
+        }
+        try {
+            return c.newInstance();
+        } catch (InvocationTargetException e) {
+            Throwable t = e.getTargetException();
+            if (t instanceof Exception) {
+                nativeThrowException((Exception) t);
+            }
+            if (t instanceof Error) {
+                throw (Error) t;
+            }
+            throw new InstantiationException(getName());
+        }
+    }
+
+    // ---- Names and kinds ----
+    public String getName() {
+        return getName0();
+    }
+
+    public String getTypeName() {
+        if (isArray()) {
+            return getComponentType().getTypeName() + "[]";
+        }
+        return getName();
+    }
+
+    public String getSimpleName() {
+        if (isArray()) {
+            return getComponentType().getSimpleName() + "[]";
+        }
+        String name = getName();
+        Class<?> outer = getEnclosingClass();
+        if (outer == null) {
+            return name.substring(name.lastIndexOf('.') + 1);
+        }
+        String rest = name.substring(outer.getName().length());
+        if (rest.length() > 0 && rest.charAt(0) == '$') {
+            rest = rest.substring(1);
+        }
+        int i = 0;
+        while (i < rest.length() && rest.charAt(i) >= '0' && rest.charAt(i) <= '9') {
+            i++;
+        }
+        return rest.substring(i);
+    }
+
+    public String toString() {
+        if (isPrimitive()) {
+            return getName();
+        }
+        return (isInterface() ? "interface " : "class ") + getName();
+    }
+
+    public boolean isInterface() {
+        return (state_and_access & ACC_INTERFACE) != 0;
+    }
+
+    public boolean isArray() {
+        return (state_and_access & ACC_KELVRA_ARRAY) != 0;
+    }
+
+    public boolean isPrimitive() {
+        return getTypeId() != TYPE_ID_REFERENCE;
+    }
+
+    public boolean isAnnotation() {
+        return (state_and_access & ACC_ANNOTATION) != 0;
+    }
+
+    public boolean isSynthetic() {
+        return (state_and_access & ACC_SYNTHETIC) != 0;
+    }
+
+    public boolean isEnum() {
+        return (state_and_access & ACC_ENUM) != 0 && getSuperclass() == Enum.class;
+    }
+
+    public boolean isAnonymousClass() {
+        return !isArray() && getEnclosingClass() != null && getSimpleName().length() == 0;
+    }
+
+    public boolean isMemberClass() {
+        return getDeclaringClass0() != null;
+    }
+
+    public boolean isInstance(Object obj) {
+        return obj != null && isAssignableFrom(obj.getClass());
+    }
+
+    @SuppressWarnings("unchecked")
+    public T cast(Object obj) {
+        if (obj != null && !isInstance(obj)) {
+            throw new ClassCastException("Cannot cast " + obj.getClass().getName() + " to " + getName());
+        }
+        return (T) obj;
+    }
+
+    @SuppressWarnings("unchecked")
+    public <U> Class<? extends U> asSubclass(Class<U> clazz) {
+        if (clazz.isAssignableFrom(this)) {
+            return (Class<? extends U>) this;
+        }
+        throw new ClassCastException(toString());
+    }
+
+    public int getModifiers() {
+        return getModifiers0();
+    }
+
+    public ClassLoader getClassLoader() {
+        return loader;
+    }
+
+    ClassLoader getClassLoader0() {
+        return loader;
+    }
+
+    public Class<?>[] getInterfaces() {
+        int n = numInterfaces();
+        Class<?>[] result = new Class<?>[n];
+        for (int i = 0; i < n; i++) {
+            result[i] = getInterface(i);
+        }
+        return result;
+    }
+
+    public Class<?> getComponentType() {
+        if (!isArray()) {
+            return null;
+        }
+        return classForDescriptor(getName().substring(1).replace('.', '/'), loader);
+    }
+
+    public Class<?> getDeclaringClass() {
+        return getDeclaringClass0();
+    }
+
+    public Class<?> getEnclosingClass() {
+        Object[] em = getEnclosingMethod0();
+        if (em != null) {
+            return (Class<?>) em[0];
+        }
+        return getDeclaringClass0();
+    }
+
+    public boolean desiredAssertionStatus() {
+        return desiredAssertionStatus0(this);
+    }
+
+    public ProtectionDomain getProtectionDomain() {
+        return protectionDomain;
+    }
+
+    /** The protection domain given when the class was defined; read by the VM. */
+    private ProtectionDomain getProtectionDomain0() {
+        return protectionDomain;
+    }
+
+    public java.io.InputStream getResourceAsStream(String name) {
+        throw new UnsupportedOperationException("Class.getResourceAsStream");
+    }
+
+    // ---- Enum support ----
+    @SuppressWarnings("unchecked")
+    public T[] getEnumConstants() {
+        T[] shared = getEnumConstantsShared();
+        if (shared == null) {
+            return null;
+        }
+        T[] copy = (T[]) java.lang.reflect.Array.newInstance(this, shared.length);
+        System.arraycopy(shared, 0, copy, 0, shared.length);
+        return copy;
+    }
+
+    @SuppressWarnings("unchecked")
+    T[] getEnumConstantsShared() {
+        if (!isEnum()) {
+            return null;
+        }
+        try {
+            Method values = getDeclaredMethod("values");
+            return (T[]) values.invoke(null);
+        } catch (NoSuchMethodException e) {
+            return null;
+        } catch (IllegalAccessException e) {
+            return null;
+        } catch (InvocationTargetException e) {
+            return null;
+        }
+    }
+
+    // ---- Reflection ----
+    public Field[] getDeclaredFields() {
+        ArrayList<Field> list = new ArrayList<Field>();
+        for (Object f = getNextField(null); f != null; f = getNextField(f)) {
+            list.add(createField(f));
+        }
+        return list.toArray(new Field[list.size()]);
+    }
+
+    public Field getDeclaredField(String name) throws NoSuchFieldException {
+        for (Object f = getNextField(null); f != null; f = getNextField(f)) {
+            if (getFeatureName(f).equals(name)) {
+                return createField(f);
+            }
+        }
+        throw new NoSuchFieldException(name);
+    }
+
+    public Field[] getFields() {
+        ArrayList<Field> list = new ArrayList<Field>();
+        collectPublicFields(list);
+        return list.toArray(new Field[list.size()]);
+    }
+
+    private void collectPublicFields(ArrayList<Field> list) {
+        for (Object f = getNextField(null); f != null; f = getNextField(f)) {
+            if (Modifier.isPublic(getFeatureAccessFlags(f, false))) {
+                list.add(createField(f));
+            }
+        }
+        Class<?>[] ifs = getInterfaces();
+        for (int i = 0; i < ifs.length; i++) {
+            ifs[i].collectPublicFields(list);
+        }
+        Class<?> s = getSuperclass();
+        if (s != null) {
+            s.collectPublicFields(list);
+        }
+    }
+
+    public Field getField(String name) throws NoSuchFieldException {
+        Field[] all = getFields();
+        for (int i = 0; i < all.length; i++) {
+            if (all[i].getName().equals(name)) {
+                return all[i];
+            }
+        }
+        throw new NoSuchFieldException(name);
+    }
+
+    public Method[] getDeclaredMethods() {
+        ArrayList<Method> list = new ArrayList<Method>();
+        for (Object m = getNextRoutine(null); m != null; m = getNextRoutine(m)) {
+            if (getFeatureName(m).charAt(0) != '<') {
+                list.add(createMethod(m));
+            }
+        }
+        return list.toArray(new Method[list.size()]);
+    }
+
+    public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        Method m = findDeclaredMethod(name, parameterTypes, false);
+        if (m == null) {
+            throw new NoSuchMethodException(methodToString(name, parameterTypes));
+        }
+        return m;
+    }
+
+    private Method findDeclaredMethod(String name, Class<?>[] parameterTypes, boolean publicOnly) {
+        Method best = null;
+        for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
+            if (!getFeatureName(r).equals(name)) {
+                continue;
+            }
+            if (publicOnly && !Modifier.isPublic(getFeatureAccessFlags(r, true))) {
+                continue;
+            }
+            Method m = createMethod(r);
+            if (sameTypes(m.getParameterTypes(), parameterTypes)) {
+                // Prefer the most specific return type among bridge twins.
+                if (best == null || best.getReturnType().isAssignableFrom(m.getReturnType())) {
+                    best = m;
+                }
+            }
+        }
+        return best;
+    }
+
+    public Method[] getMethods() {
+        ArrayList<Method> list = new ArrayList<Method>();
+        collectPublicMethods(list);
+        return list.toArray(new Method[list.size()]);
+    }
+
+    private void collectPublicMethods(ArrayList<Method> list) {
+        for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
+            if (getFeatureName(r).charAt(0) == '<' || !Modifier.isPublic(getFeatureAccessFlags(r, true))) {
+                continue;
+            }
+            Method m = createMethod(r);
+            boolean hidden = false;
+            for (int i = 0; i < list.size(); i++) {
+                Method other = list.get(i);
+                if (other.getName().equals(m.getName())
+                        && sameTypes(other.getParameterTypes(), m.getParameterTypes())) {
+                    hidden = true;
+                    break;
+                }
+            }
+            if (!hidden) {
+                list.add(m);
+            }
+        }
+        Class<?> s = getSuperclass();
+        if (s != null) {
+            s.collectPublicMethods(list);
+        }
+        Class<?>[] ifs = getInterfaces();
+        for (int i = 0; i < ifs.length; i++) {
+            ifs[i].collectPublicMethods(list);
+        }
+    }
+
+    public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        for (Class<?> c = this; c != null; c = c.getSuperclass()) {
+            Method m = c.findDeclaredMethod(name, parameterTypes, true);
+            if (m != null) {
+                return m;
+            }
+        }
+        Method m = findInterfaceMethod(this, name, parameterTypes);
+        if (m != null) {
+            return m;
+        }
+        throw new NoSuchMethodException(methodToString(name, parameterTypes));
+    }
+
+    private static Method findInterfaceMethod(Class<?> c, String name, Class<?>[] parameterTypes) {
+        for (; c != null; c = c.getSuperclass()) {
+            Class<?>[] ifs = c.getInterfaces();
+            for (int i = 0; i < ifs.length; i++) {
+                Method m = ifs[i].findDeclaredMethod(name, parameterTypes, true);
+                if (m == null) {
+                    m = findInterfaceMethod(ifs[i], name, parameterTypes);
+                }
+                if (m != null) {
+                    return m;
+                }
+            }
+        }
+        return null;
+    }
+
+    @SuppressWarnings("unchecked")
+    public Constructor<?>[] getDeclaredConstructors() {
+        ArrayList<Constructor<?>> list = new ArrayList<Constructor<?>>();
+        for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
+            if (getFeatureName(r).equals("<init>")) {
+                list.add(createConstructor(r));
+            }
+        }
+        return list.toArray(new Constructor<?>[list.size()]);
+    }
+
+    public Constructor<?>[] getConstructors() {
+        ArrayList<Constructor<?>> list = new ArrayList<Constructor<?>>();
+        Constructor<?>[] all = getDeclaredConstructors();
+        for (int i = 0; i < all.length; i++) {
+            if (Modifier.isPublic(all[i].getModifiers())) {
+                list.add(all[i]);
+            }
+        }
+        return list.toArray(new Constructor<?>[list.size()]);
+    }
+
+    @SuppressWarnings("unchecked")
+    public Constructor<T> getDeclaredConstructor(Class<?>... parameterTypes) throws NoSuchMethodException {
+        for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
+            if (getFeatureName(r).equals("<init>")) {
+                Constructor<T> c = (Constructor<T>) createConstructor(r);
+                if (sameTypes(c.getParameterTypes(), parameterTypes)) {
+                    return c;
+                }
+            }
+        }
+        throw new NoSuchMethodException(methodToString("<init>", parameterTypes));
+    }
+
+    public Constructor<T> getConstructor(Class<?>... parameterTypes) throws NoSuchMethodException {
+        Constructor<T> c = getDeclaredConstructor(parameterTypes);
+        if (!Modifier.isPublic(c.getModifiers())) {
+            throw new NoSuchMethodException(methodToString("<init>", parameterTypes));
+        }
+        return c;
+    }
+
+    private static boolean sameTypes(Class<?>[] a, Class<?>[] b) {
+        int na = a == null ? 0 : a.length;
+        int nb = b == null ? 0 : b.length;
+        if (na != nb) {
+            return false;
+        }
+        for (int i = 0; i < na; i++) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private String methodToString(String name, Class<?>[] types) {
+        StringBuilder sb = new StringBuilder();
+        sb.append(getName()).append('.').append(name).append('(');
+        if (types != null) {
+            for (int i = 0; i < types.length; i++) {
+                if (i > 0) {
+                    sb.append(", ");
+                }
+                sb.append(types[i] == null ? "null" : types[i].getName());
+            }
+        }
+        return sb.append(')').toString();
+    }
+
+    /** Makes the Field object of a field record; called by the VM as well. */
+    private Field createField(Object record) {
+        String desc = getFeatureDescriptor(record);
+        return new Field(this, getFeatureName(record), classForDescriptor(desc, loader),
+                         getFeatureAccessFlags(record, false), getFieldSlot(record),
+                         getGenericFeatureDescriptor(record, false), getFieldAnnotations(record));
+    }
+
+    /** Makes the Method object of a method record; called by the VM as well. */
+    private Method createMethod(Object record) {
+        String desc = getFeatureDescriptor(record);
+        Class<?>[] exceptions = getFeatureExceptionTypes(record);
+        if (exceptions == null) {
+            exceptions = new Class<?>[0];
+        }
+        return new Method(this, getFeatureName(record), parameterTypesOf(desc, loader),
+                          classForDescriptor(desc.substring(desc.indexOf(')') + 1), loader),
+                          exceptions, getFeatureAccessFlags(record, true), getMethodSlot(record),
+                          getGenericFeatureDescriptor(record, true), getMethodAnnotations(record),
+                          getMethodParameterAnnotations(record), getMethodAnnotationDefault(record));
+    }
+
+    /** Makes the Constructor object of a constructor record; called by the VM as well. */
+    private Constructor<T> createConstructor(Object record) {
+        String desc = getFeatureDescriptor(record);
+        Class<?>[] exceptions = getFeatureExceptionTypes(record);
+        if (exceptions == null) {
+            exceptions = new Class<?>[0];
+        }
+        return new Constructor<T>(this, parameterTypesOf(desc, loader), exceptions,
+                                  getFeatureAccessFlags(record, true), getMethodSlot(record),
+                                  getGenericFeatureDescriptor(record, true), getMethodAnnotations(record),
+                                  getMethodParameterAnnotations(record));
+    }
+
+    private static Class<?>[] parameterTypesOf(String desc, ClassLoader loader) {
+        ArrayList<Class<?>> list = new ArrayList<Class<?>>();
+        int i = 1;
+        while (desc.charAt(i) != ')') {
+            int end = i;
+            while (desc.charAt(end) == '[') {
+                end++;
+            }
+            if (desc.charAt(end) == 'L') {
+                end = desc.indexOf(';', end);
+            }
+            end++;
+            list.add(classForDescriptor(desc.substring(i, end), loader));
+            i = end;
+        }
+        return list.toArray(new Class<?>[list.size()]);
+    }
+
+    /** The class of a field descriptor ("I", "[J", "Ljava/lang/String;"), loaded without initialising. */
+    static Class<?> classForDescriptor(String desc, ClassLoader loader) {
+        char c = desc.charAt(0);
+        if (c != 'L' && c != '[') {
+            return getPrimitiveClass(c);
+        }
+        String name = c == 'L' ? desc.substring(1, desc.length() - 1) : desc;
+        try {
+            return forName0(name, false, loader, false);
+        } catch (ClassNotFoundException e) {
+            throw new NoClassDefFoundError(name.replace('/', '.'));
+        }
+    }
+}

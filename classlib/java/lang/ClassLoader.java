@@ -1,0 +1,221 @@
+package java.lang;
+
+import java.io.InputStream;
+import java.security.ProtectionDomain;
+import java.util.ArrayList;
+import java.util.concurrent.ConcurrentHashMap;
+
+/**
+ * A class loader. Every loader keeps the classes it defined in a VM class set (the opaque object
+ * of getNewPSArray). The first four instance fields are read by the VM: parent (3),
+ * parallelLockMap (4), loadedClasses_psArray (5) and uniqueClassLoaderID_ (7-8).
+ */
+public abstract class ClassLoader {
+    private final ClassLoader parent;
+    private final ConcurrentHashMap<String, Object> parallelLockMap;
+    private final Object loadedClasses_psArray;
+    private final long uniqueClassLoaderID_;
+
+    private static long nextLoaderID;
+    private static final ArrayList<Class<?>> parallelCapable = new ArrayList<Class<?>>();
+    private static ClassLoader systemClassLoader;
+
+    // ---- Natives ----
+    /** A new empty class set, the loader's table of its classes. */
+    private static native Object getNewPSArray();
+
+    /** Defines a class for this loader (the boot loader when the receiver is null). */
+    private native Class<?> defineClass0(String name, byte[] b, int off, int len, ProtectionDomain pd);
+
+    private static native void resolveClass0(Class<?> c);
+
+    /** The boot loader's class of that name, or null when there is none. */
+    private static native Class<?> findBootClass0(String name);
+
+    private native Class<?> findLoadedClass0(String name);
+
+    static native boolean isROMresource(String name);
+
+    static native Class<?>[] getLoadedClassesFromLoader(ClassLoader loader);
+
+    private static native AssertionStatusDirectives retrieveDirectives();
+
+    /** Loads the library at path for the class that asked for it, storing the handle in lib. */
+    static native void load(LoadLibrary.NativeLibrary lib, String path);
+
+    static native void unload(LoadLibrary.NativeLibrary lib);
+
+    static native long getLibrarySymbolAddress0(long handle, String name);
+
+    // ---- Construction ----
+    private static synchronized long nextID() {
+        return ++nextLoaderID;
+    }
+
+    private ClassLoader(Void unused, ClassLoader parent) {
+        this.parent = parent;
+        boolean parallel;
+        synchronized (parallelCapable) {
+            parallel = parallelCapable.contains(getClass());
+        }
+        this.parallelLockMap = parallel ? new ConcurrentHashMap<String, Object>() : null;
+        this.loadedClasses_psArray = getNewPSArray();
+        this.uniqueClassLoaderID_ = nextID();
+    }
+
+    protected ClassLoader(ClassLoader parent) {
+        this(null, parent);
+    }
+
+    protected ClassLoader() {
+        this(null, getSystemClassLoader());
+    }
+
+    protected static boolean registerAsParallelCapable() {
+        Class<?> caller = sun.reflect.Reflection.getCallerClass();
+        if (caller == null) {
+            return false;
+        }
+        synchronized (parallelCapable) {
+            if (!parallelCapable.contains(caller)) {
+                parallelCapable.add(caller);
+            }
+        }
+        return true;
+    }
+
+    // ---- Loading ----
+    public Class<?> loadClass(String name) throws ClassNotFoundException {
+        return loadClass(name, false);
+    }
+
+    protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
+        synchronized (getClassLoadingLock(name)) {
+            Class<?> c = findLoadedClass(name);
+            if (c == null) {
+                if (parent != null) {
+                    try {
+                        c = parent.loadClass(name, false);
+                    } catch (ClassNotFoundException e) {
+                        // not found by the parent: try this loader
+                    }
+                } else {
+                    c = findBootClass0(name);
+                }
+                if (c == null) {
+                    c = findClass(name);
+                }
+            }
+            if (resolve) {
+                resolveClass(c);
+            }
+            return c;
+        }
+    }
+
+    /** The VM's entry to this loader. */
+    private Class<?> loadClassInternal(String name) throws ClassNotFoundException {
+        if (parallelLockMap == null) {
+            synchronized (this) {
+                return loadClass(name);
+            }
+        }
+        return loadClass(name);
+    }
+
+    /** The location reported for classes defined with this protection domain: code sources are not kept yet. */
+    private String defineClassSourceLocation(ProtectionDomain pd) {
+        return null;
+    }
+
+    protected Object getClassLoadingLock(String className) {
+        Object lock = this;
+        if (parallelLockMap != null) {
+            Object newLock = new Object();
+            lock = parallelLockMap.putIfAbsent(className, newLock);
+            if (lock == null) {
+                lock = newLock;
+            }
+        }
+        return lock;
+    }
+
+    protected Class<?> findClass(String name) throws ClassNotFoundException {
+        throw new ClassNotFoundException(name);
+    }
+
+    protected final Class<?> defineClass(String name, byte[] b, int off, int len) throws ClassFormatError {
+        return defineClass(name, b, off, len, null);
+    }
+
+    protected final Class<?> defineClass(String name, byte[] b, int off, int len, ProtectionDomain pd)
+            throws ClassFormatError {
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new ArrayIndexOutOfBoundsException();
+        }
+        return defineClass0(name, b, off, len, pd);
+    }
+
+    protected final void resolveClass(Class<?> c) {
+        if (c == null) {
+            throw new NullPointerException();
+        }
+        resolveClass0(c);
+    }
+
+    protected final Class<?> findSystemClass(String name) throws ClassNotFoundException {
+        return getSystemClassLoader().loadClass(name);
+    }
+
+    protected final Class<?> findLoadedClass(String name) {
+        return findLoadedClass0(name);
+    }
+
+    public final ClassLoader getParent() {
+        return parent;
+    }
+
+    // ---- Resources ----
+    public InputStream getResourceAsStream(String name) {
+        InputStream in = parent != null ? parent.getResourceAsStream(name) : null;
+        return in != null ? in : findResourceAsStream(name);
+    }
+
+    /** This loader's own resource of that name, or null. */
+    InputStream findResourceAsStream(String name) {
+        return null;
+    }
+
+    public static InputStream getSystemResourceAsStream(String name) {
+        return getSystemClassLoader().getResourceAsStream(name);
+    }
+
+    // ---- The system class loader ----
+    public static ClassLoader getSystemClassLoader() {
+        synchronized (ClassLoader.class) {
+            if (systemClassLoader == null) {
+                systemClassLoader = new SystemClassLoader();
+            }
+            return systemClassLoader;
+        }
+    }
+
+    // ---- Assertions ----
+    private boolean defaultAssertionStatus;
+
+    public void setDefaultAssertionStatus(boolean enabled) {
+        defaultAssertionStatus = enabled;
+    }
+
+    public void clearAssertionStatus() {
+        defaultAssertionStatus = false;
+    }
+
+    boolean defaultAssertionStatus() {
+        if (defaultAssertionStatus) {
+            return true;
+        }
+        AssertionStatusDirectives d = retrieveDirectives();
+        return d != null && d.deflt;
+    }
+}

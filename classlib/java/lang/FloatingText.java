@@ -1,0 +1,453 @@
+package java.lang;
+
+/**
+ * Conversions between binary floating point and decimal text.
+ *
+ * Formatting gives the shortest decimal digit string that reads back as the same value (the free
+ * format digit generation with exact multi-word integer arithmetic), laid out as Double.toString
+ * and Float.toString specify. Parsing is exact for up to 15 significant digits with a decimal
+ * exponent of at most 22 in magnitude; beyond that it is correct to within one unit in the last
+ * place.
+ */
+final class FloatingText {
+    private FloatingText() {
+    }
+
+    // ---- A small non-negative big integer: 32-bit words, least significant first. ----
+    private static final class Big {
+        int[] w;
+        int n;
+
+        Big(long v) {
+            w = new int[40];
+            w[0] = (int) v;
+            w[1] = (int) (v >>> 32);
+            n = w[1] != 0 ? 2 : (w[0] != 0 ? 1 : 0);
+        }
+
+        Big copy() {
+            Big b = new Big(0);
+            b.w = new int[w.length];
+            System.arraycopy(w, 0, b.w, 0, n);
+            b.n = n;
+            return b;
+        }
+
+        private void room(int words) {
+            if (words > w.length) {
+                int[] bigger = new int[words + 8];
+                System.arraycopy(w, 0, bigger, 0, n);
+                w = bigger;
+            }
+        }
+
+        void mulSmall(int m) {
+            long carry = 0;
+            for (int i = 0; i < n; i++) {
+                long t = (w[i] & 0xFFFFFFFFL) * m + carry;
+                w[i] = (int) t;
+                carry = t >>> 32;
+            }
+            if (carry != 0) {
+                room(n + 1);
+                w[n++] = (int) carry;
+            }
+        }
+
+        void shiftLeft(int bits) {
+            if (n == 0 || bits == 0) {
+                return;
+            }
+            int words = bits >>> 5;
+            int rest = bits & 31;
+            room(n + words + 1);
+            if (rest == 0) {
+                for (int i = n - 1; i >= 0; i--) {
+                    w[i + words] = w[i];
+                }
+            } else {
+                w[n + words] = 0;
+                for (int i = n - 1; i >= 0; i--) {
+                    w[i + words + 1] |= w[i] >>> (32 - rest);
+                    w[i + words] = w[i] << rest;
+                }
+            }
+            for (int i = 0; i < words; i++) {
+                w[i] = 0;
+            }
+            n += words + 1;
+            while (n > 0 && w[n - 1] == 0) {
+                n--;
+            }
+        }
+
+        void add(Big b) {
+            int m = Math.max(n, b.n);
+            room(m + 1);
+            long carry = 0;
+            for (int i = 0; i < m; i++) {
+                long t = (i < n ? (w[i] & 0xFFFFFFFFL) : 0) + (i < b.n ? (b.w[i] & 0xFFFFFFFFL) : 0) + carry;
+                w[i] = (int) t;
+                carry = t >>> 32;
+            }
+            n = m;
+            if (carry != 0) {
+                w[n++] = (int) carry;
+            }
+        }
+
+        /** this -= b; requires this >= b. */
+        void sub(Big b) {
+            long borrow = 0;
+            for (int i = 0; i < n; i++) {
+                long t = (w[i] & 0xFFFFFFFFL) - (i < b.n ? (b.w[i] & 0xFFFFFFFFL) : 0) - borrow;
+                w[i] = (int) t;
+                borrow = t < 0 ? 1 : 0;
+            }
+            while (n > 0 && w[n - 1] == 0) {
+                n--;
+            }
+        }
+
+        int compareTo(Big b) {
+            if (n != b.n) {
+                return n < b.n ? -1 : 1;
+            }
+            for (int i = n - 1; i >= 0; i--) {
+                if (w[i] != b.w[i]) {
+                    return (w[i] & 0xFFFFFFFFL) < (b.w[i] & 0xFFFFFFFFL) ? -1 : 1;
+                }
+            }
+            return 0;
+        }
+
+        /** Compares this + b with c. */
+        int compareSum(Big b, Big c) {
+            Big s = copy();
+            s.add(b);
+            return s.compareTo(c);
+        }
+    }
+
+    /**
+     * Shortest digits of the positive finite value f * 2^e, where f has the given precision in
+     * bits (53 or 24) and the value's binary exponent is minExp at the least. Returns the digits
+     * and stores the decimal exponent (value = 0.d1d2... * 10^exp) in out[0].
+     */
+    private static char[] shortestDigits(long f, int e, int precisionBits, int minExp, int[] out) {
+        boolean even = (f & 1) == 0;
+        // Rounding interval: the value 2f * 2^(e-1), the gaps below and above it.
+        boolean unequalGaps = f == (1L << (precisionBits - 1)) && e > minExp;
+        Big r;
+        Big s;
+        Big mPlus;
+        Big mMinus;
+        if (e >= 0) {
+            r = new Big(f);
+            r.shiftLeft(e + (unequalGaps ? 2 : 1));
+            s = new Big(unequalGaps ? 4 : 2);
+            mPlus = new Big(1);
+            mPlus.shiftLeft(e + (unequalGaps ? 1 : 0));
+            mMinus = new Big(1);
+            mMinus.shiftLeft(e);
+        } else {
+            r = new Big(f);
+            r.shiftLeft(unequalGaps ? 2 : 1);
+            s = new Big(1);
+            s.shiftLeft(-e + (unequalGaps ? 2 : 1));
+            mPlus = new Big(unequalGaps ? 2 : 1);
+            mMinus = new Big(1);
+        }
+        // Estimate the decimal exponent k = ceil(log10(value)), then scale so that
+        // r / s lies in [0.1, 1).
+        double approx = (e + 63 - Long.numberOfLeadingZeros(f)) * 0.30102999566398114;
+        int k = (int) approx;
+        if (approx > k) {
+            k++;
+        }
+        if (k >= 0) {
+            for (int i = 0; i < k; i++) {
+                s.mulSmall(10);
+            }
+        } else {
+            for (int i = 0; i < -k; i++) {
+                r.mulSmall(10);
+                mPlus.mulSmall(10);
+                mMinus.mulSmall(10);
+            }
+        }
+        // Fix the estimate: the high end of the interval must stay below s (or at it, for even).
+        while (true) {
+            int c = r.compareSum(mPlus, s);
+            if (c > 0 || (even && c == 0)) {
+                s.mulSmall(10);
+                k++;
+            } else {
+                break;
+            }
+        }
+        while (true) {
+            Big r10 = r.copy();
+            r10.mulSmall(10);
+            Big p10 = mPlus.copy();
+            p10.mulSmall(10);
+            int c = r10.compareSum(p10, s);
+            if (c < 0 || (!even && c == 0)) {
+                r = r10;
+                mPlus = p10;
+                mMinus.mulSmall(10);
+                k--;
+            } else {
+                break;
+            }
+        }
+        char[] digits = new char[20];
+        int count = 0;
+        while (true) {
+            r.mulSmall(10);
+            mPlus.mulSmall(10);
+            mMinus.mulSmall(10);
+            int d = 0;
+            while (r.compareTo(s) >= 0) {
+                r.sub(s);
+                d++;
+            }
+            int cLow = r.compareTo(mMinus);
+            boolean low = even ? cLow <= 0 : cLow < 0;
+            int cHigh = r.compareSum(mPlus, s);
+            boolean high = even ? cHigh >= 0 : cHigh > 0;
+            if (!low && !high) {
+                digits[count++] = (char) ('0' + d);
+                continue;
+            }
+            if (low && high) {
+                // Both neighbours qualify: take the nearer one (2r against s), ties round up.
+                Big twice = r.copy();
+                twice.shiftLeft(1);
+                if (twice.compareTo(s) >= 0) {
+                    d++;
+                }
+            } else if (high) {
+                d++;
+            }
+            digits[count++] = (char) ('0' + d);
+            break;
+        }
+        // A final digit of 10 carries into the digits before it.
+        int i = count - 1;
+        while (i > 0 && digits[i] > '9') {
+            digits[i] = '0';
+            digits[--i]++;
+        }
+        if (digits[0] > '9') {
+            digits[0] = '1';
+            k++;
+            for (int j = 1; j < count; j++) {
+                digits[j] = '0';
+            }
+        }
+        while (count > 1 && digits[count - 1] == '0') {
+            count--;
+        }
+        char[] result = new char[count];
+        System.arraycopy(digits, 0, result, 0, count);
+        out[0] = k;
+        return result;
+    }
+
+    static String toJavaFormat(double d) {
+        long bits = Double.doubleToRawLongBits(d);
+        boolean negative = bits < 0;
+        int be = (int) ((bits >>> 52) & 0x7FF);
+        long f = bits & 0xFFFFFFFFFFFFFL;
+        if (be == 0x7FF) {
+            return f != 0 ? "NaN" : (negative ? "-Infinity" : "Infinity");
+        }
+        if (be == 0 && f == 0) {
+            return negative ? "-0.0" : "0.0";
+        }
+        int e;
+        if (be == 0) {
+            e = -1074;
+        } else {
+            f |= 1L << 52;
+            e = be - 1075;
+        }
+        int[] exp = new int[1];
+        char[] digits = shortestDigits(f, e, 53, -1074, exp);
+        return layout(negative, digits, exp[0]);
+    }
+
+    static String toJavaFormat(float v) {
+        int bits = Float.floatToRawIntBits(v);
+        boolean negative = bits < 0;
+        int be = (bits >>> 23) & 0xFF;
+        long f = bits & 0x7FFFFF;
+        if (be == 0xFF) {
+            return f != 0 ? "NaN" : (negative ? "-Infinity" : "Infinity");
+        }
+        if (be == 0 && f == 0) {
+            return negative ? "-0.0" : "0.0";
+        }
+        int e;
+        if (be == 0) {
+            e = -149;
+        } else {
+            f |= 1L << 23;
+            e = be - 150;
+        }
+        int[] exp = new int[1];
+        char[] digits = shortestDigits(f, e, 24, -149, exp);
+        return layout(negative, digits, exp[0]);
+    }
+
+    /** Lays out 0.digits * 10^k as plain decimal for 10^-3 <= |v| < 10^7, else as d.dddE<n>. */
+    private static String layout(boolean negative, char[] digits, int k) {
+        StringBuilder sb = new StringBuilder(26);
+        if (negative) {
+            sb.append('-');
+        }
+        int n = digits.length;
+        if (k > -3 && k <= 7) {
+            if (k <= 0) {
+                sb.append("0.");
+                for (int i = k; i < 0; i++) {
+                    sb.append('0');
+                }
+                sb.append(digits, 0, n);
+            } else {
+                for (int i = 0; i < k; i++) {
+                    sb.append(i < n ? digits[i] : '0');
+                }
+                sb.append('.');
+                if (n > k) {
+                    sb.append(digits, k, n - k);
+                } else {
+                    sb.append('0');
+                }
+            }
+        } else {
+            sb.append(digits[0]).append('.');
+            if (n > 1) {
+                sb.append(digits, 1, n - 1);
+            } else {
+                sb.append('0');
+            }
+            sb.append('E').append(k - 1);
+        }
+        return sb.toString();
+    }
+
+    // ---- Parsing ----
+    private static final double[] POW10 = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
+    };
+
+    static double parseDouble(String in) throws NumberFormatException {
+        String s = in.trim();
+        int len = s.length();
+        int i = 0;
+        boolean negative = false;
+        if (i < len && (s.charAt(i) == '+' || s.charAt(i) == '-')) {
+            negative = s.charAt(i) == '-';
+            i++;
+        }
+        if (s.startsWith("NaN", i) && i + 3 == len) {
+            return Double.NaN;
+        }
+        if (s.startsWith("Infinity", i) && i + 8 == len) {
+            return negative ? Double.NEGATIVE_INFINITY : Double.POSITIVE_INFINITY;
+        }
+        long mantissa = 0;
+        int significant = 0;
+        int dropped = 0;
+        int decimalShift = 0;
+        boolean anyDigit = false;
+        boolean point = false;
+        for (; i < len; i++) {
+            char c = s.charAt(i);
+            if (c >= '0' && c <= '9') {
+                anyDigit = true;
+                if (mantissa == 0 && c == '0') {
+                    if (point) {
+                        decimalShift--;
+                    }
+                    continue;
+                }
+                if (significant < 18) {
+                    mantissa = mantissa * 10 + (c - '0');
+                    significant++;
+                    if (point) {
+                        decimalShift--;
+                    }
+                } else {
+                    dropped++;
+                    if (!point) {
+                        decimalShift++;
+                    }
+                }
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!anyDigit) {
+            throw new NumberFormatException("For input string: \"" + in + "\"");
+        }
+        int exponent = 0;
+        if (i < len && (s.charAt(i) == 'e' || s.charAt(i) == 'E')) {
+            i++;
+            boolean expNegative = false;
+            if (i < len && (s.charAt(i) == '+' || s.charAt(i) == '-')) {
+                expNegative = s.charAt(i) == '-';
+                i++;
+            }
+            int start = i;
+            for (; i < len && s.charAt(i) >= '0' && s.charAt(i) <= '9'; i++) {
+                if (exponent < 100000) {
+                    exponent = exponent * 10 + (s.charAt(i) - '0');
+                }
+            }
+            if (i == start) {
+                throw new NumberFormatException("For input string: \"" + in + "\"");
+            }
+            if (expNegative) {
+                exponent = -exponent;
+            }
+        }
+        if (i < len && "fFdD".indexOf(s.charAt(i)) >= 0) {
+            i++;
+        }
+        if (i != len) {
+            throw new NumberFormatException("For input string: \"" + in + "\"");
+        }
+        double v;
+        int e10 = exponent + decimalShift;
+        if (mantissa == 0) {
+            v = 0.0;
+        } else if (significant <= 15 && dropped == 0 && e10 >= -22 && e10 <= 22) {
+            v = e10 >= 0 ? (double) mantissa * POW10[e10] : (double) mantissa / POW10[-e10];
+        } else {
+            v = (double) mantissa;
+            int e = e10;
+            while (e > 22) {
+                v *= 1e22;
+                e -= 22;
+                if (v == Double.POSITIVE_INFINITY) {
+                    break;
+                }
+            }
+            while (e < -22) {
+                v /= 1e22;
+                e += 22;
+                if (v == 0.0) {
+                    break;
+                }
+            }
+            v = e >= 0 ? v * POW10[e] : v / POW10[-e];
+        }
+        return negative ? -v : v;
+    }
+}

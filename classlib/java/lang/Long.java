@@ -1,0 +1,343 @@
+package java.lang;
+
+public final class Long extends Number implements Comparable<Long> {
+    private static final long serialVersionUID = 4290774380558885855L;
+
+    public static final long MIN_VALUE = 0x8000000000000000L;
+    public static final long MAX_VALUE = 0x7fffffffffffffffL;
+    public static final int SIZE = 64;
+    public static final int BYTES = 8;
+    @SuppressWarnings("unchecked")
+    public static final Class<Long> TYPE = (Class<Long>) Class.getPrimitiveClass('J');
+
+    static final char[] digits = {
+        '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h',
+        'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'
+    };
+
+    private final long value;
+
+    private static final Long[] cache = new Long[256];
+
+    public Long(long value) {
+        this.value = value;
+    }
+
+    public Long(String s) throws NumberFormatException {
+        this.value = parseLong(s, 10);
+    }
+
+    public static Long valueOf(long v) {
+        if (v >= -128 && v <= 127) {
+            int i = (int) v + 128;
+            Long c = cache[i];
+            if (c == null) {
+                c = new Long(v);
+                cache[i] = c;
+            }
+            return c;
+        }
+        return new Long(v);
+    }
+
+    public static String toString(long i, int radix) {
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            radix = 10;
+        }
+        char[] buf = new char[65];
+        int p = buf.length;
+        boolean negative = i < 0;
+        // Work with the negative value so that MIN_VALUE needs no special case.
+        long n = negative ? i : -i;
+        do {
+            buf[--p] = digits[(int) -(n % radix)];
+            n /= radix;
+        } while (n != 0);
+        if (negative) {
+            buf[--p] = '-';
+        }
+        return String.copyOf(buf, p, buf.length - p);
+    }
+
+    public static String toString(long i) {
+        return toString(i, 10);
+    }
+
+    private static String toUnsignedPowerOfTwo(long i, int shift) {
+        char[] buf = new char[64];
+        int p = buf.length;
+        long mask = (1 << shift) - 1;
+        do {
+            buf[--p] = digits[(int) (i & mask)];
+            i >>>= shift;
+        } while (i != 0);
+        return String.copyOf(buf, p, buf.length - p);
+    }
+
+    public static String toHexString(long i) {
+        return toUnsignedPowerOfTwo(i, 4);
+    }
+
+    public static String toOctalString(long i) {
+        return toUnsignedPowerOfTwo(i, 3);
+    }
+
+    public static String toBinaryString(long i) {
+        return toUnsignedPowerOfTwo(i, 1);
+    }
+
+    public static long parseLong(String s, int radix) throws NumberFormatException {
+        if (s == null) {
+            throw new NumberFormatException("null");
+        }
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            throw new NumberFormatException("radix " + radix + " out of range");
+        }
+        int len = s.length();
+        if (len == 0) {
+            throw NumberFormatException.forInputString(s);
+        }
+        int i = 0;
+        boolean negative = false;
+        long limit = -MAX_VALUE;
+        char first = s.charAt(0);
+        if (first == '-' || first == '+') {
+            negative = first == '-';
+            if (negative) {
+                limit = MIN_VALUE;
+            }
+            i = 1;
+            if (len == 1) {
+                throw NumberFormatException.forInputString(s);
+            }
+        }
+        long multmin = limit / radix;
+        long result = 0;
+        // Accumulate negatively, which reaches MIN_VALUE without overflow.
+        for (; i < len; i++) {
+            int d = Character.digit(s.charAt(i), radix);
+            if (d < 0 || result < multmin) {
+                throw NumberFormatException.forInputString(s);
+            }
+            result *= radix;
+            if (result < limit + d) {
+                throw NumberFormatException.forInputString(s);
+            }
+            result -= d;
+        }
+        return negative ? result : -result;
+    }
+
+    public static long parseLong(String s) throws NumberFormatException {
+        return parseLong(s, 10);
+    }
+
+    public static Long valueOf(String s, int radix) throws NumberFormatException {
+        return valueOf(parseLong(s, radix));
+    }
+
+    public static Long valueOf(String s) throws NumberFormatException {
+        return valueOf(parseLong(s, 10));
+    }
+
+    public static Long decode(String nm) throws NumberFormatException {
+        if (nm.length() == 0) {
+            throw new NumberFormatException("Zero length string");
+        }
+        int index = 0;
+        boolean negative = false;
+        char first = nm.charAt(0);
+        if (first == '-' || first == '+') {
+            negative = first == '-';
+            index++;
+        }
+        int radix = 10;
+        if (nm.startsWith("0x", index) || nm.startsWith("0X", index)) {
+            index += 2;
+            radix = 16;
+        } else if (nm.startsWith("#", index)) {
+            index++;
+            radix = 16;
+        } else if (nm.startsWith("0", index) && nm.length() > 1 + index) {
+            index++;
+            radix = 8;
+        }
+        if (nm.startsWith("-", index) || nm.startsWith("+", index)) {
+            throw new NumberFormatException("Sign character in wrong position");
+        }
+        String digitsText = nm.substring(index);
+        return valueOf(parseLong(negative ? "-" + digitsText : digitsText, radix));
+    }
+
+    public byte byteValue() {
+        return (byte) value;
+    }
+
+    public short shortValue() {
+        return (short) value;
+    }
+
+    public int intValue() {
+        return (int) value;
+    }
+
+    public long longValue() {
+        return value;
+    }
+
+    public float floatValue() {
+        return value;
+    }
+
+    public double doubleValue() {
+        return value;
+    }
+
+    public String toString() {
+        return toString(value);
+    }
+
+    public int hashCode() {
+        return hashCode(value);
+    }
+
+    public static int hashCode(long v) {
+        return (int) (v ^ (v >>> 32));
+    }
+
+    public boolean equals(Object obj) {
+        return obj instanceof Long && value == ((Long) obj).longValue();
+    }
+
+    public int compareTo(Long other) {
+        return compare(value, other.value);
+    }
+
+    public static int compare(long x, long y) {
+        return (x < y) ? -1 : ((x == y) ? 0 : 1);
+    }
+
+    public static int compareUnsigned(long x, long y) {
+        return compare(x + MIN_VALUE, y + MIN_VALUE);
+    }
+
+    public static long sum(long a, long b) {
+        return a + b;
+    }
+
+    public static long max(long a, long b) {
+        return Math.max(a, b);
+    }
+
+    public static long min(long a, long b) {
+        return Math.min(a, b);
+    }
+
+    public static int bitCount(long i) {
+        int n = 0;
+        while (i != 0) {
+            i &= i - 1;
+            n++;
+        }
+        return n;
+    }
+
+    public static int numberOfLeadingZeros(long i) {
+        if (i == 0) {
+            return 64;
+        }
+        int n = 0;
+        while (i > 0) {
+            i <<= 1;
+            n++;
+        }
+        return n;
+    }
+
+    public static int numberOfTrailingZeros(long i) {
+        if (i == 0) {
+            return 64;
+        }
+        int n = 0;
+        while ((i & 1) == 0) {
+            i >>>= 1;
+            n++;
+        }
+        return n;
+    }
+
+    public static long highestOneBit(long i) {
+        return i == 0 ? 0 : (MIN_VALUE >>> numberOfLeadingZeros(i));
+    }
+
+    public static long lowestOneBit(long i) {
+        return i & -i;
+    }
+
+    public static long rotateLeft(long i, int distance) {
+        return (i << distance) | (i >>> -distance);
+    }
+
+    public static long rotateRight(long i, int distance) {
+        return (i >>> distance) | (i << -distance);
+    }
+
+    public static long reverse(long i) {
+        long r = 0;
+        for (int k = 0; k < 64; k++) {
+            r = (r << 1) | (i & 1);
+            i >>>= 1;
+        }
+        return r;
+    }
+
+    public static long reverseBytes(long i) {
+        long r = 0;
+        for (int k = 0; k < 8; k++) {
+            r = (r << 8) | (i & 0xFF);
+            i >>>= 8;
+        }
+        return r;
+    }
+
+    public static int signum(long i) {
+        return (int) ((i >> 63) | (-i >>> 63));
+    }
+
+    public static String toUnsignedString(long i) {
+        if (i >= 0) {
+            return toString(i);
+        }
+        long quot = (i >>> 1) / 5;
+        long rem = i - quot * 10;
+        return toString(quot) + rem;
+    }
+
+    public static long divideUnsigned(long dividend, long divisor) {
+        if (divisor < 0) {
+            return compareUnsigned(dividend, divisor) < 0 ? 0 : 1;
+        }
+        if (dividend >= 0) {
+            return dividend / divisor;
+        }
+        long quotient = ((dividend >>> 1) / divisor) << 1;
+        long rem = dividend - quotient * divisor;
+        return quotient + (compareUnsigned(rem, divisor) >= 0 ? 1 : 0);
+    }
+
+    public static long remainderUnsigned(long dividend, long divisor) {
+        return dividend - divideUnsigned(dividend, divisor) * divisor;
+    }
+
+    public static Long getLong(String nm) {
+        String v = nm == null || nm.length() == 0 ? null : System.getProperty(nm);
+        if (v != null) {
+            try {
+                return decode(v);
+            } catch (NumberFormatException e) {
+                return null;
+            }
+        }
+        return null;
+    }
+}

@@ -1,0 +1,127 @@
+package java.lang;
+
+/** The running VM: memory figures, exit, and the native libraries linked into the executable. */
+public class Runtime {
+    private static final Runtime currentRuntime = new Runtime();
+
+    static final int LIB_UNKNOWN = 0;
+    static final int GRAPHICS_LIB_FREETYPE = 1;
+    static final int GRAPHICS_LIB_LCMS = 2;
+    static final int GRAPHICS_LIB_JPEG = 3;
+    static final int GRAPHICS_LIB_AWT = 4;
+    static final int GRAPHICS_LIB_FONTMANAGER = 5;
+    static final int LIB_NIO = 6;
+    static final int LIB_NET = 7;
+    static final int GRAPHICS_LIB_SPLASHSCREEN = 8;
+    static final int GRAPHICS_LIB_IMAGE = 9;
+    static final int LIB_RMI = 10;
+    static final int LIB_MANAGEMENT = 11;
+    static final int LIB_JAAS = 12;
+
+    private Runtime() {
+    }
+
+    public static Runtime getRuntime() {
+        return currentRuntime;
+    }
+
+    // ---- Natives ----
+    /** Starts the statically linked library with the given number; true when it is one. */
+    static native boolean JNIOnLoad0(int library);
+
+    public native long freeMemory();
+
+    public native long totalMemory();
+
+    public native long maxMemory();
+
+    public native void gc();
+
+    private static native void runFinalization0();
+
+    public native void traceInstructions(boolean on);
+
+    public native void traceMethodCalls(boolean on);
+
+    /** The number of a library that is linked into the executable, LIB_UNKNOWN for others. */
+    static int mapJNILib2Int(String name) {
+        String[] names = {"freetype", "lcms", "jpeg", "awt", "fontmanager", "nio", "net", "splashscreen",
+                          "image", "rmi", "management", "jaas_unix"};
+        for (int i = 0; i < names.length; i++) {
+            if (names[i].equals(name)) {
+                return i + 1;
+            }
+        }
+        return LIB_UNKNOWN;
+    }
+
+    // ---- Exit ----
+    public void exit(int status) {
+        Shutdown.exit(status);
+    }
+
+    public void halt(int status) {
+        Shutdown.halt(status);
+    }
+
+    public void addShutdownHook(Thread hook) {
+        if (hook == null) {
+            throw new NullPointerException();
+        }
+        if (hook.isAlive()) {
+            throw new IllegalArgumentException("Hook already running");
+        }
+        Shutdown.add(hook);
+    }
+
+    public boolean removeShutdownHook(Thread hook) {
+        if (hook == null) {
+            throw new NullPointerException();
+        }
+        return Shutdown.remove(hook);
+    }
+
+    public void runFinalization() {
+        runFinalization0();
+    }
+
+    public int availableProcessors() {
+        String n = System.getProperty("kelvra.num_cpus");
+        if (n != null) {
+            try {
+                int v = Integer.parseInt(n);
+                if (v > 0) {
+                    return v;
+                }
+            } catch (NumberFormatException e) {
+                // fall through to one CPU
+            }
+        }
+        return 1;
+    }
+
+    // ---- Native libraries ----
+    public void load(String filename) {
+        if (filename == null) {
+            throw new NullPointerException();
+        }
+        if (!filename.startsWith("/")) {
+            throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
+        }
+        LoadLibrary.load(sun.reflect.Reflection.getCallerClass(), filename);
+    }
+
+    public void loadLibrary(String libname) {
+        if (libname == null) {
+            throw new NullPointerException();
+        }
+        if (libname.indexOf('/') >= 0) {
+            throw new UnsatisfiedLinkError("Directory separator should not appear in library name: " + libname);
+        }
+        int number = mapJNILib2Int(libname);
+        if (number != LIB_UNKNOWN && JNIOnLoad0(number)) {
+            return;
+        }
+        LoadLibrary.loadLibrary(sun.reflect.Reflection.getCallerClass(), libname);
+    }
+}

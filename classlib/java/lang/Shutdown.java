@@ -1,0 +1,73 @@
+package java.lang;
+
+import java.util.ArrayList;
+
+/** The shutdown sequence: the registered hooks run once, then the VM halts. */
+final class Shutdown {
+    private Shutdown() {
+    }
+
+    private static final Object lock = new Object();
+    private static ArrayList<Thread> hooks = new ArrayList<Thread>();
+    private static boolean shuttingDown;
+
+    /** Records the status as the exit code unless one is recorded already, and ends the VM. */
+    static native void halt0(int status);
+
+    /** Runs every pending finalizer. */
+    private static native void runAllFinalizers();
+
+    static void add(Thread hook) {
+        synchronized (lock) {
+            if (shuttingDown) {
+                throw new IllegalStateException("Shutdown in progress");
+            }
+            if (hooks.contains(hook)) {
+                throw new IllegalArgumentException("Hook previously registered");
+            }
+            hooks.add(hook);
+        }
+    }
+
+    static boolean remove(Thread hook) {
+        synchronized (lock) {
+            if (shuttingDown) {
+                throw new IllegalStateException("Shutdown in progress");
+            }
+            return hooks.remove(hook);
+        }
+    }
+
+    /** Runs the hooks (each on its own thread, all joined), then halts with the status. */
+    static void exit(int status) {
+        ArrayList<Thread> toRun = null;
+        synchronized (lock) {
+            if (!shuttingDown) {
+                shuttingDown = true;
+                toRun = hooks;
+                hooks = new ArrayList<Thread>();
+            }
+        }
+        if (toRun != null) {
+            for (int i = 0; i < toRun.size(); i++) {
+                toRun.get(i).start();
+            }
+            for (int i = 0; i < toRun.size(); i++) {
+                Thread t = toRun.get(i);
+                while (true) {
+                    try {
+                        t.join();
+                        break;
+                    } catch (InterruptedException e) {
+                        // keep waiting for the hook
+                    }
+                }
+            }
+        }
+        halt0(status);
+    }
+
+    static void halt(int status) {
+        halt0(status);
+    }
+}

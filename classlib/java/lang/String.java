@@ -1,0 +1,885 @@
+package java.lang;
+
+import java.io.UnsupportedEncodingException;
+import java.util.Comparator;
+
+/**
+ * A string is its own character array: the VM stores the characters as the elements of a 16-bit
+ * array whose class word is java/lang/String, so the class has no instance fields. Constructors
+ * run on an object that the VM allocated as a bare head block and turn it into an array of the
+ * right length (allocString); methods that make a new string build a char[] and retag it in place
+ * (cast2string), so the char[] must not be used afterwards.
+ */
+public final class String implements java.io.Serializable, Comparable<String>, CharSequence {
+    private static final long serialVersionUID = -6849794470754667710L;
+
+    public static final Comparator<String> CASE_INSENSITIVE_ORDER = new CaseInsensitiveComparator();
+
+    // ---- Natives ----
+    /** Turns the receiver, a bare head block, into a string of n characters, all zero. */
+    private native void allocString(int n);
+
+    /** Stores c at index i of the receiver; the caller guarantees 0 <= i < length(). */
+    private native void setCharacter(int i, char c);
+
+    /** Copies n characters between char arrays and strings, overlap-safe; no bounds check. */
+    private static native void copyChars(Object src, int srcPos, Object dst, int dstPos, int n);
+
+    /** Makes the first n characters of a the string a (in place) and returns it. */
+    private static native String cast2string(char[] a, int n);
+
+    private static native Object makeImmortal0(Object o);
+
+    /** The equal string interned by the VM or the builder, or null; ends the VM's own interning. */
+    private native String findInternedSystemString();
+
+    public native char charAt(int index);
+
+    public native boolean equals(Object anObject);
+
+    public native int compareTo(String anotherString);
+
+    public native int hashCode();
+
+    /** First index i in [from, end - str.length()] where str occurs in chars (a char[] or a String). */
+    private static native int indexOf(Object chars, int end, String str, int from);
+
+    /** The number of characters: the length of the receiver's own array. */
+    public native int length();
+
+    // ---- Constructors ----
+    public String() {
+        allocString(0);
+    }
+
+    public String(String original) {
+        int n = original.length();
+        allocString(n);
+        copyChars(original, 0, this, 0, n);
+    }
+
+    public String(char[] value) {
+        this(value, 0, value.length);
+    }
+
+    public String(char[] value, int offset, int count) {
+        checkRange(value.length, offset, count);
+        allocString(count);
+        copyChars(value, offset, this, 0, count);
+    }
+
+    public String(int[] codePoints, int offset, int count) {
+        checkRange(codePoints.length, offset, count);
+        int n = 0;
+        for (int i = offset; i < offset + count; i++) {
+            int cp = codePoints[i];
+            if (!Character.isValidCodePoint(cp)) {
+                throw new IllegalArgumentException(Integer.toString(cp));
+            }
+            n += Character.charCount(cp);
+        }
+        allocString(n);
+        int j = 0;
+        for (int i = offset; i < offset + count; i++) {
+            int cp = codePoints[i];
+            if (cp < Character.MIN_SUPPLEMENTARY_CODE_POINT) {
+                setCharacter(j++, (char) cp);
+            } else {
+                setCharacter(j++, Character.highSurrogate(cp));
+                setCharacter(j++, Character.lowSurrogate(cp));
+            }
+        }
+    }
+
+    public String(byte[] bytes) {
+        this(bytes, 0, bytes.length);
+    }
+
+    public String(byte[] bytes, int offset, int length) {
+        checkRange(bytes.length, offset, length);
+        char[] buf = new char[length];
+        int n = decodeUtf8(bytes, offset, length, buf);
+        allocString(n);
+        copyChars(buf, 0, this, 0, n);
+    }
+
+    public String(byte[] bytes, String charsetName) throws UnsupportedEncodingException {
+        this(bytes, 0, bytes.length, charsetName);
+    }
+
+    public String(byte[] bytes, int offset, int length, String charsetName)
+            throws UnsupportedEncodingException {
+        if (charsetName == null) {
+            throw new NullPointerException("charsetName");
+        }
+        checkRange(bytes.length, offset, length);
+        char[] buf = new char[length];
+        int n;
+        switch (charsetKind(charsetName)) {
+            case CHARSET_UTF8:
+                n = decodeUtf8(bytes, offset, length, buf);
+                break;
+            case CHARSET_LATIN1:
+                for (int i = 0; i < length; i++) {
+                    buf[i] = (char) (bytes[offset + i] & 0xFF);
+                }
+                n = length;
+                break;
+            case CHARSET_ASCII:
+                for (int i = 0; i < length; i++) {
+                    int b = bytes[offset + i];
+                    buf[i] = b < 0 ? '\uFFFD' : (char) b;
+                }
+                n = length;
+                break;
+            default:
+                throw new UnsupportedEncodingException(charsetName);
+        }
+        allocString(n);
+        copyChars(buf, 0, this, 0, n);
+    }
+
+    public String(StringBuffer buffer) {
+        this(buffer.toString());
+    }
+
+    public String(StringBuilder builder) {
+        this(builder.toString());
+    }
+
+    private static void checkRange(int arrayLength, int offset, int count) {
+        if (offset < 0) {
+            throw new StringIndexOutOfBoundsException(offset);
+        }
+        if (count < 0) {
+            throw new StringIndexOutOfBoundsException(count);
+        }
+        if (offset > arrayLength - count) {
+            throw new StringIndexOutOfBoundsException(offset + count);
+        }
+    }
+
+    // ---- Making strings from char arrays (package use) ----
+    /** The string of the first n characters of buf; buf becomes the string and must not be used again. */
+    static String adopt(char[] buf, int n) {
+        return cast2string(buf, n);
+    }
+
+    /** A new string of the characters value[offset .. offset + count). */
+    static String copyOf(char[] value, int offset, int count) {
+        char[] buf = new char[count];
+        System.arraycopy(value, offset, buf, 0, count);
+        return cast2string(buf, count);
+    }
+
+    /** Copies characters of s into dst without bounds checks (callers check). */
+    static void getCharsNoCheck(String s, int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        copyChars(s, srcBegin, dst, dstBegin, srcEnd - srcBegin);
+    }
+
+    // ---- Characters ----
+    public boolean isEmpty() {
+        return length() == 0;
+    }
+
+    public int codePointAt(int index) {
+        char c = charAt(index);
+        if (Character.isHighSurrogate(c) && index + 1 < length()) {
+            char d = charAt(index + 1);
+            if (Character.isLowSurrogate(d)) {
+                return Character.toCodePoint(c, d);
+            }
+        }
+        return c;
+    }
+
+    public int codePointBefore(int index) {
+        char c = charAt(index - 1);
+        if (Character.isLowSurrogate(c) && index - 2 >= 0) {
+            char h = charAt(index - 2);
+            if (Character.isHighSurrogate(h)) {
+                return Character.toCodePoint(h, c);
+            }
+        }
+        return c;
+    }
+
+    public int codePointCount(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || endIndex > length() || beginIndex > endIndex) {
+            throw new IndexOutOfBoundsException();
+        }
+        int n = 0;
+        for (int i = beginIndex; i < endIndex; i++) {
+            n++;
+            if (Character.isHighSurrogate(charAt(i)) && i + 1 < endIndex
+                    && Character.isLowSurrogate(charAt(i + 1))) {
+                i++;
+            }
+        }
+        return n;
+    }
+
+    public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        if (srcBegin < 0) {
+            throw new StringIndexOutOfBoundsException(srcBegin);
+        }
+        if (srcEnd > length()) {
+            throw new StringIndexOutOfBoundsException(srcEnd);
+        }
+        if (srcBegin > srcEnd) {
+            throw new StringIndexOutOfBoundsException(srcEnd - srcBegin);
+        }
+        if (dstBegin < 0 || dstBegin > dst.length - (srcEnd - srcBegin)) {
+            throw new ArrayIndexOutOfBoundsException(dstBegin);
+        }
+        copyChars(this, srcBegin, dst, dstBegin, srcEnd - srcBegin);
+    }
+
+    public char[] toCharArray() {
+        int n = length();
+        char[] result = new char[n];
+        copyChars(this, 0, result, 0, n);
+        return result;
+    }
+
+    // ---- Bytes ----
+    private static final int CHARSET_UNKNOWN = 0;
+    private static final int CHARSET_UTF8 = 1;
+    private static final int CHARSET_LATIN1 = 2;
+    private static final int CHARSET_ASCII = 3;
+
+    private static int charsetKind(String name) {
+        if (name.equalsIgnoreCase("UTF-8") || name.equalsIgnoreCase("UTF8")) {
+            return CHARSET_UTF8;
+        }
+        if (name.equalsIgnoreCase("ISO-8859-1") || name.equalsIgnoreCase("ISO8859_1")
+                || name.equalsIgnoreCase("latin1")) {
+            return CHARSET_LATIN1;
+        }
+        if (name.equalsIgnoreCase("US-ASCII") || name.equalsIgnoreCase("ASCII")) {
+            return CHARSET_ASCII;
+        }
+        return CHARSET_UNKNOWN;
+    }
+
+    /** Decodes UTF-8 into buf (at least len long); malformed input becomes U+FFFD. Returns the count. */
+    private static int decodeUtf8(byte[] b, int off, int len, char[] buf) {
+        int end = off + len;
+        int n = 0;
+        int i = off;
+        while (i < end) {
+            int c = b[i] & 0xFF;
+            if (c < 0x80) {
+                buf[n++] = (char) c;
+                i++;
+                continue;
+            }
+            int need;
+            int cp;
+            int min;
+            if (c >= 0xC2 && c <= 0xDF) {
+                need = 1;
+                cp = c & 0x1F;
+                min = 0x80;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                need = 2;
+                cp = c & 0x0F;
+                min = 0x800;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                need = 3;
+                cp = c & 0x07;
+                min = 0x10000;
+            } else {
+                buf[n++] = '\uFFFD';
+                i++;
+                continue;
+            }
+            int j = i + 1;
+            boolean ok = true;
+            for (int k = 0; k < need; k++, j++) {
+                if (j >= end || (b[j] & 0xC0) != 0x80) {
+                    ok = false;
+                    break;
+                }
+                cp = (cp << 6) | (b[j] & 0x3F);
+            }
+            if (!ok || cp < min || cp > Character.MAX_CODE_POINT || (cp >= 0xD800 && cp <= 0xDFFF)) {
+                buf[n++] = '\uFFFD';
+                i = ok ? j : Math.max(j, i + 1);
+                continue;
+            }
+            if (cp >= 0x10000) {
+                buf[n++] = Character.highSurrogate(cp);
+                buf[n++] = Character.lowSurrogate(cp);
+            } else {
+                buf[n++] = (char) cp;
+            }
+            i = j;
+        }
+        return n;
+    }
+
+    private byte[] encodeUtf8() {
+        int len = length();
+        int size = 0;
+        for (int i = 0; i < len; i++) {
+            char c = charAt(i);
+            if (c < 0x80) {
+                size += 1;
+            } else if (c < 0x800) {
+                size += 2;
+            } else if (Character.isHighSurrogate(c) && i + 1 < len && Character.isLowSurrogate(charAt(i + 1))) {
+                size += 4;
+                i++;
+            } else if (Character.isSurrogate(c)) {
+                size += 1;
+            } else {
+                size += 3;
+            }
+        }
+        byte[] out = new byte[size];
+        int p = 0;
+        for (int i = 0; i < len; i++) {
+            char c = charAt(i);
+            if (c < 0x80) {
+                out[p++] = (byte) c;
+            } else if (c < 0x800) {
+                out[p++] = (byte) (0xC0 | (c >> 6));
+                out[p++] = (byte) (0x80 | (c & 0x3F));
+            } else if (Character.isHighSurrogate(c) && i + 1 < len && Character.isLowSurrogate(charAt(i + 1))) {
+                int cp = Character.toCodePoint(c, charAt(++i));
+                out[p++] = (byte) (0xF0 | (cp >> 18));
+                out[p++] = (byte) (0x80 | ((cp >> 12) & 0x3F));
+                out[p++] = (byte) (0x80 | ((cp >> 6) & 0x3F));
+                out[p++] = (byte) (0x80 | (cp & 0x3F));
+            } else if (Character.isSurrogate(c)) {
+                out[p++] = (byte) '?';
+            } else {
+                out[p++] = (byte) (0xE0 | (c >> 12));
+                out[p++] = (byte) (0x80 | ((c >> 6) & 0x3F));
+                out[p++] = (byte) (0x80 | (c & 0x3F));
+            }
+        }
+        return out;
+    }
+
+    public byte[] getBytes() {
+        return encodeUtf8();
+    }
+
+    public byte[] getBytes(String charsetName) throws UnsupportedEncodingException {
+        if (charsetName == null) {
+            throw new NullPointerException("charsetName");
+        }
+        int kind = charsetKind(charsetName);
+        if (kind == CHARSET_UTF8) {
+            return encodeUtf8();
+        }
+        if (kind == CHARSET_UNKNOWN) {
+            throw new UnsupportedEncodingException(charsetName);
+        }
+        int max = kind == CHARSET_LATIN1 ? 0xFF : 0x7F;
+        int len = length();
+        byte[] out = new byte[len];
+        for (int i = 0; i < len; i++) {
+            char c = charAt(i);
+            out[i] = c <= max ? (byte) c : (byte) '?';
+        }
+        return out;
+    }
+
+    // ---- Comparison ----
+    public boolean contentEquals(CharSequence cs) {
+        int n = length();
+        if (cs.length() != n) {
+            return false;
+        }
+        for (int i = 0; i < n; i++) {
+            if (charAt(i) != cs.charAt(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public boolean contentEquals(StringBuffer sb) {
+        return contentEquals((CharSequence) sb);
+    }
+
+    public boolean equalsIgnoreCase(String anotherString) {
+        if (this == anotherString) {
+            return true;
+        }
+        return anotherString != null && anotherString.length() == length()
+                && regionMatches(true, 0, anotherString, 0, length());
+    }
+
+    public int compareToIgnoreCase(String str) {
+        return CASE_INSENSITIVE_ORDER.compare(this, str);
+    }
+
+    private static final class CaseInsensitiveComparator implements Comparator<String>, java.io.Serializable {
+        private static final long serialVersionUID = 8575799808933029326L;
+
+        public int compare(String s1, String s2) {
+            int n1 = s1.length();
+            int n2 = s2.length();
+            int min = Math.min(n1, n2);
+            for (int i = 0; i < min; i++) {
+                char c1 = s1.charAt(i);
+                char c2 = s2.charAt(i);
+                if (c1 != c2) {
+                    c1 = Character.toUpperCase(c1);
+                    c2 = Character.toUpperCase(c2);
+                    if (c1 != c2) {
+                        c1 = Character.toLowerCase(c1);
+                        c2 = Character.toLowerCase(c2);
+                        if (c1 != c2) {
+                            return c1 - c2;
+                        }
+                    }
+                }
+            }
+            return n1 - n2;
+        }
+    }
+
+    public boolean regionMatches(int toffset, String other, int ooffset, int len) {
+        return regionMatches(false, toffset, other, ooffset, len);
+    }
+
+    public boolean regionMatches(boolean ignoreCase, int toffset, String other, int ooffset, int len) {
+        if (ooffset < 0 || toffset < 0 || toffset > (long) length() - len
+                || ooffset > (long) other.length() - len) {
+            return false;
+        }
+        for (int i = 0; i < len; i++) {
+            char c1 = charAt(toffset + i);
+            char c2 = other.charAt(ooffset + i);
+            if (c1 == c2) {
+                continue;
+            }
+            if (ignoreCase) {
+                char u1 = Character.toUpperCase(c1);
+                char u2 = Character.toUpperCase(c2);
+                if (u1 == u2 || Character.toLowerCase(u1) == Character.toLowerCase(u2)) {
+                    continue;
+                }
+            }
+            return false;
+        }
+        return true;
+    }
+
+    public boolean startsWith(String prefix, int toffset) {
+        return regionMatches(false, toffset, prefix, 0, prefix.length());
+    }
+
+    public boolean startsWith(String prefix) {
+        return startsWith(prefix, 0);
+    }
+
+    public boolean endsWith(String suffix) {
+        return startsWith(suffix, length() - suffix.length());
+    }
+
+    // ---- Searching ----
+    public int indexOf(int ch) {
+        return indexOf(ch, 0);
+    }
+
+    public int indexOf(int ch, int fromIndex) {
+        int n = length();
+        if (fromIndex < 0) {
+            fromIndex = 0;
+        }
+        if (ch < Character.MIN_SUPPLEMENTARY_CODE_POINT) {
+            for (int i = fromIndex; i < n; i++) {
+                if (charAt(i) == ch) {
+                    return i;
+                }
+            }
+            return -1;
+        }
+        if (!Character.isValidCodePoint(ch)) {
+            return -1;
+        }
+        char hi = Character.highSurrogate(ch);
+        char lo = Character.lowSurrogate(ch);
+        for (int i = fromIndex; i < n - 1; i++) {
+            if (charAt(i) == hi && charAt(i + 1) == lo) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public int lastIndexOf(int ch) {
+        return lastIndexOf(ch, length() - 1);
+    }
+
+    public int lastIndexOf(int ch, int fromIndex) {
+        int i = Math.min(fromIndex, length() - 1);
+        if (ch < Character.MIN_SUPPLEMENTARY_CODE_POINT) {
+            for (; i >= 0; i--) {
+                if (charAt(i) == ch) {
+                    return i;
+                }
+            }
+            return -1;
+        }
+        if (!Character.isValidCodePoint(ch)) {
+            return -1;
+        }
+        char hi = Character.highSurrogate(ch);
+        char lo = Character.lowSurrogate(ch);
+        if (i == length() - 1) {
+            i--;
+        }
+        for (; i >= 0; i--) {
+            if (charAt(i) == hi && charAt(i + 1) == lo) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public int indexOf(String str) {
+        return indexOf(this, length(), str, 0);
+    }
+
+    public int indexOf(String str, int fromIndex) {
+        if (fromIndex >= length()) {
+            return str.length() == 0 ? length() : -1;
+        }
+        return indexOf(this, length(), str, fromIndex);
+    }
+
+    public int lastIndexOf(String str) {
+        return lastIndexOf(str, length());
+    }
+
+    public int lastIndexOf(String str, int fromIndex) {
+        int m = str.length();
+        int i = Math.min(fromIndex, length() - m);
+        for (; i >= 0; i--) {
+            if (regionMatches(false, i, str, 0, m)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public boolean contains(CharSequence s) {
+        return indexOf(s.toString()) >= 0;
+    }
+
+    // ---- New strings ----
+    public String substring(int beginIndex) {
+        return substring(beginIndex, length());
+    }
+
+    public String substring(int beginIndex, int endIndex) {
+        int n = length();
+        if (beginIndex < 0) {
+            throw new StringIndexOutOfBoundsException(beginIndex);
+        }
+        if (endIndex > n) {
+            throw new StringIndexOutOfBoundsException(endIndex);
+        }
+        int count = endIndex - beginIndex;
+        if (count < 0) {
+            throw new StringIndexOutOfBoundsException(count);
+        }
+        if (count == n) {
+            return this;
+        }
+        char[] buf = new char[count];
+        copyChars(this, beginIndex, buf, 0, count);
+        return cast2string(buf, count);
+    }
+
+    public CharSequence subSequence(int beginIndex, int endIndex) {
+        return substring(beginIndex, endIndex);
+    }
+
+    public String concat(String str) {
+        int m = str.length();
+        if (m == 0) {
+            return this;
+        }
+        int n = length();
+        char[] buf = new char[n + m];
+        copyChars(this, 0, buf, 0, n);
+        copyChars(str, 0, buf, n, m);
+        return cast2string(buf, n + m);
+    }
+
+    public String replace(char oldChar, char newChar) {
+        if (oldChar == newChar || indexOf(oldChar) < 0) {
+            return this;
+        }
+        char[] buf = toCharArray();
+        for (int i = 0; i < buf.length; i++) {
+            if (buf[i] == oldChar) {
+                buf[i] = newChar;
+            }
+        }
+        return cast2string(buf, buf.length);
+    }
+
+    public String replace(CharSequence target, CharSequence replacement) {
+        String t = target.toString();
+        String r = replacement.toString();
+        int n = length();
+        int m = t.length();
+        StringBuilder sb = new StringBuilder(n);
+        if (m == 0) {
+            sb.append(r);
+            for (int i = 0; i < n; i++) {
+                sb.append(charAt(i)).append(r);
+            }
+            return sb.toString();
+        }
+        int from = 0;
+        int at;
+        while ((at = indexOf(t, from)) >= 0) {
+            sb.append(this, from, at).append(r);
+            from = at + m;
+        }
+        if (from == 0) {
+            return this;
+        }
+        sb.append(this, from, n);
+        return sb.toString();
+    }
+
+    public boolean matches(String regex) {
+        throw new UnsupportedOperationException("String.matches");
+    }
+
+    public String replaceAll(String regex, String replacement) {
+        throw new UnsupportedOperationException("String.replaceAll");
+    }
+
+    public String replaceFirst(String regex, String replacement) {
+        throw new UnsupportedOperationException("String.replaceFirst");
+    }
+
+    /** The literal character a regular expression stands for, or -1 when it is not one. */
+    private static int literalChar(String regex) {
+        if (regex.length() == 1 && ".$|()[{^?*+\\".indexOf(regex.charAt(0)) < 0) {
+            return regex.charAt(0);
+        }
+        if (regex.length() == 2 && regex.charAt(0) == '\\') {
+            char c = regex.charAt(1);
+            if (!Character.isLetterOrDigit(c) && c < 0x80) {
+                return c;
+            }
+        }
+        return -1;
+    }
+
+    public String[] split(String regex) {
+        return split(regex, 0);
+    }
+
+    /** Splits at a regular expression that stands for one literal character; others are not supported. */
+    public String[] split(String regex, int limit) {
+        int ch = literalChar(regex);
+        if (ch < 0) {
+            throw new UnsupportedOperationException("String.split");
+        }
+        java.util.ArrayList<String> parts = new java.util.ArrayList<String>();
+        int n = length();
+        int from = 0;
+        int at;
+        while ((limit <= 0 || parts.size() < limit - 1) && (at = indexOf(ch, from)) >= 0) {
+            parts.add(substring(from, at));
+            from = at + 1;
+        }
+        if (from == 0) {
+            return new String[] {this};
+        }
+        parts.add(substring(from, n));
+        int size = parts.size();
+        if (limit == 0) {
+            while (size > 0 && parts.get(size - 1).length() == 0) {
+                size--;
+            }
+        }
+        String[] result = new String[size];
+        for (int i = 0; i < size; i++) {
+            result[i] = parts.get(i);
+        }
+        return result;
+    }
+
+    public static String join(CharSequence delimiter, CharSequence... elements) {
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < elements.length; i++) {
+            if (i > 0) {
+                sb.append(delimiter);
+            }
+            sb.append(elements[i]);
+        }
+        return sb.toString();
+    }
+
+    public static String join(CharSequence delimiter, Iterable<? extends CharSequence> elements) {
+        StringBuilder sb = new StringBuilder();
+        boolean first = true;
+        for (CharSequence cs : elements) {
+            if (!first) {
+                sb.append(delimiter);
+            }
+            sb.append(cs);
+            first = false;
+        }
+        return sb.toString();
+    }
+
+    public String toLowerCase() {
+        int n = length();
+        int i = 0;
+        while (i < n && Character.toLowerCase(charAt(i)) == charAt(i)) {
+            i++;
+        }
+        if (i == n) {
+            return this;
+        }
+        char[] buf = toCharArray();
+        for (; i < n; i++) {
+            buf[i] = Character.toLowerCase(buf[i]);
+        }
+        return cast2string(buf, n);
+    }
+
+    public String toUpperCase() {
+        int n = length();
+        int i = 0;
+        while (i < n && Character.toUpperCase(charAt(i)) == charAt(i)) {
+            i++;
+        }
+        if (i == n) {
+            return this;
+        }
+        char[] buf = toCharArray();
+        for (; i < n; i++) {
+            buf[i] = Character.toUpperCase(buf[i]);
+        }
+        return cast2string(buf, n);
+    }
+
+    public String trim() {
+        int n = length();
+        int b = 0;
+        while (b < n && charAt(b) <= ' ') {
+            b++;
+        }
+        int e = n;
+        while (e > b && charAt(e - 1) <= ' ') {
+            e--;
+        }
+        return (b > 0 || e < n) ? substring(b, e) : this;
+    }
+
+    public String toString() {
+        return this;
+    }
+
+    public static String format(String format, Object... args) {
+        throw new UnsupportedOperationException("String.format");
+    }
+
+    // ---- valueOf ----
+    public static String valueOf(Object obj) {
+        return obj == null ? "null" : obj.toString();
+    }
+
+    public static String valueOf(char[] data) {
+        return new String(data);
+    }
+
+    public static String valueOf(char[] data, int offset, int count) {
+        return new String(data, offset, count);
+    }
+
+    public static String copyValueOf(char[] data, int offset, int count) {
+        return new String(data, offset, count);
+    }
+
+    public static String copyValueOf(char[] data) {
+        return new String(data);
+    }
+
+    public static String valueOf(boolean b) {
+        return b ? "true" : "false";
+    }
+
+    public static String valueOf(char c) {
+        char[] buf = new char[1];
+        buf[0] = c;
+        return cast2string(buf, 1);
+    }
+
+    public static String valueOf(int i) {
+        return Integer.toString(i);
+    }
+
+    public static String valueOf(long l) {
+        return Long.toString(l);
+    }
+
+    public static String valueOf(float f) {
+        return Float.toString(f);
+    }
+
+    public static String valueOf(double d) {
+        return Double.toString(d);
+    }
+
+    // ---- Interning ----
+    // Strings interned by the Java side once the VM has handed interning over: an open-addressed
+    // table, guarded by its own lock. The code below makes no string constant, so the VM's
+    // interning of a constant never re-enters it.
+    private static final Object internLock = new Object();
+    private static String[] internTable = new String[256];
+    private static int internCount;
+
+    public String intern() {
+        String s = findInternedSystemString();
+        if (s != null) {
+            return s;
+        }
+        synchronized (internLock) {
+            String[] table = internTable;
+            int mask = table.length - 1;
+            int i = hashCode() & mask;
+            while (table[i] != null) {
+                if (table[i].equals(this)) {
+                    return table[i];
+                }
+                i = (i + 1) & mask;
+            }
+            table[i] = this;
+            internCount++;
+            if (internCount * 2 > table.length) {
+                String[] bigger = new String[table.length * 2];
+                int bmask = bigger.length - 1;
+                for (int k = 0; k < table.length; k++) {
+                    String e = table[k];
+                    if (e != null) {
+                        int j = e.hashCode() & bmask;
+                        while (bigger[j] != null) {
+                            j = (j + 1) & bmask;
+                        }
+                        bigger[j] = e;
+                    }
+                }
+                internTable = bigger;
+            }
+            return this;
+        }
+    }
+}

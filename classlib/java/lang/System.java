@@ -1,0 +1,207 @@
+package java.lang;
+
+import java.io.FileDescriptor;
+import java.io.FileInputStream;
+import java.io.FileOutputStream;
+import java.io.InputStream;
+import java.io.PrintStream;
+import java.util.Properties;
+
+/**
+ * The system class. The VM calls init() and then initOptional() once on the first thread, before
+ * the application's main class is loaded, then enableModuleLoading().
+ */
+public final class System {
+    private System() {
+    }
+
+    // Set through setStatic, which writes the fields whatever their access flags.
+    public static final InputStream in = null;
+    public static final PrintStream out = null;
+    public static final PrintStream err = null;
+
+    private static Properties props;
+    private static String lineSeparator = "\n";
+
+    // ---- Natives ----
+    /** Stores value into in (0), out (1) or err (2). */
+    private static native void setStatic(int which, Object value);
+
+    private static native Object[][] nativeGetFixedSystemProperties();
+
+    private static native Object[][] nativeGetSystemProperties();
+
+    private static native Object[][] nativeGetUserDefinedProperties();
+
+    public static native int identityHashCode(Object x);
+
+    private static native long nativeCurrentTimeMillis();
+
+    /** Keeps the preallocated OutOfMemoryError the VM throws when memory is exhausted. */
+    private static native void set_oom(Object error);
+
+    private static native void setSoftRefMinFree(int percent);
+
+    private static native boolean useDebugInterface();
+
+    public static native void arraycopy(Object src, int srcPos, Object dest, int destPos, int length);
+
+    private static native long nativeNanoTime();
+
+    // ---- Start-up ----
+    private static void init() {
+        Properties p = new Properties();
+        addProperties(p, nativeGetFixedSystemProperties());
+        addProperties(p, nativeGetSystemProperties());
+        addProperties(p, nativeGetUserDefinedProperties());
+        props = p;
+        String ls = p.getProperty("line.separator");
+        if (ls != null) {
+            lineSeparator = ls;
+        }
+        setStatic(0, new FileInputStream(FileDescriptor.in));
+        setStatic(1, new PrintStream(new FileOutputStream(FileDescriptor.out), true));
+        setStatic(2, new PrintStream(new FileOutputStream(FileDescriptor.err), true));
+        set_oom(new OutOfMemoryError());
+    }
+
+    /** Starts the reference-handler and finalizer threads. */
+    private static void initOptional() {
+        java.lang.ref.Reference.startHandler();
+    }
+
+    /** Called once the system class loader exists; loadable modules need nothing more from Java. */
+    private static void enableModuleLoading() {
+        com.vantri.kelvra.lang.ModuleLoader.enable();
+    }
+
+    private static void startJavaAgent(String jarPath, String options) {
+        throw new UnsupportedOperationException("System.startJavaAgent");
+    }
+
+    /** Merges a property table {keys, values}; later pairs replace earlier ones. */
+    private static void addProperties(Properties p, Object[][] table) {
+        if (table == null) {
+            return;
+        }
+        Object[] keys = table[0];
+        Object[] values = table[1];
+        for (int i = 0; i < keys.length && keys[i] != null; i++) {
+            if (values[i] != null) {
+                p.put(keys[i], values[i]);
+            }
+        }
+    }
+
+    // ---- Streams ----
+    public static void setIn(InputStream in) {
+        setStatic(0, in);
+    }
+
+    public static void setOut(PrintStream out) {
+        setStatic(1, out);
+    }
+
+    public static void setErr(PrintStream err) {
+        setStatic(2, err);
+    }
+
+    // ---- Time ----
+    public static long currentTimeMillis() {
+        return nativeCurrentTimeMillis();
+    }
+
+    public static long nanoTime() {
+        return nativeNanoTime();
+    }
+
+    // ---- Properties ----
+    private static Properties props() {
+        Properties p = props;
+        if (p == null) {
+            p = new Properties();
+            props = p;
+        }
+        return p;
+    }
+
+    public static Properties getProperties() {
+        return props();
+    }
+
+    public static void setProperties(Properties p) {
+        props = p != null ? p : new Properties();
+    }
+
+    public static String getProperty(String key) {
+        checkKey(key);
+        return props().getProperty(key);
+    }
+
+    public static String getProperty(String key, String def) {
+        checkKey(key);
+        return props().getProperty(key, def);
+    }
+
+    public static String setProperty(String key, String value) {
+        checkKey(key);
+        return (String) props().setProperty(key, value);
+    }
+
+    public static String clearProperty(String key) {
+        checkKey(key);
+        return (String) props().remove(key);
+    }
+
+    private static void checkKey(String key) {
+        if (key == null) {
+            throw new NullPointerException("key can't be null");
+        }
+        if (key.length() == 0) {
+            throw new IllegalArgumentException("key can't be empty");
+        }
+    }
+
+    public static String lineSeparator() {
+        return lineSeparator;
+    }
+
+    public static String getenv(String name) {
+        if (name == null) {
+            throw new NullPointerException();
+        }
+        return com.vantri.kelvra.lang.Environment.nativeGetEnv(name);
+    }
+
+    public static SecurityManager getSecurityManager() {
+        return null;
+    }
+
+    // ---- Runtime shortcuts ----
+    public static void exit(int status) {
+        Runtime.getRuntime().exit(status);
+    }
+
+    public static void gc() {
+        Runtime.getRuntime().gc();
+    }
+
+    public static void runFinalization() {
+        Runtime.getRuntime().runFinalization();
+    }
+
+    public static void load(String filename) {
+        Runtime.getRuntime().load(filename);
+    }
+
+    public static void loadLibrary(String libname) {
+        Runtime.getRuntime().loadLibrary(libname);
+    }
+
+    public static String mapLibraryName(String libname) {
+        if (libname == null) {
+            throw new NullPointerException();
+        }
+        return "lib" + libname + ".so";
+    }
+}

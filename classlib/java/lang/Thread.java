@@ -1,0 +1,479 @@
+package java.lang;
+
+import java.security.AccessControlContext;
+
+/**
+ * A thread of execution. The VM reads and writes the first fifteen instance words directly
+ * (their order is fixed): pendingException (3), internalThread (4-5), detailErrorMsg (6),
+ * name (7), priority (10), flags (11), joined_threads (12), scopeStack (14), scopeStackTop (15),
+ * allocHandler (16), throwOnStop (17); words 8, 9 and 13 hold no references.
+ *
+ * flags: bit 0 daemon, bit 3 died (set by the VM when the thread has ended, under the monitor of
+ * joined_threads, which it then notifies), bit 5 suspended.
+ */
+public class Thread implements Runnable {
+    // ---- Words the VM reads and writes ----
+    private Object pendingException;
+    private long internalThread;
+    private Object detailErrorMsg;
+    private volatile String name;
+    private int started;                // word 8: 1 once start() handed the thread to the VM
+    private int cpu;                    // word 9: CPU index passed to start0, -1 for any
+    private int priority;
+    private int flags;
+    private Object joined_threads;
+    private int threadNumber;           // word 13
+    private Object[] scopeStack;
+    private int scopeStackTop;
+    private Object allocHandler;
+    private Throwable throwOnStop;
+    // ---- Fields of the class library ----
+    private AccessControlContext inheritedAccessControlContext;
+    private Runnable target;
+    private ThreadGroup group;
+    private ClassLoader contextClassLoader;
+    private volatile UncaughtExceptionHandler uncaughtExceptionHandler;
+    private long tid;
+    Object threadLocals;
+    volatile Object parkBlocker;
+
+    private static final int FLAG_DAEMON = 0x1;
+    private static final int FLAG_DIED = 0x8;
+    private static final int FLAG_SUSPENDED = 0x20;
+
+    public static final int MIN_PRIORITY = 1;
+    public static final int NORM_PRIORITY = 5;
+    public static final int MAX_PRIORITY = 10;
+
+    private static int threadInitNumber;
+    private static long threadSeqNumber;
+    private static volatile UncaughtExceptionHandler defaultUncaughtExceptionHandler;
+
+    private static synchronized int nextThreadNum() {
+        return threadInitNumber++;
+    }
+
+    private static synchronized long nextThreadID() {
+        return ++threadSeqNumber;
+    }
+
+    // ---- Natives ----
+    public static native Thread currentThread();
+
+    private static native int getNumberOfThreads();
+
+    private static native int getMaxNumberOfThreads();
+
+    private static native Thread nativeGetThreadAt(int i);
+
+    /** 0 started, 1 the maximum thread count is reached, 2 out of memory. */
+    private native int start0(boolean daemon, int cpuIndex);
+
+    private native void interrupt0();
+
+    private native boolean interrupted0(boolean clear);
+
+    /** Applies the priority field to the running thread. */
+    private native void setPriority0();
+
+    private static native int getMaxPriority();
+
+    public static native void yield();
+
+    private static native boolean nativeHoldsLock(Object obj);
+
+    private native void suspend0();
+
+    private native void resume0();
+
+    private native int countStackFrames0();
+
+    /** 1 runnable, 2 blocked, 3 waiting, 4 timed waiting, 5 terminated or no thread. */
+    private native int getState0();
+
+    private static native Throwable nativeFillInStackTraceFor(Thread t, Throwable e);
+
+    private native void setNativeName();
+
+    // ---- Construction ----
+    public Thread() {
+        init(null, null, "Thread-" + nextThreadNum());
+    }
+
+    public Thread(Runnable target) {
+        init(null, target, "Thread-" + nextThreadNum());
+    }
+
+    public Thread(ThreadGroup group, Runnable target) {
+        init(group, target, "Thread-" + nextThreadNum());
+    }
+
+    public Thread(String name) {
+        init(null, null, name);
+    }
+
+    public Thread(ThreadGroup group, String name) {
+        init(group, null, name);
+    }
+
+    public Thread(Runnable target, String name) {
+        init(null, target, name);
+    }
+
+    public Thread(ThreadGroup group, Runnable target, String name) {
+        init(group, target, name);
+    }
+
+    public Thread(ThreadGroup group, Runnable target, String name, long stackSize) {
+        init(group, target, name);
+    }
+
+    /**
+     * The Thread object the VM makes for a thread it runs itself (the first thread and attached
+     * native threads); the VM has already bound it to the running thread.
+     */
+    private Thread(boolean daemon) {
+        name = "main";
+        group = ThreadGroup.mainGroup();
+        priority = NORM_PRIORITY;
+        flags = daemon ? FLAG_DAEMON : 0;
+        joined_threads = new Object();
+        cpu = -1;
+        started = 1;
+        tid = nextThreadID();
+        threadNumber = (int) tid;
+    }
+
+    private void init(ThreadGroup g, Runnable target, String name) {
+        if (name == null) {
+            throw new NullPointerException("name cannot be null");
+        }
+        Thread parent = currentThread();
+        if (g == null) {
+            g = parent.group != null ? parent.group : ThreadGroup.mainGroup();
+        }
+        this.group = g;
+        this.name = name;
+        this.target = target;
+        this.priority = Math.min(parent.priority, g.getMaxPriority());
+        this.flags = parent.flags & FLAG_DAEMON;
+        this.contextClassLoader = parent.contextClassLoader;
+        this.inheritedAccessControlContext = parent.inheritedAccessControlContext;
+        this.joined_threads = new Object();
+        this.cpu = -1;
+        this.tid = nextThreadID();
+        this.threadNumber = (int) tid;
+    }
+
+    // ---- Entry points of the VM ----
+    /** The body of a started thread; the VM calls it on the new thread. */
+    private void go() {
+        run();
+    }
+
+    /** Ends the VM after the last non-daemon thread has ended: runs the shutdown hooks, then halts. */
+    private static void exitVM() {
+        Shutdown.exit(0);
+    }
+
+    /** Hands an exception that ended the thread to its handler; the VM calls it. */
+    private void dispatchUncaughtException(Throwable e) {
+        getUncaughtExceptionHandler().uncaughtException(this, e);
+    }
+
+    // ---- Life cycle ----
+    public synchronized void start() {
+        if (started != 0) {
+            throw new IllegalThreadStateException();
+        }
+        started = 1;
+        int result = start0(isDaemon(), cpu);
+        if (result != 0) {
+            started = 0;
+            throw new OutOfMemoryError(result == 1 ? "maximum number of threads reached"
+                                                   : "unable to create new native thread");
+        }
+    }
+
+    public void run() {
+        if (target != null) {
+            target.run();
+        }
+    }
+
+    public final boolean isAlive() {
+        return started != 0 && (flags & FLAG_DIED) == 0;
+    }
+
+    public final void join(long millis) throws InterruptedException {
+        join(millis, 0);
+    }
+
+    public final void join(long millis, int nanos) throws InterruptedException {
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        Object lock = joined_threads;
+        synchronized (lock) {
+            if (millis == 0 && nanos == 0) {
+                while (isAlive()) {
+                    lock.wait(0L, 0);
+                }
+                return;
+            }
+            long deadline = System.nanoTime() + millis * 1000000L + nanos;
+            while (isAlive()) {
+                long left = deadline - System.nanoTime();
+                if (left <= 0) {
+                    return;
+                }
+                lock.wait(left / 1000000L, (int) (left % 1000000L));
+            }
+        }
+    }
+
+    public final void join() throws InterruptedException {
+        join(0L, 0);
+    }
+
+    public static void sleep(long millis) throws InterruptedException {
+        sleep(millis, 0);
+    }
+
+    /** Sleeps by a timed wait on a private object; interruption ends it with InterruptedException. */
+    public static void sleep(long millis, int nanos) throws InterruptedException {
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        if (millis == 0 && nanos == 0) {
+            if (interrupted()) {
+                throw new InterruptedException();
+            }
+            Thread.yield();
+            return;
+        }
+        Object lock = new Object();
+        long deadline = System.nanoTime() + millis * 1000000L + nanos;
+        synchronized (lock) {
+            while (true) {
+                long left = deadline - System.nanoTime();
+                if (left <= 0) {
+                    return;
+                }
+                lock.wait(left / 1000000L, (int) (left % 1000000L));
+            }
+        }
+    }
+
+    public void interrupt() {
+        interrupt0();
+    }
+
+    public static boolean interrupted() {
+        return currentThread().interrupted0(true);
+    }
+
+    public boolean isInterrupted() {
+        return interrupted0(false);
+    }
+
+    @Deprecated
+    public final void stop() {
+        throwOnStop = new ThreadDeath();
+        interrupt0();
+    }
+
+    @Deprecated
+    public final synchronized void stop(Throwable obj) {
+        throw new UnsupportedOperationException("Thread.stop(Throwable)");
+    }
+
+    @Deprecated
+    public final void suspend() {
+        suspend0();
+    }
+
+    @Deprecated
+    public final void resume() {
+        resume0();
+    }
+
+    @Deprecated
+    public int countStackFrames() {
+        return countStackFrames0();
+    }
+
+    // ---- Properties ----
+    public final void setPriority(int newPriority) {
+        if (newPriority > MAX_PRIORITY || newPriority < MIN_PRIORITY) {
+            throw new IllegalArgumentException();
+        }
+        if (group != null && newPriority > group.getMaxPriority()) {
+            newPriority = group.getMaxPriority();
+        }
+        priority = newPriority;
+        setPriority0();
+    }
+
+    public final int getPriority() {
+        return priority;
+    }
+
+    public final synchronized void setName(String name) {
+        if (name == null) {
+            throw new NullPointerException("name cannot be null");
+        }
+        this.name = name;
+        if (isAlive()) {
+            setNativeName();
+        }
+    }
+
+    public final String getName() {
+        return name;
+    }
+
+    public final ThreadGroup getThreadGroup() {
+        return isAlive() || started == 0 ? group : null;
+    }
+
+    public final void setDaemon(boolean on) {
+        if (isAlive()) {
+            throw new IllegalThreadStateException();
+        }
+        flags = on ? (flags | FLAG_DAEMON) : (flags & ~FLAG_DAEMON);
+    }
+
+    public final boolean isDaemon() {
+        return (flags & FLAG_DAEMON) != 0;
+    }
+
+    public long getId() {
+        return tid;
+    }
+
+    public ClassLoader getContextClassLoader() {
+        return contextClassLoader;
+    }
+
+    public void setContextClassLoader(ClassLoader cl) {
+        contextClassLoader = cl;
+    }
+
+    public static boolean holdsLock(Object obj) {
+        if (obj == null) {
+            throw new NullPointerException();
+        }
+        return nativeHoldsLock(obj);
+    }
+
+    public static int activeCount() {
+        int n = 0;
+        int count = getNumberOfThreads();
+        for (int i = 0; i < count; i++) {
+            Thread t = nativeGetThreadAt(i);
+            if (t != null && t.isAlive()) {
+                n++;
+            }
+        }
+        return n;
+    }
+
+    public static int enumerate(Thread[] tarray) {
+        int n = 0;
+        int count = getNumberOfThreads();
+        for (int i = 0; i < count && n < tarray.length; i++) {
+            Thread t = nativeGetThreadAt(i);
+            if (t != null && t.isAlive()) {
+                tarray[n++] = t;
+            }
+        }
+        return n;
+    }
+
+    public static void dumpStack() {
+        new Exception("Stack trace").printStackTrace();
+    }
+
+    public StackTraceElement[] getStackTrace() {
+        if (this == currentThread()) {
+            StackTraceElement[] all = new Exception().getStackTrace();
+            // Leave out this method's own frame.
+            if (all.length == 0) {
+                return all;
+            }
+            StackTraceElement[] rest = new StackTraceElement[all.length - 1];
+            System.arraycopy(all, 1, rest, 0, rest.length);
+            return rest;
+        }
+        Throwable t = nativeFillInStackTraceFor(this, new Exception());
+        return t == null ? new StackTraceElement[0] : t.getStackTrace();
+    }
+
+    public enum State {
+        NEW,
+        RUNNABLE,
+        BLOCKED,
+        WAITING,
+        TIMED_WAITING,
+        TERMINATED
+    }
+
+    public State getState() {
+        if (started == 0) {
+            return State.NEW;
+        }
+        switch (getState0()) {
+            case 1:
+                return State.RUNNABLE;
+            case 2:
+                return State.BLOCKED;
+            case 3:
+                return State.WAITING;
+            case 4:
+                return State.TIMED_WAITING;
+            default:
+                return State.TERMINATED;
+        }
+    }
+
+    public String toString() {
+        ThreadGroup g = getThreadGroup();
+        return "Thread[" + getName() + "," + getPriority() + "," + (g != null ? g.getName() : "") + "]";
+    }
+
+    // ---- Uncaught exceptions ----
+    public interface UncaughtExceptionHandler {
+        void uncaughtException(Thread t, Throwable e);
+    }
+
+    public static void setDefaultUncaughtExceptionHandler(UncaughtExceptionHandler eh) {
+        defaultUncaughtExceptionHandler = eh;
+    }
+
+    public static UncaughtExceptionHandler getDefaultUncaughtExceptionHandler() {
+        return defaultUncaughtExceptionHandler;
+    }
+
+    public UncaughtExceptionHandler getUncaughtExceptionHandler() {
+        UncaughtExceptionHandler h = uncaughtExceptionHandler;
+        if (h != null) {
+            return h;
+        }
+        return group != null ? group : ThreadGroup.mainGroup();
+    }
+
+    public void setUncaughtExceptionHandler(UncaughtExceptionHandler eh) {
+        uncaughtExceptionHandler = eh;
+    }
+
+    protected Object clone() throws CloneNotSupportedException {
+        throw new CloneNotSupportedException();
+    }
+}

@@ -1,0 +1,218 @@
+package java.lang;
+
+import java.io.PrintStream;
+
+/**
+ * The superclass of all errors and exceptions. Its first four instance fields are read and
+ * written by the VM at fixed words: backtrace (3: the method records of the recorded frames,
+ * innermost first), detailMessage (4), pcTrace (5: the bytecode position of each frame) and
+ * cause (6). Exceptions the VM makes itself are allocated without running a constructor, so a
+ * null cause means "none or not yet set".
+ */
+public class Throwable implements java.io.Serializable {
+    private static final long serialVersionUID = -3042686055658047285L;
+
+    private transient Object backtrace;
+    private String detailMessage;
+    private transient int[] pcTrace;
+    private Throwable cause;
+    private StackTraceElement[] stackTrace;
+    private Throwable[] suppressed;
+    private boolean suppressionDisabled;
+
+    private static final StackTraceElement[] NO_FRAMES = new StackTraceElement[0];
+    private static final Throwable[] NO_SUPPRESSED = new Throwable[0];
+
+    public Throwable() {
+        fillInStackTrace();
+    }
+
+    public Throwable(String message) {
+        fillInStackTrace();
+        detailMessage = message;
+    }
+
+    public Throwable(String message, Throwable cause) {
+        fillInStackTrace();
+        detailMessage = message;
+        this.cause = cause;
+    }
+
+    public Throwable(Throwable cause) {
+        fillInStackTrace();
+        detailMessage = cause == null ? null : cause.toString();
+        this.cause = cause;
+    }
+
+    protected Throwable(String message, Throwable cause, boolean enableSuppression, boolean writableStackTrace) {
+        if (writableStackTrace) {
+            fillInStackTrace();
+        } else {
+            stackTrace = NO_FRAMES;
+        }
+        detailMessage = message;
+        this.cause = cause;
+        suppressionDisabled = !enableSuppression;
+    }
+
+    public String getMessage() {
+        return detailMessage;
+    }
+
+    public String getLocalizedMessage() {
+        return getMessage();
+    }
+
+    public Throwable getCause() {
+        return cause;
+    }
+
+    public synchronized Throwable initCause(Throwable cause) {
+        if (this.cause != null) {
+            throw new IllegalStateException("Can't overwrite cause with " + String.valueOf(cause), this);
+        }
+        if (cause == this) {
+            throw new IllegalArgumentException("Self-causation not permitted", this);
+        }
+        this.cause = cause;
+        return this;
+    }
+
+    public String toString() {
+        String s = getClass().getName();
+        String message = getLocalizedMessage();
+        return message != null ? s + ": " + message : s;
+    }
+
+    // ---- Stack traces ----
+    /** Records the current thread's frames in backtrace and pcTrace; the argument is not used. */
+    private native Throwable fillInStackTrace(int unused);
+
+    private native int getStackTraceDepth();
+
+    private native StackTraceElement getStackTraceElement(int index);
+
+    public synchronized Throwable fillInStackTrace() {
+        if (stackTrace != NO_FRAMES) {
+            stackTrace = null;
+            fillInStackTrace(0);
+        }
+        return this;
+    }
+
+    private synchronized StackTraceElement[] getOurStackTrace() {
+        if (stackTrace == null) {
+            int depth = getStackTraceDepth();
+            StackTraceElement[] frames = new StackTraceElement[depth];
+            for (int i = 0; i < depth; i++) {
+                frames[i] = getStackTraceElement(i);
+            }
+            stackTrace = frames;
+        }
+        return stackTrace;
+    }
+
+    public StackTraceElement[] getStackTrace() {
+        StackTraceElement[] frames = getOurStackTrace();
+        StackTraceElement[] copy = new StackTraceElement[frames.length];
+        System.arraycopy(frames, 0, copy, 0, frames.length);
+        return copy;
+    }
+
+    public void setStackTrace(StackTraceElement[] stackTrace) {
+        StackTraceElement[] copy = new StackTraceElement[stackTrace.length];
+        for (int i = 0; i < stackTrace.length; i++) {
+            if (stackTrace[i] == null) {
+                throw new NullPointerException("stackTrace[" + i + "]");
+            }
+            copy[i] = stackTrace[i];
+        }
+        synchronized (this) {
+            if (this.stackTrace != NO_FRAMES) {
+                this.stackTrace = copy;
+            }
+        }
+    }
+
+    // ---- Suppressed exceptions ----
+    public final synchronized void addSuppressed(Throwable exception) {
+        if (exception == this) {
+            throw new IllegalArgumentException("Self-suppression not permitted", exception);
+        }
+        if (exception == null) {
+            throw new NullPointerException("Cannot suppress a null exception.");
+        }
+        if (suppressionDisabled) {
+            return;
+        }
+        Throwable[] old = suppressed == null ? NO_SUPPRESSED : suppressed;
+        Throwable[] grown = new Throwable[old.length + 1];
+        System.arraycopy(old, 0, grown, 0, old.length);
+        grown[old.length] = exception;
+        suppressed = grown;
+    }
+
+    public final synchronized Throwable[] getSuppressed() {
+        if (suppressed == null) {
+            return NO_SUPPRESSED;
+        }
+        Throwable[] copy = new Throwable[suppressed.length];
+        System.arraycopy(suppressed, 0, copy, 0, suppressed.length);
+        return copy;
+    }
+
+    // ---- Printing ----
+    public void printStackTrace() {
+        printStackTrace(System.err);
+    }
+
+    public void printStackTrace(PrintStream s) {
+        synchronized (s) {
+            s.println(this);
+            StackTraceElement[] trace = getOurStackTrace();
+            for (int i = 0; i < trace.length; i++) {
+                s.println("\tat " + trace[i]);
+            }
+            Throwable[] sup = getSuppressed();
+            for (int i = 0; i < sup.length; i++) {
+                sup[i].printEnclosed(s, trace, "Suppressed: ", "\t", 0);
+            }
+            Throwable c = getCause();
+            if (c != null && c != this) {
+                c.printEnclosed(s, trace, "Caused by: ", "", 0);
+            }
+        }
+    }
+
+    /** Prints this throwable as the cause or a suppressed exception of another one. */
+    private void printEnclosed(PrintStream s, StackTraceElement[] enclosing, String caption, String prefix,
+                               int depth) {
+        if (depth > 64) {
+            s.println(prefix + caption + "[cycle or deep nesting: " + this + "]");
+            return;
+        }
+        StackTraceElement[] trace = getOurStackTrace();
+        int m = trace.length - 1;
+        int n = enclosing.length - 1;
+        while (m >= 0 && n >= 0 && trace[m].equals(enclosing[n])) {
+            m--;
+            n--;
+        }
+        int inCommon = trace.length - 1 - m;
+        s.println(prefix + caption + this);
+        for (int i = 0; i <= m; i++) {
+            s.println(prefix + "\tat " + trace[i]);
+        }
+        if (inCommon != 0) {
+            s.println(prefix + "\t... " + inCommon + " more");
+        }
+        Throwable[] sup = getSuppressed();
+        for (int i = 0; i < sup.length; i++) {
+            sup[i].printEnclosed(s, trace, "Suppressed: ", prefix + "\t", depth + 1);
+        }
+        Throwable c = getCause();
+        if (c != null && c != this) {
+            c.printEnclosed(s, trace, "Caused by: ", prefix, depth + 1);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+package java.lang.reflect;
+
+/** The base class of Field, Method and Constructor: the access-check override flag (word 3). */
+public class AccessibleObject {
+    boolean override;
+
+    protected AccessibleObject() {
+    }
+
+    public void setAccessible(boolean flag) {
+        override = flag;
+    }
+
+    public static void setAccessible(AccessibleObject[] array, boolean flag) {
+        for (int i = 0; i < array.length; i++) {
+            array[i].setAccessible(flag);
+        }
+    }
+
+    public boolean isAccessible() {
+        return override;
+    }
+
+    /** Whether code of the caller class may use a member of declaring with the given modifiers. */
+    static boolean canAccess(Class<?> caller, Class<?> declaring, int modifiers) {
+        if (caller == declaring) {
+            return true;
+        }
+        if (Modifier.isPublic(modifiers) && Modifier.isPublic(declaring.getModifiers())) {
+            return true;
+        }
+        if (caller == null || Modifier.isPrivate(modifiers)) {
+            return false;
+        }
+        return caller.getClassLoader() == declaring.getClassLoader()
+                && packageOf(caller).equals(packageOf(declaring));
+    }
+
+    private static String packageOf(Class<?> c) {
+        String n = c.getName();
+        int dot = n.lastIndexOf('.');
+        return dot < 0 ? "" : n.substring(0, dot);
+    }
+
+    static void appendTypeList(StringBuilder sb, Class<?>[] types) {
+        for (int i = 0; i < types.length; i++) {
+            if (i > 0) {
+                sb.append(',');
+            }
+            sb.append(types[i].getTypeName());
+        }
+    }
+}

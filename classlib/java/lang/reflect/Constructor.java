@@ -1,0 +1,107 @@
+package java.lang.reflect;
+
+import sun.reflect.NativeConstructorAccessorImpl;
+
+/** A constructor. slot (word 5) holds the VM's method record as a number. */
+public final class Constructor<T> extends Executable {
+    private Class<T> clazz;
+    private int slot;
+    private Class<?>[] parameterTypes;
+    private Class<?>[] exceptionTypes;
+    private int modifiers;
+    private transient String signature;
+    private byte[] annotations;
+    private byte[] parameterAnnotations;
+
+    /** Made by Class.createConstructor only. */
+    public Constructor(Class<T> declaringClass, Class<?>[] parameterTypes, Class<?>[] checkedExceptions,
+                       int modifiers, int slot, String signature, byte[] annotations,
+                       byte[] parameterAnnotations) {
+        this.clazz = declaringClass;
+        this.parameterTypes = parameterTypes;
+        this.exceptionTypes = checkedExceptions;
+        this.modifiers = modifiers;
+        this.slot = slot;
+        this.signature = signature;
+        this.annotations = annotations;
+        this.parameterAnnotations = parameterAnnotations;
+    }
+
+    public Class<T> getDeclaringClass() {
+        return clazz;
+    }
+
+    public String getName() {
+        return clazz.getName();
+    }
+
+    public int getModifiers() {
+        return modifiers;
+    }
+
+    public Class<?>[] getParameterTypes() {
+        return parameterTypes.clone();
+    }
+
+    public int getParameterCount() {
+        return parameterTypes.length;
+    }
+
+    public Class<?>[] getExceptionTypes() {
+        return exceptionTypes.clone();
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof Constructor)) {
+            return false;
+        }
+        Constructor<?> other = (Constructor<?>) obj;
+        if (clazz != other.clazz || parameterTypes.length != other.parameterTypes.length) {
+            return false;
+        }
+        for (int i = 0; i < parameterTypes.length; i++) {
+            if (parameterTypes[i] != other.parameterTypes[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public int hashCode() {
+        return clazz.getName().hashCode();
+    }
+
+    public String toString() {
+        StringBuilder sb = new StringBuilder();
+        int mod = modifiers & Modifier.methodModifiers();
+        if (mod != 0) {
+            sb.append(Modifier.toString(mod)).append(' ');
+        }
+        sb.append(clazz.getTypeName()).append('(');
+        appendTypeList(sb, parameterTypes);
+        sb.append(')');
+        if (exceptionTypes.length > 0) {
+            sb.append(" throws ");
+            appendTypeList(sb, exceptionTypes);
+        }
+        return sb.toString();
+    }
+
+    @SuppressWarnings("unchecked")
+    public T newInstance(Object... initargs)
+            throws InstantiationException, IllegalAccessException, IllegalArgumentException,
+                   InvocationTargetException {
+        if (!override && !canAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers)) {
+            throw new IllegalAccessException("Class " + clazz.getName() + " can not access a member with modifiers \""
+                                             + Modifier.toString(modifiers) + "\"");
+        }
+        if (Modifier.isAbstract(clazz.getModifiers())) {
+            throw new InstantiationException(clazz.getName());
+        }
+        int n = initargs == null ? 0 : initargs.length;
+        if (n != parameterTypes.length) {
+            throw new IllegalArgumentException("wrong number of arguments");
+        }
+        return (T) NativeConstructorAccessorImpl.newInstance0(this, initargs);
+    }
+}

@@ -1,0 +1,143 @@
+package java.lang.reflect;
+
+import sun.reflect.DelegatingMethodAccessorImpl;
+import sun.reflect.MethodAccessor;
+import sun.reflect.NativeMethodAccessorImpl;
+
+/** A method. slot (word 5) holds the VM's method record as a number. */
+public final class Method extends Executable {
+    private Class<?> clazz;
+    private int slot;
+    private String name;
+    private Class<?> returnType;
+    private Class<?>[] parameterTypes;
+    private Class<?>[] exceptionTypes;
+    private int modifiers;
+    private transient String signature;
+    private byte[] annotations;
+    private byte[] parameterAnnotations;
+    private byte[] annotationDefault;
+    private volatile MethodAccessor methodAccessor;
+
+    /** Made by Class.createMethod only. */
+    public Method(Class<?> declaringClass, String name, Class<?>[] parameterTypes, Class<?> returnType,
+                  Class<?>[] checkedExceptions, int modifiers, int slot, String signature,
+                  byte[] annotations, byte[] parameterAnnotations, byte[] annotationDefault) {
+        this.clazz = declaringClass;
+        this.name = name;
+        this.parameterTypes = parameterTypes;
+        this.returnType = returnType;
+        this.exceptionTypes = checkedExceptions;
+        this.modifiers = modifiers;
+        this.slot = slot;
+        this.signature = signature;
+        this.annotations = annotations;
+        this.parameterAnnotations = parameterAnnotations;
+        this.annotationDefault = annotationDefault;
+    }
+
+    public Class<?> getDeclaringClass() {
+        return clazz;
+    }
+
+    public String getName() {
+        return name;
+    }
+
+    public int getModifiers() {
+        return modifiers;
+    }
+
+    public Class<?> getReturnType() {
+        return returnType;
+    }
+
+    public Type getGenericReturnType() {
+        return returnType;
+    }
+
+    public Class<?>[] getParameterTypes() {
+        return parameterTypes.clone();
+    }
+
+    public int getParameterCount() {
+        return parameterTypes.length;
+    }
+
+    public Class<?>[] getExceptionTypes() {
+        return exceptionTypes.clone();
+    }
+
+    public boolean isBridge() {
+        return (modifiers & Modifier.BRIDGE) != 0;
+    }
+
+    public boolean isDefault() {
+        return (modifiers & (Modifier.ABSTRACT | Modifier.PUBLIC | Modifier.STATIC)) == Modifier.PUBLIC
+                && clazz.isInterface();
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof Method)) {
+            return false;
+        }
+        Method other = (Method) obj;
+        if (clazz != other.clazz || !name.equals(other.name) || returnType != other.returnType
+                || parameterTypes.length != other.parameterTypes.length) {
+            return false;
+        }
+        for (int i = 0; i < parameterTypes.length; i++) {
+            if (parameterTypes[i] != other.parameterTypes[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public int hashCode() {
+        return clazz.getName().hashCode() ^ name.hashCode();
+    }
+
+    public String toString() {
+        StringBuilder sb = new StringBuilder();
+        int mod = modifiers & Modifier.methodModifiers();
+        if (mod != 0) {
+            sb.append(Modifier.toString(mod)).append(' ');
+        }
+        sb.append(returnType.getTypeName()).append(' ').append(clazz.getTypeName()).append('.').append(name);
+        sb.append('(');
+        appendTypeList(sb, parameterTypes);
+        sb.append(')');
+        if (exceptionTypes.length > 0) {
+            sb.append(" throws ");
+            appendTypeList(sb, exceptionTypes);
+        }
+        return sb.toString();
+    }
+
+    public Object invoke(Object obj, Object... args)
+            throws IllegalAccessException, IllegalArgumentException, InvocationTargetException {
+        if (!override && !canAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers)) {
+            throw new IllegalAccessException("Class " + clazz.getName() + " can not access a member with modifiers \""
+                                             + Modifier.toString(modifiers) + "\"");
+        }
+        if (!Modifier.isStatic(modifiers)) {
+            if (obj == null) {
+                throw new NullPointerException();
+            }
+            if (!clazz.isInstance(obj)) {
+                throw new IllegalArgumentException("object is not an instance of declaring class");
+            }
+        }
+        int n = args == null ? 0 : args.length;
+        if (n != parameterTypes.length) {
+            throw new IllegalArgumentException("wrong number of arguments");
+        }
+        MethodAccessor ma = methodAccessor;
+        if (ma == null) {
+            ma = new DelegatingMethodAccessorImpl(new NativeMethodAccessorImpl(this));
+            methodAccessor = ma;
+        }
+        return ma.invoke(obj, args);
+    }
+}

@@ -1,0 +1,76 @@
+package java.lang.reflect;
+
+/** A parameter of a method or constructor. */
+public final class Parameter {
+    private final String name;
+    private final int modifiers;
+    private final Executable executable;
+    private final int index;
+
+    /** The VM makes parameters through this constructor. */
+    Parameter(String name, int modifiers, Executable executable, int index) {
+        this.name = name;
+        this.modifiers = modifiers;
+        this.executable = executable;
+        this.index = index;
+    }
+
+    public String getName() {
+        return (name == null || name.length() == 0) ? "arg" + index : name;
+    }
+
+    public boolean isNamePresent() {
+        return name != null && name.length() != 0;
+    }
+
+    public int getModifiers() {
+        return modifiers;
+    }
+
+    public Executable getDeclaringExecutable() {
+        return executable;
+    }
+
+    public Class<?> getType() {
+        return executable.getParameterTypes()[index];
+    }
+
+    public boolean isImplicit() {
+        return (modifiers & 0x8000) != 0;
+    }
+
+    public boolean isSynthetic() {
+        return (modifiers & Modifier.SYNTHETIC) != 0;
+    }
+
+    public boolean isVarArgs() {
+        return executable.isVarArgs() && index == executable.getParameterCount() - 1;
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof Parameter)) {
+            return false;
+        }
+        Parameter other = (Parameter) obj;
+        return other.executable.equals(executable) && other.index == index;
+    }
+
+    public int hashCode() {
+        return executable.hashCode() ^ index;
+    }
+
+    public String toString() {
+        StringBuilder sb = new StringBuilder();
+        String mods = Modifier.toString(modifiers & Modifier.FINAL);
+        if (mods.length() > 0) {
+            sb.append(mods).append(' ');
+        }
+        Class<?> type = getType();
+        if (isVarArgs()) {
+            sb.append(type.getComponentType().getTypeName()).append("...");
+        } else {
+            sb.append(type.getTypeName());
+        }
+        return sb.append(' ').append(getName()).toString();
+    }
+}

@@ -1,0 +1,142 @@
+package java.util;
+
+/** A synchronized hash table that refuses null keys and values. */
+public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 1421746759512286392L;
+
+    private HashMap<K, V> map;
+
+    public Hashtable(int initialCapacity) {
+        map = new HashMap<K, V>(initialCapacity);
+    }
+
+    public Hashtable() {
+        map = new HashMap<K, V>(11);
+    }
+
+    public synchronized int size() {
+        return map.size();
+    }
+
+    public synchronized boolean isEmpty() {
+        return map.isEmpty();
+    }
+
+    public synchronized V get(Object key) {
+        if (key == null) {
+            throw new NullPointerException();
+        }
+        return map.get(key);
+    }
+
+    public synchronized boolean containsKey(Object key) {
+        if (key == null) {
+            throw new NullPointerException();
+        }
+        return map.containsKey(key);
+    }
+
+    public synchronized boolean containsValue(Object value) {
+        if (value == null) {
+            throw new NullPointerException();
+        }
+        return map.containsValue(value);
+    }
+
+    public boolean contains(Object value) {
+        return containsValue(value);
+    }
+
+    public synchronized V put(K key, V value) {
+        if (key == null || value == null) {
+            throw new NullPointerException();
+        }
+        return map.put(key, value);
+    }
+
+    public synchronized V remove(Object key) {
+        if (key == null) {
+            throw new NullPointerException();
+        }
+        return map.remove(key);
+    }
+
+    public synchronized void clear() {
+        map.clear();
+    }
+
+    public synchronized V putIfAbsent(K key, V value) {
+        V old = get(key);
+        if (old == null) {
+            put(key, value);
+        }
+        return old;
+    }
+
+    private static final class SnapshotEnumeration<T> implements Enumeration<T> {
+        private final Object[] items;
+        private int next;
+
+        SnapshotEnumeration(Object[] items) {
+            this.items = items;
+        }
+
+        public boolean hasMoreElements() {
+            return next < items.length;
+        }
+
+        @SuppressWarnings("unchecked")
+        public T nextElement() {
+            if (next >= items.length) {
+                throw new NoSuchElementException();
+            }
+            return (T) items[next++];
+        }
+    }
+
+    /** The keys present now; later changes are not reflected. */
+    public synchronized Enumeration<K> keys() {
+        Object[] entries = map.entries();
+        Object[] keys = new Object[entries.length];
+        for (int i = 0; i < entries.length; i++) {
+            keys[i] = ((Map.Entry<?, ?>) entries[i]).getKey();
+        }
+        return new SnapshotEnumeration<K>(keys);
+    }
+
+    /** The values present now; later changes are not reflected. */
+    public synchronized Enumeration<V> elements() {
+        Object[] entries = map.entries();
+        Object[] values = new Object[entries.length];
+        for (int i = 0; i < entries.length; i++) {
+            values[i] = ((Map.Entry<?, ?>) entries[i]).getValue();
+        }
+        return new SnapshotEnumeration<V>(values);
+    }
+
+    @SuppressWarnings("unchecked")
+    public synchronized Object clone() {
+        try {
+            Hashtable<K, V> copy = (Hashtable<K, V>) super.clone();
+            copy.map = (HashMap<K, V>) map.clone();
+            return copy;
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    public synchronized boolean equals(Object o) {
+        if (o == this) {
+            return true;
+        }
+        return map.equals(o);
+    }
+
+    public synchronized int hashCode() {
+        return map.hashCode();
+    }
+
+    public synchronized String toString() {
+        return map.toString();
+    }
+}

@@ -1,0 +1,172 @@
+package javax.realtime;
+
+/**
+ * A memory area of the real-time classes. The VM owns the storage, the slot table and each
+ * thread's scope stack; this class keeps the bookkeeping. The VM fixes the instance layout:
+ * 32 words with references exactly in words 5, 6, 20-22, 24-26 and 28-31, and the fields
+ * firstBlock (3), numBlocks (4), allocatedBlocks (7), nextMemoryArea (8), prevMemoryArea (9),
+ * index (10), guestOffset (11), containerOffset (12) and backingMemorySize (13). Words not used
+ * yet are kept as spare fields so that the layout holds; subclasses add no instance fields.
+ */
+public abstract class MemoryArea {
+    static final int HEAPMEMORY_INDEX = 0;
+    static final int IMMORTALMEMORY_INDEX = 1;
+    static final int PRIMORDIAL_MEMORY_MAX_INDEX = 1;
+    static final int MIN_SCOPESTACK_INDEX = 2;
+    static final int ALLOC_MEMAREA_ALLOCATION_OK = 0;
+    static final int ALLOC_MEMAREA_ALLOCATION_NOT_IN_HEAP = 1;
+    static final int ALLOC_MEMAREA_TOO_MANY_MEMAREAS = 2;
+    static final int ALLOC_MEMAREA_OUT_OF_MEMORY = 3;
+
+    // ---- Words 3-13: the VM's bookkeeping ----
+    int firstBlock;                     // 3: first backing block, 0 when none
+    int numBlocks;                      // 4: blocks of backing store, -1 once freed
+    Runnable logic;                     // 5
+    Object portal;                      // 6
+    int allocatedBlocks;                // 7
+    int nextMemoryArea;                 // 8
+    int prevMemoryArea;                 // 9
+    int index;                          // 10: the slot; negative while none, -1 once freed
+    int guestOffset;                    // 11
+    int containerOffset;                // 12
+    int backingMemorySize;              // 13
+    // ---- Words 14-31 ----
+    long size;                          // 15-16 (word 14 is taken by enterCount)
+    int enterCount;                     // 14
+    long maximum;                       // 17-18
+    int depth;                          // 19
+    MemoryArea parent;                  // 20
+    Object spareRef21;                  // 21
+    Object spareRef22;                  // 22
+    int spareInt23;                     // 23
+    Object spareRef24;                  // 24
+    Object spareRef25;                  // 25
+    Object spareRef26;                  // 26
+    int spareInt27;                     // 27
+    Object spareRef28;                  // 28
+    Object spareRef29;                  // 29
+    Object spareRef30;                  // 30
+    Object spareRef31;                  // 31
+
+    MemoryArea() {
+        index = -2;
+    }
+
+    // ---- Natives of this area ----
+    /** Gives this area a slot and that many backing blocks: 0, 2 (no slot) or 3 (no memory). */
+    native int alloc(int blocks);
+
+    native void createStackedMemory();
+
+    native void free();
+
+    native void freeStacked();
+
+    // ---- Static natives ----
+    static native void clearMemoryArea(MemoryArea area);
+
+    /** The area object of slot i, given class c; the VM makes the heap and immortal objects. */
+    static native MemoryArea getMemoryAreaFromIndex(int i, Class<?> c);
+
+    static native int blockSize();
+
+    static native int arrayElementsInHeaderInBytes();
+
+    static native int arrayWidthInBytes();
+
+    static native int sizeOfReferenceInBytes();
+
+    static native boolean strictRTSJ();
+
+    static native long sizeOfImmortalMemory();
+
+    static native int numBlocks(Class<?> c);
+
+    static native int obj2int(Object o);
+
+    static native Object int2obj(int ref);
+
+    static native MemoryArea getMA(Object o);
+
+    static native MemoryArea pushScopeOnScopeStack0(MemoryArea area);
+
+    static native MemoryArea popScopeStack0(MemoryArea replacement);
+
+    static native int resetScopeStack(int depth);
+
+    static native int getMemoryAreaStackDepth();
+
+    static native MemoryArea getOuterMemoryArea0(int i);
+
+    static native void setMemoryBudgets(Thread t, int budget1, int budget2, int budget3, boolean reset);
+
+    static native int getAllocatedMemory(Thread t, boolean immortal);
+
+    static native void setPendingAIE(Thread t, AsynchronouslyInterruptedException aie);
+
+    static native AsynchronouslyInterruptedException getPendingAIE(Thread t);
+
+    static native boolean checkAccess(long address, long size);
+
+    static native int getMonitorControl(Object o);
+
+    static native boolean setMonitorControl(Object o, int ceiling);
+
+    static native void setDefaultMonitorCeilingPri(int priority);
+
+    // ---- The RTSJ interface ----
+    public static MemoryArea getMemoryArea(Object object) {
+        if (object == null) {
+            throw new IllegalArgumentException("object is null");
+        }
+        return getMA(object);
+    }
+
+    /** Runs logic with this area as the current allocation area. */
+    public void enter(Runnable logic) {
+        if (logic == null) {
+            throw new IllegalArgumentException("logic is null");
+        }
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(this);
+        enterCount++;
+        try {
+            logic.run();
+        } finally {
+            enterCount--;
+            resetScopeStack(old);
+        }
+    }
+
+    public void enter() {
+        Runnable r = logic;
+        if (r == null) {
+            throw new IllegalArgumentException("no logic given");
+        }
+        enter(r);
+    }
+
+    public void executeInArea(Runnable logic) {
+        enter(logic);
+    }
+
+    public long size() {
+        return size;
+    }
+
+    public long memoryConsumed() {
+        return (long) allocatedBlocks * blockSize();
+    }
+
+    public long memoryRemaining() {
+        return size() - memoryConsumed();
+    }
+
+    public Object newInstance(Class<?> type) throws InstantiationException, IllegalAccessException {
+        throw new UnsupportedOperationException("MemoryArea.newInstance");
+    }
+
+    public Object newArray(Class<?> type, int number) {
+        throw new UnsupportedOperationException("MemoryArea.newArray");
+    }
+}
