@@ -1,5 +1,5 @@
 // Readers of configuration values: the typed environment readers, the memory-size grammar and the
-// priority map parser. (The command-line option parser joins this module later.)
+// priority map parser, and the command-line option parser with its help texts.
 #pragma once
 
 #include <cstddef>
@@ -55,3 +55,28 @@ struct PriorityMapTarget {
 void kelvraParseArgs_getPriMap(ApplicationConfig* config, const char* text);
 // The same on explicitly given fields.
 void kelvraParseArgs_parsePriMap(const PriorityMapTarget* target, const char* text);
+
+// ---- command-line option parser ------------------------------------------------------------------
+struct ParsedArguments;
+
+// 1 once the version banner has been printed (process-wide; -showversion and -version print it at
+// most once).
+extern int32_t kelvraParseArgs_versionPrinted;
+
+// Parses the VM options of a launcher command line from parsed->firstAppArg on into `parsed`
+// (prepared with its defaults). -> 0 (parsed->action: 0 run, 1 version, 2 help, 3 extended help
+// printed), 2 out of memory, 6 bad option (after its message).
+int32_t kelvraParseArgs_parseCommandLineArguments(const char* programName, ApplicationConfig* config,
+                                                  ParsedArguments* parsed);
+// The version banner on standard error; sets kelvraParseArgs_versionPrinted.
+void kelvraParseArgs_printVersion();
+// The two usage lines with the program name cut after its last '/'.
+void kelvraParseArgs_printUsage(const char* programName);
+// The list of standard options.
+void kelvraParseArgs_printOptions();
+// The environment variables this build reads (the configuration's variable names that are set).
+void kelvraParseArgs_printEnvironmentHelp(const ApplicationConfig* config);
+// "<text>, default: <value> <unit>" without a line end; the unit is the largest of EB..KB that
+// divides a positive value, else "bytes".
+void kelvraParseArgs_printSizeOption(const char* text, int64_t value);
+// ---- end of the command-line option parser --------------------------------------------------------

@@ -137,6 +137,8 @@ struct VmRecord {
 
   // ---- class-table and string-table words (classes) ----
   ObjectRef systemClassLoader;
+  ObjectRef nameSet;                    // the set of interned byte[] names (a permanent root)
+  ObjectRef namePoolGroups;             // int[] of name-pool group offsets (a permanent root)
   // ---- end class-table words ----
 
   // ---- global references (JNI) ----
