@@ -71,12 +71,20 @@ struct ClassesVm {
   }
 };
 
-// Where the class files given to the builder are.
+// Where the class files given to the builder are: the class path entries in order, the boot
+// entries first.
 inline std::vector<std::string> classPathDirs() {
-  return {std::string(KELVRA_BUILDER_FIXTURES) + "/boot", std::string(KELVRA_CLASSES_FIXTURES) + "/boot",
-          std::string(KELVRA_CLASSES_FIXTURES) + "/app", std::string(KELVRA_BUILDER_FIXTURES) + "/app"};
+  std::vector<std::string> dirs;
+  std::string path = KELVRA_CLASSES_CLASSPATH;
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    dirs.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return dirs;
 }
-inline bool isBootClassPathDir(size_t i) { return i < 2; }
+inline bool isBootClassPathDir(size_t i) { return i < size_t(KELVRA_CLASSES_BOOT_ENTRIES); }
 
 // The class file of a class of the image and the class path entry it came from (-1: not found).
 inline Bytes readClassFile(const std::string& name, int32_t* entry = nullptr) {
