@@ -160,15 +160,17 @@ Built build(const std::vector<std::string>& boot, const std::vector<std::string>
   return b;
 }
 
-TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
-  Built b = build({kBoot}, {kApp});
-  ASSERT_GE(b.image.classes.size(), 30u);
+// Reads every class back from the image and compares it with its class file; returns the kinds of
+// data met on the way.
+std::set<std::string> expectRoundTrip(const std::string& bootDir, const std::string& appDir) {
+  Built b = build({bootDir}, appDir.empty() ? std::vector<std::string>{} : std::vector<std::string>{appDir});
+  EXPECT_GE(b.image.classes.size(), 30u);
   std::set<std::string> seen;
   for (size_t k = 0; k < b.image.classes.size(); k++) {
     const builder::ClassFile& file = b.inputs.classes[k].file;
     SCOPED_TRACE(file.name());
     // The class file as the builder parsed it equals a fresh parse of the file on disk.
-    std::string path = (b.inputs.classes[k].boot ? kBoot : kApp) + "/" + file.name() + ".class";
+    std::string path = (b.inputs.classes[k].boot ? bootDir : appDir) + "/" + file.name() + ".class";
     Bytes bytes = readBytes(path);
     builder::ClassFile disk = builder::parseClassFile(bytes.data(), bytes.size(), path);
     builder::ImageClass ic = b.read(int32_t(k));
@@ -176,7 +178,10 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
     EXPECT_EQ(ic.size, b.image.classes[k].size);
     // Constant pool: the class file's entries unchanged, then only image class references and
     // NameAndType entries added.
-    ASSERT_GE(img.pool.size(), disk.pool.size());
+    if (img.pool.size() < disk.pool.size()) {
+      ADD_FAILURE() << "constant pool shrank";
+      continue;
+    }
     for (size_t i = 0; i < disk.pool.size(); i++) EXPECT_EQ(disk.pool[i], img.pool[i]) << "constant " << i;
     for (size_t i = disk.pool.size(); i < img.pool.size(); i++) {
       uint8_t tag = img.pool[i].tag;
@@ -191,8 +196,8 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
     } else {
       EXPECT_EQ(b.image.classes[img.pool[img.superClass].a].name, disk.superName());
     }
-    ASSERT_EQ(img.interfaces.size(), disk.interfaces.size());
-    for (size_t i = 0; i < disk.interfaces.size(); i++)
+    EXPECT_EQ(img.interfaces.size(), disk.interfaces.size());
+    for (size_t i = 0; i < disk.interfaces.size() && i < img.interfaces.size(); i++)
       EXPECT_EQ(b.image.classes[img.pool[img.interfaces[i]].a].name, disk.className(disk.interfaces[i]));
     expectSameMembers(disk, img);
     for (size_t i = 0; i < disk.methods.size(); i++)
@@ -222,12 +227,21 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
       if (c.tag == IMAGE_CP_INVOKE_DYNAMIC) seen.insert("invokedynamic");
     }
   }
+  return seen;
+}
+
+TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
+  std::set<std::string> seen = expectRoundTrip(kBoot, kApp);
   // The fixtures exercise every kind of data the round trip covers.
   for (const char* kind : {"class annotations", "inner classes", "enclosing method", "bootstrap methods",
                            "annotation default", "parameter annotations", "method parameters", "exception tables",
                            "local variable types", "64-bit constants", "invokedynamic"})
     EXPECT_TRUE(seen.count(kind)) << kind;
 }
+
+#ifdef KELVRA_CLASSLIB_DIR
+TEST(BuilderImage, ClassLibraryReadsBackAsItsClassFiles) { expectRoundTrip(KELVRA_CLASSLIB_DIR, ""); }
+#endif
 
 TEST(BuilderImage, ClassesAreAlignedAndZeroPadded) {
   Built b = build({kBoot}, {kApp});
@@ -315,13 +329,20 @@ TEST(BuilderImage, MethodTablesDispatchToTheOverridingMethods) {
   EXPECT_EQ(b.read(b.numbers.at("fx/Shapes$Nested")).tableLength, IMAGE_MT_SHARE_SUPER);
 }
 
-TEST(BuilderImage, NoInitFlagOnlyWithoutStaticInitialisersUpTheChain) {
+TEST(BuilderImage, BuilderClassFlags) {
   Built b = build({kBoot}, {kApp});
   auto flag = [&](const std::string& c) { return (b.read(b.numbers.at(c)).imageAccess & ACC_CLASS_NO_NEED_TO_INIT) != 0; };
   EXPECT_TRUE(flag("java/lang/Object"));
   EXPECT_TRUE(flag("fx/Flow"));
   EXPECT_FALSE(flag("fx/Shapes"));   // has <clinit>
   EXPECT_FALSE(flag("fx/Square"));   // its superclass has one
+  // Interfaces that declare default methods are marked for class initialisation.
+  auto defaults = [&](const std::string& c) {
+    return (b.read(b.numbers.at(c)).imageAccess & ACC_INTERFACE_HAS_DEFAULTS) != 0;
+  };
+  EXPECT_TRUE(defaults("fx/Shape"));
+  EXPECT_FALSE(defaults("java/lang/Runnable"));
+  EXPECT_FALSE(defaults("fx/Shapes"));
 }
 
 TEST(BuilderImage, PackedIntegers) {
@@ -598,6 +619,12 @@ TEST(BuilderMalformed, FailedRunLeavesNoOutputBehind) {
   }
   EXPECT_EQ(files, 4u);
   EXPECT_EQ(readBytes(t.path + "/out/image.bin"), image);
+  // A main class without a main method is refused too.
+  std::ofstream(t.path + "/app.desc") << "mainClass = fx.Flow\n";
+  auto [noMain, noMainText] = runBuilder("--bootcp " + kBoot + " --cp " + kApp + common);
+  EXPECT_EQ(noMain, 1);
+  EXPECT_NE(noMainText.find("main class fx/Flow (" + kApp + "/fx/Flow.class) has no method public static void main"),
+            std::string::npos) << noMainText;
 }
 
 TEST(BuilderMalformed, DescriptionErrorsNameTheLine) {
@@ -607,6 +634,23 @@ TEST(BuilderMalformed, DescriptionErrorsNameTheLine) {
   expectError([] { builder::parseDescription("\n# sizes\nmaxThreads = 4294967296\n", "app.desc"); },
               {"app.desc:3", "does not fit in 32 bits"});
   EXPECT_NO_THROW(builder::parseDescription("heapSize = 4294967296\n", "app.desc"));
+}
+
+TEST(BuilderImage, ResourceFilesFromTheDescription) {
+  TempDir t;
+  std::ofstream(t.path + "/logging.properties") << "level=INFO\n";
+  builder::Description d =
+      builder::parseDescription("resource = ${java.home}/lib/logging.properties=logging.properties\n", t.path + "/app.desc");
+  builder::Inputs in = builder::loadInputs({kBoot}, {kApp});
+  builder::addResourceFiles(in, d);
+  ASSERT_EQ(in.resources.size(), 2u);
+  EXPECT_EQ(in.resources[0].name, "${java.home}/lib/logging.properties");   // '$' sorts before 'f'
+  EXPECT_EQ(std::string(in.resources[0].data.begin(), in.resources[0].data.end()), "level=INFO\n");
+  EXPECT_EQ(in.resources[1].name, "fx/greeting.txt");
+  builder::Description twice = builder::parseDescription("resource = fx/greeting.txt=logging.properties\n", t.path + "/app.desc");
+  expectError([&] { builder::addResourceFiles(in, twice); }, {"resource fx/greeting.txt is also in", "greeting.txt"});
+  builder::Description missing = builder::parseDescription("resource = a=absent.txt\n", t.path + "/app.desc");
+  expectError([&] { builder::addResourceFiles(in, missing); }, {t.path + "/absent.txt"});
 }
 
 TEST(BuilderNames, JniAndDirectSymbols) {

@@ -480,7 +480,14 @@ inline void checkRoundTrip(ClassesVm& v, RoundTrip& out) {
       if (m.pool[i].tag == IMAGE_CP_IMAGE_CLASS) { EXPECT_LT(m.pool[i].a, uint32_t(c.classCount)); }
     }
     // Flags: the class-file bits plus the builder's.
-    EXPECT_EQ(m.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM), f.access);
+    EXPECT_EQ(m.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
+                           ACC_INTERFACE_HAS_DEFAULTS),
+              f.access);
+    bool declaresDefaults = false;
+    for (const MemberModel& method : f.methods) {
+      declaresDefaults |= (f.access & ACC_CLASS_INTERFACE) != 0 && isVirtual(method) && method.code.has_value();
+    }
+    EXPECT_EQ((m.access & ACC_INTERFACE_HAS_DEFAULTS) != 0, declaresDefaults);
     EXPECT_EQ((m.access & ACC_CLASS_OF_BOOTLOADER) != 0, isBootClassPathDir(size_t(entry)));
     EXPECT_EQ(m.access & ACC_CLASS_IN_ROM, 0u);
     if (m.access & ACC_CLASS_NO_NEED_TO_INIT) {

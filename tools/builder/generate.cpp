@@ -5,10 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "zip.h"
 
 namespace builder {
 namespace {
@@ -198,6 +201,13 @@ Description parseDescription(const std::string& text, const std::string& origin)
       if (e == std::string::npos || e == 0 || e + 1 == value.size())
         throw BuildError(where() + "environmentProperty must be property=VARIABLE");
       d.environmentProperties.push_back(value);
+    } else if (key == "resource") {
+      size_t e = value.rfind('=');
+      if (e == std::string::npos || e == 0 || e + 1 == value.size())
+        throw BuildError(where() + "resource must be name=file");
+      std::filesystem::path file = value.substr(e + 1);
+      if (file.is_relative()) file = std::filesystem::path(origin).parent_path() / file;
+      d.resourceFiles.emplace_back(value.substr(0, e), file.string());
     } else if (known.count(key)) {
       char* end = nullptr;
       errno = 0;
@@ -217,6 +227,21 @@ Description parseDescription(const std::string& text, const std::string& origin)
   return d;
 }
 
+void addResourceFiles(Inputs& inputs, const Description& description) {
+  for (const auto& [name, file] : description.resourceFiles) {
+    for (const auto& r : inputs.resources)
+      if (r.name == name) throw BuildError(file + ": resource " + name + " is also in " + r.origin);
+    Resource r{name, {}, file};
+    std::string error;
+    if (!readFileBytes(file, r.data, error)) throw BuildError(error);
+    inputs.resources.push_back(std::move(r));
+  }
+  std::stable_sort(inputs.resources.begin(), inputs.resources.end(), [](const Resource& a, const Resource& b) {
+    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+  });
+}
+
 Outputs generate(const Inputs& inputs, const Image& image, const Description& description,
                  const std::string& outputDirectory) {
   Outputs o;
@@ -232,8 +257,18 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
 
   std::map<std::string, int32_t> numbers;
   for (size_t i = 0; i < image.classes.size(); i++) numbers[image.classes[i].name] = static_cast<int32_t>(i);
-  if (!description.mainClass.empty() && !numbers.count(description.mainClass))
-    throw BuildError("main class " + description.mainClass + " is not in the class path");
+  if (!description.mainClass.empty()) {
+    if (!numbers.count(description.mainClass))
+      throw BuildError("main class " + description.mainClass + " is not in the class path");
+    const ClassFile& main = inputs.classes[numbers[description.mainClass]].file;
+    bool hasMain = false;
+    for (const auto& m : main.methods)
+      hasMain |= main.utf8(m.nameIndex) == "main" && main.utf8(m.descriptorIndex) == "([Ljava/lang/String;)V" &&
+                 (m.access & (ACC_STATIC | 0x0001)) == (ACC_STATIC | 0x0001);
+    if (!hasMain)
+      throw BuildError("main class " + description.mainClass + " (" + main.origin +
+                       ") has no method public static void main(String[])");
+  }
   const std::string kUnsupported = "java/lang/UnsupportedOperationException";
   bool needStubClass = false;
   for (const auto& n : image.natives) needStubClass |= n.boot;

@@ -21,9 +21,15 @@ struct Description {
   std::vector<std::pair<std::string, int64_t>> numbers;   // field name and value, in writer order
   std::vector<std::pair<std::string, std::string>> properties;
   std::vector<std::string> environmentProperties;         // "property=VARIABLE"
+  std::vector<std::pair<std::string, std::string>> resourceFiles;   // resource name, file
 };
 
+// origin names the description file; resource files are found relative to its directory.
 Description parseDescription(const std::string& text, const std::string& origin);
+
+// Adds the description's resource files to the class path's resources, keeping them sorted; a
+// name given twice is an error.
+void addResourceFiles(Inputs& inputs, const Description& description);
 
 struct Outputs {
   std::string cpp;        // application.cpp

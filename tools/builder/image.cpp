@@ -331,8 +331,12 @@ class ImageBuilder {
           throw BuildError(cf.origin + ": internal: constant tag " + std::to_string(c.tag));
       }
     }
-    uint16_t access = cf.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM);
+    uint16_t access = cf.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
+                                    ACC_INTERFACE_HAS_DEFAULTS);
     if (inputs_.classes[k].boot) access |= ACC_CLASS_OF_BOOTLOADER;
+    if (cf.access & ACC_INTERFACE)
+      for (const auto& m : cf.methods)
+        if (isVirtual(cf, m) && m.code) access |= ACC_INTERFACE_HAS_DEFAULTS;
     if (!needsInit(k)) access |= ACC_CLASS_NO_NEED_TO_INIT;
     out.u2(access);
     out.pk(cf.thisClass);
@@ -644,7 +648,8 @@ ImageClass readImageClass(const uint8_t* data, size_t size, const std::string& n
     return static_cast<uint16_t>(v);
   };
   ic.imageAccess = in.u2();
-  cf.access = ic.imageAccess & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM);
+  cf.access = ic.imageAccess & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
+                                 ACC_INTERFACE_HAS_DEFAULTS);
   cf.thisClass = poolIndex(in.pk(), IMAGE_CP_CLASS, "this_class");
   int32_t super = in.pk();
   cf.superClass = super == 0 ? 0 : poolIndex(super, IMAGE_CP_IMAGE_CLASS, "super_class");

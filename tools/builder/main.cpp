@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         if (c == '.') c = '/';
     }
     builder::Inputs inputs = builder::loadInputs(bootPath, classPath);
+    builder::addResourceFiles(inputs, d);
     builder::Image image = builder::buildImage(inputs);
     builder::Outputs outputs = builder::generate(inputs, image, d, output);
     builder::writeOutputs(outputs, output);

@@ -116,6 +116,8 @@ constexpr uint32_t IMAGE_MEMBER_PRE_RESOLVED = 0x8000;
 constexpr uint32_t ACC_CLASS_NO_NEED_TO_INIT = 0x0040;
 constexpr uint32_t ACC_CLASS_OF_BOOTLOADER = 0x0080;
 constexpr uint32_t ACC_CLASS_IN_ROM = 0x0100;
+// On an image interface: it declares default methods (the engine's class initialisation reads it).
+constexpr uint32_t ACC_INTERFACE_HAS_DEFAULTS = 0x8000;
 
 // ---------------------------------------------------------------------------------------------
 // Attribute bits, written as one packed integer per member and per class, the attributes then

@@ -10,7 +10,12 @@
 //   L and [: ObjectRef for direct natives, a JNI handle (void*) for JNI-style natives;  V void.
 // A direct native (Kvl_...) takes the ThreadContext, then (instance methods) the receiver, then
 // the parameters. A JNI-style native takes the context as JNIEnv, the class (static) or the
-// receiver as a handle, then the parameters.
+// receiver as a handle, then the parameters. Both are found by their plain symbol names, so they
+// are defined extern "C"; the generated code declares them weak, and the linker decides whether
+// an implementation exists: a linked Kvl_ function makes the method a direct native, else a linked
+// Java_ function (the short name, or the long name for an overloaded native) a JNI-style one, else
+// a native of a boot class gets the stub that throws UnsupportedOperationException and a native of
+// an application class stays unbound (bound by JNI symbol at its first call).
 #pragma once
 
 #include <cstdint>
@@ -39,8 +44,6 @@ ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ..
 // Word 6 of a MethodRecord: the declaring class; words 4-5: the register entry.
 constexpr int32_t KELVRA_METHOD_WORD_CLASS = 6;
 constexpr int32_t KELVRA_METHOD_WORD_REGISTER_ENTRY = 4;
-// A JNI handle is the object's address: the heap base plus 32 bytes per block index.
-constexpr uint32_t KELVRA_BLOCK_SHIFT = 5;
 
 namespace kelvra_native {
 
@@ -76,16 +79,12 @@ struct Slots {
   }
 };
 
-inline uint32_t* methodWord(ObjectRef method, int32_t word) {
-  return reinterpret_cast<uint32_t*>(kelvraMemoryBase + (uint64_t(method) << KELVRA_BLOCK_SHIFT)) + word;
-}
+// Words below 7 of a record lie in its head block.
+inline uint32_t* methodWord(ObjectRef method, int32_t word) { return kelvraGC_words(method) + word; }
 
-inline void* toHandle(ObjectRef r) {
-  return r == 0 ? nullptr : reinterpret_cast<void*>(kelvraMemoryBase + (uint64_t(r) << KELVRA_BLOCK_SHIFT));
-}
-inline ObjectRef fromHandle(void* h) {
-  return h == nullptr ? 0 : ObjectRef((reinterpret_cast<uint64_t>(h) - kelvraMemoryBase) >> KELVRA_BLOCK_SHIFT);
-}
+// A JNI handle is the object's address (objects never move); null for 0.
+inline void* toHandle(ObjectRef r) { return r == 0 ? nullptr : static_cast<void*>(kelvraGC_block(r)); }
+inline ObjectRef fromHandle(void* h) { return h == nullptr ? 0 : kelvraGC_refOf(h); }
 
 // Reads a Java value of type C from stack slot s.
 template <char C>

@@ -131,6 +131,19 @@ extern "C" void Java_fx_Natives_touch__Ljava_lang_String_2(void*, void*, void*) 
   gCtx->state = THREAD_CPU_STOLEN;   // and the CPU is taken while it is outside the VM
 }
 extern "C" double Java_fx_Natives_held(void*, void*) { return 0.25; }
+namespace {
+ObjectRef gWaitSelf = 0;
+int64_t gWaitMillis = 0;
+int32_t gWaitNanos = 0;
+int32_t gStackTopInNative = 0;
+}  // namespace
+extern "C" void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos) {
+  gWaitSelf = self;
+  gWaitMillis = millis;
+  gWaitNanos = nanos;
+  gStackTopInNative = ctx->stackTop;
+}
+extern "C" ObjectRef Kvl_java_lang_Object_clone(ThreadContext*, ObjectRef self) { return self + 1; }
 extern "C" int32_t Kvl_java_lang_Object_hashCode(ThreadContext* ctx, ObjectRef self) {
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
   return int32_t(self) * 3;
@@ -441,6 +454,36 @@ TEST_F(Fixture, OtherBuilderHooks) {
   EXPECT_EQ(pair.init, &kelvraGraphics_init);
   EXPECT_EQ(pair.done, &kelvraGraphics_done);
   EXPECT_EQ(kelvra_initCode(&ctx, 0), 1);
+}
+
+TEST_F(Fixture, DirectAdapterArgumentsStayRootedDuringTheCall) {
+  const NativeBindingRecord* wait = record("java/lang/Object", "wait", "(JI)V");
+  ObjectRef m = method(wait, 150);
+  int32_t base = ctx.stackTop;
+  push(140, 140);
+  pushLong(-123456789012345LL);
+  push(77);
+  wait->stackEntry(&ctx, m);
+  EXPECT_EQ(gWaitSelf, 140u);
+  EXPECT_EQ(gWaitMillis, -123456789012345LL);
+  EXPECT_EQ(gWaitNanos, 77);
+  EXPECT_EQ(gStackTopInNative, base + 4);   // the receiver's tag was still on the stack
+  EXPECT_EQ(ctx.stackTop, base);
+  for (int32_t s = base; s < base + 4; s++) EXPECT_EQ(tags[s], 0u);
+}
+
+TEST_F(Fixture, DirectAdapterReferenceResultIsTaggedAndShaded) {
+  const NativeBindingRecord* clone = record("java/lang/Object", "clone", "()Ljava/lang/Object;");
+  ObjectRef m = method(clone, 150);
+  uint32_t* object = reinterpret_cast<uint32_t*>(gHeap + 32 * (141 - kFirstRef));
+  object[0] = 0x5A5A;   // white
+  int32_t base = ctx.stackTop;
+  push(140, 140);
+  clone->stackEntry(&ctx, m);
+  EXPECT_EQ(ctx.stackTop, base + 1);
+  EXPECT_EQ(values[base], 141);
+  EXPECT_EQ(tags[base], 141u);
+  EXPECT_EQ(gc.greyHead, 141u);
 }
 
 TEST_F(Fixture, UnimplementedNativeThrowsUnsupportedOperation) {
