@@ -9,6 +9,8 @@ field is declared by that class with that descriptor, static exactly when the ta
 otherwise at that instance word by the VM's field layout (superclass layout first, 1- and 2-byte
 gaps reused, 8-byte fields kept inside one heap block); a method is declared by that class with
 that name and descriptor; a layout entry gives the instance size in words and the reference map.
+Every class file must be of version 52 and use no invokedynamic, and every method that calls
+Reflection.getCallerClass() must be annotated @CallerSensitive.
 Prints every mismatch and exits with 1 when there is one.
 """
 import os
@@ -24,6 +26,8 @@ class ClassFile:
         if magic != 0xCAFEBABE:
             raise ValueError('not a class file')
         pool = [None] * count
+        refs = {}
+        self.dynamic = False
         pos = 10
         i = 1
         while i < count:
@@ -41,6 +45,8 @@ class ClassFile:
                 (pool[i],) = struct.unpack('>H', data[pos + 1:pos + 3])
                 pos += 3
             elif tag in (9, 10, 11, 12, 18):
+                self.dynamic = self.dynamic or tag == 18
+                refs[i] = (tag,) + struct.unpack('>HH', data[pos + 1:pos + 5])
                 pos += 5
             elif tag == 15:
                 pos += 4
@@ -58,17 +64,90 @@ class ClassFile:
             (count,) = struct.unpack('>H', data[pos:pos + 2])
             pos += 2
             out = []
+            attributes = []
             for _ in range(count):
                 acc, ni, di, ac = struct.unpack('>HHHH', data[pos:pos + 8])
                 pos += 8
+                attrs = {}
                 for _ in range(ac):
-                    (length,) = struct.unpack('>I', data[pos + 2:pos + 6])
+                    an, length = struct.unpack('>HI', data[pos:pos + 6])
+                    attrs[pool[an]] = data[pos + 6:pos + 6 + length]
                     pos += 6 + length
                 out.append((acc, pool[ni], pool[di]))
-            return out, pos
+                attributes.append(attrs)
+            return out, attributes, pos
 
-        self.fields, pos = members(pos)
-        self.methods, pos = members(pos)
+        self.fields, _, pos = members(pos)
+        self.methods, self.method_attributes, pos = members(pos)
+        self.pool = pool
+        self.refs = refs
+
+    def member_ref(self, index):
+        """(class, name, descriptor) of a field or method reference entry, or None."""
+        ref = self.refs.get(index)
+        if ref is None or ref[0] not in (9, 10, 11):
+            return None
+        nat = self.refs[ref[2]]
+        return self.pool[self.pool[ref[1]]], self.pool[nat[1]], self.pool[nat[2]]
+
+
+# Instruction lengths (0 = computed: tableswitch, lookupswitch, wide).
+_LENGTHS = [1] * 256
+for _op in (0x10, 0x12, 0x15, 0x16, 0x17, 0x18, 0x19, 0x36, 0x37, 0x38, 0x39, 0x3a, 0xa9, 0xbc):
+    _LENGTHS[_op] = 2
+for _op in list(range(0x99, 0xa9)) + [0x11, 0x13, 0x14, 0x84, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8,
+                                      0xbb, 0xbd, 0xc0, 0xc1, 0xc6, 0xc7]:
+    _LENGTHS[_op] = 3
+_LENGTHS[0xc5] = 4
+for _op in (0xb9, 0xba, 0xc8, 0xc9):
+    _LENGTHS[_op] = 5
+for _op in (0xaa, 0xab, 0xc4):
+    _LENGTHS[_op] = 0
+
+
+def invoked_methods(cf, code_attribute):
+    """The (class, name, descriptor) of every method the code invokes."""
+    (code_length,) = struct.unpack('>I', code_attribute[4:8])
+    code = code_attribute[8:8 + code_length]
+    pc = 0
+    found = []
+    while pc < len(code):
+        op = code[pc]
+        if op in (0xb6, 0xb7, 0xb8, 0xb9):
+            (index,) = struct.unpack('>H', code[pc + 1:pc + 3])
+            ref = cf.member_ref(index)
+            if ref:
+                found.append(ref)
+        n = _LENGTHS[op]
+        if n == 0:
+            pad = (4 - (pc + 1) % 4) % 4
+            if op == 0xaa:
+                low, high = struct.unpack('>ii', code[pc + 1 + pad + 4:pc + 1 + pad + 12])
+                n = 1 + pad + 12 + 4 * (high - low + 1)
+            elif op == 0xab:
+                (npairs,) = struct.unpack('>i', code[pc + 1 + pad + 4:pc + 1 + pad + 8])
+                n = 1 + pad + 8 + 8 * npairs
+            else:
+                n = 6 if code[pc + 1] == 0x84 else 4
+        pc += n
+    return found
+
+
+def annotation_types(cf, attrs):
+    """The type descriptors of a member's runtime-visible annotations."""
+    data = attrs.get('RuntimeVisibleAnnotations')
+    if not data:
+        return []
+    (count,) = struct.unpack('>H', data[:2])
+    types = []
+    pos = 2
+    for _ in range(count):
+        type_index, pairs = struct.unpack('>HH', data[pos:pos + 4])
+        types.append(cf.pool[type_index])
+        pos += 4
+        if pairs:
+            break   # element values are not needed here; stop at the first annotation with any
+    return types
 
 
 # ---- The VM's instance layout ----
@@ -207,7 +286,9 @@ def check(def_path, classes_dir):
             if not optional:
                 errors.append('%s %s: class %s missing' % (kind, args[1], cname))
             continue
-        if kind in ('KELVRA_WK_FIELD', 'KELVRA_WK_OPTIONAL_FIELD'):
+        if kind == 'KELVRA_WK_LAYOUT_FIELD':
+            args = [args[0], None] + args[1:]
+        if kind in ('KELVRA_WK_FIELD', 'KELVRA_WK_OPTIONAL_FIELD', 'KELVRA_WK_LAYOUT_FIELD'):
             _, _, name, desc, word = args
             word = int(word)
             found = [(acc, d) for (acc, n, d) in cf.fields if n == name]
@@ -224,7 +305,7 @@ def check(def_path, classes_dir):
                 actual = layouts.of(cname)[1][name] // 4
                 if actual != word:
                     errors.append('%s.%s: at word %d, table %d' % (cname, name, actual, word))
-        elif kind in ('KELVRA_WK_METHOD', 'KELVRA_WK_OPTIONAL_METHOD'):
+        elif kind in ('KELVRA_WK_METHOD', 'KELVRA_WK_OPTIONAL_METHOD', 'KELVRA_WK_BRINGUP_METHOD'):
             _, _, name, desc = args
             if not any(n == name and d == desc for (_, n, d) in cf.methods):
                 errors.append('%s.%s%s: method missing' % (cname, name, desc))
@@ -244,6 +325,19 @@ def check(def_path, classes_dir):
     for name, cf in sorted(classes.items()):
         if cf.major != 52:
             errors.append('%s: class file version %d, expected 52' % (name, cf.major))
+        if cf.dynamic:
+            errors.append('%s: uses invokedynamic (a lambda or method reference)' % name)
+        # The VM's caller search requires the caller of Reflection.getCallerClass() and the native
+        # itself to be annotated @CallerSensitive.
+        caller_sensitive = 'Lsun/reflect/CallerSensitive;'
+        for (acc, mname, mdesc), attrs in zip(cf.methods, cf.method_attributes):
+            needs = name == 'sun/reflect/Reflection' and mname == 'getCallerClass' and mdesc == '()Ljava/lang/Class;'
+            if 'Code' in attrs:
+                needs = needs or ('sun/reflect/Reflection', 'getCallerClass', '()Ljava/lang/Class;') in \
+                    invoked_methods(cf, attrs['Code'])
+            if needs and caller_sensitive not in annotation_types(cf, attrs):
+                errors.append('%s.%s%s: calls Reflection.getCallerClass() but is not @CallerSensitive'
+                              % (name, mname, mdesc))
     for e in errors:
         print('wellknown: ' + e)
     print('wellknown: %d classes checked, %d problems' % (len(classes), len(errors)))

@@ -33,7 +33,7 @@ enum ArrayClassId {
   ARRAY_CLASS_COUNT
 };
 
-enum class Kind { Class, Field, Method, Layout, Array };
+enum class Kind { Class, Field, Method, Layout, Array, Bringup, LayoutField };
 struct Entry {
   Kind kind;
   int classId;   // the class (Class, Field, Method, Layout) or the element class (Array)
@@ -52,6 +52,8 @@ struct Entry {
 #define KELVRA_WK_OPTIONAL_METHOD(classId, id, name, desc) {Kind::Method, classId, name, desc, 0, 0, true},
 #define KELVRA_WK_LAYOUT(classId, words, refs) {Kind::Layout, classId, "", "", words, refs, false},
 #define KELVRA_WK_ARRAY_CLASS(id, elementClassId) {Kind::Array, elementClassId, "", "", 0, 0, false},
+#define KELVRA_WK_BRINGUP_METHOD(classId, id, name, desc) {Kind::Bringup, classId, name, desc, 0, 0, false},
+#define KELVRA_WK_LAYOUT_FIELD(classId, name, desc, word) {Kind::LayoutField, classId, name, desc, word, 0, false},
 const Entry kTable[] = {
 #include "kelvra_wellknown.def"
 };
@@ -155,10 +157,12 @@ TEST(WellKnownTable, MembersFollowTheirClassAndHaveWellFormedDescriptors) {
         loaded.insert(e.classId);
         break;
       case Kind::Field:
+      case Kind::LayoutField:
         EXPECT_TRUE(loaded.count(e.classId)) << "field " << e.name << " before its class";
         EXPECT_TRUE(isFieldDescriptor(e.desc)) << e.name << " " << e.desc;
         break;
       case Kind::Method:
+      case Kind::Bringup:
         EXPECT_TRUE(loaded.count(e.classId)) << "method " << e.name << " before its class";
         EXPECT_TRUE(isMethodDescriptor(e.desc)) << e.name << e.desc;
         break;
@@ -175,7 +179,8 @@ TEST(WellKnownTable, OptionalEntriesBelongToOptionalClassesOrKnownOptionalMember
   std::set<int> optionalClasses;
   for (const Entry& e : kTable) {
     if (e.kind == Kind::Class && e.optional) optionalClasses.insert(e.classId);
-    if ((e.kind == Kind::Field || e.kind == Kind::Method) && optionalClasses.count(e.classId)) {
+    if ((e.kind == Kind::Field || e.kind == Kind::Method || e.kind == Kind::Bringup) &&
+        optionalClasses.count(e.classId)) {
       EXPECT_TRUE(e.optional) << e.name << " of an optional class must be optional";
     }
   }
@@ -189,7 +194,7 @@ TEST(WellKnownTable, FieldWordsAreConsistentPerClass) {
     if (e.kind == Kind::Layout) size[e.classId] = e.word;
   }
   for (const Entry& e : kTable) {
-    if (e.kind != Kind::Field) continue;
+    if (e.kind != Kind::Field && e.kind != Kind::LayoutField) continue;
     if (e.word == -1) continue;  // static
     EXPECT_GE(e.word, 3) << e.name << ": words 0-2 are the object header";
     bool wide = e.desc[0] == 'J' || e.desc[0] == 'D';

@@ -12,7 +12,14 @@ public final class Byte extends Number implements Comparable<Byte> {
 
     private final byte value;
 
+    // Boxes of -128 to 127, made once: valueOf returns the same object for each of these values.
     private static final Byte[] cache = new Byte[256];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Byte((byte) (i - 128));
+        }
+    }
 
     public Byte(byte value) {
         this.value = value;
@@ -24,13 +31,7 @@ public final class Byte extends Number implements Comparable<Byte> {
 
     public static Byte valueOf(byte v) {
         if (v >= -128 && v <= 127) {
-            int i = v + 128;
-            Byte c = cache[i];
-            if (c == null) {
-                c = new Byte(v);
-                cache[i] = c;
-            }
-            return c;
+            return cache[(int) v + 128];
         }
         return new Byte(v);
     }

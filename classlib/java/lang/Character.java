@@ -28,7 +28,14 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     private final char value;
 
+    // Boxes of U+0000 to U+007F, made once: valueOf returns the same object for each of these.
     private static final Character[] cache = new Character[128];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Character((char) i);
+        }
+    }
 
     public Character(char value) {
         this.value = value;
@@ -36,12 +43,7 @@ public final class Character implements java.io.Serializable, Comparable<Charact
 
     public static Character valueOf(char c) {
         if (c < 128) {
-            Character r = cache[c];
-            if (r == null) {
-                r = new Character(c);
-                cache[c] = r;
-            }
-            return r;
+            return cache[c];
         }
         return new Character(c);
     }
@@ -289,6 +291,38 @@ public final class Character implements java.io.Serializable, Comparable<Charact
         return ch == 0x1C5 || ch == 0x1C8 || ch == 0x1CB || ch == 0x1F2;
     }
 
+    // Greek letters whose case pairs follow no block rule: {upper case, lower case}.
+    private static final int[] GREEK_CASE_PAIRS = {
+        0x370, 0x371, 0x372, 0x373, 0x376, 0x377, 0x37F, 0x3F3, 0x3CF, 0x3D7, 0x3D8, 0x3D9, 0x3DA, 0x3DB,
+        0x3DC, 0x3DD, 0x3DE, 0x3DF, 0x3E0, 0x3E1, 0x3E2, 0x3E3, 0x3E4, 0x3E5, 0x3E6, 0x3E7, 0x3E8, 0x3E9,
+        0x3EA, 0x3EB, 0x3EC, 0x3ED, 0x3EE, 0x3EF, 0x3F7, 0x3F8, 0x3FA, 0x3FB, 0x3F9, 0x3F2, 0x3FD, 0x37B,
+        0x3FE, 0x37C, 0x3FF, 0x37D
+    };
+
+    // Greek lower-case variants that map to a letter of the main alphabet: {lower case, upper case}.
+    private static final int[] GREEK_UPPER_ONLY = {
+        0x3D0, 0x392, 0x3D1, 0x398, 0x3D5, 0x3A6, 0x3D6, 0x3A0, 0x3F0, 0x39A, 0x3F1, 0x3A1, 0x3F5, 0x395
+    };
+
+    /** The case partner of a Greek letter of the tables above, or -1. */
+    private static int greekCase(int cp, boolean toUpper) {
+        for (int i = 0; i < GREEK_CASE_PAIRS.length; i += 2) {
+            if (GREEK_CASE_PAIRS[i + (toUpper ? 1 : 0)] == cp) {
+                return GREEK_CASE_PAIRS[i + (toUpper ? 0 : 1)];
+            }
+        }
+        if (toUpper) {
+            for (int i = 0; i < GREEK_UPPER_ONLY.length; i += 2) {
+                if (GREEK_UPPER_ONLY[i] == cp) {
+                    return GREEK_UPPER_ONLY[i + 1];
+                }
+            }
+        } else if (cp == 0x3F4) {
+            return 0x3B8;
+        }
+        return -1;
+    }
+
     public static char toLowerCase(char ch) {
         return (char) toLowerCase((int) ch);
     }
@@ -314,6 +348,12 @@ public final class Character implements java.io.Serializable, Comparable<Charact
                 return cp;
             }
             return (cp & 1) == 0 ? cp + 1 : cp;
+        }
+        if (cp >= 0x370 && cp <= 0x3FF) {
+            int partner = greekCase(cp, false);
+            if (partner >= 0) {
+                return partner;
+            }
         }
         if (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) {
             return cp + 32;
@@ -376,6 +416,12 @@ public final class Character implements java.io.Serializable, Comparable<Charact
                 return cp;
             }
             return (cp & 1) == 1 ? cp - 1 : cp;
+        }
+        if (cp >= 0x370 && cp <= 0x3FF) {
+            int partner = greekCase(cp, true);
+            if (partner >= 0) {
+                return partner;
+            }
         }
         if (cp >= 0x3B1 && cp <= 0x3CB && cp != 0x3C2) {
             return cp - 32;

@@ -151,6 +151,7 @@ public final class Class<T> implements java.io.Serializable, Type {
     private static native byte[] getFieldAnnotations(Object field);
 
     // ---- Loading ----
+    @sun.reflect.CallerSensitive
     public static Class<?> forName(String className) throws ClassNotFoundException {
         Class<?> caller = sun.reflect.Reflection.getCallerClass();
         ClassLoader loader = caller == null ? ClassLoader.getSystemClassLoader() : caller.loader;

@@ -71,6 +71,7 @@ public abstract class ClassLoader {
         this(null, getSystemClassLoader());
     }
 
+    @sun.reflect.CallerSensitive
     protected static boolean registerAsParallelCapable() {
         Class<?> caller = sun.reflect.Reflection.getCallerClass();
         if (caller == null) {

@@ -5,9 +5,8 @@ package java.lang;
  *
  * Formatting gives the shortest decimal digit string that reads back as the same value (the free
  * format digit generation with exact multi-word integer arithmetic), laid out as Double.toString
- * and Float.toString specify. Parsing is exact for up to 15 significant digits with a decimal
- * exponent of at most 22 in magnitude; beyond that it is correct to within one unit in the last
- * place.
+ * and Float.toString specify. Parsing gives the correctly rounded double (ties to even) for any
+ * number of digits.
  */
 final class FloatingText {
     private FloatingText() {
@@ -119,6 +118,13 @@ final class FloatingText {
                 }
             }
             return 0;
+        }
+
+        int bitLength() {
+            if (n == 0) {
+                return 0;
+            }
+            return 32 * (n - 1) + (32 - Integer.numberOfLeadingZeros(w[n - 1]));
         }
 
         /** Compares this + b with c. */
@@ -344,6 +350,88 @@ final class FloatingText {
         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
 
+    /** The double nearest to (the integer of the decimal digits) * 10^e10, ties to even. */
+    private static double exactValue(char[] digits, int nd, int e10) {
+        if (nd + e10 > 310) {
+            return Double.POSITIVE_INFINITY;
+        }
+        if (nd + e10 < -326) {
+            return 0.0;
+        }
+        long m = 0;
+        if (nd <= 18) {
+            for (int i = 0; i < nd; i++) {
+                m = m * 10 + (digits[i] - '0');
+            }
+            if (e10 >= -22 && e10 <= 22 && m < (1L << 53)) {
+                // Both operands are exact doubles: one correctly rounded operation gives the result.
+                return e10 >= 0 ? (double) m * POW10[e10] : (double) m / POW10[-e10];
+            }
+        }
+        Big a = new Big(0);
+        Big digit = new Big(0);
+        for (int i = 0; i < nd; i++) {
+            a.mulSmall(10);
+            digit.w[0] = digits[i] - '0';
+            digit.n = digit.w[0] != 0 ? 1 : 0;
+            a.add(digit);
+        }
+        boolean sticky = false;
+        Big b = new Big(1);
+        for (int i = 0; i < e10; i++) {
+            a.mulSmall(10);
+        }
+        for (int i = 0; i < -e10; i++) {
+            b.mulSmall(10);
+        }
+        // q = floor(a * 2^k / b) with 61 to 63 bits; the value is q * 2^-k (plus the remainder).
+        int k = 62 - (a.bitLength() - b.bitLength());
+        if (k >= 0) {
+            a.shiftLeft(k);
+        } else {
+            b.shiftLeft(-k);
+        }
+        long q = 0;
+        for (int i = 63; i >= 0; i--) {
+            Big t = b.copy();
+            t.shiftLeft(i);
+            if (t.compareTo(a) <= 0) {
+                a.sub(t);
+                q |= 1L << i;
+            }
+        }
+        if (a.n != 0) {
+            sticky = true;
+        }
+        int bl = 64 - Long.numberOfLeadingZeros(q);
+        int e2 = bl - 1 - k;                     // exponent of the leading bit
+        if (e2 > 1023) {
+            return Double.POSITIVE_INFINITY;
+        }
+        int bits = e2 >= -1022 ? 53 : 53 - (-1022 - e2);
+        if (bits < 0) {
+            return 0.0;
+        }
+        int shift = bl - bits;
+        long mant = q >>> shift;
+        long rem = q & ((1L << shift) - 1);
+        long half = 1L << (shift - 1);
+        if (rem > half || (rem == half && (sticky || (mant & 1) != 0))) {
+            mant++;
+        }
+        if (e2 >= -1022) {
+            if (mant == (1L << 53)) {
+                mant >>>= 1;
+                e2++;
+                if (e2 > 1023) {
+                    return Double.POSITIVE_INFINITY;
+                }
+            }
+            return Double.longBitsToDouble(((long) (e2 + 1023) << 52) | (mant & 0xFFFFFFFFFFFFFL));
+        }
+        return Double.longBitsToDouble(mant);      // subnormal; 2^52 becomes the smallest normal
+    }
+
     static double parseDouble(String in) throws NumberFormatException {
         String s = in.trim();
         int len = s.length();
@@ -359,9 +447,8 @@ final class FloatingText {
         if (s.startsWith("Infinity", i) && i + 8 == len) {
             return negative ? Double.NEGATIVE_INFINITY : Double.POSITIVE_INFINITY;
         }
-        long mantissa = 0;
-        int significant = 0;
-        int dropped = 0;
+        char[] digits = new char[Math.max(len, 1)];
+        int nd = 0;
         int decimalShift = 0;
         boolean anyDigit = false;
         boolean point = false;
@@ -369,24 +456,13 @@ final class FloatingText {
             char c = s.charAt(i);
             if (c >= '0' && c <= '9') {
                 anyDigit = true;
-                if (mantissa == 0 && c == '0') {
-                    if (point) {
-                        decimalShift--;
-                    }
-                    continue;
+                if (point) {
+                    decimalShift--;
                 }
-                if (significant < 18) {
-                    mantissa = mantissa * 10 + (c - '0');
-                    significant++;
-                    if (point) {
-                        decimalShift--;
-                    }
-                } else {
-                    dropped++;
-                    if (!point) {
-                        decimalShift++;
-                    }
+                if (nd == 0 && c == '0') {
+                    continue;                   // leading zero
                 }
+                digits[nd++] = c;
             } else if (c == '.' && !point) {
                 point = true;
             } else {
@@ -423,31 +499,7 @@ final class FloatingText {
         if (i != len) {
             throw new NumberFormatException("For input string: \"" + in + "\"");
         }
-        double v;
-        int e10 = exponent + decimalShift;
-        if (mantissa == 0) {
-            v = 0.0;
-        } else if (significant <= 15 && dropped == 0 && e10 >= -22 && e10 <= 22) {
-            v = e10 >= 0 ? (double) mantissa * POW10[e10] : (double) mantissa / POW10[-e10];
-        } else {
-            v = (double) mantissa;
-            int e = e10;
-            while (e > 22) {
-                v *= 1e22;
-                e -= 22;
-                if (v == Double.POSITIVE_INFINITY) {
-                    break;
-                }
-            }
-            while (e < -22) {
-                v /= 1e22;
-                e += 22;
-                if (v == 0.0) {
-                    break;
-                }
-            }
-            v = e >= 0 ? v * POW10[e] : v / POW10[-e];
-        }
+        double v = nd == 0 ? 0.0 : exactValue(digits, nd, exponent + decimalShift);
         return negative ? -v : v;
     }
 }

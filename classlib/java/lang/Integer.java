@@ -17,7 +17,14 @@ public final class Integer extends Number implements Comparable<Integer> {
 
     private final int value;
 
+    // Boxes of -128 to 127, made once: valueOf returns the same object for each of these values.
     private static final Integer[] cache = new Integer[256];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Integer((int) (i - 128));
+        }
+    }
 
     public Integer(int value) {
         this.value = value;
@@ -29,13 +36,7 @@ public final class Integer extends Number implements Comparable<Integer> {
 
     public static Integer valueOf(int v) {
         if (v >= -128 && v <= 127) {
-            int i = (int) v + 128;
-            Integer c = cache[i];
-            if (c == null) {
-                c = new Integer(v);
-                cache[i] = c;
-            }
-            return c;
+            return cache[(int) v + 128];
         }
         return new Integer(v);
     }

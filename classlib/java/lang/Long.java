@@ -17,7 +17,14 @@ public final class Long extends Number implements Comparable<Long> {
 
     private final long value;
 
+    // Boxes of -128 to 127, made once: valueOf returns the same object for each of these values.
     private static final Long[] cache = new Long[256];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Long((long) (i - 128));
+        }
+    }
 
     public Long(long value) {
         this.value = value;
@@ -29,13 +36,7 @@ public final class Long extends Number implements Comparable<Long> {
 
     public static Long valueOf(long v) {
         if (v >= -128 && v <= 127) {
-            int i = (int) v + 128;
-            Long c = cache[i];
-            if (c == null) {
-                c = new Long(v);
-                cache[i] = c;
-            }
-            return c;
+            return cache[(int) v + 128];
         }
         return new Long(v);
     }

@@ -198,20 +198,27 @@ public final class Math {
         return t;
     }
 
+    /** The closest long, ties rounding towards positive infinity; NaN gives 0. */
     public static long round(double a) {
         if (a != a) {
             return 0;
         }
-        return (long) floor(a + 0.5);
+        double fl = floor(a);
+        // a - fl is exact or, for a just below zero, rounds to a value still at least 0.5.
+        return (long) (a - fl >= 0.5 ? fl + 1.0 : fl);
     }
 
+    /** The closest int, ties rounding towards positive infinity; NaN gives 0. */
     public static int round(float a) {
         if (a != a) {
             return 0;
         }
-        return (int) floor((double) a + 0.5);
+        double d = a;
+        double fl = floor(d);
+        return (int) (d - fl >= 0.5 ? fl + 1.0 : fl);
     }
 
+    /** The correctly rounded square root, by digit-by-digit integer square root of the mantissa. */
     public static double sqrt(double a) {
         if (a != a || a < 0) {
             return Double.NaN;
@@ -219,21 +226,46 @@ public final class Math {
         if (a == 0.0 || a == Double.POSITIVE_INFINITY) {
             return a;
         }
-        // Newton's iteration from an exponent-halved start, then a final correction to the
-        // correctly rounded result.
         long bits = Double.doubleToRawLongBits(a);
-        double x = Double.longBitsToDouble((bits >> 1) + 0x1ff8000000000000L);
-        for (int i = 0; i < 8; i++) {
-            x = 0.5 * (x + a / x);
+        int e = (int) (bits >>> 52) - 1075;
+        long m = bits & 0xFFFFFFFFFFFFFL;
+        if (e == -1075) {
+            e = -1074;                          // subnormal: normalise the mantissa
+            while (m < (1L << 52)) {
+                m <<= 1;
+                e--;
+            }
+        } else {
+            m |= 1L << 52;
         }
-        double up = Double.longBitsToDouble(Double.doubleToRawLongBits(x) + 1);
-        double down = Double.longBitsToDouble(Double.doubleToRawLongBits(x) - 1);
-        if (abs(up * up - a) < abs(x * x - a)) {
-            x = up;
-        } else if (abs(down * down - a) < abs(x * x - a)) {
-            x = down;
+        if ((e & 1) != 0) {
+            m <<= 1;                            // make the exponent even
+            e--;
         }
-        return x;
+        // q = floor(sqrt(m * 2^54)), 54 bits; r is the remainder, which stays below 2^56.
+        long q = 0;
+        long r = 0;
+        for (int i = 53; i >= 0; i--) {
+            long pair = 2 * i >= 54 ? (m >>> (2 * i - 54)) & 3 : 0;
+            r = (r << 2) | pair;
+            long t = (q << 2) | 1;
+            if (r >= t) {
+                r -= t;
+                q = (q << 1) | 1;
+            } else {
+                q <<= 1;
+            }
+        }
+        long mant = q >>> 1;
+        if ((q & 1) != 0 && (r != 0 || (mant & 1) != 0)) {
+            mant++;
+        }
+        int exp = e / 2 - 26;                   // value = mant * 2^exp
+        if (mant == (1L << 53)) {
+            mant >>>= 1;
+            exp++;
+        }
+        return Double.longBitsToDouble(((long) (exp + 52 + 1023) << 52) | (mant & 0xFFFFFFFFFFFFFL));
     }
 
     public static double pow(double a, double b) {

@@ -101,17 +101,29 @@ public class Runtime {
     }
 
     // ---- Native libraries ----
+    @sun.reflect.CallerSensitive
     public void load(String filename) {
+        load0(sun.reflect.Reflection.getCallerClass(), filename);
+    }
+
+    /** Loads the library file for the class fromClass (whose loader the library belongs to). */
+    void load0(Class<?> fromClass, String filename) {
         if (filename == null) {
             throw new NullPointerException();
         }
         if (!filename.startsWith("/")) {
             throw new UnsatisfiedLinkError("Expecting an absolute path of the library: " + filename);
         }
-        LoadLibrary.load(sun.reflect.Reflection.getCallerClass(), filename);
+        LoadLibrary.load(fromClass, filename);
     }
 
+    @sun.reflect.CallerSensitive
     public void loadLibrary(String libname) {
+        loadLibrary0(sun.reflect.Reflection.getCallerClass(), libname);
+    }
+
+    /** Loads lib<libname>.so for the class fromClass; libraries linked into the executable first. */
+    void loadLibrary0(Class<?> fromClass, String libname) {
         if (libname == null) {
             throw new NullPointerException();
         }
@@ -122,6 +134,6 @@ public class Runtime {
         if (number != LIB_UNKNOWN && JNIOnLoad0(number)) {
             return;
         }
-        LoadLibrary.loadLibrary(sun.reflect.Reflection.getCallerClass(), libname);
+        LoadLibrary.loadLibrary(fromClass, libname);
     }
 }

@@ -12,7 +12,14 @@ public final class Short extends Number implements Comparable<Short> {
 
     private final short value;
 
+    // Boxes of -128 to 127, made once: valueOf returns the same object for each of these values.
     private static final Short[] cache = new Short[256];
+
+    static {
+        for (int i = 0; i < cache.length; i++) {
+            cache[i] = new Short((short) (i - 128));
+        }
+    }
 
     public Short(short value) {
         this.value = value;
@@ -24,13 +31,7 @@ public final class Short extends Number implements Comparable<Short> {
 
     public static Short valueOf(short v) {
         if (v >= -128 && v <= 127) {
-            int i = v + 128;
-            Short c = cache[i];
-            if (c == null) {
-                c = new Short(v);
-                cache[i] = c;
-            }
-            return c;
+            return cache[(int) v + 128];
         }
         return new Short(v);
     }

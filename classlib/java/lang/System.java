@@ -190,12 +190,14 @@ public final class System {
         Runtime.getRuntime().runFinalization();
     }
 
+    @sun.reflect.CallerSensitive
     public static void load(String filename) {
-        Runtime.getRuntime().load(filename);
+        Runtime.getRuntime().load0(sun.reflect.Reflection.getCallerClass(), filename);
     }
 
+    @sun.reflect.CallerSensitive
     public static void loadLibrary(String libname) {
-        Runtime.getRuntime().loadLibrary(libname);
+        Runtime.getRuntime().loadLibrary0(sun.reflect.Reflection.getCallerClass(), libname);
     }
 
     public static String mapLibraryName(String libname) {

@@ -3,13 +3,15 @@ package java.lang;
 import java.security.AccessControlContext;
 
 /**
- * A thread of execution. The VM reads and writes the first fifteen instance words directly
- * (their order is fixed): pendingException (3), internalThread (4-5), detailErrorMsg (6),
- * name (7), priority (10), flags (11), joined_threads (12), scopeStack (14), scopeStackTop (15),
- * allocHandler (16), throwOnStop (17); words 8, 9 and 13 hold no references.
+ * A thread of execution. The VM reads and writes the first sixteen instance words directly
+ * (their order is fixed): pendingException (3), internalThread (4-5: the VM's context of the
+ * thread), detailErrorMsg (6), name (7), priority (10), flags (11), joined_threads (12: the object
+ * whose monitor guards the thread's liveness and on which joiners wait), memoryArea (13),
+ * scopeStack (14) and scopeStackTop (15: the thread's stack of memory areas), allocHandler (16),
+ * throwOnStop (17), inheritedAccessControlContext (18); words 8, 9 and 13 hold no references.
  *
- * flags: bit 0 daemon, bit 3 died (set by the VM when the thread has ended, under the monitor of
- * joined_threads, which it then notifies), bit 5 suspended.
+ * flags: value 1 daemon, 4 started, 8 died (set by the VM when the thread has ended, under the
+ * monitor of joined_threads, which it then notifies), 32 suspended.
  */
 public class Thread implements Runnable {
     // ---- Words the VM reads and writes ----
@@ -17,12 +19,12 @@ public class Thread implements Runnable {
     private long internalThread;
     private Object detailErrorMsg;
     private volatile String name;
-    private int started;                // word 8: 1 once start() handed the thread to the VM
-    private int cpu;                    // word 9: CPU index passed to start0, -1 for any
+    private int cpu;                    // word 8: CPU index passed to start0, -1 for any
+    private int spareInt9;              // word 9: kept free, the words after it are fixed
     private int priority;
-    private int flags;
+    private volatile int flags;
     private Object joined_threads;
-    private int threadNumber;           // word 13
+    private int memoryArea;             // word 13: the VM's scope-stack bookkeeping
     private Object[] scopeStack;
     private int scopeStackTop;
     private Object allocHandler;
@@ -38,6 +40,7 @@ public class Thread implements Runnable {
     volatile Object parkBlocker;
 
     private static final int FLAG_DAEMON = 0x1;
+    private static final int FLAG_STARTED = 0x4;
     private static final int FLAG_DIED = 0x8;
     private static final int FLAG_SUSPENDED = 0x20;
 
@@ -136,12 +139,10 @@ public class Thread implements Runnable {
         name = "main";
         group = ThreadGroup.mainGroup();
         priority = NORM_PRIORITY;
-        flags = daemon ? FLAG_DAEMON : 0;
+        flags = (daemon ? FLAG_DAEMON : 0) | FLAG_STARTED;
         joined_threads = new Object();
         cpu = -1;
-        started = 1;
         tid = nextThreadID();
-        threadNumber = (int) tid;
     }
 
     private void init(ThreadGroup g, Runnable target, String name) {
@@ -162,7 +163,6 @@ public class Thread implements Runnable {
         this.joined_threads = new Object();
         this.cpu = -1;
         this.tid = nextThreadID();
-        this.threadNumber = (int) tid;
     }
 
     // ---- Entry points of the VM ----
@@ -183,13 +183,13 @@ public class Thread implements Runnable {
 
     // ---- Life cycle ----
     public synchronized void start() {
-        if (started != 0) {
+        if ((flags & FLAG_STARTED) != 0) {
             throw new IllegalThreadStateException();
         }
-        started = 1;
+        flags |= FLAG_STARTED;
         int result = start0(isDaemon(), cpu);
         if (result != 0) {
-            started = 0;
+            flags &= ~FLAG_STARTED;
             throw new OutOfMemoryError(result == 1 ? "maximum number of threads reached"
                                                    : "unable to create new native thread");
         }
@@ -202,7 +202,8 @@ public class Thread implements Runnable {
     }
 
     public final boolean isAlive() {
-        return started != 0 && (flags & FLAG_DIED) == 0;
+        int f = flags;
+        return (f & FLAG_STARTED) != 0 && (f & FLAG_DIED) == 0;
     }
 
     public final void join(long millis) throws InterruptedException {
@@ -340,7 +341,7 @@ public class Thread implements Runnable {
     }
 
     public final ThreadGroup getThreadGroup() {
-        return isAlive() || started == 0 ? group : null;
+        return isAlive() || (flags & FLAG_STARTED) == 0 ? group : null;
     }
 
     public final void setDaemon(boolean on) {
@@ -426,7 +427,7 @@ public class Thread implements Runnable {
     }
 
     public State getState() {
-        if (started == 0) {
+        if ((flags & FLAG_STARTED) == 0) {
             return State.NEW;
         }
         switch (getState0()) {

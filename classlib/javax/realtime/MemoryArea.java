@@ -3,10 +3,9 @@ package javax.realtime;
 /**
  * A memory area of the real-time classes. The VM owns the storage, the slot table and each
  * thread's scope stack; this class keeps the bookkeeping. The VM fixes the instance layout:
- * 32 words with references exactly in words 5, 6, 20-22, 24-26 and 28-31, and the fields
- * firstBlock (3), numBlocks (4), allocatedBlocks (7), nextMemoryArea (8), prevMemoryArea (9),
- * index (10), guestOffset (11), containerOffset (12) and backingMemorySize (13). Words not used
- * yet are kept as spare fields so that the layout holds; subclasses add no instance fields.
+ * 32 words with references exactly in words 5, 6, 20-22, 24-26 and 28-31, and reads or writes
+ * the fields of words 3 to 21 by their words. Words 22 to 31 belong to the Java side; those not
+ * used yet are kept as spare fields so that the layout holds. Subclasses add no instance fields.
  */
 public abstract class MemoryArea {
     static final int HEAPMEMORY_INDEX = 0;
@@ -18,27 +17,26 @@ public abstract class MemoryArea {
     static final int ALLOC_MEMAREA_TOO_MANY_MEMAREAS = 2;
     static final int ALLOC_MEMAREA_OUT_OF_MEMORY = 3;
 
-    // ---- Words 3-13: the VM's bookkeeping ----
-    int firstBlock;                     // 3: first backing block, 0 when none
-    int numBlocks;                      // 4: blocks of backing store, -1 once freed
-    Runnable logic;                     // 5
-    Object portal;                      // 6
-    int allocatedBlocks;                // 7
-    int nextMemoryArea;                 // 8
-    int prevMemoryArea;                 // 9
-    int index;                          // 10: the slot; negative while none, -1 once freed
-    int guestOffset;                    // 11
-    int containerOffset;                // 12
-    int backingMemorySize;              // 13
-    // ---- Words 14-31 ----
-    long size;                          // 15-16 (word 14 is taken by enterCount)
-    int enterCount;                     // 14
-    long maximum;                       // 17-18
-    int depth;                          // 19
-    MemoryArea parent;                  // 20
-    Object spareRef21;                  // 21
+    int scopeStackIndex;                // 3: 0 heap, 1 immortal memory (charged to the immortal budget)
+    int maxAssignableScopeStackIndex;   // 4
+    MemoryArea parent_;                 // 5
+    Object firstBlock;                  // 6: first block of the area's stretch, null when none
+    int numBlocks;                      // 7: blocks of the stretch, -1 once freed
+    int allocatedBlocks;                // 8
+    int nextMemoryArea;                 // 9: the collector's list of areas
+    int prevMemoryArea;                 // 10
+    int finalize;                       // 11
+    int index;                          // 12: the slot; negative while none, -1 once freed
+    long sizeInBytes;                   // 13-14
+    int isStacked;                      // 15: the stretch belongs to another area
+    int allocatedBlocksInBackingMemory; // 16
+    int guestOffset;                    // 17
+    int containerOffset;                // 18
+    int backingMemorySize;              // 19
+    Runnable logic;                     // 20
+    Thread eventThread_;                // 21
     Object spareRef22;                  // 22
-    int spareInt23;                     // 23
+    int enterCount;                     // 23: nesting of enter on this area
     Object spareRef24;                  // 24
     Object spareRef25;                  // 25
     Object spareRef26;                  // 26
@@ -46,7 +44,7 @@ public abstract class MemoryArea {
     Object spareRef28;                  // 28
     Object spareRef29;                  // 29
     Object spareRef30;                  // 30
-    Object spareRef31;                  // 31
+    Object finalizer_;                  // 31
 
     MemoryArea() {
         index = -2;
@@ -151,7 +149,7 @@ public abstract class MemoryArea {
     }
 
     public long size() {
-        return size;
+        return sizeInBytes;
     }
 
     public long memoryConsumed() {

@@ -6,6 +6,7 @@ public class Reflection {
     }
 
     /** The class of the method that called the method calling this one (reflection frames skipped). */
+    @CallerSensitive
     public static native Class<?> getCallerClass();
 
     /** The class of the method the given number of frames up (0 is this method itself). */

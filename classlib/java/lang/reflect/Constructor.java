@@ -88,6 +88,7 @@ public final class Constructor<T> extends Executable {
     }
 
     @SuppressWarnings("unchecked")
+    @sun.reflect.CallerSensitive
     public T newInstance(Object... initargs)
             throws InstantiationException, IllegalAccessException, IllegalArgumentException,
                    InvocationTargetException {

@@ -115,6 +115,7 @@ public final class Method extends Executable {
         return sb.toString();
     }
 
+    @sun.reflect.CallerSensitive
     public Object invoke(Object obj, Object... args)
             throws IllegalAccessException, IllegalArgumentException, InvocationTargetException {
         if (!override && !canAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers)) {

@@ -1,7 +1,7 @@
 package com.vantri.kelvra.lang;
 
 /** Thrown in a thread whose blocking I/O call was interrupted or is not allowed. */
-public class BlockingIoInterruptedError extends Error {
+public class BlockingIoInterruptedError extends AsynchronouslyInterruptedError {
     private static final long serialVersionUID = 1L;
 
     public BlockingIoInterruptedError() {
