@@ -193,8 +193,9 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
   const uint32_t white = static_cast<uint32_t>(gc->whiteColour);
   const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
-  for (;;) {
-    if (units <= 0 || ctx->state != 0) return units;
+  for (bool first = true;; first = false) {
+    // One step at least per call, so that a pending sync point cannot stall the sweep.
+    if (units <= 0 || (ctx->state != 0 && !first)) return units;
     ObjectRef b = gc->sweepPosition;
     units -= 1;
     if (slotOf(gc, b) == 0) {
