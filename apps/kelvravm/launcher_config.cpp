@@ -6,6 +6,7 @@
 #include "kelvra_config.h"
 #include "kelvra_parseargs.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_vm.h"
 
 // The option parser.

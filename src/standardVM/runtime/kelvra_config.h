@@ -15,15 +15,8 @@
 
 struct ParsedArguments;
 
-// One row of the idle-wait table: a thread whose effective priority is at most `bound` waits for
-// `ms` milliseconds and `ns` nanoseconds when it idles. The last row's bound is 2147483647.
-struct IdleWaitRow {
-  int32_t bound;
-  int64_t milliseconds;
-  int32_t nanoseconds;
-};
-static_assert(sizeof(IdleWaitRow) == 24 && offsetof(IdleWaitRow, milliseconds) == 8,
-              "IdleWaitRow layout");
+// A row of the scheduler's idle-wait table (kelvra_scheduler.h).
+struct IdleWaitRow;
 
 // The option parser hook: program name, configuration, the record to fill -> 0, 2 or 6.
 using ParseArgumentsHook = int32_t (*)(const char* programName, struct ApplicationConfig* config,

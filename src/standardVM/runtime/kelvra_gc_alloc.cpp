@@ -83,6 +83,7 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
 template <class Bits>
 ObjectRef allocObjectWith(ThreadContext* ctx, int32_t n, uint32_t low8, const Bits& bits) {
   if (n < 8) return kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+  kelvraGC_pollSyncPoint(ctx);
   ObjectRef head = kelvraGC_allocBlock(ctx, uint8_t((low8 & 0x7F) | 0x80), 1);
   if (head == 0) return 0;
   kelvraGC_saveLocal(ctx, head);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
 
 namespace {
@@ -34,25 +34,6 @@ Stretch stretchAt(ObjectRef array, int32_t pos, int32_t shift) {
 inline int32_t min3(int32_t a, int32_t b, int32_t c) {
   int32_t m = a < b ? a : b;
   return m < c ? m : c;
-}
-
-// Leaves the VM for a copy that lets other threads run, by the VM-state protocol.
-void leaveVM(ThreadContext* ctx) {
-  for (;;) {
-    if (ctx->preemptFlag) __atomic_store_n(&ctx->state, int32_t(THREAD_YIELD_REQUESTED), __ATOMIC_SEQ_CST);
-    while (__atomic_load_n(&ctx->state, __ATOMIC_SEQ_CST) != 0) kelvraScheduler_syncPointFull(ctx);
-    int32_t expected = THREAD_IN_VM;
-    if (__atomic_compare_exchange_n(&ctx->state, &expected, int32_t(THREAD_OUTSIDE_VM), false,
-                                    __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST))
-      return;
-  }
-}
-
-void enterVM(ThreadContext* ctx) {
-  int32_t expected = THREAD_OUTSIDE_VM;
-  if (!__atomic_compare_exchange_n(&ctx->state, &expected, int32_t(THREAD_IN_VM), false,
-                                   __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST))
-    kelvraScheduler_attachAfterTheft(ctx);
 }
 
 // Copies within one array element by element in the overlap-safe direction, reading the header
@@ -249,9 +230,9 @@ void kelvraGC_copyToJavaArray(ThreadContext* ctx, const uint8_t* buffer, ObjectR
   void kelvraGC_copyToCArray##bits(ThreadContext* ctx, ObjectRef array, int32_t pos, type* buffer, \
                                    int32_t bufferPos, int32_t count) {                             \
     kelvraGC_saveLocal(ctx, array);                                                                \
-    leaveVM(ctx);                                                                                  \
+    kelvraMisc_leaveVM(ctx);                                                                                  \
     kelvraGC_copyArrayToBuffer(array, pos, reinterpret_cast<uint8_t*>(buffer + bufferPos), count, d); \
-    enterVM(ctx);                                                                                  \
+    kelvraMisc_enterVM(ctx);                                                                                  \
     kelvraGC_releaseLocal(ctx);                                                                    \
   }                                                                                                \
   void kelvraGC_detachedCopyToCArray##bits(ObjectRef array, int32_t pos, type* buffer,             \

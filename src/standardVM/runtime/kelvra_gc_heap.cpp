@@ -8,6 +8,7 @@
 #include "kelvra_list.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
+#include "kelvra_vm.h"
 
 uint64_t kelvraMemoryBase = 0;
 
@@ -31,9 +32,14 @@ void unlinkRange(GcRecord* gc, ObjectRef r) {
   if (gc->sweepRange == r) gc->sweepRange = prev;
 }
 
-// Growth is possible while a growth callback is installed; the callback itself switches growth
-// off for good when it can add nothing.
-bool growthConfigured(const GcRecord* gc) { return gc->heapGrowthCallback != kelvraGC_noHeapGrowth; }
+// Growth is possible while the configured heap increment is positive (the growth hook sets it to 0
+// for good when it can add nothing) and a growth callback is installed. A context without a VM
+// (the heap's own tests) has only the callback to go by.
+bool growthConfigured(const ThreadContext* ctx) {
+  const GcRecord* gc = ctx->gcRecord;
+  if (gc->heapGrowthCallback == kelvraGC_noHeapGrowth) return false;
+  return ctx->vm == nullptr || ctx->vm->config.heapIncrement > 0;
+}
 
 // Initialises a taken run (states 4/8) from its last block back to the first, then makes it an
 // allocated run: head + continues, continues ..., last block plain colour.
@@ -367,7 +373,7 @@ ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, u
   ObjectRef run = kelvraGC_takeRun(gc, gc->freeHead, n);
   if (run == 0) run = kelvraGC_takeRun(gc, gc->largestRange, n);
   while (run == 0) {
-    if (!growthConfigured(gc) || gc->freeBlocks >= (gc->totalBlocks >> 8) * 84) {
+    if (!growthConfigured(ctx) || gc->freeBlocks >= (gc->totalBlocks >> 8) * 84) {
       kelvraGC_creditBlocks(gc, n);
       return 0;
     }
@@ -407,7 +413,11 @@ void kelvraGC_servePendingRun(ThreadContext* ctx, int32_t gained) {
   // Cleared first: the run below may grow the heap again, which must not serve it twice.
   ctx->pendingRun = 0;
   gc->freeBlocks -= length;
-  ctx->runResult = kelvraGC_allocRun(ctx, length, 0, 0xFF);
+  ObjectRef run = kelvraGC_allocRun(ctx, length, 0, 0xFF);
+  // The run stays on the tag stack until its requester takes it: the growth callback may pass a
+  // sync point (leaving its monitor) before it returns.
+  if (run != 0) kelvraGC_saveLocal(ctx, run);
+  ctx->runResult = run;
 }
 
 int32_t kelvraGC_chargeQuota(ThreadContext* ctx, int32_t n) {
@@ -468,12 +478,13 @@ int32_t kelvraGC_initThread(ThreadContext* ctx, ThreadContext* newCtx, int32_t t
   int32_t n = d + 1;
   gc->pacingFunction(ctx, n);
   ObjectRef run = kelvraGC_allocRun(ctx, n, 0, 0xFF);
-  if (run == 0 && gc->phase != GC_PHASE_INIT && growthConfigured(gc)) {
+  if (run == 0 && gc->phase != GC_PHASE_INIT && gc->heapGrowthCallback != kelvraGC_noHeapGrowth) {
     ctx->pendingRun = n;
     gc->heapGrowthCallback(ctx);
     run = ctx->runResult;
     ctx->runResult = 0;
     ctx->pendingRun = 0;
+    if (run != 0) kelvraGC_releaseLocal(ctx);   // pushed where the run was served
   }
   ObjectRef holder = run != 0 ? kelvraGC_addToRoots(ctx, run) : 0;
   if (holder != 0) {

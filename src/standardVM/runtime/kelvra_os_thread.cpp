@@ -286,7 +286,8 @@ int32_t kelvraOS_threadDestroy(PlatformThread* thread) { return kelvraOS_threadR
 
 // ----- priorities, signals, CPU time -----
 
-// A priority the policy does not allow (EINVAL) is reported as a failure, not ignored.
+// A priority the policy does not allow (EINVAL) counts as success: the thread keeps running at the
+// priority it has, which callers that apply configured priority maps rely on.
 int32_t kelvraOS_threadSetPriority(PlatformThread* thread, int32_t priority, int32_t policy,
                                    int32_t bump) {
   if (bump && priority != sched_get_priority_max(policy)) priority += 1;
@@ -302,7 +303,7 @@ int32_t kelvraOS_threadSetPriority(PlatformThread* thread, int32_t priority, int
     rc = kelvraOS_seams.setSchedPrio(handle, priority);
   }
   if (rc != 0) errno = rc;
-  return ok(rc == 0);
+  return ok(rc == 0 || rc == EINVAL);
 }
 
 int32_t kelvraOS_threadGetPriority(PlatformThread* thread, int32_t* priority) {

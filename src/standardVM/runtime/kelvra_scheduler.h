@@ -19,6 +19,14 @@ struct CpuRecord {
   int32_t syncPending;      // a waiting thread signalled the holder and waits for its sync point
 };
 
+// One row of the idle-wait table: effective-priority bound and the wait of a ready head whose
+// effective priority is at most the bound.
+struct IdleWaitRow {
+  int32_t bound;
+  int64_t milliseconds;
+  int32_t nanoseconds;
+};
+
 // Locks the scheduler mutex and records the holder; clears the holder and unlocks.
 void kelvraScheduler_lock(VmRecord* vm, ThreadContext* holder);
 void kelvraScheduler_unlock(VmRecord* vm);

@@ -149,37 +149,43 @@ int32_t kelvraVM_configureStatus(int32_t configureResult) {
 }
 
 int32_t kelvraVM_nativeSubsystems(int32_t mode, void* data) {
+  // The native support modules in start order; a stop runs in reverse order.
+  struct NativeModule {
+    const char* name;
+    int32_t (*start)(void* data);   // 1 on success
+    void (*stop)();                 // null: nothing to stop
+  };
+  static const NativeModule kModules[] = {
+      {"math", [](void*) { return kelvraOS_initMath(); }, nullptr},
+      {"network", [](void* d) { return KelvraBaseNetwork_init(d); }, [] { KelvraBaseNetwork_done(); }},
+      {"graphics",
+       [](void* d) { return graphicsHooks.init != nullptr ? graphicsHooks.init(d) : 1; },
+       [] {
+         if (graphicsHooks.done != nullptr) graphicsHooks.done();
+       }},
+      {"thread", [](void*) { return kelvraOS_initThreads(); }, [] { kelvraOS_doneThreads(); }},
+      {"affinity", [](void*) { return kelvraOS_initAffinity(); }, nullptr},
+  };
+  constexpr int32_t count = sizeof kModules / sizeof kModules[0];
+  auto stopBelow = [](int32_t end) {
+    for (int32_t i = end - 1; i >= 0; i--) {
+      if (kModules[i].stop != nullptr) kModules[i].stop();
+    }
+  };
   if (mode != 0) {
     __atomic_store_n(&kelvraVM_nativeModuleData, nullptr, __ATOMIC_RELEASE);
-    kelvraOS_doneThreads();
-    if (graphicsHooks.done != nullptr) graphicsHooks.done();
-    KelvraBaseNetwork_done();
+    stopBelow(count);
     return 0;
   }
   graphicsHooks = KelvraInitFunctions{};
   kelvra_getInitFunctions(&graphicsHooks);
-  // Modules in start order; a failure undoes the ones started before it in reverse order.
-  enum Started { NONE, MATH, NETWORK, GRAPHICS, THREADS };
-  Started started = NONE;
-  const char* failed = nullptr;
-  if (kelvraOS_initMath() != 1) {
-    failed = "math";
-  } else if (started = MATH, KelvraBaseNetwork_init(data) != 1) {
-    failed = "network";
-  } else if (started = NETWORK,
-             graphicsHooks.init != nullptr && graphicsHooks.init(data) != 1) {
-    failed = "graphics";
-  } else if (started = GRAPHICS, kelvraOS_initThreads() != 1) {
-    failed = "thread";
-  } else if (started = THREADS, kelvraOS_initAffinity() != 1) {
-    failed = "affinity";
-  }
-  if (failed != nullptr) {
-    kelvraOS_stderrPrintf("** ERROR kelvravm: cannot initialize native %s support\n", failed);
-    if (started >= THREADS) kelvraOS_doneThreads();
-    if (started >= GRAPHICS && graphicsHooks.done != nullptr) graphicsHooks.done();
-    if (started >= NETWORK) KelvraBaseNetwork_done();
-    return KELVRA_NATIVE_SUBSYSTEM_FAILED;
+  for (int32_t i = 0; i < count; i++) {
+    if (kModules[i].start(data) != 1) {
+      kelvraOS_stderrPrintf("** ERROR kelvravm: cannot initialize native %s support\n",
+                            kModules[i].name);
+      stopBelow(i);
+      return KELVRA_NATIVE_SUBSYSTEM_FAILED;
+    }
   }
   kelvraOS_installWakeupSignal();
   __atomic_store_n(&kelvraVM_nativeModuleData, data, __ATOMIC_RELEASE);
@@ -248,6 +254,8 @@ void kelvraVM_destroy(VmRecord* vm, void* data) {
   VmRecord* record = vm;
   kelvraVM_configure(2, 0, nullptr, &vm);
   kelvraVM_nativeSubsystems(1, data);
-  // The record itself is tracked memory; freed here so that the exit report does not list it.
+  // The priority map and the record itself are tracked memory that nothing uses any more; freed
+  // here so that the exit report does not list them.
+  if (record->config.priorityMap != nullptr) kelvraResources_freeBasic(record->config.priorityMap);
   kelvraResources_freeBasic(record);
 }

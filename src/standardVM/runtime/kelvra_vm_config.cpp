@@ -158,9 +158,11 @@ int32_t stagePaths(VmRecord* vm, const ParsedArguments* args) {
     // 3. The VM's own tools.
     const char* home = kelvraVM_arenaGetenv(arena, "KELVRA");
     if (isEmpty(home)) {
+      // The directory above the executable's directory (taken as a directory: with a "/").
+      char directory[kPathBufferSize];
+      snprintf(directory, sizeof directory, "%s/", vm->executableHome != nullptr ? vm->executableHome : "");
       char parent[kPathBufferSize];
-      kelvraVM_parentDirectory(arena, vm->executableHome != nullptr ? vm->executableHome : "", "/",
-                               parent, kPathBufferSize);
+      kelvraVM_parentDirectory(arena, directory, "/", parent, kPathBufferSize);
       home = arenaCopy(arena, parent);
     }
     vm->home = home;
