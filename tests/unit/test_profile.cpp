@@ -2,6 +2,7 @@
 // the per-class report, on a heap with synthetic class records.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@ namespace {
 constexpr int32_t STATE_AND_ACCESS = 5, REFS = 14, LAYOUT = 16;
 constexpr int32_t ACC_KELVRA_ARRAY = 0x20000;
 
-std::map<ObjectRef, std::string> classNames;
+std::map<ObjectRef, const char*> classNames;
 
 int32_t nameByte(ThreadContext*, ObjectRef cls, int32_t position) {
-  const std::string& name = classNames[cls];
-  return position < static_cast<int32_t>(name.size()) ? static_cast<uint8_t>(name[position]) : 0;
+  const char* name = classNames[cls];
+  return position < static_cast<int32_t>(std::strlen(name)) ? static_cast<uint8_t>(name[position]) : 0;
 }
 
 int32_t compareRefs(ThreadContext*, ObjectRef a, ObjectRef b) { return a < b ? -1 : a > b ? 1 : 0; }
@@ -31,13 +32,13 @@ int32_t compareRefs(ThreadContext*, ObjectRef a, ObjectRef b) { return a < b ? -
 // Collects the report; %C (a class) is printed as its reference number.
 std::vector<std::string> lines;
 void printer(ThreadContext*, void*, const char* format, ...) {
-  std::string f(format);
-  size_t at = f.find("%C");
-  if (at != std::string::npos) f.replace(at, 2, "%u");
+  char f[256];
+  std::snprintf(f, sizeof f, "%s", format);
+  if (char* at = std::strstr(f, "%C")) at[1] = 'u';
   char buffer[512];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, f.c_str(), args);
+  vsnprintf(buffer, sizeof buffer, f, args);
   va_end(args);
   lines.push_back(buffer);
 }
@@ -90,10 +91,12 @@ struct ProfileTest : ::testing::Test {
   struct Use { int32_t objects = -1, blocks = -1, trees = -1; };
   Use useOf(ObjectRef cls) {
     Use u;
-    const std::string name = "\t" + std::to_string(cls) + "\n";
+    char name[32];
+    std::snprintf(name, sizeof name, "\t%u\n", cls);
+    const size_t n = std::strlen(name);
     for (const std::string& l : lines) {
-      if (l.rfind("HEAP_USE:\t", 0) != 0 || l.size() < name.size() ||
-          l.compare(l.size() - name.size(), name.size(), name) != 0) {
+      if (l.rfind("HEAP_USE:\t", 0) != 0 || l.size() < n ||
+          std::strcmp(l.c_str() + l.size() - n, name) != 0) {
         continue;
       }
       int32_t perWhole, perTenth, size;
