@@ -87,6 +87,22 @@ TEST_F(ScopeTest, FirstAreaTakesSlotTwoAndHeadsTheList) {
   EXPECT_EQ(areaFreeBlocks(), SCOPED_BLOCKS - 10);
 }
 
+TEST_F(ScopeTest, RegisteredAreaStaysAliveUntilDestroyed) {
+  // Not kept by the test: only its slot holds it.
+  ObjectRef a = kelvraGC_allocObject(ctx(), MEMAREA_BITMAP, MEMAREA_WORDS);
+  word(a, MEMAREA_INDEX) = -1;
+  word(a, MEMAREA_SIZE_IN_BYTES) = 1234;
+  ASSERT_EQ(kelvraGC_createMemoryArea(ctx(), 10, a), MEMAREA_ALLOCATION_OK);
+  const int32_t slot = word(a, MEMAREA_INDEX);
+  heap.cycles(3);
+  EXPECT_EQ(gc()->memoryAreaSlots[slot], a);
+  EXPECT_FALSE(heap.isFreeOrReused(a, 1234, MEMAREA_SIZE_IN_BYTES));
+  EXPECT_EQ(gc()->memoryAreaList, a);
+  kelvraGC_destroyMemoryArea(ctx(), a);
+  heap.cycles(3);
+  EXPECT_TRUE(heap.isFreeOrReused(a, 1234, MEMAREA_SIZE_IN_BYTES));
+}
+
 TEST_F(ScopeTest, ZeroBlockAreaRefusesEveryAllocation) {
   ObjectRef a = newArea();
   EXPECT_EQ(kelvraGC_createMemoryArea(ctx(), 0, a), MEMAREA_ALLOCATION_OK);

@@ -92,6 +92,10 @@ void kelvraGC_flip(ThreadContext* ctx) {
   gc->referenceCount = -gc->referenceEstimate;
   kelvraGC_shadeBlock(gc, gc->rootList);
   if (gc->pendingList != 0) kelvraGC_shadeBlock(gc, gc->pendingList);
+  // The memory-area slot table holds every area that owns a slot, and the memory-area list links
+  // them through int fields the collector does not trace: a registered area stays alive until it
+  // is destroyed or unregistered, so that neither table nor list ever names a freed object.
+  for (ObjectRef area : gc->memoryAreaSlots) kelvraGC_shade(gc, area);
   gc->phase = GC_PHASE_MARK;
   gc->phaseFunction = gc->markFunction;
 }
