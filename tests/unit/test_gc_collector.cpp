@@ -205,6 +205,38 @@ TEST_F(CollectorTest, SweepMergesFreedBlocksIntoFewRanges) {
   for (int32_t i = 0; i < 4; i++) EXPECT_TRUE(isLive(keep[i]));
 }
 
+TEST(CollectorGrowthTest, HeapGrowthBetweenSweepSlicesIsSweptCorrectly) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, 0, 0, 0, 512, 2048));
+  GcRecord* gc = heap.gc;
+  const ObjectRef cls = heap.makeClass();
+  for (int32_t i = 0; i < 50; i++) heap.make(cls, 0, 4);   // garbage
+  // Blocks are cut from the head range, so a grown stretch stays free up to the end marker.
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 512), 512);
+  heap.runTo(GC_PHASE_MARK, 1);
+  heap.runTo(GC_PHASE_SWEEP, 1);
+  // Step until the sweep stands at the end marker, having met the tail range that ends there.
+  const ObjectRef endMarker = kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1;
+  for (int32_t guard = 0; gc->sweepPosition != endMarker && guard < 100000; guard++) heap.step(1);
+  ASSERT_EQ(gc->sweepPosition, endMarker);
+  ASSERT_EQ(gc->sweepRange + static_cast<ObjectRef>(rangeLength(gc->sweepRange)), endMarker);
+  const int32_t freeBefore = gc->freeBlocks;
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 1024), 1024);
+  EXPECT_EQ(gc->freeBlocks, freeBefore + 1024);
+  const int32_t cycle = gc->completedFlips;
+  for (int32_t guard = 0; gc->completedFlips == cycle && guard < 100; guard++) {
+    heap.step(8);
+    ASSERT_EQ(heap.check(), 0);
+  }
+  EXPECT_EQ(gc->completedFlips, cycle + 1);
+  heap.cycles(2);
+  // The grown tail is one range with the old free tail.
+  EXPECT_EQ(gc->freeTail + static_cast<ObjectRef>(kelvraGC_range(gc->freeTail)->length),
+            kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1);
+  EXPECT_GE(kelvraGC_range(gc->freeTail)->length, 1024 + 512);
+  heap.destroy();
+}
+
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;

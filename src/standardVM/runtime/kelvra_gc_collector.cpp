@@ -174,6 +174,9 @@ void sweepFree(GcRecord* gc, ObjectRef b, int32_t n) {
 // else it becomes the current range.
 void sweepMeetRange(GcRecord* gc, ObjectRef r) {
   ObjectRef cur = gc->sweepRange;
+  // Heap growth between two slices may have extended the current range past the position the
+  // sweep had reached (the old end marker): r is then inside it, not the start of a range.
+  if (cur != 0 && cur < r && r < cur + static_cast<ObjectRef>(rangeLength(cur))) return;
   if (cur != 0 && cur + static_cast<ObjectRef>(rangeLength(cur)) == r) {
     rangeLength(cur) += rangeLength(r);
     ObjectRef next = rangeNext(r);
