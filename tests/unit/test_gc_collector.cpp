@@ -237,6 +237,37 @@ TEST(CollectorGrowthTest, HeapGrowthBetweenSweepSlicesIsSweptCorrectly) {
   heap.destroy();
 }
 
+TEST(CollectorExhaustionTest, CollectsOnlyWhenFreeBlocksRunOut) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, GC_MODE_ON_EXHAUSTION));
+  GcRecord* gc = heap.gc;
+  EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+  EXPECT_EQ(gc->pacingFunction, kelvraGC_paceOnExhaustion);
+  const ObjectRef cls = heap.makeClass();
+  ObjectRef keep = kelvraGC_allocRefArray(heap.ctx, 64);
+  ASSERT_NE(kelvraGC_addToRoots(heap.ctx, keep), 0u);
+  int32_t cycles = gc->completedFlips;
+  for (int32_t i = 0; i < 20000; i++) {
+    ObjectRef o = heap.make(cls, 0, 6);
+    ASSERT_NE(o, 0u) << i;
+    word(o, 5) = i;
+    if (i % 500 == 0) kelvraGC_SetRefArray(heap.ctx, keep, i / 500, o);
+    if (gc->completedFlips != cycles) {
+      // A full collection ran inside this allocation and ended idle.
+      EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+      ASSERT_EQ(heap.check(), 0);
+      cycles = gc->completedFlips;
+    }
+  }
+  EXPECT_GE(gc->completedFlips, 3);
+  for (int32_t i = 0; i < 40; i++) {
+    ObjectRef o = kelvraGC_GetRefArray(keep, i);
+    ASSERT_NE(o, 0u);
+    EXPECT_EQ(word(o, 5), i * 500);
+  }
+  heap.destroy();
+}
+
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;
