@@ -30,6 +30,8 @@ int32_t dataOf(int32_t id, int32_t w) { return static_cast<int32_t>(0x5A000000u 
 
 void noWorkPacing(ThreadContext* ctx, int32_t n) { ctx->gcRecord->freeBlocks -= n; }
 
+
+
 struct RandomGraph {
   TestHeap& heap;
   std::mt19937 rng;
@@ -40,6 +42,8 @@ struct RandomGraph {
   std::map<ObjectRef, int32_t> lost;         // lost object -> cycle counter when it was lost
   int32_t nextId = 1000000;
   int64_t checkedReclaimed = 0;
+  bool grow = false;         // grow the heap now and then between increments
+  int32_t grown = 0;
 
   RandomGraph(TestHeap& h, uint32_t seed) : heap(h), rng(seed) {}
 
@@ -277,6 +281,7 @@ struct RandomGraph {
         increment();
         if (HasFatalFailure()) return;
       }
+      if (grow && pick(40) == 0) grown += kelvraGC_growHeap(heap.ctx, 8 * (1 + pick(16)));
       ASSERT_EQ(heap.check(), 0) << "after operation " << op;
       if (op % 16 == 0) {
         updateReachability();
@@ -312,6 +317,17 @@ TEST_P(RandomCollectorTest, ModelSurvivesDynamicPacing) {
   ASSERT_TRUE(graph.setUp());
   graph.run(6000);
   EXPECT_GE(heap.gc->completedFlips, 2);
+}
+
+TEST_P(RandomCollectorTest, ModelSurvivesHeapGrowthDuringCycles) {
+  ASSERT_TRUE(heap.create(2048, 0, 0, 0, 512, 8192));
+  heap.gc->pacingFunction = noWorkPacing;
+  RandomGraph graph(heap, static_cast<uint32_t>(GetParam()) * 104729u);
+  graph.grow = true;
+  ASSERT_TRUE(graph.setUp());
+  graph.run(6000);
+  EXPECT_GT(graph.grown, 1000);
+  EXPECT_GE(heap.gc->completedFlips, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomCollectorTest, ::testing::Values(1, 2, 3, 4));
