@@ -6,8 +6,11 @@
 // live set stays at its level while every allocation makes the same amount of garbage. Each
 // allocation is timed on its own, and the collector work it paid for is counted in units (a
 // wrapper around the phase functions), which shows the pacing's bound without the noise of a
-// shared machine. Prints one line per level; it reports, it does not fail.
+// shared machine. Allocations during which the thread was switched out by the OS (its count of
+// context switches changed) are reported apart from the worst case. Prints a few lines per level;
+// it reports, it does not fail.
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +89,12 @@ ObjectRef allocate(ThreadContext* ctx, Shape s) {
   }
 }
 
+int64_t contextSwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw + usage.ru_nvcsw;
+}
+
 int32_t blocksOf(ThreadContext* ctx, Shape s) {
   if (s.kind == 0) return kelvraGC_objectBlockCount(ctx, s.size);
   return (s.size + 3) / 8 + 1;
@@ -131,7 +140,7 @@ void runLevel(int32_t percent) {
   // Churn: timed allocations, each replacing a live object of the same shape.
   std::vector<int64_t> times;
   times.reserve(STEPS);
-  int64_t maxUnits = 0, totalUnits = 0;
+  int64_t maxUnits = 0, totalUnits = 0, switchedOut = 0, worstUndisturbed = 0;
   realPhase = heap.gc->phaseFunction;
   heap.gc->phaseFunction = countingPhase;
   int64_t blocks = 0, failures = 0;
@@ -141,10 +150,17 @@ void runLevel(int32_t percent) {
     int32_t slot = static_cast<int32_t>(rng() % static_cast<uint32_t>(filled));
     Shape s = shapes[static_cast<size_t>(slot)];
     unitsDone = 0;
+    const int64_t switches = contextSwitches();
     auto t0 = std::chrono::steady_clock::now();
     ObjectRef o = allocate(ctx, s);
     auto t1 = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
+    const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count();
+    times.push_back(ns);
+    if (contextSwitches() != switches) {
+      switchedOut++;
+    } else {
+      worstUndisturbed = std::max(worstUndisturbed, ns);
+    }
     totalUnits += unitsDone;
     maxUnits = std::max(maxUnits, unitsDone);
     if (o == 0) {
@@ -157,9 +173,12 @@ void runLevel(int32_t percent) {
   }
   auto end = std::chrono::steady_clock::now();
   heap.gc->phaseFunction = realPhase;
-  const double seconds = std::chrono::duration<double>(end - begin).count();
   int64_t sum = 0;
   for (int64_t t : times) sum += t;
+  // Throughput over the timed allocations alone (the loop's own bookkeeping left out).
+  const double seconds = static_cast<double>(sum) / 1e9;
+  (void)begin;
+  (void)end;
   std::vector<int64_t> sorted = times;
   std::sort(sorted.begin(), sorted.end());
   const double average = static_cast<double>(sum) / static_cast<double>(times.size());
@@ -169,21 +188,46 @@ void runLevel(int32_t percent) {
   const double averageUnits = static_cast<double>(totalUnits) / STEPS;
   std::printf("live %2d%% (%lld of %d blocks): %.2f M allocations/s, %.1f MB/s, %d cycles, %lld failed\n"
               "  time:  average %.0f ns, 99.9%% %lld ns, 99.99%% %lld ns, worst %lld ns = %.0f x average\n"
+              "         worst without a context switch %lld ns = %.0f x average (%lld allocations switched out)\n"
               "  work:  average %.2f units, worst %lld units = %.0f x average\n",
               percent, static_cast<long long>(live), heap.gc->totalBlocks,
               static_cast<double>(STEPS) / seconds / 1e6,
               static_cast<double>(blocks) * 32 / seconds / 1e6,
               heap.gc->completedFlips - cyclesBefore, static_cast<long long>(failures), average,
               static_cast<long long>(p999), static_cast<long long>(p9999),
-              static_cast<long long>(worst), static_cast<double>(worst) / average, averageUnits,
+              static_cast<long long>(worst), static_cast<double>(worst) / average,
+              static_cast<long long>(worstUndisturbed),
+              static_cast<double>(worstUndisturbed) / average, static_cast<long long>(switchedOut),
+              averageUnits,
               static_cast<long long>(maxUnits), static_cast<double>(maxUnits) / averageUnits);
   heap.destroy();
 }
 
 }  // namespace
 
+// Baseline: the same timing around a fixed loop of about the average allocation's length, to show
+// how long the machine alone stalls a thread (interrupts, a hypervisor taking the CPU).
+void baseline() {
+  volatile int32_t sink = 0;
+  int64_t sum = 0, worst = 0, worstUndisturbed = 0;
+  for (int32_t i = 0; i < STEPS; i++) {
+    const int64_t switches = contextSwitches();
+    auto t0 = std::chrono::steady_clock::now();
+    for (int32_t k = 0; k < 200; k++) sink = sink + k;
+    auto t1 = std::chrono::steady_clock::now();
+    const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count();
+    sum += ns;
+    worst = std::max(worst, ns);
+    if (contextSwitches() == switches) worstUndisturbed = std::max(worstUndisturbed, ns);
+  }
+  std::printf("baseline loop: average %.0f ns, worst %lld ns, worst without a context switch %lld ns\n",
+              static_cast<double>(sum) / STEPS, static_cast<long long>(worst),
+              static_cast<long long>(worstUndisturbed));
+}
+
 int main() {
   std::printf("collector allocation benchmark: %d allocations per level, dynamic pacing\n", STEPS);
+  baseline();
   for (int32_t percent : {25, 50, 75}) runLevel(percent);
   return 0;
 }
