@@ -333,7 +333,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
   // collection as the allocation goes, and the verifier runs after every allocation.
   ObjectRef h = holder();
   int32_t liveId = 0;
-  for (int32_t i = 0; i < 20000; i++) {
+  for (int32_t i = 0; i < 10000; i++) {
     ObjectRef o = heap.make(cls, 0x8u, 5 + i % 20);
     ASSERT_NE(o, 0u) << "allocation " << i << " failed with " << gc()->freeBlocks << " free";
     word(o, 4 + i % 20) = i;
@@ -342,9 +342,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
       kelvraGC_setObjectRefWord(ctx(), h, 3, o);
       liveId = i;
     }
-    if (i % 37 == 0) {
-      ASSERT_EQ(heap.check(), 0) << "after allocation " << i;
-    }
+    ASSERT_EQ(heap.check(), 0) << "after allocation " << i;   // each may have run increments
   }
   // The chain of kept objects is intact.
   int32_t expect = liveId, seen = 0;
@@ -355,7 +353,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
     expect -= 100;
     seen++;
   }
-  EXPECT_EQ(seen, 200);
+  EXPECT_EQ(seen, 100);
   EXPECT_GE(gc()->completedFlips, 2);
 }
 
