@@ -1,10 +1,301 @@
-// Class loading, class tables and the boot class path. (Declarations the VM lifecycle calls; the
-// class modules complete this header.)
+// Class records, the class image reader and the class data reader.
+//
+// A loaded class is a ClassRecord: an instance of java/lang/Class whose private instance fields
+// are the words below. Its declared methods and fields are MethodRecords and FieldRecords, plain
+// heap records (no class or monitor word) chained in declaration order. Records point into the
+// class image wherever the data can stay there. The byte format of the image itself is stated in
+// kelvra_image.h, shared with the builder.
 #pragma once
 
 #include <cstdint>
 
+#include "kelvra_image.h"
 #include "kelvra_types.h"
 
 // Closes the open archives of the boot class path (VM stop).
 void kelvraLoadClass_closeClassPathArchives(VmRecord* vm);
+
+// ---------------------------------------------------------------------------------------------
+// ClassRecord: the words of a java/lang/Class instance (words 3-27 are its private fields, in
+// declaration order; kelvra_wellknown.def fixes the size and the reference bitmap, checked in
+// kelvra_classes_record.cpp).
+// ---------------------------------------------------------------------------------------------
+
+enum ClassRecordWord : int32_t {
+  CLASS_MT = 3,                    // method table: reference array of MethodRecords
+  CLASS_ANCESTORS = 4,             // ancestor display
+  CLASS_STATE_AND_ACCESS = 5,      // access bits 0-19, state bits 20-23, error code bits 24-31
+  CLASS_IMPLS_OR_LINK_NEXT = 6,    // interface table, or the link chain while linking
+  CLASS_CPOOL_DATA = 7,            // the ConstantPool
+  CLASS_THIS_CLASS = 8,            // Utf8 index of the own name in the pool (0: not read yet)
+  CLASS_SUPER = 9,                 // constant-pool index of the superclass entry, 0 for none
+  CLASS_LOADER = 10,               // defining loader, 0 for the boot loader
+  CLASS_INTERFACES = 11,           // packed u16 list of constant-pool indexes
+  CLASS_FIELDS = 12,               // first declared FieldRecord
+  CLASS_METHODS = 13,              // first declared MethodRecord
+  CLASS_REFS = 14,                 // instance reference map: int, or a bit set beyond 32 words
+  CLASS_ELEMENT_OR_HOST = 15,      // element class of an array class, or the host class
+  CLASS_LAYOUT = 16,               // see CLASS_LAYOUT_* below
+  CLASS_BOOTSTRAP_METHODS = 17,    // reference array of short[] (slot_17)
+  CLASS_TYPE_CODE = 18,            // TYPE_ID_* (slot_18)
+  CLASS_ARRAY_OF_CLASS = 19,       // the array class of this class, made on demand
+  CLASS_SOURCE_FILE_INDEX = 20,    // Utf8 index of SourceFile, -1 when none
+  CLASS_INNER_CLASSES = 21,        // int[]: enclosing class, enclosing NameAndType, 0, 4 per entry
+  CLASS_DETAIL_ERROR = 22,         // error object of a class in the error state
+  CLASS_CACHE = 23,                // reflection cache
+  CLASS_EXTRA = 24,                // class-extra object
+  CLASS_PROTECTION_DOMAIN = 25,
+  CLASS_UNUSED2 = 26,
+  CLASS_GENERIC_SIGNATURE_INDEX = 27,   // Utf8 index of the Signature attribute, 0 when none
+  CLASS_RECORD_WORDS = 28,
+};
+
+// Reference words a ClassRecord is allocated with: 1, 3, 4, 6, 7, 10, 12, 13, 15, 17, 19, 21-25
+// (words 11 and 14 become references only while they hold an array or a bit set).
+constexpr uint32_t CLASS_RECORD_BITMAP =
+    (1u << 1) | (1u << CLASS_MT) | (1u << CLASS_ANCESTORS) | (1u << CLASS_IMPLS_OR_LINK_NEXT) |
+    (1u << CLASS_CPOOL_DATA) | (1u << CLASS_LOADER) | (1u << CLASS_FIELDS) | (1u << CLASS_METHODS) |
+    (1u << CLASS_ELEMENT_OR_HOST) | (1u << CLASS_BOOTSTRAP_METHODS) | (1u << CLASS_ARRAY_OF_CLASS) |
+    (1u << CLASS_INNER_CLASSES) | (1u << CLASS_DETAIL_ERROR) | (1u << CLASS_CACHE) |
+    (1u << CLASS_EXTRA) | (1u << CLASS_PROTECTION_DOMAIN);
+
+// state_and_access: access bits (the class-file bits and ACC_CLASS_* of kelvra_image.h) ...
+constexpr uint32_t ACC_CLASS_INTERFACE = 0x0200;
+constexpr uint32_t ACC_CLASS_ALL_STRICT = 0x0800;      // every declared method is strictfp
+constexpr uint32_t ACC_KELVRA_ARRAY = 0x20000;
+constexpr uint32_t ACC_KELVRA_REF_ARRAY = 0x40000;
+constexpr uint32_t ACC_HAS_FINALIZER = 0x80000;
+constexpr uint32_t CLASS_ACCESS_MASK = 0xFFFFF;
+// ... the class state in bits 20-23 ...
+constexpr int32_t CLASS_STATE_SHIFT = 20;
+constexpr uint32_t CLASS_STATE_MASK = 0xF00000;
+constexpr int32_t KELVRA_CLASS_STATE_LOADING = 1;
+constexpr int32_t KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED = 2;
+constexpr int32_t KELVRA_CLASS_STATE_LINKING = 3;
+constexpr int32_t KELVRA_CLASS_STATE_LOADED = 4;
+constexpr int32_t KELVRA_CLASS_STATE_INITIALIZING = 5;
+constexpr int32_t KELVRA_CLASS_STATE_INITIALIZED = 6;
+constexpr int32_t KELVRA_CLASS_STATE_ERROR = 7;
+// ... and the error code that put the class into state 7 in bits 24-31.
+constexpr int32_t CLASS_ERROR_SHIFT = 24;
+
+// layout: instance size, free 2-byte slot (byte offset / 2), free 1-byte slot (byte offset),
+// class-file major version minus 45.
+constexpr uint32_t CLASS_LAYOUT_WORDS_MASK = 0xFFFF;
+constexpr int32_t CLASS_LAYOUT_FREE_HALF_SHIFT = 16;   // 3 bits
+constexpr int32_t CLASS_LAYOUT_FREE_BYTE_SHIFT = 19;   // 4 bits
+constexpr int32_t CLASS_LAYOUT_VERSION_SHIFT = 23;     // 4 bits
+constexpr int32_t CLASS_FILE_BASE_VERSION = 45;
+constexpr int32_t IMAGE_CLASS_FILE_VERSION = 52;       // recorded for every image class
+
+// Type codes (slot_18 of a class, bits 24-31 of a FieldRecord's flags).
+constexpr int32_t TYPE_ID_VOID = 1;
+constexpr int32_t TYPE_ID_REFERENCE = 2;
+constexpr int32_t TYPE_ID_BOOLEAN = 4;
+constexpr int32_t TYPE_ID_CHAR = 5;
+constexpr int32_t TYPE_ID_FLOAT = 6;
+constexpr int32_t TYPE_ID_DOUBLE = 7;
+constexpr int32_t TYPE_ID_BYTE = 8;
+constexpr int32_t TYPE_ID_SHORT = 9;
+constexpr int32_t TYPE_ID_INT = 10;
+constexpr int32_t TYPE_ID_LONG = 11;
+
+// ---------------------------------------------------------------------------------------------
+// Class-extra object (word 24): annotation bytes of the class and tables for its members.
+// ---------------------------------------------------------------------------------------------
+
+enum ClassExtraWord : int32_t {
+  EXTRA_CLASS_ANNOTATIONS = 1,       // RuntimeVisibleAnnotations byte[]
+  EXTRA_CLASS_TYPE_ANNOTATIONS = 2,  // RuntimeVisibleTypeAnnotations byte[]
+  EXTRA_FIELD_TABLE = 3,             // 2 per declared field: annotations, type annotations
+  EXTRA_METHOD_TABLE = 4,            // 4 per declared method: see EXTRA_METHOD_*
+  EXTRA_WORDS = 5,
+};
+constexpr uint32_t EXTRA_BITMAP = 0x1E;
+constexpr int32_t EXTRA_FIELD_ENTRIES = 2;
+constexpr int32_t EXTRA_METHOD_ENTRIES = 4;
+constexpr int32_t EXTRA_METHOD_ANNOTATIONS = 0;
+constexpr int32_t EXTRA_METHOD_PARAMETER_ANNOTATIONS = 1;
+constexpr int32_t EXTRA_METHOD_ANNOTATION_DEFAULT = 2;
+constexpr int32_t EXTRA_METHOD_TYPE_ANNOTATIONS = 3;
+
+// ---------------------------------------------------------------------------------------------
+// MethodRecord (11, 18 or 22 words; words 1-10 in every size).
+// ---------------------------------------------------------------------------------------------
+
+enum MethodRecordWord : int32_t {
+  METHOD_FLAGS = 1,
+  METHOD_NAME_AND_TYPE = 2,        // 2-3: image: pointer to the NameAndType u2; else name << 16 | desc
+  METHOD_COMPILED_ENTRY = 4,       // 4-5: adapter or bound register entry
+  METHOD_DECLARING_CLASS = 6,
+  METHOD_NEXT = 7,
+  METHOD_CODE_POINTER = 9,         // 9-10: image: address of the packed code length; native: stack entry
+  METHOD_ARGS_AND_LOCALS = 11,     // argument words << 16 | max_locals (class files)
+  METHOD_CODE_ARRAY = 12,          // byte[] code
+  METHOD_EXCEPTION_TABLE = 13,     // short[] of 4 per entry, or the shared empty array
+  METHOD_LINE_NUMBERS = 14,        // int[] of line << 16 | pc
+  METHOD_DECLARED_EXCEPTIONS = 15, // packed u16 list
+  METHOD_SLOTS = 16,               // jsr and call-site slots (reference array)
+  METHOD_STACK_AND_SIGNATURE = 17, // max_stack << 16 | Utf8 index of Signature
+  METHOD_LOCAL_VARIABLES = 18,
+  METHOD_LOCAL_VARIABLE_OFFSET = 19,
+  METHOD_UNUSED20 = 20,
+  METHOD_PARAMETERS = 21,          // short[] of (name index, flags)
+};
+constexpr int32_t METHOD_SHORT_WORDS = 11;
+constexpr int32_t METHOD_LONG_WORDS = 18;
+constexpr int32_t METHOD_FULL_WORDS = 22;
+constexpr uint32_t METHOD_SHORT_BITMAP = (1u << METHOD_DECLARING_CLASS) | (1u << METHOD_NEXT);
+constexpr uint32_t METHOD_CODE_TABLE_BITS = (1u << METHOD_EXCEPTION_TABLE) | (1u << METHOD_LINE_NUMBERS);
+constexpr uint32_t METHOD_LONG_NATIVE_BITMAP =
+    METHOD_SHORT_BITMAP | (1u << METHOD_CODE_ARRAY) | (1u << METHOD_SLOTS);
+constexpr uint32_t METHOD_LONG_BITMAP = METHOD_LONG_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
+constexpr uint32_t METHOD_FULL_NATIVE_BITMAP = METHOD_LONG_NATIVE_BITMAP |
+                                               (1u << METHOD_LOCAL_VARIABLES) |
+                                               (1u << METHOD_UNUSED20) | (1u << METHOD_PARAMETERS);
+constexpr uint32_t METHOD_FULL_BITMAP = METHOD_FULL_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
+
+// MethodRecord flags.
+constexpr uint32_t METHOD_ACC_PUBLIC = 0x0001;
+constexpr uint32_t METHOD_ACC_PRIVATE = 0x0002;
+constexpr uint32_t METHOD_ACC_STATIC = 0x0008;
+constexpr uint32_t METHOD_ACC_NATIVE = 0x0100;
+constexpr uint32_t METHOD_ACC_KEPT = 0x1DFF;             // class-file bits the reader keeps
+constexpr uint32_t METHOD_ASYNC_INTERRUPTIBLE = 0x0200;
+constexpr uint32_t METHOD_ACC_ABSTRACT = 0x0400;
+constexpr uint32_t METHOD_REGISTER_ENTRY_BOUND = 0x2000;
+constexpr uint32_t METHOD_IS_CLINIT = 0x4000;
+constexpr uint32_t MEMBER_IN_IMAGE = 0x10000;            // words 2-3 point into the image
+constexpr int32_t METHOD_MT_INDEX_SHIFT = 20;
+constexpr uint32_t METHOD_MT_INDEX_NONE = 0xFFF;
+
+// ---------------------------------------------------------------------------------------------
+// FieldRecord (11 words, 12 with a Signature attribute).
+// ---------------------------------------------------------------------------------------------
+
+enum FieldRecordWord : int32_t {
+  FIELD_FLAGS = 1,                 // access & 0x50DF, MEMBER_IN_IMAGE, type code << 24
+  FIELD_NAME_AND_TYPE = 2,         // 2-3 as in a MethodRecord
+  FIELD_OFFSET_OR_VALUE = 4,       // instance: byte offset; static: ConstantValue index, then value (4-5)
+  FIELD_DECLARING_CLASS = 6,
+  FIELD_NEXT = 7,
+  FIELD_REFERENCE_VALUE = 9,       // value of a static field of reference type
+  FIELD_SIGNATURE_INDEX = 11,      // 12-word records only
+};
+constexpr int32_t FIELD_WORDS = 11;
+constexpr int32_t FIELD_WORDS_WITH_SIGNATURE = 12;
+constexpr uint32_t FIELD_BITMAP = (1u << FIELD_DECLARING_CLASS) | (1u << FIELD_NEXT);
+constexpr uint32_t FIELD_STATIC_REFERENCE_BITMAP = FIELD_BITMAP | (1u << FIELD_REFERENCE_VALUE);
+constexpr uint32_t FIELD_ACC_KEPT = 0x50DF;
+constexpr int32_t FIELD_TYPE_SHIFT = 24;
+
+// ---------------------------------------------------------------------------------------------
+// JsrRecord: one per jsr / jsr_w call site (4 words, no references).
+// ---------------------------------------------------------------------------------------------
+
+enum JsrRecordWord : int32_t {
+  JSR_BRANCH_OFFSET = 1,
+  JSR_TARGET_PC = 2,
+  JSR_RETURN_PC = 3,
+  JSR_WORDS = 4,
+};
+constexpr uint32_t JSR_BITMAP = 0;
+
+// ---------------------------------------------------------------------------------------------
+// ClassDataReader: a cursor over a class's image data or over a byte[] range holding a class file
+// (8 words, no class word, word 1 the only reference). Reads past the end yield 0 and set the
+// sticky error flag.
+// ---------------------------------------------------------------------------------------------
+
+enum ClassDataReaderWord : int32_t {
+  READER_HOLDER = 1,               // byte[] of a class file; 0 for an image reader
+  READER_DATA = 2,                 // 2-3: pointer to the image data; 0 for a class-file reader
+  READER_CLASS_NUMBER = 4,         // >= 0: image reader; -1: class-file reader
+  READER_POSITION = 5,
+  READER_END = 6,
+  READER_ERROR = 7,
+  READER_WORDS = 8,
+};
+constexpr uint32_t READER_BITMAP = 1u << READER_HOLDER;
+constexpr int32_t READER_IMAGE_END = 2147483647;
+
+// ---- the class image (kelvra_classes_image.cpp) ----------------------------------------------
+// Binary search of the name (holder, index) over a table of `count` names sorted by unsigned bytes:
+// the name-pool index table when the configuration has a name pool, else the pointer table.
+// -> position, or -1 when absent (also for an empty table).
+int32_t kelvraVM_findRomClassName(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                  const int32_t* nameIndexTable, const char* const* nameTable,
+                                  int32_t count);
+// The class number of a class of the image by name (ClassNameTable), or -1.
+int32_t kelvraClasses_findRomClass(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex);
+// The first byte of class k's image data (the ClassImageTable entry).
+const uint8_t* kelvraClasses_romClassData(VmRecord* vm, int32_t classNumber);
+
+// ---- the class data reader (kelvra_classes_reader.cpp) ---------------------------------------
+// A reader over bytes[offset, offset + length); 0 when it cannot be allocated.
+ObjectRef kelvraRider_createForByteArray(ThreadContext* ctx, ObjectRef bytes, int32_t offset,
+                                         int32_t length);
+// A reader over the image data of class k; 0 when it cannot be allocated.
+ObjectRef kelvraRider_createForRomClass(ThreadContext* ctx, int32_t classNumber);
+int32_t kelvraRider_isRomReader(ObjectRef reader);
+int32_t kelvraRider_classNumber(ObjectRef reader);
+int32_t kelvraRider_position(ObjectRef reader);
+int32_t kelvraRider_hasError(ObjectRef reader);
+uint32_t kelvraRider_readU1(ObjectRef reader);
+uint32_t kelvraRider_readU2(ObjectRef reader);
+uint32_t kelvraRider_readU4(ObjectRef reader);
+// A constant-pool index: a packed integer (image) or a u2 (class file).
+int32_t kelvraRider_readIndex(ObjectRef reader);
+// A count or length: a packed integer, signed (image) or a u4 (class file).
+int32_t kelvraRider_readCount(ObjectRef reader);
+// data + position of an image reader (null for a class-file reader).
+const uint8_t* kelvraRider_currentPointer(ObjectRef reader);
+void kelvraRider_skip(ObjectRef reader, int32_t n);
+// After a whole class: 0 when the flag is clear and the reader is an image reader or at its end;
+// otherwise VM error 22 "class file too short or too long for '%C'" (of the class) is recorded
+// and returned.
+VmErrorCode kelvraRider_checkEnd(ThreadContext* ctx, ObjectRef reader, ObjectRef classRecord);
+// Reads an index count and that many indexes into word `word` of `record` as a packed u16 list
+// (0 elements: word unchanged; 1-2 inline; 3 or more a short[] with the word's reference bit set).
+// -> 0, or 2 ("alloc packed 16 array") when the array cannot be allocated.
+VmErrorCode kelvraRider_readU16List(ThreadContext* ctx, ObjectRef reader, ObjectRef record,
+                                    int32_t word);
+
+// ---- records (kelvra_classes_record.cpp) -------------------------------------------------------
+// The class's name as a name pair: (cpool_data, this_class).
+void kelvraClasses_getClassName(ObjectRef classRecord, ObjectRef* holder, int32_t* index);
+// A member's name and descriptor pairs (image members: the NameAndType u2 at its image data, in
+// the declaring class's pool; class-file members: the stored indexes).
+void kelvraClasses_getMemberNameAndType(ThreadContext* ctx, ObjectRef member, ObjectRef* nameHolder,
+                                        int32_t* nameIndex, ObjectRef* descriptorHolder,
+                                        int32_t* descriptorIndex);
+ObjectRef kelvraClasses_getJsrEntry(ThreadContext* ctx, ObjectRef method, int32_t slot);
+int32_t kelvraClasses_jsrEntryCount(ThreadContext* ctx, ObjectRef method);
+uint32_t kelvraClasses_codeByte(ThreadContext* ctx, ObjectRef method, int32_t pc);
+uint32_t kelvraClasses_codeU2(ThreadContext* ctx, ObjectRef method, int32_t pc);
+int32_t kelvraClasses_codeU4(ThreadContext* ctx, ObjectRef method, int32_t pc);
+void kelvraClasses_setCodeByte(ThreadContext* ctx, ObjectRef method, int32_t pc, uint32_t byte);
+// Length of the instruction at pc; stops the VM for an unknown opcode.
+int32_t kelvraClasses_instructionLength(ThreadContext* ctx, ObjectRef method, int32_t pc);
+// Copies an image method's code into a byte[] in word 12 and its exception table into a short[]
+// in word 13 (an empty table keeps word 13), then clears words 9-10. Needs a record of 18 words
+// or more. -> 0, or 1 when an allocation failed (word 12 stays 0).
+int32_t kelvraClassReader_copyMethodCodeFromROM2RAM(ThreadContext* ctx, ObjectRef method,
+                                                    int32_t codeLength);
+int32_t kelvraClasses_signatureStubIndex(ThreadContext* ctx, ObjectRef method);
+// The SignatureCode of a descriptor (static or instance method), -1 beyond 11 parameters.
+int32_t kelvraClasses_signatureCode(ThreadContext* ctx, ObjectRef holder, int32_t index,
+                                    int32_t isStatic);
+int32_t kelvraClasses_argumentWords(ThreadContext* ctx, ObjectRef holder, int32_t descriptorIndex);
+int32_t kelvraClasses_isVirtualMethod(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_isPublicVirtualMethod(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_isDefaultMethod(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_classFileVersion(ObjectRef classRecord);
+// Descriptor character -> digit of the SignatureCode: B C I S Z 1, F 2, J 3, D 4, L [ 0, V -1.
+int32_t kelvraClasses_signatureDigit(int32_t c);
+// Descriptor character -> TYPE_ID_*.
+int32_t kelvraClasses_typeCode(int32_t c);
+
+// ---- the Java-aware conversions of the VM printf (kelvra_print_java.cpp) ------------------------
+// Installs %C %J %M %Q %N %U %V into the printf engine (called once at VM start-up).
+void kelvraClasses_installPrintConversions();

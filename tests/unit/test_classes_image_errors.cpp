@@ -1,0 +1,119 @@
+// Failures of the class data reader: the end check of a class file that is too short or too long,
+// and a packed u16 list that cannot be allocated. The VM error record and the Java strings from
+// native text are stood in for here (recording stand-ins); delete these three definitions when the
+// execution engine's error record and the Java-string module are in the runtime.
+#include <cstdarg>
+
+#include "test_classes_image_fixture.h"
+
+using namespace classestest;
+
+namespace recorded {
+VmErrorCode code = 0;
+ObjectRef message = 0;
+std::string format;
+ObjectRef classArgument = 0;
+std::string text;
+int32_t calls = 0;
+constexpr ObjectRef MESSAGE = 0x7777;
+}  // namespace recorded
+
+VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
+  recorded::code = code;
+  recorded::message = message;
+  recorded::calls++;
+  return code;
+}
+ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  recorded::format = format;
+  recorded::classArgument = va_arg(args, uint32_t);
+  va_end(args);
+  return recorded::MESSAGE;
+}
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
+  recorded::code = code;
+  recorded::text = text;
+  recorded::calls++;
+  return code;
+}
+
+namespace {
+
+class ClassDataReaderErrors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v.create();
+    recorded::calls = 0;
+    cls = kelvraGC_allocObject(v.ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+    kelvraGC_saveLocal(v.ctx, cls);
+  }
+  void expectClassFormatError(ObjectRef r) {
+    recorded::calls = 0;
+    EXPECT_EQ(kelvraRider_checkEnd(v.ctx, r, cls), 22);
+    EXPECT_EQ(recorded::calls, 1);
+    EXPECT_EQ(recorded::code, 22);
+    EXPECT_EQ(recorded::message, recorded::MESSAGE);
+    EXPECT_EQ(recorded::format, "class file too short or too long for '%C'");
+    EXPECT_EQ(recorded::classArgument, cls);
+  }
+  ClassesVm v;
+  ObjectRef cls = 0;
+};
+
+TEST_F(ClassDataReaderErrors, AClassFileEndingInsideTheConstantPool) {
+  const Bytes file = readClassFile("cx/Tile");
+  ASSERT_GT(file.size(), 64u);
+  ObjectRef r = kelvraRider_createForByteArray(v.ctx, v.byteArray(Bytes(file.begin(), file.begin() + 40)), 0, 40);
+  EXPECT_EQ(kelvraRider_readU4(r), 0xCAFEBABEu);
+  kelvraRider_readU4(r);
+  const int32_t count = kelvraRider_readIndex(r);
+  int32_t entries = 0;
+  for (int32_t i = 1; i < count && !kelvraRider_hasError(r); i++, entries++) {
+    const uint32_t tag = kelvraRider_readU1(r);
+    if (tag == 1) kelvraRider_skip(r, int32_t(kelvraRider_readU2(r)));
+    else if (tag == 5 || tag == 6) { kelvraRider_skip(r, 8); i++; }
+    else if (tag == 3 || tag == 4 || (tag >= 9 && tag <= 12) || tag == 18) kelvraRider_skip(r, 4);
+    else if (tag == 15) kelvraRider_skip(r, 3);
+    else kelvraRider_skip(r, 2);
+  }
+  EXPECT_LT(entries, count - 1) << "the loop stopped at the flag";
+  EXPECT_EQ(kelvraRider_hasError(r), 1);
+  EXPECT_EQ(kelvraRider_readU2(r), 0u) << "later reads yield 0";
+  expectClassFormatError(r);
+}
+
+TEST_F(ClassDataReaderErrors, TrailingBytesFailAClassFileButNotImageData) {
+  ObjectRef array = v.byteArray(Bytes{0xCA, 0xFE, 0xBA, 0xBE, 0x00});
+  ObjectRef exact = kelvraRider_createForByteArray(v.ctx, array, 0, 4);
+  EXPECT_EQ(kelvraRider_readU4(exact), 0xCAFEBABEu);
+  EXPECT_EQ(kelvraRider_checkEnd(v.ctx, exact, cls), 0);
+  EXPECT_EQ(recorded::calls, 0);
+  ObjectRef trailing = kelvraRider_createForByteArray(v.ctx, array, 0, 5);
+  EXPECT_EQ(kelvraRider_readU4(trailing), 0xCAFEBABEu);
+  expectClassFormatError(trailing);
+  // The same bytes as image data: anything may follow a class.
+  const Bytes data{0xCA, 0xFE, 0xBA, 0xBE, 0x00};
+  const uint8_t* table[] = {data.data()};
+  v.vm->config.classImages = table;
+  ObjectRef image = kelvraRider_createForRomClass(v.ctx, 0);
+  EXPECT_EQ(kelvraRider_readU4(image), 0xCAFEBABEu);
+  recorded::calls = 0;
+  EXPECT_EQ(kelvraRider_checkEnd(v.ctx, image, cls), 0);
+  EXPECT_EQ(recorded::calls, 0);
+}
+
+TEST_F(ClassDataReaderErrors, APackedListThatCannotBeAllocated) {
+  ObjectRef r = kelvraRider_createForByteArray(v.ctx, v.byteArray(Bytes{0, 3, 0, 1, 0, 2, 0, 3}), 0, 8);
+  kelvraGC_saveLocal(v.ctx, r);
+  while (kelvraGC_takeBlock(v.ctx->gcRecord, 0, 1) != 0) {}
+  setWord(cls, CLASS_INTERFACES, 0);
+  EXPECT_EQ(kelvraRider_readU16List(v.ctx, r, cls, CLASS_INTERFACES), 2);
+  EXPECT_EQ(recorded::code, 2);
+  EXPECT_EQ(recorded::text, "alloc packed 16 array");
+  EXPECT_EQ(word(cls, CLASS_INTERFACES), 0u) << "nothing is stored";
+  kelvraGC_releaseLocal(v.ctx);
+}
+
+}  // namespace
