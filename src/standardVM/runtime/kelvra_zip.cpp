@@ -62,8 +62,8 @@ int compareSlots(const void* a, const void* b) {
 
 void release(ZipArchiveHandle* a) {
   if (a->data != nullptr) munmap(const_cast<uint8_t*>(a->data), a->size);
-  kelvraResources_freeBasic(a->slots);
-  kelvraResources_freeBasic(a->path);
+  if (a->slots != nullptr) kelvraResources_freeBasic(a->slots);
+  if (a->path != nullptr) kelvraResources_freeBasic(a->path);
   kelvraResources_freeBasic(a);
 }
 
