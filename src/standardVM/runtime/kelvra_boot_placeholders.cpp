@@ -4,6 +4,7 @@
 // "not yet implemented" halt naming the function.
 #include <cstdint>
 
+#include "kelvra_classes.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
@@ -52,3 +53,42 @@ KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_internCString(ThreadContext*, const cha
 KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_initGlobalStrings(ThreadContext*) { KELVRA_BOOT_NYI("kelvraCPool_initGlobalStrings"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_resolveString(ThreadContext*, ObjectRef, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraCPool_resolveString"); }
 // clang-format on
+
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
+ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index, const char* text,
+                                          int32_t start, int32_t count);
+
+ClassBootServices kelvraClasses_bootServices = {
+    kelvraExceptions_setError,
+    kelvraExceptions_setErrorCMsg,
+    kelvraExceptions_clearError,
+    kelvraMisc_createJavaString,
+    kelvraInterpreter_stackUsageString,
+    kelvraInterpreter_allocJavaObject,
+    kelvraInterpreter_addToRootsIfHeap,
+    kelvraInterpreter_allocSimpleArrayNoThrow,
+    kelvraJNIutil_CreateLocalRef,
+    kelvraClasses_findBootClass,
+    kelvraClasses_loadClassFromCName,
+    kelvraClasses_loadClassByCName,
+    kelvraClasses_loadAndLinkClass,
+    kelvraClasses_findClassData,
+    kelvraClasses_lockForLoading,
+    kelvraClasses_unlockIfLocked,
+    kelvraClasses_lockObject,
+    kelvraClasses_unlockObject,
+    kelvraClasses_readClass,
+    kelvraClasses_registerClass,
+    kelvraClasses_createClassFromBytes,
+    kelvraClasses_typeName,
+    kelvraClasses_linkClass,
+    kelvraClasses_createArrayClassByCName,
+    kelvraClasses_getArrayClass,
+    kelvraClasses_findMethodByCName,
+    kelvraClasses_findFieldByCName,
+    kelvraClasses_createRootSet,
+    kelvraClasses_newStringFromUtf8,
+    kelvraCPool_internCString,
+    kelvraCPool_initGlobalStrings,
+    kelvraCPool_resolveString,
+};

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "kelvra_image.h"
+#include "kelvra_sortedset.h"
 #include "kelvra_types.h"
 
 // Closes the open archives of the boot class path (VM stop).
@@ -316,6 +317,45 @@ void kelvraClasses_installPrintConversions();
 
 
 // ---- Class tables at start-up, bootstrap of the well-known classes, system packages -----------
+
+// Functions of the neighbouring modules that the class tables, the bootstrap, the system packages,
+// the builder tables and the boot class path call: one table, filled with the functions of these
+// names (kelvra_boot_placeholders.cpp), so that a test can put its own in place of one.
+struct ClassBootServices {
+  VmErrorCode (*kelvraExceptions_setError)(ThreadContext*, VmErrorCode, ObjectRef);
+  VmErrorCode (*kelvraExceptions_setErrorCMsg)(ThreadContext*, VmErrorCode, const char*);
+  VmErrorCode (*kelvraExceptions_clearError)(ThreadContext*);
+  ObjectRef (*kelvraMisc_createJavaString)(ThreadContext*, const char*, ...);
+  ObjectRef (*kelvraInterpreter_stackUsageString)(ThreadContext*);
+  ObjectRef (*kelvraInterpreter_allocJavaObject)(ThreadContext*, ObjectRef);
+  ObjectRef (*kelvraInterpreter_addToRootsIfHeap)(ThreadContext*, ObjectRef);
+  ObjectRef (*kelvraInterpreter_allocSimpleArrayNoThrow)(ThreadContext*, int32_t, ObjectRef);
+  ObjectRef (*kelvraJNIutil_CreateLocalRef)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_findBootClass)(ThreadContext*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadClassFromCName)(ThreadContext*, ObjectRef, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadClassByCName)(ThreadContext*, ObjectRef, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadAndLinkClass)(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_findClassData)(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_lockForLoading)(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_unlockIfLocked)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_lockObject)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_unlockObject)(ThreadContext*, ObjectRef, VmErrorCode);
+  VmErrorCode (*kelvraClasses_readClass)(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*);
+  VmErrorCode (*kelvraClasses_registerClass)(ThreadContext*, ObjectRef, ObjectRef);
+  VmErrorCode (*kelvraClasses_createClassFromBytes)(ThreadContext*, const uint8_t*, int32_t, ObjectRef, ObjectRef*);
+  const char* (*kelvraClasses_typeName)(int32_t);
+  VmErrorCode (*kelvraClasses_linkClass)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_createArrayClassByCName)(ThreadContext*, const char*, ObjectRef, ObjectRef*);
+  ObjectRef (*kelvraClasses_getArrayClass)(ThreadContext*, ObjectRef, int32_t);
+  VmErrorCode (*kelvraClasses_findMethodByCName)(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_findFieldByCName)(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*);
+  ObjectRef (*kelvraClasses_createRootSet)(ThreadContext*, SortedSetComparator, SortedSetKeyComparator);
+  ObjectRef (*kelvraClasses_newStringFromUtf8)(ThreadContext*, ObjectRef, int32_t, const char*, int32_t, int32_t);
+  VmErrorCode (*kelvraCPool_internCString)(ThreadContext*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraCPool_initGlobalStrings)(ThreadContext*);
+  VmErrorCode (*kelvraCPool_resolveString)(ThreadContext*, ObjectRef, int32_t, ObjectRef*);
+};
+extern ClassBootServices kelvraClasses_bootServices;
 
 // Creates the tables, sets, monitors and preallocated records that class loading needs, splits
 // the boot class path and prepares the global name pool. -> 0 or the first error.

@@ -22,41 +22,14 @@
 #include "kelvra_vm.h"
 
 // ---- functions of the neighbouring class modules (weak placeholders in kelvra_boot_placeholders.cpp)
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out);
-VmErrorCode kelvraClasses_loadClassFromCName(ThreadContext* ctx, ObjectRef loader, const char* name, ObjectRef* out);
-VmErrorCode kelvraClasses_findClassData(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
-                                        int32_t classNumber, ObjectRef* reader);
-VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
-                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
-VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock);
-VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* cls);
-VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef cls, ObjectRef loader);
-VmErrorCode kelvraClasses_createClassFromBytes(ThreadContext* ctx, const uint8_t* bytes, int32_t length,
-                                               ObjectRef loader, ObjectRef* out);
-const char* kelvraClasses_typeName(int32_t typeCode);
-VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef cls);
-VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext* ctx, const char* name, ObjectRef element,
-                                                  ObjectRef* out);
-ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int32_t link);
-VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef cls, const char* name,
-                                            const char* descriptor, ObjectRef* out);
-VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef cls, const char* name,
-                                           const char* descriptor, ObjectRef* out);
-ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator elements, SortedSetKeyComparator keys);
 int32_t kelvraClasses_compareClassNames(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 int32_t kelvraClasses_compareNameToClass(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef cls);
 int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef chars);
-ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls);
-ObjectRef kelvraInterpreter_addToRootsIfHeap(ThreadContext* ctx, ObjectRef object);
-VmErrorCode kelvraCPool_internCString(ThreadContext* ctx, const char* text, ObjectRef* out);
-VmErrorCode kelvraCPool_initGlobalStrings(ThreadContext* ctx);
 
 namespace {
+
+ClassBootServices& svc = kelvraClasses_bootServices;
 
 constexpr VmErrorCode VM_ERR_INIT_CLASSES = 8;
 constexpr VmErrorCode VM_ERR_WRONG_NAME = 27;
@@ -182,7 +155,7 @@ constexpr Primitive kArrayOrder[8] = {{TYPE_ID_BOOLEAN, "[Z"}, {TYPE_ID_CHAR, "[
 // Steps 3 to 8 up to the checks of java/lang/Class: the core classes and the primitive classes.
 VmErrorCode coreClasses(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
-  VmErrorCode e = kelvraClasses_loadClassFromCName(ctx, 0, "java/lang/Object", &vm->wkClass_java_lang_Object);
+  VmErrorCode e = svc.kelvraClasses_loadClassFromCName(ctx, 0, "java/lang/Object", &vm->wkClass_java_lang_Object);
   if (e != VM_OK) return e;
   vm->wkClass_java_lang_Class = vm->preallocatedClassRecord;
   if ((e = kelvraClasses_loadCoreClass(ctx, "java/lang/Class", &vm->wkClass_java_lang_Class)) != VM_OK) return e;
@@ -192,18 +165,18 @@ VmErrorCode coreClasses(ThreadContext* ctx) {
     if ((e = kelvraClasses_createPrimitiveClass(ctx, type, &vm->primitiveClasses[type])) != VM_OK) return e;
   }
   for (const Primitive& p : kArrayOrder) {
-    e = kelvraClasses_createArrayClassByCName(ctx, p.arrayName, vm->primitiveClasses[p.type],
+    e = svc.kelvraClasses_createArrayClassByCName(ctx, p.arrayName, vm->primitiveClasses[p.type],
                                               &vm->primitiveArrayClasses[p.type]);
     if (e != VM_OK) return e;
   }
   for (const Primitive& p : kArrayOrder) {
-    if ((e = kelvraClasses_linkClass(ctx, vm->primitiveClasses[p.type])) != VM_OK) return e;
+    if ((e = svc.kelvraClasses_linkClass(ctx, vm->primitiveClasses[p.type])) != VM_OK) return e;
   }
   for (const Primitive& p : kArrayOrder) {
-    if ((e = kelvraClasses_linkClass(ctx, vm->primitiveArrayClasses[p.type])) != VM_OK) return e;
+    if ((e = svc.kelvraClasses_linkClass(ctx, vm->primitiveArrayClasses[p.type])) != VM_OK) return e;
   }
-  if ((e = kelvraClasses_findBootClass(ctx, "java/lang/Object", &vm->wkClass_java_lang_Object)) != VM_OK) return e;
-  return kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_Class);
+  if ((e = svc.kelvraClasses_findBootClass(ctx, "java/lang/Object", &vm->wkClass_java_lang_Object)) != VM_OK) return e;
+  return svc.kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_Class);
 }
 
 // A layout entry: the instance size (and the reference bitmap when given) the VM hard-codes.
@@ -215,7 +188,7 @@ VmErrorCode checkLayout(ThreadContext* ctx, const Step& s) {
     if (size != s.word) {
       kelvra_halt("INTERNAL ERROR: ", "java.lang.Class layout changed: size %ld should be %d!\n", long(size), s.word);
     }
-    return kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_String);
+    return svc.kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_String);
   }
   // A class of more than 32 words keeps its reference map in a bit set, not in the word.
   const uint32_t refs = size > 32 ? 0xFFFFFFFFu : uint32_t(wordOf(ctx, cls, CLASS_REFS));
@@ -243,9 +216,9 @@ VmErrorCode preallocatedExceptions(ThreadContext* ctx) {
        "preallocated InterruptedException"},
   };
   for (auto& o : objects) {
-    ObjectRef object = kelvraInterpreter_allocJavaObject(ctx, o.cls);
-    if (object == 0 || kelvraInterpreter_addToRootsIfHeap(ctx, object) == 0) {
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, o.what);
+    ObjectRef object = svc.kelvraInterpreter_allocJavaObject(ctx, o.cls);
+    if (object == 0 || svc.kelvraInterpreter_addToRootsIfHeap(ctx, object) == 0) {
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, o.what);
     }
     *o.slot = object;
   }
@@ -271,16 +244,16 @@ VmErrorCode member(ThreadContext* ctx, const Step& s) {
   if (cls == 0 && s.optional) return VM_OK;
   VmErrorCode e;
   if (s.kind == STEP_METHOD) {
-    e = kelvraClasses_findMethodByCName(ctx, cls, s.name, s.descriptor, slot);
+    e = svc.kelvraClasses_findMethodByCName(ctx, cls, s.name, s.descriptor, slot);
   } else if (s.word >= 0) {
     e = kelvraClasses_checkFieldOffset(ctx, cls, s.name, s.descriptor, s.word, VM_OK);
-    if (e == VM_OK) e = kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
+    if (e == VM_OK) e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
   } else {
-    e = kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
+    e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
   }
   if (e != VM_OK && s.optional) {
     *slot = 0;
-    kelvraExceptions_clearError(ctx);
+    svc.kelvraExceptions_clearError(ctx);
     return VM_OK;
   }
   return e;
@@ -292,11 +265,11 @@ VmErrorCode loadClassStep(ThreadContext* ctx, const Step& s) {
   if (s.slot == kObject) return coreClasses(ctx);
   if (s.slot == kClass || s.slot == kString) return VM_OK;
   ObjectRef cls = 0;
-  const VmErrorCode e = kelvraClasses_findBootClass(ctx, s.name, &cls);
+  const VmErrorCode e = svc.kelvraClasses_findBootClass(ctx, s.name, &cls);
   if (e != VM_OK) {
     *slot = 0;
     if (!s.optional) return e;
-    kelvraExceptions_clearError(ctx);
+    svc.kelvraExceptions_clearError(ctx);
     return VM_OK;
   }
   *slot = cls;
@@ -305,7 +278,7 @@ VmErrorCode loadClassStep(ThreadContext* ctx, const Step& s) {
 
 VmErrorCode arrayClassStep(ThreadContext* ctx, const Step& s) {
   VmRecord* vm = ctx->vm;
-  const ObjectRef array = kelvraClasses_getArrayClass(ctx, *slotAt(vm, s.classSlot), 1);
+  const ObjectRef array = svc.kelvraClasses_getArrayClass(ctx, *slotAt(vm, s.classSlot), 1);
   *slotAt(vm, s.slot) = array;
   if (array != 0) return VM_OK;
   const char* element = classNameOfSlot(s.classSlot);
@@ -313,7 +286,7 @@ VmErrorCode arrayClassStep(ThreadContext* ctx, const Step& s) {
   simple = simple != nullptr ? simple + 1 : element;
   char text[64];
   kelvraPrint_snprint(ctx, text, sizeof text, "alloc %s[]", simple);
-  return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, text);
+  return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, text);
 }
 
 // The word index of a field record (its byte offset / 4).
@@ -329,7 +302,7 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
     if (table != 0 && kelvraGC_addToRoots(ctx, table) != 0) {
       vm->classLookupTable = table;
     } else {
-      kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class lookup table");
+      svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class lookup table");
     }
   }
   vm->wkClass_javax_realtime_AsynchronouslyInterruptedException = SLOT_PENDING;
@@ -346,8 +319,8 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
         if (e != VM_OK) break;
         if (s.slot == kLastPolymorphicHolder) fillPolymorphicTable(vm);
         if (s.slot == kLastNativesMethod) {
-          e = kelvraCPool_internCString(ctx, "invoke", &vm->internedInvoke);
-          if (e == VM_OK) e = kelvraCPool_internCString(ctx, "invokeExact", &vm->internedInvokeExact);
+          e = svc.kelvraCPool_internCString(ctx, "invoke", &vm->internedInvoke);
+          if (e == VM_OK) e = svc.kelvraCPool_internCString(ctx, "invokeExact", &vm->internedInvokeExact);
         }
         if (s.slot == kCallDataList) {
           const bool all = vm->wkMethod_NativeLibrary_getFromClass != 0 && vm->wkField_NativeLibrary_handle != 0 &&
@@ -383,7 +356,7 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx) {
   vm->bootPackagesReported = kelvraList_new(ctx);
   vm->bootPackagesNew = kelvraList_new(ctx);
   if (vm->bootPackagesReported == 0 || vm->bootPackagesNew == 0) {
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY,
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY,
                                          "failed allocating loading boot package list data structure");
   }
   // 2. the method-record layout, monitors, scratch records, the bring-up thread's Thread object
@@ -421,11 +394,11 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx) {
   VmErrorCode e = kelvraLoadClass_initKelvraClassPathArray(ctx, vm->bootClassPath, &vm->bootClassPathList);
   if (e != VM_OK) return e;
   // 6. the sets and the empty placeholder
-  vm->internedStringSet = kelvraClasses_createRootSet(ctx, kelvraClasses_compareCharArrays, nullptr);
+  vm->internedStringSet = svc.kelvraClasses_createRootSet(ctx, kelvraClasses_compareCharArrays, nullptr);
   vm->vmInternsStrings = 1;
-  vm->nameSet = kelvraClasses_createRootSet(ctx, kelvraUTF8_compareByteArrays, kelvraClasses_compareNameToChars);
+  vm->nameSet = svc.kelvraClasses_createRootSet(ctx, kelvraUTF8_compareByteArrays, kelvraClasses_compareNameToChars);
   vm->bootLoaderClasses =
-      kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
+      svc.kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
   const ObjectRef empty = kelvraGC_allocArray8(ctx, 0);
   vm->emptyPlaceholder = empty != 0 && kelvraGC_addToRoots(ctx, empty) != 0 ? empty : 0;
   // 7. everything there?
@@ -435,10 +408,10 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx) {
                             vm->preallocatedStringRecord, vm->internedStringSet,       vm->nameSet,
                             vm->bootLoaderClasses,      vm->emptyPlaceholder};
   for (ObjectRef r : made) {
-    if (r == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "preallocated classes");
+    if (r == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "preallocated classes");
   }
   // 8. the global name pool
-  return kelvraCPool_initGlobalStrings(ctx);
+  return svc.kelvraCPool_initGlobalStrings(ctx);
 }
 
 VmErrorCode kelvraClasses_initWellKnownClasses(ThreadContext* ctx) {
@@ -452,21 +425,21 @@ VmErrorCode kelvraClasses_initWellKnownClasses(ThreadContext* ctx) {
 VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, ObjectRef* record) {
   VmRecord* vm = ctx->vm;
   ObjectRef nameArray = kelvraUTF8_encodeChars(ctx, 1, 0, name);
-  if (nameArray == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc boot class name");
+  if (nameArray == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc boot class name");
   kelvraGC_saveLocal(ctx, nameArray);
   ObjectRef reader = 0;
-  VmErrorCode e = kelvraClasses_findClassData(ctx, nameArray, -1, -1, &reader);
-  if (e == VM_OK && reader == 0) e = kelvraExceptions_setErrorCMsg(ctx, 19, name);
+  VmErrorCode e = svc.kelvraClasses_findClassData(ctx, nameArray, -1, -1, &reader);
+  if (e == VM_OK && reader == 0) e = svc.kelvraExceptions_setErrorCMsg(ctx, 19, name);
   if (e == VM_OK) {
     kelvraGC_saveLocal(ctx, reader);
     const ObjectRef savedArea = ctx->allocationArea;
     ctx->allocationArea = 0;
     ObjectRef lock = 0;
-    e = kelvraClasses_lockForLoading(ctx, 0, 1, nameArray, -1, &lock);
+    e = svc.kelvraClasses_lockForLoading(ctx, 0, 1, nameArray, -1, &lock);
     if (e == VM_OK) {
-      e = kelvraClasses_readClass(ctx, reader, 0, record);
-      if (e == VM_OK) e = kelvraClasses_registerClass(ctx, *record, 0);
-      const VmErrorCode u = kelvraClasses_unlockIfLocked(ctx, lock);
+      e = svc.kelvraClasses_readClass(ctx, reader, 0, record);
+      if (e == VM_OK) e = svc.kelvraClasses_registerClass(ctx, *record, 0);
+      const VmErrorCode u = svc.kelvraClasses_unlockIfLocked(ctx, lock);
       if (e == VM_OK) e = u;
     }
     ctx->allocationArea = savedArea;
@@ -477,9 +450,9 @@ VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, Ob
     int32_t index = 0;
     kelvraClasses_getClassName(*record, &holder, &index);
     if (kelvraUTF8_equals(ctx, holder, index, nameArray, -1) == 0) {
-      ObjectRef message = kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'",
+      ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'",
                                                       nameArray, -1, *record);
-      e = kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
+      e = svc.kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
     }
   }
   kelvraGC_releaseLocal(ctx);
@@ -490,13 +463,13 @@ VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, Ob
 VmErrorCode kelvraClasses_createPrimitiveClass(ThreadContext* ctx, int32_t type, ObjectRef* out) {
   *out = 0;
   ObjectRef cls = 0;
-  VmErrorCode e = kelvraClasses_createClassFromBytes(ctx, kPrimitiveTemplate, int32_t(sizeof kPrimitiveTemplate), 0, &cls);
+  VmErrorCode e = svc.kelvraClasses_createClassFromBytes(ctx, kPrimitiveTemplate, int32_t(sizeof kPrimitiveTemplate), 0, &cls);
   if (e != VM_OK) return e;
   kelvraGC_saveLocal(ctx, cls);
-  ObjectRef name = kelvraUTF8_encodeChars(ctx, 0, 0, kelvraClasses_typeName(type));
+  ObjectRef name = kelvraUTF8_encodeChars(ctx, 0, 0, svc.kelvraClasses_typeName(type));
   if (name == 0) {
     kelvraGC_releaseLocal(ctx);
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocate class name");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocate class name");
   }
   // The class's own name entry becomes the byte[] of the type's name.
   const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
@@ -507,7 +480,7 @@ VmErrorCode kelvraClasses_createPrimitiveClass(ThreadContext* ctx, int32_t type,
   if (((*state & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) != uint32_t(KELVRA_CLASS_STATE_ERROR)) {
     *state = (*state & ~CLASS_STATE_MASK) | (uint32_t(KELVRA_CLASS_STATE_INITIALIZED) << CLASS_STATE_SHIFT);
   }
-  e = kelvraClasses_registerClass(ctx, cls, 0);
+  e = svc.kelvraClasses_registerClass(ctx, cls, 0);
   kelvraGC_releaseLocal(ctx);
   if (e == VM_OK) *out = cls;
   return e;
@@ -517,12 +490,12 @@ VmErrorCode kelvraClasses_checkFieldOffset(ThreadContext* ctx, ObjectRef cls, co
                                            int32_t expected, VmErrorCode previous) {
   if (previous != VM_OK) return previous;
   ObjectRef field = 0;
-  VmErrorCode e = kelvraClasses_findFieldByCName(ctx, cls, name, descriptor, &field);
+  VmErrorCode e = svc.kelvraClasses_findFieldByCName(ctx, cls, name, descriptor, &field);
   if (e != VM_OK) return e;
   const int32_t actual = fieldWord(field);
   if (actual == expected) return VM_OK;
   kelvraGC_saveLocal(ctx, field);
-  ObjectRef message = kelvraMisc_createJavaString(ctx, "%N offset is %d, expected %d", field, actual, expected);
+  ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "%N offset is %d, expected %d", field, actual, expected);
   kelvraGC_releaseLocal(ctx);
-  return kelvraExceptions_setError(ctx, VM_ERR_INIT_CLASSES, message);
+  return svc.kelvraExceptions_setError(ctx, VM_ERR_INIT_CLASSES, message);
 }

@@ -8,17 +8,10 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
-VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code);
-ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int32_t link);
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
-ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext* ctx, ObjectRef object);
-ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index, const char* text,
-                                          int32_t start, int32_t count);
 
 namespace {
+
+ClassBootServices& svc = kelvraClasses_bootServices;
 
 struct Name {
   ObjectRef holder;
@@ -99,7 +92,7 @@ VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
   const Name n = classNameOf(vm, cls);
   if (n.length == 0 || byteAt(vm, n, 0) == '[' || lastSlash(vm, n) < 0) return VM_OK;
   kelvraGC_saveLocal(ctx, cls);
-  VmErrorCode e = kelvraClasses_lockObject(ctx, vm->packageMonitor);
+  VmErrorCode e = svc.kelvraClasses_lockObject(ctx, vm->packageMonitor);
   if (e != VM_OK) {
     kelvraGC_releaseLocal(ctx);
     return e;
@@ -107,15 +100,15 @@ VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
   if (findPackageOfClassName(ctx, n) == 0) {
     const ObjectRef node = kelvraGC_allocObject(ctx, PACKAGE_NODE_BITMAP, PACKAGE_NODE_WORDS);
     if (node == 0) {
-      ObjectRef message = kelvraMisc_createJavaString(ctx, "allocating boot package node for class '%C'", cls);
-      e = kelvraExceptions_setError(ctx, VM_ERR_OUT_OF_MEMORY, message);
+      ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "allocating boot package node for class '%C'", cls);
+      e = svc.kelvraExceptions_setError(ctx, VM_ERR_OUT_OF_MEMORY, message);
     } else {
       kelvraGC_setObjectRefWord(ctx, node, PACKAGE_CLASS, cls);
       vm->bootPackageNewCount++;
       kelvraList_insertAfter(ctx, vm->bootPackagesNew, node);
     }
   }
-  e = kelvraClasses_unlockObject(ctx, vm->packageMonitor, e);
+  e = svc.kelvraClasses_unlockObject(ctx, vm->packageMonitor, e);
   kelvraGC_releaseLocal(ctx);
   return e;
 }
@@ -151,10 +144,10 @@ extern "C" void* JVM_GetSystemPackages(void* env) {
   VmRecord* vm = ctx->vm;
   kelvraMonitor_enterHaltOnError(ctx, vm->packageMonitor);
   ObjectRef array = 0;
-  const ObjectRef arrayClass = kelvraClasses_getArrayClass(ctx, vm->wkClass_java_lang_String, 1);
-  if (arrayClass != 0) array = kelvraInterpreter_allocSimpleArrayNoThrow(ctx, vm->bootPackageNewCount, arrayClass);
+  const ObjectRef arrayClass = svc.kelvraClasses_getArrayClass(ctx, vm->wkClass_java_lang_String, 1);
+  if (arrayClass != 0) array = svc.kelvraInterpreter_allocSimpleArrayNoThrow(ctx, vm->bootPackageNewCount, arrayClass);
   if (array != 0) {
-    kelvraJNIutil_CreateLocalRef(ctx, array);
+    svc.kelvraJNIutil_CreateLocalRef(ctx, array);
     kelvraGC_saveLocal(ctx, array);
     const ObjectRef head = vm->bootPackagesNew;
     int32_t i = 0;
@@ -163,7 +156,7 @@ extern "C" void* JVM_GetSystemPackages(void* env) {
       if (nodeWord(node, PACKAGE_NAME) == 0) {
         // The name up to and with its last "/", made at its exact length.
         const Name n = classNameOf(vm, nodeWord(node, PACKAGE_CLASS));
-        const ObjectRef name = kelvraClasses_newStringFromUtf8(ctx, n.holder, n.index, nullptr, 0, lastSlash(vm, n) + 1);
+        const ObjectRef name = svc.kelvraClasses_newStringFromUtf8(ctx, n.holder, n.index, nullptr, 0, lastSlash(vm, n) + 1);
         if (name != 0) kelvraClasses_setPackageName(ctx, node, name);
       }
       if (i < kelvraGC_arrayLength(array)) kelvraGC_SetRefArray(ctx, array, i, nodeWord(node, PACKAGE_NAME));

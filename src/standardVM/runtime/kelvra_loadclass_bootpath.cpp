@@ -19,13 +19,10 @@
 #include "kelvra_vm.h"
 #include "kelvra_zip.h"
 
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx);
 
 namespace {
+
+ClassBootServices& svc = kelvraClasses_bootServices;
 
 constexpr const char* TAG = "LOAD_CLASS";
 constexpr int32_t NAME_BUFFER = 256;
@@ -67,7 +64,7 @@ int32_t lowerEquals(const char* a, const char* lower, int32_t n) {
 // One piece of the text becomes an entry appended to the list.
 VmErrorCode addEntry(ThreadContext* ctx, ObjectRef list, const char* text, int32_t length) {
   char* copy = static_cast<char*>(kelvraResources_malloc(ctx, size_t(length) + 2, TAG, __LINE__));
-  if (copy == nullptr) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath copy");
+  if (copy == nullptr) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath copy");
   std::memcpy(copy, text, size_t(length));
   copy[length] = 0;
   const int32_t archive = kelvraLoadClass_isArchiveName(copy, length);
@@ -91,13 +88,13 @@ VmErrorCode addEntry(ThreadContext* ctx, ObjectRef list, const char* text, int32
   ObjectRef entry = kelvraGC_allocObject(ctx, CLASSPATH_ENTRY_BITMAP,
                                          archive ? CLASSPATH_ARCHIVE_WORDS : CLASSPATH_DIRECTORY_WORDS);
   if (entry == 0) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath entry");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath entry");
   } else {
     kelvraList_insertBefore(ctx, list, entry);   // before the head: at the end of the list
     *entryWord(entry, CLASSPATH_IS_ARCHIVE) = archive;
     ObjectRef path = kelvraGC_allocArray8(ctx, pathLength);
     if (path == 0) {
-      result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath entry");
+      result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath entry");
     } else {
       kelvraGC_copyToJavaArray8(ctx, reinterpret_cast<const int8_t*>(copy), 0, path, 0, pathLength);
       kelvraGC_setObjectRefWord(ctx, entry, CLASSPATH_PATH, path);
@@ -127,17 +124,17 @@ VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, 
   kelvraScheduler_enterVm(ctx);
   if (!opened) {
     if (openErrno == ENOENT || (openErrno == 0 && kelvraOS_getLastErrorCode() == 2)) {
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "in loadFile()");
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "in loadFile()");
     }
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, std::strerror(openErrno));
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, std::strerror(openErrno));
   }
   VmErrorCode result = VM_OK;
   int64_t available = 0;
   ObjectRef bytes = 0;
   if (!FILE_AVAILABLE(fd, &available) || available < 0 || available > 0x7FFFFFFF) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_AVAILABLE failed in loadFile()");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_AVAILABLE failed in loadFile()");
   } else if ((bytes = kelvraGC_allocArray8(ctx, int32_t(available))) == 0) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "filedata");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "filedata");
   } else {
     kelvraGC_saveLocal(ctx, bytes);
     const int32_t length = int32_t(available);
@@ -172,7 +169,7 @@ VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, 
       }
     }
     kelvraGC_releaseLocal(ctx);
-    if (done < length) result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_READ() failed in loadFile()");
+    if (done < length) result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_READ() failed in loadFile()");
   }
   kelvraScheduler_leaveVm(ctx);
   kelvraResources_remove(ctx, fd, RESOURCE_FILE);
@@ -184,12 +181,12 @@ VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, 
 // Reads the file name from an archive entry, opening the archive on first use.
 VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fileName, int32_t nameLength,
                             ObjectRef* data) {
-  if (*entryWord(entry, CLASSPATH_ERROR) != 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip not enabled");
+  if (*entryWord(entry, CLASSPATH_ERROR) != 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip not enabled");
   if (ctx->nativeStackLimit != nullptr) {
     char here;
     if (&here - static_cast<char*>(ctx->nativeStackLimit) < MIN_ARCHIVE_STACK) {
-      ObjectRef message = kelvraInterpreter_stackUsageString(ctx);
-      return kelvraExceptions_setError(ctx, VM_ERR_STACK_OVERFLOW, message);
+      ObjectRef message = svc.kelvraInterpreter_stackUsageString(ctx);
+      return svc.kelvraExceptions_setError(ctx, VM_ERR_STACK_OVERFLOW, message);
     }
   }
   ZipArchiveHandle* archive = handleOf(entry);
@@ -200,7 +197,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     char* path = static_cast<char*>(kelvraResources_malloc(ctx, size_t(pathLength) + 1, TAG, __LINE__));
     if (path == nullptr) {
       kelvraGC_releaseLocal(ctx);
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "file name in tryLoadFromZip");
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "file name in tryLoadFromZip");
     }
     pathOf(ctx, entry, path, pathLength + 1);
     const char* error = nullptr;
@@ -211,7 +208,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     if (archive == nullptr) {
       kelvraResources_free(ctx, path);
       *entryWord(entry, CLASSPATH_ERROR) = VM_ERR_FILE_NOT_FOUND;
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip file");
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip file");
     }
     setHandle(entry, archive);
     if (ctx->vm != nullptr && (ctx->vm->verboseFlags & 1)) {
@@ -224,11 +221,11 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
   kelvraScheduler_leaveVm(ctx);
   ZipEntryHandle* zipEntry = kelvraZip_findEntry(archive, fileName, &size, &entryNameLength);
   kelvraScheduler_enterVm(ctx);
-  if (zipEntry == nullptr) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip entry");
+  if (zipEntry == nullptr) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip entry");
   ObjectRef bytes = kelvraGC_allocArray8(ctx, size);
   if (bytes == 0) {
     kelvraZip_freeEntry(archive, zipEntry);
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry heap data");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry heap data");
   }
   kelvraGC_saveLocal(ctx, bytes);
   const int32_t tree = kelvraGC_arrayDepth(bytes) != 0;
@@ -238,7 +235,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     if (buffer == nullptr) {
       kelvraZip_freeEntry(archive, zipEntry);
       kelvraGC_releaseLocal(ctx);
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry data");
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry data");
     }
   } else {
     buffer = size > 0 ? kelvraGC_arrayElementAddress(bytes, 0, 0) : nullptr;
@@ -252,7 +249,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
       if (tree) kelvraResources_free(ctx, buffer);
       kelvraZip_freeEntry(archive, zipEntry);
       kelvraGC_releaseLocal(ctx);
-      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry name");
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry name");
     }
   }
   uint8_t empty = 0;
@@ -262,7 +259,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
   kelvraScheduler_enterVm(ctx);
   VmErrorCode result = VM_OK;
   if (!ok) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "ZIP_ReadEntry failed");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "ZIP_ReadEntry failed");
   } else if (tree) {
     kelvraGC_copyToJavaArray8(ctx, reinterpret_cast<const int8_t*>(buffer), 0, bytes, 0, size);
   }
@@ -283,7 +280,7 @@ int32_t kelvraLoadClass_isArchiveName(const char* piece, int32_t length) {
 
 VmErrorCode kelvraLoadClass_initKelvraClassPathArray(ThreadContext* ctx, const char* text, ObjectRef* list) {
   ObjectRef head = kelvraList_new(ctx);
-  if (head == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath list");
+  if (head == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath list");
   *list = head;
   if (text == nullptr) return VM_OK;
   int32_t start = 0;
@@ -307,16 +304,16 @@ VmErrorCode kelvraLoadClass_loadFromClassPathList(ThreadContext* ctx, ObjectRef 
   char* fileName = small;
   if (nameLength + 7 > NAME_BUFFER) {
     fileName = static_cast<char*>(kelvraResources_malloc(ctx, size_t(nameLength) + 7, TAG, __LINE__));
-    if (fileName == nullptr) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class name");
+    if (fileName == nullptr) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class name");
   }
   kelvraUTF8_toCString(ctx, nameHolder, nameIndex, 0, -1, fileName, nameLength + 1);
   std::memcpy(fileName + nameLength, ".class", 7);
   VmErrorCode result = VM_OK;
   ObjectRef data = 0;
   if (list == 0) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "classpathArray is null");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "classpathArray is null");
   } else if (kelvraList_isEmpty(list)) {
-    result = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "classpathArray is empty");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "classpathArray is empty");
   } else {
     kelvraGC_saveLocal(ctx, nameHolder);
     for (ObjectRef entry = kelvraList_first(list); entry != 0; entry = kelvraList_next(list, entry)) {
@@ -341,21 +338,21 @@ VmErrorCode kelvraLoadClass_loadFromClassPathList(ThreadContext* ctx, ObjectRef 
         result = r;
         break;
       }
-      kelvraExceptions_clearError(ctx);
+      svc.kelvraExceptions_clearError(ctx);
     }
     kelvraGC_releaseLocal(ctx);
   }
   if (fileName != small) kelvraResources_free(ctx, fileName);
   // "no list" and "empty list" say that no entry has the class: not an error of the operation.
   if (result == VM_ERR_FILE_NOT_FOUND) {
-    kelvraExceptions_clearError(ctx);
+    svc.kelvraExceptions_clearError(ctx);
     result = VM_OK;
   }
   if (result != VM_OK || data == 0) return result;
   kelvraGC_saveLocal(ctx, data);
   ObjectRef r = kelvraRider_createForByteArray(ctx, data, 0, kelvraGC_arrayLength(data));
   kelvraGC_releaseLocal(ctx);
-  if (r == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "createRider");
+  if (r == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "createRider");
   *reader = r;
   return VM_OK;
 }

@@ -10,19 +10,10 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
-                                           int32_t nameIndex, int32_t classNumber, ObjectRef* out);
-VmErrorCode kelvraClasses_loadClassByCName(ThreadContext* ctx, ObjectRef loader, const char* name, ObjectRef* out);
-VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef cls, const char* name,
-                                            const char* descriptor, ObjectRef* out);
-VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef cls, const char* name,
-                                           const char* descriptor, ObjectRef* out);
-VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* out);
 
 namespace {
+
+ClassBootServices& svc = kelvraClasses_bootServices;
 
 constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
 constexpr VmErrorCode VM_ERR_NO_FIELD = 37;
@@ -55,12 +46,12 @@ VmErrorCode advance(ThreadContext* ctx, ObjectRef cls, Cursor* c, int32_t wanted
     }
   }
   kelvraGC_saveLocal(ctx, cls);
-  ObjectRef message = kelvraMisc_createJavaString(
+  ObjectRef message = svc.kelvraMisc_createJavaString(
       ctx, method ? "%C: native binding names method %d, not after method %d or past the declared methods"
                   : "%C: native binding names field %d, not after field %d or past the declared fields",
       cls, wanted, c->lastBound);
   kelvraGC_releaseLocal(ctx);
-  return kelvraExceptions_setError(ctx, method ? VM_ERR_NO_METHOD : VM_ERR_NO_FIELD, message);
+  return svc.kelvraExceptions_setError(ctx, method ? VM_ERR_NO_METHOD : VM_ERR_NO_FIELD, message);
 }
 
 bool loaderMatches(int32_t loaderKind, ObjectRef loader) { return (loaderKind == 1) == (loader == 0); }
@@ -77,11 +68,11 @@ VmErrorCode bindRows(ThreadContext* ctx, ObjectRef loader) {
       ObjectRef holder = 0;
       if (row.className != nullptr) {
         holder = kelvraUTF8_encode(ctx, 0, row.className);
-        if (holder == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc string");
+        if (holder == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc string");
       }
       ObjectRef cls = 0;
       kelvraGC_saveLocal(ctx, holder);
-      VmErrorCode e = kelvraClasses_loadAndLinkClass(ctx, loader, holder, -1,
+      VmErrorCode e = svc.kelvraClasses_loadAndLinkClass(ctx, loader, holder, -1,
                                                      row.className != nullptr ? -1 : row.classNumber, &cls);
       kelvraGC_releaseLocal(ctx);
       if (e == VM_OK) e = kelvraVM_bindBuilderNatives(ctx, cls, &row);
@@ -101,9 +92,9 @@ VmErrorCode kelvraVM_checkRomClass(ThreadContext* ctx, ObjectRef cls) {
   kelvraPrint_printErr(ctx, "Class %C loaded by %s class loader was expected in ROM, but was loaded from another source.\n",
                        cls, kind);
   kelvraGC_saveLocal(ctx, cls);
-  ObjectRef message = kelvraMisc_createJavaString(ctx, TEXT, cls, kind);
+  ObjectRef message = svc.kelvraMisc_createJavaString(ctx, TEXT, cls, kind);
   kelvraGC_releaseLocal(ctx);
-  return kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED, message);
+  return svc.kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED, message);
 }
 
 void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef method, NativeStackEntry stackEntry,
@@ -131,9 +122,9 @@ VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const
     const int32_t isMethod = r.kind == NATIVE_BINDING_KIND_METHOD;
     ObjectRef memberRef = 0;
     if (isMethod && r.memberName != nullptr) {
-      e = kelvraClasses_findMethodByCName(ctx, cls, r.memberName, r.memberDescriptor, &memberRef);
+      e = svc.kelvraClasses_findMethodByCName(ctx, cls, r.memberName, r.memberDescriptor, &memberRef);
     } else if (!isMethod && r.memberName != nullptr) {
-      e = kelvraClasses_findFieldByCName(ctx, cls, r.memberName, r.memberDescriptor, &memberRef);
+      e = svc.kelvraClasses_findFieldByCName(ctx, cls, r.memberName, r.memberDescriptor, &memberRef);
     } else if ((e = kelvraVM_checkRomClass(ctx, cls)) == VM_OK) {
       e = advance(ctx, cls, isMethod ? &methods : &fields, r.memberIndex, isMethod, &memberRef);
     }
@@ -153,7 +144,7 @@ VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader) {
   const auto* preload = static_cast<const PreloadEntry*>(config.preloadClasses);
   for (int32_t i = 0; i < config.preloadCount; i++) {
     if (!loaderMatches(preload[i].loaderKind, loader)) continue;
-    e = kelvraClasses_loadClassByCName(ctx, loader, preload[i].className, preload[i].classSlot);
+    e = svc.kelvraClasses_loadClassByCName(ctx, loader, preload[i].className, preload[i].classSlot);
     if (e != VM_OK) return e;
   }
   const auto* c64 = static_cast<const Constant64Entry*>(config.constants64);
@@ -168,7 +159,7 @@ VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader) {
     if (!loaderMatches(strings[i].loaderKind, loader)) continue;
     const ObjectRef cls = *strings[i].classSlot;
     if ((e = kelvraVM_checkRomClass(ctx, cls)) != VM_OK) return e;
-    e = kelvraCPool_resolveString(ctx, *word(cls, CLASS_CPOOL_DATA), strings[i].constantPoolIndex,
+    e = svc.kelvraCPool_resolveString(ctx, *word(cls, CLASS_CPOOL_DATA), strings[i].constantPoolIndex,
                                   strings[i].stringSlot);
     if (e != VM_OK) return e;
   }
@@ -176,13 +167,13 @@ VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader) {
     const auto* pc = static_cast<const PcConstantEntry*>(config.pcConstants);
     for (int32_t i = 0; i < config.pcConstantCount; i++) {
       const ObjectRef object = kelvraGC_allocRootObject(ctx, 0, PCCONST_WORDS);
-      if (object == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "pcconst");
+      if (object == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "pcconst");
       *pc[i].objectSlot = object;
       *word(object, 0) = uint32_t(pc[i].classWord);
     }
   }
   if (kelvra_initCode(ctx, loader) == 0) {
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INIT_CODE, "kelvra_initCode failed");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INIT_CODE, "kelvra_initCode failed");
   }
   return VM_OK;
 }
