@@ -63,7 +63,7 @@ int32_t lowerEquals(const char* a, const char* lower, int32_t n) {
 
 // One piece of the text becomes an entry appended to the list.
 VmErrorCode addEntry(ThreadContext* ctx, ObjectRef list, const char* text, int32_t length) {
-  char* copy = static_cast<char*>(kelvraResources_malloc(ctx, size_t(length) + 2, TAG, __LINE__));
+  char* copy = static_cast<char*>(kelvraResources_mallocInVM(ctx, size_t(length) + 2, TAG, __LINE__));
   if (copy == nullptr) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocating classpath copy");
   std::memcpy(copy, text, size_t(length));
   copy[length] = 0;
@@ -102,21 +102,28 @@ VmErrorCode addEntry(ThreadContext* ctx, ObjectRef list, const char* text, int32
     }
   }
   kelvraGC_releaseLocal(ctx);
-  kelvraResources_free(ctx, copy);
+  kelvraResources_freeInVM(ctx, copy);
   return result;
 }
 
 // Reads a whole regular file of a directory entry into a new byte[].
 VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, ObjectRef* data) {
+  // A longer path would be cut and could name another file: the entry cannot serve.
+  if (kelvraGC_arrayLength(*reinterpret_cast<ObjectRef*>(entryWord(entry, CLASSPATH_PATH))) > DIRECTORY_PATH_MAX) {
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "directory path too long in loadFile()");
+  }
   char path[DIRECTORY_PATH_MAX + 1];
   pathOf(ctx, entry, path, sizeof path);
   char full[DIRECTORY_PATH_MAX + 1 + 4096];
+  if (std::strlen(path) + std::strlen(fileName) >= sizeof full) {
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "file name too long in loadFile()");
+  }
   int32_t fd = -1;
   int32_t opened;
   int32_t openErrno;
   kelvraScheduler_leaveVm(ctx);
   std::strcpy(full, path);
-  std::strncat(full, fileName, sizeof full - std::strlen(full) - 1);
+  std::strcat(full, fileName);
   errno = 0;
   opened = kelvraOS_fileOpen(full, &fd, O_RDONLY, 1, 0666);
   openErrno = errno;
@@ -194,7 +201,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     kelvraGC_saveLocal(ctx, entry);
     ObjectRef pathArray = *reinterpret_cast<ObjectRef*>(entryWord(entry, CLASSPATH_PATH));
     const int32_t pathLength = kelvraGC_arrayLength(pathArray);
-    char* path = static_cast<char*>(kelvraResources_malloc(ctx, size_t(pathLength) + 1, TAG, __LINE__));
+    char* path = static_cast<char*>(kelvraResources_mallocInVM(ctx, size_t(pathLength) + 1, TAG, __LINE__));
     if (path == nullptr) {
       kelvraGC_releaseLocal(ctx);
       return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "file name in tryLoadFromZip");
@@ -206,7 +213,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     kelvraScheduler_enterVm(ctx);
     kelvraGC_releaseLocal(ctx);
     if (archive == nullptr) {
-      kelvraResources_free(ctx, path);
+      kelvraResources_freeInVM(ctx, path);
       *entryWord(entry, CLASSPATH_ERROR) = VM_ERR_FILE_NOT_FOUND;
       return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "zip file");
     }
@@ -214,7 +221,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
     if (ctx->vm != nullptr && (ctx->vm->verboseFlags & 1)) {
       kelvraPrint_printFd(ctx, ctx->vm->vmOutputStream, "[Opened %s]\n", path);
     }
-    kelvraResources_free(ctx, path);
+    kelvraResources_freeInVM(ctx, path);
   }
   int32_t size = 0;
   int32_t entryNameLength = 0;
@@ -231,7 +238,7 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
   const int32_t tree = kelvraGC_arrayDepth(bytes) != 0;
   uint8_t* buffer = nullptr;
   if (tree) {
-    buffer = static_cast<uint8_t*>(kelvraResources_malloc(ctx, size_t(size), TAG, __LINE__));
+    buffer = static_cast<uint8_t*>(kelvraResources_mallocInVM(ctx, size_t(size), TAG, __LINE__));
     if (buffer == nullptr) {
       kelvraZip_freeEntry(archive, zipEntry);
       kelvraGC_releaseLocal(ctx);
@@ -244,9 +251,9 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
   char* name = nameBuffer;
   (void)nameLength;
   if (entryNameLength > NAME_BUFFER - 1) {
-    name = static_cast<char*>(kelvraResources_malloc(ctx, size_t(entryNameLength) + 1, TAG, __LINE__));
+    name = static_cast<char*>(kelvraResources_mallocInVM(ctx, size_t(entryNameLength) + 1, TAG, __LINE__));
     if (name == nullptr) {
-      if (tree) kelvraResources_free(ctx, buffer);
+      if (tree) kelvraResources_freeInVM(ctx, buffer);
       kelvraZip_freeEntry(archive, zipEntry);
       kelvraGC_releaseLocal(ctx);
       return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "zip entry name");
@@ -263,8 +270,8 @@ VmErrorCode loadFromArchive(ThreadContext* ctx, ObjectRef entry, const char* fil
   } else if (tree) {
     kelvraGC_copyToJavaArray8(ctx, reinterpret_cast<const int8_t*>(buffer), 0, bytes, 0, size);
   }
-  if (tree) kelvraResources_free(ctx, buffer);
-  if (name != nameBuffer) kelvraResources_free(ctx, name);
+  if (tree) kelvraResources_freeInVM(ctx, buffer);
+  if (name != nameBuffer) kelvraResources_freeInVM(ctx, name);
   kelvraGC_releaseLocal(ctx);
   if (result == VM_OK) *data = bytes;
   return result;
@@ -303,7 +310,7 @@ VmErrorCode kelvraLoadClass_loadFromClassPathList(ThreadContext* ctx, ObjectRef 
   char small[NAME_BUFFER];
   char* fileName = small;
   if (nameLength + 7 > NAME_BUFFER) {
-    fileName = static_cast<char*>(kelvraResources_malloc(ctx, size_t(nameLength) + 7, TAG, __LINE__));
+    fileName = static_cast<char*>(kelvraResources_mallocInVM(ctx, size_t(nameLength) + 7, TAG, __LINE__));
     if (fileName == nullptr) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class name");
   }
   kelvraUTF8_toCString(ctx, nameHolder, nameIndex, 0, -1, fileName, nameLength + 1);
@@ -342,7 +349,7 @@ VmErrorCode kelvraLoadClass_loadFromClassPathList(ThreadContext* ctx, ObjectRef 
     }
     kelvraGC_releaseLocal(ctx);
   }
-  if (fileName != small) kelvraResources_free(ctx, fileName);
+  if (fileName != small) kelvraResources_freeInVM(ctx, fileName);
   // "no list" and "empty list" say that no entry has the class: not an error of the operation.
   if (result == VM_ERR_FILE_NOT_FOUND) {
     svc.kelvraExceptions_clearError(ctx);
