@@ -70,6 +70,7 @@ struct BootVm {
     static bool resources = false;
     if (!resources) {
       kelvraResources_init();
+      kelvraClasses_installPrintConversions();
       resources = true;
     }
     saved = kelvraClasses_bootServices;
