@@ -69,6 +69,9 @@ ObjectRef findPackageOfClassName(ThreadContext* ctx, const Name& n) {
 ObjectRef findPackageOfString(ThreadContext* ctx, ObjectRef s) {
   VmRecord* vm = ctx->vm;
   const int32_t length = kelvraGC_arrayLength(s);
+  // Only a name that ends with its "/" names a package: "java/lang/O" would otherwise match the
+  // package of java/lang/Object and become its name and location.
+  if (length == 0 || kelvraGC_GetArray16(s, length - 1) != '/') return 0;
   const ObjectRef lists[2] = {vm->bootPackagesReported, vm->bootPackagesNew};
   for (ObjectRef head : lists) {
     for (ObjectRef node = kelvraList_first(head); node != 0; node = kelvraList_next(head, node)) {
