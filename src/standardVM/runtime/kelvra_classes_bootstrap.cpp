@@ -229,7 +229,7 @@ VmErrorCode preallocatedExceptions(ThreadContext* ctx) {
 void fillPolymorphicTable(VmRecord* vm) {
   for (int32_t i = 0; i < 7; i++) {
     const ObjectRef m = *slotAt(vm, kPolymorphic[i]);
-    vm->signaturePolymorphic[i] = m;
+    vm->polymorphicMethods[i] = m;
     *kelvraGC_objectWordAddress(m, METHOD_ARGS_AND_LOCALS) = 0xFFFF0000u;
   }
 }
@@ -389,15 +389,15 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx) {
 #include "kelvra_wellknown.def"
   std::memset(vm->primitiveClasses, 0, sizeof vm->primitiveClasses);
   std::memset(vm->primitiveArrayClasses, 0, sizeof vm->primitiveArrayClasses);
-  std::memset(vm->signaturePolymorphic, 0, sizeof vm->signaturePolymorphic);
+  std::memset(vm->polymorphicMethods, 0, sizeof vm->polymorphicMethods);
   // 5. the boot class path
   VmErrorCode e = kelvraLoadClass_initKelvraClassPathArray(ctx, vm->bootClassPath, &vm->bootClassPathList);
   if (e != VM_OK) return e;
   // 6. the sets and the empty placeholder
-  vm->internedStringSet = svc.kelvraClasses_createRootSet(ctx, kelvraClasses_compareCharArrays, nullptr);
+  vm->internedStrings = svc.kelvraClasses_createRootSet(ctx, kelvraClasses_compareCharArrays, nullptr);
   vm->vmInternsStrings = 1;
   vm->nameSet = svc.kelvraClasses_createRootSet(ctx, kelvraUTF8_compareByteArrays, kelvraClasses_compareNameToChars);
-  vm->bootLoaderClasses =
+  vm->bootClassSet =
       svc.kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
   const ObjectRef empty = kelvraGC_allocArray8(ctx, 0);
   vm->emptyPlaceholder = empty != 0 && kelvraGC_addToRoots(ctx, empty) != 0 ? empty : 0;
@@ -405,8 +405,8 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx) {
   const ObjectRef made[] = {vm->classDefinitionMonitor, vm->heapGrowthMonitor,       vm->threadPoolMonitor,
                             vm->packageMonitor,         vm->scratchMethodRecord,     vm->scratchFieldRecord,
                             thread,                     vm->classRecordLayout,       vm->preallocatedClassRecord,
-                            vm->preallocatedStringRecord, vm->internedStringSet,       vm->nameSet,
-                            vm->bootLoaderClasses,      vm->emptyPlaceholder};
+                            vm->preallocatedStringRecord, vm->internedStrings,       vm->nameSet,
+                            vm->bootClassSet,      vm->emptyPlaceholder};
   for (ObjectRef r : made) {
     if (r == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "preallocated classes");
   }

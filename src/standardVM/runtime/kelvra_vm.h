@@ -107,7 +107,7 @@ struct VmRecord {
 #include "kelvra_wellknown.def"
   ObjectRef primitiveClasses[12];           // by TYPE_ID_* (void included)
   ObjectRef primitiveArrayClasses[12];      // by the element's TYPE_ID_* (none for void)
-  ObjectRef signaturePolymorphic[7];        // invoke, invokeBasic, invokeExact, linkTo*
+  ObjectRef polymorphicMethods[7];        // invoke, invokeBasic, invokeExact, linkTo*
   ObjectRef internedInvoke;                 // "invoke"
   ObjectRef internedInvokeExact;            // "invokeExact"
   ObjectRef preallocatedInterruptedException;
@@ -125,9 +125,9 @@ struct VmRecord {
   ObjectRef classRecordLayout;              // bit set of the ClassRecord's reference words
   ObjectRef preallocatedClassRecord;        // records of java/lang/Class and java/lang/String
   ObjectRef preallocatedStringRecord;
-  ObjectRef internedStringSet;              // set of interned strings
+  ObjectRef internedStrings;              // set of interned strings
   int32_t vmInternsStrings;
-  ObjectRef bootLoaderClasses;              // the boot loader's class set
+  ObjectRef bootClassSet;              // the boot loader's class set
   ObjectRef emptyPlaceholder;               // byte[0]
   ObjectRef classLookupTable;               // one slot per class of the image (reference array)
   ObjectRef bootClassPathList;              // BlockList of the boot class path's entries
