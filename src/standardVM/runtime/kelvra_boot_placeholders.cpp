@@ -30,7 +30,7 @@ KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_loadClassByCName(ThreadContext*, Obje
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_loadAndLinkClass"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_findClassData(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_findClassData"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_lockForLoading(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_lockForLoading"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_unlockIfLocked"); }
+KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext*, ObjectRef, VmErrorCode) { KELVRA_BOOT_NYI("kelvraClasses_unlockIfLocked"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_lockObject"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef, VmErrorCode) { KELVRA_BOOT_NYI("kelvraClasses_unlockObject"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_readClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_readClass"); }

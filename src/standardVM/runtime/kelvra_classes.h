@@ -337,7 +337,7 @@ struct ClassBootServices {
   VmErrorCode (*kelvraClasses_loadAndLinkClass)(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*);
   VmErrorCode (*kelvraClasses_findClassData)(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*);
   VmErrorCode (*kelvraClasses_lockForLoading)(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*);
-  VmErrorCode (*kelvraClasses_unlockIfLocked)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_unlockIfLocked)(ThreadContext*, ObjectRef, VmErrorCode);
   VmErrorCode (*kelvraClasses_lockObject)(ThreadContext*, ObjectRef);
   VmErrorCode (*kelvraClasses_unlockObject)(ThreadContext*, ObjectRef, VmErrorCode);
   VmErrorCode (*kelvraClasses_readClass)(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*);

@@ -439,8 +439,7 @@ VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, Ob
     if (e == VM_OK) {
       e = svc.kelvraClasses_readClass(ctx, reader, 0, record);
       if (e == VM_OK) e = svc.kelvraClasses_registerClass(ctx, *record, 0);
-      const VmErrorCode u = svc.kelvraClasses_unlockIfLocked(ctx, lock);
-      if (e == VM_OK) e = u;
+      e = svc.kelvraClasses_unlockIfLocked(ctx, lock, e);
     }
     ctx->allocationArea = savedArea;
     kelvraGC_releaseLocal(ctx);
