@@ -186,7 +186,7 @@ VmErrorCode checkLayout(ThreadContext* ctx, const Step& s) {
   const int64_t size = int64_t(uint32_t(wordOf(ctx, cls, CLASS_LAYOUT)) & CLASS_LAYOUT_WORDS_MASK);
   if (s.slot == kClass) {
     if (size != s.word) {
-      kelvra_halt("INTERNAL ERROR: ", "java.lang.Class layout changed: size %ld should be %d!\n", long(size), s.word);
+      kelvra_halt("INTERNAL ERROR: ", "java.lang.Class layout changed: size %ld should be %d", long(size), s.word);
     }
     return svc.kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_String);
   }
@@ -194,10 +194,10 @@ VmErrorCode checkLayout(ThreadContext* ctx, const Step& s) {
   const uint32_t refs = size > 32 ? 0xFFFFFFFFu : uint32_t(wordOf(ctx, cls, CLASS_REFS));
   if (size != s.word || (s.refs != 0xFFFFFFFFu && refs != s.refs)) {
     if (s.slot == kMemoryArea) {
-      kelvra_halt("INTERNAL ERROR: ", "MemoryArea layout changed refs: %lx (expected %lx) size: %ld (expected %ld)!\n",
+      kelvra_halt("INTERNAL ERROR: ", "MemoryArea layout changed refs: %lx (expected %lx) size: %ld (expected %ld)",
                   long(refs), long(s.refs), long(size), long(s.word));
     }
-    kelvra_halt("INTERNAL ERROR: ", "%s layout changed refs: %lx (expected %lx) size: %ld (expected %ld)!\n",
+    kelvra_halt("INTERNAL ERROR: ", "%s layout changed refs: %lx (expected %lx) size: %ld (expected %ld)",
                 classNameOfSlot(s.slot), long(refs), long(s.refs), long(size), long(s.word));
   }
   return VM_OK;
