@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "generate.h"
 #include "image.h"
 #include "kelvra_image.h"
+#include "mtable.h"
 #include "wellknown.h"
 #include "zip.h"
 
@@ -310,6 +312,22 @@ TEST(BuilderImage, MethodTablesDispatchToTheOverridingMethods) {
   EXPECT_EQ(find("fx/Square", "packageOnly()V"), "fx/Shapes.packageOnly()V");
   EXPECT_EQ(find("fx/Square", "toString()Ljava/lang/String;"), "java/lang/Object.toString()Ljava/lang/String;");
   EXPECT_EQ(find("fx/Square", "label()Ljava/lang/String;"), "(none)");   // final: called directly
+  // The interface's abstract and default methods have slots in the abstract class, which its
+  // subclasses keep: Shapes overrides both in place and adds its new methods after them.
+  EXPECT_EQ(find("fx/Base", "area()D"), "fx/Shape.area()D");
+  EXPECT_EQ(find("fx/Base", "corners()I"), "fx/Shape.corners()I");
+  const auto& base = t[b.numbers.at("fx/Base")];
+  const auto& shapes = t[b.numbers.at("fx/Shapes")];
+  for (size_t i = 0; i < base.size() && i < shapes.size(); i++) {
+    if (slotName(base[i]) == "fx/Shape.area()D") {
+      EXPECT_EQ(slotName(shapes[i]), "fx/Shapes.area()D");
+    }
+    if (slotName(base[i]) == "fx/Shape.corners()I") {
+      EXPECT_EQ(slotName(shapes[i]), "fx/Shapes.corners()I");
+    }
+  }
+  ASSERT_GT(shapes.size(), base.size());
+  EXPECT_EQ(slotName(shapes[base.size()]), "fx/Shapes.anonymous()Ljava/lang/Runnable;");
   // Every class keeps its superclass's slots in place.
   for (size_t k = 0; k < t.size(); k++) {
     builder::ImageClass ic = b.read(int32_t(k));
@@ -327,6 +345,145 @@ TEST(BuilderImage, MethodTablesDispatchToTheOverridingMethods) {
   }
   // A class that overrides and adds nothing shares its superclass's table.
   EXPECT_EQ(b.read(b.numbers.at("fx/Shapes$Nested")).tableLength, IMAGE_MT_SHARE_SUPER);
+}
+
+// Method tables of small hierarchies with interfaces: every class keeps its superclass's slots
+// (same name and descriptor), and the interfaces' abstract and default methods get slots.
+namespace mt {
+constexpr uint16_t PUB = 0x0001, FIN = 0x0010, ABS = 0x0400, IFACE = 0x0200 | 0x0400;
+builder::TableMethod def(const std::string& n) { return {n, "()V", PUB, true}; }         // default / concrete
+builder::TableMethod abs(const std::string& n) { return {n, "()V", PUB | ABS, false}; }   // abstract
+builder::TableClass cls(const std::string& name, const std::string& super, std::vector<std::string> ifaces,
+                        std::vector<builder::TableMethod> methods, uint16_t access = PUB) {
+  return {name, name + ".class", access, super, std::move(ifaces), std::move(methods)};
+}
+builder::TableClass iface(const std::string& name, std::vector<std::string> supers,
+                          std::vector<builder::TableMethod> methods) {
+  return cls(name, "java/lang/Object", std::move(supers), std::move(methods), PUB | IFACE);
+}
+}  // namespace mt
+
+TEST(BuilderMethodTables, InterfaceMethodsGetSlotsThatSubclassesKeep) {
+  using namespace mt;
+  std::vector<builder::TableClass> classes = {
+      cls("java/lang/Object", "", {},
+          {{"<init>", "()V", PUB, true}, {"hashCode", "()I", PUB, true}, {"finalize", "()V", 0x4, true},
+           {"getClass", "()Ljava/lang/Class;", PUB | FIN, true}, {"<clinit>", "()V", 0x8, true}}),
+      iface("I", {}, {abs("size"), def("run"), {"helper", "()V", 0x8, true}}),
+      iface("J", {}, {abs("go")}),
+      iface("L", {}, {def("m")}),
+      iface("R", {}, {def("m")}),
+      iface("L2", {"L"}, {def("m")}),
+      iface("RA", {"L"}, {abs("m")}),
+      iface("K1", {}, {def("k"), abs("j")}),
+      iface("K2", {"K1"}, {}),
+      // default and abstract methods of one interface, then a subclass overriding the default
+      cls("A", "java/lang/Object", {"I"}, {def("size")}),
+      cls("B", "A", {}, {def("zeta"), def("run")}),
+      // an abstract interface method left to a subclass
+      cls("P", "java/lang/Object", {"J"}, {}, PUB | ABS),
+      cls("Q", "P", {}, {def("go"), def("a")}),
+      // conflicting defaults, then a subclass resolving them
+      cls("X", "java/lang/Object", {"L", "R"}, {}, PUB | ABS),
+      cls("Y", "X", {}, {def("m")}),
+      // the more specific default wins whatever the order
+      cls("Z", "java/lang/Object", {"L", "L2"}, {}),
+      cls("Z2", "java/lang/Object", {"L2", "L"}, {}),
+      // re-abstraction: the abstract method of the more specific interface stays
+      cls("W", "java/lang/Object", {"RA"}, {}, PUB | ABS),
+      // a default replaces an abstract method of an unrelated interface
+      cls("NB", "java/lang/Object", {"J", "L"}, {def("go")}),
+      cls("NC", "java/lang/Object", {"RA", "R"}, {}, PUB | ABS),
+      // an interface inheriting an interface: its methods in declaration order
+      cls("U", "java/lang/Object", {"K2"}, {def("j")}),
+      // a superclass's public method implements the interface method; a final one fills a new slot
+      cls("S1", "java/lang/Object", {}, {def("go")}),
+      cls("S2", "S1", {"J"}, {}),
+      cls("F1", "java/lang/Object", {}, {{"go", "()V", PUB | FIN, true}}),
+      cls("F2", "F1", {"J"}, {}),
+      // a class method, even abstract, stays against a default
+      cls("C1", "java/lang/Object", {}, {def("m")}),
+      cls("C2", "C1", {"L"}, {}),
+      cls("AC", "java/lang/Object", {}, {abs("m")}, PUB | ABS),
+      cls("AD", "AC", {"L"}, {}, PUB | ABS),
+      // new interface slots follow the superclass's interface slots; a subclass adds after them
+      cls("Sub", "A", {"L"}, {def("b")}),
+      cls("Sub2", "Sub", {}, {def("c")}),
+  };
+  std::sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  builder::MethodTables tables(classes);
+  auto number = [&](const std::string& n) {
+    for (size_t i = 0; i < classes.size(); i++)
+      if (classes[i].name == n) return int32_t(i);
+    ADD_FAILURE() << n;
+    return int32_t(0);
+  };
+  auto text = [&](const std::string& n) {
+    std::vector<std::string> out;
+    for (const builder::TableSlot& s : tables.table(number(n))) {
+      const builder::TableClass& c = tables.classAt(s.classNumber);
+      out.push_back((c.name == "java/lang/Object" ? "O" : c.name) + "." + c.methods[size_t(s.method)].name);
+    }
+    return out;
+  };
+  using V = std::vector<std::string>;
+  const std::vector<std::pair<std::string, V>> expected = {
+      {"java/lang/Object", {"O.finalize", "O.hashCode"}},
+      {"I", {}},
+      {"A", {"O.finalize", "O.hashCode", "A.size", "I.run"}},
+      {"B", {"O.finalize", "O.hashCode", "A.size", "B.run", "B.zeta"}},
+      {"P", {"O.finalize", "O.hashCode", "J.go"}},
+      {"Q", {"O.finalize", "O.hashCode", "Q.go", "Q.a"}},
+      {"X", {"O.finalize", "O.hashCode", "L.m"}},   // the conflict is marked when the class is read
+      {"Y", {"O.finalize", "O.hashCode", "Y.m"}},
+      {"Z", {"O.finalize", "O.hashCode", "L2.m"}},
+      {"Z2", {"O.finalize", "O.hashCode", "L2.m"}},
+      {"W", {"O.finalize", "O.hashCode", "RA.m"}},
+      {"NB", {"O.finalize", "O.hashCode", "NB.go", "L.m"}},
+      {"NC", {"O.finalize", "O.hashCode", "R.m"}},
+      {"U", {"O.finalize", "O.hashCode", "U.j", "K1.k"}},
+      {"S1", {"O.finalize", "O.hashCode", "S1.go"}},
+      {"S2", {"O.finalize", "O.hashCode", "S1.go"}},
+      {"F1", {"O.finalize", "O.hashCode"}},
+      {"F2", {"O.finalize", "O.hashCode", "F1.go"}},
+      {"C2", {"O.finalize", "O.hashCode", "C1.m"}},
+      {"AD", {"O.finalize", "O.hashCode", "AC.m"}},
+      {"Sub", {"O.finalize", "O.hashCode", "A.size", "I.run", "Sub.b", "L.m"}},
+      {"Sub2", {"O.finalize", "O.hashCode", "A.size", "I.run", "Sub.b", "L.m", "Sub2.c"}},
+  };
+  for (const auto& [name, slots] : expected) EXPECT_EQ(text(name), slots) << name;
+  // Every class keeps every superclass slot's name and descriptor in place.
+  for (int32_t k = 0; k < int32_t(classes.size()); k++) {
+    const int32_t s = tables.superclassOf(k);
+    if (s < 0 || (classes[size_t(k)].access & 0x200) != 0) continue;
+    const auto &mine = tables.table(k), &theirs = tables.table(s);
+    ASSERT_GE(mine.size(), theirs.size()) << classes[size_t(k)].name;
+    for (size_t i = 0; i < theirs.size(); i++) {
+      const builder::TableMethod& a = tables.classAt(mine[i].classNumber).methods[size_t(mine[i].method)];
+      const builder::TableMethod& b = tables.classAt(theirs[i].classNumber).methods[size_t(theirs[i].method)];
+      EXPECT_EQ(a.name + a.descriptor, b.name + b.descriptor) << classes[size_t(k)].name << " slot " << i;
+    }
+  }
+}
+
+TEST(BuilderMethodTables, BrokenHierarchiesAreNamed) {
+  using namespace mt;
+  const std::vector<std::pair<std::vector<builder::TableClass>, std::string>> cases = {
+      {{cls("A", "B", {}, {}), cls("B", "A", {}, {})}, "A.class: class A is its own superclass"},
+      {{cls("A", "", {"I"}, {}), iface("I", {"I2"}, {}), iface("I2", {"I"}, {})}, " extends itself"},
+      {{cls("A", "", {"Missing"}, {})}, "A.class: interface Missing of class A is not in the class path"},
+      {{cls("A", "", {"B"}, {}), cls("B", "", {}, {})}, "A.class: interface B of class A is a class"},
+      {{cls("A", "I", {}, {}), iface("I", {}, {})}, "A.class: superclass I is an interface"},
+  };
+  for (const auto& [classes, message] : cases) {
+    builder::MethodTables tables(classes);
+    try {
+      tables.table(0);
+      ADD_FAILURE() << "no error for " << message;
+    } catch (const BuildError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(BuilderImage, BuilderClassFlags) {

@@ -554,6 +554,17 @@ inline void checkRoundTrip(ClassesVm& v, RoundTrip& out) {
     return tables[k] = slots;
   };
   auto methodOf = [&](const Slot& s) -> const MemberModel& { return images[size_t(s.first)].methods.at(size_t(s.second)); };
+  // The interfaces of a class and its superclasses, with their superinterfaces.
+  std::function<void(int32_t, std::set<int32_t>&)> interfacesAbove = [&](int32_t k, std::set<int32_t>& found) {
+    for (int32_t cls = k; cls >= 0;) {
+      const ClassModel& m = images[size_t(cls)];
+      for (const std::string& name : m.interfaces) {
+        const int32_t i = v.classNumber(name);
+        if (found.insert(i).second) interfacesAbove(i, found);
+      }
+      cls = m.superName.empty() ? -1 : v.classNumber(m.superName);
+    }
+  };
   for (int32_t k = 0; k < c.classCount; k++) {
     const ClassModel& m = images[size_t(k)];
     if (m.access & ACC_CLASS_INTERFACE) continue;
@@ -561,17 +572,37 @@ inline void checkRoundTrip(ClassesVm& v, RoundTrip& out) {
     const std::vector<Slot>& slots = table(k);
     const std::vector<Slot> super = m.superName.empty() ? std::vector<Slot>() : table(v.classNumber(m.superName));
     ASSERT_GE(slots.size(), super.size());
+    std::set<int32_t> ifaces;
+    interfacesAbove(k, ifaces);
+    std::set<std::string> interfaceMethods;   // name + descriptor of every virtual interface method above
+    for (int32_t i : ifaces)
+      for (const MemberModel& method : images[size_t(i)].methods)
+        if (isVirtual(method)) interfaceMethods.insert(method.name + method.descriptor);
     std::set<int32_t> placed;
+    std::set<std::string> slotNames;
     for (size_t i = 0; i < slots.size(); i++) {
       const MemberModel& method = methodOf(slots[i]);
       EXPECT_TRUE(isVirtual(method)) << method.name;
       if (slots[i].first == k) { EXPECT_TRUE(placed.insert(slots[i].second).second) << "one slot per method"; }
       if (i < super.size() && slots[i] != super[i]) {
+        // An inherited slot changes only to an override of this class or a default method of a
+        // more specific interface, with the same name and descriptor.
         const MemberModel& inherited = methodOf(super[i]);
-        EXPECT_EQ(slots[i].first, k) << "an inherited slot changes only to an override of this class";
+        EXPECT_TRUE(slots[i].first == k || ifaces.count(slots[i].first) != 0) << "slot " << i;
         EXPECT_EQ(method.name + method.descriptor, inherited.name + inherited.descriptor);
       }
+      // A slot filled from an interface is one of the interfaces above the class.
+      if (images[size_t(slots[i].first)].access & ACC_CLASS_INTERFACE) {
+        EXPECT_EQ(ifaces.count(slots[i].first), 1u) << "slot " << i;
+      }
+      if (i >= super.size()) {
+        EXPECT_TRUE(slotNames.insert(method.name + method.descriptor).second) << "one new slot per name: " << method.name;
+      }
     }
+    // Every virtual method of the interfaces above has a slot.
+    std::set<std::string> all;
+    for (const Slot& s : slots) all.insert(methodOf(s).name + methodOf(s).descriptor);
+    for (const std::string& needed : interfaceMethods) EXPECT_EQ(all.count(needed), 1u) << needed;
     for (size_t i = 0; i < m.methods.size(); i++) {
       const MemberModel& method = m.methods[i];
       if (!isVirtual(method)) continue;
@@ -582,7 +613,9 @@ inline void checkRoundTrip(ClassesVm& v, RoundTrip& out) {
                                 packageOf(c.classNames[s.first]) == packageOf(c.classNames[k]);
         overrides |= accessible && other.name == method.name && other.descriptor == method.descriptor;
       }
-      const bool needsSlot = overrides || ((method.access & 0x10) == 0 && (m.access & 0x10) == 0);
+      // A public final method still fills the slot of an interface method it implements.
+      const bool implements = (method.access & 0x1) != 0 && interfaceMethods.count(method.name + method.descriptor) != 0;
+      const bool needsSlot = overrides || implements || ((method.access & 0x10) == 0 && (m.access & 0x10) == 0);
       EXPECT_EQ(placed.count(int32_t(i)) != 0, needsSlot) << method.name << method.descriptor;
     }
   }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "kelvra_image.h"
+#include "mtable.h"
 #include "zip.h"
 
 namespace builder {
@@ -131,19 +132,13 @@ bool isVirtual(const ClassFile& cf, const Method& m) {
   return (m.access & (ACC_STATIC | ACC_PRIVATE)) == 0 && cf.utf8(m.nameIndex)[0] != '<';
 }
 
-std::string packageOf(const std::string& className) {
-  size_t slash = className.rfind('/');
-  return slash == std::string::npos ? std::string() : className.substr(0, slash);
-}
 
 class ImageBuilder {
  public:
-  explicit ImageBuilder(const Inputs& inputs) : inputs_(inputs) {
+  explicit ImageBuilder(const Inputs& inputs) : inputs_(inputs), methodTables_(describe(inputs)) {
     for (size_t i = 0; i < inputs.classes.size(); i++) numbers_[inputs.classes[i].file.name()] = static_cast<int32_t>(i);
     if (inputs.classes.size() > 0x7FFF)
       throw BuildError("too many classes for the image (" + std::to_string(inputs.classes.size()) + ", at most 32767)");
-    tables_.resize(inputs.classes.size());
-    tableDone_.assign(inputs.classes.size(), 0);
   }
 
   Image build() {
@@ -178,60 +173,25 @@ class ImageBuilder {
     return it->second;
   }
 
-  // The method table of class k, superclass slots first, overrides in place, new virtual
-  // methods (sorted by name and descriptor) after them.
-  const std::vector<TableSlot>& table(int32_t k) {
-    if (tableDone_[k] == 2) return tables_[k];
-    const ClassFile& cf = inputs_.classes[k].file;
-    if (tableDone_[k] == 1) throw BuildError(cf.origin + ": class " + cf.name() + " is its own superclass");
-    tableDone_[k] = 1;
-    std::vector<TableSlot> slots;
-    if (cf.superClass != 0) {
-      int32_t s = numberOf(cf.superName(), cf, "superclass");
-      const ClassFile& sf = inputs_.classes[s].file;
-      if (sf.access & ACC_INTERFACE) throw BuildError(cf.origin + ": superclass " + sf.name() + " is an interface");
-      if (sf.access & ACC_FINAL) throw BuildError(cf.origin + ": superclass " + sf.name() + " is final");
-      slots = table(s);
+  // The method table of class k (empty for interfaces).
+  const std::vector<TableSlot>& table(int32_t k) { return methodTables_.table(k); }
+
+  static MethodTables describe(const Inputs& inputs) {
+    std::vector<TableClass> classes;
+    classes.reserve(inputs.classes.size());
+    for (const InputClass& input : inputs.classes) {
+      const ClassFile& cf = input.file;
+      TableClass c;
+      c.name = cf.name();
+      c.origin = cf.origin;
+      c.access = cf.access;
+      c.superName = cf.superName();
+      for (uint16_t i : cf.interfaces) c.interfaceNames.push_back(cf.className(i));
+      for (const Method& m : cf.methods)
+        c.methods.push_back(TableMethod{cf.utf8(m.nameIndex), cf.utf8(m.descriptorIndex), m.access, m.code.has_value()});
+      classes.push_back(std::move(c));
     }
-    if ((cf.access & ACC_INTERFACE) == 0) {
-      std::vector<int32_t> fresh;
-      for (size_t m = 0; m < cf.methods.size(); m++)
-        if (isVirtual(cf, cf.methods[m])) fresh.push_back(static_cast<int32_t>(m));
-      auto key = [&](int32_t m) {
-        return std::make_pair(cf.utf8(cf.methods[m].nameIndex), cf.utf8(cf.methods[m].descriptorIndex));
-      };
-      std::stable_sort(fresh.begin(), fresh.end(), [&](int32_t x, int32_t y) {
-        auto a = key(x), b = key(y);
-        if (a.first != b.first) return byteLess(a.first, b.first);
-        return byteLess(a.second, b.second);
-      });
-      size_t inherited = slots.size();
-      for (int32_t m : fresh) {
-        const Method& method = cf.methods[m];
-        int32_t candidate = -1;
-        for (size_t i = 0; i < inherited; i++) {
-          const ClassFile& owner = inputs_.classes[slots[i].classNumber].file;
-          const Method& other = owner.methods[slots[i].method];
-          if (owner.utf8(other.nameIndex) != cf.utf8(method.nameIndex) ||
-              owner.utf8(other.descriptorIndex) != cf.utf8(method.descriptorIndex))
-            continue;
-          bool accessible = (other.access & (ACC_PUBLIC | ACC_PROTECTED)) != 0 ||
-                            packageOf(owner.name()) == packageOf(cf.name());
-          if (accessible) candidate = static_cast<int32_t>(i);
-        }
-        if (candidate >= 0) {
-          slots[candidate] = TableSlot{k, m};
-        } else if ((method.access & ACC_FINAL) == 0 && (cf.access & ACC_FINAL) == 0) {
-          slots.push_back(TableSlot{k, m});
-        }
-      }
-      if (slots.size() > 4095) throw BuildError(cf.origin + ": too many virtual methods in " + cf.name());
-    } else {
-      slots.clear();
-    }
-    tables_[k] = std::move(slots);
-    tableDone_[k] = 2;
-    return tables_[k];
+    return MethodTables(std::move(classes));
   }
 
   bool needsInit(int32_t k) {
@@ -496,8 +456,7 @@ class ImageBuilder {
 
   const Inputs& inputs_;
   std::map<std::string, int32_t> numbers_;
-  std::vector<std::vector<TableSlot>> tables_;
-  std::vector<uint8_t> tableDone_;
+  MethodTables methodTables_;
 };
 
 // ----------------------------------------------------------------------------------------------
