@@ -98,6 +98,13 @@ struct VmRecord {
   const void* invokeInterface;          // JNIInvokeInterface_ (eight slots in the arena)
 
   // ---- well-known classes, members and preallocated objects (class bootstrap) ----
+  // One slot per entry of kelvra_wellknown.def: wkClass_<id> (also the array classes),
+  // wkField_<id> and wkMethod_<id>, each the record (0 until the bootstrap found it).
+#define KELVRA_WK_CLASS(id, name) ObjectRef wkClass_##id;
+#define KELVRA_WK_FIELD(classId, id, name, desc, word) ObjectRef wkField_##id;
+#define KELVRA_WK_METHOD(classId, id, name, desc) ObjectRef wkMethod_##id;
+#define KELVRA_WK_ARRAY_CLASS(id, elementClassId) ObjectRef wkClass_##id;
+#include "kelvra_wellknown.def"
   // ---- end well-known words ----
 
   VmArena arena;
@@ -204,6 +211,12 @@ struct VmRecord {
   ObjectRef threadPoolMonitor;
 
   // ---- class-loading words (class loading) ----
+  ObjectRef bootClassSet;               // the boot loader's class set (a permanent root)
+  ObjectRef classLookupTable;           // reference array, one slot per image class; 0: none
+  ObjectRef classDefinitionMonitor;     // VM-internal monitor; 0 until start-up made it
+  ObjectRef emptyPlaceholder;           // byte[0]: the interface table of interfaces and of
+                                        // classes without interfaces
+  ObjectRef primitiveClasses[12];       // by type code (TYPE_ID_*), 0 where there is none
   // ---- end class-loading words ----
 
   int32_t profiling;
