@@ -73,6 +73,22 @@ inline uint32_t flags(ObjectRef cls) { return word(cls, CLASS_STATE_AND_ACCESS);
 inline int32_t state(ObjectRef cls) { return kelvraClasses_classState(flags(cls)); }
 inline bool isInterface(ObjectRef cls) { return (flags(cls) & ACC_CLASS_INTERFACE) != 0; }
 
+// The descriptor letter of a primitive type code; 0 for references, -1 for void (no arrays).
+int32_t primitiveLetter(int32_t typeCode) {
+  switch (typeCode) {
+    case TYPE_ID_BOOLEAN: return 'Z';
+    case TYPE_ID_CHAR: return 'C';
+    case TYPE_ID_FLOAT: return 'F';
+    case TYPE_ID_DOUBLE: return 'D';
+    case TYPE_ID_BYTE: return 'B';
+    case TYPE_ID_SHORT: return 'S';
+    case TYPE_ID_INT: return 'I';
+    case TYPE_ID_LONG: return 'J';
+    case TYPE_ID_VOID: return -1;
+    default: return 0;
+  }
+}
+
 // Takes the link list's first class off the list.
 ObjectRef popLinkList(LinkContext* link) {
   ObjectRef d = link->head;
@@ -520,20 +536,33 @@ ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int
     ObjectRef lock;
     VmErrorCode rc = kelvraClasses_lockClassForLoading(ctx, element, &lock);
     if (rc == VM_OK) {
-      ObjectRef holder;
-      int32_t index;
-      kelvraClasses_getClassName(element, &holder, &index);
-      const int32_t length = kelvraUTF8_length(ctx->vm, holder, index);
-      const bool nested = length > 0 && kelvraUTF8_byteAt(ctx->vm, holder, index, 0) == '[';
-      ObjectRef name = kelvraGC_allocArray8(ctx, length + (nested ? 1 : 3));
-      if (name != 0) {
-        kelvraGC_SetArray8(name, 0, '[');
-        int32_t p = 1;
-        if (!nested) kelvraGC_SetArray8(name, p++, 'L');
-        for (int32_t i = 0; i < length; i++) kelvraGC_SetArray8(name, p++, uint32_t(kelvraUTF8_byteAt(ctx->vm, holder, index, i)));
-        if (!nested) kelvraGC_SetArray8(name, p, ';');
-        rc = kelvraClasses_createArrayClass(ctx, name, element, &array);
+      ObjectRef name;
+      const int32_t letter = primitiveLetter(int32_t(word(element, CLASS_TYPE_CODE)));
+      if (letter != 0) {
+        // Start-up makes these; should one be missing, its name is "[" and the type's letter.
+        name = letter < 0 ? 0 : kelvraGC_allocArray8(ctx, 2);
+        if (name != 0) {
+          kelvraGC_SetArray8(name, 0, '[');
+          kelvraGC_SetArray8(name, 1, uint32_t(letter));
+        }
+      } else {
+        ObjectRef holder;
+        int32_t index;
+        kelvraClasses_getClassName(element, &holder, &index);
+        const int32_t length = kelvraUTF8_length(ctx->vm, holder, index);
+        const bool nested = length > 0 && kelvraUTF8_byteAt(ctx->vm, holder, index, 0) == '[';
+        name = kelvraGC_allocArray8(ctx, length + (nested ? 1 : 3));
+        if (name != 0) {
+          kelvraGC_SetArray8(name, 0, '[');
+          int32_t p = 1;
+          if (!nested) kelvraGC_SetArray8(name, p++, 'L');
+          for (int32_t i = 0; i < length; i++) {
+            kelvraGC_SetArray8(name, p++, uint32_t(kelvraUTF8_byteAt(ctx->vm, holder, index, i)));
+          }
+          if (!nested) kelvraGC_SetArray8(name, p, ';');
+        }
       }
+      if (name != 0) rc = kelvraClasses_createArrayClass(ctx, name, element, &array);
       rc = kelvraClasses_unlockIfLocked(ctx, lock, rc);
       if (name == 0) array = 0;
     }
