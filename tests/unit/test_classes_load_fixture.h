@@ -70,7 +70,9 @@ inline int32_t stateOf(ObjectRef cls) { return kelvraClasses_classState(word(cls
 }  // namespace loadtest
 
 // ---- stand-ins: error record and pending exception ---------------------------------------------------
-VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
+// As the engine's record: the message also goes into the thread's Java Thread object (word 6).
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message) {
+  if (ctx->threadObject != 0) kelvraGC_setObjectRefWord(ctx, ctx->threadObject, 6, message);
   loadtest::error.code = code;
   loadtest::error.text = loadtest::textOf(message);
   if (code == 0) loadtest::error.pending = 0;
@@ -81,7 +83,8 @@ VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, cons
   loadtest::error.text = text;
   return code;
 }
-VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
+  if (ctx->threadObject != 0) kelvraGC_setObjectRefWord(ctx, ctx->threadObject, 6, 0);
   loadtest::error = {};
   return 0;
 }
@@ -170,6 +173,32 @@ VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
   return 0;
 }
 
+int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method);
+int32_t kelvraClasses_getDeclaredException(ThreadContext*, ObjectRef method, int32_t i);
+
+// ---- stand-ins: values and strings of constant pools ------------------------------------------------------
+int32_t kelvraCPool_getInt(ThreadContext*, ObjectRef pool, int32_t i) { return kelvraGC_GetArray32Mix(pool, i); }
+int64_t kelvraCPool_getLong(ThreadContext*, ObjectRef pool, int32_t i) {
+  return int64_t((uint64_t(uint32_t(kelvraGC_GetArray32Mix(pool, i))) << 32) | uint32_t(kelvraGC_GetArray32Mix(pool, i + 1)));
+}
+float kelvraCPool_getFloat(ThreadContext* ctx, ObjectRef pool, int32_t i) {
+  const int32_t bits = kelvraCPool_getInt(ctx, pool, i);
+  float f;
+  memcpy(&f, &bits, sizeof f);
+  return f;
+}
+double kelvraCPool_getDouble(ThreadContext* ctx, ObjectRef pool, int32_t i) {
+  const int64_t bits = kelvraCPool_getLong(ctx, pool, i);
+  double d;
+  memcpy(&d, &bits, sizeof d);
+  return d;
+}
+// A String entry: a new string of the Utf8 it names (its text kept).
+VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out) {
+  *out = kelvraClasses_newStringFromUtf8(ctx, pool, kelvraGC_GetArray32Mix(pool, i), nullptr, 0, -1);
+  return 0;
+}
+
 // ---- stand-ins: class entries of constant pools ---------------------------------------------------------
 namespace loadtest {
 inline bool slotIsReference(ThreadContext* ctx, ObjectRef pool, int32_t i) {
@@ -235,19 +264,31 @@ inline void chain(ThreadContext* ctx, ObjectRef cls, int32_t listWord, int32_t n
   *previous = member;
 }
 
+// The declared exceptions of the methods read (constant-pool indexes).
+inline std::map<ObjectRef, std::vector<int32_t>> declaredExceptions;
+
 inline void readImageMembers(ThreadContext* ctx, ObjectRef r, ObjectRef cls) {
   const int32_t fieldCount = kelvraRider_readIndex(r);
   ObjectRef previous = 0;
   for (int32_t f = 0; f < fieldCount; f++) {
     const uint32_t access = uint32_t(kelvraRider_readIndex(r));
-    ObjectRef field = kelvraGC_allocObject(ctx, FIELD_BITMAP, FIELD_WORDS);
-    setPointer(field, FIELD_NAME_AND_TYPE, kelvraRider_currentPointer(r));
-    kelvraRider_readU2(r);
-    setWord(field, FIELD_FLAGS, (access & FIELD_ACC_KEPT) | MEMBER_IN_IMAGE);
+    const void* nameAndType = kelvraRider_currentPointer(r);
+    const int32_t nat = int32_t(kelvraRider_readU2(r));
+    ObjectRef pool = ObjectRef(word(cls, CLASS_CPOOL_DATA));
+    const int32_t descriptor = kelvraGC_GetArray32Mix(pool, nat) & 0xFFFF;
+    const int32_t type = kelvraClasses_typeCode(kelvraUTF8_byteAt(ctx->vm, pool, descriptor, 0));
+    const bool isStatic = (access & 0x8) != 0;
+    ObjectRef field = kelvraGC_allocObject(
+        ctx, isStatic && type == TYPE_ID_REFERENCE ? FIELD_STATIC_REFERENCE_BITMAP : FIELD_BITMAP, FIELD_WORDS);
+    setPointer(field, FIELD_NAME_AND_TYPE, nameAndType);
+    setWord(field, FIELD_FLAGS, (access & FIELD_ACC_KEPT) | MEMBER_IN_IMAGE | (uint32_t(type) << FIELD_TYPE_SHIFT));
     kelvraGC_setObjectRefWord(ctx, field, FIELD_DECLARING_CLASS, cls);
     chain(ctx, cls, CLASS_FIELDS, FIELD_NEXT, &previous, field);
     const int32_t bits = kelvraRider_readIndex(r);
-    if (bits & IMAGE_FIELD_CONSTANT_VALUE) kelvraRider_readIndex(r);
+    if (bits & IMAGE_FIELD_CONSTANT_VALUE) {
+      const int32_t constant = kelvraRider_readIndex(r);
+      if (isStatic) setWord(field, FIELD_OFFSET_OR_VALUE, uint32_t(constant));
+    }
     if (bits & IMAGE_FIELD_SIGNATURE) kelvraRider_readIndex(r);
     if (bits & IMAGE_FIELD_RV_ANNOTATIONS) skipBytes(r);
     if (bits & IMAGE_FIELD_RV_TYPE_ANNOTATIONS) skipBytes(r);
@@ -284,7 +325,7 @@ inline void readImageMembers(ThreadContext* ctx, ObjectRef r, ObjectRef cls) {
     }
     if (bits & IMAGE_METHOD_EXCEPTIONS) {
       const int32_t n = kelvraRider_readCount(r);
-      for (int32_t j = 0; j < n; j++) kelvraRider_readIndex(r);
+      for (int32_t j = 0; j < n; j++) declaredExceptions[method].push_back(kelvraRider_readIndex(r));
     }
     if (bits & IMAGE_METHOD_SIGNATURE) kelvraRider_readIndex(r);
     for (uint32_t bit : {IMAGE_METHOD_RV_ANNOTATIONS, IMAGE_METHOD_RV_PARAMETER_ANNOTATIONS,
@@ -492,9 +533,11 @@ struct LoadVm : ClassesVm {
     messages.clear();
     boot_packages.clear();
     pools.clear();
+    declaredExceptions.clear();
     javaCalls = 0;
     classesCreated = 0;
     ctx->valueStack = valueStack.data();
+    ctx->threadObject = kelvraGC_allocRootObject(ctx, 1u << 6, 8);
     vm->bootClassSet = kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
     ASSERT_NE(vm->bootClassSet, 0u);
     if (vm->config.classCount > 0) {
@@ -555,3 +598,11 @@ struct LoadVm : ClassesVm {
 };
 
 }  // namespace loadtest
+
+int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method) {
+  auto it = loadtest::declaredExceptions.find(method);
+  return it == loadtest::declaredExceptions.end() ? 0 : int32_t(it->second.size());
+}
+int32_t kelvraClasses_getDeclaredException(ThreadContext*, ObjectRef method, int32_t i) {
+  return loadtest::declaredExceptions.at(method).at(size_t(i));
+}
