@@ -338,7 +338,8 @@ TEST_F(LoadTest, StatesAndRecordedErrors) {
   ObjectRef other = v.boot("cl/Solo", false);
   const ObjectRef exception = kelvraGC_allocRootObject(ctx, 0, 4);
   error.pending = exception;
-  EXPECT_EQ(kelvraClasses_finishClassState(ctx, other, 17, KELVRA_CLASS_STATE_LOADED), 17);
+  kelvraClasses_finishClassState(ctx, other, 17, KELVRA_CLASS_STATE_LOADED);
+  EXPECT_EQ(loadtest::stateOf(other), KELVRA_CLASS_STATE_ERROR);
   EXPECT_EQ(word(other, CLASS_DETAIL_ERROR), exception);
   error = {};
   EXPECT_EQ(kelvraClasses_checkClassError(ctx, other), 17);

@@ -484,7 +484,8 @@ inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, 
     }
   }
   if (rc == 0) rc = kelvraClasses_resolveInterfaces(ctx, cls);
-  return kelvraClasses_finishClassState(ctx, cls, rc, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
+  kelvraClasses_finishClassState(ctx, cls, rc, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
+  return rc;
 }
 
 inline int32_t classesCreated = 0;

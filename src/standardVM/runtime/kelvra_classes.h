@@ -308,6 +308,7 @@ void kelvraClasses_installPrintConversions();
 // ---- Lookup by name, class loading and states, linking, array classes, subtype and access tests
 
 #include "kelvra_sortedset.h"   // (the comparator types of class sets)
+#include "kelvra_utf8.h"        // (NameRef)
 
 // ---- lookup by name (kelvra_classes_lookup.cpp) --------------------------------------------------
 // Class sets: SortedObjectSets of ClassRecords ordered by name; the set object is its own monitor.
@@ -399,8 +400,8 @@ void kelvraClasses_setAccessFlags(ThreadContext* ctx, ObjectRef classRecord, uin
 void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
 void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
                                  ObjectRef message, ObjectRef exception);
-VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
-                                           int32_t state);
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                    int32_t state);
 VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord);
 VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
@@ -434,6 +435,22 @@ VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext* ctx, const char
                                                   ObjectRef* out);
 // The built-in class file that every array class is defined from.
 extern const uint8_t kelvraClasses_arrayTemplate[117];
+
+// ---- the same operations in the argument forms other modules call them with -------------------
+// (names as NameRef, no context where none is needed, no link flag: resolve only)
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName, NameRef name,
+                                         ObjectRef* lock);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, NameRef name,
+                                               int32_t classNumber, ObjectRef* out);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name, NameRef descriptor);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name, NameRef descriptor);
+void kelvraClasses_setClassState(ObjectRef classRecord, int32_t state);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, ObjectRef* out);
+int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                         ObjectRef chars);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, int32_t code, ObjectRef message,
+                                 int32_t exception);
 
 // ---- subtype and access tests (kelvra_classes_subtype.cpp) ---------------------------------------
 int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);

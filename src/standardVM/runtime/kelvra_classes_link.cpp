@@ -49,9 +49,11 @@ const uint8_t kelvraClasses_arrayTemplate[117] = {
 
 namespace {
 
-constexpr VmErrorCode VM_ERR_CLASS_NOT_FOUND = 19;
-constexpr VmErrorCode VM_ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
-constexpr VmErrorCode VM_ERR_EXCEPTION_IN_INITIALIZER = 34;
+// VM error codes recorded here (the engine's table gives their texts and exceptions).
+constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode ERR_EXCEPTION_IN_INITIALIZER = 34;
+
 constexpr int32_t TAG_CLASS = 7;
 constexpr int32_t TAG_STRING = 8;
 constexpr int32_t TAG_FIELDREF = 9;
@@ -292,7 +294,7 @@ VmErrorCode flagInterruptibleMethods(ThreadContext* ctx, ObjectRef d) {
         continue;
       }
       ObjectRef pending = rc == VM_ERR_EXCEPTION_PENDING ? kelvraExceptions_getPending(ctx) : 0;
-      if (rc == VM_ERR_CLASS_NOT_FOUND ||
+      if (rc == ERR_CLASS_NOT_FOUND ||
           (pending != 0 && cnfe != 0 && kelvraClasses_compatibleClass(ctx, ref(pending, OBJ_CLASS_WORD), cnfe))) {
         kelvraExceptions_clearError(ctx);
         rc = VM_OK;
@@ -400,7 +402,7 @@ VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord) {
   }
   if (rc == VM_OK && (failedBefore || state(classRecord) == KELVRA_CLASS_STATE_ERROR)) {
     rc = kelvraClasses_checkClassError(ctx, classRecord);
-    if (rc == VM_ERR_EXCEPTION_IN_INITIALIZER) rc = kelvraExceptions_clearError(ctx);
+    if (rc == ERR_EXCEPTION_IN_INITIALIZER) rc = kelvraExceptions_clearError(ctx);
   }
   rc = kelvraClasses_unlockIfLocked(ctx, lock, rc);
   kelvraGC_releaseLocal(ctx);
@@ -471,7 +473,7 @@ VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord
   VmErrorCode rc = link ? kelvraCPool_getLinkedClass(ctx, pool, entry, out)
                         : kelvraCPool_resolveClass(ctx, pool, entry, out);
   if (rc == VM_OK && !isInterface(*out)) {
-    rc = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INCOMPATIBLE_CLASS_CHANGE, "Implementing class");
+    rc = kelvraExceptions_setErrorCMsg(ctx, ERR_INCOMPATIBLE_CLASS_CHANGE, "Implementing class");
   }
   if (rc == VM_OK) rc = kelvraClasses_checkClassError(ctx, *out);
   if (rc != VM_OK) {
@@ -636,3 +638,11 @@ VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext* ctx, const char
   if (bytes == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "allocate class name");
   return kelvraClasses_createArrayClass(ctx, bytes, element, out);
 }
+
+// ---- the argument forms other modules call ----------------------------------------------------------
+
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, ObjectRef* out) {
+  return kelvraClasses_getInterface(ctx, classRecord, i, 0, out);
+}
+
+int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b) { return kelvraClasses_refArraysEqual(nullptr, a, b); }

@@ -44,12 +44,14 @@ ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef classRecord, 
 
 namespace {
 
-constexpr VmErrorCode VM_ERR_CLASS_NOT_FOUND = 19;
-constexpr VmErrorCode VM_ERR_NO_CLASS_DEF = 24;
-constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode VM_ERR_WRONG_NAME = 27;
-constexpr VmErrorCode VM_ERR_ENTER_MONITOR = 62;
-constexpr VmErrorCode VM_ERR_EXIT_MONITOR = 63;
+// VM error codes recorded here (the engine's table gives their texts and exceptions).
+constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode ERR_NO_CLASS_DEF_FOUND = 24;
+constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode ERR_WRONG_NAME = 27;
+constexpr VmErrorCode ERR_ENTER_MONITOR = 62;
+constexpr VmErrorCode ERR_EXIT_MONITOR = 63;
+
 constexpr int32_t MAX_ARRAY_DIMENSIONS = 255;
 
 inline uint32_t word(ObjectRef record, int32_t n) { return kelvraGC_getObjectWord(record, n); }
@@ -92,7 +94,7 @@ VmErrorCode callRefMethod(ThreadContext* ctx, ObjectRef method, ObjectRef receiv
 
 // Records error 19 with the name itself as the message.
 VmErrorCode notFound(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex) {
-  return kelvraExceptions_setError(ctx, VM_ERR_CLASS_NOT_FOUND,
+  return kelvraExceptions_setError(ctx, ERR_CLASS_NOT_FOUND,
                                    kelvraUTF8_toJavaString(ctx, nameHolder, nameIndex));
 }
 
@@ -118,7 +120,7 @@ VmErrorCode loadArrayClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameH
   int32_t d = 0;
   while (d < length && kelvraUTF8_byteAt(vm, nameHolder, nameIndex, d) == '[') d++;
   if (d > MAX_ARRAY_DIMENSIONS) {
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_NOT_FOUND, "max array dimension is 255");
+    return kelvraExceptions_setErrorCMsg(ctx, ERR_CLASS_NOT_FOUND, "max array dimension is 255");
   }
   ObjectRef element = 0;
   if (kelvraUTF8_byteAt(vm, nameHolder, nameIndex, length - 1) == ';') {
@@ -339,7 +341,7 @@ VmErrorCode kelvraClasses_findClassData(ThreadContext* ctx, ObjectRef nameHolder
     const int32_t error = errno;
     const char* reason = error != 0 ? strerror(error) : kelvraOS_getLastErrorMessage();
     return kelvraExceptions_setError(
-        ctx, VM_ERR_CLASS_NOT_FOUND,
+        ctx, ERR_CLASS_NOT_FOUND,
         kelvraMisc_createJavaString(ctx, "'%U' (%s)", nameHolder, nameIndex, reason != nullptr ? reason : ""));
   }
   return rc;
@@ -361,10 +363,10 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
   rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain);
   ctx->allocationArea = area;
   const bool expected = !(nameHolder == 0 && nameIndex == -1);
-  if (expected && (rc == VM_OK || (rc == VM_ERR_CLASS_REDEFINED && *out != 0))) {
+  if (expected && (rc == VM_OK || (rc == ERR_CLASS_REDEFINED && *out != 0))) {
     if (kelvraClasses_compareNameToClass(ctx, int32_t(nameHolder), nameIndex, *out) != 0) {
       rc = kelvraExceptions_setError(
-          ctx, VM_ERR_WRONG_NAME,
+          ctx, ERR_WRONG_NAME,
           kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'", nameHolder,
                                       nameIndex, *out));
     }
@@ -386,7 +388,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
       kelvraGC_releaseLocal(ctx);
     }
   }
-  if (rc != VM_OK && rc != VM_ERR_CLASS_REDEFINED && rc != VM_ERR_WRONG_NAME) *out = 0;
+  if (rc != VM_OK && rc != ERR_CLASS_REDEFINED && rc != ERR_WRONG_NAME) *out = 0;
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
@@ -465,12 +467,12 @@ VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmE
 VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object) {
   const int32_t r = kelvraMonitor_enter(ctx, object);
   if (r == 0) return VM_OK;
-  return kelvraExceptions_setError(ctx, VM_ERR_ENTER_MONITOR, kelvraInterpreter_monitorErrorMessage(ctx, object, r));
+  return kelvraExceptions_setError(ctx, ERR_ENTER_MONITOR, kelvraInterpreter_monitorErrorMessage(ctx, object, r));
 }
 
 VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code) {
   if (kelvraMonitor_exit(ctx, object) <= 0) {
-    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_EXIT_MONITOR, "Illegal Monitor State");
+    return kelvraExceptions_setErrorCMsg(ctx, ERR_EXIT_MONITOR, "Illegal Monitor State");
   }
   return code;
 }
@@ -510,16 +512,14 @@ void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmEr
                             code == VM_ERR_EXCEPTION_PENDING ? exception : message);
 }
 
-VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
-                                           int32_t state) {
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code, int32_t state) {
   if (code == VM_OK) {
     kelvraClasses_setClassState(ctx, classRecord, state);
-    return VM_OK;
+    return;
   }
   ObjectRef thread = ctx->threadObject;
   ObjectRef message = thread == 0 ? 0 : ObjectRef(word(thread, 6));
   kelvraClasses_setClassError(ctx, classRecord, code, message, kelvraExceptions_getPending(ctx));
-  return code;
 }
 
 VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord) {
@@ -575,9 +575,9 @@ ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord) 
 }
 
 void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code) {
-  if (*code == VM_ERR_CLASS_NOT_FOUND) {
+  if (*code == ERR_CLASS_NOT_FOUND) {
     NameRef name = kelvraCPool_getClassName(ctx, pool, entry);
-    *code = kelvraExceptions_setError(ctx, VM_ERR_NO_CLASS_DEF,
+    *code = kelvraExceptions_setError(ctx, ERR_NO_CLASS_DEF_FOUND,
                                       kelvraMisc_createJavaString(ctx, "%U", name.holder, name.index));
     return;
   }
@@ -601,4 +601,25 @@ void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_
   kelvraExceptions_setPending(ctx, error != 0 ? error : pending);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
+}
+
+// ---- the argument forms other modules call ----------------------------------------------------------
+
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName, NameRef name,
+                                         ObjectRef* lock) {
+  return kelvraClasses_lockForLoading(ctx, loader, perName, name.holder, name.index, lock);
+}
+
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, NameRef name,
+                                               int32_t classNumber, ObjectRef* out) {
+  return kelvraClasses_loadClassHeapContext(ctx, loader, name.holder, name.index, classNumber, out);
+}
+
+void kelvraClasses_setClassState(ObjectRef classRecord, int32_t state) {
+  kelvraClasses_setClassState(nullptr, classRecord, state);
+}
+
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, int32_t code, ObjectRef message,
+                                 int32_t exception) {
+  kelvraClasses_setClassError(ctx, classRecord, VmErrorCode(code), message, ObjectRef(exception));
 }

@@ -18,10 +18,12 @@ VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef classR
 
 namespace {
 
-constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode VM_ERR_NO_SUCH_FIELD = 37;
-constexpr VmErrorCode VM_ERR_NO_SUCH_METHOD = 38;
-constexpr VmErrorCode VM_ERR_NO_CLASS_ARRAY_CLASS = 65;
+// VM error codes recorded here (the engine's table gives their texts and exceptions).
+constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode ERR_NO_SUCH_FIELD = 37;
+constexpr VmErrorCode ERR_NO_SUCH_METHOD = 38;
+constexpr VmErrorCode ERR_NO_CLASS_ARRAY_CLASS = 65;
+
 
 inline void poll(ThreadContext* ctx) {
   if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
@@ -193,7 +195,7 @@ VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecor
   kelvraGC_saveLocal(ctx, classRecord);
   VmErrorCode rc = kelvraSortedSet_intern(ctx, &canonical, set);
   if (rc == VM_OK && canonical != classRecord) {
-    rc = kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED,
+    rc = kelvraExceptions_setError(ctx, ERR_CLASS_REDEFINED,
                                    kelvraMisc_createJavaString(ctx, "class '%C' redefined.", classRecord));
   } else if (rc == VM_OK && loader == 0 &&
              (word(classRecord, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER) != 0) {
@@ -227,7 +229,7 @@ VmErrorCode kelvraClasses_getLoadedClasses(ThreadContext* ctx, ObjectRef loader,
   *out = 0;
   ObjectRef elementClass = ctx->vm->wkClass_java_lang_Class;
   ObjectRef arrayClass = elementClass == 0 ? 0 : kelvraClasses_getArrayClass(ctx, elementClass, 1);
-  if (arrayClass == 0) return VM_ERR_NO_CLASS_ARRAY_CLASS;
+  if (arrayClass == 0) return ERR_NO_CLASS_ARRAY_CLASS;
   ObjectRef set = kelvraClasses_classTableOf(ctx, loader);
   kelvraGC_saveLocal(ctx, set);
   kelvraGC_saveLocal(ctx, arrayClass);
@@ -327,7 +329,7 @@ VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef classR
   *out = kelvraClasses_findMemberByCName(ctx, ObjectRef(word(classRecord, CLASS_METHODS)), name, descriptor);
   if (*out != 0) return VM_OK;
   return kelvraExceptions_setError(
-      ctx, VM_ERR_NO_SUCH_METHOD, kelvraMisc_createJavaString(ctx, "%C.%s%s", classRecord, name, descriptor));
+      ctx, ERR_NO_SUCH_METHOD, kelvraMisc_createJavaString(ctx, "%C.%s%s", classRecord, name, descriptor));
 }
 
 VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
@@ -335,7 +337,7 @@ VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRe
   *out = kelvraClasses_findMemberByCName(ctx, ObjectRef(word(classRecord, CLASS_FIELDS)), name, descriptor);
   if (*out != 0) return VM_OK;
   return kelvraExceptions_setError(
-      ctx, VM_ERR_NO_SUCH_FIELD, kelvraMisc_createJavaString(ctx, "%C.%s %s", classRecord, name, descriptor));
+      ctx, ERR_NO_SUCH_FIELD, kelvraMisc_createJavaString(ctx, "%C.%s %s", classRecord, name, descriptor));
 }
 
 int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method) {
@@ -399,4 +401,19 @@ const char* kelvraClasses_typeName(int32_t typeCode) {
                                        "float", "double", "byte", "short", "int", "long"};
   if (typeCode < 1 || typeCode > TYPE_ID_LONG || kNames[typeCode] == nullptr) kelvra_haltUnhandledCase();
   return kNames[typeCode];
+}
+
+// ---- the argument forms other modules call ----------------------------------------------------------
+
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name, NameRef descriptor) {
+  return kelvraClasses_findMemberInArray(ctx, array, name.holder, name.index, descriptor.holder, descriptor.index);
+}
+
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name, NameRef descriptor) {
+  return kelvraClasses_findMemberInList(ctx, first, name.holder, name.index, descriptor.holder, descriptor.index);
+}
+
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                         ObjectRef chars) {
+  return kelvraClasses_compareNameToChars(ctx, int32_t(nameHolder), nameIndex, chars);
 }
