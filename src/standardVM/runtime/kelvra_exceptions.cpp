@@ -6,6 +6,11 @@
 #include "kelvra_misc.h"
 #include "kelvra_vm.h"
 
+// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
+// No other definition of them exists in the runtime, and no placeholder of them may precede this
+// file in the link.
+#define KELVRA_REPLACEABLE __attribute__((weak))
+
 namespace {
 
 // The exception class slot of a code: a pointer to the VmRecord's well-known class slot; null for
@@ -125,16 +130,14 @@ ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code) {
   return ctx->vm->*slot;
 }
 
-// setError and setErrorCMsg are weak only because unit tests of other modules bring recording
-// stand-ins of them; no other definition exists in the runtime.
-__attribute__((weak)) VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
                                                             ObjectRef message) {
   // A text of an earlier record must not stand beside this record's message.
   ctx->errorCMessage = nullptr;
   return record(ctx, code, message);
 }
 
-__attribute__((weak)) VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
                                                                 const char* text) {
   ObjectRef message = 0;
   if (code != VM_OK && text != nullptr && threadObjectOf(ctx) != 0) {
@@ -146,7 +149,7 @@ __attribute__((weak)) VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* c
   return result;
 }
 
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
   return kelvraExceptions_setError(ctx, VM_OK, 0);
 }
 
@@ -178,16 +181,16 @@ ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
   return result;
 }
 
-void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
+KELVRA_REPLACEABLE void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
   const ObjectRef thread = threadObjectOf(ctx);
   if (thread != 0) kelvraGC_setObjectRefWord(ctx, thread, THREAD_PENDING_EXCEPTION_WORD, exception);
 }
 
-ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
+KELVRA_REPLACEABLE ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
   const ObjectRef thread = threadObjectOf(ctx);
   return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_PENDING_EXCEPTION_WORD) : 0;
 }
 
-int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
+KELVRA_REPLACEABLE int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
   return kelvraExceptions_getPending(ctx) != 0 ? 1 : 0;
 }
