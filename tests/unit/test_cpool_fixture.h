@@ -41,7 +41,6 @@ struct Thrown {
 };
 
 struct World {
-  int32_t stackTraces = 0;
   int32_t allocations = 0;
   bool failAllocation = false;
   Thrown thrown;
@@ -69,6 +68,8 @@ class CPoolVm {
     vm = v.vm;
     world = World{};
     ctx->threadIndex = 1;
+    ctx->frameIndex = KELVRA_NO_FRAME;
+    ctx->pc = -1;
     ctx->valueStack = valueStack.data();
     ctx->valueStackCapacity = int32_t(valueStack.size());
     ctx->threadObject = kelvraGC_allocRootObject(ctx, THREAD_OBJECT_BITMAP, THREAD_OBJECT_WORDS);
@@ -77,6 +78,14 @@ class CPoolVm {
       stringClass = makeClass("java/lang/String", {}, {});
       vm->wkClass_java_lang_String = stringClass;
     }
+  }
+
+  // Whether an exception got its (here empty: no frames) stack trace: both trace arrays present.
+  bool hasStackTrace(ObjectRef e) {
+    const ObjectRef methods = word(e, THROWABLE_BACKTRACE_WORD);
+    const ObjectRef positions = word(e, THROWABLE_PC_TRACE_WORD);
+    return methods != 0 && positions != 0 && kelvraGC_arrayLength(methods) == 0 &&
+           kelvraGC_arrayLength(positions) == 0;
   }
 
   // ---- strings ----
@@ -264,7 +273,7 @@ bool throws(Body body) {
   longjmp(*cpooltest::world.thrown.target, 1);
 }
 
-// ---- the execution engine's throws, allocation and stack traces (delete when it is merged) ----
+// ---- the execution engine's throws and allocation (delete when it is merged) ----
 void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
   kelvraExceptions_setPending(ctx, exception);
   cpooltest::world.thrown.kind = "throw";
@@ -289,7 +298,4 @@ ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
   ObjectRef o = kelvraGC_allocObject(ctx, cpooltest::EXCEPTION_BITMAP, cpooltest::EXCEPTION_WORDS);
   if (o != 0) kelvraGC_setObjectRefWord(ctx, o, OBJ_CLASS_WORD, cls);
   return o;
-}
-void kelvraExceptions_fillInStackTrace(ThreadContext*, ThreadContext*, ObjectRef) {
-  cpooltest::world.stackTraces++;
 }

@@ -1,6 +1,6 @@
 // Weak placeholders for the functions of neighbouring modules that the constant pool, interning,
-// the class data accessors and the error record call (method handles; the thread module's Java
-// calls; the execution engine). Each module's own
+// the class data accessors and the error record call (the execution engine; method handles; the
+// thread module's Java calls). Each module's own
 // definition replaces its placeholder; until then a call stops the VM with the "not yet
 // implemented" halt naming the function.
 #include "kelvra_cpool_internal.h"
@@ -22,9 +22,6 @@ KELVRA_CPOOL_WEAK void kelvraInterpreter_call(ThreadContext*, ObjectRef) {
 }
 KELVRA_CPOOL_WEAK ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext*, int32_t, ObjectRef) {
   KELVRA_CPOOL_NYI("kelvraInterpreter_allocSimpleArray");
-}
-KELVRA_CPOOL_WEAK void kelvraExceptions_fillInStackTrace(ThreadContext*, ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraExceptions_fillInStackTrace");
 }
 KELVRA_CPOOL_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef) {
   KELVRA_CPOOL_NYI("kelvraExceptions_throw");
