@@ -335,6 +335,30 @@ TEST_F(MemberResolution, FailuresRecordTheirErrorAndMessageAndLeaveTheEntryRaw) 
             "t.Derived.z Ljava/lang/Object; needed by 't.User'");
 }
 
+TEST_F(MemberResolution, LookupByNameStringsChecksNoAccessAndDeclaredMethodsByAnotherPool) {
+  struct Case {
+    int32_t kind;
+    const char* name;
+    const char* descriptor;
+    ObjectRef expected;
+  };
+  const Case cases[] = {
+      {CPOOL_KIND_FIELD, "secret", "Ljava/lang/String;", w.field(base, "secret")},   // no pool: no access check
+      {CPOOL_KIND_FIELD, "SIDES", "I", w.field(iface, "SIDES")},
+      {CPOOL_KIND_METHOD, "run", "(IJ)V", w.method(base, "run")},
+      {CPOOL_KIND_METHOD, "run", "()V", 0},
+      {CPOOL_KIND_METHOD, "SIDES", "I", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kelvraClasses_lookupMemberByCName(ctx, c.kind, c.name, c.descriptor, derived), c.expected) << c.name;
+  }
+  PoolBuilder b(w);
+  const int32_t nat = b.nat("area", "()D");
+  b.build(user);
+  EXPECT_EQ(kelvraClasses_findDeclaredMethod(ctx, derived, user, nat), w.method(derived, "area"));
+  EXPECT_EQ(kelvraClasses_findDeclaredMethod(ctx, base, user, nat), 0u) << "declared methods only";
+}
+
 TEST_F(MemberResolution, AClassInTheErrorStateGivesItsRecordedError) {
   const uint32_t access = word(base, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
   setWord(base, CLASS_STATE_AND_ACCESS, access | uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT |
