@@ -358,6 +358,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
   kelvraGC_saveLocal(ctx, nameHolder);
   kelvraGC_saveLocal(ctx, protectionDomain);
   kelvraGC_saveLocal(ctx, loader);
+  kelvraGC_saveLocal(ctx, reader);
   const ObjectRef area = ctx->allocationArea;
   ctx->allocationArea = 0;
   rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain);
@@ -389,6 +390,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
     }
   }
   if (rc != VM_OK && rc != ERR_CLASS_REDEFINED && rc != ERR_WRONG_NAME) *out = 0;
+  kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
