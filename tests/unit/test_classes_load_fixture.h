@@ -233,17 +233,19 @@ VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32
   }
   return rc;
 }
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i) {
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder, int32_t* index) {
   if (loadtest::slotIsReference(ctx, pool, i)) {
-    NameRef n;
-    kelvraClasses_getClassName(ObjectRef(kelvraGC_GetArray32Mix(pool, i)), &n.holder, &n.index);
-    return n;
+    kelvraClasses_getClassName(ObjectRef(kelvraGC_GetArray32Mix(pool, i)), holder, index);
+    return;
   }
   const int32_t raw = kelvraGC_GetArray32Mix(pool, i);
   if (loadtest::pools.at(pool).tags.at(size_t(i)) == 13) {
-    return NameRef{kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[raw]), -1};
+    *holder = kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[raw]);
+    *index = -1;
+    return;
   }
-  return NameRef{pool, raw};
+  *holder = pool;
+  *index = raw;
 }
 
 // ---- stand-in: the class reader ---------------------------------------------------------------------------

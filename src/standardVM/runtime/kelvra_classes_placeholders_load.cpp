@@ -63,7 +63,7 @@ VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t
 VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
 VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
                                          ObjectRef* out);
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i);
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder, int32_t* index);
 VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
 VmErrorCode kelvraCPool_resolveMemberRef(ThreadContext* ctx, int32_t kind, ObjectRef pool, int32_t i, int32_t raw,
                                          ObjectRef* out);
@@ -82,7 +82,7 @@ KELVRA_LOAD_WEAK VmErrorCode kelvraCPool_getLinkedClass(ThreadContext*, ObjectRe
 KELVRA_LOAD_WEAK VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*) {
   KELVRA_LOAD_NYI("kelvraCPool_loadClassOfEntry");
 }
-KELVRA_LOAD_WEAK NameRef kelvraCPool_getClassName(ThreadContext*, ObjectRef, int32_t) {
+KELVRA_LOAD_WEAK void kelvraCPool_getClassName(ThreadContext*, ObjectRef, int32_t, ObjectRef*, int32_t*) {
   KELVRA_LOAD_NYI("kelvraCPool_getClassName");
 }
 KELVRA_LOAD_WEAK VmErrorCode kelvraCPool_resolveString(ThreadContext*, ObjectRef, int32_t, ObjectRef*) {
