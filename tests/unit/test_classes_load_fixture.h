@@ -38,6 +38,9 @@ inline int32_t javaCalls = 0;
 inline constexpr ObjectRef kLoadClassInternal = 0x10;   // stands for the method records
 inline constexpr ObjectRef kGetClassLoadingLock = 0x11;
 inline std::function<ObjectRef(ObjectRef, const std::string&)> getClassLoadingLock;
+// defineClassSourceLocation: loader, protection domain -> the source location's text.
+inline constexpr ObjectRef kDefineClassSourceLocation = 0x12;
+inline std::function<std::string(ObjectRef, ObjectRef)> sourceLocation;
 
 inline std::string textOf(ObjectRef message) {
   auto it = messages.find(message);
@@ -116,13 +119,30 @@ void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
   const ObjectRef loader = ObjectRef(ctx->valueStack[ctx->stackTop]);
   const ObjectRef name = ObjectRef(ctx->valueStack[ctx->stackTop + 1]);
   ctx->refTags[ctx->stackTop] = ctx->refTags[ctx->stackTop + 1] = 0;
-  std::string text = loadtest::nameText(ctx, name, -1);
-  ObjectRef result = method == loadtest::kLoadClassInternal ? loadtest::loadClassInternal(loader, text)
-                                                            : loadtest::getClassLoadingLock(loader, text);
+  ObjectRef result;
+  if (method == loadtest::kDefineClassSourceLocation) {
+    // The second argument is the protection domain; the result a Java string (a char array).
+    const std::string location = loadtest::sourceLocation(loader, name);
+    result = kelvraGC_allocArray16(ctx, int32_t(location.size()));
+    for (size_t i = 0; i < location.size(); i++) kelvraGC_SetArray16(result, int32_t(i), uint8_t(location[i]));
+  } else {
+    std::string text = loadtest::nameText(ctx, name, -1);
+    result = method == loadtest::kLoadClassInternal ? loadtest::loadClassInternal(loader, text)
+                                                    : loadtest::getClassLoadingLock(loader, text);
+  }
   if (loadtest::error.pending != 0) return;
   ctx->valueStack[ctx->stackTop] = int32_t(result);
   ctx->refTags[ctx->stackTop] = result;
   ctx->stackTop++;
+}
+
+// The low byte of each character, at most size - 1, then a zero byte; 1 when all fitted.
+int32_t kelvraMisc_charArrayToCString(ThreadContext*, ObjectRef string, char* buffer, int32_t size) {
+  const int32_t n = kelvraGC_arrayLength(string);
+  int32_t i = 0;
+  for (; i < n && i < size - 1; i++) buffer[i] = char(kelvraGC_GetArray16(string, i) & 0xFF);
+  buffer[i] = 0;
+  return i == n ? 1 : 0;
 }
 
 // ---- stand-ins: names and strings, class data accessors ----------------------------------------------
