@@ -172,6 +172,27 @@ TEST_F(LoadTest, ArrayNames) {
   EXPECT_EQ(error.text.rfind("'[' (", 0), 0u) << error.text;
 }
 
+// A hierarchy that leads back to itself: the reader reports the circularity, the loads on the
+// way fail with it, on the same thread without a deadlock, and no class is kept anywhere, so a
+// later load reads the data again.
+TEST_F(LoadTest, ClassCircularity) {
+  loadtest::superOverride = {{"cl/Plain", "cl/Solo"}, {"cl/Solo", "cl/Plain"}};
+  const int32_t k = v.classNumber("cl/Plain");
+  ObjectRef cls = 1;
+  EXPECT_EQ(kelvraClasses_loadClass(ctx, 0, v.name("cl/Plain"), -1, k, &cls), 28);
+  EXPECT_EQ(cls, 0u);
+  EXPECT_EQ(error.text, "cl/Plain");
+  EXPECT_EQ(findIn(0, "cl/Plain"), 0u);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u);
+  EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, 0, k), 0u);
+  EXPECT_EQ(kelvraMonitor_isOwner(ctx, v.vm->classDefinitionMonitor), 0);
+  loadtest::superOverride.clear();
+  const int32_t created = loadtest::classesCreated;
+  ASSERT_EQ(kelvraClasses_loadClass(ctx, 0, v.name("cl/Plain"), -1, k, &cls), 0);
+  EXPECT_EQ(loadtest::classesCreated, created + 1) << "read again";
+  EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, 0, k), cls);
+}
+
 TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   ObjectRef first = v.boot("cl/Plain", false);
   ObjectRef reader = kelvraRider_createForRomClass(ctx, v.classNumber("cl/Plain"));

@@ -420,6 +420,11 @@ inline VmErrorCode readMethodTable(ThreadContext* ctx, ObjectRef r, ObjectRef cl
   return 0;
 }
 
+// Classes being read by the thread (name, loader), and superclasses a test puts in place of the
+// class file's (to make hierarchies javac cannot compile).
+inline std::vector<std::pair<std::string, ObjectRef>> readingNow;
+inline std::map<std::string, std::string> superOverride;
+
 inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, ObjectRef cls) {
   VmRecord* vm = ctx->vm;
   const bool image = kelvraRider_isRomReader(r) != 0;
@@ -479,8 +484,20 @@ inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, 
   kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_LOADING);
   setWord(cls, CLASS_SUPER, uint32_t(kelvraRider_readIndex(r)));
   VmErrorCode rc = kelvraRider_readU16List(ctx, r, cls, CLASS_INTERFACES);
+  // The reader's loading list: a class read again by the same thread for the same loader while
+  // it is being read is a circularity.
+  const std::string ownName = classNameOf(ctx, cls);
+  for (const auto& [name, l] : readingNow) {
+    if (rc == 0 && name == ownName && l == loader) rc = kelvraExceptions_setErrorCMsg(ctx, 28, ownName.c_str());
+  }
+  readingNow.emplace_back(ownName, loader);
   ObjectRef super = 0;
-  if (rc == 0) rc = kelvraClasses_getSuperclass(ctx, cls, &super);
+  auto replaced = superOverride.find(ownName);
+  if (rc == 0 && replaced != superOverride.end()) {
+    rc = kelvraClasses_loadClass(ctx, loader, kelvraUTF8_encode(ctx, 0, replaced->second.c_str()), -1, -1, &super);
+  } else if (rc == 0) {
+    rc = kelvraClasses_getSuperclass(ctx, cls, &super);
+  }
   if (rc == 0 && super != 0) {
     if (stateOf(super) == KELVRA_CLASS_STATE_LOADING) rc = kelvraExceptions_setErrorCMsg(ctx, 22, "cyclic inheritance");
     // The ancestor display: the superclass's display and the superclass (none below Object).
@@ -507,6 +524,7 @@ inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, 
   }
   if (rc == 0) rc = kelvraClasses_resolveInterfaces(ctx, cls);
   kelvraClasses_finishClassState(ctx, cls, rc, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
+  readingNow.pop_back();
   return rc;
 }
 
@@ -557,6 +575,8 @@ struct LoadVm : ClassesVm {
     boot_packages.clear();
     pools.clear();
     declaredExceptions.clear();
+    readingNow.clear();
+    superOverride.clear();
     javaCalls = 0;
     classesCreated = 0;
     ctx->valueStack = valueStack.data();
