@@ -94,8 +94,8 @@ TEST_F(LoadTest, ImageClassesByNameIntoTheBootSetWithTheirStates) {
   // Loading cl/K loaded its superclass and its interfaces on the way.
   EXPECT_NE(findIn(0, "cl/J"), 0u);
   // Every boot class of the image was recorded for its package.
-  EXPECT_NE(std::find(loadtest::boot_packages.begin(), loadtest::boot_packages.end(), "cl/other/Far"),
-            loadtest::boot_packages.end());
+  const std::vector<std::string> packages = loadtest::bootPackageClasses(ctx);
+  EXPECT_NE(std::find(packages.begin(), packages.end(), "cl/other/Far"), packages.end());
   // The lookup table answers only for the loader that defined the class.
   ObjectRef loader = newLoader();
   EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, loader, v.classNumber("cl/B")), 0u);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kelvra_classes.h"
+#include "kelvra_list.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "test_classes_image_fixture.h"
@@ -30,7 +31,6 @@ struct ErrorRecord {
 };
 inline ErrorRecord error;
 inline std::map<ObjectRef, std::string> messages;   // texts of the strings made
-inline std::vector<std::string> boot_packages;      // classes whose package was recorded
 // The Java side of a class loader: loader object, name (with dots) -> class, or 0; or sets a
 // pending exception.
 inline std::function<ObjectRef(ObjectRef, const std::string&)> loadClassInternal;
@@ -187,10 +187,6 @@ int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32
   const uint32_t v = loadtest::word(cls, CLASS_INTERFACES);
   if (loadtest::interfacesInArray(ctx, cls)) return int32_t(kelvraGC_GetArray16(ObjectRef(v), i));
   return int32_t(i == 0 ? v & 0xFFFF : v >> 16);
-}
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
-  loadtest::boot_packages.push_back(loadtest::classNameOf(ctx, cls));
-  return 0;
 }
 
 int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method);
@@ -572,7 +568,6 @@ struct LoadVm : ClassesVm {
     kelvraClasses_installPrintConversions();
     error = {};
     messages.clear();
-    boot_packages.clear();
     pools.clear();
     declaredExceptions.clear();
     readingNow.clear();
@@ -588,6 +583,12 @@ struct LoadVm : ClassesVm {
       ASSERT_NE(kelvraGC_addToRoots(ctx, vm->classLookupTable), 0u);
     }
     vm->classDefinitionMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    // The system packages of the boot loader's classes.
+    vm->packageMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    vm->bootPackagesReported = kelvraList_new(ctx);
+    vm->bootPackagesNew = kelvraList_new(ctx);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesReported), 0u);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesNew), 0u);
     vm->emptyPlaceholder = kelvraGC_allocArray8(ctx, 0);
     ASSERT_NE(kelvraGC_addToRoots(ctx, vm->emptyPlaceholder), 0u);
     static const char* const kPrimitiveNames[] = {nullptr, "void", nullptr, nullptr, "boolean", "char",
@@ -649,3 +650,15 @@ int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method) {
 int32_t kelvraClasses_getDeclaredException(ThreadContext*, ObjectRef method, int32_t i) {
   return loadtest::declaredExceptions.at(method).at(size_t(i));
 }
+
+namespace loadtest {
+// The first class of each boot package recorded so far.
+inline std::vector<std::string> bootPackageClasses(ThreadContext* ctx) {
+  std::vector<std::string> out;
+  ObjectRef head = ctx->vm->bootPackagesNew;
+  for (ObjectRef n = kelvraList_first(head); n != 0 && n != head; n = kelvraList_next(head, n)) {
+    out.push_back(classNameOf(ctx, ObjectRef(word(n, PACKAGE_CLASS))));
+  }
+  return out;
+}
+}  // namespace loadtest
