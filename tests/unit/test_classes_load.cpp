@@ -94,8 +94,8 @@ TEST_F(LoadTest, ImageClassesByNameIntoTheBootSetWithTheirStates) {
   // Loading cl/K loaded its superclass and its interfaces on the way.
   EXPECT_NE(findIn(0, "cl/J"), 0u);
   // Every boot class of the image was recorded for its package.
-  EXPECT_NE(std::find(loadtest::boot_packages.begin(), loadtest::boot_packages.end(), "cl/other/Far"),
-            loadtest::boot_packages.end());
+  const std::vector<std::string> packages = loadtest::bootPackageClasses(ctx);
+  EXPECT_NE(std::find(packages.begin(), packages.end(), "cl/other/Far"), packages.end());
   // The lookup table answers only for the loader that defined the class.
   ObjectRef loader = newLoader();
   EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, loader, v.classNumber("cl/B")), 0u);
@@ -170,6 +170,27 @@ TEST_F(LoadTest, ArrayNames) {
   // A one-byte "[" is looked for like any other name.
   EXPECT_EQ(load(0, "[", &cls), 19);
   EXPECT_EQ(error.text.rfind("'[' (", 0), 0u) << error.text;
+}
+
+// A hierarchy that leads back to itself: the reader reports the circularity, the loads on the
+// way fail with it, on the same thread without a deadlock, and no class is kept anywhere, so a
+// later load reads the data again.
+TEST_F(LoadTest, ClassCircularity) {
+  loadtest::superOverride = {{"cl/Plain", "cl/Solo"}, {"cl/Solo", "cl/Plain"}};
+  const int32_t k = v.classNumber("cl/Plain");
+  ObjectRef cls = 1;
+  EXPECT_EQ(kelvraClasses_loadClass(ctx, 0, v.name("cl/Plain"), -1, k, &cls), 28);
+  EXPECT_EQ(cls, 0u);
+  EXPECT_EQ(error.text, "cl/Plain");
+  EXPECT_EQ(findIn(0, "cl/Plain"), 0u);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u);
+  EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, 0, k), 0u);
+  EXPECT_EQ(kelvraMonitor_isOwner(ctx, v.vm->classDefinitionMonitor), 0);
+  loadtest::superOverride.clear();
+  const int32_t created = loadtest::classesCreated;
+  ASSERT_EQ(kelvraClasses_loadClass(ctx, 0, v.name("cl/Plain"), -1, k, &cls), 0);
+  EXPECT_EQ(loadtest::classesCreated, created + 1) << "read again";
+  EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, 0, k), cls);
 }
 
 TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
@@ -377,6 +398,60 @@ TEST_F(LoadTest, VerboseLoadingNamesTheProgram) {
                        "[Loaded cl/Solo.class from application executable]\n");
   v.vm->verboseFlags = 0;
   v.vm->vmOutputStream = 1;
+}
+
+// An image class defined for a Java loader (the class-image URL class loader's native): the
+// loader defines it, with the protection domain; verbose loading names the source location unless
+// it is the built-in one.
+TEST_F(LoadTest, ImageClassDefinedForALoader) {
+  ObjectRef loader = newLoader();
+  v.vm->wkMethod_ClassLoader_defineClassSourceLocation = loadtest::kDefineClassSourceLocation;
+  ObjectRef domain = kelvraGC_allocRootObject(ctx, 0, 4);
+  auto javaString = [&](const std::string& text) {
+    ObjectRef a = kelvraGC_allocArray16(ctx, int32_t(text.size()));
+    for (size_t i = 0; i < text.size(); i++) kelvraGC_SetArray16(a, int32_t(i), uint8_t(text[i]));
+    return a;
+  };
+  std::string location = "kelvrabuiltin:/";
+  loadtest::sourceLocation = [&](ObjectRef l, ObjectRef pd) {
+    EXPECT_EQ(l, loader);
+    EXPECT_EQ(pd, domain);
+    return location;
+  };
+  // Superclasses and interfaces the loader is asked for come from the boot loader.
+  loadtest::loadClassInternal = [&](ObjectRef, const std::string& name) -> ObjectRef {
+    std::string internal = name;
+    for (char& ch : internal) ch = ch == '.' ? '/' : ch;
+    return v.boot(internal, false);
+  };
+  v.vm->verboseFlags = 1;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  v.vm->vmOutputStream = fds[1];
+  ObjectRef solo = kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Solo"), domain);
+  ASSERT_NE(solo, 0u);
+  EXPECT_EQ(word(solo, CLASS_LOADER), loader);
+  EXPECT_EQ(word(solo, CLASS_PROTECTION_DOMAIN), domain);
+  EXPECT_EQ(findIn(loader, "cl/Solo"), solo);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u) << "the boot loader did not define it";
+  location = "file:/opt/app/classes/";
+  ObjectRef plain = kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Plain"), domain);
+  ASSERT_NE(plain, 0u);
+  // Names the image lacks and a null name give no class and no error.
+  EXPECT_EQ(kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Nope"), domain), 0u);
+  EXPECT_EQ(kelvraClasses_loadClassFromRom(ctx, loader, 0, domain), 0u);
+  EXPECT_EQ(error.code, 0);
+  close(fds[1]);
+  char buffer[256] = {};
+  const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  ASSERT_GT(n, 0);
+  // One line: the definition with the built-in source location printed nothing.
+  EXPECT_STREQ(buffer, "[Loaded cl/Plain.class from file:/opt/app/classes/]\n");
+  v.vm->verboseFlags = 0;
+  v.vm->vmOutputStream = 1;
+  loadtest::sourceLocation = nullptr;
+  loadtest::loadClassInternal = nullptr;
 }
 
 // ---- members and descriptors ----------------------------------------------------------------------

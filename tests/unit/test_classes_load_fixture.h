@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kelvra_classes.h"
+#include "kelvra_list.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "test_classes_image_fixture.h"
@@ -30,7 +31,6 @@ struct ErrorRecord {
 };
 inline ErrorRecord error;
 inline std::map<ObjectRef, std::string> messages;   // texts of the strings made
-inline std::vector<std::string> boot_packages;      // classes whose package was recorded
 // The Java side of a class loader: loader object, name (with dots) -> class, or 0; or sets a
 // pending exception.
 inline std::function<ObjectRef(ObjectRef, const std::string&)> loadClassInternal;
@@ -38,6 +38,9 @@ inline int32_t javaCalls = 0;
 inline constexpr ObjectRef kLoadClassInternal = 0x10;   // stands for the method records
 inline constexpr ObjectRef kGetClassLoadingLock = 0x11;
 inline std::function<ObjectRef(ObjectRef, const std::string&)> getClassLoadingLock;
+// defineClassSourceLocation: loader, protection domain -> the source location's text.
+inline constexpr ObjectRef kDefineClassSourceLocation = 0x12;
+inline std::function<std::string(ObjectRef, ObjectRef)> sourceLocation;
 
 inline std::string textOf(ObjectRef message) {
   auto it = messages.find(message);
@@ -116,13 +119,30 @@ void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
   const ObjectRef loader = ObjectRef(ctx->valueStack[ctx->stackTop]);
   const ObjectRef name = ObjectRef(ctx->valueStack[ctx->stackTop + 1]);
   ctx->refTags[ctx->stackTop] = ctx->refTags[ctx->stackTop + 1] = 0;
-  std::string text = loadtest::nameText(ctx, name, -1);
-  ObjectRef result = method == loadtest::kLoadClassInternal ? loadtest::loadClassInternal(loader, text)
-                                                            : loadtest::getClassLoadingLock(loader, text);
+  ObjectRef result;
+  if (method == loadtest::kDefineClassSourceLocation) {
+    // The second argument is the protection domain; the result a Java string (a char array).
+    const std::string location = loadtest::sourceLocation(loader, name);
+    result = kelvraGC_allocArray16(ctx, int32_t(location.size()));
+    for (size_t i = 0; i < location.size(); i++) kelvraGC_SetArray16(result, int32_t(i), uint8_t(location[i]));
+  } else {
+    std::string text = loadtest::nameText(ctx, name, -1);
+    result = method == loadtest::kLoadClassInternal ? loadtest::loadClassInternal(loader, text)
+                                                    : loadtest::getClassLoadingLock(loader, text);
+  }
   if (loadtest::error.pending != 0) return;
   ctx->valueStack[ctx->stackTop] = int32_t(result);
   ctx->refTags[ctx->stackTop] = result;
   ctx->stackTop++;
+}
+
+// The low byte of each character, at most size - 1, then a zero byte; 1 when all fitted.
+int32_t kelvraMisc_charArrayToCString(ThreadContext*, ObjectRef string, char* buffer, int32_t size) {
+  const int32_t n = kelvraGC_arrayLength(string);
+  int32_t i = 0;
+  for (; i < n && i < size - 1; i++) buffer[i] = char(kelvraGC_GetArray16(string, i) & 0xFF);
+  buffer[i] = 0;
+  return i == n ? 1 : 0;
 }
 
 // ---- stand-ins: names and strings, class data accessors ----------------------------------------------
@@ -167,10 +187,6 @@ int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32
   const uint32_t v = loadtest::word(cls, CLASS_INTERFACES);
   if (loadtest::interfacesInArray(ctx, cls)) return int32_t(kelvraGC_GetArray16(ObjectRef(v), i));
   return int32_t(i == 0 ? v & 0xFFFF : v >> 16);
-}
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
-  loadtest::boot_packages.push_back(loadtest::classNameOf(ctx, cls));
-  return 0;
 }
 
 int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method);
@@ -233,17 +249,19 @@ VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32
   }
   return rc;
 }
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i) {
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder, int32_t* index) {
   if (loadtest::slotIsReference(ctx, pool, i)) {
-    NameRef n;
-    kelvraClasses_getClassName(ObjectRef(kelvraGC_GetArray32Mix(pool, i)), &n.holder, &n.index);
-    return n;
+    kelvraClasses_getClassName(ObjectRef(kelvraGC_GetArray32Mix(pool, i)), holder, index);
+    return;
   }
   const int32_t raw = kelvraGC_GetArray32Mix(pool, i);
   if (loadtest::pools.at(pool).tags.at(size_t(i)) == 13) {
-    return NameRef{kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[raw]), -1};
+    *holder = kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[raw]);
+    *index = -1;
+    return;
   }
-  return NameRef{pool, raw};
+  *holder = pool;
+  *index = raw;
 }
 
 // ---- stand-in: the class reader ---------------------------------------------------------------------------
@@ -398,6 +416,11 @@ inline VmErrorCode readMethodTable(ThreadContext* ctx, ObjectRef r, ObjectRef cl
   return 0;
 }
 
+// Classes being read by the thread (name, loader), and superclasses a test puts in place of the
+// class file's (to make hierarchies javac cannot compile).
+inline std::vector<std::pair<std::string, ObjectRef>> readingNow;
+inline std::map<std::string, std::string> superOverride;
+
 inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, ObjectRef cls) {
   VmRecord* vm = ctx->vm;
   const bool image = kelvraRider_isRomReader(r) != 0;
@@ -457,8 +480,20 @@ inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, 
   kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_LOADING);
   setWord(cls, CLASS_SUPER, uint32_t(kelvraRider_readIndex(r)));
   VmErrorCode rc = kelvraRider_readU16List(ctx, r, cls, CLASS_INTERFACES);
+  // The reader's loading list: a class read again by the same thread for the same loader while
+  // it is being read is a circularity.
+  const std::string ownName = classNameOf(ctx, cls);
+  for (const auto& [name, l] : readingNow) {
+    if (rc == 0 && name == ownName && l == loader) rc = kelvraExceptions_setErrorCMsg(ctx, 28, ownName.c_str());
+  }
+  readingNow.emplace_back(ownName, loader);
   ObjectRef super = 0;
-  if (rc == 0) rc = kelvraClasses_getSuperclass(ctx, cls, &super);
+  auto replaced = superOverride.find(ownName);
+  if (rc == 0 && replaced != superOverride.end()) {
+    rc = kelvraClasses_loadClass(ctx, loader, kelvraUTF8_encode(ctx, 0, replaced->second.c_str()), -1, -1, &super);
+  } else if (rc == 0) {
+    rc = kelvraClasses_getSuperclass(ctx, cls, &super);
+  }
   if (rc == 0 && super != 0) {
     if (stateOf(super) == KELVRA_CLASS_STATE_LOADING) rc = kelvraExceptions_setErrorCMsg(ctx, 22, "cyclic inheritance");
     // The ancestor display: the superclass's display and the superclass (none below Object).
@@ -485,6 +520,7 @@ inline VmErrorCode readClass(ThreadContext* ctx, ObjectRef r, ObjectRef loader, 
   }
   if (rc == 0) rc = kelvraClasses_resolveInterfaces(ctx, cls);
   kelvraClasses_finishClassState(ctx, cls, rc, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
+  readingNow.pop_back();
   return rc;
 }
 
@@ -532,9 +568,10 @@ struct LoadVm : ClassesVm {
     kelvraClasses_installPrintConversions();
     error = {};
     messages.clear();
-    boot_packages.clear();
     pools.clear();
     declaredExceptions.clear();
+    readingNow.clear();
+    superOverride.clear();
     javaCalls = 0;
     classesCreated = 0;
     ctx->valueStack = valueStack.data();
@@ -546,6 +583,12 @@ struct LoadVm : ClassesVm {
       ASSERT_NE(kelvraGC_addToRoots(ctx, vm->classLookupTable), 0u);
     }
     vm->classDefinitionMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    // The system packages of the boot loader's classes.
+    vm->packageMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    vm->bootPackagesReported = kelvraList_new(ctx);
+    vm->bootPackagesNew = kelvraList_new(ctx);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesReported), 0u);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesNew), 0u);
     vm->emptyPlaceholder = kelvraGC_allocArray8(ctx, 0);
     ASSERT_NE(kelvraGC_addToRoots(ctx, vm->emptyPlaceholder), 0u);
     static const char* const kPrimitiveNames[] = {nullptr, "void", nullptr, nullptr, "boolean", "char",
@@ -607,3 +650,15 @@ int32_t kelvraClasses_numDeclaredExceptions(ThreadContext*, ObjectRef method) {
 int32_t kelvraClasses_getDeclaredException(ThreadContext*, ObjectRef method, int32_t i) {
   return loadtest::declaredExceptions.at(method).at(size_t(i));
 }
+
+namespace loadtest {
+// The first class of each boot package recorded so far.
+inline std::vector<std::string> bootPackageClasses(ThreadContext* ctx) {
+  std::vector<std::string> out;
+  ObjectRef head = ctx->vm->bootPackagesNew;
+  for (ObjectRef n = kelvraList_first(head); n != 0 && n != head; n = kelvraList_next(head, n)) {
+    out.push_back(classNameOf(ctx, ObjectRef(word(n, PACKAGE_CLASS))));
+  }
+  return out;
+}
+}  // namespace loadtest
