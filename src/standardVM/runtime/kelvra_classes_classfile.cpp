@@ -69,7 +69,7 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
       case CP_LONG:
       case CP_DOUBLE:
         if (i + 1 >= count) {
-          error = failIndex(ctx, cls, "constant pool entry %d: a two-slot constant in the last slot of '%C'", i);
+          error = failIndex(ctx, cls, "constant pool entry %d: a two-slot constant in the last slot", i);
           break;
         }
         kelvraGC_SetArray32Mix(pool, i, int32_t(kelvraRider_readU4(reader)));
@@ -165,7 +165,7 @@ VmErrorCode checkClassFilePool(ThreadContext* ctx, ObjectRef cls, ObjectRef pool
       default:
         break;
     }
-    if (!ok) return failIndex(ctx, cls, "constant pool entry %d refers to a bad entry in '%C'", i);
+    if (!ok) return failIndex(ctx, cls, "constant pool entry %d refers to a bad entry", i);
   }
   return VM_OK;
 }

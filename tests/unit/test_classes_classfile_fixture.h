@@ -1,0 +1,341 @@
+// The VM of the class reader's tests: a heap in a private reservation, one thread context, the
+// VM's name set, and a small "class world" that defines classes from the fixture class files with
+// the boot loader. The functions of the lookup, loading, linking and constant-pool modules that
+// the reader calls are stood in for here (they replace the runtime's weak placeholders): they
+// resolve superclasses and interfaces through the class world and keep the error record of the
+// thread. Delete each stand-in when its module's definition is in the runtime.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kelvra_classes.h"
+#include "kelvra_config.h"
+#include "kelvra_gc.h"
+#include "kelvra_resources.h"
+#include "kelvra_sortedset.h"
+#include "kelvra_utf8.h"
+#include "kelvra_vm.h"
+
+namespace readertest {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Recorded {
+  VmErrorCode code = 0;
+  std::string message;
+  int32_t errors = 0;
+  int32_t lockDepth = 0;
+  std::string lastFormat;
+  std::vector<ObjectRef> lastObjects;
+};
+inline Recorded recorded;
+
+inline std::string nameText(ThreadContext* ctx, NameRef name) {
+  char buffer[512];
+  kelvraUTF8_toCString(ctx, name.holder, name.index, 0, -1, buffer, sizeof buffer);
+  return buffer;
+}
+inline std::string classNameText(ThreadContext* ctx, ObjectRef cls) {
+  if (kelvraGC_getObjectWord(cls, CLASS_THIS_CLASS) == 0) return "<Class name not loaded yet>";
+  return nameText(ctx, kelvraReading::className(cls));
+}
+inline std::string memberText(ThreadContext* ctx, ObjectRef member) {
+  NameRef n, d;
+  kelvraClasses_getMemberNameAndType(ctx, member, &n.holder, &n.index, &d.holder, &d.index);
+  return nameText(ctx, n) + nameText(ctx, d);
+}
+inline std::string bytesText(ObjectRef bytes) {
+  std::string s;
+  for (int32_t i = 0; i < kelvraGC_arrayLength(bytes); i++) s.push_back(char(kelvraGC_GetArray8(bytes, i)));
+  return s;
+}
+
+// The class world: every class defined so far, by name, kept alive as a root.
+struct ClassWorld {
+  ThreadContext* ctx = nullptr;
+  std::map<std::string, ObjectRef> classes;
+  std::map<std::string, Bytes> overrides;   // class files given by a test instead of the fixtures
+
+  static Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static Bytes classFile(const std::string& name) {
+    Bytes b = readFile(std::string(KELVRA_CLASSREADER_CLASSES) + "/" + name + ".class");
+    if (b.empty()) b = readFile(std::string(KELVRA_CLASSREADER_BOOT) + "/" + name + ".class");
+    return b;
+  }
+  ObjectRef byteArray(const Bytes& bytes) {
+    ObjectRef a = kelvraGC_allocArray8(ctx, int32_t(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); i++) kelvraGC_SetArray8(a, int32_t(i), bytes[i]);
+    return a;
+  }
+  // Defines the class from the bytes; -> the error code, *out the class or 0.
+  VmErrorCode define(const Bytes& bytes, ObjectRef* out) {
+    ObjectRef array = byteArray(bytes);
+    kelvraGC_saveLocal(ctx, array);
+    ObjectRef reader = kelvraRider_createForByteArray(ctx, array, 0, int32_t(bytes.size()));
+    kelvraGC_saveLocal(ctx, reader);
+    const VmErrorCode code = kelvraClasses_createClass(ctx, reader, 0, out);
+    kelvraGC_releaseLocal(ctx);
+    kelvraGC_releaseLocal(ctx);
+    if (*out != 0) {
+      kelvraGC_addToRoots(ctx, *out);
+      classes[classNameText(ctx, *out)] = *out;
+    }
+    return code;
+  }
+  VmErrorCode load(const std::string& name, ObjectRef* out) {
+    auto found = classes.find(name);
+    if (found != classes.end()) {
+      *out = found->second;
+      return VM_OK;
+    }
+    auto given = overrides.find(name);
+    Bytes bytes = given != overrides.end() ? given->second : classFile(name);
+    if (bytes.empty()) {
+      *out = 0;
+      recorded.code = VM_ERR_CLASS_NOT_FOUND;
+      recorded.message = name;
+      return VM_ERR_CLASS_NOT_FOUND;
+    }
+    return define(bytes, out);
+  }
+  ObjectRef get(const std::string& name) {
+    ObjectRef c = 0;
+    const VmErrorCode code = load(name, &c);
+    EXPECT_EQ(code, VM_OK) << name << ": " << recorded.message;
+    return c;
+  }
+};
+inline ClassWorld world;
+
+inline NameRef poolClassName(ObjectRef cls, int32_t entry) {
+  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  return NameRef{pool, kelvraGC_GetArray32Mix(pool, entry)};
+}
+
+struct ReaderVm {
+  VmRecord* vm = nullptr;
+  ThreadContext* ctx = nullptr;
+  uint8_t* memory = nullptr;
+  size_t reserved = size_t(64) << 20;
+  int32_t stackBase = 0;
+
+  static void pace(ThreadContext* c, int32_t n) { c->gcRecord->freeBlocks -= n; }
+
+  void create() {
+    kelvraResources_init();
+    vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
+    ctx = static_cast<ThreadContext*>(calloc(1, sizeof(ThreadContext)));
+    kelvraConfig_init(&vm->config);
+    void* m = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    memory = static_cast<uint8_t*>(m);
+    kelvraMemoryBase = 0;
+    ctx->vm = vm;
+    ASSERT_EQ(kelvraGC_initHeap(ctx, &vm->gc, memory, memory + (size_t(16) << 20), memory + reserved, 0, 0, 0, 10,
+                                nullptr),
+              1);
+    vm->gc.pacingFunction = pace;
+    ASSERT_EQ(kelvraGC_initRoots(ctx, 0, 0), 1);
+    ASSERT_EQ(kelvraGC_initThread(ctx, ctx, 256), 1);
+    vm->nameSet = kelvraSortedSet_create(ctx, kelvraUTF8_compareByteArrays, nullptr);
+    ASSERT_NE(vm->nameSet, 0u);
+    kelvraGC_addToRoots(ctx, vm->nameSet);
+    stackBase = ctx->stackTop;
+    world = ClassWorld{};
+    world.ctx = ctx;
+    recorded = Recorded{};
+  }
+  void destroy() {
+    if (ctx != nullptr) {
+      EXPECT_EQ(ctx->stackTop, stackBase) << "local roots left registered";
+    }
+    EXPECT_EQ(recorded.lockDepth, 0) << "class-definition lock left held";
+    if (memory != nullptr) munmap(memory, reserved);
+    free(vm);
+    free(ctx);
+    kelvraResources_done();
+  }
+};
+
+// ---- bytes of hand-made class files ------------------------------------------------------------
+
+struct ClassBytes {
+  Bytes b;
+  ClassBytes& u1(uint32_t v) { b.push_back(uint8_t(v)); return *this; }
+  ClassBytes& u2(uint32_t v) { return u1(v >> 8).u1(v); }
+  ClassBytes& u4(uint32_t v) { return u2(v >> 16).u2(v); }
+  ClassBytes& utf8(const std::string& s) {
+    u1(1).u2(uint32_t(s.size()));
+    for (char c : s) u1(uint8_t(c));
+    return *this;
+  }
+};
+
+}  // namespace readertest
+
+// ---- stand-ins for the functions of modules not in the runtime yet -------------------------------
+
+#define READER_TEST_WEAK
+
+READER_TEST_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
+  readertest::recorded.code = code;
+  readertest::recorded.message = message == 0 ? "" : readertest::bytesText(message);
+  readertest::recorded.errors++;
+  return code;
+}
+READER_TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
+  readertest::recorded.code = code;
+  readertest::recorded.message = text;
+  readertest::recorded.errors++;
+  return code;
+}
+READER_TEST_WEAK void kelvraExceptions_clearError(ThreadContext*) { readertest::recorded.code = 0; }
+// Formats %C (class name), %Q (method name and descriptor) and %d into a byte[].
+READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string out;
+  readertest::recorded.lastFormat = format;
+  readertest::recorded.lastObjects.clear();
+  for (const char* p = format; *p != 0; p++) {
+    if (*p != '%' || p[1] == 0) {
+      out.push_back(*p);
+      continue;
+    }
+    const char c = *++p;
+    if (c == 'd') {
+      out += std::to_string(va_arg(args, int32_t));
+    } else {
+      const ObjectRef object = va_arg(args, uint32_t);
+      readertest::recorded.lastObjects.push_back(object);
+      out += c == 'C' ? readertest::classNameText(ctx, object) : readertest::memberText(ctx, object);
+    }
+  }
+  va_end(args);
+  return readertest::world.byteArray(readertest::Bytes(out.begin(), out.end()));
+}
+
+READER_TEST_WEAK ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n) {
+  ObjectRef pool = kelvraGC_allocArray32Mix(ctx, n + (n + 5) / 6);
+  if (pool != 0) kelvraGC_setObjectRefWord(ctx, owner, CLASS_CPOOL_DATA, pool);
+  return pool;
+}
+READER_TEST_WEAK void kelvraCPool_setTag(ObjectRef pool, int32_t i, int32_t tag) {
+  const int32_t n = kelvraReading::poolEntryCount(pool);
+  const int32_t slot = n + i / 6;
+  kelvraGC_SetArray32Mix(pool, slot, int32_t(uint32_t(kelvraGC_GetArray32Mix(pool, slot)) | (uint32_t(tag) << (5 * (i % 6)))));
+}
+READER_TEST_WEAK NameRef kelvraCPool_getClassName(ThreadContext*, ObjectRef pool, int32_t i) {
+  return NameRef{pool, kelvraGC_GetArray32Mix(pool, i)};
+}
+READER_TEST_WEAK ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { return 0; }
+READER_TEST_WEAK void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) {}
+READER_TEST_WEAK ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { return 0; }
+READER_TEST_WEAK ObjectRef kelvraClasses_systemClassLoader(ThreadContext*) { return 0; }
+READER_TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) { readertest::recorded.lockDepth++; }
+READER_TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { readertest::recorded.lockDepth--; }
+READER_TEST_WEAK void kelvraClasses_setClassState(ObjectRef cls, int32_t state) {
+  uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS);
+  if (((w & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) == uint32_t(KELVRA_CLASS_STATE_ERROR)) return;
+  *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = (w & ~CLASS_STATE_MASK) | (uint32_t(state) << CLASS_STATE_SHIFT);
+}
+READER_TEST_WEAK void kelvraClasses_finishClassState(ThreadContext*, ObjectRef cls, VmErrorCode code, int32_t state) {
+  if (code == VM_OK) {
+    kelvraClasses_setClassState(cls, state);
+    return;
+  }
+  uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
+  *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) =
+      w | (uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT) | (uint32_t(code) << CLASS_ERROR_SHIFT);
+}
+READER_TEST_WEAK VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef cls, ObjectRef* out) {
+  const int32_t entry = int32_t(kelvraGC_getObjectWord(cls, CLASS_SUPER));
+  *out = 0;
+  if (entry == 0) return VM_OK;
+  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
+}
+READER_TEST_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, ObjectRef* out) {
+  const int32_t entry = kelvraReading::u16ListElement(ctx, cls, CLASS_INTERFACES, i);
+  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
+}
+READER_TEST_WEAK VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef cls) {
+  for (int32_t i = 0; i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
+    ObjectRef iface;
+    const VmErrorCode code = kelvraClasses_getInterface(ctx, cls, i, &iface);
+    if (code != VM_OK) return code;
+  }
+  return VM_OK;
+}
+READER_TEST_WEAK VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
+                                                                 void* argument, ObjectRef cls) {
+  VmErrorCode code = VM_OK;
+  if (kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) code = function(ctx, argument, cls);
+  for (int32_t i = 0; code == VM_OK && i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
+    ObjectRef iface;
+    code = kelvraClasses_getInterface(ctx, cls, i, &iface);
+    if (code == VM_OK) code = kelvraClasses_forEachSuperInterface(ctx, function, argument, iface);
+  }
+  return code;
+}
+READER_TEST_WEAK int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b) {
+  if (a == b) return 1;
+  if (a == 0 || b == 0 || kelvraGC_arrayLength(a) != kelvraGC_arrayLength(b)) return 0;
+  for (int32_t i = 0; i < kelvraGC_arrayLength(a); i++) {
+    if (kelvraGC_GetRefArray(a, i) != kelvraGC_GetRefArray(b, i)) return 0;
+  }
+  return 1;
+}
+inline bool readerTestMatches(ThreadContext* ctx, ObjectRef m, NameRef name, NameRef descriptor) {
+  NameRef n, d;
+  kelvraClasses_getMemberNameAndType(ctx, m, &n.holder, &n.index, &d.holder, &d.index);
+  return kelvraUTF8_equals(ctx, n.holder, n.index, name.holder, name.index) &&
+         kelvraUTF8_equals(ctx, d.holder, d.index, descriptor.holder, descriptor.index);
+}
+READER_TEST_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name,
+                                                         NameRef descriptor) {
+  for (int32_t i = 0; i < kelvraGC_arrayLength(array); i++) {
+    const ObjectRef m = kelvraGC_GetRefArray(array, i);
+    if (m != 0 && readerTestMatches(ctx, m, name, descriptor)) return i;
+  }
+  return -1;
+}
+READER_TEST_WEAK ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name,
+                                                          NameRef descriptor) {
+  for (ObjectRef m = first; m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
+    if (readerTestMatches(ctx, m, name, descriptor)) return m;
+  }
+  return 0;
+}
+// The Java access rule without host classes and magic accessors.
+READER_TEST_WEAK int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessing) {
+  const uint32_t flags = kelvraGC_getObjectWord(member, METHOD_FLAGS);
+  const ObjectRef declaring = kelvraGC_getObjectWord(member, METHOD_DECLARING_CLASS);
+  if ((flags & 0x1) || declaring == accessing) return 1;
+  if (flags & 0x2) return 0;
+  if (flags & 0x4) {
+    for (ObjectRef c = accessing; c != 0;) {
+      if (c == declaring) return 1;
+      ObjectRef s = 0;
+      kelvraClasses_getSuperclass(ctx, c, &s);
+      c = s;
+    }
+  }
+  const std::string a = readertest::classNameText(ctx, declaring), b = readertest::classNameText(ctx, accessing);
+  return a.substr(0, a.rfind('/') + 1) == b.substr(0, b.rfind('/') + 1) ? 1 : 0;
+}
+// The monitor of the VM's name set: one thread, nothing to wait for.
+VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) { return VM_OK; }
+VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef) { return VM_OK; }
