@@ -86,6 +86,14 @@ ObjectRef declaredMethod(ThreadContext* ctx, ObjectRef cls, int32_t b) {
   return m;
 }
 
+// The size of a method record: 11, 18 or 22 words. The block tree tells them apart: words 13-20
+// share one block and word 21 starts another.
+int32_t recordWords(ObjectRef m) {
+  if (kelvraGC_hasFieldAt(m, METHOD_PARAMETERS)) return METHOD_FULL_WORDS;
+  if (kelvraGC_hasFieldAt(m, METHOD_EXCEPTION_TABLE)) return METHOD_LONG_WORDS;
+  return METHOD_SHORT_WORDS;
+}
+
 bool hasConflictMessage(ObjectRef m) {
   return (getWord(m, METHOD_FLAGS) & METHOD_ACC_ABSTRACT) != 0 && kelvraGC_hasFieldAt(m, METHOD_SLOTS) &&
          getWord(m, METHOD_SLOTS) != 0;
@@ -140,7 +148,8 @@ VmErrorCode kelvraClasses_copyInterfaceMethod(ThreadContext* ctx, ObjectRef c, O
   *out = 0;
   const bool longRecords = kelvraGC_objectBlockCount(ctx, METHOD_LONG_WORDS) ==
                            kelvraGC_objectBlockCount(ctx, METHOD_FULL_WORDS);
-  const bool full = longRecords || kelvraGC_hasFieldAt(c, METHOD_LOCAL_VARIABLES);
+  const int32_t size = recordWords(c);
+  const bool full = longRecords || size == METHOD_FULL_WORDS;
   const bool native = (getWord(c, METHOD_FLAGS) & METHOD_ACC_NATIVE) != 0;
   const uint32_t bitmap = full ? (native ? METHOD_FULL_NATIVE_BITMAP : METHOD_FULL_BITMAP)
                                : (native ? METHOD_LONG_NATIVE_BITMAP : METHOD_LONG_BITMAP);
@@ -165,9 +174,7 @@ VmErrorCode kelvraClasses_copyInterfaceMethod(ThreadContext* ctx, ObjectRef c, O
   }
   setWord(copy, METHOD_ARGS_AND_LOCALS, (uint32_t(argumentWords) << 16) | (uint32_t(argumentWords) & 0xFFFF));
   if (kelvraClasses_isDefaultMethod(ctx, c)) {
-    const int32_t last = kelvraGC_hasFieldAt(c, METHOD_LOCAL_VARIABLES) ? METHOD_PARAMETERS
-                         : kelvraGC_hasFieldAt(c, METHOD_ARGS_AND_LOCALS) ? METHOD_STACK_AND_SIGNATURE
-                                                                          : METHOD_ARGS_AND_LOCALS - 1;
+    const int32_t last = size - 1;
     for (int32_t w = METHOD_ARGS_AND_LOCALS; w <= last; w++) {
       const uint32_t v = getWord(c, w);
       if (((bitmap >> w) & 1) != 0 || (w == METHOD_DECLARED_EXCEPTIONS && v != 0 && isReferenceWord(ctx, c, w))) {
@@ -390,7 +397,12 @@ VmErrorCode kelvraClasses_addInterfaceMethods(ThreadContext* ctx, ObjectRef cls,
       const ObjectRef e = kelvraGC_GetRefArray(table, slot);
       ObjectRef copy;
       if ((getWord(e, METHOD_FLAGS) & METHOD_ACC_ABSTRACT) != 0 && !hasConflictMessage(e)) {
-        error = kelvraClasses_copyInterfaceMethod(ctx, c, table, slot, &copy);
+        // An abstract method stays when a class declares it (class methods come first) or when its
+        // interface is more specific than this one; otherwise the default fills the slot.
+        const ObjectRef owner = getWord(e, METHOD_DECLARING_CLASS);
+        int32_t ownerIsMoreSpecific = isInterface(owner) ? 0 : 1;
+        if (!ownerIsMoreSpecific) error = kelvraClasses_implementsInterface(ctx, owner, iface, &ownerIsMoreSpecific);
+        if (error == VM_OK && !ownerIsMoreSpecific) error = kelvraClasses_copyInterfaceMethod(ctx, c, table, slot, &copy);
       } else if (kelvraClasses_isDefaultMethod(ctx, e)) {
         const ObjectRef owner = getWord(e, METHOD_DECLARING_CLASS);
         int32_t ownerIsMoreSpecific = 0, ifaceIsMoreSpecific = 0;
