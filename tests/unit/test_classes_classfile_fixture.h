@@ -70,10 +70,17 @@ struct ClassWorld {
     if (!in) return {};
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  // The class file from the first directory of the class path (then the boot directory) that has it.
   static Bytes classFile(const std::string& name) {
-    Bytes b = readFile(std::string(KELVRA_CLASSREADER_CLASSES) + "/" + name + ".class");
-    if (b.empty()) b = readFile(std::string(KELVRA_CLASSREADER_BOOT) + "/" + name + ".class");
-    return b;
+    const std::string path = std::string(KELVRA_CLASSREADER_CLASSES) + ":" + KELVRA_CLASSREADER_BOOT;
+    for (size_t start = 0; start < path.size();) {
+      size_t end = path.find(':', start);
+      if (end == std::string::npos) end = path.size();
+      Bytes b = end > start ? readFile(path.substr(start, end - start) + "/" + name + ".class") : Bytes();
+      if (!b.empty()) return b;
+      start = end + 1;
+    }
+    return {};
   }
   ObjectRef byteArray(const Bytes& bytes) {
     ObjectRef a = kelvraGC_allocArray8(ctx, int32_t(bytes.size()));
@@ -110,6 +117,30 @@ struct ClassWorld {
       return VM_ERR_CLASS_NOT_FOUND;
     }
     return define(bytes, out);
+  }
+  // Image classes by class number, each defined with the boot loader when the image lets it load
+  // the class, else with the application loader.
+  std::map<int32_t, ObjectRef> byNumber;
+  ObjectRef appLoader = 0;
+  VmErrorCode loadNumber(int32_t k, ObjectRef* out) {
+    auto found = byNumber.find(k);
+    if (found != byNumber.end()) {
+      *out = found->second;
+      return VM_OK;
+    }
+    VmErrorCode code = VM_ERR_CLASS_NOT_FOUND;
+    for (ObjectRef loader : {ObjectRef(0), appLoader}) {
+      ObjectRef reader = kelvraRider_createForRomClass(ctx, k);
+      kelvraGC_saveLocal(ctx, reader);
+      code = kelvraClasses_createClass(ctx, reader, loader, out);
+      kelvraGC_releaseLocal(ctx);
+      if (code != VM_ERR_CLASS_NOT_FOUND) break;
+    }
+    if (*out != 0) {
+      kelvraGC_addToRoots(ctx, *out);
+      byNumber[k] = *out;
+    }
+    return code;
   }
   ObjectRef get(const std::string& name) {
     ObjectRef c = 0;
@@ -156,6 +187,8 @@ struct ReaderVm {
     stackBase = ctx->stackTop;
     world = ClassWorld{};
     world.ctx = ctx;
+    world.appLoader = kelvraGC_allocObject(ctx, 0, 3);
+    kelvraGC_addToRoots(ctx, world.appLoader);
     recorded = Recorded{};
   }
   void destroy() {
@@ -261,15 +294,30 @@ READER_TEST_WEAK void kelvraClasses_finishClassState(ThreadContext*, ObjectRef c
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) =
       w | (uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT) | (uint32_t(code) << CLASS_ERROR_SHIFT);
 }
+// A class entry of the pool: an image class reference by number, else a class-file class by name.
+inline VmErrorCode readerTestLoadEntry(ThreadContext* ctx, ObjectRef cls, int32_t entry, ObjectRef* out) {
+  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  if (kelvraReading::poolTag(pool, entry) == kelvraReading::CP_IMAGE_CLASS) {
+    return readertest::world.loadNumber(kelvraGC_GetArray32Mix(pool, entry), out);
+  }
+  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
+}
 READER_TEST_WEAK VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef cls, ObjectRef* out) {
   const int32_t entry = int32_t(kelvraGC_getObjectWord(cls, CLASS_SUPER));
   *out = 0;
   if (entry == 0) return VM_OK;
-  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
+  return readerTestLoadEntry(ctx, cls, entry, out);
 }
 READER_TEST_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, ObjectRef* out) {
-  const int32_t entry = kelvraReading::u16ListElement(ctx, cls, CLASS_INTERFACES, i);
-  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
+  return readerTestLoadEntry(ctx, cls, kelvraReading::u16ListElement(ctx, cls, CLASS_INTERFACES, i), out);
+}
+ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef loader, int32_t k) {
+  auto found = readertest::world.byNumber.find(k);
+  if (found == readertest::world.byNumber.end()) return 0;
+  return ObjectRef(kelvraGC_getObjectWord(found->second, CLASS_LOADER)) == loader ? found->second : 0;
+}
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, NameRef, int32_t k, ObjectRef* out) {
+  return readertest::world.loadNumber(k, out);
 }
 READER_TEST_WEAK VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef cls) {
   for (int32_t i = 0; i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {

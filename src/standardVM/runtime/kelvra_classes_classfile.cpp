@@ -173,12 +173,15 @@ VmErrorCode checkClassFilePool(ThreadContext* ctx, ObjectRef cls, ObjectRef pool
 // The loading list of the thread: push the class unless a class of that name and loader is there.
 VmErrorCode pushLoading(ThreadContext* ctx, ObjectRef cls, ObjectRef loader) {
   if (ctx->loadingClasses == 0) {
+    // The list lives as long as the thread context: its head is a collector root.
     kelvraGC_saveLocal(ctx, cls);
-    ctx->loadingClasses = kelvraList_new(ctx);
+    ObjectRef head = kelvraList_new(ctx);
+    kelvraGC_saveLocal(ctx, head);
+    const bool rooted = head != 0 && kelvraGC_addToRoots(ctx, head) != 0;
     kelvraGC_releaseLocal(ctx);
-    if (ctx->loadingClasses == 0) {
-      return fail(ctx, VM_ERR_OUT_OF_MEMORY, "failed allocating loading classes data structure");
-    }
+    kelvraGC_releaseLocal(ctx);
+    if (!rooted) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "failed allocating loading classes data structure");
+    ctx->loadingClasses = head;
   }
   const ObjectRef head = ctx->loadingClasses;
   const NameRef name = className(cls);

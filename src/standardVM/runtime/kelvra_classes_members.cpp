@@ -104,7 +104,8 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
           p += 3;
         } else {
           value = uint32_t(p - start);
-          p += 2 + u2();
+          const uint32_t length = u2();
+          p += length;
         }
         break;
       case CP_INTEGER: case CP_FLOAT: value = u4(); break;
@@ -513,8 +514,6 @@ VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, Objec
   ObjectRef previous = 0;
   kelvraGC_saveLocal(ctx, reader);
   kelvraGC_saveLocal(ctx, cls);
-  kelvraGC_saveLocal(ctx, 0);   // the previous field
-  const int32_t previousSlot = ctx->stackTop - 1;
   for (int32_t f = 0; f < count && error == VM_OK && !kelvraRider_hasError(reader); f++) {
     kelvraGC_pollSyncPoint(ctx);
     ObjectRef scratch = kelvraGC_allocObject(ctx, FIELD_BITMAP, FIELD_WORDS_WITH_SIGNATURE);
@@ -526,6 +525,7 @@ VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, Objec
     uint32_t access = uint32_t(kelvraRider_readIndex(reader));
     error = readMemberName(ctx, reader, cls, scratch, false);
     kelvraGC_setObjectRefWord(ctx, scratch, FIELD_DECLARING_CLASS, cls);
+    setWord(scratch, FIELD_FLAGS, image ? MEMBER_IN_IMAGE : 0);   // where the name is, for the descriptor
     if (error == VM_OK && !kelvraRider_hasError(reader)) {
       const int32_t c = descriptorFirst(ctx, scratch);
       const bool isStatic = (access & 0x0008) != 0;
@@ -572,15 +572,13 @@ VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, Objec
           kelvraGC_setObjectRefWord(ctx, field, FIELD_DECLARING_CLASS, cls);
           if (previous == 0) kelvraGC_setObjectRefWord(ctx, cls, CLASS_FIELDS, field);
           else kelvraGC_setObjectRefWord(ctx, previous, FIELD_NEXT, field);
-          previous = field;
-          ctx->refTags[previousSlot] = field;
+          previous = field;   // reachable through the class's field chain
           if (!isStatic) setWord(field, FIELD_OFFSET_OR_VALUE, uint32_t(placeField(&l, c)));
         }
       }
     }
     kelvraGC_releaseLocal(ctx);
   }
-  kelvraGC_releaseLocal(ctx);
   if (error == VM_OK && l.w > int32_t(CLASS_LAYOUT_WORDS_MASK)) {
     error = failIndex(ctx, cls, "instances of %d words are too large in '%C'", l.w);
   }
@@ -844,8 +842,6 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
     return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc method");
   }
   kelvraGC_saveLocal(ctx, empty);
-  kelvraGC_saveLocal(ctx, 0);
-  const int32_t previousSlot = ctx->stackTop - 1;
   ObjectRef previous = 0;
   VmErrorCode error = VM_OK;
   bool allStrict = count > 0;
@@ -1030,8 +1026,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
         }
         if (previous == 0) kelvraGC_setObjectRefWord(ctx, cls, CLASS_METHODS, record);
         else kelvraGC_setObjectRefWord(ctx, previous, METHOD_NEXT, record);
-        previous = record;
-        ctx->refTags[previousSlot] = record;
+        previous = record;   // reachable through the class's method chain
       }
     }
     kelvraGC_releaseLocal(ctx);
@@ -1039,7 +1034,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
   if (error == VM_OK && allStrict && !kelvraRider_hasError(reader)) {
     setWord(cls, CLASS_STATE_AND_ACCESS, getWord(cls, CLASS_STATE_AND_ACCESS) | ACC_CLASS_ALL_STRICT);
   }
-  for (int32_t i = 0; i < 4; i++) kelvraGC_releaseLocal(ctx);
+  for (int32_t i = 0; i < 3; i++) kelvraGC_releaseLocal(ctx);
   return error;
 }
 
