@@ -354,12 +354,12 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly) {
     const VmErrorCode code = world.define(Bytes(whole.begin(), whole.begin() + long(n)), &cls);
     ASSERT_NE(code, VM_OK) << "prefix of " << n << " bytes";
     EXPECT_EQ(cls, 0u);
-    EXPECT_EQ(code, VM_ERR_CLASS_FORMAT_ERROR) << n << ": " << recorded.message;
+    EXPECT_EQ(code, kelvraReading::ERR_CLASS_FORMAT) << n << ": " << recorded.message;
   }
   Bytes longer = whole;
   longer.push_back(0);
   ObjectRef cls = 1;
-  EXPECT_EQ(world.define(longer, &cls), VM_ERR_CLASS_FORMAT_ERROR);
+  EXPECT_EQ(world.define(longer, &cls), kelvraReading::ERR_CLASS_FORMAT);
   EXPECT_EQ(recorded.message, "class file too short or too long for 'cr/Code'");
 }
 
@@ -368,7 +368,7 @@ TEST_F(ClassFileTest, SuperclassChecks) {
   Parts p;
   p.pool[2] = Parts::utf8("cr/A");
   ObjectRef cls = 1;
-  EXPECT_EQ(world.define(p.bytes(), &cls), VM_ERR_INCOMPATIBLE_CLASS_CHANGE);
+  EXPECT_EQ(world.define(p.bytes(), &cls), kelvraReading::ERR_INCOMPATIBLE_CLASS_CHANGE);
   EXPECT_EQ(recorded.message, "interface 'cr/A' can not be super class of 'T'");
   EXPECT_EQ(cls, 0u);
 
@@ -381,7 +381,7 @@ TEST_F(ClassFileTest, SuperclassChecks) {
   world.overrides["X"] = x.bytes();
   world.overrides["Y"] = y.bytes();
   ObjectRef found = 1;
-  EXPECT_EQ(world.load("X", &found), VM_ERR_CLASS_CIRCULARITY);
+  EXPECT_EQ(world.load("X", &found), kelvraReading::ERR_CLASS_CIRCULARITY);
   EXPECT_EQ(recorded.message, "X");
   EXPECT_EQ(found, 0u);
   EXPECT_EQ(v.ctx->loadingDepth, 0);

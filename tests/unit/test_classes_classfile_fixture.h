@@ -3,7 +3,9 @@
 // the boot loader. The functions of the lookup, loading, linking and constant-pool modules that
 // the reader calls are stood in for here (they replace the runtime's weak placeholders): they
 // resolve superclasses and interfaces through the class world and keep the error record of the
-// thread. Delete each stand-in when its module's definition is in the runtime.
+// thread. The signatures are those of the modules' own headers; delete each stand-in when its
+// module's definition is in the runtime (the constant pool and error record with the constant-pool
+// module; the loading, linking, lookup and access functions with the class-loading module).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -112,9 +114,9 @@ struct ClassWorld {
     Bytes bytes = given != overrides.end() ? given->second : classFile(name);
     if (bytes.empty()) {
       *out = 0;
-      recorded.code = VM_ERR_CLASS_NOT_FOUND;
+      recorded.code = kelvraReading::ERR_CLASS_NOT_FOUND;
       recorded.message = name;
-      return VM_ERR_CLASS_NOT_FOUND;
+      return kelvraReading::ERR_CLASS_NOT_FOUND;
     }
     return define(bytes, out);
   }
@@ -128,13 +130,13 @@ struct ClassWorld {
       *out = found->second;
       return VM_OK;
     }
-    VmErrorCode code = VM_ERR_CLASS_NOT_FOUND;
+    VmErrorCode code = kelvraReading::ERR_CLASS_NOT_FOUND;
     for (ObjectRef loader : {ObjectRef(0), appLoader}) {
       ObjectRef reader = kelvraRider_createForRomClass(ctx, k);
       kelvraGC_saveLocal(ctx, reader);
       code = kelvraClasses_createClass(ctx, reader, loader, out);
       kelvraGC_releaseLocal(ctx);
-      if (code != VM_ERR_CLASS_NOT_FOUND) break;
+      if (code != kelvraReading::ERR_CLASS_NOT_FOUND) break;
     }
     if (*out != 0) {
       kelvraGC_addToRoots(ctx, *out);
@@ -235,7 +237,10 @@ READER_TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErr
   readertest::recorded.errors++;
   return code;
 }
-READER_TEST_WEAK void kelvraExceptions_clearError(ThreadContext*) { readertest::recorded.code = 0; }
+READER_TEST_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
+  readertest::recorded.code = 0;
+  return VM_OK;
+}
 // Formats %C (class name), %Q (method name and descriptor) and %d into a byte[].
 READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   va_list args;
@@ -266,33 +271,36 @@ READER_TEST_WEAK ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owne
   if (pool != 0) kelvraGC_setObjectRefWord(ctx, owner, CLASS_CPOOL_DATA, pool);
   return pool;
 }
-READER_TEST_WEAK void kelvraCPool_setTag(ObjectRef pool, int32_t i, int32_t tag) {
+READER_TEST_WEAK void kelvraCPool_setTag(ThreadContext*, ObjectRef pool, int32_t i, int32_t tag) {
   const int32_t n = kelvraReading::poolEntryCount(pool);
   const int32_t slot = n + i / 6;
   kelvraGC_SetArray32Mix(pool, slot, int32_t(uint32_t(kelvraGC_GetArray32Mix(pool, slot)) | (uint32_t(tag) << (5 * (i % 6)))));
 }
-READER_TEST_WEAK NameRef kelvraCPool_getClassName(ThreadContext*, ObjectRef pool, int32_t i) {
-  return NameRef{pool, kelvraGC_GetArray32Mix(pool, i)};
+READER_TEST_WEAK void kelvraCPool_getClassName(ThreadContext*, ObjectRef pool, int32_t i, ObjectRef* holder,
+                                               int32_t* index) {
+  *holder = pool;
+  *index = kelvraGC_GetArray32Mix(pool, i);
 }
 READER_TEST_WEAK ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { return 0; }
 READER_TEST_WEAK void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) {}
 READER_TEST_WEAK ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { return 0; }
-READER_TEST_WEAK ObjectRef kelvraClasses_systemClassLoader(ThreadContext*) { return 0; }
 READER_TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) { readertest::recorded.lockDepth++; }
 READER_TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { readertest::recorded.lockDepth--; }
-READER_TEST_WEAK void kelvraClasses_setClassState(ObjectRef cls, int32_t state) {
+READER_TEST_WEAK void kelvraClasses_setClassState(ThreadContext*, ObjectRef cls, int32_t state) {
   uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS);
   if (((w & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) == uint32_t(KELVRA_CLASS_STATE_ERROR)) return;
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = (w & ~CLASS_STATE_MASK) | (uint32_t(state) << CLASS_STATE_SHIFT);
 }
-READER_TEST_WEAK void kelvraClasses_finishClassState(ThreadContext*, ObjectRef cls, VmErrorCode code, int32_t state) {
+READER_TEST_WEAK VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef cls, VmErrorCode code,
+                                                          int32_t state) {
   if (code == VM_OK) {
-    kelvraClasses_setClassState(cls, state);
-    return;
+    kelvraClasses_setClassState(ctx, cls, state);
+    return VM_OK;
   }
   uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) =
       w | (uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT) | (uint32_t(code) << CLASS_ERROR_SHIFT);
+  return code;
 }
 // A class entry of the pool: an image class reference by number, else a class-file class by name.
 inline VmErrorCode readerTestLoadEntry(ThreadContext* ctx, ObjectRef cls, int32_t entry, ObjectRef* out) {
@@ -308,7 +316,8 @@ READER_TEST_WEAK VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, Obj
   if (entry == 0) return VM_OK;
   return readerTestLoadEntry(ctx, cls, entry, out);
 }
-READER_TEST_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, ObjectRef* out) {
+READER_TEST_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, int32_t,
+                                                       ObjectRef* out) {
   return readerTestLoadEntry(ctx, cls, kelvraReading::u16ListElement(ctx, cls, CLASS_INTERFACES, i), out);
 }
 ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef loader, int32_t k) {
@@ -316,13 +325,13 @@ ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef loader, in
   if (found == readertest::world.byNumber.end()) return 0;
   return ObjectRef(kelvraGC_getObjectWord(found->second, CLASS_LOADER)) == loader ? found->second : 0;
 }
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, NameRef, int32_t k, ObjectRef* out) {
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t k, ObjectRef* out) {
   return readertest::world.loadNumber(k, out);
 }
 READER_TEST_WEAK VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef cls) {
   for (int32_t i = 0; i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
     ObjectRef iface;
-    const VmErrorCode code = kelvraClasses_getInterface(ctx, cls, i, &iface);
+    const VmErrorCode code = kelvraClasses_getInterface(ctx, cls, i, 0, &iface);
     if (code != VM_OK) return code;
   }
   return VM_OK;
@@ -333,12 +342,12 @@ READER_TEST_WEAK VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* 
   if (kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) code = function(ctx, argument, cls);
   for (int32_t i = 0; code == VM_OK && i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
     ObjectRef iface;
-    code = kelvraClasses_getInterface(ctx, cls, i, &iface);
+    code = kelvraClasses_getInterface(ctx, cls, i, 0, &iface);
     if (code == VM_OK) code = kelvraClasses_forEachSuperInterface(ctx, function, argument, iface);
   }
   return code;
 }
-READER_TEST_WEAK int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b) {
+READER_TEST_WEAK int32_t kelvraClasses_refArraysEqual(ThreadContext*, ObjectRef a, ObjectRef b) {
   if (a == b) return 1;
   if (a == 0 || b == 0 || kelvraGC_arrayLength(a) != kelvraGC_arrayLength(b)) return 0;
   for (int32_t i = 0; i < kelvraGC_arrayLength(a); i++) {
@@ -352,16 +361,18 @@ inline bool readerTestMatches(ThreadContext* ctx, ObjectRef m, NameRef name, Nam
   return kelvraUTF8_equals(ctx, n.holder, n.index, name.holder, name.index) &&
          kelvraUTF8_equals(ctx, d.holder, d.index, descriptor.holder, descriptor.index);
 }
-READER_TEST_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name,
-                                                         NameRef descriptor) {
+READER_TEST_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
+  const NameRef name{nameHolder, nameIndex}, descriptor{descHolder, descIndex};
   for (int32_t i = 0; i < kelvraGC_arrayLength(array); i++) {
     const ObjectRef m = kelvraGC_GetRefArray(array, i);
     if (m != 0 && readerTestMatches(ctx, m, name, descriptor)) return i;
   }
   return -1;
 }
-READER_TEST_WEAK ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name,
-                                                          NameRef descriptor) {
+READER_TEST_WEAK ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
+                                                          int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
+  const NameRef name{nameHolder, nameIndex}, descriptor{descHolder, descIndex};
   for (ObjectRef m = first; m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
     if (readerTestMatches(ctx, m, name, descriptor)) return m;
   }

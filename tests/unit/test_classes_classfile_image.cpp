@@ -138,7 +138,7 @@ TEST_F(ImageReaderTest, TheBootLoaderTakesOnlyClassesMarkedForIt) {
   ObjectRef reader = kelvraRider_createForRomClass(v.ctx, k);
   kelvraGC_saveLocal(v.ctx, reader);
   ObjectRef cls = 1;
-  EXPECT_EQ(kelvraClasses_createClass(v.ctx, reader, 0, &cls), VM_ERR_CLASS_NOT_FOUND);
+  EXPECT_EQ(kelvraClasses_createClass(v.ctx, reader, 0, &cls), kelvraReading::ERR_CLASS_NOT_FOUND);
   kelvraGC_releaseLocal(v.ctx);
   EXPECT_EQ(recorded.message, "bootclassloader must not load application classes from ROM");
   EXPECT_EQ(cls, 0u);

@@ -303,14 +303,6 @@ int32_t kelvraClasses_typeCode(int32_t c);
 void kelvraClasses_installPrintConversions();
 
 // ---- Class reader, member readers and instance layout, method tables --------------------------
-// VM error codes of the class reader.
-constexpr VmErrorCode VM_ERR_CLASS_NOT_FOUND = 19;
-constexpr VmErrorCode VM_ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
-constexpr VmErrorCode VM_ERR_CLASS_FORMAT_ERROR = 22;
-constexpr VmErrorCode VM_ERR_UNSUPPORTED_CLASS_VERSION = 23;
-constexpr VmErrorCode VM_ERR_SUPER_CLASS_IN_ERROR = 25;
-constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode VM_ERR_CLASS_CIRCULARITY = 28;
 // Slot 0 of the pool of a class read from a class file.
 constexpr int32_t CPOOL_CLASS_FILE_MARK = 0xFFFFFF;
 // Ancestor display: word 1 the depth d, words 2 .. d + 1 the superclasses from the top down.
@@ -348,46 +340,58 @@ int32_t kelvraClasses_finalizeSlot();
 // The method-table index of a method (0xFFF: none).
 inline uint32_t kelvraClasses_methodTableIndex(uint32_t flags) { return flags >> METHOD_MT_INDEX_SHIFT; }
 
-// Functions of the lookup, loading, linking, subtype and constant-pool modules that the class
-// reader calls (weak placeholders in kelvra_classes_placeholders_reader.cpp until they exist).
+// Functions of the lookup, loading, linking, subtype, constant-pool and error modules that the
+// class reader calls, as those modules declare them (weak placeholders in
+// kelvra_classes_placeholders_reader.cpp until they are in the runtime).
 using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
 ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
-void kelvraCPool_setTag(ObjectRef pool, int32_t i, int32_t tag);
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i);
+void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
+                              int32_t* index);
 void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
 ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
+// java/lang/Class among the well-known classes of the bootstrap (0 before it).
 ObjectRef kelvraClasses_javaLangClass(ThreadContext* ctx);
-VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef cls, ObjectRef* superclass);
+VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);
 void kelvraClasses_exitClassLock(ThreadContext* ctx);
-void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef cls, VmErrorCode code, int32_t state);
-void kelvraClasses_setClassState(ObjectRef cls, int32_t state);
+VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                           int32_t state);
+void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
 VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
-                                         NameRef name, ObjectRef* lock);
+                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
 VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmErrorCode code);
-VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef cls, ObjectRef loader);
-VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef cls);
-VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, ObjectRef* iface);
+VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader);
+VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, int32_t link,
+                                       ObjectRef* out);
 VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
-                                                void* argument, ObjectRef cls);
-int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name,
-                                        NameRef descriptor);
-ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name,
-                                         NameRef descriptor);
-int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessing);
+                                                void* argument, ObjectRef classRecord);
+int32_t kelvraClasses_refArraysEqual(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                        int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
+                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessor);
 ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, NameRef name,
-                                               int32_t classNumber, ObjectRef* out);
-ObjectRef kelvraClasses_systemClassLoader(ThreadContext* ctx);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-void kelvraExceptions_clearError(ThreadContext* ctx);
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
 ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 // Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
 namespace kelvraReading {
+// VM error codes of the class reader.
+constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode ERR_CLASS_FORMAT = 22;
+constexpr VmErrorCode ERR_UNSUPPORTED_VERSION = 23;
+constexpr VmErrorCode ERR_SUPER_CLASS_IN_ERROR = 25;
+constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode ERR_CLASS_CIRCULARITY = 28;
 enum PoolTag : int32_t {
   CP_UTF8 = 1, CP_INTEGER = 3, CP_FLOAT = 4, CP_LONG = 5, CP_DOUBLE = 6, CP_CLASS = 7, CP_STRING = 8,
   CP_FIELDREF = 9, CP_METHODREF = 10, CP_INTERFACE_METHODREF = 11, CP_NAME_AND_TYPE = 12,

@@ -46,7 +46,7 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
         }
         ObjectRef canonical = bytes;
         if (!kelvraRider_hasError(reader)) {
-          if (loader == 0 || loader == kelvraClasses_systemClassLoader(ctx)) {
+          if (loader == 0 || loader == ctx->vm->systemClassLoader) {
             canonical = kelvraUTF8_intern(ctx, bytes);
             if (canonical == 0) {
               kelvraGC_releaseLocal(ctx);
@@ -73,7 +73,7 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
           break;
         }
         kelvraGC_SetArray32Mix(pool, i, int32_t(kelvraRider_readU4(reader)));
-        kelvraCPool_setTag(pool, i, tag);
+        kelvraCPool_setTag(ctx, pool, i, tag);
         i++;
         kelvraGC_SetArray32Mix(pool, i, int32_t(kelvraRider_readU4(reader)));
         continue;
@@ -90,11 +90,11 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
         break;
       }
       case CP_IMAGE_CLASS:
-        error = fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "illegal internal tag in CPool");
+        error = fail(ctx, ERR_CLASS_FORMAT, "illegal internal tag in CPool");
         break;
       case CP_METHOD_HANDLE:
         if (major < 51) {
-          error = fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "CONSTANT_MethodHandle tag not supported in CPool");
+          error = fail(ctx, ERR_CLASS_FORMAT, "CONSTANT_MethodHandle tag not supported in CPool");
           break;
         } else {
           const uint32_t kind = kelvraRider_readU1(reader);
@@ -103,14 +103,14 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
         break;
       case CP_METHOD_TYPE:
         if (major < 51) {
-          error = fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "CONSTANT_MethodType tag not supported in CPool");
+          error = fail(ctx, ERR_CLASS_FORMAT, "CONSTANT_MethodType tag not supported in CPool");
           break;
         }
         kelvraGC_SetArray32Mix(pool, i, int32_t(kelvraRider_readU2(reader)));
         break;
       case CP_INVOKE_DYNAMIC:
         if (major < 51) {
-          error = fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "CONSTANT_InvokeDynamic tag not supported in CPool");
+          error = fail(ctx, ERR_CLASS_FORMAT, "CONSTANT_InvokeDynamic tag not supported in CPool");
           break;
         } else {
           const uint32_t a = kelvraRider_readU2(reader);
@@ -118,10 +118,10 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
         }
         break;
       default:
-        error = fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "illegal tag in CPool");
+        error = fail(ctx, ERR_CLASS_FORMAT, "illegal tag in CPool");
         break;
     }
-    if (error == VM_OK) kelvraCPool_setTag(pool, i, tag);
+    if (error == VM_OK) kelvraCPool_setTag(ctx, pool, i, tag);
   }
   return error;
 }
@@ -191,7 +191,7 @@ VmErrorCode pushLoading(ThreadContext* ctx, ObjectRef cls, ObjectRef loader) {
     if (other == 0 || ObjectRef(kelvraGC_getObjectWord(other, CLASS_LOADER)) != loader) continue;
     const NameRef otherName = className(other);
     if (kelvraUTF8_equals(ctx, name.holder, name.index, otherName.holder, otherName.index)) {
-      return failClass(ctx, VM_ERR_CLASS_CIRCULARITY, "%C", cls);
+      return failClass(ctx, ERR_CLASS_CIRCULARITY, "%C", cls);
     }
   }
   kelvraGC_saveLocal(ctx, cls);
@@ -228,10 +228,10 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     const uint32_t minor = kelvraRider_readU2(reader);
     major = int32_t(kelvraRider_readU2(reader));
     if (kelvraRider_hasError(reader) || magic != CLASS_FILE_MAGIC) {
-      return fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "magic number incorrect");
+      return fail(ctx, ERR_CLASS_FORMAT, "magic number incorrect");
     }
     if (!((major >= 45 && major <= 51) || (major == 52 && minor == 0))) {
-      return fail(ctx, VM_ERR_UNSUPPORTED_CLASS_VERSION, "class file version not supported");
+      return fail(ctx, ERR_UNSUPPORTED_VERSION, "class file version not supported");
     }
   }
   setWord(cls, CLASS_LAYOUT, uint32_t(major - CLASS_FILE_BASE_VERSION) << CLASS_LAYOUT_VERSION_SHIFT);
@@ -242,7 +242,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     count = kelvraRider_readIndex(reader);
   } else {
     count = int32_t(kelvraRider_readU2(reader));
-    if (count < 1) return fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "CPool too small");
+    if (count < 1) return fail(ctx, ERR_CLASS_FORMAT, "CPool too small");
   }
   const ObjectRef pool = kelvraCPool_create(ctx, cls, count);
   if (pool == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc cpool data");
@@ -267,7 +267,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   uint32_t access = kelvraRider_readU2(reader);
   if (image) {
     if (loader == 0 && (access & ACC_CLASS_OF_BOOTLOADER) == 0) {
-      return fail(ctx, VM_ERR_CLASS_NOT_FOUND, "bootclassloader must not load application classes from ROM");
+      return fail(ctx, ERR_CLASS_NOT_FOUND, "bootclassloader must not load application classes from ROM");
     }
     access |= ACC_CLASS_IN_ROM;
   } else {
@@ -282,7 +282,8 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     if (kelvraRider_hasError(reader)) return kelvraRider_checkEnd(ctx, reader, cls);
     return failIndex(ctx, cls, "this_class %d is not a class entry", thisIndex);
   }
-  const NameRef name = kelvraCPool_getClassName(ctx, pool, thisIndex);
+  NameRef name;
+  kelvraCPool_getClassName(ctx, pool, thisIndex, &name.holder, &name.index);
   setWord(cls, CLASS_THIS_CLASS, uint32_t(name.index));
   if (!image) {
     error = checkClassName(ctx, cls, name.index);
@@ -290,7 +291,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   }
 
   // Loading state and the thread's loading list.
-  kelvraClasses_setClassState(cls, KELVRA_CLASS_STATE_LOADING);
+  kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_LOADING);
   kelvraClasses_setObjectClass(ctx, cls, kelvraClasses_javaLangClass(ctx), kelvraClasses_currentAllocationArea(ctx));
   error = pushLoading(ctx, cls, loader);
   if (error != VM_OK) return error;
@@ -308,15 +309,15 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     if (error != VM_OK) return error;
     const int32_t state = classState(superclass);
     if (state == KELVRA_CLASS_STATE_LOADING) {
-      return failClass2(ctx, VM_ERR_CLASS_FORMAT_ERROR, "cyclic inheritance: '%C' parent or '%C'", superclass, cls);
+      return failClass2(ctx, ERR_CLASS_FORMAT, "cyclic inheritance: '%C' parent or '%C'", superclass, cls);
     }
-    if (state == KELVRA_CLASS_STATE_ERROR) return failClass(ctx, VM_ERR_SUPER_CLASS_IN_ERROR, "'%C'", superclass);
+    if (state == KELVRA_CLASS_STATE_ERROR) return failClass(ctx, ERR_SUPER_CLASS_IN_ERROR, "'%C'", superclass);
     if (getWord(superclass, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) {
-      return failClass2(ctx, VM_ERR_INCOMPATIBLE_CLASS_CHANGE, "interface '%C' can not be super class of '%C'",
+      return failClass2(ctx, ERR_INCOMPATIBLE_CLASS_CHANGE, "interface '%C' can not be super class of '%C'",
                         superclass, cls);
     }
   } else if (!isNamed(ctx, cls, "$template$") && !isNamed(ctx, cls, "java/lang/Object")) {
-    return failClass(ctx, VM_ERR_CLASS_FORMAT_ERROR, "class has no super class: '%C'", cls);
+    return failClass(ctx, ERR_CLASS_FORMAT, "class has no super class: '%C'", cls);
   }
   kelvraGC_saveLocal(ctx, superclass);
   error = kelvraClasses_buildAncestors(ctx, cls, superclass);
@@ -409,7 +410,7 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
   kelvraGC_saveLocal(ctx, loader);
   kelvraGC_saveLocal(ctx, patches);
   kelvraGC_saveLocal(ctx, protectionDomain);
-  VmErrorCode error = kelvraClasses_lockForLoading(ctx, loader, 0, NameRef{0, -1}, &lock);
+  VmErrorCode error = kelvraClasses_lockForLoading(ctx, loader, 0, 0, -1, &lock);
   if (error == VM_OK) {
     kelvraGC_saveLocal(ctx, lock);
     ObjectRef cls = 0;
@@ -419,7 +420,7 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
       if (patches != 0) kelvraCPool_applyPatches(ctx, getWord(cls, CLASS_CPOOL_DATA), patches);
       kelvraGC_setObjectRefWord(ctx, cls, CLASS_PROTECTION_DOMAIN, protectionDomain);
       error = kelvraClasses_registerClass(ctx, cls, loader);
-      if (error == VM_ERR_CLASS_REDEFINED && tolerateRedefinition) {
+      if (error == ERR_CLASS_REDEFINED && tolerateRedefinition) {
         kelvraExceptions_clearError(ctx);
         error = VM_OK;
       }

@@ -71,7 +71,7 @@ VmErrorCode failIndex(ThreadContext* ctx, ObjectRef cls, const char* format, int
   kelvraGC_saveLocal(ctx, cls);
   ObjectRef message = kelvraMisc_createJavaString(ctx, format, value, cls);
   kelvraGC_releaseLocal(ctx);
-  return kelvraExceptions_setError(ctx, VM_ERR_CLASS_FORMAT_ERROR, message);
+  return kelvraExceptions_setError(ctx, ERR_CLASS_FORMAT, message);
 }
 
 VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, int32_t count, bool namePool) {
@@ -111,7 +111,7 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
       case CP_INTEGER: case CP_FLOAT: value = u4(); break;
       case CP_LONG: case CP_DOUBLE:
         kelvraGC_SetArray32Mix(pool, i, int32_t(u4()));
-        kelvraCPool_setTag(pool, i, tag);
+        kelvraCPool_setTag(ctx, pool, i, tag);
         i++;
         value = u4();
         kelvraGC_SetArray32Mix(pool, i, int32_t(value));
@@ -125,10 +125,10 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
         break;
       case CP_METHOD_HANDLE: value = uint32_t(*p++) << 16; value |= uint32_t(packed()) & 0xFFFF; break;
       default:
-        return fail(ctx, VM_ERR_CLASS_FORMAT_ERROR, "illegal tag in CPool");
+        return fail(ctx, ERR_CLASS_FORMAT, "illegal tag in CPool");
     }
     kelvraGC_SetArray32Mix(pool, i, int32_t(value));
-    kelvraCPool_setTag(pool, i, tag);
+    kelvraCPool_setTag(ctx, pool, i, tag);
   }
   kelvraRider_skip(reader, int32_t(p - kelvraRider_currentPointer(reader)));
   return VM_OK;
@@ -981,7 +981,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
       uint32_t index = METHOD_MT_INDEX_NONE;
       if (isInterface && kelvraClasses_isVirtualMethod(ctx, m)) {
         if (number >= MAX_METHODS) {
-          error = failClass(ctx, VM_ERR_CLASS_FORMAT_ERROR, " too many methods (more than 4095) in class '%C'", cls);
+          error = failClass(ctx, ERR_CLASS_FORMAT, " too many methods (more than 4095) in class '%C'", cls);
         }
         index = uint32_t(number);
       }

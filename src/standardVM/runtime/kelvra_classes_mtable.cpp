@@ -228,7 +228,7 @@ VmErrorCode kelvraClasses_readImageMethodTable(ThreadContext* ctx, ObjectRef rea
     if (a != -1) {
       owner = kelvraClasses_lookupByClassNumber(ctx, loader, a);
       if (owner == 0) {
-        error = kelvraClasses_loadClassHeapContext(ctx, loader, NameRef{0, -1}, a, &owner);
+        error = kelvraClasses_loadClassHeapContext(ctx, loader, 0, -1, a, &owner);
         if (error != VM_OK) break;
       }
     }
@@ -306,7 +306,7 @@ VmErrorCode kelvraClasses_buildMethodTable(ThreadContext* ctx, ObjectRef cls) {
         setTableIndex(m, METHOD_MT_INDEX_NONE);
       } else {
         if (next > MAX_TABLE_INDEX) {
-          error = failClass(ctx, VM_ERR_CLASS_FORMAT_ERROR, " too many methods (more than 4095) in class '%C'", cls);
+          error = failClass(ctx, ERR_CLASS_FORMAT, " too many methods (more than 4095) in class '%C'", cls);
           break;
         }
         if (d < 1 && isFinalizeMethod(ctx, m)) gFinalizeSlot = next;
@@ -346,7 +346,7 @@ VmErrorCode kelvraClasses_implementsInterface(ThreadContext* ctx, ObjectRef cls,
     const int32_t n = u16ListLength(ctx, c, CLASS_INTERFACES);
     for (int32_t i = 0; i < n && *flag == 0 && error == VM_OK; i++) {
       ObjectRef direct = 0;
-      error = kelvraClasses_getInterface(ctx, c, i, &direct);
+      error = kelvraClasses_getInterface(ctx, c, i, 1, &direct);
       if (error == VM_OK && direct != 0) error = kelvraClasses_implementsInterface(ctx, direct, iface, flag);
     }
     ObjectRef superclass = 0;
@@ -369,7 +369,7 @@ VmErrorCode kelvraClasses_addInterfaceMethods(ThreadContext* ctx, ObjectRef cls,
     NameRef name, descriptor;
     memberNames(ctx, c, &name, &descriptor);
     ObjectRef table = getWord(cls, CLASS_MT);
-    const int32_t slot = table == 0 ? -1 : kelvraClasses_findMemberInArray(ctx, table, name, descriptor);
+    const int32_t slot = table == 0 ? -1 : kelvraClasses_findMemberInArray(ctx, table, name.holder, name.index, descriptor.holder, descriptor.index);
     if (slot < 0) {
       const int32_t length = table == 0 ? 0 : kelvraGC_arrayLength(table);
       ObjectRef grown = table == 0 ? kelvraGC_allocRefArray(ctx, 1) : kelvraGC_resizeRefArray(ctx, table, length + 1);
@@ -379,7 +379,8 @@ VmErrorCode kelvraClasses_addInterfaceMethods(ThreadContext* ctx, ObjectRef cls,
         kelvraGC_setObjectRefWord(ctx, cls, CLASS_MT, grown);
         ObjectRef match = 0;
         for (ObjectRef k = cls; k != 0 && error == VM_OK;) {
-          ObjectRef found = kelvraClasses_findMemberInList(ctx, getWord(k, CLASS_METHODS), name, descriptor);
+          ObjectRef found = kelvraClasses_findMemberInList(ctx, getWord(k, CLASS_METHODS), name.holder, name.index, descriptor.holder,
+                                                           descriptor.index);
           if (found != 0 && kelvraClasses_isPublicVirtualMethod(ctx, found)) {
             match = found;
             break;
@@ -465,7 +466,7 @@ VmErrorCode kelvraClasses_addDefaultMethods(ThreadContext* ctx, ObjectRef cls) {
   }
   ObjectRef argument = cls;
   if (error == VM_OK) error = kelvraClasses_forEachSuperInterface(ctx, visitInterface, &argument, cls);
-  if (error == VM_OK && superTable != 0 && kelvraClasses_refArraysEqual(getWord(cls, CLASS_MT), superTable)) {
+  if (error == VM_OK && superTable != 0 && kelvraClasses_refArraysEqual(ctx, getWord(cls, CLASS_MT), superTable)) {
     kelvraGC_setObjectRefWord(ctx, cls, CLASS_MT, superTable);
   }
   kelvraGC_releaseLocal(ctx);

@@ -1,71 +1,49 @@
-// Placeholders for the functions of the lookup, loading, linking, subtype and constant-pool modules
-// that the class reader calls. Each is weak, so the module's own definition replaces it; until then
-// a call stops the VM with the "not yet implemented" halt naming the function.
+// Placeholders for the functions that the class reader calls from modules not in the runtime yet
+// (lookup, loading, linking, subtype tests, constant pool, errors). Each is weak, so the module's
+// own definition replaces it; until then a call stops the VM with the "not yet implemented" halt
+// naming the function.
 #include "kelvra_classes.h"
 #include "kelvra_print.h"
 
-#define KELVRA_READER_WEAK __attribute__((weak))
-#define KELVRA_READER_NYI(name) kelvra_haltNotImplemented(name)
+#define W __attribute__((weak))
+#define NYI(name) kelvra_haltNotImplemented(name)
 
-KELVRA_READER_WEAK ObjectRef kelvraCPool_create(ThreadContext*, ObjectRef, int32_t) { KELVRA_READER_NYI("kelvraCPool_create"); }
-KELVRA_READER_WEAK void kelvraCPool_setTag(ObjectRef, int32_t, int32_t) { KELVRA_READER_NYI("kelvraCPool_setTag"); }
-KELVRA_READER_WEAK NameRef kelvraCPool_getClassName(ThreadContext*, ObjectRef, int32_t) {
-  KELVRA_READER_NYI("kelvraCPool_getClassName");
+W ObjectRef kelvraCPool_create(ThreadContext*, ObjectRef, int32_t) { NYI("kelvraCPool_create"); }
+W void kelvraCPool_setTag(ThreadContext*, ObjectRef, int32_t, int32_t) { NYI("kelvraCPool_setTag"); }
+W void kelvraCPool_getClassName(ThreadContext*, ObjectRef, int32_t, ObjectRef*, int32_t*) { NYI("kelvraCPool_getClassName"); }
+W void kelvraCPool_applyPatches(ThreadContext*, ObjectRef, ObjectRef) { NYI("kelvraCPool_applyPatches"); }
+W ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { NYI("kelvraClasses_currentAllocationArea"); }
+W void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) { NYI("kelvraClasses_setObjectClass"); }
+W ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { NYI("kelvraClasses_javaLangClass"); }
+W VmErrorCode kelvraClasses_getSuperclass(ThreadContext*, ObjectRef, ObjectRef*) { NYI("kelvraClasses_getSuperclass"); }
+W void kelvraClasses_enterClassLock(ThreadContext*) { NYI("kelvraClasses_enterClassLock"); }
+W void kelvraClasses_exitClassLock(ThreadContext*) { NYI("kelvraClasses_exitClassLock"); }
+W VmErrorCode kelvraClasses_finishClassState(ThreadContext*, ObjectRef, VmErrorCode, int32_t) {
+  NYI("kelvraClasses_finishClassState");
 }
-KELVRA_READER_WEAK void kelvraCPool_applyPatches(ThreadContext*, ObjectRef, ObjectRef) {
-  KELVRA_READER_NYI("kelvraCPool_applyPatches");
+W void kelvraClasses_setClassState(ThreadContext*, ObjectRef, int32_t) { NYI("kelvraClasses_setClassState"); }
+W VmErrorCode kelvraClasses_lockForLoading(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*) {
+  NYI("kelvraClasses_lockForLoading");
 }
-KELVRA_READER_WEAK ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) {
-  KELVRA_READER_NYI("kelvraClasses_currentAllocationArea");
+W VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext*, ObjectRef, VmErrorCode) { NYI("kelvraClasses_unlockIfLocked"); }
+W VmErrorCode kelvraClasses_registerClass(ThreadContext*, ObjectRef, ObjectRef) { NYI("kelvraClasses_registerClass"); }
+W VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext*, ObjectRef) { NYI("kelvraClasses_resolveInterfaces"); }
+W VmErrorCode kelvraClasses_getInterface(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*) {
+  NYI("kelvraClasses_getInterface");
 }
-KELVRA_READER_WEAK void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) {
-  KELVRA_READER_NYI("kelvraClasses_setObjectClass");
+W VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext*, SuperInterfaceFunction, void*, ObjectRef) {
+  NYI("kelvraClasses_forEachSuperInterface");
 }
-KELVRA_READER_WEAK ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { KELVRA_READER_NYI("kelvraClasses_javaLangClass"); }
-KELVRA_READER_WEAK ObjectRef kelvraClasses_systemClassLoader(ThreadContext*) {
-  KELVRA_READER_NYI("kelvraClasses_systemClassLoader");
+W int32_t kelvraClasses_refArraysEqual(ThreadContext*, ObjectRef, ObjectRef) { NYI("kelvraClasses_refArraysEqual"); }
+W int32_t kelvraClasses_findMemberInArray(ThreadContext*, ObjectRef, ObjectRef, int32_t, ObjectRef, int32_t) {
+  NYI("kelvraClasses_findMemberInArray");
 }
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_getSuperclass(ThreadContext*, ObjectRef, ObjectRef*) {
-  KELVRA_READER_NYI("kelvraClasses_getSuperclass");
+W ObjectRef kelvraClasses_findMemberInList(ThreadContext*, ObjectRef, ObjectRef, int32_t, ObjectRef, int32_t) {
+  NYI("kelvraClasses_findMemberInList");
 }
-KELVRA_READER_WEAK void kelvraClasses_enterClassLock(ThreadContext*) { KELVRA_READER_NYI("kelvraClasses_enterClassLock"); }
-KELVRA_READER_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { KELVRA_READER_NYI("kelvraClasses_exitClassLock"); }
-KELVRA_READER_WEAK void kelvraClasses_finishClassState(ThreadContext*, ObjectRef, VmErrorCode, int32_t) {
-  KELVRA_READER_NYI("kelvraClasses_finishClassState");
+W int32_t kelvraClasses_isMemberAccessible(ThreadContext*, ObjectRef, ObjectRef) { NYI("kelvraClasses_isMemberAccessible"); }
+W ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef, int32_t) { NYI("kelvraClasses_lookupByClassNumber"); }
+W VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*) {
+  NYI("kelvraClasses_loadClassHeapContext");
 }
-KELVRA_READER_WEAK void kelvraClasses_setClassState(ObjectRef, int32_t) { KELVRA_READER_NYI("kelvraClasses_setClassState"); }
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_lockForLoading(ThreadContext*, ObjectRef, int32_t, NameRef, ObjectRef*) {
-  KELVRA_READER_NYI("kelvraClasses_lockForLoading");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext*, ObjectRef, VmErrorCode) {
-  KELVRA_READER_NYI("kelvraClasses_unlockIfLocked");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_registerClass(ThreadContext*, ObjectRef, ObjectRef) {
-  KELVRA_READER_NYI("kelvraClasses_registerClass");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext*, ObjectRef) {
-  KELVRA_READER_NYI("kelvraClasses_resolveInterfaces");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext*, ObjectRef, int32_t, ObjectRef*) {
-  KELVRA_READER_NYI("kelvraClasses_getInterface");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext*, SuperInterfaceFunction, void*, ObjectRef) {
-  KELVRA_READER_NYI("kelvraClasses_forEachSuperInterface");
-}
-KELVRA_READER_WEAK int32_t kelvraClasses_refArraysEqual(ObjectRef, ObjectRef) { KELVRA_READER_NYI("kelvraClasses_refArraysEqual"); }
-KELVRA_READER_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext*, ObjectRef, NameRef, NameRef) {
-  KELVRA_READER_NYI("kelvraClasses_findMemberInArray");
-}
-KELVRA_READER_WEAK ObjectRef kelvraClasses_findMemberInList(ThreadContext*, ObjectRef, NameRef, NameRef) {
-  KELVRA_READER_NYI("kelvraClasses_findMemberInList");
-}
-KELVRA_READER_WEAK int32_t kelvraClasses_isMemberAccessible(ThreadContext*, ObjectRef, ObjectRef) {
-  KELVRA_READER_NYI("kelvraClasses_isMemberAccessible");
-}
-KELVRA_READER_WEAK ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef, int32_t) {
-  KELVRA_READER_NYI("kelvraClasses_lookupByClassNumber");
-}
-KELVRA_READER_WEAK VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, NameRef, int32_t, ObjectRef*) {
-  KELVRA_READER_NYI("kelvraClasses_loadClassHeapContext");
-}
-KELVRA_READER_WEAK void kelvraExceptions_clearError(ThreadContext*) { KELVRA_READER_NYI("kelvraExceptions_clearError"); }
+W VmErrorCode kelvraExceptions_clearError(ThreadContext*) { NYI("kelvraExceptions_clearError"); }
