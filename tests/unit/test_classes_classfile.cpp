@@ -1,6 +1,8 @@
 // The class reader on class files: java/lang/Object and the fixture classes compiled by javac read
 // into class records (state, pool, access, layout, code prepared), and a table of malformed class
 // files built from bytes, each failing with its error code and exact message.
+#include <algorithm>
+
 #include "test_classes_classfile_fixture.h"
 
 using namespace readertest;
@@ -361,6 +363,52 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly) {
   ObjectRef cls = 1;
   EXPECT_EQ(world.define(longer, &cls), kelvraReading::ERR_CLASS_FORMAT);
   EXPECT_EQ(recorded.message, "class file too short or too long for 'cr/Code'");
+}
+
+// An interface numbers its methods up to 4094; a class's table has slots up to 4094.
+TEST_F(ClassFileTest, MethodNumberLimits) {
+  auto withMethods = [](int32_t n, bool isInterface) {
+    Parts p;
+    p.pool[0] = Parts::utf8("M");
+    p.access = isInterface ? 0x601 : 0x421;
+    ClassBytes methods;
+    methods.u2(uint32_t(n));
+    for (int32_t i = 0; i < n; i++) {
+      p.pool.push_back(Parts::utf8("m" + std::to_string(i)));
+      methods.u2(0x401).u2(uint32_t(p.pool.size())).u2(6).u2(0);
+    }
+    p.methods = methods.b;
+    return p.bytes();
+  };
+  struct Case {
+    int32_t methods;
+    bool isInterface;
+    VmErrorCode code;
+  };
+  // java/lang/Object has 5 slots, so a class reaches slot 4094 with 4090 new methods.
+  for (const Case& c : {Case{4095, true, VM_OK}, Case{4096, true, 22}, Case{4090, false, VM_OK},
+                        Case{4091, false, 22}}) {
+    SCOPED_TRACE(std::to_string(c.methods) + (c.isInterface ? " interface" : " class"));
+    ObjectRef cls = 1;
+    recorded.message.clear();
+    EXPECT_EQ(world.define(withMethods(c.methods, c.isInterface), &cls), c.code);
+    if (c.code != VM_OK) {
+      EXPECT_EQ(recorded.message, " too many methods (more than 4095) in class 'M'");
+      EXPECT_EQ(cls, 0u);
+    } else {
+      ASSERT_NE(cls, 0u);
+      uint32_t highest = 0;
+      for (ObjectRef m = getWord(cls, CLASS_METHODS); m != 0; m = getWord(m, METHOD_NEXT)) {
+        highest = std::max(highest, kelvraClasses_methodTableIndex(getWord(m, METHOD_FLAGS)));
+      }
+      EXPECT_EQ(highest, 4094u);
+      if (!c.isInterface) {
+        EXPECT_EQ(kelvraGC_arrayLength(getWord(cls, CLASS_MT)), 4095);
+        // The sorted order decides the slots: "m999" sorts last.
+        EXPECT_EQ(memberText(v.ctx, kelvraGC_GetRefArray(getWord(cls, CLASS_MT), 4094)), "m999()V");
+      }
+    }
+  }
 }
 
 TEST_F(ClassFileTest, SuperclassChecks) {

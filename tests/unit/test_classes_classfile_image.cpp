@@ -45,7 +45,7 @@ class ImageReaderTest : public ::testing::Test {
 TEST_F(ImageReaderTest, EveryImageClassReadsAsItsClassFile) {
   const int32_t count = v.vm->config.classCount;
   ASSERT_GT(count, 20);
-  int32_t tables = 0, sharedTables = 0, callSites = 0;
+  int32_t tables = 0, sharedTables = 0, callSites = 0, annotated = 0;
   for (int32_t k = 0; k < count; k++) {
     const std::string name = v.vm->config.classNames[k];
     SCOPED_TRACE(name);
@@ -116,6 +116,29 @@ TEST_F(ImageReaderTest, EveryImageClassReadsAsItsClassFile) {
       ASSERT_EQ(kelvraClasses_getSuperclass(v.ctx, image, &superclass), VM_OK);
       if (superclass != 0 && ti == getWord(superclass, CLASS_MT)) sharedTables++;
     }
+    // Annotation bytes: the class's, and the tables of its fields and methods.
+    ObjectRef xi = getWord(image, CLASS_EXTRA), xf = getWord(file, CLASS_EXTRA);
+    ASSERT_EQ(xi == 0, xf == 0);
+    if (xi != 0) {
+      annotated++;
+      for (int32_t w = EXTRA_CLASS_ANNOTATIONS; w <= EXTRA_METHOD_TABLE; w++) {
+        ObjectRef ei = getWord(xi, w), ef = getWord(xf, w);
+        ASSERT_EQ(ei == 0, ef == 0) << "extra word " << w;
+        if (ei == 0) continue;
+        if (w <= EXTRA_CLASS_TYPE_ANNOTATIONS) {
+          EXPECT_EQ(bytesText(ei), bytesText(ef));
+          continue;
+        }
+        ASSERT_EQ(kelvraGC_arrayLength(ei), kelvraGC_arrayLength(ef));
+        for (int32_t e = 0; e < kelvraGC_arrayLength(ei); e++) {
+          ObjectRef bi = kelvraGC_GetRefArray(ei, e), bf = kelvraGC_GetRefArray(ef, e);
+          ASSERT_EQ(bi == 0, bf == 0) << "extra word " << w << " entry " << e;
+          if (bi != 0) {
+            EXPECT_EQ(bytesText(bi), bytesText(bf));
+          }
+        }
+      }
+    }
     ObjectRef ai = getWord(image, CLASS_ANCESTORS), af = getWord(file, CLASS_ANCESTORS);
     ASSERT_EQ(ai == 0, af == 0);
     if (ai != 0) {
@@ -131,6 +154,7 @@ TEST_F(ImageReaderTest, EveryImageClassReadsAsItsClassFile) {
   EXPECT_GT(tables, 10);
   EXPECT_GT(sharedTables, 0) << "classes that add nothing share their superclass's table";
   EXPECT_GT(callSites, 0) << "the fixtures have invokedynamic call sites";
+  EXPECT_GT(annotated, 0) << "the fixtures have annotations";
 }
 
 TEST_F(ImageReaderTest, TheBootLoaderTakesOnlyClassesMarkedForIt) {
