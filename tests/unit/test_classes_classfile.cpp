@@ -157,6 +157,34 @@ TEST_F(ClassFileTest, CodeIsPreparedAndTablesAreRead) {
   EXPECT_EQ(kelvraClasses_methodTableIndex(getWord(sum, METHOD_FLAGS)), METHOD_MT_INDEX_NONE);
 }
 
+// Without a class image, the boot loader's classes get the natives of their row of the binding
+// table; rows for other loaders are not applied here, and a failed binding fails the class.
+TEST_F(ClassFileTest, NativesBoundFromTheBindingTableWithoutAClassImage) {
+  ASSERT_EQ(v.vm->config.classCount, 0);
+  static const NativeBindingRow rows[] = {
+      {nullptr, "cr/Base", -1, 0, nullptr, 0, 0},
+      {nullptr, "cr/Code", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER},
+      {nullptr, "cr/Fin", -1, 0, nullptr, -22, NATIVE_BINDING_BOOT_LOADER},
+      {nullptr, "java/lang/Object", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER | NATIVE_BINDING_FIRST_PASS},
+  };
+  v.vm->config.nativeBindings = rows;
+  v.vm->config.nativeBindingCount = 4;
+  boundRows.clear();
+  world.get("cr/Code");   // and java/lang/Object as its superclass
+  world.get("cr/Base");
+  world.get("cr/IntLong");
+  ASSERT_EQ(boundRows.size(), 2u);
+  EXPECT_EQ(boundRows[0].first, "java/lang/Object");
+  EXPECT_EQ(boundRows[0].second, &rows[3]);
+  EXPECT_EQ(boundRows[1].first, "cr/Code");
+  EXPECT_EQ(boundRows[1].second, &rows[1]);
+  ObjectRef fin = 1;
+  EXPECT_EQ(world.load("cr/Fin", &fin), 22);
+  EXPECT_EQ(fin, 0u);
+  v.vm->config.nativeBindings = nullptr;
+  v.vm->config.nativeBindingCount = 0;
+}
+
 // ---- malformed class files -----------------------------------------------------------------------
 
 // A small class file "T" extends java/lang/Object, described in parts that the cases change.

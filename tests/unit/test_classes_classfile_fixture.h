@@ -398,3 +398,12 @@ READER_TEST_WEAK int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, Ob
 // The monitor of the VM's name set: one thread, nothing to wait for.
 VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) { return VM_OK; }
 VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef) { return VM_OK; }
+// Native binding of a class without a class image: records the rows applied; a row whose record
+// count is negative fails with that error.
+namespace readertest {
+inline std::vector<std::pair<std::string, const NativeBindingRow*>> boundRows;
+}
+VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row) {
+  readertest::boundRows.emplace_back(readertest::classNameText(ctx, cls), row);
+  return row->recordCount < 0 ? VmErrorCode(-row->recordCount) : VM_OK;
+}

@@ -377,6 +377,7 @@ int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, O
 ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
 VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                                int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
 VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);

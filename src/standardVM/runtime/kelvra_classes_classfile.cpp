@@ -359,6 +359,34 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   return kelvraClasses_resolveInterfaces(ctx, cls);
 }
 
+// Without a class image, a class of the boot loader gets the natives of its row of the native
+// binding table (rows sorted by class name, found by binary search).
+VmErrorCode bindNatives(ThreadContext* ctx, ObjectRef cls) {
+  const ApplicationConfig& config = ctx->vm->config;
+  const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
+  if (rows == nullptr) return VM_OK;
+  const NameRef name = className(cls);
+  int32_t low = 0, high = config.nativeBindingCount - 1;
+  while (low <= high) {
+    kelvraGC_pollSyncPoint(ctx);
+    const int32_t middle = low + (high - low) / 2;
+    const NativeBindingRow& row = rows[middle];
+    const char* rowName = row.className;
+    if (rowName == nullptr && config.classNames != nullptr && row.classNumber >= 0 &&
+        row.classNumber < config.classCount) {
+      rowName = config.classNames[row.classNumber];
+    }
+    if (rowName == nullptr) return VM_OK;
+    const int32_t order = kelvraUTF8_compareCString(ctx, name.holder, name.index, rowName);
+    if (order == 0) {
+      return (row.flags & NATIVE_BINDING_BOOT_LOADER) != 0 ? kelvraVM_bindBuilderNatives(ctx, cls, &row) : VM_OK;
+    }
+    if (order < 0) high = middle - 1;
+    else low = middle + 1;
+  }
+  return VM_OK;
+}
+
 }  // namespace
 
 VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out) {
@@ -378,6 +406,10 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
   kelvraClasses_finishClassState(ctx, cls, error, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
   *out = error == VM_OK ? cls : 0;
   popLoading(ctx, depth);
+  if (error == VM_OK && loader == 0 && ctx->vm->config.classCount == 0) {
+    error = bindNatives(ctx, cls);
+    if (error != VM_OK) *out = 0;
+  }
   if (error != VM_OK) *out = 0;
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);

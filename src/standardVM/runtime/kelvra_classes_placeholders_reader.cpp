@@ -47,3 +47,6 @@ W VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, Obje
   NYI("kelvraClasses_loadClassHeapContext");
 }
 W VmErrorCode kelvraExceptions_clearError(ThreadContext*) { NYI("kelvraExceptions_clearError"); }
+W VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext*, ObjectRef, const NativeBindingRow*) {
+  NYI("kelvraVM_bindBuilderNatives");
+}
