@@ -2,6 +2,7 @@
 // into class records (state, pool, access, layout, code prepared), and a table of malformed class
 // files built from bytes, each failing with its error code and exact message.
 #include <algorithm>
+#include <set>
 
 #include "test_classes_classfile_fixture.h"
 
@@ -437,6 +438,53 @@ TEST_F(ClassFileTest, MethodNumberLimits) {
       }
     }
   }
+}
+
+// With the heap cut short at every point of reading, a class fails with an out-of-memory error
+// and one of the reader's messages (or none when even the message cannot be made), never worse;
+// with enough blocks it is read.
+TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
+  const std::set<std::string> messages = {
+      "", "allocate class", "alloc cpool data", "alloc utf8 string",
+      "failed allocating loading classes data structure", "alloc packed 16 array", "alloc field",
+      "alloc method", "alloc code array", "alloc exception table", "alloc line number table",
+      "alloc method table", "alloc ancestors array", "DefineObject", "alloc classextra",
+      "alloc annotation table", "alloc annotation", "re-alloc method table", "alloc abstract method",
+      "alloc PCs for JSRs", "alloc method parameters", "alloc inner classes array",
+      "alloc bootstrap methods", "alloc bootstrap method", "no memory for the class file"};
+  constexpr size_t kHeap = size_t(256) << 10;
+  auto restart = [&](int32_t leave) {
+    v.destroy();
+    v.create(kHeap);
+    std::vector<ObjectRef> taken;
+    for (ObjectRef b; (b = kelvraGC_takeBlock(v.ctx->gcRecord, 0, 1)) != 0;) taken.push_back(b);
+    return int32_t(taken.size()) - leave;   // blocks that were free beyond `leave`
+  };
+  // The number of free blocks of a fresh heap.
+  const int32_t total = restart(0);
+  ASSERT_GT(total, 1000);
+  std::set<std::string> seen;
+  bool done = false;
+  for (int32_t leave = 0; leave < total && !done; leave++) {
+    v.destroy();
+    v.create(kHeap);
+    for (int32_t i = 0; i < total - leave; i++) ASSERT_NE(kelvraGC_takeBlock(v.ctx->gcRecord, 0, 1), 0u);
+    recorded.message.clear();
+    ObjectRef cls = 1;
+    const VmErrorCode code = world.load("cr/AC", &cls);   // with java/lang/Object, cr/A and cr/C
+    if (code == VM_OK) {
+      done = true;
+      ASSERT_NE(cls, 0u);
+      break;
+    }
+    EXPECT_EQ(code, VM_ERR_OUT_OF_MEMORY) << leave << " blocks: " << recorded.message;
+    EXPECT_EQ(cls, 0u);
+    EXPECT_TRUE(messages.count(recorded.message)) << recorded.message;
+    EXPECT_EQ(v.ctx->loadingDepth, 0);
+    seen.insert(recorded.message);
+  }
+  EXPECT_TRUE(done) << "the class is read once the heap has room";
+  EXPECT_GE(seen.size(), 5u) << "failures met at several points";
 }
 
 TEST_F(ClassFileTest, SuperclassChecks) {

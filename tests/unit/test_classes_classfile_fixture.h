@@ -86,6 +86,7 @@ struct ClassWorld {
   }
   ObjectRef byteArray(const Bytes& bytes) {
     ObjectRef a = kelvraGC_allocArray8(ctx, int32_t(bytes.size()));
+    if (a == 0) return 0;
     for (size_t i = 0; i < bytes.size(); i++) kelvraGC_SetArray8(a, int32_t(i), bytes[i]);
     return a;
   }
@@ -93,8 +94,15 @@ struct ClassWorld {
   VmErrorCode define(const Bytes& bytes, ObjectRef* out) {
     ObjectRef array = byteArray(bytes);
     kelvraGC_saveLocal(ctx, array);
-    ObjectRef reader = kelvraRider_createForByteArray(ctx, array, 0, int32_t(bytes.size()));
+    ObjectRef reader = array == 0 ? 0 : kelvraRider_createForByteArray(ctx, array, 0, int32_t(bytes.size()));
     kelvraGC_saveLocal(ctx, reader);
+    if (reader == 0) {
+      kelvraGC_releaseLocal(ctx);
+      kelvraGC_releaseLocal(ctx);
+      *out = 0;
+      recorded.message = "no memory for the class file";
+      return VM_ERR_OUT_OF_MEMORY;
+    }
     const VmErrorCode code = kelvraClasses_createClass(ctx, reader, 0, out);
     kelvraGC_releaseLocal(ctx);
     kelvraGC_releaseLocal(ctx);
@@ -167,7 +175,7 @@ struct ReaderVm {
 
   static void pace(ThreadContext* c, int32_t n) { c->gcRecord->freeBlocks -= n; }
 
-  void create() {
+  void create(size_t initialBytes = size_t(16) << 20) {
     kelvraResources_init();
     vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
     ctx = static_cast<ThreadContext*>(calloc(1, sizeof(ThreadContext)));
@@ -177,7 +185,7 @@ struct ReaderVm {
     memory = static_cast<uint8_t*>(m);
     kelvraMemoryBase = 0;
     ctx->vm = vm;
-    ASSERT_EQ(kelvraGC_initHeap(ctx, &vm->gc, memory, memory + (size_t(16) << 20), memory + reserved, 0, 0, 0, 10,
+    ASSERT_EQ(kelvraGC_initHeap(ctx, &vm->gc, memory, memory + initialBytes, memory + reserved, 0, 0, 0, 10,
                                 nullptr),
               1);
     vm->gc.pacingFunction = pace;
@@ -194,6 +202,8 @@ struct ReaderVm {
     recorded = Recorded{};
   }
   void destroy() {
+    world.classes.clear();
+    world.byNumber.clear();
     if (ctx != nullptr) {
       EXPECT_EQ(ctx->stackTop, stackBase) << "local roots left registered";
     }
