@@ -110,6 +110,31 @@ TEST_F(MethodTableTest, AncestorDisplays) {
   EXPECT_FALSE(kelvraReading::isReferenceWord(v.ctx, display, ANCESTORS_DEPTH));
 }
 
+// A chain of 40 classes below java/lang/Object: displays beyond 32 words use a bit set for their
+// reference words, and every level lists all its superclasses from the top down.
+TEST_F(MethodTableTest, DeepHierarchiesHaveFullDisplays) {
+  constexpr int32_t kDepth = 40;
+  for (int32_t i = 0; i < kDepth; i++) {
+    ClassBytes c;
+    const std::string name = "D" + std::to_string(i);
+    const std::string super = i == 0 ? "java/lang/Object" : "D" + std::to_string(i - 1);
+    c.u4(0xCAFEBABE).u2(0).u2(52).u2(5).utf8(name).u1(7).u2(1).utf8(super).u1(7).u2(3);
+    c.u2(0x21).u2(2).u2(4).u2(0).u2(0).u2(0).u2(0);
+    world.overrides[name] = c.b;
+  }
+  ObjectRef last = world.get("D" + std::to_string(kDepth - 1));
+  ASSERT_NE(last, 0u);
+  ObjectRef display = getWord(last, CLASS_ANCESTORS);
+  ASSERT_NE(display, 0u);
+  ASSERT_EQ(getWord(display, ANCESTORS_DEPTH), uint32_t(kDepth - 1));
+  for (int32_t i = 0; i < kDepth - 1; i++) {
+    EXPECT_EQ(getWord(display, ANCESTORS_FIRST + i), world.get("D" + std::to_string(i))) << i;
+    EXPECT_TRUE(kelvraReading::isReferenceWord(v.ctx, display, ANCESTORS_FIRST + i)) << i;
+  }
+  EXPECT_FALSE(kelvraReading::isReferenceWord(v.ctx, display, ANCESTORS_DEPTH));
+  EXPECT_EQ(table(last), table(object)) << "no class of the chain adds a method";
+}
+
 TEST_F(MethodTableTest, InterfacesNumberTheirMethodsAndHaveNoTable) {
   ObjectRef a = world.get("cr/A");
   EXPECT_EQ(table(a), 0u);
