@@ -293,7 +293,6 @@ READER_TEST_WEAK void kelvraCPool_getClassName(ThreadContext*, ObjectRef pool, i
 }
 READER_TEST_WEAK ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { return 0; }
 READER_TEST_WEAK void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) {}
-READER_TEST_WEAK ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { return 0; }
 READER_TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) { readertest::recorded.lockDepth++; }
 READER_TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { readertest::recorded.lockDepth--; }
 READER_TEST_WEAK void kelvraClasses_setClassState(ThreadContext*, ObjectRef cls, int32_t state) {

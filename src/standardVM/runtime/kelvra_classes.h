@@ -351,8 +351,6 @@ void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, Obj
 void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
 ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
-// java/lang/Class among the well-known classes of the bootstrap (0 before it).
-ObjectRef kelvraClasses_javaLangClass(ThreadContext* ctx);
 VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);
 void kelvraClasses_exitClassLock(ThreadContext* ctx);

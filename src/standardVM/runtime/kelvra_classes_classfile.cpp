@@ -17,6 +17,17 @@ using namespace kelvraReading;
 
 namespace {
 
+// java/lang/Class: the bootstrap's well-known slot of the VmRecord, or 0 while the record has no
+// such slot (setting the class word to 0 leaves it as it is).
+template <typename Vm>
+ObjectRef classOfClasses(Vm* vm) {
+  if constexpr (requires { vm->wkClass_java_lang_Class; }) {
+    return vm->wkClass_java_lang_Class;
+  } else {
+    return 0;
+  }
+}
+
 constexpr uint32_t CLASS_FILE_MAGIC = 0xCAFEBABE;
 constexpr uint32_t CLASS_FILE_ACCESS_KEPT = 0x7631;
 constexpr int32_t MAX_CLASS_NUMBER = 16777214;
@@ -292,7 +303,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
 
   // Loading state and the thread's loading list.
   kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_LOADING);
-  kelvraClasses_setObjectClass(ctx, cls, kelvraClasses_javaLangClass(ctx), kelvraClasses_currentAllocationArea(ctx));
+  kelvraClasses_setObjectClass(ctx, cls, classOfClasses(ctx->vm), kelvraClasses_currentAllocationArea(ctx));
   error = pushLoading(ctx, cls, loader);
   if (error != VM_OK) return error;
 
@@ -398,7 +409,7 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
   setWord(cls, CLASS_TYPE_CODE, TYPE_ID_REFERENCE);
   const int32_t depth = ctx->loadingDepth;
   kelvraGC_setObjectRefWord(ctx, cls, CLASS_LOADER, loader);
-  kelvraClasses_setObjectClass(ctx, cls, kelvraClasses_javaLangClass(ctx), kelvraClasses_currentAllocationArea(ctx));
+  kelvraClasses_setObjectClass(ctx, cls, classOfClasses(ctx->vm), kelvraClasses_currentAllocationArea(ctx));
   error = kelvraThreads_checkNativeStack(ctx);
   bool lockHeld = false;
   if (error == VM_OK) error = readBody(ctx, reader, loader, cls, &lockHeld);

@@ -14,7 +14,6 @@ W void kelvraCPool_getClassName(ThreadContext*, ObjectRef, int32_t, ObjectRef*, 
 W void kelvraCPool_applyPatches(ThreadContext*, ObjectRef, ObjectRef) { NYI("kelvraCPool_applyPatches"); }
 W ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { NYI("kelvraClasses_currentAllocationArea"); }
 W void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) { NYI("kelvraClasses_setObjectClass"); }
-W ObjectRef kelvraClasses_javaLangClass(ThreadContext*) { NYI("kelvraClasses_javaLangClass"); }
 W VmErrorCode kelvraClasses_getSuperclass(ThreadContext*, ObjectRef, ObjectRef*) { NYI("kelvraClasses_getSuperclass"); }
 W void kelvraClasses_enterClassLock(ThreadContext*) { NYI("kelvraClasses_enterClassLock"); }
 W void kelvraClasses_exitClassLock(ThreadContext*) { NYI("kelvraClasses_exitClassLock"); }
