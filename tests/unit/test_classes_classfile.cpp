@@ -394,6 +394,45 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly) {
   EXPECT_EQ(recorded.message, "class file too short or too long for 'cr/Code'");
 }
 
+// Utf8 entries of the boot loader's classes are interned in the VM's name set; another loader's
+// class takes an equal interned array when there is one and keeps its own otherwise.
+TEST_F(ClassFileTest, Utf8EntriesAreInternedForTheBootLoader) {
+  ObjectRef base = world.get("cr/Base");
+  ObjectRef sub = world.get("cr/Sub");
+  auto utf8Ref = [&](ObjectRef cls, const std::string& text) -> ObjectRef {
+    const ObjectRef pool = getWord(cls, CLASS_CPOOL_DATA);
+    for (int32_t i = 1; i < kelvraReading::poolEntryCount(pool); i++) {
+      if (kelvraReading::poolTag(pool, i) == kelvraReading::CP_UTF8 && nameText(v.ctx, NameRef{pool, i}) == text) {
+        return ObjectRef(kelvraGC_GetArray32Mix(pool, i));
+      }
+    }
+    return 0;
+  };
+  ObjectRef inBase = utf8Ref(base, "cr/Base"), inSub = utf8Ref(sub, "cr/Base");
+  ASSERT_NE(inBase, 0u);
+  EXPECT_EQ(inBase, inSub) << "one interned array for both classes";
+  EXPECT_EQ(kelvraUTF8_findInterned(v.ctx, inBase), inBase);
+
+  // A class of another loader: "T" is new, "java/lang/Object" is interned already.
+  Parts p;
+  ObjectRef bytes = world.byteArray(p.bytes());
+  kelvraGC_saveLocal(v.ctx, bytes);
+  ObjectRef reader = kelvraRider_createForByteArray(v.ctx, bytes, 0, kelvraGC_arrayLength(bytes));
+  kelvraGC_saveLocal(v.ctx, reader);
+  ObjectRef other = 0;
+  ASSERT_EQ(kelvraClasses_createClass(v.ctx, reader, world.appLoader, &other), VM_OK) << recorded.message;
+  kelvraGC_releaseLocal(v.ctx);
+  kelvraGC_releaseLocal(v.ctx);
+  kelvraGC_saveLocal(v.ctx, other);
+  EXPECT_EQ(getWord(other, CLASS_LOADER), world.appLoader);
+  EXPECT_EQ(getWord(other, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER, 0u);
+  EXPECT_EQ(utf8Ref(other, "java/lang/Object"), utf8Ref(base, "java/lang/Object"));
+  ObjectRef own = utf8Ref(other, "T");
+  ASSERT_NE(own, 0u);
+  EXPECT_EQ(kelvraUTF8_findInterned(v.ctx, own), 0u) << "not entered into the set";
+  kelvraGC_releaseLocal(v.ctx);
+}
+
 // An interface numbers its methods up to 4094; a class's table has slots up to 4094.
 TEST_F(ClassFileTest, MethodNumberLimits) {
   auto withMethods = [](int32_t n, bool isInterface) {
