@@ -300,16 +300,15 @@ READER_TEST_WEAK void kelvraClasses_setClassState(ThreadContext*, ObjectRef cls,
   if (((w & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) == uint32_t(KELVRA_CLASS_STATE_ERROR)) return;
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = (w & ~CLASS_STATE_MASK) | (uint32_t(state) << CLASS_STATE_SHIFT);
 }
-READER_TEST_WEAK VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef cls, VmErrorCode code,
-                                                          int32_t state) {
+READER_TEST_WEAK void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef cls, VmErrorCode code,
+                                                   int32_t state) {
   if (code == VM_OK) {
     kelvraClasses_setClassState(ctx, cls, state);
-    return VM_OK;
+    return;
   }
   uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) =
       w | (uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT) | (uint32_t(code) << CLASS_ERROR_SHIFT);
-  return code;
 }
 // A class entry of the pool: an image class reference by number, else a class-file class by name.
 inline VmErrorCode readerTestLoadEntry(ThreadContext* ctx, ObjectRef cls, int32_t entry, ObjectRef* out) {

@@ -354,8 +354,8 @@ void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRe
 VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);
 void kelvraClasses_exitClassLock(ThreadContext* ctx);
-VmErrorCode kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
-                                           int32_t state);
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                    int32_t state);
 void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
 VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
                                          ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);

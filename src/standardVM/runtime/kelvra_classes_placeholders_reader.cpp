@@ -17,7 +17,7 @@ W void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, Object
 W VmErrorCode kelvraClasses_getSuperclass(ThreadContext*, ObjectRef, ObjectRef*) { NYI("kelvraClasses_getSuperclass"); }
 W void kelvraClasses_enterClassLock(ThreadContext*) { NYI("kelvraClasses_enterClassLock"); }
 W void kelvraClasses_exitClassLock(ThreadContext*) { NYI("kelvraClasses_exitClassLock"); }
-W VmErrorCode kelvraClasses_finishClassState(ThreadContext*, ObjectRef, VmErrorCode, int32_t) {
+W void kelvraClasses_finishClassState(ThreadContext*, ObjectRef, VmErrorCode, int32_t) {
   NYI("kelvraClasses_finishClassState");
 }
 W void kelvraClasses_setClassState(ThreadContext*, ObjectRef, int32_t) { NYI("kelvraClasses_setClassState"); }
