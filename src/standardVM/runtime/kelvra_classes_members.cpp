@@ -681,9 +681,7 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, bool cla
       if (kelvraClassReader_copyMethodCodeFromROM2RAM(ctx, m, length) != 0) {
         return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc PCs for JSRs");
       }
-      if (getWord(m, METHOD_EXCEPTION_TABLE) == 0) {
-        // The copy keeps word 13 for an empty table; it stays the shared empty array of the class.
-      }
+      // An empty exception table keeps word 13: the class's shared empty array.
       code = getWord(m, METHOD_CODE_ARRAY);
     }
     int32_t i = 0;
