@@ -34,6 +34,21 @@ constexpr int32_t MAX_CLASS_NUMBER = 16777214;
 constexpr int32_t LOADING_NODE_WORDS = 4;
 constexpr int32_t LOADING_NODE_CLASS = 3;
 
+// Modified UTF-8: no zero byte and no byte from 0xF0 on; every lead byte of two or three bytes
+// followed by its continuation bytes.
+bool isModifiedUtf8(ObjectRef bytes, int32_t length) {
+  for (int32_t k = 0; k < length;) {
+    const uint32_t b = kelvraGC_GetArray8(bytes, k) & 0xFF;
+    const int32_t n = b == 0 || b >= 0xF0 ? 0 : b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 0;
+    if (n == 0 || k + n > length) return false;
+    for (int32_t c = 1; c < n; c++) {
+      if ((kelvraGC_GetArray8(bytes, k + c) & 0xC0) != 0x80) return false;
+    }
+    k += n;
+  }
+  return true;
+}
+
 // The per-tag rules of class-file constant-pool entries: how many u2 halves the body has
 // (Class, String, MethodType: one; references, NameAndType, InvokeDynamic: two).
 VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, ObjectRef pool,
@@ -54,6 +69,11 @@ VmErrorCode readClassFilePool(ThreadContext* ctx, ObjectRef reader, ObjectRef cl
         kelvraGC_saveLocal(ctx, bytes);
         for (int32_t k = 0; k < length && !kelvraRider_hasError(reader); k++) {
           kelvraGC_SetArray8(bytes, k, kelvraRider_readU1(reader));
+        }
+        if (!kelvraRider_hasError(reader) && !isModifiedUtf8(bytes, length)) {
+          kelvraGC_releaseLocal(ctx);
+          error = failIndex(ctx, cls, "bad modified UTF-8 in constant pool entry %d", i);
+          break;
         }
         ObjectRef canonical = bytes;
         if (!kelvraRider_hasError(reader)) {
