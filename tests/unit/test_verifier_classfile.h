@@ -207,7 +207,7 @@ struct Hierarchy {
     return 0;
   }
 
-  VerifierClassOracle oracle() { return VerifierClassOracle{this, &Hierarchy::accepts}; }
+  VerifierClassOracle oracle() { return VerifierClassOracle{this, &Hierarchy::accepts, nullptr}; }
 };
 
 }  // namespace vtest

@@ -96,6 +96,8 @@ struct VerifierClassOracle {
   int32_t (*classAccepts)(void* argument, const uint8_t* target, int32_t targetLength,
                           const uint8_t* source, int32_t sourceLength, char* message,
                           int32_t messageSize);
+  // Called once per instruction verified (may be null): the driver polls its sync point here.
+  void (*poll)(void* argument);
 };
 
 constexpr int32_t VERIFIER_MESSAGE_SIZE = 512;

@@ -1297,6 +1297,7 @@ void runPass(Verifier* v, Frame* start) {
       if (v->maxStack < 1) fail(v, "More than max_stack stack slots used");
       mergeState(v, x[2], v->chain, handlerSlots, 1, v->thisInit);
     }
+    if (v->oracle != nullptr && v->oracle->poll != nullptr) v->oracle->poll(v->oracle->argument);
     int32_t next = pc + kelvraVerifier_instructionLength(v->code, v->codeLength, pc);
     if (!apply(v, pc)) return;
     if (next >= v->codeLength) fail(v, "illegal pc index %d", next);
