@@ -317,9 +317,10 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
       return verifyError(ctx, "out of memory");
     }
     for (int32_t i = 0; i < jsrCount; i++) {
+      // Slots after the jsr records belong to call sites: they are no jsr targets.
       ObjectRef r = kelvraClasses_getJsrEntry(ctx, method, i);
-      targets[i] = int32_t(kelvraGC_getObjectWord(r, JSR_TARGET_PC));
-      returns[i] = int32_t(kelvraGC_getObjectWord(r, JSR_RETURN_PC));
+      targets[i] = r == 0 ? -1 : int32_t(kelvraGC_getObjectWord(r, JSR_TARGET_PC));
+      returns[i] = r == 0 ? -1 : int32_t(kelvraGC_getObjectWord(r, JSR_RETURN_PC));
     }
     m.jsrOperandIsRecord = 1;
     m.jsrTargets = targets;
