@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,98 @@ TEST(Verifier, GoodMethodsVerify) {
     c.build(pool, m);
     EXPECT_EQ(verify(pool, m), "");
   }
+}
+
+// Two branches merge two unrelated classes into a set type at pc 12, and the fall-through merges
+// one of them into it again.
+Method setTypeLoop() {
+  Method m;
+  m.descriptor = "(ILT;Ljava/lang/String;)Ljava/lang/Object;";
+  m.code = {0x2B, 0x4E, 0x1A, 0x99, 0x00, 0x09, 0x2C, 0x4E, 0x1A, 0x99, 0x00, 0x03, 0x2D, 0xB0};
+  return m;
+}
+
+struct CountingCache {
+  std::map<std::pair<int32_t, uint32_t>, int32_t> results;
+  int32_t lookups = 0, hits = 0, stores = 0;
+  bool failStores = false;
+  static int32_t lookup(void* a, int32_t set, uint32_t source) {
+    CountingCache* c = static_cast<CountingCache*>(a);
+    c->lookups++;
+    auto it = c->results.find({set, source});
+    if (it == c->results.end()) return -1;
+    c->hits++;
+    return it->second;
+  }
+  static int32_t store(void* a, int32_t set, uint32_t source, int32_t result) {
+    CountingCache* c = static_cast<CountingCache*>(a);
+    if (c->failStores) return -1;
+    c->stores++;
+    EXPECT_TRUE(c->results.emplace(std::make_pair(set, source), result).second) << "stored twice";
+    return 0;
+  }
+};
+
+int32_t verifyWithCache(Pool& pool, Method& m, CountingCache* cache, VerifierResult* result) {
+  VerifierMethod v{};
+  v.className = reinterpret_cast<const uint8_t*>(m.cls.data());
+  v.classNameLength = int32_t(m.cls.size());
+  v.superName = reinterpret_cast<const uint8_t*>(m.super.data());
+  v.superNameLength = int32_t(m.super.size());
+  v.name = reinterpret_cast<const uint8_t*>(m.name.data());
+  v.nameLength = int32_t(m.name.size());
+  v.descriptor = reinterpret_cast<const uint8_t*>(m.descriptor.data());
+  v.descriptorLength = int32_t(m.descriptor.size());
+  v.access = m.access;
+  v.code = m.code.data();
+  v.codeLength = int32_t(m.code.size());
+  v.maxStack = m.maxStack;
+  v.maxLocals = m.maxLocals;
+  v.pool = pool.finish();
+  VerifierClassOracle oracle = hierarchy().oracle();
+  VerifierClassOracle withCache{&hierarchy(), oracle.classAccepts, nullptr, nullptr, nullptr};
+  // The oracle's argument is the hierarchy; the cache functions reach the cache through `current`.
+  static CountingCache* current;
+  current = cache;
+  withCache.cacheLookup = [](void*, int32_t set, uint32_t source) { return CountingCache::lookup(current, set, source); };
+  withCache.cacheStore = [](void*, int32_t set, uint32_t source, int32_t r) { return CountingCache::store(current, set, source, r); };
+  return kelvraVerifier_verifyMethod(&v, &withCache, result);
+}
+
+TEST(Verifier, SetTypeAnswersAreCachedOncePerSetAndSource) {
+  Pool pool;
+  Method m = setTypeLoop();
+  CountingCache cache;
+  VerifierResult result;
+  ASSERT_EQ(verifyWithCache(pool, m, &cache, &result), 1) << result.message;
+  EXPECT_GT(cache.stores, 0);
+  EXPECT_EQ(int32_t(cache.results.size()), cache.stores);
+  EXPECT_GE(cache.lookups, cache.stores);
+}
+
+TEST(Verifier, KnownAnswersAreTakenFromTheCache) {
+  Pool pool;
+  Method m = setTypeLoop();
+  CountingCache cache;
+  VerifierResult result;
+  ASSERT_EQ(verifyWithCache(pool, m, &cache, &result), 1);
+  int32_t stores = cache.stores;
+  // A second run with the answers already known stores nothing new and finds them.
+  CountingCache again;
+  again.results = cache.results;
+  ASSERT_EQ(verifyWithCache(pool, m, &again, &result), 1);
+  EXPECT_EQ(again.stores, 0);
+  EXPECT_EQ(again.hits, stores);
+}
+
+TEST(Verifier, ACacheThatCannotRecordFailsWithOutOfMemory) {
+  Pool pool;
+  Method m = setTypeLoop();
+  CountingCache cache;
+  cache.failStores = true;
+  VerifierResult result;
+  EXPECT_EQ(verifyWithCache(pool, m, &cache, &result), 0);
+  EXPECT_NE(std::string(result.message).find("out of memory"), std::string::npos) << result.message;
 }
 
 TEST(Verifier, ClassLoadFailureEndsVerificationWithTheOraclesMessage) {

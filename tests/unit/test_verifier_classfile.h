@@ -207,7 +207,7 @@ struct Hierarchy {
     return 0;
   }
 
-  VerifierClassOracle oracle() { return VerifierClassOracle{this, &Hierarchy::accepts, nullptr}; }
+  VerifierClassOracle oracle() { return VerifierClassOracle{this, &Hierarchy::accepts, nullptr, nullptr, nullptr}; }
 };
 
 }  // namespace vtest

@@ -168,8 +168,13 @@ class VerifierDriverTest : public ::testing::Test {
 constexpr uint32_t kStatic = METHOD_ACC_STATIC;
 
 TEST_F(VerifierDriverTest, GoodClassVerifiesAndABadMethodGivesAVerifyError) {
+  // Method s merges p/Good and String into a set type and merges into that again: its cached
+  // answers live in sorted int sets on the heap while it is verified.
   ObjectRef good = makeClass("p/Good", {{"a", "()V", kStatic, {0xB1}}, {"b", "(I)I", kStatic, {0x1A, 0xAC}},
-                                        {"n", "()V", kStatic | METHOD_ACC_NATIVE, {}}});
+                                        {"n", "()V", kStatic | METHOD_ACC_NATIVE, {}},
+                                        {"s", "(ILp/Good;Ljava/lang/String;)Ljava/lang/Object;", kStatic,
+                                         {0x2B, 0x4E, 0x1A, 0x99, 0x00, 0x09, 0x2C, 0x4E, 0x1A, 0x99, 0x00,
+                                          0x03, 0x2D, 0xB0}}});
   EXPECT_EQ(kelvraVerifier_verifyClass(ctx, good), 0u);
   EXPECT_EQ(exceptionsMade, 0);
 

@@ -12,6 +12,7 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
+#include "kelvra_intset.h"
 #include "kelvra_resources.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
@@ -171,8 +172,56 @@ int32_t buildClassView(ThreadContext* ctx, ObjectRef cls, ClassView* v) {
 struct DriverState {
   ThreadContext* ctx;
   ObjectRef cls;
-  ObjectRef failure;   // exception of a failed class load
+  ObjectRef failure;       // exception of a failed class load
+  ObjectRef cacheHolder;   // root holder of the cache array: positive, negative set per set type
+  ObjectRef cacheArray;
 };
+
+// The positive (result 1) or negative (0) SortedIntSet of set type `set`, or 0.
+ObjectRef cacheSet(DriverState* s, int32_t set, int32_t result) {
+  if (s->cacheArray == 0 || 2 * set + 1 >= kelvraGC_arrayLength(s->cacheArray)) return 0;
+  return kelvraGC_GetRefArray(s->cacheArray, 2 * set + (result ? 0 : 1));
+}
+
+int32_t cacheLookup(void* argument, int32_t set, uint32_t source) {
+  DriverState* s = static_cast<DriverState*>(argument);
+  ObjectRef yes = cacheSet(s, set, 1);
+  if (yes != 0 && kelvraIntSet_contains(s->ctx, yes, int32_t(source))) return 1;
+  ObjectRef no = cacheSet(s, set, 0);
+  if (no != 0 && kelvraIntSet_contains(s->ctx, no, int32_t(source))) return 0;
+  return -1;
+}
+
+int32_t cacheStore(void* argument, int32_t set, uint32_t source, int32_t result) {
+  DriverState* s = static_cast<DriverState*>(argument);
+  ThreadContext* ctx = s->ctx;
+  int32_t length = s->cacheArray == 0 ? 0 : kelvraGC_arrayLength(s->cacheArray);
+  if (2 * set + 1 >= length) {
+    int32_t grown = 2 * length > 2 * set + 2 ? 2 * length : 2 * set + 2 + 14;
+    ObjectRef array = kelvraGC_allocRefArray(ctx, grown);
+    if (array == 0) return -1;
+    for (int32_t i = 0; i < length; i++) kelvraGC_SetRefArray(ctx, array, i, kelvraGC_GetRefArray(s->cacheArray, i));
+    ObjectRef holder = kelvraGC_addToRoots(ctx, array);
+    if (holder == 0) return -1;
+    if (s->cacheHolder != 0) kelvraGC_removeFromRoots(ctx, s->cacheHolder);
+    s->cacheHolder = holder;
+    s->cacheArray = array;
+  }
+  ObjectRef target = cacheSet(s, set, result);
+  if (target == 0) {
+    target = kelvraIntSet_create(ctx);
+    if (target == 0) return -1;
+    kelvraGC_SetRefArray(ctx, s->cacheArray, 2 * set + (result ? 0 : 1), target);
+  }
+  return kelvraIntSet_add(ctx, target, int32_t(source)) == VM_OK ? 0 : -1;
+}
+
+// The set types are numbered afresh for every method: its cache goes with it.
+void dropCache(DriverState* s) {
+  if (s->cacheHolder != 0) kelvraGC_removeFromRoots(s->ctx, s->cacheHolder);
+  s->cacheHolder = 0;
+  s->cacheArray = 0;
+}
 
 // Loads and links a class by name through the verified class's loader. -> the class, or 0 with
 // the exception recorded in the state.
@@ -327,11 +376,13 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
     m.jsrReturns = returns;
     m.jsrCount = jsrCount;
   }
-  VerifierClassOracle oracle{s, classAccepts, poll};
+  VerifierClassOracle oracle{s, classAccepts, poll, cacheLookup, cacheStore};
   VerifierResult result;
   s->failure = 0;
   ObjectRef e = 0;
-  if (!kelvraVerifier_verifyMethod(&m, &oracle, &result)) {
+  int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, &result);
+  dropCache(s);
+  if (!ok) {
     e = result.failed == 2 && s->failure != 0 ? s->failure : verifyError(ctx, result.message);
   }
   releaseAll(&b);
@@ -363,7 +414,7 @@ ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
   if (buildClassView(ctx, cls, &view) != 0) {
     e = verifyError(ctx, "out of memory");
   } else {
-    DriverState s{ctx, cls, 0};
+    DriverState s{ctx, cls, 0, 0, 0};
     for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && e == 0;
          m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
       poll(&s);

@@ -98,6 +98,12 @@ struct VerifierClassOracle {
                           int32_t messageSize);
   // Called once per instruction verified (may be null): the driver polls its sync point here.
   void (*poll)(void* argument);
+  // Subtype-result cache of the set types of the method being verified (both may be null): the
+  // remembered answer to "is source assignable to set type `set`" (1, 0, or -1 when not known),
+  // and recording one (-> 0, or -1 when it cannot be recorded: verification fails with
+  // "out of memory"). Only answers that need no class loading are cached.
+  int32_t (*cacheLookup)(void* argument, int32_t set, uint32_t source);
+  int32_t (*cacheStore)(void* argument, int32_t set, uint32_t source, int32_t result);
 };
 
 constexpr int32_t VERIFIER_MESSAGE_SIZE = 512;

@@ -462,8 +462,16 @@ bool isAssignableUnchecked(Verifier* v, uint32_t a, uint32_t b, bool mayLoad) {
   }
   if (ka == VKIND_SET) {
     uint32_t i = kelvraVerifier_index(a);
-    return isAssignable(v, v->setPairs[2 * i], b, mayLoad) ||
-           isAssignable(v, v->setPairs[2 * i + 1], b, mayLoad);
+    const VerifierClassOracle* o = v->oracle;
+    bool cached = !mayLoad && o != nullptr && o->cacheLookup != nullptr && o->cacheStore != nullptr;
+    if (cached) {
+      int32_t known = o->cacheLookup(o->argument, int32_t(i), b);
+      if (known >= 0) return known != 0;
+    }
+    bool r = isAssignable(v, v->setPairs[2 * i], b, mayLoad) ||
+             isAssignable(v, v->setPairs[2 * i + 1], b, mayLoad);
+    if (cached && o->cacheStore(o->argument, int32_t(i), b, r ? 1 : 0) < 0) fail(v, "out of memory");
+    return r;
   }
   switch (ka) {
     case VKIND_ANY_SINGLE:
