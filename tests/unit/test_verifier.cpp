@@ -275,6 +275,12 @@ const std::vector<BadCase>& badCases() {
          p.resolved[f] = 1;
          m.code = {0xB2, hi(f), lo(f), 0x57, 0xB1};
        }},
+      {"invokeinterface whose count byte does not match its descriptor", "(Ljava/lang/Runnable;)V", 0x8, 4, 1,
+       "invokeinterface count 2 does not match the 1 argument slots",
+       [](Pool& p, Method& m) {
+         uint16_t r = p.imethod("java/lang/Runnable", "run", "()V");
+         m.code = {0x2A, 0xB9, hi(r), lo(r), 0x02, 0x00, 0xB1};
+       }},
       {"an int array read by baload", "([I)V", 0x8, 4, 2,
        "Bad type in array load/store: int cannot be assigned to byte",
        [](Pool&, Method& m) { m.code = {0x2A, 0x03, 0x33, 0x57, 0xB1}; }},

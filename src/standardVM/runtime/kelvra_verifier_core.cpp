@@ -134,6 +134,7 @@ struct Verifier {
   int32_t thisInit;
   uint32_t returnType;
   uint32_t thisType;
+  int32_t depth;               // recursion depth of the assignability test
   int32_t isConstructor;
 };
 
@@ -489,8 +490,13 @@ bool isAssignableUnchecked(Verifier* v, uint32_t a, uint32_t b, bool mayLoad) {
   }
 }
 
+// Set types nest (a set's two types may be sets); the recursion over them is bounded so that a
+// hostile method cannot exhaust the native stack.
 bool isAssignable(Verifier* v, uint32_t a, uint32_t b, bool mayLoad) {
-  return isAssignableUnchecked(v, a, b, mayLoad);
+  if (++v->depth > 512) fail(v, "native stack overflow");
+  bool r = isAssignableUnchecked(v, a, b, mayLoad);
+  v->depth--;
+  return r;
 }
 
 void checkAssignable(Verifier* v, uint32_t a, uint32_t b, const char* where) {
@@ -871,9 +877,6 @@ void doInvoke(Verifier* v, int32_t opcode, uint32_t cp) {
   if (!(tag == VTAG_METHODREF || (tag == VTAG_INTERFACE_METHODREF && opcode != 0xB6))) {
     fail(v, "wrong cpool tag for invoke: %d", tag);
   }
-  if (opcode == 0xB9 && (u1(v, v->pc + 3) == 0 || u1(v, v->pc + 4) != 0)) {
-    fail(v, "invokeinterface count 0 or nonzero fourth byte");
-  }
   MemberRef r = memberRef(v, cp);
   bool isInit = utf8Equals(v, r.nameIndex, "<init>");
   if (utf8Equals(v, r.nameIndex, "<clinit>")) fail(v, "illegal call to <clinit>");
@@ -884,6 +887,15 @@ void doInvoke(Verifier* v, int32_t opcode, uint32_t cp) {
   uint32_t params[256];
   uint32_t ret;
   int32_t count = parseMethodDescriptor(v, d, n, params, &ret);
+  if (opcode == 0xB9) {
+    // The interpreter finds the receiver by the count byte: it must match the descriptor.
+    uint32_t slots = 1;
+    for (int32_t k = 0; k < count; k++) slots += isWide(normalize(params[k])) ? 2 : 1;
+    if (u1(v, v->pc + 3) != slots || u1(v, v->pc + 4) != 0) {
+      fail(v, "invokeinterface count %u does not match the %u argument slots, or nonzero fourth byte",
+           u1(v, v->pc + 3), slots);
+    }
+  }
   for (int32_t k = count - 1; k >= 0; k--) {
     uint32_t expected = params[k];
     uint32_t t = popSlot(v);
