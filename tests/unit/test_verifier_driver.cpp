@@ -1,8 +1,7 @@
 // The verifier's class driver on class records built the way the class reader builds them from a
 // class file: a ConstantPool with byte[] Utf8 entries, method records with their code in a byte[].
-// Which classes are verified, and a bad method's VerifyError naming class, method and offset.
-// The exception objects of the not-yet-built exception module are replaced here by records of the
-// class and message they were made with.
+// Which classes are verified, and a bad method's VerifyError message naming class, method and
+// offset.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
@@ -17,36 +16,6 @@
 #include "kelvra_gc.h"
 #include "kelvra_verifier.h"
 #include "kelvra_vm.h"
-
-namespace {
-
-std::string lastMessage;
-ObjectRef verifyErrorClass = 0;
-int32_t exceptionsMade = 0;
-
-}  // namespace
-
-// ---- the exception module's services, as records of what was asked -------------------------------
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  char text[1024];
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  lastMessage = text;
-  return kelvraGC_allocArray8(ctx, 1);
-}
-VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out) {
-  EXPECT_STREQ(name, "java/lang/VerifyError");
-  *out = verifyErrorClass;
-  return 0;
-}
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message) {
-  EXPECT_EQ(cls, verifyErrorClass);
-  EXPECT_NE(message, 0u);
-  exceptionsMade++;
-  return kelvraGC_allocObject(ctx, 0, 4);
-}
 
 namespace {
 
@@ -69,10 +38,6 @@ class VerifierDriverTest : public ::testing::Test {
     ASSERT_EQ(kelvraGC_initThread(ctx, ctx, 256), 1);
     vm->config.verifyAllClasses = 1;
     vm->config.verifyLoadedClasses = 1;
-    verifyErrorClass = kelvraGC_allocObject(ctx, 0, 4);
-    kelvraGC_saveLocal(ctx, verifyErrorClass);
-    exceptionsMade = 0;
-    lastMessage.clear();
   }
   void TearDown() override {
     munmap(memory, reserved);
@@ -159,6 +124,16 @@ class VerifierDriverTest : public ::testing::Test {
     return cls;   // stays saved: released with the heap
   }
 
+  // -> "" when the class verifies (or is not verified), else the VerifyError's message.
+  std::string check(ObjectRef cls) {
+    VerifierResult result;
+    ObjectRef loadFailure = 1;
+    int32_t r = kelvraVerifier_checkClass(ctx, cls, &result, &loadFailure);
+    EXPECT_NE(r, 2);
+    EXPECT_EQ(loadFailure, 0u);
+    return r == 0 ? std::string() : std::string(result.message);
+  }
+
   size_t reserved = 0;
   uint8_t* memory = nullptr;
   VmRecord* vm = nullptr;
@@ -175,23 +150,17 @@ TEST_F(VerifierDriverTest, GoodClassVerifiesAndABadMethodGivesAVerifyError) {
                                         {"s", "(ILp/Good;Ljava/lang/String;)Ljava/lang/Object;", kStatic,
                                          {0x2B, 0x4E, 0x1A, 0x99, 0x00, 0x09, 0x2C, 0x4E, 0x1A, 0x99, 0x00,
                                           0x03, 0x2D, 0xB0}}});
-  EXPECT_EQ(kelvraVerifier_verifyClass(ctx, good), 0u);
-  EXPECT_EQ(exceptionsMade, 0);
+  EXPECT_EQ(check(good), "");
 
   ObjectRef bad = makeClass("p/Bad", {{"a", "()V", kStatic, {0xB1}}, {"bad", "()I", kStatic, {0x0B, 0xAC}}});
-  ObjectRef e = kelvraVerifier_verifyClass(ctx, bad);
-  EXPECT_NE(e, 0u);
-  EXPECT_EQ(exceptionsMade, 1);
-  EXPECT_EQ(lastMessage, "p/Bad.bad()I: pc 1: Bad type on operand stack: float cannot be assigned to int");
+  EXPECT_EQ(check(bad), "p/Bad.bad()I: pc 1: Bad type on operand stack: float cannot be assigned to int");
 }
 
 TEST_F(VerifierDriverTest, MethodsWithoutCodeOrWithCodeTheyMayNotHave) {
   ObjectRef missing = makeClass("p/Missing", {{"m", "()V", kStatic, {}}});
-  EXPECT_NE(kelvraVerifier_verifyClass(ctx, missing), 0u);
-  EXPECT_EQ(lastMessage, "p/Missing.m()V: no code found");
+  EXPECT_EQ(check(missing), "p/Missing.m()V: no code found");
   ObjectRef native = makeClass("p/Native", {{"m", "()V", kStatic | METHOD_ACC_NATIVE, {0xB1}}});
-  EXPECT_NE(kelvraVerifier_verifyClass(ctx, native), 0u);
-  EXPECT_EQ(lastMessage, "p/Native.m()V: found code in native or abstract method");
+  EXPECT_EQ(check(native), "p/Native.m()V: found code in native or abstract method");
 }
 
 TEST_F(VerifierDriverTest, WhichClassesAreVerified) {
@@ -225,7 +194,7 @@ TEST_F(VerifierDriverTest, WhichClassesAreVerified) {
     *kelvraGCBlocks::objectWord(cls, CLASS_STATE_AND_ACCESS) =
         int32_t(uint32_t(c.state) << CLASS_STATE_SHIFT | c.extraAccess);
     EXPECT_EQ(kelvraVerifier_needsVerification(ctx, cls), c.verified ? 1 : 0);
-    EXPECT_EQ(kelvraVerifier_verifyClass(ctx, cls) != 0, c.verified);
+    EXPECT_EQ(check(cls) == "p/A.m()V: pc 0: stack underflow", c.verified) << check(cls);
   }
 }
 

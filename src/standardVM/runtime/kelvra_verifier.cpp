@@ -298,8 +298,14 @@ bool nameIs(ThreadContext* ctx, ObjectRef cls, const char* text) {
   return true;
 }
 
-// Verifies one method (code copied out of its record). -> 0, or the exception.
-ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
+int32_t outOfMemory(VerifierResult* result) {
+  snprintf(result->message, sizeof result->message, "out of memory");
+  return 1;
+}
+
+// Verifies one method (code copied out of its record). -> 0, 1 (message in result) or 2 (the
+// exception of a failed class load in s->failure).
+int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierResult* result) {
   ThreadContext* ctx = s->ctx;
   uint32_t flags = kelvraGC_getObjectWord(method, METHOD_FLAGS);
   ObjectRef code = kelvraGC_hasFieldAt(method, kMethodCodeWords) ? kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY) : 0;
@@ -322,20 +328,17 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
   m.descriptor = nameBytes(ctx, &b, descriptorHolder, descriptorIndex, &m.descriptorLength);
   if (m.name == nullptr || m.descriptor == nullptr) {
     releaseAll(&b);
-    return verifyError(ctx, "out of memory");
+    return outOfMemory(result);
   }
   if (problem != nullptr || code == 0) {
-    ObjectRef e = 0;
     if (problem != nullptr) {
-      char message[VERIFIER_MESSAGE_SIZE];
-      snprintf(message, sizeof message, "%.*s.%.*s%.*s: %s", m.classNameLength,
+      snprintf(result->message, sizeof result->message, "%.*s.%.*s%.*s: %s", m.classNameLength,
                reinterpret_cast<const char*>(m.className), m.nameLength,
                reinterpret_cast<const char*>(m.name), m.descriptorLength,
                reinterpret_cast<const char*>(m.descriptor), problem);
-      e = verifyError(ctx, message);
     }
     releaseAll(&b);
-    return e;
+    return problem != nullptr ? 1 : 0;
   }
   int32_t length = kelvraGC_arrayLength(code);
   uint8_t* bytes = static_cast<uint8_t*>(take(&b, size_t(length)));
@@ -344,7 +347,7 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
   uint16_t* exceptions = static_cast<uint16_t*>(take(&b, sizeof(uint16_t) * size_t(4 * entries)));
   if (bytes == nullptr || exceptions == nullptr) {
     releaseAll(&b);
-    return verifyError(ctx, "out of memory");
+    return outOfMemory(result);
   }
   for (int32_t i = 0; i < length; i++) bytes[i] = uint8_t(kelvraGC_GetArray8(code, i));
   for (int32_t i = 0; i < 4 * entries; i++) exceptions[i] = uint16_t(kelvraGC_GetArray16(table, i));
@@ -363,7 +366,7 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
     int32_t* returns = static_cast<int32_t*>(take(&b, sizeof(int32_t) * size_t(jsrCount)));
     if (targets == nullptr || returns == nullptr) {
       releaseAll(&b);
-      return verifyError(ctx, "out of memory");
+      return outOfMemory(result);
     }
     for (int32_t i = 0; i < jsrCount; i++) {
       // Slots after the jsr records belong to call sites: they are no jsr targets.
@@ -377,16 +380,12 @@ ObjectRef verifyOne(DriverState* s, ClassView* view, ObjectRef method) {
     m.jsrCount = jsrCount;
   }
   VerifierClassOracle oracle{s, classAccepts, poll, cacheLookup, cacheStore};
-  VerifierResult result;
   s->failure = 0;
-  ObjectRef e = 0;
-  int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, &result);
+  int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, result);
   dropCache(s);
-  if (!ok) {
-    e = result.failed == 2 && s->failure != 0 ? s->failure : verifyError(ctx, result.message);
-  }
   releaseAll(&b);
-  return e;
+  if (ok) return 0;
+  return result->failed == 2 && s->failure != 0 ? 2 : 1;
 }
 
 }  // namespace
@@ -406,22 +405,37 @@ int32_t kelvraVerifier_needsVerification(ThreadContext* ctx, ObjectRef cls) {
   return 1;
 }
 
-ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
+int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierResult* result,
+                                  ObjectRef* loadFailure) {
+  *loadFailure = 0;
+  result->failed = 0;
+  result->message[0] = 0;
   if (!kelvraVerifier_needsVerification(ctx, cls)) return 0;
   kelvraGC_saveLocal(ctx, cls);
   ClassView view{};
-  ObjectRef e = 0;
+  int32_t r = 0;
   if (buildClassView(ctx, cls, &view) != 0) {
-    e = verifyError(ctx, "out of memory");
+    r = outOfMemory(result);
   } else {
     DriverState s{ctx, cls, 0, 0, 0};
-    for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && e == 0;
+    for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && r == 0;
          m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
       poll(&s);
-      e = verifyOne(&s, &view, m);
+      r = verifyOne(&s, &view, m, result);
     }
+    if (r == 2) *loadFailure = s.failure;
   }
   releaseAll(&view.buffers);
   kelvraGC_releaseLocal(ctx);
-  return e;
+  return r;
+}
+
+ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
+  VerifierResult result;
+  ObjectRef loadFailure;
+  switch (kelvraVerifier_checkClass(ctx, cls, &result, &loadFailure)) {
+    case 0: return 0;
+    case 2: return loadFailure;
+    default: return verifyError(ctx, result.message);
+  }
 }

@@ -127,6 +127,11 @@ int32_t kelvraVerifier_instructionLength(const uint8_t* code, int32_t length, in
 // kelvra_verifier.cpp). -> 0, or the exception object that ended verification (VerifyError, or
 // the error of a class load); no exception is left pending.
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef classRecord);
+// The same without making the exception: -> 0 verified (or not to be verified), 1 a VerifyError
+// with result->message ("Class.name(desc): pc N: text"), 2 a class load failed (its exception in
+// *loadFailure).
+int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef classRecord, VerifierResult* result,
+                                  ObjectRef* loadFailure);
 // Whether a class is to be verified at all (the configuration's flags, image classes, the classes
 // that are never verified).
 int32_t kelvraVerifier_needsVerification(ThreadContext* ctx, ObjectRef classRecord);
