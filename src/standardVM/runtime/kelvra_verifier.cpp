@@ -11,8 +11,11 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_intset.h"
+#include "kelvra_misc.h"
 #include "kelvra_resources.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
@@ -25,28 +28,12 @@ VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loa
 VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord);
 int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
 VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out);
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
-ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 void kelvraScheduler_syncPointFull(ThreadContext* ctx);
 
 namespace {
 
 constexpr int32_t kMethodCodeWords = METHOD_CODE_ARRAY;
 
-// The pool's layout: n = floor(6 L / 7) entry slots, then the 5-bit tags, six per slot.
-int32_t poolEntries(ObjectRef pool) { return pool == 0 ? 0 : 6 * kelvraGC_arrayLength(pool) / 7; }
-uint8_t poolTag(ObjectRef pool, int32_t n, int32_t i) {
-  uint32_t slot = uint32_t(kelvraGC_GetArray32Mix(pool, n + i / 6));
-  return uint8_t((slot >> (5 * (i % 6))) & 31);
-}
-// A slot holds a reference (the entry is resolved) when the collector's bitmap has its bit set.
-bool poolSlotIsReference(ThreadContext* ctx, ObjectRef pool, int32_t i) {
-  uint8_t* address = kelvraGC_arrayElementAddress(pool, i, 2);
-  ObjectRef block = kelvraGC_refOf(address);
-  int32_t word = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
-  return (*kelvraGC_bitmap(ctx->gcRecord, block) >> word & 1) != 0;
-}
 
 // Bytes of tracked memory, all released together.
 struct Buffers {
@@ -93,10 +80,10 @@ struct ClassView {
 // holding its class's name. -> 0, or 1 when out of memory.
 int32_t buildClassView(ThreadContext* ctx, ObjectRef cls, ClassView* v) {
   ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
-  int32_t n = poolEntries(pool);
+  int32_t n = pool == 0 ? 0 : kelvraCPool_size(ctx, pool);
   int32_t extra = 0;
   for (int32_t i = 1; i < n; i++) {
-    if (poolTag(pool, n, i) == VTAG_CLASS && poolSlotIsReference(ctx, pool, i)) extra++;
+    if (uint8_t(kelvraCPool_getTag(ctx, pool, i)) == VTAG_CLASS && kelvraCPool_isResolved(ctx, pool, i)) extra++;
   }
   int32_t total = n + extra;
   v->tags = static_cast<uint8_t*>(take(&v->buffers, size_t(total)));
@@ -111,9 +98,9 @@ int32_t buildClassView(ThreadContext* ctx, ObjectRef cls, ClassView* v) {
   // Utf8 bytes and the names of resolved classes: one buffer for all of them.
   size_t utfBytes = 0;
   for (int32_t i = 1; i < n; i++) {
-    uint8_t tag = poolTag(pool, n, i);
+    uint8_t tag = uint8_t(kelvraCPool_getTag(ctx, pool, i));
     if (tag == VTAG_UTF8) utfBytes += size_t(kelvraUTF8_length(ctx->vm, pool, i)) + 1;
-    if (tag == VTAG_CLASS && poolSlotIsReference(ctx, pool, i)) {
+    if (tag == VTAG_CLASS && kelvraCPool_isResolved(ctx, pool, i)) {
       ObjectRef holder;
       int32_t index;
       kelvraClasses_getClassName(ObjectRef(kelvraGC_GetArray32Mix(pool, i)), &holder, &index);
@@ -124,9 +111,9 @@ int32_t buildClassView(ThreadContext* ctx, ObjectRef cls, ClassView* v) {
   if (text == nullptr) return 1;
   int32_t next = n;
   for (int32_t i = 1; i < n; i++) {
-    uint8_t tag = poolTag(pool, n, i);
+    uint8_t tag = uint8_t(kelvraCPool_getTag(ctx, pool, i));
     v->tags[i] = tag;
-    bool isRef = poolSlotIsReference(ctx, pool, i);
+    bool isRef = kelvraCPool_isResolved(ctx, pool, i);
     if (tag == VTAG_UTF8) {
       int32_t len = kelvraUTF8_length(ctx->vm, pool, i);
       for (int32_t k = 0; k < len; k++) text[k] = uint8_t(kelvraUTF8_byteAt(ctx->vm, pool, i, k));

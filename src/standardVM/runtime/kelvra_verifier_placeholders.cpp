@@ -1,5 +1,5 @@
 // Weak placeholders for the services the verifier's class driver calls in modules that are not
-// built yet (class loading and linking, subtype tests, exception objects). Each stops the VM with
+// built yet (class loading and linking, subtype tests). Each stops the VM with
 // the not-implemented halt; the module's own definition replaces it at link time.
 #include "kelvra_print.h"
 #include "kelvra_types.h"
@@ -18,10 +18,4 @@ KELVRA_VERIFIER_WEAK int32_t kelvraClasses_compatibleClass(ThreadContext*, Objec
 }
 KELVRA_VERIFIER_WEAK VmErrorCode kelvraClasses_findBootClass(ThreadContext*, const char*, ObjectRef*) {
   kelvra_haltNotImplemented("kelvraClasses_findBootClass");
-}
-KELVRA_VERIFIER_WEAK ObjectRef kelvraClasses_newException(ThreadContext*, ObjectRef, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraClasses_newException");
-}
-KELVRA_VERIFIER_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraExceptions_errorToException");
 }
