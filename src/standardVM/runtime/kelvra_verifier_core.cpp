@@ -68,6 +68,9 @@ constexpr uint8_t kLengths[0xCA] = {
 constexpr uint8_t OP_GETFIELD = 0xB4;
 constexpr uint8_t OP_FUSED_ALOAD0_GETFIELD = 0xD7;   // the class reader's aload_0 before getfield
 
+// Memory one method's verification may take (frames, names, set types).
+constexpr size_t kArenaLimit = size_t(256) << 20;
+
 struct ArenaChunk {
   ArenaChunk* next;
   size_t used;
@@ -96,6 +99,7 @@ struct Verifier {
   VerifierResult* result;
   jmp_buf jump;
   ArenaChunk* arena;
+  size_t arenaBytes;           // all chunks together, bounded per method
   const uint8_t* code;
   int32_t codeLength;
   int32_t maxLocals;
@@ -173,8 +177,10 @@ void* arenaAlloc(Verifier* v, size_t bytes) {
   ArenaChunk* c = v->arena;
   if (c == nullptr || c->size - c->used < bytes) {
     size_t size = bytes + sizeof(ArenaChunk) + 15 > 65536 ? bytes + sizeof(ArenaChunk) + 15 : 65536;
+    if (v->arenaBytes + size > kArenaLimit) fail(v, "out of memory: method too complex to verify");
     c = static_cast<ArenaChunk*>(kelvraResources_mallocBasic(size, "verifier", __LINE__));
     if (c == nullptr) fail(v, "out of memory");
+    v->arenaBytes += size;
     c->next = v->arena;
     c->size = size;
     c->used = (sizeof(ArenaChunk) + 15) & ~size_t(15);
