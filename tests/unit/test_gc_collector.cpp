@@ -205,6 +205,92 @@ TEST_F(CollectorTest, SweepMergesFreedBlocksIntoFewRanges) {
   for (int32_t i = 0; i < 4; i++) EXPECT_TRUE(isLive(keep[i]));
 }
 
+TEST(CollectorGrowthTest, HeapGrowthBetweenSweepSlicesIsSweptCorrectly) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, 0, 0, 0, 512, 2048));
+  GcRecord* gc = heap.gc;
+  const ObjectRef cls = heap.makeClass();
+  for (int32_t i = 0; i < 50; i++) heap.make(cls, 0, 4);   // garbage
+  // Blocks are cut from the head range, so a grown stretch stays free up to the end marker.
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 512), 512);
+  heap.runTo(GC_PHASE_MARK, 1);
+  heap.runTo(GC_PHASE_SWEEP, 1);
+  // Step until the sweep stands at the end marker, having met the tail range that ends there.
+  const ObjectRef endMarker = kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1;
+  for (int32_t guard = 0; gc->sweepPosition != endMarker && guard < 100000; guard++) heap.step(1);
+  ASSERT_EQ(gc->sweepPosition, endMarker);
+  ASSERT_EQ(gc->sweepRange + static_cast<ObjectRef>(rangeLength(gc->sweepRange)), endMarker);
+  const int32_t freeBefore = gc->freeBlocks;
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 1024), 1024);
+  EXPECT_EQ(gc->freeBlocks, freeBefore + 1024);
+  const int32_t cycle = gc->completedFlips;
+  for (int32_t guard = 0; gc->completedFlips == cycle && guard < 100; guard++) {
+    heap.step(8);
+    ASSERT_EQ(heap.check(), 0);
+  }
+  EXPECT_EQ(gc->completedFlips, cycle + 1);
+  heap.cycles(2);
+  // The grown tail is one range with the old free tail.
+  EXPECT_EQ(gc->freeTail + static_cast<ObjectRef>(kelvraGC_range(gc->freeTail)->length),
+            kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1);
+  EXPECT_GE(kelvraGC_range(gc->freeTail)->length, 1024 + 512);
+  heap.destroy();
+}
+
+TEST(CollectorExhaustionTest, CollectsOnlyWhenFreeBlocksRunOut) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, GC_MODE_ON_EXHAUSTION));
+  GcRecord* gc = heap.gc;
+  EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+  EXPECT_EQ(gc->pacingFunction, kelvraGC_paceOnExhaustion);
+  const ObjectRef cls = heap.makeClass();
+  ObjectRef keep = kelvraGC_allocRefArray(heap.ctx, 64);
+  ASSERT_NE(kelvraGC_addToRoots(heap.ctx, keep), 0u);
+  int32_t cycles = gc->completedFlips;
+  for (int32_t i = 0; i < 20000; i++) {
+    ObjectRef o = heap.make(cls, 0, 6);
+    ASSERT_NE(o, 0u) << i;
+    word(o, 5) = i;
+    if (i % 500 == 0) kelvraGC_SetRefArray(heap.ctx, keep, i / 500, o);
+    if (gc->completedFlips != cycles) {
+      // A full collection ran inside this allocation and ended idle.
+      EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+      ASSERT_EQ(heap.check(), 0);
+      cycles = gc->completedFlips;
+    }
+  }
+  EXPECT_GE(gc->completedFlips, 3);
+  for (int32_t i = 0; i < 40; i++) {
+    ObjectRef o = kelvraGC_GetRefArray(keep, i);
+    ASSERT_NE(o, 0u);
+    EXPECT_EQ(word(o, 5), i * 500);
+  }
+  heap.destroy();
+}
+
+TEST(CollectorExhaustionTest, FullCollectionRunsOneWholeCycleFromIdle) {
+  for (int32_t mode : {GC_MODE_ON_EXHAUSTION, GC_MODE_ATOMIC}) {
+    TestHeap heap;
+    ASSERT_TRUE(heap.create(4096, mode));
+    const ObjectRef cls = heap.makeClass();
+    ObjectRef lost = heap.make(cls, 0, 5);
+    word(lost, 4) = 77;
+    EXPECT_EQ(kelvraGC_runPartialCycle(heap.ctx, 0.5), 0) << mode;
+    const int32_t cycle = heap.gc->completedFlips;
+    kelvraGC_fullCollection(heap.ctx);
+    EXPECT_EQ(heap.gc->completedFlips, cycle + 1) << mode;
+    EXPECT_EQ(heap.gc->phase, GC_PHASE_STOPPED) << mode;
+    EXPECT_EQ(heap.gc->phaseFunction, kelvraGC_idlePhase) << mode;
+    EXPECT_TRUE(heap.isFreeOrReused(lost, 77, 4)) << mode;
+    EXPECT_EQ(heap.check(), 0) << mode;
+    EXPECT_EQ(heap.ctx->noPreemptCount, 0) << mode;
+    // The non-preemptive mode leaves a yield request for the thread's next sync point.
+    EXPECT_EQ(heap.ctx->state, mode == GC_MODE_ATOMIC ? THREAD_YIELD_REQUESTED : 0) << mode;
+    heap.ctx->state = 0;
+    heap.destroy();
+  }
+}
+
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;
@@ -247,7 +333,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
   // collection as the allocation goes, and the verifier runs after every allocation.
   ObjectRef h = holder();
   int32_t liveId = 0;
-  for (int32_t i = 0; i < 20000; i++) {
+  for (int32_t i = 0; i < 10000; i++) {
     ObjectRef o = heap.make(cls, 0x8u, 5 + i % 20);
     ASSERT_NE(o, 0u) << "allocation " << i << " failed with " << gc()->freeBlocks << " free";
     word(o, 4 + i % 20) = i;
@@ -256,9 +342,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
       kelvraGC_setObjectRefWord(ctx(), h, 3, o);
       liveId = i;
     }
-    if (i % 37 == 0) {
-      ASSERT_EQ(heap.check(), 0) << "after allocation " << i;
-    }
+    ASSERT_EQ(heap.check(), 0) << "after allocation " << i;   // each may have run increments
   }
   // The chain of kept objects is intact.
   int32_t expect = liveId, seen = 0;
@@ -269,7 +353,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
     expect -= 100;
     seen++;
   }
-  EXPECT_EQ(seen, 200);
+  EXPECT_EQ(seen, 100);
   EXPECT_GE(gc()->completedFlips, 2);
 }
 
