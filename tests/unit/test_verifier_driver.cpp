@@ -80,16 +80,16 @@ class VerifierDriverTest : public ::testing::Test {
   }
 
   // Class "T" (super java/lang/Object) with the given methods: name, descriptor, flags, code.
-  struct MethodSpec {
+  struct MethodPlan {
     std::string name, descriptor;
     uint32_t flags;
     std::vector<uint8_t> code;   // empty: no code
   };
-  ObjectRef makeClass(const std::string& name, const std::vector<MethodSpec>& methods, ObjectRef loader = 0) {
+  ObjectRef makeClass(const std::string& name, const std::vector<MethodPlan>& methods, ObjectRef loader = 0) {
     ObjectRef cls = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
     kelvraGC_saveLocal(ctx, cls);
     std::vector<Entry> entries = {{1, name, 0}, {7, "", 1}, {1, "java/lang/Object", 0}, {7, "", 3}};
-    for (const MethodSpec& m : methods) {
+    for (const MethodPlan& m : methods) {
       entries.push_back({1, m.name, 0});
       entries.push_back({1, m.descriptor, 0});
     }
@@ -100,7 +100,7 @@ class VerifierDriverTest : public ::testing::Test {
     if (loader != 0) kelvraGC_setObjectRefWord(ctx, cls, CLASS_LOADER, loader);
     ObjectRef previous = 0;
     for (size_t k = 0; k < methods.size(); k++) {
-      const MethodSpec& s = methods[k];
+      const MethodPlan& s = methods[k];
       ObjectRef m = kelvraGC_allocObject(ctx, METHOD_LONG_BITMAP, METHOD_LONG_WORDS);
       kelvraGC_saveLocal(ctx, m);
       *kelvraGCBlocks::objectWord(m, METHOD_FLAGS) = int32_t(s.flags);
@@ -164,7 +164,7 @@ TEST_F(VerifierDriverTest, MethodsWithoutCodeOrWithCodeTheyMayNotHave) {
 }
 
 TEST_F(VerifierDriverTest, WhichClassesAreVerified) {
-  const std::vector<MethodSpec> bad = {{"m", "()V", kStatic, {0x57, 0xB1}}};
+  const std::vector<MethodPlan> bad = {{"m", "()V", kStatic, {0x57, 0xB1}}};
   ObjectRef loader = kelvraGC_allocObject(ctx, 0, 4);
   kelvraGC_saveLocal(ctx, loader);
   struct Case {
