@@ -490,6 +490,55 @@ TEST(Verifier, ClassLoadFailureEndsVerificationWithTheOraclesMessage) {
   EXPECT_NE(message.find("pc 1: java.lang.NoClassDefFoundError: Missing"), std::string::npos) << message;
 }
 
+// Code prepared by the class reader: each jsr operand is the number of its jsr record.
+TEST(Verifier, JsrOperandsAsRecordNumbers) {
+  // The two-site subroutine of GoodMethodsVerify, with record numbers 0 and 1 as operands.
+  std::vector<uint8_t> code = {0x04, 0x3B, 0xA8, 0x00, 0x00, 0x1A, 0x57, 0x0B, 0x43, 0xA8, 0x00, 0x01,
+                               0x22, 0x57, 0xB1, 0x00, 0x00, 0x00, 0x4C, 0xA9, 0x01};
+  struct Case {
+    const char* what;
+    std::vector<int32_t> targets, returns;
+    const char* expected;   // "" verifies
+  };
+  const Case cases[] = {
+      {"records as the reader makes them", {18, 18}, {5, 12}, ""},
+      {"a record whose return pc is not after its jsr", {18, 18}, {5, 13}, "jsr record 1 does not return after its jsr"},
+      {"a record whose target is inside an instruction", {18, 19 + 1}, {5, 12}, "target 20 is not the start of an instruction"},
+      {"an operand beyond the records", {18}, {5}, "jsr record 1 out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pool pool;
+    std::string cls = "T", name = "m", descriptor = "()V";
+    VerifierMethod v{};
+    v.className = reinterpret_cast<const uint8_t*>(cls.data());
+    v.classNameLength = 1;
+    v.name = reinterpret_cast<const uint8_t*>(name.data());
+    v.nameLength = 1;
+    v.descriptor = reinterpret_cast<const uint8_t*>(descriptor.data());
+    v.descriptorLength = 3;
+    v.access = 0x0008;
+    v.code = code.data();
+    v.codeLength = int32_t(code.size());
+    v.maxStack = 2;
+    v.maxLocals = 2;
+    v.pool = pool.finish();
+    v.jsrOperandIsRecord = 1;
+    v.jsrTargets = c.targets.data();
+    v.jsrReturns = c.returns.data();
+    v.jsrCount = int32_t(c.targets.size());
+    VerifierClassOracle oracle = hierarchy().oracle();
+    VerifierResult result;
+    int32_t ok = kelvraVerifier_verifyMethod(&v, &oracle, &result);
+    if (c.expected[0] == 0) {
+      EXPECT_EQ(ok, 1) << result.message;
+    } else {
+      EXPECT_EQ(ok, 0);
+      EXPECT_NE(std::string(result.message).find(c.expected), std::string::npos) << result.message;
+    }
+  }
+}
+
 TEST(Verifier, InstructionLengthStaysInsideTheCode) {
   const uint8_t tableswitch[] = {0xAA, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(kelvraVerifier_instructionLength(tableswitch, int32_t(sizeof tableswitch), 0), 0);
