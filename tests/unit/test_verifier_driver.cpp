@@ -85,7 +85,9 @@ class VerifierDriverTest : public ::testing::Test {
     uint32_t flags;
     std::vector<uint8_t> code;   // empty: no code
   };
-  ObjectRef makeClass(const std::string& name, const std::vector<MethodPlan>& methods, ObjectRef loader = 0) {
+  // With `iface`, the class implements that interface through a Class entry already resolved.
+  ObjectRef makeClass(const std::string& name, const std::vector<MethodPlan>& methods, ObjectRef loader = 0,
+                      ObjectRef iface = 0) {
     ObjectRef cls = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
     kelvraGC_saveLocal(ctx, cls);
     std::vector<Entry> entries = {{1, name, 0}, {7, "", 1}, {1, "java/lang/Object", 0}, {7, "", 3}};
@@ -93,7 +95,16 @@ class VerifierDriverTest : public ::testing::Test {
       entries.push_back({1, m.name, 0});
       entries.push_back({1, m.descriptor, 0});
     }
-    makePool(cls, entries);
+    int32_t ifaceEntry = int32_t(entries.size()) + 2;
+    if (iface != 0) {
+      entries.push_back({1, "p/I", 0});
+      entries.push_back({7, "", uint32_t(ifaceEntry - 1)});
+    }
+    ObjectRef pool = makePool(cls, entries);
+    if (iface != 0) {
+      kelvraGC_setArray32MixRef(ctx, pool, ifaceEntry, iface);
+      *kelvraGCBlocks::objectWord(cls, CLASS_INTERFACES) = ifaceEntry;
+    }
     *kelvraGCBlocks::objectWord(cls, CLASS_THIS_CLASS) = 1;
     *kelvraGCBlocks::objectWord(cls, CLASS_SUPER) = 4;
     *kelvraGCBlocks::objectWord(cls, CLASS_STATE_AND_ACCESS) = KELVRA_CLASS_STATE_LOADED << CLASS_STATE_SHIFT;
@@ -161,6 +172,25 @@ TEST_F(VerifierDriverTest, MethodsWithoutCodeOrWithCodeTheyMayNotHave) {
   EXPECT_EQ(check(missing), "p/Missing.m()V: no code found");
   ObjectRef native = makeClass("p/Native", {{"m", "()V", kStatic | METHOD_ACC_NATIVE, {0xB1}}});
   EXPECT_EQ(check(native), "p/Native.m()V: found code in native or abstract method");
+}
+
+// An interface is not initialised with the classes implementing it: its default methods are
+// verified with them.
+TEST_F(VerifierDriverTest, DefaultMethodsOfSuperinterfacesAreVerifiedWithTheClass) {
+  ObjectRef badInterface = makeClass("p/I", {{"d", "()V", 0, {0x57, 0xB1}}, {"a", "()V", METHOD_ACC_ABSTRACT, {}}});
+  *kelvraGCBlocks::objectWord(badInterface, CLASS_STATE_AND_ACCESS) =
+      int32_t(uint32_t(KELVRA_CLASS_STATE_LOADED) << CLASS_STATE_SHIFT | ACC_CLASS_INTERFACE);
+  ObjectRef c = makeClass("p/C", {{"m", "()V", kStatic, {0xB1}}}, 0, badInterface);
+  EXPECT_EQ(check(c), "p/I.d()V: pc 0: stack underflow");
+
+  ObjectRef goodInterface = makeClass("p/I", {{"d", "()V", 0, {0xB1}}, {"a", "()V", METHOD_ACC_ABSTRACT, {}}});
+  ObjectRef d = makeClass("p/D", {{"m", "()V", kStatic, {0xB1}}}, 0, goodInterface);
+  EXPECT_EQ(check(d), "");
+
+  // An interface already initialised was verified then.
+  *kelvraGCBlocks::objectWord(badInterface, CLASS_STATE_AND_ACCESS) =
+      int32_t(uint32_t(KELVRA_CLASS_STATE_INITIALIZED) << CLASS_STATE_SHIFT | ACC_CLASS_INTERFACE);
+  EXPECT_EQ(check(c), "");
 }
 
 TEST_F(VerifierDriverTest, WhichClassesAreVerified) {

@@ -392,12 +392,62 @@ int32_t kelvraVerifier_needsVerification(ThreadContext* ctx, ObjectRef cls) {
   return 1;
 }
 
-int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierResult* result,
-                                  ObjectRef* loadFailure) {
-  *loadFailure = 0;
-  result->failed = 0;
-  result->message[0] = 0;
+namespace {
+
+// Whether an interface declares a method with code (a default or private method; its static
+// initialiser does not count: it runs at the interface's own initialisation).
+bool hasMethodsWithCode(ThreadContext* ctx, ObjectRef iface) {
+  for (ObjectRef m = kelvraGC_getObjectWord(iface, CLASS_METHODS); m != 0;
+       m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
+    uint32_t flags = kelvraGC_getObjectWord(m, METHOD_FLAGS);
+    if ((flags & (METHOD_ACC_STATIC | METHOD_ACC_ABSTRACT | METHOD_ACC_NATIVE)) == 0) return true;
+  }
+  return false;
+}
+
+int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, ObjectRef* loadFailure,
+                     int32_t depth);
+
+// An interface is not initialised together with the classes that implement it, so its default
+// methods could run before anything verified them: the direct superinterfaces of a class are
+// verified with it (and theirs with them).
+int32_t checkSuperinterfaces(ThreadContext* ctx, ObjectRef cls, const ClassView* view,
+                             VerifierResult* result, ObjectRef* loadFailure, int32_t depth) {
+  ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  int32_t count = kelvraClasses_numInterfaces(ctx, cls);
+  for (int32_t k = 0; k < count; k++) {
+    int32_t index = kelvraClasses_getInterfaceIndex(ctx, cls, k);
+    if (index <= 0 || index >= view->pool.count || view->tags[index] != VTAG_CLASS) {
+      snprintf(result->message, sizeof result->message, "%.*s: bad interface entry %d",
+               view->classNameLength, reinterpret_cast<const char*>(view->className), index);
+      return 1;
+    }
+    ObjectRef iface;
+    if (kelvraCPool_isResolved(ctx, pool, index)) {
+      iface = ObjectRef(kelvraGC_GetArray32Mix(pool, index));
+    } else {
+      DriverState s{ctx, cls, 0, 0, 0};
+      uint32_t u = view->values[index];
+      iface = loadClass(&s, view->utf8[u], view->utf8Length[u]);
+      if (iface == 0) {
+        *loadFailure = s.failure;
+        return 2;
+      }
+    }
+    if (!hasMethodsWithCode(ctx, iface)) continue;
+    int32_t r = checkClassAt(ctx, iface, result, loadFailure, depth + 1);
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, ObjectRef* loadFailure,
+                     int32_t depth) {
   if (!kelvraVerifier_needsVerification(ctx, cls)) return 0;
+  if (depth > 64) {
+    snprintf(result->message, sizeof result->message, "interfaces nested too deeply");
+    return 1;
+  }
   kelvraGC_saveLocal(ctx, cls);
   ClassView view{};
   int32_t r = 0;
@@ -411,10 +461,21 @@ int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierRes
       r = verifyOne(&s, &view, m, result);
     }
     if (r == 2) *loadFailure = s.failure;
+    if (r == 0) r = checkSuperinterfaces(ctx, cls, &view, result, loadFailure, depth);
   }
   releaseAll(&view.buffers);
   kelvraGC_releaseLocal(ctx);
   return r;
+}
+
+}  // namespace
+
+int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierResult* result,
+                                  ObjectRef* loadFailure) {
+  *loadFailure = 0;
+  result->failed = 0;
+  result->message[0] = 0;
+  return checkClassAt(ctx, cls, result, loadFailure, 0);
 }
 
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
