@@ -260,8 +260,9 @@ void poll(void* argument) {
 }
 
 ObjectRef verifyError(ThreadContext* ctx, const char* message) {
-  ObjectRef cls = 0;
-  if (kelvraClasses_findBootClass(ctx, "java/lang/VerifyError", &cls) != VM_OK || cls == 0) {
+  // The class is held in the VmRecord once the well-known classes are bootstrapped.
+  ObjectRef cls = ctx->vm->wkClass_java_lang_VerifyError;
+  if (cls == 0 && (kelvraClasses_findBootClass(ctx, "java/lang/VerifyError", &cls) != VM_OK || cls == 0)) {
     return kelvraExceptions_errorToException(ctx);
   }
   kelvraGC_saveLocal(ctx, cls);
