@@ -162,25 +162,26 @@ TEST_F(ClassFileTest, CodeIsPreparedAndTablesAreRead) {
 // table; rows for other loaders are not applied here, and a failed binding fails the class.
 TEST_F(ClassFileTest, NativesBoundFromTheBindingTableWithoutAClassImage) {
   ASSERT_EQ(v.vm->config.classCount, 0);
-  static const NativeBindingRow rows[] = {
-      {nullptr, "cr/Base", -1, 0, nullptr, 0, 0},
-      {nullptr, "cr/Code", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER},
-      {nullptr, "cr/Fin", -1, 0, nullptr, -22, NATIVE_BINDING_BOOT_LOADER},
-      {nullptr, "java/lang/Object", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER | NATIVE_BINDING_FIRST_PASS},
+  // Each row records its class in its class slot; cr/Fin's row names a method it lacks.
+  ObjectRef slots[4] = {0, 0, 0, 0};
+  static const NativeBindingRecord missing[] = {
+      {NATIVE_BINDING_KIND_METHOD, 0, nullptr, "noSuchMethod", "()V", -1, 0, {}, nullptr, nullptr}};
+  const NativeBindingRow rows[] = {
+      {&slots[0], "cr/Base", -1, 0, nullptr, 0, 0},
+      {&slots[1], "cr/Code", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER},
+      {&slots[2], "cr/Fin", -1, 0, missing, 1, NATIVE_BINDING_BOOT_LOADER},
+      {&slots[3], "java/lang/Object", -1, 0, nullptr, 0, NATIVE_BINDING_BOOT_LOADER | NATIVE_BINDING_FIRST_PASS},
   };
   v.vm->config.nativeBindings = rows;
   v.vm->config.nativeBindingCount = 4;
-  boundRows.clear();
-  world.get("cr/Code");   // and java/lang/Object as its superclass
+  const ObjectRef code = world.get("cr/Code");   // and java/lang/Object as its superclass
   world.get("cr/Base");
   world.get("cr/IntLong");
-  ASSERT_EQ(boundRows.size(), 2u);
-  EXPECT_EQ(boundRows[0].first, "java/lang/Object");
-  EXPECT_EQ(boundRows[0].second, &rows[3]);
-  EXPECT_EQ(boundRows[1].first, "cr/Code");
-  EXPECT_EQ(boundRows[1].second, &rows[1]);
+  EXPECT_EQ(slots[3], world.get("java/lang/Object"));
+  EXPECT_EQ(slots[1], code);
+  EXPECT_EQ(slots[0], 0u) << "not a row of the boot loader";
   ObjectRef fin = 1;
-  EXPECT_EQ(world.load("cr/Fin", &fin), 22);
+  EXPECT_NE(world.load("cr/Fin", &fin), VM_OK);
   EXPECT_EQ(fin, 0u);
   v.vm->config.nativeBindings = nullptr;
   v.vm->config.nativeBindingCount = 0;
@@ -420,6 +421,7 @@ TEST_F(ClassFileTest, Utf8EntriesAreInternedForTheBootLoader) {
   EXPECT_EQ(kelvraUTF8_findInterned(v.ctx, inBase), inBase);
 
   // A class of another loader: "T" is new, "java/lang/Object" is interned already.
+  world.delegate("java/lang/Object");
   Parts p;
   ObjectRef bytes = world.byteArray(p.bytes());
   kelvraGC_saveLocal(v.ctx, bytes);
@@ -486,7 +488,7 @@ TEST_F(ClassFileTest, MethodNumberLimits) {
 }
 
 // With the heap cut short at every point of reading, a class fails with an out-of-memory error
-// and one of the reader's messages (or none when even the message cannot be made), never worse;
+// and one of the reader's or the loading module's messages (or none when even the message cannot be made), never worse;
 // with enough blocks it is read.
 TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
   const std::set<std::string> messages = {
@@ -496,7 +498,9 @@ TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
       "alloc method table", "alloc ancestors array", "DefineObject", "alloc classextra",
       "alloc annotation table", "alloc annotation", "re-alloc method table", "alloc abstract method",
       "alloc PCs for JSRs", "alloc method parameters", "alloc inner classes array",
-      "alloc bootstrap methods", "alloc bootstrap method", "no memory for the class file"};
+      "alloc bootstrap methods", "alloc bootstrap method", "no memory for the class file",
+      // the loading module's, on the way to the reader
+      "alloc boot class name", "alloc class name", "loading class file", "classes/strings array"};
   constexpr size_t kHeap = size_t(256) << 10;
   auto restart = [&](int32_t leave) {
     v.destroy();

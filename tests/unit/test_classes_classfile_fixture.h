@@ -22,6 +22,9 @@
 #include "kelvra_classes.h"
 #include "kelvra_config.h"
 #include "kelvra_gc.h"
+#include "kelvra_list.h"
+#include "kelvra_loadclass.h"
+#include "kelvra_monitor.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_utf8.h"
@@ -35,7 +38,6 @@ struct Recorded {
   VmErrorCode code = 0;
   std::string message;
   int32_t errors = 0;
-  int32_t lockDepth = 0;
   std::string lastFormat;
   std::vector<ObjectRef> lastObjects;
 };
@@ -112,26 +114,27 @@ struct ClassWorld {
     }
     return code;
   }
+  // Loads the class with the boot loader through the loading module; the class data comes from
+  // a test's own bytes (the lookup hook below), else from the boot class path (the fixture
+  // directories).
   VmErrorCode load(const std::string& name, ObjectRef* out) {
     auto found = classes.find(name);
     if (found != classes.end()) {
       *out = found->second;
       return VM_OK;
     }
-    auto given = overrides.find(name);
-    Bytes bytes = given != overrides.end() ? given->second : classFile(name);
-    if (bytes.empty()) {
-      *out = 0;
-      recorded.code = kelvraReading::ERR_CLASS_NOT_FOUND;
-      recorded.message = name;
-      return kelvraReading::ERR_CLASS_NOT_FOUND;
-    }
-    return define(bytes, out);
+    // With a class image the boot loader takes its classes from the image: the class files are
+    // then defined by a loader of their own.
+    const ObjectRef loader = ctx->vm->config.classCount > 0 ? fileLoader : 0;
+    const VmErrorCode code = kelvraClasses_loadClassFromCName(ctx, loader, name.c_str(), out);
+    if (*out != 0) classes[name] = *out;
+    return code;
   }
   // Image classes by class number, each defined with the boot loader when the image lets it load
   // the class, else with the application loader.
   std::map<int32_t, ObjectRef> byNumber;
   ObjectRef appLoader = 0;
+  ObjectRef fileLoader = 0;   // defines the fixture class files when the VM has a class image
   VmErrorCode loadNumber(int32_t k, ObjectRef* out) {
     auto found = byNumber.find(k);
     if (found != byNumber.end()) {
@@ -152,6 +155,14 @@ struct ClassWorld {
     }
     return code;
   }
+  // The application loader has asked its parent for the class: it becomes known to that loader
+  // too, as the Java side of a delegating loader would record it.
+  void delegate(const std::string& name) {
+    ObjectRef c = get(name);
+    kelvraGC_saveLocal(ctx, c);
+    EXPECT_EQ(kelvraClasses_registerClass(ctx, c, appLoader), VM_OK) << name;
+    kelvraGC_releaseLocal(ctx);
+  }
   ObjectRef get(const std::string& name) {
     ObjectRef c = 0;
     const VmErrorCode code = load(name, &c);
@@ -161,10 +172,23 @@ struct ClassWorld {
 };
 inline ClassWorld world;
 
+// The class lookup hook of the test VM: a test's own bytes for the class, else the boot class path.
+inline int32_t lookupClass(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex, ObjectRef* reader) {
+  auto given = world.overrides.find(nameText(ctx, NameRef{nameHolder, nameIndex}));
+  if (given == world.overrides.end()) return kelvraLoadClass_loadFromBootClassPath(ctx, nameHolder, nameIndex, reader);
+  ObjectRef array = world.byteArray(given->second);
+  kelvraGC_saveLocal(ctx, array);
+  *reader = array == 0 ? 0 : kelvraRider_createForByteArray(ctx, array, 0, int32_t(given->second.size()));
+  kelvraGC_releaseLocal(ctx);
+  return *reader == 0 ? kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "class file") : VM_OK;
+}
+
 inline NameRef poolClassName(ObjectRef cls, int32_t entry) {
   const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
   return NameRef{pool, kelvraGC_GetArray32Mix(pool, entry)};
 }
+
+inline constexpr ObjectRef kLoadClassInternal = 0x10;   // stands for the method record
 
 struct ReaderVm {
   VmRecord* vm = nullptr;
@@ -172,6 +196,7 @@ struct ReaderVm {
   uint8_t* memory = nullptr;
   size_t reserved = size_t(64) << 20;
   int32_t stackBase = 0;
+  std::vector<int32_t> valueStack = std::vector<int32_t>(256);
 
   static void pace(ThreadContext* c, int32_t n) { c->gcRecord->freeBlocks -= n; }
 
@@ -194,11 +219,39 @@ struct ReaderVm {
     vm->nameSet = kelvraSortedSet_create(ctx, kelvraUTF8_compareByteArrays, nullptr);
     ASSERT_NE(vm->nameSet, 0u);
     kelvraGC_addToRoots(ctx, vm->nameSet);
+    // The loading module's tables; class files come from the boot class path.
+    ctx->threadObject = kelvraGC_allocRootObject(ctx, 1u << 6, 8);
+    vm->bootClassSet = kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
+    ASSERT_NE(vm->bootClassSet, 0u);
+    vm->classDefinitionMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    vm->packageMonitor = kelvraMonitor_allocMonitorObject(ctx);
+    vm->bootPackagesReported = kelvraList_new(ctx);
+    vm->bootPackagesNew = kelvraList_new(ctx);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesReported), 0u);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootPackagesNew), 0u);
+    vm->emptyPlaceholder = kelvraGC_allocArray8(ctx, 0);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->emptyPlaceholder), 0u);
+    ASSERT_EQ(kelvraLoadClass_initKelvraClassPathArray(
+                  ctx, KELVRA_CLASSREADER_CLASSES ":" KELVRA_CLASSREADER_BOOT, &vm->bootClassPathList),
+              VM_OK);
+    ASSERT_NE(kelvraGC_addToRoots(ctx, vm->bootClassPathList), 0u);
+    vm->config.classLookupHook = lookupClass;
     stackBase = ctx->stackTop;
     world = ClassWorld{};
     world.ctx = ctx;
-    world.appLoader = kelvraGC_allocObject(ctx, 0, 3);
-    kelvraGC_addToRoots(ctx, world.appLoader);
+    // The application loader: a Java loader object whose word 5 is its class set; its Java side
+    // is the engine stand-in below.
+    ctx->valueStack = valueStack.data();
+    vm->wkField_ClassLoader_loadedClasses_psArray = kelvraGC_allocRootObject(ctx, FIELD_BITMAP, FIELD_WORDS);
+    *kelvraGC_objectWordAddress(vm->wkField_ClassLoader_loadedClasses_psArray, FIELD_OFFSET_OR_VALUE) = 20;
+    vm->wkMethod_ClassLoader_loadClassInternal = kLoadClassInternal;
+    for (ObjectRef* loader : {&world.appLoader, &world.fileLoader}) {
+      *loader = kelvraGC_allocRootObject(ctx, (1u << 4) | (1u << 5), 8);
+      kelvraMonitor_initObjectMonitor(ctx, *loader);
+      kelvraGC_setObjectRefWord(ctx, *loader, 5,
+                                kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames,
+                                                            kelvraClasses_compareNameToClass));
+    }
     recorded = Recorded{};
   }
   void destroy() {
@@ -207,7 +260,10 @@ struct ReaderVm {
     if (ctx != nullptr) {
       EXPECT_EQ(ctx->stackTop, stackBase) << "local roots left registered";
     }
-    EXPECT_EQ(recorded.lockDepth, 0) << "class-definition lock left held";
+    if (vm != nullptr && vm->classDefinitionMonitor != 0) {
+      EXPECT_EQ(kelvraMonitor_getOwner(ctx, vm->classDefinitionMonitor), nullptr) << "class-definition lock left held";
+    }
+    if (vm != nullptr) kelvraLoadClass_closeClassPathArchives(vm);
     if (memory != nullptr) munmap(memory, reserved);
     free(vm);
     free(ctx);
@@ -251,7 +307,7 @@ READER_TEST_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
   readertest::recorded.code = 0;
   return VM_OK;
 }
-// Formats %C (class name), %Q (method name and descriptor) and %d into a byte[].
+// Formats %C (class name), %Q (method name and descriptor), %U (name), %s and %d into a byte[].
 READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -266,6 +322,11 @@ READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const
     const char c = *++p;
     if (c == 'd') {
       out += std::to_string(va_arg(args, int32_t));
+    } else if (c == 's') {
+      out += va_arg(args, const char*);
+    } else if (c == 'U') {
+      const ObjectRef holder = va_arg(args, uint32_t);
+      out += readertest::nameText(ctx, NameRef{holder, va_arg(args, int32_t)});
     } else {
       const ObjectRef object = va_arg(args, uint32_t);
       readertest::recorded.lastObjects.push_back(object);
@@ -276,142 +337,44 @@ READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const
   return readertest::world.byteArray(readertest::Bytes(out.begin(), out.end()));
 }
 
-READER_TEST_WEAK ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n) {
-  ObjectRef pool = kelvraGC_allocArray32Mix(ctx, n + (n + 5) / 6);
-  if (pool != 0) kelvraGC_setObjectRefWord(ctx, owner, CLASS_CPOOL_DATA, pool);
-  return pool;
-}
-READER_TEST_WEAK void kelvraCPool_setTag(ThreadContext*, ObjectRef pool, int32_t i, int32_t tag) {
-  const int32_t n = kelvraReading::poolEntryCount(pool);
-  const int32_t slot = n + i / 6;
-  kelvraGC_SetArray32Mix(pool, slot, int32_t(uint32_t(kelvraGC_GetArray32Mix(pool, slot)) | (uint32_t(tag) << (5 * (i % 6)))));
-}
-READER_TEST_WEAK void kelvraCPool_getClassName(ThreadContext*, ObjectRef pool, int32_t i, ObjectRef* holder,
-                                               int32_t* index) {
-  *holder = pool;
-  *index = kelvraGC_GetArray32Mix(pool, i);
-}
-READER_TEST_WEAK ObjectRef kelvraClasses_currentAllocationArea(ThreadContext*) { return 0; }
-READER_TEST_WEAK void kelvraClasses_setObjectClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef) {}
-READER_TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) { readertest::recorded.lockDepth++; }
-READER_TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { readertest::recorded.lockDepth--; }
-READER_TEST_WEAK void kelvraClasses_setClassState(ThreadContext*, ObjectRef cls, int32_t state) {
-  uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS);
-  if (((w & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) == uint32_t(KELVRA_CLASS_STATE_ERROR)) return;
-  *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = (w & ~CLASS_STATE_MASK) | (uint32_t(state) << CLASS_STATE_SHIFT);
-}
-READER_TEST_WEAK void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef cls, VmErrorCode code,
-                                                   int32_t state) {
-  if (code == VM_OK) {
-    kelvraClasses_setClassState(ctx, cls, state);
+
+// ---- stand-in of the execution engine (not in the runtime yet) -------------------------------------
+// The Java side of the test's loaders, loadClassInternal(name): the application loader gives the
+// image class of that name (the image's own loader choice, as loadNumber makes it), else the boot
+// loader's class; the file loader defines the class from the fixture class file.
+void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
+  EXPECT_EQ(method, readertest::kLoadClassInternal);
+  ctx->stackTop -= 2;
+  const ObjectRef chars = ObjectRef(ctx->valueStack[ctx->stackTop + 1]);
+  ctx->refTags[ctx->stackTop] = ctx->refTags[ctx->stackTop + 1] = 0;
+  std::string name;
+  for (int32_t i = 0; i < kelvraGC_arrayLength(chars); i++) {
+    const char c = char(kelvraGC_GetArray16(chars, i));
+    name.push_back(c == '.' ? '/' : c);
+  }
+  ObjectRef result = 0;
+  if (ObjectRef(ctx->valueStack[ctx->stackTop]) == readertest::world.fileLoader) {
+    // The file loader defines the class from its class file.
+    const readertest::Bytes bytes = readertest::ClassWorld::classFile(name);
+    ObjectRef array = readertest::world.byteArray(bytes);
+    kelvraGC_saveLocal(ctx, array);
+    ObjectRef reader = kelvraRider_createForByteArray(ctx, array, 0, int32_t(bytes.size()));
+    kelvraGC_saveLocal(ctx, reader);
+    if (!bytes.empty() && reader != 0) {
+      kelvraClasses_defineClass(ctx, reader, readertest::world.fileLoader, 0, 0, &result, 0);
+    }
+    kelvraGC_releaseLocal(ctx);
+    kelvraGC_releaseLocal(ctx);
+    ctx->valueStack[ctx->stackTop] = int32_t(result);
+    ctx->refTags[ctx->stackTop] = result;
+    ctx->stackTop++;
     return;
   }
-  uint32_t w = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
-  *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) =
-      w | (uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT) | (uint32_t(code) << CLASS_ERROR_SHIFT);
-}
-// A class entry of the pool: an image class reference by number, else a class-file class by name.
-inline VmErrorCode readerTestLoadEntry(ThreadContext* ctx, ObjectRef cls, int32_t entry, ObjectRef* out) {
-  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
-  if (kelvraReading::poolTag(pool, entry) == kelvraReading::CP_IMAGE_CLASS) {
-    return readertest::world.loadNumber(kelvraGC_GetArray32Mix(pool, entry), out);
-  }
-  return readertest::world.load(readertest::nameText(ctx, readertest::poolClassName(cls, entry)), out);
-}
-READER_TEST_WEAK VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef cls, ObjectRef* out) {
-  const int32_t entry = int32_t(kelvraGC_getObjectWord(cls, CLASS_SUPER));
-  *out = 0;
-  if (entry == 0) return VM_OK;
-  return readerTestLoadEntry(ctx, cls, entry, out);
-}
-READER_TEST_WEAK VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef cls, int32_t i, int32_t,
-                                                       ObjectRef* out) {
-  return readerTestLoadEntry(ctx, cls, kelvraReading::u16ListElement(ctx, cls, CLASS_INTERFACES, i), out);
-}
-ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext*, ObjectRef loader, int32_t k) {
-  auto found = readertest::world.byNumber.find(k);
-  if (found == readertest::world.byNumber.end()) return 0;
-  return ObjectRef(kelvraGC_getObjectWord(found->second, CLASS_LOADER)) == loader ? found->second : 0;
-}
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t k, ObjectRef* out) {
-  return readertest::world.loadNumber(k, out);
-}
-READER_TEST_WEAK VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef cls) {
-  for (int32_t i = 0; i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
-    ObjectRef iface;
-    const VmErrorCode code = kelvraClasses_getInterface(ctx, cls, i, 0, &iface);
-    if (code != VM_OK) return code;
-  }
-  return VM_OK;
-}
-READER_TEST_WEAK VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
-                                                                 void* argument, ObjectRef cls) {
-  VmErrorCode code = VM_OK;
-  if (kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) code = function(ctx, argument, cls);
-  for (int32_t i = 0; code == VM_OK && i < kelvraReading::u16ListLength(ctx, cls, CLASS_INTERFACES); i++) {
-    ObjectRef iface;
-    code = kelvraClasses_getInterface(ctx, cls, i, 0, &iface);
-    if (code == VM_OK) code = kelvraClasses_forEachSuperInterface(ctx, function, argument, iface);
-  }
-  return code;
-}
-READER_TEST_WEAK int32_t kelvraClasses_refArraysEqual(ThreadContext*, ObjectRef a, ObjectRef b) {
-  if (a == b) return 1;
-  if (a == 0 || b == 0 || kelvraGC_arrayLength(a) != kelvraGC_arrayLength(b)) return 0;
-  for (int32_t i = 0; i < kelvraGC_arrayLength(a); i++) {
-    if (kelvraGC_GetRefArray(a, i) != kelvraGC_GetRefArray(b, i)) return 0;
-  }
-  return 1;
-}
-inline bool readerTestMatches(ThreadContext* ctx, ObjectRef m, NameRef name, NameRef descriptor) {
-  NameRef n, d;
-  kelvraClasses_getMemberNameAndType(ctx, m, &n.holder, &n.index, &d.holder, &d.index);
-  return kelvraUTF8_equals(ctx, n.holder, n.index, name.holder, name.index) &&
-         kelvraUTF8_equals(ctx, d.holder, d.index, descriptor.holder, descriptor.index);
-}
-READER_TEST_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
-                                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
-  const NameRef name{nameHolder, nameIndex}, descriptor{descHolder, descIndex};
-  for (int32_t i = 0; i < kelvraGC_arrayLength(array); i++) {
-    const ObjectRef m = kelvraGC_GetRefArray(array, i);
-    if (m != 0 && readerTestMatches(ctx, m, name, descriptor)) return i;
-  }
-  return -1;
-}
-READER_TEST_WEAK ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
-                                                          int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
-  const NameRef name{nameHolder, nameIndex}, descriptor{descHolder, descIndex};
-  for (ObjectRef m = first; m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-    if (readerTestMatches(ctx, m, name, descriptor)) return m;
-  }
-  return 0;
-}
-// The Java access rule without host classes and magic accessors.
-READER_TEST_WEAK int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessing) {
-  const uint32_t flags = kelvraGC_getObjectWord(member, METHOD_FLAGS);
-  const ObjectRef declaring = kelvraGC_getObjectWord(member, METHOD_DECLARING_CLASS);
-  if ((flags & 0x1) || declaring == accessing) return 1;
-  if (flags & 0x2) return 0;
-  if (flags & 0x4) {
-    for (ObjectRef c = accessing; c != 0;) {
-      if (c == declaring) return 1;
-      ObjectRef s = 0;
-      kelvraClasses_getSuperclass(ctx, c, &s);
-      c = s;
-    }
-  }
-  const std::string a = readertest::classNameText(ctx, declaring), b = readertest::classNameText(ctx, accessing);
-  return a.substr(0, a.rfind('/') + 1) == b.substr(0, b.rfind('/') + 1) ? 1 : 0;
-}
-// The monitor of the VM's name set: one thread, nothing to wait for.
-VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) { return VM_OK; }
-VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef) { return VM_OK; }
-// Native binding of a class without a class image: records the rows applied; a row whose record
-// count is negative fails with that error.
-namespace readertest {
-inline std::vector<std::pair<std::string, const NativeBindingRow*>> boundRows;
-}
-VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row) {
-  readertest::boundRows.emplace_back(readertest::classNameText(ctx, cls), row);
-  return row->recordCount < 0 ? VmErrorCode(-row->recordCount) : VM_OK;
+  int32_t k = 0;
+  while (k < ctx->vm->config.classCount && name != ctx->vm->config.classNames[k]) k++;
+  if (k < ctx->vm->config.classCount) readertest::world.loadNumber(k, &result);
+  else readertest::world.load(name, &result);
+  ctx->valueStack[ctx->stackTop] = int32_t(result);
+  ctx->refTags[ctx->stackTop] = result;
+  ctx->stackTop++;
 }
