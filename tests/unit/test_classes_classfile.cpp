@@ -284,7 +284,7 @@ const MalformedCase kMalformed[] = {
     {"this_class a Utf8", [](Parts& p) { p.thisClass = 1; }, 22, "this_class 1 is not a class entry"},
     {"this_class beyond the pool", [](Parts& p) { p.thisClass = 500; }, 22, "this_class 500 is not a class entry"},
     {"bad class name", [](Parts& p) { p.pool[0] = Parts::utf8("a//b"); }, 22,
-     "bad class name at constant pool index 1 in 'a//b'"},
+     "bad class name at constant pool index 1 in 'a..b'"},
     {"super_class a Utf8", [](Parts& p) { p.superClass = 3; }, 22, "super_class 3 is not a class entry"},
     {"no superclass", [](Parts& p) { p.superClass = 0; }, 22, "class has no super class: 'T'"},
     {"interface a Utf8", [](Parts& p) { p.interfaces = {0, 1, 0, 5}; }, 22, "interface 5 is not a class entry"},
@@ -338,23 +338,23 @@ const MalformedCase kMalformed[] = {
 
 TEST_F(ClassFileTest, TheValidBaseClassIsAccepted) {
   ObjectRef cls = 0;
-  ASSERT_EQ(world.define(Parts().bytes(), &cls), VM_OK) << recorded.message;
+  ASSERT_EQ(world.define(Parts().bytes(), &cls), VM_OK) << errorText();
   EXPECT_EQ(classNameText(v.ctx, cls), "T");
   // 51.3 and 45.0 are accepted too.
   world.classes.clear();
   Parts p;
   p.major = 51;
   p.minor = 3;
-  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << recorded.message;
+  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << errorText();
   EXPECT_EQ(kelvraClasses_classFileVersion(cls), 51);
   p.major = 45;
   p.minor = 0;
-  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << recorded.message;
+  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << errorText();
   EXPECT_EQ(kelvraClasses_classFileVersion(cls), 45);
   // A method whose code has a jsr, an invokedynamic-free walk and a return.
   p = Parts();
   p.methods = methodWithCode({0xa8, 0x00, 0x04, 0xb1, 0x4b, 0xa9, 0x00});
-  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << recorded.message;
+  ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << errorText();
   ObjectRef run = getWord(cls, CLASS_METHODS);
   ASSERT_EQ(kelvraClasses_jsrEntryCount(v.ctx, run), 1);
   ObjectRef jsr = kelvraClasses_getJsrEntry(v.ctx, run, 0);
@@ -369,13 +369,13 @@ TEST_F(ClassFileTest, MalformedClassFilesFailWithTheirMessages) {
     SCOPED_TRACE(c.what);
     Parts p;
     c.change(p);
-    recorded.code = 0;
-    recorded.message.clear();
+    kelvraExceptions_clearError(v.ctx);
+    kelvraExceptions_clearError(v.ctx);
     ObjectRef cls = 1;
     const VmErrorCode code = world.define(p.bytes(), &cls);
     EXPECT_EQ(code, c.code);
-    EXPECT_EQ(recorded.code, c.code);
-    EXPECT_EQ(recorded.message, c.message);
+    EXPECT_EQ(v.ctx->errorCode, c.code);
+    EXPECT_EQ(errorText(), c.message);
     EXPECT_EQ(cls, 0u);
     EXPECT_EQ(v.ctx->loadingDepth, 0);
   }
@@ -388,17 +388,17 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly) {
   ASSERT_FALSE(whole.empty());
   for (size_t n = 0; n < whole.size(); n++) {
     ObjectRef cls = 1;
-    recorded.code = 0;
+    kelvraExceptions_clearError(v.ctx);
     const VmErrorCode code = world.define(Bytes(whole.begin(), whole.begin() + long(n)), &cls);
     ASSERT_NE(code, VM_OK) << "prefix of " << n << " bytes";
     EXPECT_EQ(cls, 0u);
-    EXPECT_EQ(code, kelvraReading::ERR_CLASS_FORMAT) << n << ": " << recorded.message;
+    EXPECT_EQ(code, kelvraReading::ERR_CLASS_FORMAT) << n << ": " << errorText();
   }
   Bytes longer = whole;
   longer.push_back(0);
   ObjectRef cls = 1;
   EXPECT_EQ(world.define(longer, &cls), kelvraReading::ERR_CLASS_FORMAT);
-  EXPECT_EQ(recorded.message, "class file too short or too long for 'cr/Code'");
+  EXPECT_EQ(errorText(), "class file too short or too long for 'cr.Code'");
 }
 
 // Utf8 entries of the boot loader's classes are interned in the VM's name set; another loader's
@@ -428,7 +428,7 @@ TEST_F(ClassFileTest, Utf8EntriesAreInternedForTheBootLoader) {
   ObjectRef reader = kelvraRider_createForByteArray(v.ctx, bytes, 0, kelvraGC_arrayLength(bytes));
   kelvraGC_saveLocal(v.ctx, reader);
   ObjectRef other = 0;
-  ASSERT_EQ(kelvraClasses_createClass(v.ctx, reader, world.appLoader, &other), VM_OK) << recorded.message;
+  ASSERT_EQ(kelvraClasses_createClass(v.ctx, reader, world.appLoader, &other), VM_OK) << errorText();
   kelvraGC_releaseLocal(v.ctx);
   kelvraGC_releaseLocal(v.ctx);
   kelvraGC_saveLocal(v.ctx, other);
@@ -466,10 +466,10 @@ TEST_F(ClassFileTest, MethodNumberLimits) {
                         Case{4091, false, 22}}) {
     SCOPED_TRACE(std::to_string(c.methods) + (c.isInterface ? " interface" : " class"));
     ObjectRef cls = 1;
-    recorded.message.clear();
+    kelvraExceptions_clearError(v.ctx);
     EXPECT_EQ(world.define(withMethods(c.methods, c.isInterface), &cls), c.code);
     if (c.code != VM_OK) {
-      EXPECT_EQ(recorded.message, " too many methods (more than 4095) in class 'M'");
+      EXPECT_EQ(errorText(), " too many methods (more than 4095) in class 'M'");
       EXPECT_EQ(cls, 0u);
     } else {
       ASSERT_NE(cls, 0u);
@@ -518,7 +518,7 @@ TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
     v.destroy();
     v.create(kHeap);
     for (int32_t i = 0; i < total - leave; i++) ASSERT_NE(kelvraGC_takeBlock(v.ctx->gcRecord, 0, 1), 0u);
-    recorded.message.clear();
+    kelvraExceptions_clearError(v.ctx);
     ObjectRef cls = 1;
     const VmErrorCode code = world.load("cr/AC", &cls);   // with java/lang/Object, cr/A and cr/C
     if (code == VM_OK) {
@@ -526,11 +526,11 @@ TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
       ASSERT_NE(cls, 0u);
       break;
     }
-    EXPECT_EQ(code, VM_ERR_OUT_OF_MEMORY) << leave << " blocks: " << recorded.message;
+    EXPECT_EQ(code, VM_ERR_OUT_OF_MEMORY) << leave << " blocks: " << errorText();
     EXPECT_EQ(cls, 0u);
-    EXPECT_TRUE(messages.count(recorded.message)) << recorded.message;
+    EXPECT_TRUE(messages.count(errorText())) << errorText();
     EXPECT_EQ(v.ctx->loadingDepth, 0);
-    seen.insert(recorded.message);
+    seen.insert(errorText());
   }
   EXPECT_TRUE(done) << "the class is read once the heap has room";
   EXPECT_GE(seen.size(), 5u) << "failures met at several points";
@@ -542,7 +542,7 @@ TEST_F(ClassFileTest, SuperclassChecks) {
   p.pool[2] = Parts::utf8("cr/A");
   ObjectRef cls = 1;
   EXPECT_EQ(world.define(p.bytes(), &cls), kelvraReading::ERR_INCOMPATIBLE_CLASS_CHANGE);
-  EXPECT_EQ(recorded.message, "interface 'cr/A' can not be super class of 'T'");
+  EXPECT_EQ(errorText(), "interface 'cr.A' can not be super class of 'T'");
   EXPECT_EQ(cls, 0u);
 
   // X extends Y extends X: the second X on the loading list is a class circularity.
@@ -555,7 +555,7 @@ TEST_F(ClassFileTest, SuperclassChecks) {
   world.overrides["Y"] = y.bytes();
   ObjectRef found = 1;
   EXPECT_EQ(world.load("X", &found), kelvraReading::ERR_CLASS_CIRCULARITY);
-  EXPECT_EQ(recorded.message, "X");
+  EXPECT_EQ(errorText(), "X");
   EXPECT_EQ(found, 0u);
   EXPECT_EQ(v.ctx->loadingDepth, 0);
 

@@ -21,6 +21,7 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_config.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_list.h"
 #include "kelvra_loadclass.h"
@@ -34,14 +35,6 @@ namespace readertest {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Recorded {
-  VmErrorCode code = 0;
-  std::string message;
-  int32_t errors = 0;
-  std::string lastFormat;
-  std::vector<ObjectRef> lastObjects;
-};
-inline Recorded recorded;
 
 inline std::string nameText(ThreadContext* ctx, NameRef name) {
   char buffer[512];
@@ -61,6 +54,17 @@ inline std::string bytesText(ObjectRef bytes) {
   std::string s;
   for (int32_t i = 0; i < kelvraGC_arrayLength(bytes); i++) s.push_back(char(kelvraGC_GetArray8(bytes, i)));
   return s;
+}
+
+// The text of the thread's recorded error: its C text, else its message string (a char array).
+inline std::string errorTextOf(ThreadContext* ctx) {
+  if (ctx->errorCMessage != nullptr) return ctx->errorCMessage;
+  const ObjectRef message = kelvraExceptions_errorMessage(ctx);
+  std::string text;
+  for (int32_t i = 0; message != 0 && i < kelvraGC_arrayLength(message); i++) {
+    text.push_back(char(kelvraGC_GetArray16(message, i)));
+  }
+  return text;
 }
 
 // The class world: every class defined so far, by name, kept alive as a root.
@@ -102,8 +106,7 @@ struct ClassWorld {
       kelvraGC_releaseLocal(ctx);
       kelvraGC_releaseLocal(ctx);
       *out = 0;
-      recorded.message = "no memory for the class file";
-      return VM_ERR_OUT_OF_MEMORY;
+      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "no memory for the class file");
     }
     const VmErrorCode code = kelvraClasses_createClass(ctx, reader, 0, out);
     kelvraGC_releaseLocal(ctx);
@@ -166,11 +169,13 @@ struct ClassWorld {
   ObjectRef get(const std::string& name) {
     ObjectRef c = 0;
     const VmErrorCode code = load(name, &c);
-    EXPECT_EQ(code, VM_OK) << name << ": " << recorded.message;
+    EXPECT_EQ(code, VM_OK) << name << ": " << errorTextOf(ctx);
     return c;
   }
 };
 inline ClassWorld world;
+
+inline std::string errorText() { return errorTextOf(world.ctx); }
 
 // The class lookup hook of the test VM: a test's own bytes for the class, else the boot class path.
 inline int32_t lookupClass(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex, ObjectRef* reader) {
@@ -220,7 +225,9 @@ struct ReaderVm {
     ASSERT_NE(vm->nameSet, 0u);
     kelvraGC_addToRoots(ctx, vm->nameSet);
     // The loading module's tables; class files come from the boot class path.
-    ctx->threadObject = kelvraGC_allocRootObject(ctx, 1u << 6, 8);
+    // The thread's Java Thread object (18 words, as the bootstrap makes it), where the error record
+    // keeps its message and pending exception.
+    ctx->threadObject = kelvraGC_allocRootObject(ctx, 0x350CA, 18);
     vm->bootClassSet = kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
     ASSERT_NE(vm->bootClassSet, 0u);
     vm->classDefinitionMonitor = kelvraMonitor_allocMonitorObject(ctx);
@@ -252,7 +259,10 @@ struct ReaderVm {
                                 kelvraClasses_createRootSet(ctx, kelvraClasses_compareClassNames,
                                                             kelvraClasses_compareNameToClass));
     }
-    recorded = Recorded{};
+    // The class of the error messages (strings need only their class word here; loading
+    // java/lang/String would load java/lang/Object before a test could watch it load).
+    vm->wkClass_java_lang_String = kelvraGC_allocRootObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+    ASSERT_NE(vm->wkClass_java_lang_String, 0u);
   }
   void destroy() {
     world.classes.clear();
@@ -286,57 +296,6 @@ struct ClassBytes {
 };
 
 }  // namespace readertest
-
-// ---- stand-ins for the functions of modules not in the runtime yet -------------------------------
-
-#define READER_TEST_WEAK
-
-READER_TEST_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
-  readertest::recorded.code = code;
-  readertest::recorded.message = message == 0 ? "" : readertest::bytesText(message);
-  readertest::recorded.errors++;
-  return code;
-}
-READER_TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
-  readertest::recorded.code = code;
-  readertest::recorded.message = text;
-  readertest::recorded.errors++;
-  return code;
-}
-READER_TEST_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
-  readertest::recorded.code = 0;
-  return VM_OK;
-}
-// Formats %C (class name), %Q (method name and descriptor), %U (name), %s and %d into a byte[].
-READER_TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string out;
-  readertest::recorded.lastFormat = format;
-  readertest::recorded.lastObjects.clear();
-  for (const char* p = format; *p != 0; p++) {
-    if (*p != '%' || p[1] == 0) {
-      out.push_back(*p);
-      continue;
-    }
-    const char c = *++p;
-    if (c == 'd') {
-      out += std::to_string(va_arg(args, int32_t));
-    } else if (c == 's') {
-      out += va_arg(args, const char*);
-    } else if (c == 'U') {
-      const ObjectRef holder = va_arg(args, uint32_t);
-      out += readertest::nameText(ctx, NameRef{holder, va_arg(args, int32_t)});
-    } else {
-      const ObjectRef object = va_arg(args, uint32_t);
-      readertest::recorded.lastObjects.push_back(object);
-      out += c == 'C' ? readertest::classNameText(ctx, object) : readertest::memberText(ctx, object);
-    }
-  }
-  va_end(args);
-  return readertest::world.byteArray(readertest::Bytes(out.begin(), out.end()));
-}
-
 
 // ---- stand-in of the execution engine (not in the runtime yet) -------------------------------------
 // The Java side of the test's loaders, loadClassInternal(name): the application loader gives the

@@ -50,8 +50,8 @@ TEST_F(ImageReaderTest, EveryImageClassReadsAsItsClassFile) {
     const std::string name = v.vm->config.classNames[k];
     SCOPED_TRACE(name);
     ObjectRef image = 0, file = 0;
-    ASSERT_EQ(world.loadNumber(k, &image), VM_OK) << recorded.message;
-    ASSERT_EQ(world.load(name, &file), VM_OK) << recorded.message;
+    ASSERT_EQ(world.loadNumber(k, &image), VM_OK) << errorText();
+    ASSERT_EQ(world.load(name, &file), VM_OK) << errorText();
     const uint32_t ia = getWord(image, CLASS_STATE_AND_ACCESS), fa = getWord(file, CLASS_STATE_AND_ACCESS);
     EXPECT_EQ((ia & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT, uint32_t(KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED));
     EXPECT_NE(ia & ACC_CLASS_IN_ROM, 0u);
@@ -164,7 +164,7 @@ TEST_F(ImageReaderTest, TheBootLoaderTakesOnlyClassesMarkedForIt) {
   ObjectRef cls = 1;
   EXPECT_EQ(kelvraClasses_createClass(v.ctx, reader, 0, &cls), kelvraReading::ERR_CLASS_NOT_FOUND);
   kelvraGC_releaseLocal(v.ctx);
-  EXPECT_EQ(recorded.message, "bootclassloader must not load application classes from ROM");
+  EXPECT_EQ(errorText(), "bootclassloader must not load application classes from ROM");
   EXPECT_EQ(cls, 0u);
   ASSERT_EQ(world.loadNumber(k, &cls), VM_OK);
   EXPECT_EQ(getWord(cls, CLASS_LOADER), world.appLoader);
@@ -177,7 +177,7 @@ TEST_F(ImageReaderTest, TheBootLoaderTakesOnlyClassesMarkedForIt) {
 
 TEST_F(ImageReaderTest, CallSitesGetSlotsAndHeapCode) {
   ObjectRef plate = 0;
-  ASSERT_EQ(world.loadNumber(number("cx/Plate"), &plate), VM_OK) << recorded.message;
+  ASSERT_EQ(world.loadNumber(number("cx/Plate"), &plate), VM_OK) << errorText();
   ObjectRef later = 0;
   for (ObjectRef m = getWord(plate, CLASS_METHODS); m != 0; m = getWord(m, METHOD_NEXT)) {
     if (memberText(v.ctx, m).rfind("later(", 0) == 0) later = m;

@@ -151,11 +151,9 @@ TEST_F(MethodTableTest, UnrelatedDefaultsConflict) {
   EXPECT_EQ(index(m), uint32_t(i));
   ObjectRef message = getWord(m, METHOD_SLOTS);
   ASSERT_NE(message, 0u);
-  EXPECT_EQ(recorded.lastFormat, "Conflicting default methods %Q and %Q");
-  ASSERT_EQ(recorded.lastObjects.size(), 2u);
-  EXPECT_EQ(declaring(recorded.lastObjects[0]), "cr/A");
-  EXPECT_EQ(declaring(recorded.lastObjects[1]), "cr/B");
-  EXPECT_EQ(bytesText(message), "Conflicting default methods hi()Ljava/lang/String; and hi()Ljava/lang/String;");
+  std::string text;
+  for (int32_t c = 0; c < kelvraGC_arrayLength(message); c++) text.push_back(char(kelvraGC_GetArray16(message, c)));
+  EXPECT_EQ(text, "Conflicting default methods cr.A.hi()Ljava.lang.String; and cr.B.hi()Ljava.lang.String;");
   // The interface's own method is untouched.
   ObjectRef aHi = method(world.get("cr/A"), "hi()Ljava/lang/String;");
   EXPECT_EQ(getWord(aHi, METHOD_FLAGS) & METHOD_ACC_ABSTRACT, 0u);

@@ -6,23 +6,10 @@
 #include <set>
 #include <string>
 
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_intset.h"
 #include "test_gc_heap_fixture.h"
-
-namespace {
-
-std::string recordedText;
-VmErrorCode recordedCode = 0;
-
-}  // namespace
-
-// The recorded VM error of the thread (the execution engine's table is not part of this test).
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
-  recordedCode = code;
-  recordedText = text;
-  return code;
-}
 
 namespace {
 
@@ -121,10 +108,10 @@ TEST_F(IntSetTest, AFailedGrowthRecordsTheErrorAndLeavesTheSetUnchanged) {
   for (int32_t v = 0; v < 7; v++) ASSERT_EQ(kelvraIntSet_add(ctx(), s, v), 0);
   ObjectRef before = arrayOf(s);
   heap.exhaust();
-  recordedCode = 0;
+  kelvraExceptions_clearError(ctx());
   EXPECT_EQ(kelvraIntSet_add(ctx(), s, 100), VM_ERR_OUT_OF_MEMORY);
-  EXPECT_EQ(recordedCode, VM_ERR_OUT_OF_MEMORY);
-  EXPECT_EQ(recordedText, "classes/strings array");
+  EXPECT_EQ(ctx()->errorCode, VM_ERR_OUT_OF_MEMORY);
+  EXPECT_STREQ(ctx()->errorCMessage, "classes/strings array");
   EXPECT_EQ(kelvraIntSet_size(s), 7);
   EXPECT_EQ(arrayOf(s), before);
   EXPECT_EQ(kelvraIntSet_contains(ctx(), s, 100), 0);

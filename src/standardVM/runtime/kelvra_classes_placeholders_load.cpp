@@ -36,17 +36,6 @@ KELVRA_LOAD_WEAK ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext*,
 }
 
 // ---- class reader --------------------------------------------------------------------------------
-VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out);
-VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
-                                      int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
-                                      ObjectRef protectionDomain);
-KELVRA_LOAD_WEAK VmErrorCode kelvraClasses_createClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*) {
-  KELVRA_LOAD_NYI("kelvraClasses_createClass");
-}
-KELVRA_LOAD_WEAK VmErrorCode kelvraClasses_defineClass(ThreadContext*, ObjectRef, ObjectRef, int32_t, ObjectRef,
-                                                       ObjectRef*, ObjectRef) {
-  KELVRA_LOAD_NYI("kelvraClasses_defineClass");
-}
 
 // ---- constant pool -------------------------------------------------------------------------------
 VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
@@ -79,7 +68,3 @@ int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method,
 
 
 // ---- system packages -----------------------------------------------------------------------------
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef classRecord);
-KELVRA_LOAD_WEAK VmErrorCode kelvraClasses_recordBootPackage(ThreadContext*, ObjectRef) {
-  KELVRA_LOAD_NYI("kelvraClasses_recordBootPackage");
-}

@@ -10,11 +10,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 namespace {
 
 inline void poll(ThreadContext* ctx) { kelvraGC_pollSyncPoint(ctx); }
@@ -107,7 +102,12 @@ ObjectRef appendMember(ThreadContext* ctx, ObjectRef buffer, int32_t* used, Obje
   return kelvraMisc_appendDottedName(ctx, buffer, used, descriptorHolder, descriptorIndex);
 }
 
+// A class still being read has no name yet (its name index is 0): it is named as the VM printf
+// names it, without reading its pool.
 ObjectRef appendClassName(ThreadContext* ctx, ObjectRef buffer, int32_t* used, ObjectRef cls) {
+  if (kelvraGC_getObjectWord(cls, CLASS_THIS_CLASS) == 0) {
+    return kelvraMisc_appendCString(ctx, buffer, used, "<Class name not loaded yet>");
+  }
   ObjectRef holder;
   int32_t index;
   kelvraClasses_getClassName(cls, &holder, &index);
@@ -211,7 +211,7 @@ ObjectRef kelvraMisc_appendDottedName(ThreadContext* ctx, ObjectRef buffer, int3
 
 // ---- the formatter ----------------------------------------------------------------------------------
 
-KELVRA_REPLACEABLE ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
+ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   const ObjectRef stringClass = ctx->vm->wkClass_java_lang_String;
   if (stringClass == 0) return 0;
   va_list args;
