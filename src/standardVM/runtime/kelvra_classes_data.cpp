@@ -54,6 +54,12 @@ bool isNative(ObjectRef method) { return (getWord(method, METHOD_FLAGS) & METHOD
 // Words a method record has (from its block count: 11, 18 or 22 words).
 bool hasWord(ObjectRef record, int32_t n) { return kelvraGC_hasFieldAt(record, n) != 0; }
 
+// An image method whose code was not copied to a code byte[] (records of 11 words have no word 12).
+bool codeInImage(ObjectRef method) {
+  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) == 0) return false;
+  return !hasWord(method, METHOD_CODE_ARRAY) || getWord(method, METHOD_CODE_ARRAY) == 0;
+}
+
 // ---- a streaming decoder of modified UTF-8 over the bytes of a name ----------------------------
 
 struct NameDecoder {
@@ -233,7 +239,7 @@ int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method,
 int32_t kelvraClasses_exceptionTableLength(ThreadContext* ctx, ObjectRef method, int32_t* position) {
   *position = 0;
   if (isNative(method)) return 0;
-  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 && getWord(method, METHOD_CODE_ARRAY) == 0) {
+  if (codeInImage(method)) {
     const uint8_t* start = imageCodeStart(method);
     if (start == nullptr) return 0;
     const uint8_t* p = start;
@@ -252,7 +258,7 @@ void kelvraClasses_exceptionTableEntry(ThreadContext*, ObjectRef method, int32_t
                                        int32_t* startPc, int32_t* endPc, int32_t* handlerPc,
                                        int32_t* catchType) {
   int32_t* out[4] = {startPc, endPc, handlerPc, catchType};
-  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 && getWord(method, METHOD_CODE_ARRAY) == 0) {
+  if (codeInImage(method)) {
     const uint8_t* start = imageCodeStart(method);
     const uint8_t* p = start + *position;
     for (int32_t k = 0; k < 4; k++) *out[k] = readPacked(&p);

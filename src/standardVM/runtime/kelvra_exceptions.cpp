@@ -240,7 +240,8 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   kelvraGC_saveLocal(ctx, throwable);
   const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
   // 1. Skip the frames of the throwable's construction.
-  int32_t first = frames->frameIndex;
+  // A context without a value stack (early start-up) has no frames.
+  int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
   while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
          isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
     first = frameLink(frames, first);
