@@ -49,39 +49,39 @@ bool isObject(char c) { return c == 'C' || c == 'J' || c == 'M' || c == 'N' || c
 // The platform formatter's text of one numeric or pointer conversion, made outside the VM.
 ObjectRef appendNumber(ThreadContext* ctx, ObjectRef buffer, int32_t* used, const Conversion& c,
                        va_list* args) {
-  char spec[8];
+  char platformFormat[8];
   char text[32];
   int32_t n = 0;
-  spec[n++] = '%';
+  platformFormat[n++] = '%';
   if (isFloating(c.letter)) {
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const double value = va_arg(*args, double);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else if (c.letter == 'p') {
-    spec[n++] = 'p';
-    spec[n] = 0;
+    platformFormat[n++] = 'p';
+    platformFormat[n] = 0;
     const void* value = va_arg(*args, const void*);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else if (c.longs > 0) {
-    spec[n++] = 'l';
-    spec[n++] = 'l';
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = 'l';
+    platformFormat[n++] = 'l';
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const long long value = va_arg(*args, long long);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else {
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const int value = va_arg(*args, int);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   }
   return kelvraMisc_appendCString(ctx, buffer, used, text);
