@@ -12,6 +12,8 @@
 #include "kelvra_image.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
+#include "kelvra_gc.h"
+#include "kelvra_utf8.h"
 
 // Closes the open archives of the boot class path (VM stop).
 void kelvraLoadClass_closeClassPathArchives(VmRecord* vm);
@@ -302,16 +304,316 @@ int32_t kelvraClasses_typeCode(int32_t c);
 void kelvraClasses_installPrintConversions();
 
 // ---- Class reader, member readers and instance layout, method tables --------------------------
+// Slot 0 of the pool of a class read from a class file.
+constexpr int32_t CPOOL_CLASS_FILE_MARK = 0xFFFFFF;
+// Ancestor display: word 1 the depth d, words 2 .. d + 1 the superclasses from the top down.
+constexpr int32_t ANCESTORS_DEPTH = 1;
+constexpr int32_t ANCESTORS_FIRST = 2;
+
+// A new ClassRecord read from the reader for the loader; *out is the class, or 0 on failure.
+VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                      ObjectRef* out);
+// Fills the record in *out from the reader (state 2 on success; on failure state 7, *out = 0).
+VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                    ObjectRef* out);
+// createClass under the loader's class-loading lock, with constant-pool patches, the protection
+// domain and registration with the loader (error 26 cleared when tolerated).
+VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                      int32_t tolerateRedefinition, ObjectRef patches,
+                                      ObjectRef* out, ObjectRef protectionDomain);
+// Member readers (class-definition lock held): fields with the instance layout and reference map,
+// methods with their code prepared, class attributes.
+VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_readClassAttributes(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+// Method tables, ancestors and default methods.
+VmErrorCode kelvraClasses_buildAncestors(ThreadContext* ctx, ObjectRef cls, ObjectRef superclass);
+VmErrorCode kelvraClasses_readImageMethodTable(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_buildMethodTable(ThreadContext* ctx, ObjectRef cls);
+VmErrorCode kelvraClasses_addDefaultMethods(ThreadContext* ctx, ObjectRef cls);
+VmErrorCode kelvraClasses_addInterfaceMethods(ThreadContext* ctx, ObjectRef cls, ObjectRef iface);
+VmErrorCode kelvraClasses_copyInterfaceMethod(ThreadContext* ctx, ObjectRef method, ObjectRef table,
+                                              int32_t slot, ObjectRef* out);
+VmErrorCode kelvraClasses_implementsInterface(ThreadContext* ctx, ObjectRef cls, ObjectRef iface,
+                                              int32_t* flag);
+// The method-table slot of finalize()V of java/lang/Object, -1 until java/lang/Object is read.
+int32_t kelvraClasses_finalizeSlot();
+// The method-table index of a method (0xFFF: none).
+inline uint32_t kelvraClasses_methodTableIndex(uint32_t flags) { return flags >> METHOD_MT_INDEX_SHIFT; }
+
+// Functions of the lookup, loading, linking, subtype, constant-pool and error modules that the
+// class reader calls, as those modules declare them (weak placeholders in
+// kelvra_classes_placeholders_reader.cpp until they are in the runtime).
+using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
+ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
+void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
+                              int32_t* index);
+void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
+ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
+void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
+VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+void kelvraClasses_enterClassLock(ThreadContext* ctx);
+void kelvraClasses_exitClassLock(ThreadContext* ctx);
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                    int32_t state);
+void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
+                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
+VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmErrorCode code);
+VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader);
+VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, int32_t link,
+                                       ObjectRef* out);
+VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
+                                                void* argument, ObjectRef classRecord);
+int32_t kelvraClasses_refArraysEqual(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                        int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
+                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessor);
+ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
+ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
+
+// Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
+namespace kelvraReading {
+// VM error codes of the class reader.
+constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode ERR_CLASS_FORMAT = 22;
+constexpr VmErrorCode ERR_UNSUPPORTED_VERSION = 23;
+constexpr VmErrorCode ERR_SUPER_CLASS_IN_ERROR = 25;
+constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode ERR_CLASS_CIRCULARITY = 28;
+enum PoolTag : int32_t {
+  CP_UTF8 = 1, CP_INTEGER = 3, CP_FLOAT = 4, CP_LONG = 5, CP_DOUBLE = 6, CP_CLASS = 7, CP_STRING = 8,
+  CP_FIELDREF = 9, CP_METHODREF = 10, CP_INTERFACE_METHODREF = 11, CP_NAME_AND_TYPE = 12,
+  CP_IMAGE_CLASS = 13, CP_METHOD_HANDLE = 15, CP_METHOD_TYPE = 16, CP_INVOKE_DYNAMIC = 18,
+};
+inline uint32_t getWord(ObjectRef object, int32_t n) { return kelvraGC_getObjectWord(object, n); }
+inline void setWord(ObjectRef object, int32_t n, uint32_t value) { *kelvraGC_objectWordAddress(object, n) = value; }
+inline int32_t classState(ObjectRef cls) {
+  return int32_t((getWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+}
+inline NameRef className(ObjectRef cls) {
+  return NameRef{ObjectRef(getWord(cls, CLASS_CPOOL_DATA)), int32_t(getWord(cls, CLASS_THIS_CLASS))};
+}
+// The tag of pool entry i, 0 for an index outside the pool's entries.
+int32_t poolTag(ObjectRef pool, int32_t i);
+int32_t poolEntryCount(ObjectRef pool);
+// Whether word n of the object is marked as a reference.
+bool isReferenceWord(ThreadContext* ctx, ObjectRef object, int32_t n);
+int32_t u16ListLength(ThreadContext* ctx, ObjectRef record, int32_t n);
+int32_t u16ListElement(ThreadContext* ctx, ObjectRef record, int32_t n, int32_t i);
+// Record VM errors: a fixed text; a text with the class; with two classes; with an int and the class.
+VmErrorCode fail(ThreadContext* ctx, VmErrorCode code, const char* text);
+VmErrorCode failClass(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef cls);
+VmErrorCode failClass2(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef a, ObjectRef b);
+// Class format error: format holds %d (the value) and then '%C' (the class).
+VmErrorCode failIndex(ThreadContext* ctx, ObjectRef cls, const char* format, int32_t value);
+VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, int32_t count, bool namePool);
+// A class name of a class file: a well-formed internal name (or an array descriptor).
+VmErrorCode checkClassName(ThreadContext* ctx, ObjectRef cls, int32_t utf8Index);
+// Every InvokeDynamic entry names an existing bootstrap method.
+VmErrorCode checkBootstrapReferences(ThreadContext* ctx, ObjectRef cls);
+// Length of the field descriptor starting at position p of the name (0: none is there).
+int32_t fieldDescriptorLength(VmRecord* vm, ObjectRef holder, int32_t index, int32_t p, int32_t length);
+bool isValidMethodDescriptor(VmRecord* vm, ObjectRef holder, int32_t index);
+}  // namespace kelvraReading
 
 
 
 
 // ---- Lookup by name, class loading and states, linking, array classes, subtype and access tests
 
+#include "kelvra_sortedset.h"   // (the comparator types of class sets)
+#include "kelvra_utf8.h"        // (NameRef)
+
+// ---- lookup by name (kelvra_classes_lookup.cpp) --------------------------------------------------
+// Class sets: SortedObjectSets of ClassRecords ordered by name; the set object is its own monitor.
+int32_t kelvraClasses_compareClassNames(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// Key comparator: the name pair (holder, index) against the class's name.
+int32_t kelvraClasses_compareNameToClass(ThreadContext* ctx, int32_t nameHolder, int32_t nameIndex,
+                                         ObjectRef classRecord);
+// Java strings (char arrays): length first, then the first differing character.
+int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// Key comparator: the name pair decoded to UTF-16 on the fly against a char array.
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, int32_t nameHolder, int32_t nameIndex,
+                                         ObjectRef chars);
+ObjectRef kelvraClasses_loaderClassSet(ThreadContext* ctx, ObjectRef loader);
+ObjectRef kelvraClasses_classTableOf(ThreadContext* ctx, ObjectRef loader);
+ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                     int32_t nameIndex);
+// Called outside the VM; the name is a java.lang.String with dots.
+ObjectRef kelvraClasses_findLoadedClass(ThreadContext* ctx, ObjectRef loader, ObjectRef name);
+// 65: no Class[] class; 2: the array could not be allocated.
+VmErrorCode kelvraClasses_getLoadedClasses(ThreadContext* ctx, ObjectRef loader, ObjectRef* out);
+ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator comparator,
+                                      SortedSetKeyComparator keyComparator);
+// Members (MethodRecords or FieldRecords) by name and descriptor.
+int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
+                                    int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_compareMembers(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_memberEqualsCName(ThreadContext* ctx, ObjectRef member, const char* name,
+                                        const char* descriptor);
+ObjectRef kelvraClasses_findMemberByCName(ThreadContext* ctx, ObjectRef first, const char* name,
+                                          const char* descriptor);
+// Declared members only; none: 38 "%C.%s%s" (methods) or 37 "%C.%s %s" (fields).
+VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
+                                            const char* descriptor, ObjectRef* out);
+VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
+                                           const char* descriptor, ObjectRef* out);
+int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method);
+// Descriptors.
+int32_t kelvraClasses_skipDescriptorType(ThreadContext* ctx, ObjectRef holder, int32_t index,
+                                         int32_t position);
+int32_t kelvraClasses_typeCodeOf(ThreadContext* ctx, int32_t descriptorByte);
+int32_t kelvraClasses_returnTypeCode(ThreadContext* ctx, ObjectRef method);
+const char* kelvraClasses_typeName(int32_t typeCode);
+
+// ---- class loading, definition and class states (kelvra_classes_load.cpp) -----------------------
+inline int32_t kelvraClasses_classState(uint32_t stateAndAccess) {
+  return int32_t((stateAndAccess & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+}
+// Name pairs: holder 0 and index -1 mean "no name".
+VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                    int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                           int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraClasses_loadClassFromCName(ThreadContext* ctx, ObjectRef loader, const char* name,
+                                             ObjectRef* out);
+VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out);
+VmErrorCode kelvraClasses_loadClassByCName(ThreadContext* ctx, ObjectRef loader, const char* name,
+                                           ObjectRef* out);
+// Throws on failure; 0 when there is no such image class.
+ObjectRef kelvraClasses_loadClassFromRom(ThreadContext* ctx, ObjectRef loader, ObjectRef name,
+                                         ObjectRef protectionDomain);
+VmErrorCode kelvraClasses_findClassData(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                        int32_t classNumber, ObjectRef* reader);
+VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                                int32_t nameIndex, ObjectRef reader, ObjectRef* out,
+                                                ObjectRef protectionDomain);
+VmErrorCode kelvraClasses_createClassFromBytes(ThreadContext* ctx, const uint8_t* bytes, int32_t length,
+                                               ObjectRef loader, ObjectRef* out);
+// Class-loading locks; *lock is 0 when none was taken.
+VmErrorCode kelvraClasses_lockClassForLoading(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* lock);
+VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
+VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code);
+// The form the sorted sets and the collector call: passes 0 through.
+VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
+// States.
+void kelvraClasses_setAccessFlags(ThreadContext* ctx, ObjectRef classRecord, uint32_t flags);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                 ObjectRef message, ObjectRef exception);
+VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord);
+void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);
+
+// ---- linking, interface tables, array classes (kelvra_classes_link.cpp) --------------------------
+// One run of kelvraClasses_linkClass: the loader and the link list (through impls_or_link_next).
+struct LinkContext {
+  ObjectRef loader;
+  ObjectRef head;
+  ObjectRef tail;
+};
+using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
+VmErrorCode kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord, LinkContext* link);
+VmErrorCode kelvraClasses_addInterface(ThreadContext* ctx, ObjectRef classRecord, ObjectRef iface);
+// 0 on every failure, with the thread's error cleared.
+ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int32_t link);
+ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef element);
+VmErrorCode kelvraClasses_createArrayClass(ThreadContext* ctx, ObjectRef name, ObjectRef element,
+                                           ObjectRef* out);
+VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext* ctx, const char* name, ObjectRef element,
+                                                  ObjectRef* out);
+// The built-in class file that every array class is defined from.
+extern const uint8_t kelvraClasses_arrayTemplate[117];
+
+// ---- the same operations in the argument forms other modules call them with -------------------
+// (names as NameRef, no context where none is needed, no link flag: resolve only)
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName, NameRef name,
+                                         ObjectRef* lock);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, NameRef name,
+                                               int32_t classNumber, ObjectRef* out);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name, NameRef descriptor);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name, NameRef descriptor);
+void kelvraClasses_setClassState(ObjectRef classRecord, int32_t state);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, ObjectRef* out);
+int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                         ObjectRef chars);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, int32_t code, ObjectRef message,
+                                 int32_t exception);
+
+// ---- subtype and access tests (kelvra_classes_subtype.cpp) ---------------------------------------
+int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_compatibleClassInterface(ThreadContext* ctx, ObjectRef s, ObjectRef iface);
+int32_t kelvraClasses_compatibleClassRefArray(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_compatibleClassLinked(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_isAssignableFrom(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_samePackage(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+
 
 
 
 // ---- Class data accessors, strings from names, exception objects ------------------------------
+// (kelvra_classes_data.cpp)
+
+// Exception object of class cls (null: InternalError naming the fault) with the message; no
+// constructor runs, the stack trace is filled in. Falls back to the preallocated OutOfMemoryError.
+ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+// Runs the method with its arguments already pushed. -> 17 when an exception is pending after, else 0.
+VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls);
+// The immortal memory area when strictRTSJ is set, else 0 (the heap).
+// Class word := cls (when not 0, write barrier); low byte of word 2 := the area's slot number.
+
+// Instance words.
+uint32_t* kelvraClasses_fieldAddress(ThreadContext* ctx, ObjectRef object, ObjectRef field);
+void kelvraClasses_copyFieldWord(ThreadContext* ctx, ObjectRef destination, ObjectRef source, int32_t k);
+void kelvraClasses_copyFieldDoubleWord(ThreadContext* ctx, ObjectRef destination, ObjectRef source,
+                                       int32_t k);
+void kelvraClasses_copyFieldRef(ThreadContext* ctx, ObjectRef destination, ObjectRef source, int32_t k);
+
+// Packed u16 lists and the tables of records.
+int32_t kelvraClasses_packedListLength(ThreadContext* ctx, ObjectRef record, int32_t word);
+int32_t kelvraClasses_packedListElement(ThreadContext* ctx, ObjectRef record, int32_t word, int32_t i);
+int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls);
+int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i);
+int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i);
+// The exception table: its entry count, and a position for kelvraClasses_exceptionTableEntry.
+int32_t kelvraClasses_exceptionTableLength(ThreadContext* ctx, ObjectRef method, int32_t* position);
+void kelvraClasses_exceptionTableEntry(ThreadContext* ctx, ObjectRef method, int32_t* position,
+                                       int32_t* startPc, int32_t* endPc, int32_t* handlerPc,
+                                       int32_t* catchType);
+// -1 for native methods, bound register entries and methods without code.
+int32_t kelvraClasses_codeLength(ThreadContext* ctx, ObjectRef method);
+// The local-variable table: entry count (five values each) and the values in order.
+int32_t kelvraClasses_localVariableCount(ThreadContext* ctx, ObjectRef method, int32_t* position);
+int32_t kelvraClasses_nextLocalVariableValue(ThreadContext* ctx, ObjectRef method, int32_t* position);
+
+// Names and strings. A name is (holder, index) or, with holder 0 and index -1, the text.
+ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text);
+ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
+                                          int32_t index, const char* text, int32_t start,
+                                          int32_t count);
+ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index,
+                                          const char* text, int32_t start, int32_t count);
+ObjectRef kelvraClasses_getClassNameString(ThreadContext* ctx, ObjectRef cls);
+ObjectRef kelvraClasses_concatStrings(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+ObjectRef kelvraClasses_memberErrorMessage(ThreadContext* ctx, ObjectRef cls, const char* name,
+                                           const char* descriptor);
 
 
 
@@ -393,7 +695,6 @@ extern "C" void* JVM_GetSystemPackages(void* env);
 VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader);
 // Applies one native binding row to a loaded class. Records naming members by index must name them
 // in strictly ascending order within the declared list (error 38 / 37 otherwise).
-VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
 void kelvraVM_setNativeEntries(ThreadContext* ctx, ObjectRef method, NativeStackEntry stackEntry,
                                const void* registerEntry);
 // 0 when the class was read from the image, else error 26 with the "expected in ROM" message.

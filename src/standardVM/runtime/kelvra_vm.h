@@ -187,6 +187,7 @@ struct VmRecord {
   ObjectRef systemClassLoader;
   ObjectRef nameSet;                    // the set of interned byte[] names (a permanent root)
   ObjectRef namePoolGroups;             // int[] of name-pool group offsets (a permanent root)
+  ObjectRef globalStringSlots;          // String[] of the global constant-string table (a root)
   // ---- end class-table words ----
 
   // ---- global references (JNI) ----
@@ -237,6 +238,8 @@ struct VmRecord {
   ObjectRef threadPoolMonitor;
 
   // ---- class-loading words (class loading) ----
+  // (the boot class set, the class lookup table, the class-definition monitor, the empty
+  // placeholder and the primitive classes are kept with the class tables above)
   // ---- end class-loading words ----
 
   int32_t profiling;

@@ -1,0 +1,284 @@
+// The VM error code table, the error a thread records, and its pending exception.
+#include "kelvra_exceptions.h"
+
+#include "kelvra_classes.h"
+#include "kelvra_gc.h"
+#include "kelvra_misc.h"
+#include "kelvra_utf8.h"
+#include "kelvra_vm.h"
+
+// The engine's allocation of an array of a known array class (nothing thrown).
+ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
+
+namespace {
+
+// The exception class slot of a code: a pointer to the VmRecord's well-known class slot; null for
+// codes that make no exception (0 none, 17 the pending exception itself).
+using ClassSlot = ObjectRef VmRecord::*;
+
+struct ErrorEntry {
+  const char* text;
+  ClassSlot cls;
+};
+
+constexpr ClassSlot INTERNAL = &VmRecord::wkClass_java_lang_InternalError;
+constexpr ClassSlot NO_CLASS_DEF = &VmRecord::wkClass_java_lang_NoClassDefFoundError;
+constexpr ClassSlot LINKAGE = &VmRecord::wkClass_java_lang_LinkageError;
+
+constexpr ErrorEntry ERROR_TABLE[VM_ERR_LAST + 1] = {
+    /* 0 */ {"none", nullptr},
+    /* 1 */ {"unknown", INTERNAL},
+    /* 2 */ {"Not enough memory", &VmRecord::wkClass_java_lang_OutOfMemoryError},
+    /* 3 */ {"Initializing native code failed", INTERNAL},
+    /* 4 */ {"ROM init error", INTERNAL},
+    /* 5 */ {"Initializing arguments failed", INTERNAL},
+    /* 6 */ {"Invalid argument", INTERNAL},
+    /* 7 */ {"Initializing profiling failed", INTERNAL},
+    /* 8 */ {"Initializing classes failed", INTERNAL},
+    /* 9 */ {"Initializing VM scheduler failed", INTERNAL},
+    /* 10 */ {"Initializing VM exit signal failed", INTERNAL},
+    /* 11 */ {"C stack overflow", INTERNAL},
+    /* 12 */ {"Failed to start sync thread", INTERNAL},
+    /* 13 */ {"Failed to start VM thread", INTERNAL},
+    /* 14 */ {"Failed to terminate sync thread", INTERNAL},
+    /* 15 */ {"Failed to terminate VM thread", INTERNAL},
+    /* 16 */ {"Java stack overflow", &VmRecord::wkClass_java_lang_StackOverflowError},
+    /* 17 */ {"Java exception", nullptr},
+    /* 18 */ {"No main class", INTERNAL},
+    /* 19 */ {"Class not found", &VmRecord::wkClass_java_lang_ClassNotFoundException},
+    /* 20 */ {"Incompatible class change error", &VmRecord::wkClass_java_lang_IncompatibleClassChangeError},
+    /* 21 */ {"Illegal access error", &VmRecord::wkClass_java_lang_IllegalAccessError},
+    /* 22 */ {"Class format error", &VmRecord::wkClass_java_lang_ClassFormatError},
+    /* 23 */ {"Unsupported class version", &VmRecord::wkClass_java_lang_UnsupportedClassVersionError},
+    /* 24 */ {"No class def found", NO_CLASS_DEF},
+    /* 25 */ {"State of super class is ERROR", LINKAGE},
+    /* 26 */ {"Class redefined", LINKAGE},
+    /* 27 */ {"Class has wrong name", NO_CLASS_DEF},
+    /* 28 */ {"Class circularity", &VmRecord::wkClass_java_lang_ClassCircularityError},
+    /* 29 */ {"Too many dynamic types, try option -large or a higher value for -numDynamicTypes", INTERNAL},
+    /* 30 */ {"LINK ERROR: Could not find class referenced in constant pool", NO_CLASS_DEF},
+    /* 31 */ {"LINK ERROR: Recursive link failure", LINKAGE},
+    /* 32 */ {"Input/Output error", INTERNAL},
+    /* 33 */ {"File not found", INTERNAL},
+    /* 34 */ {"Exception in initializer", NO_CLASS_DEF},
+    /* 35 */ {"Exception occurred in handler of an uncaught Java exception", INTERNAL},
+    /* 36 */ {"Unknown input/output stream", INTERNAL},
+    /* 37 */ {"Could not find field", &VmRecord::wkClass_java_lang_NoSuchFieldError},
+    /* 38 */ {"Could not find method", &VmRecord::wkClass_java_lang_NoSuchMethodError},
+    /* 39 */ {"Unsatisfied linkage", &VmRecord::wkClass_java_lang_UnsatisfiedLinkError},
+    /* 40 */ {"Global Java strings are not sorted", INTERNAL},
+    /* 41 */ {"Illegal byte code", INTERNAL},
+    /* 42 */ {"Unknown Java type", INTERNAL},
+    /* 43 */ {"Error while creating Java thread object of type java.lang.Thread", INTERNAL},
+    /* 44 */ {"Initializing compiled code failed", INTERNAL},
+    /* 45 */ {"Fatal error occurred in JNI code", INTERNAL},
+    /* 46 */ {"Attaching Java thread to native thread failed", INTERNAL},
+    /* 47 */ {"Tried to use a thread that is not in state UNUSED or UNUSED_AND_SLEEPING", INTERNAL},
+    /* 48 */ {"Native method did not clean up Java stack properly", INTERNAL},
+    /* 49 */ {"Tried to get data from empty scope stack", INTERNAL},
+    /* 50 */ {"Unaligned block in compiled code", INTERNAL},
+    /* 51 */ {"Accessed block in compiled code is outside of heap memory", INTERNAL},
+    /* 52 */ {"Accessed block in compiled code is NULL", INTERNAL},
+    /* 53 */ {"Block index in compiled code is out of range", INTERNAL},
+    /* 54 */ {"Accessed block in compiled code must be a reference", INTERNAL},
+    /* 55 */ {"Accessed block in compiled code must not be a reference", INTERNAL},
+    /* 56 */ {"system failure", INTERNAL},
+    /* 57 */ {"No running thread", INTERNAL},
+    /* 58 */ {"Unexcepted terminatation of VM", INTERNAL},
+    /* 59 */ {"Terminating thread", INTERNAL},
+    /* 60 */ {"Error in JVMTI", INTERNAL},
+    /* 61 */ {"UTF-8 data is either broken or contains chars that do not fit in 16bit", INTERNAL},
+    /* 62 */ {"Enter monitor failed", INTERNAL},
+    /* 63 */ {"Exit monitor failed", INTERNAL},
+    /* 64 */ {"", INTERNAL},
+};
+static_assert(sizeof(ERROR_TABLE) / sizeof(ERROR_TABLE[0]) == 65, "65 error texts, codes 0 to 64");
+
+bool validCode(VmErrorCode code) { return code >= 0 && code <= VM_ERR_LAST; }
+
+// The thread's Java Thread object, once the thread has its collector record and that object.
+ObjectRef threadObjectOf(ThreadContext* ctx) {
+  return ctx->gcRecord != nullptr ? ctx->threadObject : 0;
+}
+
+// Records code and message; code 0 clears the message, the text and the pending exception.
+VmErrorCode record(ThreadContext* ctx, VmErrorCode code, ObjectRef message) {
+  ctx->errorCode = code;
+  const ObjectRef thread = threadObjectOf(ctx);
+  if (code == VM_OK) {
+    ctx->errorCMessage = nullptr;
+    if (thread != 0) {
+      kelvraGC_setObjectRefWord(ctx, thread, THREAD_ERROR_MESSAGE_WORD, 0);
+      kelvraGC_setObjectRefWord(ctx, thread, THREAD_PENDING_EXCEPTION_WORD, 0);
+    }
+    return code;
+  }
+  if (thread != 0) kelvraGC_setObjectRefWord(ctx, thread, THREAD_ERROR_MESSAGE_WORD, message);
+  return code;
+}
+
+}  // namespace
+
+const char* kelvraExceptions_errorName(VmErrorCode code) {
+  return validCode(code) ? ERROR_TABLE[code].text : "unknown";
+}
+
+ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code) {
+  const ClassSlot slot = validCode(code) ? ERROR_TABLE[code].cls : INTERNAL;
+  if (slot == nullptr) return 0;
+  return ctx->vm->*slot;
+}
+
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
+                                                            ObjectRef message) {
+  // A text of an earlier record must not stand beside this record's message.
+  ctx->errorCMessage = nullptr;
+  return record(ctx, code, message);
+}
+
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
+                                                                const char* text) {
+  ObjectRef message = 0;
+  if (code != VM_OK && text != nullptr && threadObjectOf(ctx) != 0) {
+    // The text is copied literally: a '%' in it is not a conversion.
+    message = kelvraMisc_createJavaString(ctx, "%s", text);
+  }
+  VmErrorCode result = record(ctx, code, message);
+  ctx->errorCMessage = code != VM_OK ? text : nullptr;
+  return result;
+}
+
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
+  return kelvraExceptions_setError(ctx, VM_OK, 0);
+}
+
+ObjectRef kelvraExceptions_errorMessage(ThreadContext* ctx) {
+  const ObjectRef thread = threadObjectOf(ctx);
+  return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_ERROR_MESSAGE_WORD) : 0;
+}
+
+ObjectRef kelvraExceptions_newErrorException(ThreadContext* ctx, VmErrorCode code) {
+  if (code == VM_OK || code == VM_ERR_EXCEPTION_PENDING) return 0;
+  const ObjectRef cls = kelvraExceptions_errorClass(ctx, code);
+  if (cls == 0) return 0;
+  return kelvraClasses_newException(ctx, cls, kelvraExceptions_errorMessage(ctx));
+}
+
+ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
+  const VmErrorCode code = ctx->errorCode;
+  const ObjectRef pending = kelvraExceptions_getPending(ctx);
+  ObjectRef result;
+  if (code == VM_ERR_EXCEPTION_PENDING) {
+    result = pending;
+  } else {
+    result = kelvraExceptions_newErrorException(ctx, code);
+    if (result != 0 && pending != 0) {
+      kelvraGC_setObjectRefWord(ctx, result, THROWABLE_CAUSE_WORD, pending);
+    }
+  }
+  kelvraExceptions_clearError(ctx);
+  return result;
+}
+
+void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
+  const ObjectRef thread = threadObjectOf(ctx);
+  if (thread != 0) kelvraGC_setObjectRefWord(ctx, thread, THREAD_PENDING_EXCEPTION_WORD, exception);
+}
+
+ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
+  const ObjectRef thread = threadObjectOf(ctx);
+  return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_PENDING_EXCEPTION_WORD) : 0;
+}
+
+int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
+  return kelvraExceptions_getPending(ctx) != 0 ? 1 : 0;
+}
+
+// ---- the stack trace of a throwable ---------------------------------------------------------------
+
+namespace {
+
+// Frames on the value stack (the execution engine's layout): slot 0 the link (bits 0-27 the caller's
+// frame, bit 30 set for an interpreter frame), slot 1 the saved pc of an interpreter frame, slot 2
+// the method (of a native-call frame too).
+constexpr int32_t FRAME_LINK_SLOT = 0;
+constexpr int32_t FRAME_SAVED_PC_SLOT = 1;
+constexpr int32_t FRAME_METHOD_SLOT = 2;
+constexpr uint32_t FRAME_LINK_INDEX_MASK = 0xfffffff;
+constexpr uint32_t FRAME_LINK_INTERPRETER_BIT = 0x40000000;
+
+int32_t frameLink(ThreadContext* t, int32_t frame) {
+  return int32_t(uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INDEX_MASK);
+}
+bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
+  return (uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INTERPRETER_BIT) != 0;
+}
+ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD_SLOT]); }
+
+// A frame of the throwable's own construction: a constructor or fillInStackTrace of a class the
+// throwable is an instance of.
+bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef method) {
+  const ObjectRef declaring = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
+  if (declaring == 0 || !kelvraClasses_compatibleClass(ctx, throwableClass, declaring)) return false;
+  ObjectRef nameHolder, descriptorHolder;
+  int32_t nameIndex, descriptorIndex;
+  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
+  return kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "<init>") == 0 ||
+         kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "fillInStackTrace") == 0;
+}
+
+// An array for the trace: through the engine with the array class once it is known.
+ObjectRef traceArray(ThreadContext* ctx, ObjectRef arrayClass, int32_t length, bool references) {
+  if (arrayClass != 0) return kelvraInterpreter_allocSimpleArrayNoThrow(ctx, length, arrayClass);
+  return references ? kelvraGC_allocRefArray(ctx, length) : kelvraGC_allocArray32(ctx, length);
+}
+
+}  // namespace
+
+void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames, ObjectRef throwable) {
+  VmRecord* vm = ctx->vm;
+  kelvraGC_saveLocal(ctx, throwable);
+  const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
+  // 1. Skip the frames of the throwable's construction.
+  // A context without a value stack (early start-up) has no frames.
+  int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
+  while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
+         isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
+    first = frameLink(frames, first);
+  }
+  // 2. Count the frames with a method from there on.
+  int32_t count = 0;
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+    if (frameMethod(frames, f) != 0) count++;
+  }
+  // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
+  const ObjectRef methods = traceArray(ctx, vm->wkClass_array_java_lang_Object, count, true);
+  if (methods != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_BACKTRACE_WORD, methods);
+  const ObjectRef positions = traceArray(ctx, vm->primitiveArrayClasses[TYPE_ID_INT], count, false);
+  if (positions != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_PC_TRACE_WORD, positions);
+  const ObjectRef methodArray = kelvraGC_getObjectWord(throwable, THROWABLE_BACKTRACE_WORD);
+  const ObjectRef positionArray = kelvraGC_getObjectWord(throwable, THROWABLE_PC_TRACE_WORD);
+  const int32_t methodLength = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
+  const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
+  // 4. The kept frames, innermost first.
+  int32_t i = 0;
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+    kelvraGC_pollSyncPoint(ctx);
+    const ObjectRef method = frameMethod(frames, f);
+    if (method == 0) continue;
+    int32_t position = -1;
+    if (isInterpreterFrame(frames, f)) {
+      position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1
+                                                               : frames->valueStack[f + FRAME_SAVED_PC_SLOT] - 3;
+    }
+    if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);
+    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, position);
+    i++;
+  }
+  // 5. Elements of a longer array that was kept are cleared.
+  for (int32_t k = i; k < methodLength; k++) {
+    kelvraGC_pollSyncPoint(ctx);
+    kelvraGC_SetRefArray(ctx, methodArray, k, 0);
+  }
+  kelvraGC_releaseLocal(ctx);
+}
