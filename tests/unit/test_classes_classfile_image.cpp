@@ -26,15 +26,6 @@ class ImageReaderTest : public ::testing::Test {
     for (ObjectRef m = getWord(cls, word); m != 0; m = getWord(m, next)) list.push_back(m);
     return list;
   }
-  bool implementsInterfaces(ObjectRef cls) {
-    for (ObjectRef c = cls; c != 0;) {
-      if (kelvraReading::u16ListLength(v.ctx, c, CLASS_INTERFACES) > 0) return true;
-      ObjectRef s = 0;
-      EXPECT_EQ(kelvraClasses_getSuperclass(v.ctx, c, &s), VM_OK);
-      c = s;
-    }
-    return false;
-  }
   std::string slotText(ObjectRef m) {
     return classNameText(v.ctx, getWord(m, METHOD_DECLARING_CLASS)) + "." + memberText(v.ctx, m);
   }
@@ -99,12 +90,10 @@ TEST_F(ImageReaderTest, EveryImageClassReadsAsItsClassFile) {
                   kelvraClasses_methodTableIndex(getWord(mf[i], METHOD_FLAGS)));
       }
     }
-    // The method table: the same methods in the same slots. The builder lays out tables from the
-    // classes' own methods only, so the comparison covers the classes without interfaces above
-    // them, where the default-method completion adds nothing.
+    // The method table: the same methods in the same slots, interface slots included.
     ObjectRef ti = getWord(image, CLASS_MT), tf = getWord(file, CLASS_MT);
     ASSERT_EQ(ti == 0, tf == 0);
-    if (ti != 0 && !implementsInterfaces(image)) {
+    if (ti != 0) {
       tables++;
       ASSERT_EQ(kelvraGC_arrayLength(ti), kelvraGC_arrayLength(tf));
       for (int32_t s = 0; s < kelvraGC_arrayLength(ti); s++) {
