@@ -310,38 +310,9 @@ int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
 }
 
 // ---- placeholders -------------------------------------------------------------------------------
-// Weak stand-ins for functions of modules that the collector, the memory areas, the sorted sets and
-// the heap profile call. Each module's own definition replaces its stand-in; until then a call
-// stops the VM with the "not yet implemented" halt naming the function.
-#define KELVRA_GC_WEAK __attribute__((weak))
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
-VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
+// A weak stand-in for the execution engine's out-of-memory throw: the engine's definition replaces
+// it; until then a call stops the VM with the "not yet implemented" halt.
 [[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
-int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t position);
-
-KELVRA_GC_WEAK void kelvraScheduler_block(ThreadContext*, ThreadContext*, int32_t) {
-  kelvra_haltNotImplemented("kelvraScheduler_block");
-}
-KELVRA_GC_WEAK void kelvraScheduler_unblock(ThreadContext*, ThreadContext*, int32_t, int32_t) {
-  kelvra_haltNotImplemented("kelvraScheduler_unblock");
-}
-KELVRA_GC_WEAK void kelvraScheduler_recordObjectEvent(ThreadContext*, int32_t, ThreadContext*,
-                                                      ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraScheduler_recordObjectEvent");
-}
-KELVRA_GC_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode, const char*) {
-  kelvra_haltNotImplemented("kelvraExceptions_setErrorCMsg");
-}
-KELVRA_GC_WEAK VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraClasses_lockObject");
-}
-KELVRA_GC_WEAK VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraClasses_unlockObject");
-}
-KELVRA_GC_WEAK void kelvra_throwOutOfMemErr(ThreadContext*) {
+__attribute__((weak)) void kelvra_throwOutOfMemErr(ThreadContext*) {
   kelvra_haltNotImplemented("kelvra_throwOutOfMemErr");
-}
-KELVRA_GC_WEAK int32_t kelvraUTF8_byteAt(VmRecord*, ObjectRef, int32_t, int32_t) {
-  kelvra_haltNotImplemented("kelvraUTF8_byteAt");
 }
