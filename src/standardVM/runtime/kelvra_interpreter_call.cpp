@@ -59,6 +59,11 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_AbstractMethodError), message);
   }
   if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
+    // The caller's position also goes into its frame: an exception of the native is searched for
+    // from there while pc is -1.
+    if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
+      ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+    }
     ctx->pendingNativeMethod = int32_t(m);
     ctx->nativeCallerPc = ctx->pc;
     ctx->pc = -1;
