@@ -40,6 +40,16 @@ TEST_F(ClassImageRoundTrip, ReaderGivesBackWhatTheClassFilesSay) {
   for (const Constant& k : plate.pool) tags.insert(k.tag);
   for (uint32_t t : {1u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 15u, 16u, 18u}) { EXPECT_TRUE(tags.count(t)) << t; }
 
+  // A ConstantValue on an instance field is in the data too.
+  bool instanceConstant = false;
+  for (const MemberModel& f : plate.fields) instanceConstant |= f.name == "instanceConstant" && f.constantValue.has_value();
+  EXPECT_TRUE(instanceConstant);
+  // Static initialisation: Tile has an initialiser, and its subclasses depend on it.
+  for (const char* name : {"cx/Tile", "cx/SameTile", "cx/DeepTile"}) {
+    EXPECT_EQ(images[size_t(v.classNumber(name))].access & ACC_CLASS_NO_NEED_TO_INIT, 0u) << name;
+  }
+  EXPECT_NE(images[size_t(v.classNumber("cx/Plate"))].access & ACC_CLASS_NO_NEED_TO_INIT, 0u);
+
   // The fixtures' tables: a class that adds nothing shares its superclass's table; one that does
   // copies the inherited slots in runs.
   EXPECT_EQ(images[size_t(v.classNumber("cx/SameTile"))].tableLength, IMAGE_MT_SHARE_SUPER);

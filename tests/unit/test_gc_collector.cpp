@@ -205,6 +205,69 @@ TEST_F(CollectorTest, SweepMergesFreedBlocksIntoFewRanges) {
   for (int32_t i = 0; i < 4; i++) EXPECT_TRUE(isLive(keep[i]));
 }
 
+TEST(CollectorGrowthTest, HeapGrowthBetweenSweepSlicesIsSweptCorrectly) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, 0, 0, 0, 512, 2048));
+  GcRecord* gc = heap.gc;
+  const ObjectRef cls = heap.makeClass();
+  for (int32_t i = 0; i < 50; i++) heap.make(cls, 0, 4);   // garbage
+  // Blocks are cut from the head range, so a grown stretch stays free up to the end marker.
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 512), 512);
+  heap.runTo(GC_PHASE_MARK, 1);
+  heap.runTo(GC_PHASE_SWEEP, 1);
+  // Step until the sweep stands at the end marker, having met the tail range that ends there.
+  const ObjectRef endMarker = kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1;
+  for (int32_t guard = 0; gc->sweepPosition != endMarker && guard < 100000; guard++) heap.step(1);
+  ASSERT_EQ(gc->sweepPosition, endMarker);
+  ASSERT_EQ(gc->sweepRange + static_cast<ObjectRef>(rangeLength(gc->sweepRange)), endMarker);
+  const int32_t freeBefore = gc->freeBlocks;
+  ASSERT_EQ(kelvraGC_growHeap(heap.ctx, 1024), 1024);
+  EXPECT_EQ(gc->freeBlocks, freeBefore + 1024);
+  const int32_t cycle = gc->completedFlips;
+  for (int32_t guard = 0; gc->completedFlips == cycle && guard < 100; guard++) {
+    heap.step(8);
+    ASSERT_EQ(heap.check(), 0);
+  }
+  EXPECT_EQ(gc->completedFlips, cycle + 1);
+  heap.cycles(2);
+  // The grown tail is one range with the old free tail.
+  EXPECT_EQ(gc->freeTail + static_cast<ObjectRef>(kelvraGC_range(gc->freeTail)->length),
+            kelvraGC_chunkFirstRef(gc->chunk) + gc->chunk->usedBlocks - 1);
+  EXPECT_GE(kelvraGC_range(gc->freeTail)->length, 1024 + 512);
+  heap.destroy();
+}
+
+TEST(CollectorExhaustionTest, CollectsOnlyWhenFreeBlocksRunOut) {
+  TestHeap heap;
+  ASSERT_TRUE(heap.create(4096, GC_MODE_ON_EXHAUSTION));
+  GcRecord* gc = heap.gc;
+  EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+  EXPECT_EQ(gc->pacingFunction, kelvraGC_paceOnExhaustion);
+  const ObjectRef cls = heap.makeClass();
+  ObjectRef keep = kelvraGC_allocRefArray(heap.ctx, 64);
+  ASSERT_NE(kelvraGC_addToRoots(heap.ctx, keep), 0u);
+  int32_t cycles = gc->completedFlips;
+  for (int32_t i = 0; i < 20000; i++) {
+    ObjectRef o = heap.make(cls, 0, 6);
+    ASSERT_NE(o, 0u) << i;
+    word(o, 5) = i;
+    if (i % 500 == 0) kelvraGC_SetRefArray(heap.ctx, keep, i / 500, o);
+    if (gc->completedFlips != cycles) {
+      // A full collection ran inside this allocation and ended idle.
+      EXPECT_EQ(gc->phase, GC_PHASE_STOPPED);
+      ASSERT_EQ(heap.check(), 0);
+      cycles = gc->completedFlips;
+    }
+  }
+  EXPECT_GE(gc->completedFlips, 3);
+  for (int32_t i = 0; i < 40; i++) {
+    ObjectRef o = kelvraGC_GetRefArray(keep, i);
+    ASSERT_NE(o, 0u);
+    EXPECT_EQ(word(o, 5), i * 500);
+  }
+  heap.destroy();
+}
+
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;

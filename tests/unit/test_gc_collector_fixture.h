@@ -28,10 +28,12 @@ struct TestHeap {
   size_t mappingSize = 0;
 
   // blocks: initial heap size in blocks; immortal/scoped: bytes of area backing store.
+  // reserveBlocks: further blocks the heap may grow by (kelvraGC_growHeap).
   bool create(int32_t blocks, int32_t mode = 0, int32_t immortalBytes = 0,
-              int32_t scopedBytes = 0, int32_t tagSlots = 512) {
+              int32_t scopedBytes = 0, int32_t tagSlots = 512, int32_t reserveBlocks = 0) {
     const size_t bytes = static_cast<size_t>(blocks / 8 + 1) * 272 + 48 + 64;
-    mappingSize = bytes + (1u << 16);
+    const size_t reserve = static_cast<size_t>(reserveBlocks / 8) * 272;
+    mappingSize = bytes + reserve + (1u << 16);
     mapping = mmap(nullptr, mappingSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) return false;
     ctx = static_cast<ThreadContext*>(std::calloc(1, sizeof(ThreadContext)));
@@ -40,7 +42,8 @@ struct TestHeap {
     char* start = static_cast<char*>(mapping);
     // kelvraGC_init without its GC monitor (the monitor module is not part of these tests): the
     // same steps, then the two start-up memory areas as the heap's start-up makes them.
-    if (!kelvraGC_initHeap(ctx, gc, start, start + bytes, start + bytes, 0, mode, 0, 0, nullptr) ||
+    if (!kelvraGC_initHeap(ctx, gc, start, start + bytes, start + bytes + reserve, 0, mode, 0, 0,
+                           nullptr) ||
         !kelvraGC_initRoots(ctx, immortalBytes, scopedBytes) ||
         !kelvraGC_initThread(ctx, ctx, tagSlots)) {
       return false;

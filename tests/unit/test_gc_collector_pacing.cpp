@@ -90,6 +90,7 @@ TEST_F(PacingTest, CarryKeepsFractionsAndCreditsExtraWork) {
       {1, 8, 20, 0, 0, 12},     // the carry pays for the block without any work
   };
   for (const Case& c : cases) {
+    TearDown();   // a fresh record and context per case
     SetUp();
     setHeap(100000, 90000);
     gc.workPerBlock = c.work;
@@ -99,9 +100,7 @@ TEST_F(PacingTest, CarryKeepsFractionsAndCreditsExtraWork) {
     kelvraGC_paceDynamic(ctx, c.blocks);
     EXPECT_EQ(unitsAsked, c.units) << c.blocks << " blocks at " << c.work;
     EXPECT_EQ(gc.carry, c.carryAfter) << c.blocks << " blocks at " << c.work;
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(PacingTest, ThresholdResetReusesAValidRate) {

@@ -15,7 +15,7 @@ using namespace kelvraGCBlocks;
 
 namespace {
 
-enum Kind { PLAIN, REF_ARRAY, INT_ARRAY };
+enum Kind { PLAIN, REF_ARRAY, INT_ARRAY, IMMORTAL };
 
 struct ModelObject {
   Kind kind;
@@ -30,6 +30,8 @@ int32_t dataOf(int32_t id, int32_t w) { return static_cast<int32_t>(0x5A000000u 
 
 void noWorkPacing(ThreadContext* ctx, int32_t n) { ctx->gcRecord->freeBlocks -= n; }
 
+
+
 struct RandomGraph {
   TestHeap& heap;
   std::mt19937 rng;
@@ -40,6 +42,9 @@ struct RandomGraph {
   std::map<ObjectRef, int32_t> lost;         // lost object -> cycle counter when it was lost
   int32_t nextId = 1000000;
   int64_t checkedReclaimed = 0;
+  bool grow = false;         // grow the heap now and then between increments
+  bool immortal = false;     // also allocate plain objects in immortal memory
+  int32_t grown = 0;
 
   RandomGraph(TestHeap& h, uint32_t seed) : heap(h), rng(seed) {}
 
@@ -58,15 +63,30 @@ struct RandomGraph {
     ModelObject m{};
     m.id = nextId++;
     ObjectRef o = 0;
-    switch (pick(3)) {
-      case 0: {
-        m.kind = PLAIN;
+    int32_t kind = pick(3);
+    if (kind == 0 && immortal && pick(6) == 0) kind = 3;
+    switch (kind) {
+      case 0:
+      case 3: {
+        m.kind = kind == 0 ? PLAIN : IMMORTAL;
         m.words = 5 + pick(28);   // 5..32 words, the last one holds the id
         m.bitmap = 0;
         for (int32_t w = 3; w < m.words - 1; w++) {
           if (pick(3) == 0) m.bitmap |= 1u << w;
         }
-        o = heap.make(cls, m.bitmap, m.words);
+        if (kind == 3) {
+          heap.ctx->allocationArea = heap.immortalArea;
+          o = heap.make(cls, m.bitmap, m.words);
+          heap.ctx->allocationArea = 0;
+          if (o == 0) {   // immortal memory is full: a heap object instead
+            m.kind = PLAIN;
+            o = heap.make(cls, m.bitmap, m.words);
+          } else {
+            word(o, 2) |= 1;   // the immortal area's slot
+          }
+        } else {
+          o = heap.make(cls, m.bitmap, m.words);
+        }
         if (o == 0) return 0;
         for (int32_t w = 3; w < m.words - 1; w++) {
           if (!(m.bitmap & (1u << w))) word(o, w) = dataOf(m.id, w);
@@ -159,6 +179,10 @@ struct RandomGraph {
     for (int32_t i = 0; i < ROOTS; i++) {
       if (rootSlot(i) != 0) work.push_back(rootSlot(i));
     }
+    // Objects in immortal memory live for ever and keep what they refer to.
+    for (const auto& entry : objects) {
+      if (entry.second.kind == IMMORTAL) work.push_back(entry.first);
+    }
     reachable.clear();
     while (!work.empty()) {
       ObjectRef o = work.back();
@@ -187,8 +211,14 @@ struct RandomGraph {
     for (ObjectRef o : reachable) {
       const ModelObject& m = objects[o];
       uint32_t st = stateOf(heap.gc, o);
-      ASSERT_TRUE((st & BLOCK_HEAD) && (st & BLOCK_COLOUR_MASK) != 0) << "live object freed";
+      if (m.kind == IMMORTAL) {
+        ASSERT_EQ(word(o, 0), 1);   // never part of the grey list
+        ASSERT_NE(st & BLOCK_COLOUR_MASK, 0u);
+      } else {
+        ASSERT_TRUE((st & BLOCK_HEAD) && (st & BLOCK_COLOUR_MASK) != 0) << "live object freed";
+      }
       switch (m.kind) {
+        case IMMORTAL:
         case PLAIN:
           ASSERT_EQ(word(o, m.words - 1), m.id);
           ASSERT_EQ(static_cast<ObjectRef>(word(o, 1)), cls);
@@ -260,6 +290,17 @@ struct RandomGraph {
           if (HasFatalFailure()) return;
           o = allocate();
         }
+        if (o == 0) {
+          int64_t liveBlocks = 0;
+          for (ObjectRef r : reachable) {
+            const ModelObject& m = objects[r];
+            if (m.kind == PLAIN) liveBlocks += kelvraGC_objectBlockCount(heap.ctx, m.words);
+            else if (m.kind != IMMORTAL) liveBlocks += (m.words + 3) / 8 + 2;
+          }
+          std::fprintf(stderr, "heap full: %zu reachable, about %lld live blocks of %d, free %d\n",
+                       reachable.size(), static_cast<long long>(liveBlocks), heap.gc->totalBlocks,
+                       heap.gc->freeBlocks);
+        }
         ASSERT_NE(o, 0u) << "heap stays full";
         // The slot's container is still reachable: no collector work ran in between.
         if (s.container != 0 && objects.count(s.container) == 0) s = Slot{0, pick(ROOTS)};
@@ -277,6 +318,7 @@ struct RandomGraph {
         increment();
         if (HasFatalFailure()) return;
       }
+      if (grow && pick(40) == 0) grown += kelvraGC_growHeap(heap.ctx, 8 * (1 + pick(16)));
       ASSERT_EQ(heap.check(), 0) << "after operation " << op;
       if (op % 16 == 0) {
         updateReachability();
@@ -311,6 +353,29 @@ TEST_P(RandomCollectorTest, ModelSurvivesDynamicPacing) {
   RandomGraph graph(heap, static_cast<uint32_t>(GetParam()) * 7919u);
   ASSERT_TRUE(graph.setUp());
   graph.run(6000);
+  EXPECT_GE(heap.gc->completedFlips, 2);
+}
+
+TEST_P(RandomCollectorTest, ModelSurvivesHeapGrowthDuringCycles) {
+  ASSERT_TRUE(heap.create(2048, 0, 0, 0, 512, 8192));
+  heap.gc->pacingFunction = noWorkPacing;
+  RandomGraph graph(heap, static_cast<uint32_t>(GetParam()) * 104729u);
+  graph.grow = true;
+  ASSERT_TRUE(graph.setUp());
+  graph.run(6000);
+  EXPECT_GT(graph.grown, 1000);
+  EXPECT_GE(heap.gc->completedFlips, 3);
+}
+
+TEST_P(RandomCollectorTest, ModelWithImmortalObjectsSurvives) {
+  ASSERT_TRUE(heap.create(16384, 0, 96 * 32, 0));
+  RandomGraph graph(heap, static_cast<uint32_t>(GetParam()) * 15485863u);
+  graph.immortal = true;
+  ASSERT_TRUE(graph.setUp());
+  graph.run(3000);
+  int32_t immortals = 0;
+  for (const auto& entry : graph.objects) immortals += entry.second.kind == IMMORTAL;
+  EXPECT_GT(immortals, 5);
   EXPECT_GE(heap.gc->completedFlips, 2);
 }
 

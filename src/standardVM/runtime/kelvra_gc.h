@@ -481,6 +481,10 @@ constexpr int32_t MEMAREA_NOT_IN_HEAP = 1;
 constexpr int32_t MEMAREA_TOO_MANY_MEMAREAS = 2;
 constexpr int32_t MEMAREA_OUT_OF_MEMORY = 3;
 
+static_assert(offsetof(GcRecord, softReferenceClass) > offsetof(GcRecord, timeMillis) &&
+                  offsetof(GcRecord, scopeStackArrayClass) + sizeof(ObjectRef) <= sizeof(GcRecord),
+              "GcRecord: the collector module's fields come last");
+
 // Short names for the block heap's accessors, as the collector's files use them.
 namespace kelvraGCBlocks {
 inline int32_t* blockWords(ObjectRef r) { return reinterpret_cast<int32_t*>(kelvraGC_words(r)); }

@@ -92,6 +92,10 @@ void kelvraGC_flip(ThreadContext* ctx) {
   gc->referenceCount = -gc->referenceEstimate;
   kelvraGC_shadeBlock(gc, gc->rootList);
   if (gc->pendingList != 0) kelvraGC_shadeBlock(gc, gc->pendingList);
+  // The memory-area slot table holds every area that owns a slot, and the memory-area list links
+  // them through int fields the collector does not trace: a registered area stays alive until it
+  // is destroyed or unregistered, so that neither table nor list ever names a freed object.
+  for (ObjectRef area : gc->memoryAreaSlots) kelvraGC_shade(gc, area);
   gc->phase = GC_PHASE_MARK;
   gc->phaseFunction = gc->markFunction;
 }
@@ -170,6 +174,9 @@ void sweepFree(GcRecord* gc, ObjectRef b, int32_t n) {
 // else it becomes the current range.
 void sweepMeetRange(GcRecord* gc, ObjectRef r) {
   ObjectRef cur = gc->sweepRange;
+  // Heap growth between two slices may have extended the current range past the position the
+  // sweep had reached (the old end marker): r is then inside it, not the start of a range.
+  if (cur != 0 && cur < r && r < cur + static_cast<ObjectRef>(rangeLength(cur))) return;
   if (cur != 0 && cur + static_cast<ObjectRef>(rangeLength(cur)) == r) {
     rangeLength(cur) += rangeLength(r);
     ObjectRef next = rangeNext(r);
@@ -193,8 +200,9 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
   const uint32_t white = static_cast<uint32_t>(gc->whiteColour);
   const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
-  for (;;) {
-    if (units <= 0 || ctx->state != 0) return units;
+  for (bool first = true;; first = false) {
+    // One step at least per call, so that a pending sync point cannot stall the sweep.
+    if (units <= 0 || (ctx->state != 0 && !first)) return units;
     ObjectRef b = gc->sweepPosition;
     units -= 1;
     if (slotOf(gc, b) == 0) {

@@ -118,12 +118,13 @@ int32_t kelvraGC_referencePhase(ThreadContext* ctx, int32_t units) {
       kelvra_haltUnhandledCase();
     }
     while (kelvraGC_referenceList(gc, gc->referenceStage) != 0) {
-      if (ctx->state != 0) return units;
       ObjectRef d = kelvraGC_referenceList(gc, gc->referenceStage);
       kelvraGC_referenceList(gc, gc->referenceStage) = refWord(d, REF_DISCOVERED);
       setRefWord(d, REF_DISCOVERED, 0);
       gc->referenceCount += 1;
       processReference(ctx, gc, d);
+      // One Reference at least per call, so that a pending sync point cannot stall the cycle.
+      if (ctx->state != 0) return units;
     }
     switch (gc->referenceStage) {
       case GC_REF_SOFT:

@@ -4,7 +4,8 @@
 //    the list ends within the number of blocks in use;
 //  - every group holding a grey block is linked into the grey list;
 //  - no marked (black) block holds a traced reference to an unmarked (white) or free block
-//    (the referent word of a Reference is exempt: it is traced by the Reference rules);
+//    (the referent word of a Reference is exempt: it is traced by the Reference rules; so are
+//    objects in memory areas, which the rooted backing run keeps);
 //  - in the sweep, no white block lies behind the sweep position; after marking, the grey list is
 //    empty.
 #include <cstdio>
@@ -96,7 +97,8 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
         faults = report(faults, "marked block references a free block", b, k);
       } else if (ts & BLOCK_HEAD) {
         if (blockWords(t)[0] == gc->whiteWord) faults = report(faults, "black to white object", b, k);
-      } else if ((ts & BLOCK_COLOUR_MASK) == white) {
+      } else if ((ts & BLOCK_COLOUR_MASK) == white && blockWords(t)[0] != 1) {
+        // (An object in a memory area, collector word 1, is kept by the rooted backing run.)
         faults = report(faults, "black to white block", b, k);
       }
     }

@@ -37,9 +37,14 @@ bool inUsedPart(const GcRecord* gc, ObjectRef b) {
 
 inline uint32_t colourOf(const GcRecord* gc, ObjectRef b) { return stateOf(gc, b) & BLOCK_COLOUR_MASK; }
 
-int32_t classNameByte(ThreadContext* ctx, ObjectRef cls, int32_t position) {
+int32_t utf8NameByte(ThreadContext* ctx, ObjectRef cls, int32_t position) {
   return kelvraUTF8_byteAt(ctx->vm, static_cast<ObjectRef>(word(cls, CLASS_CPOOL)),
                            word(cls, CLASS_THIS_CLASS), position);
+}
+ProfileNameByte nameReader = utf8NameByte;
+
+inline int32_t classNameByte(ThreadContext* ctx, ObjectRef cls, int32_t position) {
+  return nameReader(ctx, cls, position);
 }
 
 bool inClassSet(ThreadContext* ctx, ObjectRef set, ObjectRef cls) {
@@ -68,6 +73,10 @@ void kelvraProfile_setClasses(ObjectRef classClass, ObjectRef stringClass, Objec
 }
 
 int32_t kelvraProfile_tableCapacity() { return tableCapacity; }
+
+void kelvraProfile_setNameReader(ProfileNameByte reader) {
+  nameReader = reader != nullptr ? reader : utf8NameByte;
+}
 
 void kelvraProfile_clearIfEqual(ThreadContext* ctx, void* slot, ObjectRef element) {
   ObjectRef* s = static_cast<ObjectRef*>(slot);

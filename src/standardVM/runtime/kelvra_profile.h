@@ -25,6 +25,11 @@ static_assert(sizeof(ProfileEntry) == 16, "ProfileEntry layout");
 void kelvraProfile_setClasses(ObjectRef classClass, ObjectRef stringClass, ObjectRef bootClassSet,
                               ObjectRef systemClassSet);
 
+// Reads byte `position` of a class's name. The default reads the name (the class's constant pool
+// and this_class index) through kelvraUTF8_byteAt; tools and tests may install another reader.
+using ProfileNameByte = int32_t (*)(ThreadContext* ctx, ObjectRef cls, int32_t position);
+void kelvraProfile_setNameReader(ProfileNameByte reader);
+
 ObjectRef kelvraProfile_classOfHeadBlock(ThreadContext* ctx, ObjectRef block);
 int32_t kelvraProfile_arrayBlockCount(ThreadContext* ctx, ObjectRef array);
 void kelvraProfile_printHeapUse(ThreadContext* ctx, ProfilePrinter printer, void* argument);

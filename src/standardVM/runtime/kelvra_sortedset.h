@@ -24,6 +24,9 @@ constexpr int32_t SORTED_SET_ARRAY = 5;
 constexpr int32_t SORTED_SET_COMPARATOR = 6;       // two words, low word first
 constexpr int32_t SORTED_SET_KEY_COMPARATOR = 8;   // two words, low word first
 constexpr int32_t SORTED_SET_FIRST_ARRAY_SLOTS = 7;
+static_assert(SORTED_SET_KEY_COMPARATOR + 2 <= SORTED_SET_WORDS &&
+                  (SORTED_SET_BITMAP & ((3u << SORTED_SET_COMPARATOR) | (3u << SORTED_SET_KEY_COMPARATOR))) == 0,
+              "SortedObjectSet layout: the comparators fit and are never traced");
 
 ObjectRef kelvraSortedSet_create(ThreadContext* ctx, SortedSetComparator comparator,
                                  SortedSetKeyComparator keyComparator);
