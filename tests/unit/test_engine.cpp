@@ -10,7 +10,12 @@
 
 using namespace enginetest;
 
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+// Stand-ins of the class-lookup module's member search (delete both when that module is merged):
+// the hand-built classes declare no named members, so nothing is found, and an initialiser's
+// exception is wrapped without running the constructor.
+ObjectRef kelvraClasses_findMemberByCName(ThreadContext*, ObjectRef, const char*, const char*) { return 0; }
+ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef) { return 0; }
+
 
 namespace {
 
@@ -375,7 +380,7 @@ TEST_F(EngineTest, ReferenceArraysCheckTheirStoresAndMultiArraysNest) {
   ObjectRef stringArray = vm.arrayClassOf(string);
   ObjectRef integer = vm.makeClass(vm.wk(WK_java_lang_Object));
   vm.resolve(cls, 2, string);
-  ObjectRef intArray = EngineVm::primitiveArrays()[10];
+  ObjectRef intArray = vm.primitiveArrays()[10];
   ObjectRef intArray2 = vm.arrayClassOf(intArray);
   vm.resolve(cls, 3, intArray2);
   ObjectRef s = object(string);
@@ -424,7 +429,7 @@ TEST_F(EngineTest, ArrayStoredAsABlockTreeReadsAndWritesEveryElement) {
   const int32_t length = 5000;
   vm.ctx->gcRecord->forceTreeArrays = 1;
   vm.ctx->gcRecord->phase = GC_PHASE_STOPPED;
-  ObjectRef a = kelvraInterpreter_allocSimpleArray(vm.ctx, length, EngineVm::primitiveArrays()[10]);
+  ObjectRef a = kelvraInterpreter_allocSimpleArray(vm.ctx, length, vm.primitiveArrays()[10]);
   vm.ctx->gcRecord->forceTreeArrays = 0;
   ASSERT_NE(kelvraGC_arrayDepth(a), 0);
   ASSERT_NE(kelvraGC_addToRoots(vm.ctx, a), 0u);
@@ -547,6 +552,29 @@ TEST_F(EngineTest, FailingInitialiserWrapsExceptionsButNotErrorsAndLeavesTheClas
     EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_NoClassDefFoundError));
     EXPECT_TRUE(vm.tagsClearAboveTop());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, ExceptionsTheEngineMakesRecordTheFramesInnermostFirst) {
+  // thrower(): nop; aconst_null; athrow -> NullPointerException made at pc 2.
+  ObjectRef thrower = staticMethod(0, 0, {0x00, 0x01, 0xbf});
+  vm.resolve(cls, 2, thrower);
+  // caller(): nop nop; invokestatic thrower (at 2); return
+  ObjectRef caller = staticMethod(0, 0, {0x00, 0x00, 0xb8, 0, 2, 0xb1});
+  ObjectRef e = vm.call(caller);
+  ASSERT_NE(e, 0u);
+  ObjectRef methods = EngineVm::get(e, THROWABLE_BACKTRACE_WORD);
+  ObjectRef positions = EngineVm::get(e, THROWABLE_PC_TRACE_WORD);
+  ASSERT_NE(methods, 0u);
+  ASSERT_NE(positions, 0u);
+  ASSERT_EQ(kelvraGC_arrayLength(methods), 2);
+  EXPECT_EQ(kelvraGC_GetRefArray(methods, 0), thrower);
+  EXPECT_EQ(kelvraGC_GetRefArray(methods, 1), caller);
+  EXPECT_EQ(kelvraGC_GetArray32(positions, 0), 2);
+  EXPECT_EQ(kelvraGC_GetArray32(positions, 1), 2);
 }
 
 }  // namespace

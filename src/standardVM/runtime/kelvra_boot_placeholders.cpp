@@ -7,6 +7,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
@@ -16,11 +17,7 @@
 #define KELVRA_BOOT_NYI(name) kelvra_haltNotImplemented(name)
 
 // clang-format off
-// ---- execution engine: errors, objects, roots ---------------------------------------------------
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_stackUsageString(ThreadContext*) { KELVRA_BOOT_NYI("kelvraInterpreter_stackUsageString"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_allocJavaObject"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_addToRootsIfHeap(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_addToRootsIfHeap"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext*, int32_t, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_allocSimpleArrayNoThrow"); }
+// ---- JNI ----------------------------------------------------------------------------------------
 KELVRA_BOOT_WEAK ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraJNIutil_CreateLocalRef"); }
 
 // ---- lookup, loading, linking, array classes --------------------------------------------------------

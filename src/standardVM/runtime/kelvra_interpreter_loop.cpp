@@ -7,14 +7,12 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
-
-void kelvraCPool_push(ThreadContext* ctx, ObjectRef pool, int32_t index);
-ObjectRef kelvraCPool_getClassOrThrow(ThreadContext* ctx, ObjectRef pool, int32_t index);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 // The opcodes in table order, 0x00 to 0xe1: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
