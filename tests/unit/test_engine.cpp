@@ -578,3 +578,52 @@ TEST_F(EngineTest, ExceptionsTheEngineMakesRecordTheFramesInnermostFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, StackTraceReportFollowsCausesAndStopsAtACycle) {
+  ObjectRef a = kelvraClasses_newException(vm.ctx, vm.wk(WK_java_lang_IllegalArgumentException),
+                                           kelvraMisc_createJavaString(vm.ctx, "first"));
+  ASSERT_NE(kelvraGC_addToRoots(vm.ctx, a), 0u);
+  ObjectRef b = kelvraClasses_newException(vm.ctx, vm.wk(WK_java_lang_InternalError), 0);
+  ASSERT_NE(kelvraGC_addToRoots(vm.ctx, b), 0u);
+  kelvraGC_setObjectRefWord(vm.ctx, a, THROWABLE_CAUSE_WORD, b);
+  kelvraGC_setObjectRefWord(vm.ctx, b, THROWABLE_CAUSE_WORD, a);
+  const std::string ca = "C" + std::to_string(EngineVm::classOf(a));
+  const std::string cb = "C" + std::to_string(EngineVm::classOf(b));
+  const int32_t base = vm.ctx->stackTop;
+  testing::internal::CaptureStderr();
+  kelvraExceptions_printStackTrace(vm.ctx, a);
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, ca + ": first\nCaused by: " + cb + "\n\t[CIRCULAR REFERENCE:" + ca + ": first]\n");
+  EXPECT_EQ(vm.ctx->stackTop, base);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
+TEST_F(EngineTest, PendingAsynchronousInterruptIsDeliveredOnlyToInterruptibleMethods) {
+  ObjectRef aieClass = vm.makeClass(vm.wk(WK_java_lang_InterruptedException), 7, kThrowableRefs);
+  vm.setWk(WK_javax_realtime_AsynchronouslyInterruptedException, aieClass);
+  ObjectRef aie = exception(WK_javax_realtime_AsynchronouslyInterruptedException);
+  // A loop of ten taken branches in a method that is not interruptible runs to its end.
+  const Code loop = {0x10, 10, 0x3b, 0x84, 0, 0xff, 0x1a, 0x9a, 0xff, 0xfc, 0x10, 42, 0xac};
+  ObjectRef plain = staticMethod(0, 1, loop);
+  ObjectRef interruptible = vm.makeMethod(cls, kStatic | METHOD_ASYNC_INTERRUPTIBLE, 0, 1, loop);
+  vm.resolve(cls, 2, interruptible);
+  vm.resolve(cls, 3, aieClass);
+  // caller: try { return interruptible(); } catch (AIE e) { return 7; }
+  ObjectRef caller = staticMethod(0, 0, {0xb8, 0, 2, 0xac, 0x57, 0x10, 7, 0xac}, {{0, 4, 4, 3}});
+  vm.ctx->pendingInterrupt = aie;
+  ASSERT_EQ(vm.call(plain), 0u);
+  EXPECT_EQ(vm.popInt(), 42);
+  EXPECT_EQ(vm.call(interruptible), aie);
+  ASSERT_EQ(vm.call(caller), 0u);
+  EXPECT_EQ(vm.popInt(), 7);
+  // The plain-interrupt token is no asynchronous interrupt.
+  vm.ctx->pendingInterrupt = vm.vm->plainInterrupt = aie;
+  ASSERT_EQ(vm.call(interruptible), 0u);
+  EXPECT_EQ(vm.popInt(), 42);
+  vm.ctx->pendingInterrupt = 0;
+  vm.vm->plainInterrupt = 0;
+}
+
+}  // namespace

@@ -197,10 +197,6 @@ int32_t kelvraInterpreter_isResolvedEntry(ThreadContext* ctx, ObjectRef pool, in
 // The resolved member record of a Fieldref / Methodref entry (kind 9, 10, 11 or 0 = the entry's
 // own tag); throws the resolution error.
 ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int32_t index);
-// Checks a class file's method code before it is run: an opcode that is not an instruction of a
-// class file (0xca-0xff, the internal quick opcodes among them) is refused. 0, or the position of
-// the first refused instruction + 1.
-int32_t kelvraInterpreter_firstIllegalClassFileOpcode(const uint8_t* code, int32_t length);
 
 // ---- monitors ----------------------------------------------------------------------------------------
 ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext* ctx, ObjectRef object);
