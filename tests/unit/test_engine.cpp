@@ -627,3 +627,28 @@ TEST_F(EngineTest, PendingAsynchronousInterruptIsDeliveredOnlyToInterruptibleMet
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, NewObjectOfAFinalizableClassIsRegisteredThroughTheVmsMethod) {
+  ObjectRef registered = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_REFERENCE, 0);
+  vm.resolve(cls, 2, registered);
+  // register(Object o): registered = o
+  vm.vm->wkMethod_Finalizer_register = staticMethod(1, 1, {0x2a, 0xb3, 0, 2, 0xb1});
+  ObjectRef finalizable = vm.makeClass(vm.wk(WK_java_lang_Object), 3, 2, ACC_HAS_FINALIZER);
+  ObjectRef plain = vm.makeClass(vm.wk(WK_java_lang_Object));
+  vm.resolve(cls, 3, finalizable);
+  vm.resolve(cls, 4, plain);
+  ASSERT_EQ(vm.call(staticMethod(0, 0, {0xbb, 0, 4, 0xb0})), 0u);
+  ObjectRef p = vm.popRef();
+  EXPECT_EQ(EngineVm::classOf(p), plain);
+  EXPECT_EQ(EngineVm::get(registered, FIELD_REFERENCE_VALUE), 0u);
+  ASSERT_EQ(vm.call(staticMethod(0, 0, {0xbb, 0, 3, 0xb0})), 0u);
+  ObjectRef f = vm.popRef();
+  EXPECT_EQ(EngineVm::classOf(f), finalizable);
+  EXPECT_EQ(EngineVm::get(registered, FIELD_REFERENCE_VALUE), f);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+  vm.vm->wkMethod_Finalizer_register = 0;
+}
+
+}  // namespace
