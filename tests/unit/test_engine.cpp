@@ -652,3 +652,25 @@ TEST_F(EngineTest, NewObjectOfAFinalizableClassIsRegisteredThroughTheVmsMethod) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, NativeStackNearItsLimitGivesAStackOverflowErrorAndTheThreadGoesOn) {
+  ObjectRef m = staticMethod(0, 0, {0x10, 5, 0xac});
+  char here;
+  // A limit just below this frame: the driver finds too little native stack left.
+  vm.ctx->nativeStackLimit = &here - 4096;
+  vm.ctx->nativeStackSize = 8192;
+  ObjectRef e = vm.call(m);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_StackOverflowError));
+  EXPECT_EQ(prefix(e, 11), "Stack used:");
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+  // With the stack far away the same call runs.
+  vm.ctx->nativeStackLimit = &here - (size_t(1) << 20);
+  ASSERT_EQ(vm.call(m), 0u);
+  EXPECT_EQ(vm.popInt(), 5);
+  vm.ctx->nativeStackLimit = nullptr;
+}
+
+}  // namespace
