@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -177,6 +178,40 @@ TEST_F(BootClassPath, ADirectoryPathTooLongToJoinIsSkipped) {
   const auto entries = split(deep + ":" + dir + "/ok");
   EXPECT_EQ(word(entries[0], CLASSPATH_ERROR), 0) << "the long directory exists";
   EXPECT_EQ(load("E"), std::make_pair(0, std::string("from the short path")));
+}
+
+TEST_F(BootClassPath, VerboseLoadingNamesTheArchiveAndTheEntry) {
+  ziptest::writeFile(dir + "/v.jar", ziptest::makeArchive({{"v/V.class", ziptest::text("V"), false}}).bytes);
+  split(dir + "/v.jar");
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  v.vm->verboseFlags = 1;
+  v.vm->vmOutputStream = fds[1];
+  EXPECT_EQ(load("v/V"), std::make_pair(0, std::string("V")));
+  EXPECT_EQ(load("v/V"), std::make_pair(0, std::string("V")));
+  close(fds[1]);
+  char buffer[1024] = {};
+  ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  ASSERT_GT(n, 0);
+  const std::string jar = dir + "/v.jar";
+  EXPECT_EQ(std::string(buffer), "[Opened " + jar + "]\n[Loaded v/V.class from " + jar + "]\n[Loaded v/V.class from " +
+                                     jar + "]\n")
+      << "the archive is opened once";
+}
+
+TEST_F(BootClassPath, TooLittleNativeStackForAnArchiveIsAnError) {
+  ziptest::writeFile(dir + "/s.jar", ziptest::makeArchive({{"S.class", ziptest::text("S"), false}}).bytes);
+  split(dir + "/s.jar");
+  kelvraClasses_bootServices.kelvraInterpreter_stackUsageString = [](ThreadContext*) -> ObjectRef { return 0; };
+  char here;
+  v.ctx->nativeStackLimit = &here - 1024;
+  ObjectRef reader = 0;
+  const int32_t code = kelvraLoadClass_loadFromClassPathList(v.ctx, list, v.byteArray("S"), -1, &reader);
+  v.ctx->nativeStackLimit = nullptr;
+  EXPECT_EQ(code, VM_ERR_STACK_OVERFLOW);
+  EXPECT_EQ(reader, 0u);
+  EXPECT_EQ(kelvraZip_openCount(), 0) << "not opened";
 }
 
 }  // namespace

@@ -377,11 +377,11 @@ using BootstrapDeathTest = Bootstrap;
 TEST_F(BootstrapDeathTest, FixedSizesOfClassAndMemoryAreaHalt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   w.sizeOverride["java/lang/Class"] = 27;
-  EXPECT_DEATH(kelvraClasses_initWellKnownClasses(v.ctx), "java.lang.Class layout changed: size 27 should be 28!");
+  EXPECT_DEATH(kelvraClasses_initWellKnownClasses(v.ctx), "INTERNAL ERROR: java.lang.Class layout changed: size 27 should be 28!\n$");
   w.sizeOverride.clear();
   w.refsOverride["javax/realtime/MemoryArea"] = 0xF7700060u;
   EXPECT_DEATH(kelvraClasses_initWellKnownClasses(v.ctx),
-               "MemoryArea layout changed refs: f7700060 \\(expected f7700062\\) size: 32 \\(expected 32\\)!");
+               "INTERNAL ERROR: MemoryArea layout changed refs: f7700060 \\(expected f7700062\\) size: 32 \\(expected 32\\)!\n$");
 }
 
 // ---- the class tables -------------------------------------------------------------------------------

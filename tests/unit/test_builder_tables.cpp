@@ -261,7 +261,23 @@ TEST_F(Natives, TablesApplyPerLoaderInTwoPasses) {
   const Constant32Entry constants32[] = {{&c32, 77, 0}};
   const PcConstantEntry pcConstants[] = {{&pc, 0x1234, 0}};
   const PreloadEntry preload[] = {{&preloadSlot, "boot/Pre", 1, 0}, {&preloadSlot, "app/Pre", 0, 0}};
+  // String constants: resolved in the constant pool of the class in their class slot.
+  ObjectRef stringClass = makeClass(1, 0, true);
+  ObjectRef pool = v.byteArray("a pool");
+  kelvraGC_setObjectRefWord(v.ctx, stringClass, CLASS_CPOOL_DATA, pool);
+  ObjectRef bootString = 0, appString = 0;
+  const StringConstantEntry strings[] = {{&bootString, &stringClass, 12, 1}, {&appString, &stringClass, 13, 0}};
+  static std::vector<std::pair<ObjectRef, int32_t>> resolved;
+  resolved.clear();
+  kelvraClasses_bootServices.kelvraCPool_resolveString = [](ThreadContext*, ObjectRef p, int32_t i,
+                                                            ObjectRef* out) -> VmErrorCode {
+    resolved.push_back({p, i});
+    *out = ObjectRef(1000 + i);
+    return 0;
+  };
   ApplicationConfig& config = v.vm->config;
+  config.internedStrings = strings;
+  config.internedStringCount = 2;
   config.classCount = 0;
   config.nativeBindings = rows;
   config.nativeBindingCount = 4;
@@ -287,6 +303,9 @@ TEST_F(Natives, TablesApplyPerLoaderInTwoPasses) {
   EXPECT_EQ(c32, 77);
   ASSERT_NE(pc, 0u);
   EXPECT_EQ(kelvraGC_getObjectWord(pc, 0), 0x1234u);
+  EXPECT_EQ(resolved, (std::vector<std::pair<ObjectRef, int32_t>>{{pool, 12}}));
+  EXPECT_EQ(bootString, 1012u);
+  EXPECT_EQ(appString, 0u);
   loads.clear();
   pc = 0;
   const ObjectRef loader = 999;
@@ -297,6 +316,12 @@ TEST_F(Natives, TablesApplyPerLoaderInTwoPasses) {
   EXPECT_EQ(loads[2].name, "app/Pre");
   EXPECT_EQ(loads[0].loader, loader);
   EXPECT_EQ(pc, 0u) << "pcconst objects only for the boot loader";
+  EXPECT_EQ(appString, 1013u);
+  // A string constant of a class not from the image fails the check and ends the tables.
+  stringClass = makeClass(1, 0, false);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(kelvraVM_applyBuilderTables(v.ctx, loader), 26);
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

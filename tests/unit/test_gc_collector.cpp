@@ -268,6 +268,29 @@ TEST(CollectorExhaustionTest, CollectsOnlyWhenFreeBlocksRunOut) {
   heap.destroy();
 }
 
+TEST(CollectorExhaustionTest, FullCollectionRunsOneWholeCycleFromIdle) {
+  for (int32_t mode : {GC_MODE_ON_EXHAUSTION, GC_MODE_ATOMIC}) {
+    TestHeap heap;
+    ASSERT_TRUE(heap.create(4096, mode));
+    const ObjectRef cls = heap.makeClass();
+    ObjectRef lost = heap.make(cls, 0, 5);
+    word(lost, 4) = 77;
+    EXPECT_EQ(kelvraGC_runPartialCycle(heap.ctx, 0.5), 0) << mode;
+    const int32_t cycle = heap.gc->completedFlips;
+    kelvraGC_fullCollection(heap.ctx);
+    EXPECT_EQ(heap.gc->completedFlips, cycle + 1) << mode;
+    EXPECT_EQ(heap.gc->phase, GC_PHASE_STOPPED) << mode;
+    EXPECT_EQ(heap.gc->phaseFunction, kelvraGC_idlePhase) << mode;
+    EXPECT_TRUE(heap.isFreeOrReused(lost, 77, 4)) << mode;
+    EXPECT_EQ(heap.check(), 0) << mode;
+    EXPECT_EQ(heap.ctx->noPreemptCount, 0) << mode;
+    // The non-preemptive mode leaves a yield request for the thread's next sync point.
+    EXPECT_EQ(heap.ctx->state, mode == GC_MODE_ATOMIC ? THREAD_YIELD_REQUESTED : 0) << mode;
+    heap.ctx->state = 0;
+    heap.destroy();
+  }
+}
+
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;
@@ -310,7 +333,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
   // collection as the allocation goes, and the verifier runs after every allocation.
   ObjectRef h = holder();
   int32_t liveId = 0;
-  for (int32_t i = 0; i < 20000; i++) {
+  for (int32_t i = 0; i < 10000; i++) {
     ObjectRef o = heap.make(cls, 0x8u, 5 + i % 20);
     ASSERT_NE(o, 0u) << "allocation " << i << " failed with " << gc()->freeBlocks << " free";
     word(o, 4 + i % 20) = i;
@@ -319,9 +342,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
       kelvraGC_setObjectRefWord(ctx(), h, 3, o);
       liveId = i;
     }
-    if (i % 37 == 0) {
-      ASSERT_EQ(heap.check(), 0) << "after allocation " << i;
-    }
+    ASSERT_EQ(heap.check(), 0) << "after allocation " << i;   // each may have run increments
   }
   // The chain of kept objects is intact.
   int32_t expect = liveId, seen = 0;
@@ -332,7 +353,7 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
     expect -= 100;
     seen++;
   }
-  EXPECT_EQ(seen, 200);
+  EXPECT_EQ(seen, 100);
   EXPECT_GE(gc()->completedFlips, 2);
 }
 

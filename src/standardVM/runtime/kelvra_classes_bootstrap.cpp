@@ -31,8 +31,8 @@ namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;
 
-constexpr VmErrorCode VM_ERR_INIT_CLASSES = 8;
-constexpr VmErrorCode VM_ERR_WRONG_NAME = 27;
+constexpr VmErrorCode kErrInitClasses = 8;
+constexpr VmErrorCode kErrWrongName = 27;
 constexpr ObjectRef SLOT_PENDING = 0xFFFFFFFFu;   // the AIE slot while linking may not use it yet
 
 // Reference words of the bring-up thread's Thread object (class word and the reference fields of
@@ -186,7 +186,7 @@ VmErrorCode checkLayout(ThreadContext* ctx, const Step& s) {
   const int64_t size = int64_t(uint32_t(wordOf(ctx, cls, CLASS_LAYOUT)) & CLASS_LAYOUT_WORDS_MASK);
   if (s.slot == kClass) {
     if (size != s.word) {
-      kelvra_halt("INTERNAL ERROR: ", "java.lang.Class layout changed: size %ld should be %d!\n", long(size), s.word);
+      kelvra_halt("INTERNAL ERROR: ", "java.lang.Class layout changed: size %ld should be %d", long(size), s.word);
     }
     return svc.kelvraClasses_linkClass(ctx, vm->wkClass_java_lang_String);
   }
@@ -194,10 +194,10 @@ VmErrorCode checkLayout(ThreadContext* ctx, const Step& s) {
   const uint32_t refs = size > 32 ? 0xFFFFFFFFu : uint32_t(wordOf(ctx, cls, CLASS_REFS));
   if (size != s.word || (s.refs != 0xFFFFFFFFu && refs != s.refs)) {
     if (s.slot == kMemoryArea) {
-      kelvra_halt("INTERNAL ERROR: ", "MemoryArea layout changed refs: %lx (expected %lx) size: %ld (expected %ld)!\n",
+      kelvra_halt("INTERNAL ERROR: ", "MemoryArea layout changed refs: %lx (expected %lx) size: %ld (expected %ld)",
                   long(refs), long(s.refs), long(size), long(s.word));
     }
-    kelvra_halt("INTERNAL ERROR: ", "%s layout changed refs: %lx (expected %lx) size: %ld (expected %ld)!\n",
+    kelvra_halt("INTERNAL ERROR: ", "%s layout changed refs: %lx (expected %lx) size: %ld (expected %ld)",
                 classNameOfSlot(s.slot), long(refs), long(s.refs), long(size), long(s.word));
   }
   return VM_OK;
@@ -451,7 +451,7 @@ VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, Ob
     if (kelvraUTF8_equals(ctx, holder, index, nameArray, -1) == 0) {
       ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'",
                                                       nameArray, -1, *record);
-      e = svc.kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
+      e = svc.kelvraExceptions_setError(ctx, kErrWrongName, message);
     }
   }
   kelvraGC_releaseLocal(ctx);
@@ -496,5 +496,5 @@ VmErrorCode kelvraClasses_checkFieldOffset(ThreadContext* ctx, ObjectRef cls, co
   kelvraGC_saveLocal(ctx, field);
   ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "%N offset is %d, expected %d", field, actual, expected);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, VM_ERR_INIT_CLASSES, message);
+  return svc.kelvraExceptions_setError(ctx, kErrInitClasses, message);
 }

@@ -20,7 +20,7 @@ constexpr int32_t CLASSPATH_DIRECTORY_WORDS = 6;
 constexpr int32_t CLASSPATH_ARCHIVE_WORDS = 8;
 constexpr uint32_t CLASSPATH_ENTRY_BITMAP = (1u << CLASSPATH_NEXT) | (1u << CLASSPATH_PREVIOUS) | (1u << CLASSPATH_PATH);
 
-constexpr VmErrorCode VM_ERR_IO = 32;
+constexpr VmErrorCode VM_ERR_INPUT_OUTPUT = 32;
 constexpr VmErrorCode VM_ERR_FILE_NOT_FOUND = 33;
 
 // Splits the ":"-separated text into a new list stored in *list (null text: an empty list).

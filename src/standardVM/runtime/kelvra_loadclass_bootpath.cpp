@@ -110,13 +110,13 @@ VmErrorCode addEntry(ThreadContext* ctx, ObjectRef list, const char* text, int32
 VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, ObjectRef* data) {
   // A longer path would be cut and could name another file: the entry cannot serve.
   if (kelvraGC_arrayLength(*reinterpret_cast<ObjectRef*>(entryWord(entry, CLASSPATH_PATH))) > DIRECTORY_PATH_MAX) {
-    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "directory path too long in loadFile()");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INPUT_OUTPUT, "directory path too long in loadFile()");
   }
   char path[DIRECTORY_PATH_MAX + 1];
   pathOf(ctx, entry, path, sizeof path);
   char full[DIRECTORY_PATH_MAX + 1 + 4096];
   if (std::strlen(path) + std::strlen(fileName) >= sizeof full) {
-    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "file name too long in loadFile()");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INPUT_OUTPUT, "file name too long in loadFile()");
   }
   int32_t fd = -1;
   int32_t opened;
@@ -133,13 +133,13 @@ VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, 
     if (openErrno == ENOENT || (openErrno == 0 && kelvraOS_getLastErrorCode() == 2)) {
       return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_FILE_NOT_FOUND, "in loadFile()");
     }
-    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, std::strerror(openErrno));
+    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INPUT_OUTPUT, std::strerror(openErrno));
   }
   VmErrorCode result = VM_OK;
   int64_t available = 0;
   ObjectRef bytes = 0;
   if (!FILE_AVAILABLE(fd, &available) || available < 0 || available > 0x7FFFFFFF) {
-    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_AVAILABLE failed in loadFile()");
+    result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INPUT_OUTPUT, "FILE_AVAILABLE failed in loadFile()");
   } else if ((bytes = kelvraGC_allocArray8(ctx, int32_t(available))) == 0) {
     result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "filedata");
   } else {
@@ -176,7 +176,7 @@ VmErrorCode loadFile(ThreadContext* ctx, ObjectRef entry, const char* fileName, 
       }
     }
     kelvraGC_releaseLocal(ctx);
-    if (done < length) result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_IO, "FILE_READ() failed in loadFile()");
+    if (done < length) result = svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INPUT_OUTPUT, "FILE_READ() failed in loadFile()");
   }
   kelvraScheduler_leaveVm(ctx);
   kelvraResources_remove(ctx, fd, RESOURCE_FILE);
@@ -341,7 +341,7 @@ VmErrorCode kelvraLoadClass_loadFromClassPathList(ThreadContext* ctx, ObjectRef 
         break;
       }
       data = 0;
-      if (r != VM_ERR_IO && r != VM_ERR_FILE_NOT_FOUND) {
+      if (r != VM_ERR_INPUT_OUTPUT && r != VM_ERR_FILE_NOT_FOUND) {
         result = r;
         break;
       }

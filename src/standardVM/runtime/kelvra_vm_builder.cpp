@@ -15,10 +15,10 @@ namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;
 
-constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode VM_ERR_NO_FIELD = 37;
-constexpr VmErrorCode VM_ERR_NO_METHOD = 38;
-constexpr VmErrorCode VM_ERR_INIT_CODE = 65;
+constexpr VmErrorCode kErrClassRedefined = 26;
+constexpr VmErrorCode kErrNoSuchField = 37;
+constexpr VmErrorCode kErrNoSuchMethod = 38;
+constexpr VmErrorCode kErrInitCode = 65;
 constexpr int32_t PCCONST_WORDS = 4;
 
 uint32_t* word(ObjectRef r, int32_t n) { return kelvraGC_objectWordAddress(r, n); }
@@ -51,7 +51,7 @@ VmErrorCode advance(ThreadContext* ctx, ObjectRef cls, Cursor* c, int32_t wanted
                   : "%C: native binding names field %d, not after field %d or past the declared fields",
       cls, wanted, c->lastBound);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, method ? VM_ERR_NO_METHOD : VM_ERR_NO_FIELD, message);
+  return svc.kelvraExceptions_setError(ctx, method ? kErrNoSuchMethod : kErrNoSuchField, message);
 }
 
 bool loaderMatches(int32_t loaderKind, ObjectRef loader) { return (loaderKind == 1) == (loader == 0); }
@@ -94,7 +94,7 @@ VmErrorCode kelvraVM_checkRomClass(ThreadContext* ctx, ObjectRef cls) {
   kelvraGC_saveLocal(ctx, cls);
   ObjectRef message = svc.kelvraMisc_createJavaString(ctx, TEXT, cls, kind);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED, message);
+  return svc.kelvraExceptions_setError(ctx, kErrClassRedefined, message);
 }
 
 void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef method, NativeStackEntry stackEntry,
@@ -173,7 +173,7 @@ VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader) {
     }
   }
   if (kelvra_initCode(ctx, loader) == 0) {
-    return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INIT_CODE, "kelvra_initCode failed");
+    return svc.kelvraExceptions_setErrorCMsg(ctx, kErrInitCode, "kelvra_initCode failed");
   }
   return VM_OK;
 }
