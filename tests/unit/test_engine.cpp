@@ -10,11 +10,6 @@
 
 using namespace enginetest;
 
-// Stand-ins of the class-lookup module's member search (delete both when that module is merged):
-// the hand-built classes declare no named members, so nothing is found, and an initialiser's
-// exception is wrapped without running the constructor.
-ObjectRef kelvraClasses_findMemberByCName(ThreadContext*, ObjectRef, const char*, const char*) { return 0; }
-ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef) { return 0; }
 
 
 namespace {
