@@ -1,0 +1,75 @@
+// Placeholders for the services of other modules that the native-call code uses, for as long as
+// those modules are not built. Each is weak, so the module's own definition replaces it at link
+// time; until then a call stops the VM with the not-yet-implemented halt. Delete a placeholder
+// when its module lands.
+#include "kelvra_native.h"
+#include "kelvra_print.h"
+
+#define KELVRA_NATIVE_WEAK __attribute__((weak))
+
+KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_getPending(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraExceptions_getPending");
+}
+KELVRA_NATIVE_WEAK void kelvraExceptions_setPending(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraExceptions_setPending");
+}
+KELVRA_NATIVE_WEAK int32_t kelvraExceptions_hasPending(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraExceptions_hasPending");
+}
+KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraExceptions_setError");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraExceptions_errorToException");
+}
+KELVRA_NATIVE_WEAK void kelvraExceptions_clearError(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraExceptions_clearError");
+}
+KELVRA_NATIVE_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraExceptions_throw");
+}
+KELVRA_NATIVE_WEAK void kelvra_throw_class(ThreadContext*, ObjectRef, ObjectRef) {
+  kelvra_haltNotImplemented("kelvra_throw_class");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraClasses_newException(ThreadContext*, ObjectRef, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraClasses_newException");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext*, int32_t) {
+  kelvra_haltNotImplemented("kelvraInterpreter_newStackOverflowError");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraInterpreter_tryEnterMonitor");
+}
+KELVRA_NATIVE_WEAK void kelvra_clearRefsOnExc(ThreadContext*, int32_t) {
+  kelvra_haltNotImplemented("kelvra_clearRefsOnExc");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraReflect_newMethodObject");
+}
+KELVRA_NATIVE_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraThreads_callStaticChecked");
+}
+KELVRA_NATIVE_WEAK void kelvraClasses_enterClassLock(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraClasses_enterClassLock");
+}
+KELVRA_NATIVE_WEAK void kelvraClasses_exitClassLock(ThreadContext*) {
+  kelvra_haltNotImplemented("kelvraClasses_exitClassLock");
+}
+KELVRA_NATIVE_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraClasses_isOverloadedNative");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) {
+  kelvra_haltNotImplemented("kelvraMisc_createJavaString");
+}
+KELVRA_NATIVE_WEAK char* kelvraMisc_charArrayToUTF8(ThreadContext*, ObjectRef, char*, int32_t) {
+  kelvra_haltNotImplemented("kelvraMisc_charArrayToUTF8");
+}
+KELVRA_NATIVE_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext*, ObjectRef) {
+  kelvra_haltNotImplemented("kelvraJNIutil_CreateLocalRefNonCounting");
+}
+KELVRA_NATIVE_WEAK int32_t kelvraJNIutil_IsSupportedVersion(int32_t) {
+  kelvra_haltNotImplemented("kelvraJNIutil_IsSupportedVersion");
+}
+KELVRA_NATIVE_WEAK void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef, NativeStackEntry, const void*) {
+  kelvra_haltNotImplemented("kelvraVM_setNativeEntries");
+}
