@@ -1,0 +1,276 @@
+// The VM of the native-call tests: the class tests' VM (heap, image of the fixture classes) with a
+// value stack, the records of fx/Natives read from the image, and stand-ins for the services of
+// modules not built yet (pending exception, error codes, exception objects, Java strings, class
+// lock, reflection), used for as long as those modules have only placeholders.
+//
+// Exceptions made here are plain objects: word 3 the error code (or the exception class), word 4
+// the message (a byte[] of its text), word 6 the cause.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "kelvra_native.h"
+#include "kelvra_nativeentry.h"
+#include "kelvra_print.h"
+#include "test_classes_image_fixture.h"
+
+// Strong definitions: they replace the weak placeholders; the test executables link with
+// --allow-multiple-definition, so that a module's own definition, linked first, wins once it exists.
+#define TEST_WEAK
+
+namespace nativetest {
+
+constexpr int32_t EXC_KIND = 3;
+constexpr int32_t EXC_MESSAGE = 4;
+constexpr int32_t EXC_CAUSE = 6;
+
+struct Stand {
+  ObjectRef pending = 0;
+  VmErrorCode errorCode = 0;
+  ObjectRef errorMessage = 0;
+  int32_t classLockDepth = 0;
+  int32_t classLockEntries = 0;
+  int32_t libraryQueries = 0;
+  ObjectRef libraries = 0;        // the ref array getNativeLibrary answers
+  ObjectRef thrownClass = 0;      // by kelvra_throw_class / kelvraExceptions_throw
+  ObjectRef thrownMessage = 0;
+  ObjectRef thrown = 0;
+  jmp_buf* throwTarget = nullptr;
+  int32_t monitorEnters = 0;
+};
+inline Stand gStand;
+
+inline ThreadContext* gCtx = nullptr;
+
+inline std::string text(ObjectRef bytes) {
+  if (bytes == 0) return "<none>";
+  std::string s;
+  for (int32_t i = 0; i < kelvraGC_arrayLength(bytes); i++) s.push_back(char(kelvraGC_GetArray8(bytes, i)));
+  return s;
+}
+inline ObjectRef bytesOf(ThreadContext* ctx, const std::string& s) {
+  ObjectRef a = kelvraGC_allocArray8(ctx, int32_t(s.size()));
+  for (size_t i = 0; i < s.size(); i++) kelvraGC_SetArray8(a, int32_t(i), uint8_t(s[i]));
+  return a;
+}
+inline ObjectRef charsOf(ThreadContext* ctx, const std::string& s) {
+  ObjectRef a = kelvraGC_allocArray16(ctx, int32_t(s.size()));
+  for (size_t i = 0; i < s.size(); i++) kelvraGC_SetArray16(a, int32_t(i), uint8_t(s[i]));
+  return a;
+}
+inline ObjectRef newThrowable(ThreadContext* ctx, uint32_t kind, ObjectRef message, ObjectRef cause) {
+  kelvraGC_saveLocal(ctx, message);
+  kelvraGC_saveLocal(ctx, cause);
+  ObjectRef e = kelvraGC_allocObject(ctx, (1u << EXC_MESSAGE) | (1u << EXC_CAUSE), 8);
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  *kelvraGC_objectWordAddress(e, EXC_KIND) = kind;
+  kelvraGC_setObjectRefWord(ctx, e, EXC_MESSAGE, message);
+  kelvraGC_setObjectRefWord(ctx, e, EXC_CAUSE, cause);
+  return e;
+}
+inline uint32_t kindOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_KIND); }
+inline std::string messageOf(ObjectRef e) { return text(kelvraGC_getObjectWord(e, EXC_MESSAGE)); }
+inline ObjectRef causeOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_CAUSE); }
+
+// The Java test value stack (slots, tags in the tag stack of the thread).
+constexpr int32_t STACK_SLOTS = 512;
+
+struct NativeVm : classestest::ClassesVm {
+  std::vector<int64_t> values;    // 64-bit elements: the slots are 8-byte aligned
+  classestest::ImageClass natives;
+  ObjectRef unsatisfiedLinkClass = 0;
+  ObjectRef illegalMonitorClass = 0;
+
+  void setUp() {
+    create();
+    gCtx = ctx;
+    gStand = Stand();
+    kelvraClasses_installPrintConversions();
+    ASSERT_EQ(kelvraGC_initThread(ctx, ctx, STACK_SLOTS + 64), 1);
+    values.assign(STACK_SLOTS / 2, 0);
+    ctx->valueStack = reinterpret_cast<int32_t*>(values.data());
+    ctx->valueStackCapacity = STACK_SLOTS;
+    ctx->frameIndex = KELVRA_NO_FRAME;
+    ctx->nativeCallerPc = -1;
+    natives = classestest::readImageClass(*this, classNumber("fx/Natives"));
+    ASSERT_NE(natives.cls, 0u);
+    kelvraGC_saveLocal(ctx, natives.cls);   // slot 0 keeps the class and its methods
+    ctx->valueStack[0] = 0;
+    unsatisfiedLinkClass = kelvraGC_allocObject(ctx, 0, 4);
+    kelvraGC_saveLocal(ctx, unsatisfiedLinkClass);
+    illegalMonitorClass = kelvraGC_allocObject(ctx, 0, 4);
+    kelvraGC_saveLocal(ctx, illegalMonitorClass);
+    NativeWellKnown wk{natives.methods[0], 4, 7, unsatisfiedLinkClass, illegalMonitorClass};
+    kelvraNativeCall_setWellKnown(&wk);
+  }
+
+  ObjectRef method(const std::string& name, const std::string& descriptor = "") {
+    const int32_t i = classestest::memberNamed(ctx, natives.methods, name, descriptor);
+    EXPECT_GE(i, 0) << name << descriptor;
+    return i < 0 ? 0 : natives.methods[size_t(i)];
+  }
+  int32_t position(const std::string& name, const std::string& descriptor = "") {
+    return classestest::memberNamed(ctx, natives.methods, name, descriptor);
+  }
+
+  void push(int32_t v) {
+    ctx->valueStack[ctx->stackTop] = v;
+    ctx->refTags[ctx->stackTop] = 0;
+    ctx->stackTop++;
+  }
+  void pushRef(ObjectRef r) {
+    ctx->valueStack[ctx->stackTop] = int32_t(r);
+    ctx->refTags[ctx->stackTop] = r;
+    ctx->stackTop++;
+  }
+  template <typename T>
+  void pushWide(T value) {
+    uint64_t bits;
+    static_assert(sizeof(T) == 8);
+    std::memcpy(&bits, &value, 8);
+    push(int32_t(uint32_t(bits)));
+    push(int32_t(uint32_t(bits >> 32)));
+  }
+  void pushFloat(float f) {
+    int32_t bits;
+    std::memcpy(&bits, &f, 4);
+    push(bits);
+  }
+  int64_t wideAt(int32_t s) const {
+    return int64_t(uint64_t(uint32_t(ctx->valueStack[s])) | (uint64_t(uint32_t(ctx->valueStack[s + 1])) << 32));
+  }
+  double doubleAt(int32_t s) const {
+    int64_t bits = wideAt(s);
+    double d;
+    std::memcpy(&d, &bits, 8);
+    return d;
+  }
+  ObjectRef object(int32_t words = 4) { return kelvraGC_allocObject(ctx, 0, words); }
+  // Every tag at or above stackTop is 0.
+  bool tagsClearAbove(int32_t from, int32_t to = STACK_SLOTS) const {
+    for (int32_t s = from; s < to; s++)
+      if (ctx->refTags[s] != 0) return false;
+    return true;
+  }
+};
+
+}  // namespace nativetest
+
+// ---- stand-ins for services of modules not built yet ----------------------------------------------
+using nativetest::gStand;
+
+TEST_WEAK ObjectRef kelvraExceptions_getPending(ThreadContext*) { return gStand.pending; }
+TEST_WEAK void kelvraExceptions_setPending(ThreadContext*, ObjectRef e) { gStand.pending = e; }
+TEST_WEAK int32_t kelvraExceptions_hasPending(ThreadContext*) { return gStand.pending != 0; }
+TEST_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
+  gStand.errorCode = code;
+  gStand.errorMessage = message;
+  if (code == 0) gStand.pending = 0;
+  return code;
+}
+TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* message) {
+  return kelvraExceptions_setError(ctx, code, nativetest::bytesOf(ctx, message));
+}
+TEST_WEAK void kelvraExceptions_clearError(ThreadContext* ctx) { kelvraExceptions_setError(ctx, 0, 0); }
+TEST_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
+  ObjectRef e = gStand.errorCode == 17 ? gStand.pending
+                                       : nativetest::newThrowable(ctx, uint32_t(gStand.errorCode), gStand.errorMessage,
+                                                                  gStand.pending);
+  gStand.errorCode = 0;
+  gStand.errorMessage = 0;
+  gStand.pending = 0;
+  return e;
+}
+TEST_WEAK ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message) {
+  return nativetest::newThrowable(ctx, cls, message, 0);
+}
+TEST_WEAK ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext* ctx, int32_t slots) {
+  return nativetest::newThrowable(ctx, 16, nativetest::bytesOf(ctx, "extra " + std::to_string(slots)), 0);
+}
+TEST_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef e) {
+  gStand.thrown = e;
+  if (gStand.throwTarget == nullptr) abort();
+  longjmp(*gStand.throwTarget, 1);
+}
+TEST_WEAK void kelvra_throw_class(ThreadContext*, ObjectRef cls, ObjectRef message) {
+  gStand.thrownClass = cls;
+  gStand.thrownMessage = message;
+  if (gStand.throwTarget == nullptr) abort();
+  longjmp(*gStand.throwTarget, 1);
+}
+TEST_WEAK void kelvra_find_exception_handler(ThreadContext*) {
+  gStand.thrown = gStand.pending;
+  if (gStand.throwTarget == nullptr) abort();
+  longjmp(*gStand.throwTarget, 1);
+}
+TEST_WEAK ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext*, ObjectRef) {
+  gStand.monitorEnters++;
+  return 0;
+}
+TEST_WEAK void kelvra_clearRefsOnExc(ThreadContext* ctx, int32_t index) {
+  for (int32_t s = ctx->stackTop - 1; s >= index; s--) ctx->refTags[s] = 0;
+  if (index < ctx->stackTop) ctx->stackTop = index;
+}
+TEST_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef) {
+  return kelvraGC_allocObject(ctx, 0, 4);
+}
+TEST_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef) {
+  gStand.libraryQueries++;
+  ctx->stackTop--;   // the Method argument
+  ctx->refTags[ctx->stackTop] = 0;
+  ctx->valueStack[ctx->stackTop] = int32_t(gStand.libraries);
+  ctx->refTags[ctx->stackTop] = gStand.libraries;
+  ctx->stackTop++;
+  return 0;
+}
+TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) {
+  gStand.classLockDepth++;
+  gStand.classLockEntries++;
+}
+TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { gStand.classLockDepth--; }
+TEST_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method) {
+  ObjectRef h, dh;
+  int32_t i, di;
+  kelvraClasses_getMemberNameAndType(ctx, method, &h, &i, &dh, &di);
+  ObjectRef cls = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
+  for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
+    if (m == method || (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_ACC_NATIVE) == 0) continue;
+    ObjectRef h2, dh2;
+    int32_t i2, di2;
+    kelvraClasses_getMemberNameAndType(ctx, m, &h2, &i2, &dh2, &di2);
+    if (kelvraUTF8_equals(ctx, h, i, h2, i2)) return 1;
+  }
+  return 0;
+}
+TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
+  char buffer[8192];
+  va_list args;
+  va_start(args, format);
+  kelvraPrint_vsnprint(ctx, buffer, sizeof buffer, format, args);
+  va_end(args);
+  return nativetest::bytesOf(ctx, buffer);
+}
+TEST_WEAK char* kelvraMisc_charArrayToUTF8(ThreadContext*, ObjectRef chars, char* buffer, int32_t size) {
+  const int32_t n = kelvraGC_arrayLength(chars);
+  int32_t i = 0;
+  for (; i < n && i < size - 1; i++) buffer[i] = char(kelvraGC_GetArray16(chars, i));
+  buffer[i] = 0;
+  return i == n ? buffer : nullptr;
+}
+TEST_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* ctx, ObjectRef object) {
+  if (object == 0) return 0;
+  kelvraGC_shade(ctx->gcRecord, object);
+  ctx->valueStack[ctx->stackTop] = 1;
+  ctx->refTags[ctx->stackTop] = object;
+  ctx->stackTop++;
+  return object;
+}
+TEST_WEAK int32_t kelvraJNIutil_IsSupportedVersion(int32_t v) {
+  return v == 0x00010001 || v == 0x00010002 || v == 0x00010004 || v == 0x00010006;
+}
