@@ -17,6 +17,7 @@
 #include "kelvra_native.h"
 #include "kelvra_nativeentry.h"
 #include "kelvra_print.h"
+#include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
 
 // Strong definitions: they replace the weak placeholders; the test executables link with
@@ -88,6 +89,8 @@ struct NativeVm : classestest::ClassesVm {
   ObjectRef illegalMonitorClass = 0;
 
   void setUp() {
+    // The registry of tracked allocations (once per process; it outlives the tests).
+    if (kelvraResources_state() == RESOURCES_UNINITIALIZED) kelvraResources_init();
     create();
     gCtx = ctx;
     gStand = Stand();

@@ -1,0 +1,486 @@
+// Natives bound at their first call by JNI symbol through libffi (natives of fx.Natives found in
+// the test JNI libraries), and the loading of native libraries for class loaders.
+#include <dlfcn.h>
+#include <ffi.h>
+
+#include <algorithm>
+
+#include "test_native_fixture.h"
+
+using namespace nativetest;
+
+namespace {
+
+// The record the test library keeps of its last call (tests/native/testjni.c).
+struct TestJniCall {
+  const char* symbol;
+  void* env;
+  void* second;
+  int64_t j;
+  double d;
+  void* object;
+  uint8_t z;
+  int8_t b;
+  uint16_t c;
+  int16_t s;
+  float f;
+  int32_t i0, i1;
+};
+
+// A fake JNI function table: GetJavaVM, PushLocalFrame and PopLocalFrame.
+int32_t gPushedFrames = 0;
+int32_t gPoppedFrames = 0;
+int32_t fakeGetJavaVM(void*, void** vm) {
+  static int32_t theVm;
+  *vm = &theVm;
+  return 0;
+}
+int32_t fakePushLocalFrame(void*, int32_t capacity) {
+  gPushedFrames += capacity == 1;
+  return 0;
+}
+void* fakePopLocalFrame(void*, void* result) {
+  gPoppedFrames++;
+  return result;
+}
+void* gJniTable[233];
+
+ObjectRef gLoaderSeenInOnLoad = 0;
+void recordLoader() { gLoaderSeenInOnLoad = gCtx->jniClassLoader; }
+ObjectRef gOnLoadThrows = 0;
+void throwInOnLoad() { gStand.pending = gOnLoadThrows; }
+
+// Whether a block is a live tracked allocation.
+std::vector<int64_t> gTracked;
+bool isTracked(const void* p) {
+  gTracked.clear();
+  kelvraResources_forEach(RESOURCE_MEMORY, [](int64_t handle, int64_t, ResourceReleaseFunction release) {
+    if (release != nullptr) gTracked.push_back(handle);
+  });
+  return std::find(gTracked.begin(), gTracked.end(), reinterpret_cast<int64_t>(p)) != gTracked.end();
+}
+
+class NativeBind : public ::testing::Test {
+ protected:
+  NativeVm v;
+  void* lib = nullptr;    // our own reference to the test library, for its record functions
+  TestJniCall* last = nullptr;
+
+  void SetUp() override {
+    v.setUp();
+    gJniTable[19] = reinterpret_cast<void*>(&fakePushLocalFrame);
+    gJniTable[20] = reinterpret_cast<void*>(&fakePopLocalFrame);
+    gJniTable[219] = reinterpret_cast<void*>(&fakeGetJavaVM);
+    v.ctx->jniFunctions = gJniTable;
+    gPushedFrames = gPoppedFrames = 0;
+    lib = dlopen(KELVRA_TESTJNI_LIBRARY, RTLD_NOW);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    last = reinterpret_cast<TestJniCall* (*)()>(dlsym(lib, "testjni_lastCall"))();
+    std::memset(last, 0, sizeof *last);
+    setOnLoadVersion(0x00010006);
+    setOnLoadHook(nullptr);
+    gStand.libraries = kelvraGC_allocRefArray(v.ctx, 0);
+    kelvraGC_saveLocal(v.ctx, gStand.libraries);
+  }
+  void TearDown() override {
+    if (lib != nullptr) dlclose(lib);
+  }
+  void setOnLoadVersion(int32_t version) {
+    reinterpret_cast<void (*)(int32_t)>(dlsym(lib, "testjni_setOnLoadVersion"))(version);
+  }
+  void setOnLoadHook(void (*hook)()) {
+    reinterpret_cast<void (*)(void (*)())>(dlsym(lib, "testjni_setOnLoadHook"))(hook);
+  }
+  int32_t onLoadCalls() { return reinterpret_cast<int32_t (*)()>(dlsym(lib, "testjni_onLoadCalls"))(); }
+
+  // Loads a library for the application loader and adds its NativeLibrary object to what
+  // getNativeLibrary answers.
+  ObjectRef addLibrary(const char* path) {
+    ThreadContext* ctx = v.ctx;
+    ObjectRef name = charsOf(ctx, path);
+    jmp_buf target;
+    gStand.throwTarget = &target;
+    void* handle = nullptr;
+    if (setjmp(target) == 0) {
+      handle = kelvraMisc_loadNativeLibrary(ctx, name, 0);
+    } else {
+      ADD_FAILURE() << "load failed: " << text(gStand.thrownMessage);
+    }
+    gStand.throwTarget = nullptr;
+    ObjectRef nativeLibrary = kelvraGC_allocObject(ctx, 0, 9);
+    classestest::setPointer(nativeLibrary, 4, handle);
+    const int32_t n = kelvraGC_arrayLength(gStand.libraries);
+    ObjectRef grown = kelvraGC_resizeRefArray(ctx, gStand.libraries, n + 1);
+    kelvraGC_SetRefArray(ctx, grown, n, nativeLibrary);
+    gStand.libraries = grown;
+    kelvraGC_saveLocal(ctx, grown);
+    return nativeLibrary;
+  }
+
+  // Loads a library expecting a throw; the thrown message (or "<thrown> kind" for a thrown
+  // exception object).
+  std::string loadFails(ObjectRef name, ObjectRef loader = 0) {
+    jmp_buf target;
+    gStand.throwTarget = &target;
+    gStand.thrownMessage = 0;
+    gStand.thrown = 0;
+    std::string out = "<returned>";
+    const int32_t top = v.ctx->stackTop;
+    if (setjmp(target) == 0) {
+      kelvraMisc_loadNativeLibrary(v.ctx, name, loader);
+    } else {
+      out = gStand.thrown != 0 ? "<thrown> " + std::to_string(kindOf(gStand.thrown)) : text(gStand.thrownMessage);
+      EXPECT_EQ(v.ctx->state, THREAD_IN_VM);
+      v.ctx->stackTop = top;   // the unwinding cuts the stacks back
+    }
+    gStand.throwTarget = nullptr;
+    return out;
+  }
+
+  uint64_t callDataList(ObjectRef nativeLibrary) {
+    return uint64_t(kelvraGC_getObjectWord(nativeLibrary, 7)) | (uint64_t(kelvraGC_getObjectWord(nativeLibrary, 8)) << 32);
+  }
+};
+
+TEST_F(NativeBind, JniNamesInShortAndLongForm) {
+  struct Case {
+    const char* name;
+    const char* descriptor;
+    int32_t longForm;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"add", "", 0, "Java_fx_Natives_add"},
+      {"add", "", 1, "Java_fx_Natives_add__II"},
+      {"mix", "", 1, "Java_fx_Natives_mix__JDLjava_lang_Object_2ZBCSF"},
+      {"touch", "([I)V", 1, "Java_fx_Natives_touch___3I"},
+      {"touch", "(Ljava/lang/String;)V", 1, "Java_fx_Natives_touch__Ljava_lang_String_2"},
+      {"held", "", 1, "Java_fx_Natives_held__"},
+  };
+  for (const Case& c : cases) {
+    char buffer[JNI_NAME_BUFFER];
+    const int32_t n = kelvraNativeCall_jniName(v.ctx, v.method(c.name, c.descriptor), buffer, c.longForm);
+    EXPECT_STREQ(buffer, c.expected);
+    EXPECT_EQ(n, int32_t(std::strlen(c.expected)));
+  }
+}
+
+TEST_F(NativeBind, TypeCodesMapToLibffiTypesAndSlots) {
+  struct Case {
+    int32_t code;
+    void* type;
+    int32_t slots;
+  };
+  const Case cases[] = {{1, &ffi_type_void, 0},    {2, &ffi_type_pointer, 1}, {4, &ffi_type_uint8, 1},
+                        {5, &ffi_type_uint16, 1},  {6, &ffi_type_float, 1},   {7, &ffi_type_double, 2},
+                        {8, &ffi_type_sint8, 1},   {9, &ffi_type_sint16, 1},  {10, &ffi_type_sint32, 1},
+                        {11, &ffi_type_sint64, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(kelvraNativeCall_ffiTypeOf(c.code), c.type) << c.code;
+    EXPECT_EQ(kelvraNativeCall_slotsOfType(c.code), c.slots) << c.code;
+  }
+}
+
+TEST_F(NativeBind, FirstCallBindsByShortNameLaterCallsGoStraightToTheEntry) {
+  ThreadContext* ctx = v.ctx;
+  ObjectRef library = addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("add");
+  EXPECT_EQ(kelvraNativeCall_stackEntry(m), nullptr);
+  const int32_t base = ctx->stackTop;
+  v.push(100);
+  v.push(7);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  EXPECT_STREQ(last->symbol, "add");
+  EXPECT_EQ(last->env, ctx);
+  EXPECT_EQ(last->second, kelvra_native::toHandle(v.natives.cls));
+  EXPECT_EQ(last->i0, 100);
+  EXPECT_EQ(last->i1, 7);
+  EXPECT_EQ(ctx->stackTop, base + 1);
+  EXPECT_EQ(ctx->valueStack[base], 79);
+  EXPECT_TRUE(v.tagsClearAbove(base));
+  EXPECT_EQ(ctx->frameIndex, KELVRA_NO_FRAME);
+  EXPECT_EQ(ctx->state, THREAD_IN_VM);
+  EXPECT_EQ(kelvraNativeCall_stackEntry(m), &kelvraNativeCall_genericStackEntry);
+  EXPECT_EQ(gStand.classLockEntries, 1);
+  EXPECT_EQ(gStand.classLockDepth, 0);
+  EXPECT_EQ(gStand.libraryQueries, 1);
+  auto* desc = reinterpret_cast<NativeCallDescriptor*>(callDataList(library));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->argumentCount, 4);
+  EXPECT_EQ(desc->resultTypeCode, TYPE_ID_INT);
+  EXPECT_EQ(desc->typeCodes[2], TYPE_ID_INT);
+  EXPECT_EQ(desc->next, nullptr);
+
+  ctx->stackTop = base;
+  v.push(-1);
+  v.push(-2);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  EXPECT_EQ(ctx->valueStack[base], 5);
+  EXPECT_EQ(gStand.libraryQueries, 1);   // no second lookup
+}
+
+TEST_F(NativeBind, EveryArgumentKindPassesThroughLibffi) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("mix");
+  ObjectRef receiver = v.object();
+  ObjectRef argument = v.object();
+  const int32_t base = ctx->stackTop;
+  v.pushRef(receiver);
+  v.pushWide(int64_t(-5000000000));
+  v.pushWide(-2.75);
+  v.pushRef(argument);
+  v.push(1);
+  v.push(-7);
+  v.push(0xFFFE);
+  v.push(-300);
+  v.pushFloat(4.5f);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  EXPECT_STREQ(last->symbol, "mix");
+  EXPECT_EQ(last->env, ctx);
+  EXPECT_EQ(last->second, kelvra_native::toHandle(receiver));
+  EXPECT_EQ(last->j, -5000000000);
+  EXPECT_EQ(last->d, -2.75);
+  EXPECT_EQ(last->object, kelvra_native::toHandle(argument));
+  EXPECT_EQ(last->z, 1);
+  EXPECT_EQ(last->b, -7);
+  EXPECT_EQ(last->c, 0xFFFE);
+  EXPECT_EQ(last->s, -300);
+  EXPECT_EQ(last->f, 4.5f);
+  EXPECT_EQ(ctx->stackTop, base + 2);
+  EXPECT_EQ(v.wideAt(base), -5000000000 - 2 - 7 + 0xFFFE - 300 + 4 + 1);
+  EXPECT_TRUE(v.tagsClearAbove(base));
+}
+
+TEST_F(NativeBind, LongFormAfterTheShortFormAndReferenceResults) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("name");   // the library has only Java_fx_Natives_name__Ljava_lang_Object_2
+  ObjectRef o = v.object();
+  const int32_t base = ctx->stackTop;
+  v.pushRef(o);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  EXPECT_STREQ(last->symbol, "name");
+  EXPECT_EQ(ctx->stackTop, base + 1);
+  EXPECT_EQ(ObjectRef(ctx->valueStack[base]), o);
+  EXPECT_EQ(ctx->refTags[base], o);
+
+  ctx->stackTop = base;
+  ctx->refTags[base] = 0;
+  v.pushRef(0);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  EXPECT_EQ(last->object, nullptr);
+  EXPECT_EQ(ctx->valueStack[base], 0);
+  EXPECT_EQ(ctx->refTags[base], 0u);
+  EXPECT_EQ(ctx->stackTop, base + 1);
+}
+
+TEST_F(NativeBind, OverloadedNativesAreFoundOnlyUnderTheLongForm) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef array = kelvraGC_allocArray32(ctx, 3);
+  const int32_t base = ctx->stackTop;
+  v.pushRef(array);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, v.method("touch", "([I)V"), 0), 0u);
+  EXPECT_STREQ(last->symbol, "touch([I)");   // not the short-named Java_fx_Natives_touch
+  EXPECT_EQ(last->object, kelvra_native::toHandle(array));
+  EXPECT_EQ(ctx->stackTop, base);
+
+  ObjectRef self = v.object();
+  ObjectRef s = v.object();
+  v.pushRef(self);
+  v.pushRef(s);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, v.method("touch", "(Ljava/lang/String;)V"), 0), 0u);
+  EXPECT_STREQ(last->symbol, "touch(String)");
+  EXPECT_EQ(last->second, kelvra_native::toHandle(self));
+  EXPECT_EQ(last->object, kelvra_native::toHandle(s));
+  EXPECT_EQ(ctx->stackTop, base);
+  EXPECT_TRUE(v.tagsClearAbove(base));
+}
+
+TEST_F(NativeBind, MissingSymbolGivesUnsatisfiedLinkErrorAndALaterLibraryBindsIt) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("held");
+  ObjectRef self = v.object();
+  const int32_t base = ctx->stackTop;
+  v.pushRef(self);
+  ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(kindOf(e), uint32_t(NATIVE_ERR_UNSATISFIED_LINK));
+  EXPECT_EQ(messageOf(e), "for fx/Natives.held()D: library symbol not found");
+  EXPECT_EQ(gStand.pending, e);
+  EXPECT_EQ(kelvraNativeCall_stackEntry(m), nullptr);   // still unbound
+  EXPECT_EQ(ctx->state, THREAD_IN_VM);
+
+  // A library loaded afterwards has it: the next call binds and succeeds. held() is
+  // synchronized, so the driver's call takes the receiver's monitor around it; the native
+  // leaves the monitor unowned here, which the driver reports after the call.
+  gStand.pending = 0;
+  ctx->stackTop = base;
+  addLibrary(KELVRA_TESTJNI_LATE_LIBRARY);
+  const int32_t callBase = ctx->stackTop;
+  v.pushRef(self);
+  ctx->pendingNativeMethod = int32_t(m);
+  ObjectRef after = kelvraInterpreter_callNative(ctx, 0);
+  EXPECT_EQ(gStand.monitorEnters, 1);
+  ASSERT_NE(after, 0u);
+  EXPECT_EQ(kindOf(after), v.illegalMonitorClass);
+  EXPECT_EQ(ctx->stackTop, callBase + 2);
+  EXPECT_EQ(v.doubleAt(callBase), 2.5);
+  EXPECT_TRUE(v.tagsClearAbove(callBase));
+}
+
+TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  NativeWellKnown wk = *kelvraNativeCall_wellKnown();
+  NativeWellKnown broken = wk;
+  broken.getNativeLibrary = 0;
+  kelvraNativeCall_setWellKnown(&broken);
+  ObjectRef m = v.method("add");
+  v.push(1);
+  v.push(2);
+  ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(kindOf(e), uint32_t(NATIVE_ERR_UNSATISFIED_LINK));
+  EXPECT_EQ(messageOf(e), "Can not perform a call to method fx/Natives.add(II)I within a dynamic library");
+  ASSERT_NE(causeOf(e), 0u);
+  EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_METHOD));
+  EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary.getNativeLibrary");
+
+  broken = wk;
+  broken.callDataListWord = -1;
+  kelvraNativeCall_setWellKnown(&broken);
+  gStand.pending = 0;
+  e = kelvraNativeCall_invoke(ctx, m, 0);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_FIELD));
+  EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary$NativeLibrary.handle/callDataList");
+  kelvraNativeCall_setWellKnown(&wk);
+}
+
+TEST_F(NativeBind, NoRoomForTheScratchSpaceGivesStackOverflowWithoutTheCall) {
+  ThreadContext* ctx = v.ctx;
+  addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("add");
+  v.push(1);
+  v.push(2);
+  ASSERT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);   // bound
+  std::memset(last, 0, sizeof *last);
+  const int32_t base = ctx->stackTop;
+  v.push(1);
+  v.push(2);
+  ctx->valueStackCapacity = ctx->stackTop + 4 * 4;   // 4 d + 1 slots are needed, d = 4
+  ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(kindOf(e), 16u);
+  EXPECT_EQ(messageOf(e), "extra 17");
+  EXPECT_EQ(last->symbol, nullptr);
+  ctx->valueStackCapacity = STACK_SLOTS;
+  gStand.pending = 0;
+  ctx->stackTop = base + 2;
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);   // with room again it runs
+  EXPECT_STREQ(last->symbol, "add");
+}
+
+TEST_F(NativeBind, ReleasingALibraryFreesItsDescriptorsAndUnbindsItsNatives) {
+  ThreadContext* ctx = v.ctx;
+  ObjectRef library = addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef add = v.method("add");
+  ObjectRef name = v.method("name");
+  v.push(1);
+  v.push(2);
+  ASSERT_EQ(kelvraNativeCall_invoke(ctx, add, 0), 0u);
+  v.pushRef(0);
+  ASSERT_EQ(kelvraNativeCall_invoke(ctx, name, 0), 0u);
+  auto* head = reinterpret_cast<NativeCallDescriptor*>(callDataList(library));
+  ASSERT_NE(head, nullptr);
+  NativeCallDescriptor* second = head->next;   // two descriptors, the later one first
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(isTracked(head));
+  EXPECT_TRUE(isTracked(second));
+  kelvraNativeCall_releaseLibrary(ctx, library);
+  EXPECT_FALSE(isTracked(head));
+  EXPECT_FALSE(isTracked(second));
+  EXPECT_EQ(callDataList(library), 0u);
+  EXPECT_EQ(kelvraNativeCall_stackEntry(add), nullptr);
+  EXPECT_EQ(kelvraNativeCall_stackEntry(name), nullptr);
+  EXPECT_EQ(gStand.classLockDepth, 0);
+  // Unbound again: the next call binds anew.
+  const int32_t base = ctx->stackTop;
+  v.push(10);
+  v.push(1);
+  EXPECT_EQ(kelvraNativeCall_invoke(ctx, add, 0), 0u);
+  EXPECT_EQ(ctx->valueStack[base], 7);
+  EXPECT_EQ(gStand.libraryQueries, 4);   // add, name (short, then long form), add again
+}
+
+// ---- library loading ----------------------------------------------------------------------------
+
+TEST_F(NativeBind, LoadingRunsOnLoadUnderTheLoaderAndRestoresThePreviousLoader) {
+  ThreadContext* ctx = v.ctx;
+  ObjectRef loader = v.object();
+  ObjectRef previous = v.object();
+  kelvraGC_saveLocal(ctx, loader);
+  kelvraGC_saveLocal(ctx, previous);
+  ctx->jniClassLoader = previous;
+  setOnLoadHook(&recordLoader);
+  const int32_t calls = onLoadCalls();
+  const int32_t top = ctx->stackTop;
+  void* handle = kelvraMisc_loadNativeLibrary(ctx, charsOf(ctx, KELVRA_TESTJNI_LIBRARY), loader);
+  EXPECT_EQ(handle, lib);   // the same library, opened once more
+  if (handle != nullptr) dlclose(handle);
+  EXPECT_EQ(onLoadCalls(), calls + 1);
+  EXPECT_EQ(gLoaderSeenInOnLoad, loader);
+  EXPECT_EQ(ctx->jniClassLoader, previous);
+  EXPECT_EQ(gPushedFrames, 1);
+  EXPECT_EQ(gPoppedFrames, 1);
+  EXPECT_EQ(ctx->stackTop, top);
+  EXPECT_EQ(ctx->state, THREAD_IN_VM);
+}
+
+TEST_F(NativeBind, LibraryWithoutOnLoadOrWithoutJniEnvironmentCallsNothing) {
+  ThreadContext* ctx = v.ctx;
+  gPushedFrames = 0;
+  void* late = kelvraMisc_loadNativeLibrary(ctx, charsOf(ctx, KELVRA_TESTJNI_LATE_LIBRARY), 0);
+  ASSERT_NE(late, nullptr);
+  EXPECT_NE(dlsym(late, "Java_fx_Natives_held"), nullptr);
+  dlclose(late);
+  EXPECT_EQ(gPushedFrames, 0);
+
+  ctx->jniFunctions = nullptr;
+  const int32_t calls = onLoadCalls();
+  void* handle = kelvraMisc_loadNativeLibrary(ctx, charsOf(ctx, KELVRA_TESTJNI_LIBRARY), 0);
+  ASSERT_NE(handle, nullptr);
+  dlclose(handle);
+  EXPECT_EQ(onLoadCalls(), calls);
+}
+
+TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
+  ThreadContext* ctx = v.ctx;
+  // No such file: the dynamic loader's text.
+  const std::string missing = "/nonexistent/libkelvra_none.so";
+  EXPECT_EQ(loadFails(charsOf(ctx, missing)),
+            missing + ": cannot open shared object file: No such file or directory");
+  EXPECT_EQ(gStand.thrownClass, v.unsatisfiedLinkClass);
+
+  // A name of 4096 bytes does not fit the buffer with its terminating zero.
+  const std::string longName(4096, 'x');
+  EXPECT_EQ(loadFails(charsOf(ctx, longName)), "Library name (" + longName + ") is too long.");
+
+  // JNI 1.8 is refused; the library stays open.
+  setOnLoadVersion(0x00010008);
+  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)),
+            std::string("unsupported JNI version 0x10008 required by ") + KELVRA_TESTJNI_LIBRARY);
+
+  // An exception JNI_OnLoad leaves pending is thrown.
+  setOnLoadVersion(0x00010006);
+  gOnLoadThrows = newThrowable(ctx, 77, 0, 0);
+  kelvraGC_saveLocal(ctx, gOnLoadThrows);
+  setOnLoadHook(&throwInOnLoad);
+  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)), "<thrown> 77");
+  EXPECT_EQ(gStand.thrown, gOnLoadThrows);
+}
+
+}  // namespace
