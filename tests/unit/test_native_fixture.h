@@ -180,7 +180,7 @@ TEST_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code
 TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* message) {
   return kelvraExceptions_setError(ctx, code, nativetest::bytesOf(ctx, message));
 }
-TEST_WEAK void kelvraExceptions_clearError(ThreadContext* ctx) { kelvraExceptions_setError(ctx, 0, 0); }
+TEST_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) { return kelvraExceptions_setError(ctx, 0, 0); }
 TEST_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
   ObjectRef e = gStand.errorCode == 17 ? gStand.pending
                                        : nativetest::newThrowable(ctx, uint32_t(gStand.errorCode), gStand.errorMessage,
@@ -274,6 +274,6 @@ TEST_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* ctx, 
   ctx->stackTop++;
   return object;
 }
-TEST_WEAK int32_t kelvraJNIutil_IsSupportedVersion(int32_t v) {
+TEST_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t v) {
   return v == 0x00010001 || v == 0x00010002 || v == 0x00010004 || v == 0x00010006;
 }

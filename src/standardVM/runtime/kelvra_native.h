@@ -141,7 +141,7 @@ int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
 VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx);
-void kelvraExceptions_clearError(ThreadContext* ctx);
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
 [[noreturn]] void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception);
 [[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
 ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
@@ -156,6 +156,6 @@ int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method);
 ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 char* kelvraMisc_charArrayToUTF8(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
 ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
-int32_t kelvraJNIutil_IsSupportedVersion(int32_t version);
+bool kelvraJNIutil_IsSupportedVersion(int32_t version);
 void kelvraVM_setNativeEntries(ThreadContext* ctx, ObjectRef method, NativeStackEntry stackEntry,
                                const void* registerEntry);

@@ -22,7 +22,7 @@ KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmError
 KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext*) {
   kelvra_haltNotImplemented("kelvraExceptions_errorToException");
 }
-KELVRA_NATIVE_WEAK void kelvraExceptions_clearError(ThreadContext*) {
+KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
   kelvra_haltNotImplemented("kelvraExceptions_clearError");
 }
 KELVRA_NATIVE_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef) {
@@ -67,7 +67,7 @@ KELVRA_NATIVE_WEAK char* kelvraMisc_charArrayToUTF8(ThreadContext*, ObjectRef, c
 KELVRA_NATIVE_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraJNIutil_CreateLocalRefNonCounting");
 }
-KELVRA_NATIVE_WEAK int32_t kelvraJNIutil_IsSupportedVersion(int32_t) {
+KELVRA_NATIVE_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t) {
   kelvra_haltNotImplemented("kelvraJNIutil_IsSupportedVersion");
 }
 KELVRA_NATIVE_WEAK void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef, NativeStackEntry, const void*) {
