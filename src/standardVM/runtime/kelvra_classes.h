@@ -299,3 +299,24 @@ int32_t kelvraClasses_typeCode(int32_t c);
 // ---- the Java-aware conversions of the VM printf (kelvra_print_java.cpp) ------------------------
 // Installs %C %J %M %Q %N %U %V into the printf engine (called once at VM start-up).
 void kelvraClasses_installPrintConversions();
+
+// ---- Class reader, member readers and instance layout, method tables --------------------------
+
+
+
+
+// ---- Lookup by name, class loading and states, linking, array classes, subtype and access tests
+
+
+
+
+// ---- Class data accessors, strings from names, exception objects ------------------------------
+
+
+
+
+// ---- Class tables at start-up, bootstrap of the well-known classes, system packages -----------
+
+
+
+
