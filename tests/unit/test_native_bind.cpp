@@ -91,6 +91,11 @@ class NativeBind : public ::testing::Test {
   void setOnLoadHook(void (*hook)()) {
     reinterpret_cast<void (*)(void (*)())>(dlsym(lib, "testjni_setOnLoadHook"))(hook);
   }
+  void* lateLibrary() {
+    void* h = dlopen(KELVRA_TESTJNI_LATE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (h != nullptr) dlclose(h);   // still open through the VM's own reference
+    return h;
+  }
   int32_t onLoadCalls() { return reinterpret_cast<int32_t (*)()>(dlsym(lib, "testjni_onLoadCalls"))(); }
 
   // Loads a library for the application loader and adds its NativeLibrary object to what
@@ -98,15 +103,9 @@ class NativeBind : public ::testing::Test {
   ObjectRef addLibrary(const char* path) {
     ThreadContext* ctx = v.ctx;
     ObjectRef name = charsOf(ctx, path);
-    jmp_buf target;
-    gStand.throwTarget = &target;
     void* handle = nullptr;
-    if (setjmp(target) == 0) {
-      handle = kelvraMisc_loadNativeLibrary(ctx, name, 0);
-    } else {
-      ADD_FAILURE() << "load failed: " << text(gStand.thrownMessage);
-    }
-    gStand.throwTarget = nullptr;
+    ObjectRef thrown = catchJava(ctx, [&] { handle = kelvraMisc_loadNativeLibrary(ctx, name, 0); });
+    if (thrown != 0) ADD_FAILURE() << "load failed: " << messageOf(thrown);
     ObjectRef nativeLibrary = kelvraGC_allocObject(ctx, 0, 9);
     classestest::setPointer(nativeLibrary, 4, handle);
     const int32_t n = kelvraGC_arrayLength(gStand.libraries);
@@ -117,25 +116,20 @@ class NativeBind : public ::testing::Test {
     return nativeLibrary;
   }
 
-  // Loads a library expecting a throw; the thrown message (or "<thrown> kind" for a thrown
-  // exception object).
+  // Loads a library expecting a throw: the exception's message, or "<kind> n" for an exception
+  // without one; "<returned>" when the load did not throw.
   std::string loadFails(ObjectRef name, ObjectRef loader = 0) {
-    jmp_buf target;
-    gStand.throwTarget = &target;
-    gStand.thrownMessage = 0;
-    gStand.thrown = 0;
-    std::string out = "<returned>";
     const int32_t top = v.ctx->stackTop;
-    if (setjmp(target) == 0) {
-      kelvraMisc_loadNativeLibrary(v.ctx, name, loader);
-    } else {
-      out = gStand.thrown != 0 ? "<thrown> " + std::to_string(kindOf(gStand.thrown)) : text(gStand.thrownMessage);
-      EXPECT_EQ(v.ctx->state, THREAD_IN_VM);
-      v.ctx->stackTop = top;   // the unwinding cuts the stacks back
-    }
-    gStand.throwTarget = nullptr;
-    return out;
+    gStand.pending = 0;
+    lastThrown = catchJava(v.ctx, [&] { kelvraMisc_loadNativeLibrary(v.ctx, name, loader); });
+    if (lastThrown == 0) return "<returned>";
+    EXPECT_EQ(v.ctx->state, THREAD_IN_VM);
+    v.ctx->stackTop = top;   // the unwinding of a real caller cuts the stacks back
+    gStand.pending = 0;
+    if (kelvraGC_getObjectWord(lastThrown, EXC_MESSAGE) == 0) return "<kind> " + std::to_string(kindOf(lastThrown));
+    return messageOf(lastThrown);
   }
+  ObjectRef lastThrown = 0;
 
   uint64_t callDataList(ObjectRef nativeLibrary) {
     return uint64_t(kelvraGC_getObjectWord(nativeLibrary, 7)) | (uint64_t(kelvraGC_getObjectWord(nativeLibrary, 8)) << 32);
@@ -314,21 +308,20 @@ TEST_F(NativeBind, MissingSymbolGivesUnsatisfiedLinkErrorAndALaterLibraryBindsIt
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
 
   // A library loaded afterwards has it: the next call binds and succeeds. held() is
-  // synchronized, so the driver's call takes the receiver's monitor around it; the native
-  // leaves the monitor unowned here, which the driver reports after the call.
+  // synchronized and bound at run time, so the driver's call holds the receiver's monitor
+  // around it and leaves it afterwards.
   gStand.pending = 0;
   ctx->stackTop = base;
   addLibrary(KELVRA_TESTJNI_LATE_LIBRARY);
   const int32_t callBase = ctx->stackTop;
   v.pushRef(self);
   ctx->pendingNativeMethod = int32_t(m);
-  ObjectRef after = kelvraInterpreter_callNative(ctx, 0);
-  EXPECT_EQ(gStand.monitorEnters, 1);
-  ASSERT_NE(after, 0u);
-  EXPECT_EQ(kindOf(after), v.illegalMonitorClass);
+  EXPECT_EQ(kelvraInterpreter_callNative(ctx, 0), 0u);
+  EXPECT_EQ(reinterpret_cast<int32_t (*)()>(dlsym(lateLibrary(), "testjni_late_heldCalls"))(), 1);
   EXPECT_EQ(ctx->stackTop, callBase + 2);
   EXPECT_EQ(v.doubleAt(callBase), 2.5);
   EXPECT_TRUE(v.tagsClearAbove(callBase));
+  EXPECT_FALSE(kelvraMonitor_isOwner(ctx, self));
 }
 
 TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
@@ -372,10 +365,14 @@ TEST_F(NativeBind, NoRoomForTheScratchSpaceGivesStackOverflowWithoutTheCall) {
   v.push(1);
   v.push(2);
   ctx->valueStackCapacity = ctx->stackTop + 4 * 4;   // 4 d + 1 slots are needed, d = 4
+  const int32_t top = ctx->stackTop;
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
-  EXPECT_EQ(kindOf(e), 16u);
-  EXPECT_EQ(messageOf(e), "extra 17");
+  EXPECT_EQ(messageOf(e).rfind("Stack used: Java stack " + std::to_string((top + 17) * 4) + " out of " +
+                                   std::to_string(ctx->valueStackCapacity * 4) + " bytes, native stack ",
+                               0),
+            0u)
+      << messageOf(e);
   EXPECT_EQ(last->symbol, nullptr);
   ctx->valueStackCapacity = STACK_SLOTS;
   gStand.pending = 0;
@@ -463,7 +460,7 @@ TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
   const std::string missing = "/nonexistent/libkelvra_none.so";
   EXPECT_EQ(loadFails(charsOf(ctx, missing)),
             missing + ": cannot open shared object file: No such file or directory");
-  EXPECT_EQ(gStand.thrownClass, v.unsatisfiedLinkClass);
+  EXPECT_EQ(kindOf(lastThrown), v.unsatisfiedLinkClass);
 
   // A name of 4096 bytes does not fit the buffer with its terminating zero.
   const std::string longName(4096, 'x');
@@ -479,8 +476,8 @@ TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
   gOnLoadThrows = newThrowable(ctx, 77, 0, 0);
   kelvraGC_saveLocal(ctx, gOnLoadThrows);
   setOnLoadHook(&throwInOnLoad);
-  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)), "<thrown> 77");
-  EXPECT_EQ(gStand.thrown, gOnLoadThrows);
+  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)), "<kind> 77");
+  EXPECT_EQ(lastThrown, gOnLoadThrows);
 }
 
 }  // namespace

@@ -28,10 +28,13 @@ struct Seen {
   int16_t s = 0;
   float f = 0;
   int32_t calls = 0;
+  int32_t ownerInside = -1;
 };
 Seen gSeen;
 int32_t gArgumentBase = 0;
 ObjectRef gThrowFromNative = 0;
+ObjectRef gSeenOwner = 0;        // whose monitor add() looks at
+bool gExitOwnerInside = false;   // add() leaves that monitor itself
 
 void observe(void* env, void* second) {
   ThreadContext* ctx = static_cast<ThreadContext*>(env);
@@ -52,6 +55,10 @@ void observe(void* env, void* second) {
 
 extern "C" int32_t Java_fx_Natives_add(void* env, void* cls, int32_t a, int32_t b) {
   observe(env, cls);
+  if (gSeenOwner != 0) {
+    gSeen.ownerInside = kelvraMonitor_isOwner(static_cast<ThreadContext*>(env), gSeenOwner);
+    if (gExitOwnerInside) kelvraMonitor_exit(static_cast<ThreadContext*>(env), gSeenOwner);
+  }
   return a - 3 * b;
 }
 extern "C" int64_t Java_fx_Natives_mix(void* env, void* self, int64_t j, double d, void* o, uint8_t z, int8_t b,
@@ -249,7 +256,6 @@ TEST_F(NativeCall, ExceptionLeftPendingIsReturnedAtTheInvokePosition) {
   EXPECT_EQ(ctx->frameIndex, frame);
   EXPECT_EQ(ctx->stackTop, base);
   EXPECT_TRUE(v.tagsClearAbove(base));
-  EXPECT_EQ(gStand.monitorEnters, 0);   // not synchronized
 }
 
 TEST_F(NativeCall, RegisterEntryReturnsTheResultOrThrowsThePendingException) {
@@ -271,18 +277,15 @@ TEST_F(NativeCall, RegisterEntryReturnsTheResultOrThrowsThePendingException) {
   gThrowFromNative = newThrowable(ctx, 98, 0, 0);
   kelvraGC_saveLocal(ctx, gThrowFromNative);
   ctx->calleeMethod = int32_t(s);
-  jmp_buf target;
-  gStand.throwTarget = &target;
-  volatile bool thrown = false;
-  if (setjmp(target) == 0) {
-    touch(ctx, v.object(), v.object());
-  } else {
-    thrown = true;
-  }
-  gStand.throwTarget = nullptr;
-  EXPECT_TRUE(thrown);
-  EXPECT_EQ(gStand.thrown, gThrowFromNative);
+  const int32_t entryTop = ctx->stackTop;
+  ObjectRef self = v.object();
+  ObjectRef argument = v.object();
+  ObjectRef thrown = catchJava(ctx, [&] { touch(ctx, self, argument); });
+  EXPECT_EQ(thrown, gThrowFromNative);
+  EXPECT_EQ(gSeen.localRefTags, (std::vector<ObjectRef>{self, argument}));
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
+  EXPECT_EQ(ctx->frameIndex, KELVRA_NO_FRAME);
+  EXPECT_GE(ctx->stackTop, entryTop);   // the catching caller cuts the stacks back
 }
 
 // A direct native: called in the VM with raw values through the shared adapter of its signature.
@@ -320,21 +323,52 @@ TEST_F(NativeCall, ExhaustedNativeStackGivesStackOverflowWithoutTheCall) {
   v.push(2);
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
-  EXPECT_EQ(kindOf(e), 16u);
+  EXPECT_EQ(messageOf(e).rfind("Stack used: Java stack ", 0), 0u) << messageOf(e);
   EXPECT_EQ(gStand.pending, e);
   EXPECT_EQ(gSeen.calls, 0);
 }
 
-TEST_F(NativeCall, SynchronizedBuilderBoundNativeIsNotLockedByTheDriver) {
+TEST_F(NativeCall, OnlyARunTimeBoundSynchronizedNativeIsLockedByTheDriver) {
   ThreadContext* ctx = v.ctx;
   ObjectRef m = bound("add");
+  ObjectRef cls = v.natives.cls;
+  gSeenOwner = cls;
+  // Builder-bound (flag 0x2000): the driver does not take the class's monitor.
   *kelvraGC_objectWordAddress(m, METHOD_FLAGS) |= 0x20 | METHOD_REGISTER_ENTRY_BOUND;
   ctx->pendingNativeMethod = int32_t(m);
+  const int32_t base = ctx->stackTop;
   v.push(1);
   v.push(1);
   EXPECT_EQ(kelvraInterpreter_callNative(ctx, 0), 0u);
-  EXPECT_EQ(gStand.monitorEnters, 0);
   EXPECT_EQ(gSeen.calls, 1);
+  EXPECT_EQ(gSeen.ownerInside, 0);
+
+  // Without the flag the call runs inside the monitor, which is left afterwards; the result
+  // stays at the argument base.
+  *kelvraGC_objectWordAddress(m, METHOD_FLAGS) &= ~METHOD_REGISTER_ENTRY_BOUND;
+  ctx->stackTop = base;
+  ctx->pendingNativeMethod = int32_t(m);
+  v.push(10);
+  v.push(3);
+  EXPECT_EQ(kelvraInterpreter_callNative(ctx, 0), 0u);
+  EXPECT_EQ(gSeen.ownerInside, 1);
+  EXPECT_FALSE(kelvraMonitor_isOwner(ctx, cls));
+  EXPECT_EQ(ctx->stackTop, base + 1);
+  EXPECT_EQ(ctx->valueStack[base], 1);
+  EXPECT_TRUE(v.tagsClearAbove(base));
+
+  // A native that leaves the monitor itself: IllegalMonitorStateException after the call.
+  gExitOwnerInside = true;
+  ctx->stackTop = base;
+  ctx->pendingNativeMethod = int32_t(m);
+  v.push(10);
+  v.push(3);
+  ObjectRef e = kelvraInterpreter_callNative(ctx, 0);
+  gExitOwnerInside = false;
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(kindOf(e), v.illegalMonitorClass);
+  EXPECT_EQ(gStand.pending, e);
+  EXPECT_FALSE(kelvraMonitor_isOwner(ctx, cls));
 }
 
 TEST(NativeCallCounters, CompareAndSwapCountersAddUpAcrossThreads) {

@@ -1,7 +1,8 @@
 // The VM of the native-call tests: the class tests' VM (heap, image of the fixture classes) with a
 // value stack, the records of fx/Natives read from the image, and stand-ins for the services of
 // modules not built yet (pending exception, error codes, exception objects, Java strings, class
-// lock, reflection), used for as long as those modules have only placeholders.
+// lock, reflection), used for as long as those modules have only placeholders. Throws go through
+// the engine's unwinding to a catch-all handler record (catchJava).
 //
 // Exceptions made here are plain objects: word 3 the error code (or the exception class), word 4
 // the message (a byte[] of its text), word 6 the cause.
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kelvra_interpreter.h"
+#include "kelvra_monitor.h"
 #include "kelvra_native.h"
 #include "kelvra_nativeentry.h"
 #include "kelvra_print.h"
@@ -38,11 +41,6 @@ struct Stand {
   int32_t classLockEntries = 0;
   int32_t libraryQueries = 0;
   ObjectRef libraries = 0;        // the ref array getNativeLibrary answers
-  ObjectRef thrownClass = 0;      // by kelvra_throw_class / kelvraExceptions_throw
-  ObjectRef thrownMessage = 0;
-  ObjectRef thrown = 0;
-  jmp_buf* throwTarget = nullptr;
-  int32_t monitorEnters = 0;
 };
 inline Stand gStand;
 
@@ -79,6 +77,25 @@ inline uint32_t kindOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_KIND)
 inline std::string messageOf(ObjectRef e) { return text(kelvraGC_getObjectWord(e, EXC_MESSAGE)); }
 inline ObjectRef causeOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_CAUSE); }
 
+// Runs f under a catch-all handler record, as a runtime caller of Java code does: the exception
+// a throw in f made pending, or 0 when f returned.
+template <typename F>
+ObjectRef catchJava(ThreadContext* ctx, F f) {
+  HandlerRecord record;
+  record.frame = ctx->frameIndex;
+  record.catchAll = 1;
+  record.next = ctx->handlerChain;
+  ctx->handlerChain = &record;
+  volatile ObjectRef thrown = 0;
+  if (setjmp(record.jumpBuffer) == 0) {
+    f();
+  } else {
+    thrown = gStand.pending;
+  }
+  ctx->handlerChain = record.next;
+  return thrown;
+}
+
 // The Java test value stack (slots, tags in the tag stack of the thread).
 constexpr int32_t STACK_SLOTS = 512;
 
@@ -101,6 +118,7 @@ struct NativeVm : classestest::ClassesVm {
     ctx->valueStackCapacity = STACK_SLOTS;
     ctx->frameIndex = KELVRA_NO_FRAME;
     ctx->nativeCallerPc = -1;
+    ctx->threadIndex = 1;   // monitor owner
     natives = classestest::readImageClass(*this, classNumber("fx/Natives"));
     ASSERT_NE(natives.cls, 0u);
     kelvraGC_saveLocal(ctx, natives.cls);   // slot 0 keeps the class and its methods
@@ -192,33 +210,6 @@ TEST_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
 }
 TEST_WEAK ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message) {
   return nativetest::newThrowable(ctx, cls, message, 0);
-}
-TEST_WEAK ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext* ctx, int32_t slots) {
-  return nativetest::newThrowable(ctx, 16, nativetest::bytesOf(ctx, "extra " + std::to_string(slots)), 0);
-}
-TEST_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef e) {
-  gStand.thrown = e;
-  if (gStand.throwTarget == nullptr) abort();
-  longjmp(*gStand.throwTarget, 1);
-}
-TEST_WEAK void kelvra_throw_class(ThreadContext*, ObjectRef cls, ObjectRef message) {
-  gStand.thrownClass = cls;
-  gStand.thrownMessage = message;
-  if (gStand.throwTarget == nullptr) abort();
-  longjmp(*gStand.throwTarget, 1);
-}
-TEST_WEAK void kelvra_find_exception_handler(ThreadContext*) {
-  gStand.thrown = gStand.pending;
-  if (gStand.throwTarget == nullptr) abort();
-  longjmp(*gStand.throwTarget, 1);
-}
-TEST_WEAK ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext*, ObjectRef) {
-  gStand.monitorEnters++;
-  return 0;
-}
-TEST_WEAK void kelvra_clearRefsOnExc(ThreadContext* ctx, int32_t index) {
-  for (int32_t s = ctx->stackTop - 1; s >= index; s--) ctx->refTags[s] = 0;
-  if (index < ctx->stackTop) ctx->stackTop = index;
 }
 TEST_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef) {
   return kelvraGC_allocObject(ctx, 0, 4);

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_image.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_types.h"
 
 // ---- TXRFrame -----------------------------------------------------------------------------------
@@ -31,8 +33,8 @@ void kelvra_removeTXRFrame(ThreadContext* ctx);
 void kelvra_cleanSavedRefs(ThreadContext* ctx);
 
 // ---- the driver's native call --------------------------------------------------------------------
-// Takes pendingNativeMethod and calls it; the exception the call produced (left pending), or 0.
-ObjectRef kelvraInterpreter_callNative(ThreadContext* ctx, int32_t fromLoop);
+// kelvraInterpreter_callNative (kelvra_interpreter.h) takes pendingNativeMethod and calls it through
+// kelvraNativeCall_invoke; it returns the exception the call produced (left pending), or 0.
 // Calls one native through its stack entry (binding it first when it has none).
 ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t fromLoop);
 
@@ -135,19 +137,9 @@ static_assert(sizeof(ModuleNativeBinding) == 24 && sizeof(ModuleNativeClass) == 
               "module native table layout");
 
 // ---- services of other modules this module calls (declared here until their headers have them) ----
-ObjectRef kelvraExceptions_getPending(ThreadContext* ctx);
-void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception);
-int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx);
 VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-[[noreturn]] void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception);
-[[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
 ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
-ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext* ctx, int32_t slots);
-ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext* ctx, ObjectRef object);
-void kelvra_clearRefsOnExc(ThreadContext* ctx, int32_t index);
 ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);

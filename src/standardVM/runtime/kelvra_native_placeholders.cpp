@@ -25,23 +25,8 @@ KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext*) {
 KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
   kelvra_haltNotImplemented("kelvraExceptions_clearError");
 }
-KELVRA_NATIVE_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraExceptions_throw");
-}
-KELVRA_NATIVE_WEAK void kelvra_throw_class(ThreadContext*, ObjectRef, ObjectRef) {
-  kelvra_haltNotImplemented("kelvra_throw_class");
-}
 KELVRA_NATIVE_WEAK ObjectRef kelvraClasses_newException(ThreadContext*, ObjectRef, ObjectRef) {
   kelvra_haltNotImplemented("kelvraClasses_newException");
-}
-KELVRA_NATIVE_WEAK ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext*, int32_t) {
-  kelvra_haltNotImplemented("kelvraInterpreter_newStackOverflowError");
-}
-KELVRA_NATIVE_WEAK ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraInterpreter_tryEnterMonitor");
-}
-KELVRA_NATIVE_WEAK void kelvra_clearRefsOnExc(ThreadContext*, int32_t) {
-  kelvra_haltNotImplemented("kelvra_clearRefsOnExc");
 }
 KELVRA_NATIVE_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraReflect_newMethodObject");
