@@ -480,4 +480,40 @@ TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
   EXPECT_EQ(lastThrown, gOnLoadThrows);
 }
 
+// ---- module native tables -------------------------------------------------------------------------
+
+void moduleStackEntry(ThreadContext*, ObjectRef) {}
+void moduleStackEntry2(ThreadContext*, ObjectRef) {}
+int32_t moduleRegisterEntry() { return 0; }
+
+TEST_F(NativeBind, ModuleTableBindsTheListedMethodsOfItsClassOnly) {
+  ThreadContext* ctx = v.ctx;
+  const ModuleNativeBinding bindings[] = {
+      {2, 0, &moduleStackEntry, nullptr},
+      {5, 0, &moduleStackEntry2, reinterpret_cast<const void*>(&moduleRegisterEntry)},
+  };
+  const ModuleNativeClass withNatives[] = {
+      {"fx/Marked", nullptr, 0, 0}, {"fx/Natives", bindings, 2, 0}, {"fx/Shapes", nullptr, 0, 0}};
+  const ModuleNativeClass without[] = {{"fx/Flow", bindings, 2, 0}, {"fx/Marked", bindings, 2, 0},
+                                       {"fx/Shapes", bindings, 2, 0}, {"fx/Zeta", bindings, 2, 0}};
+  const ModuleNativeTable other{without, 4, 0};
+  const int32_t top = ctx->stackTop;
+  std::vector<NativeStackEntry> before;   // bytecode methods hold their code pointer there
+  for (ObjectRef m : v.natives.methods) before.push_back(kelvraNativeCall_stackEntry(m));
+  kelvraMisc_bindModuleNatives(ctx, &other, v.natives.cls);
+  for (size_t i = 0; i < v.natives.methods.size(); i++)
+    EXPECT_EQ(kelvraNativeCall_stackEntry(v.natives.methods[i]), before[i]) << i;
+
+  const ModuleNativeTable table{withNatives, 3, 0};
+  kelvraMisc_bindModuleNatives(ctx, &table, v.natives.cls);
+  EXPECT_EQ(ctx->stackTop, top);
+  for (size_t i = 0; i < v.natives.methods.size(); i++) {
+    ObjectRef m = v.natives.methods[i];
+    const NativeStackEntry expected = i == 2 ? &moduleStackEntry : i == 5 ? &moduleStackEntry2 : before[i];
+    EXPECT_EQ(kelvraNativeCall_stackEntry(m), expected) << i;
+    const bool registered = (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_REGISTER_ENTRY_BOUND) != 0;
+    EXPECT_EQ(registered, i == 5) << i;
+  }
+}
+
 }  // namespace
