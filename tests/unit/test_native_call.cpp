@@ -82,7 +82,7 @@ extern "C" void* Java_fx_Natives_name(void* env, void* cls, void* o) {
 // Leaves an exception pending, as a JNI Throw would.
 extern "C" void Java_fx_Natives_touch__Ljava_lang_String_2(void* env, void* self, void*) {
   observe(env, self);
-  gStand.pending = gThrowFromNative;
+  kelvraExceptions_setPending(static_cast<ThreadContext*>(env), gThrowFromNative);
 }
 
 namespace {
@@ -248,7 +248,7 @@ TEST_F(NativeCall, ExceptionLeftPendingIsReturnedAtTheInvokePosition) {
   v.pushRef(v.object());
   v.pushRef(v.object());
   EXPECT_EQ(kelvraInterpreter_callNative(ctx, 1), gThrowFromNative);
-  EXPECT_EQ(gStand.pending, gThrowFromNative);   // left pending for the driver to throw
+  EXPECT_EQ(kelvraExceptions_getPending(v.ctx), gThrowFromNative);   // left pending for the driver to throw
   EXPECT_EQ(ctx->valueStack[frame + 1], 17);
   EXPECT_EQ(ctx->pc, 17);
   EXPECT_EQ(ctx->pendingNativeMethod, 0);
@@ -324,7 +324,7 @@ TEST_F(NativeCall, ExhaustedNativeStackGivesStackOverflowWithoutTheCall) {
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
   EXPECT_EQ(messageOf(e).rfind("Stack used: Java stack ", 0), 0u) << messageOf(e);
-  EXPECT_EQ(gStand.pending, e);
+  EXPECT_EQ(kelvraExceptions_getPending(v.ctx), e);
   EXPECT_EQ(gSeen.calls, 0);
 }
 
@@ -367,7 +367,7 @@ TEST_F(NativeCall, OnlyARunTimeBoundSynchronizedNativeIsLockedByTheDriver) {
   gExitOwnerInside = false;
   ASSERT_NE(e, 0u);
   EXPECT_EQ(kindOf(e), v.illegalMonitorClass);
-  EXPECT_EQ(gStand.pending, e);
+  EXPECT_EQ(kelvraExceptions_getPending(v.ctx), e);
   EXPECT_FALSE(kelvraMonitor_isOwner(ctx, cls));
 }
 

@@ -90,7 +90,7 @@ ObjectRef catchJava(ThreadContext* ctx, F f) {
   if (setjmp(record.jumpBuffer) == 0) {
     f();
   } else {
-    thrown = gStand.pending;
+    thrown = kelvraExceptions_getPending(ctx);
   }
   ctx->handlerChain = record.next;
   return thrown;
@@ -119,10 +119,13 @@ struct NativeVm : classestest::ClassesVm {
     ctx->frameIndex = KELVRA_NO_FRAME;
     ctx->nativeCallerPc = -1;
     ctx->threadIndex = 1;   // monitor owner
+    // A Thread object of the words the runtime uses (pendingException 3, detailErrorMsg 6,
+    // allocHandler 16), for the modules that keep the pending exception there.
+    ctx->threadObject = kelvraGC_allocObject(ctx, (1u << 3) | (1u << 6) | (1u << 16), 20);
+    kelvraGC_saveLocal(ctx, ctx->threadObject);
     natives = classestest::readImageClass(*this, classNumber("fx/Natives"));
     ASSERT_NE(natives.cls, 0u);
-    kelvraGC_saveLocal(ctx, natives.cls);   // slot 0 keeps the class and its methods
-    ctx->valueStack[0] = 0;
+    kelvraGC_saveLocal(ctx, natives.cls);   // keeps the class and its methods
     unsatisfiedLinkClass = kelvraGC_allocObject(ctx, 0, 4);
     kelvraGC_saveLocal(ctx, unsatisfiedLinkClass);
     illegalMonitorClass = kelvraGC_allocObject(ctx, 0, 4);
