@@ -3,7 +3,9 @@
 // addressable and block-tree arrays) and the illegal opcodes.
 #include <cmath>
 #include <cstring>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "test_interpreter_fixture.h"
 
@@ -414,6 +416,59 @@ TEST_F(InterpreterTest, BackwardBranchLoopsInBothForms) {
     vm.pushInt(100);
     ASSERT_EQ(run(1, 2, code, tree), 0u);
     EXPECT_EQ(vm.popInt(), 5050);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterpreterTest, CallsSwitchBetweenTheTwoCodeFormsBothWays) {
+  // tree(n) = fast(n) + 1 with fast(n) = tree2(n) * 2, tree2(n) = n + 3: tree -> fast -> tree.
+  ObjectRef tree2 = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0x06, 0x60, 0xac}, {}, 16, true);
+  vm.resolve(cls, 3, tree2);
+  ObjectRef fast = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0xb8, 0, 3, 0x05, 0x68, 0xac});
+  vm.resolve(cls, 2, fast);
+  ObjectRef tree = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0xb8, 0, 2, 0x04, 0x60, 0xac}, {}, 16, true);
+  for (ObjectRef m : {tree, fast}) {
+    vm.pushInt(4);
+    ASSERT_EQ(vm.call(m), 0u);
+    EXPECT_EQ(vm.popInt(), m == tree ? 15 : 14);
+  }
+}
+
+TEST_F(InterpreterTest, ASyncRequestIsAnsweredWhileALoopWithoutCallsRuns) {
+  // while (flag == 0) {} : another thread posts a sync request the way the scheduler does (state
+  // word, then the dispatch token) and sets the flag once the request was acknowledged.
+  ObjectRef flag = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_INT, 0);
+  vm.resolve(cls, 2, flag);
+  const Code spin = {0xb2, 0, 2, 0x99, 0xff, 0xfd, 0xb1};
+  for (bool tree : {false, true}) {
+    ObjectRef m = vm.makeMethod(cls, kStatic, 0, 0, spin, {}, 16, tree);
+    EngineVm::set(flag, FIELD_OFFSET_OR_VALUE, 0);
+    ThreadContext* ctx = vm.ctx;
+    uint32_t* flagWord = kelvraGC_objectWordAddress(flag, FIELD_OFFSET_OR_VALUE);
+    bool acknowledged = false;
+    std::thread requester([&] {
+      // Wait until the loop runs, post the request, wait (bounded) for the answer, end the loop.
+      for (int i = 0; i < 100000 && __atomic_load_n(&ctx->frameIndex, __ATOMIC_ACQUIRE) == KELVRA_NO_FRAME; i++) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
+      __atomic_store_n(&ctx->state, int32_t(THREAD_SYNC_SIGNALLED), __ATOMIC_SEQ_CST);
+      __atomic_store_n(&ctx->dispatchToken, static_cast<const void*>(nullptr), __ATOMIC_SEQ_CST);
+      for (int i = 0; i < 100000; i++) {
+        if (__atomic_load_n(&ctx->state, __ATOMIC_ACQUIRE) == THREAD_IN_VM) {
+          acknowledged = true;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
+      __atomic_store_n(flagWord, 1u, __ATOMIC_RELEASE);
+    });
+    ASSERT_EQ(vm.call(m), 0u);
+    requester.join();
+    EXPECT_TRUE(acknowledged) << "tree " << tree;
+    EXPECT_EQ(vm.ctx->frameIndex, KELVRA_NO_FRAME);
   }
 }
 

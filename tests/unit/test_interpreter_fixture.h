@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -41,6 +42,26 @@ ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ..
 }
 
 namespace enginetest {
+
+// The Java-aware printf conversions of the tests: the hand-built classes and members have no
+// names, so %C, %M, %N and %Q write the conversion letter and the record's reference; %J writes
+// the string's characters.
+inline void printConversion(ThreadContext*, char conversion, va_list* args, PrintEmitter* out) {
+  if (conversion == 'U') {
+    va_arg(*args, uint32_t);
+    va_arg(*args, int32_t);
+    kelvraPrint_emitText(out, "name");
+    return;
+  }
+  const ObjectRef r = va_arg(*args, uint32_t);
+  if (conversion == 'J') {
+    for (int32_t i = 0; r != 0 && i < kelvraGC_arrayLength(r); i++) kelvraPrint_emitByte(out, char(kelvraGC_GetArray16(r, i)));
+    return;
+  }
+  char text[24];
+  snprintf(text, sizeof text, "%c%u", conversion, r);
+  kelvraPrint_emitText(out, text);
+}
 
 using Code = std::vector<uint8_t>;
 
@@ -103,6 +124,7 @@ struct EngineVm {
     ASSERT_NE(kelvraGC_addToRoots(ctx, thread), 0u);
     ctx->threadObject = thread;
     makeWellKnownClasses();
+    kelvraPrint_setJavaConversion(printConversion);
   }
 
   ~EngineVm() {

@@ -139,9 +139,11 @@ void kelvraInterpreter_pushFrame(ThreadContext* ctx, ObjectRef method, ObjectRef
   const int32_t f = ctx->stackTop;
   const int32_t caller = ctx->frameIndex;
   uint32_t link = uint32_t(caller) | FRAME_LINK_INTERPRETER;
-  if (fromLoop == 0) {
-    link |= FRAME_LINK_FROM_NATIVE;
-  } else if (caller != KELVRA_NO_FRAME) {
+  if (fromLoop == 0) link |= FRAME_LINK_FROM_NATIVE;
+  // The caller's position is kept also for a runtime entry made while an interpreter frame is
+  // current (an exception that unwinds into that frame searches its handlers from there).
+  if (caller != KELVRA_NO_FRAME && (uint32_t(v[caller]) & FRAME_LINK_INTERPRETER) != 0 &&
+      (fromLoop != 0 || ctx->pc >= 0)) {
     v[caller + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
   }
   v[f + FRAME_CALLER_FRAME] = int32_t(link);

@@ -159,7 +159,8 @@ void kelvraExceptions_popFrame(ThreadContext* ctx) {
     }
   }
   HandlerRecord* record = ctx->handlerChain;
-  if (record != nullptr && record->frame != KELVRA_NO_FRAME && record->frame > caller) {
+  // A record of a popped frame (any frame, when the last one went) leaves the chain.
+  if (record != nullptr && record->frame != KELVRA_NO_FRAME && (caller == KELVRA_NO_FRAME || record->frame > caller)) {
     ctx->handlerChain = record->next;
   }
 }

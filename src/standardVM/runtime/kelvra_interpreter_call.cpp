@@ -59,6 +59,11 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_AbstractMethodError), message);
   }
   if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
+    // The caller's position also goes into its frame: an exception of the native is searched for
+    // from there while pc is -1.
+    if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
+      ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+    }
     ctx->pendingNativeMethod = int32_t(m);
     ctx->nativeCallerPc = ctx->pc;
     ctx->pc = -1;
@@ -76,7 +81,12 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (refused != 0) kelvraExceptions_throw(ctx, refused);
   }
   const int32_t maxLocals = kelvraInterpreter_maxLocals(m);
-  if (ctx->stackTop + maxLocals > ctx->valueStackCapacity) {
+  // The frame header and, where the record keeps it, the operand stack count too: a frame never
+  // runs past the end of the value stack.
+  const int32_t maxStack = kelvraGC_hasFieldAt(m, METHOD_STACK_AND_SIGNATURE)
+                               ? int32_t(word(m, METHOD_STACK_AND_SIGNATURE) >> 16) : 0;
+  const int64_t needed = int64_t(ctx->stackTop) + maxLocals + kelvraInterpreter_frameHeaderSize(m) + maxStack;
+  if (needed > ctx->valueStackCapacity) {
     if (sync != 0) kelvraMonitor_exit(ctx, sync);
     kelvraExceptions_throw(ctx, kelvraInterpreter_newStackOverflowError(ctx, maxLocals));
   }
