@@ -33,9 +33,8 @@ F jniFunction(ThreadContext* ctx, int32_t slot) {
   return table == nullptr ? nullptr : reinterpret_cast<F>(table[slot]);
 }
 
+// The name and the loader stay local roots until the unwinding drops them.
 [[noreturn]] void throwUnsatisfiedLink(ThreadContext* ctx, ObjectRef message) {
-  kelvraGC_releaseLocal(ctx);
-  kelvraGC_releaseLocal(ctx);
   kelvra_throw_class(ctx, kelvraNativeCall_wellKnown()->unsatisfiedLinkError, message);
 }
 
@@ -87,11 +86,7 @@ void* kelvraMisc_loadNativeLibrary(ThreadContext* ctx, ObjectRef name, ObjectRef
   ctx->jniClassLoader = savedLoader;
   // 8-9. Back in the VM; an exception JNI_OnLoad left is thrown.
   kelvra_native::enterVm(ctx);
-  if (kelvraExceptions_hasPending(ctx)) {
-    kelvraGC_releaseLocal(ctx);
-    kelvraGC_releaseLocal(ctx);
-    kelvraExceptions_throw(ctx, kelvraExceptions_getPending(ctx));
-  }
+  if (kelvraExceptions_hasPending(ctx)) kelvraExceptions_throw(ctx, kelvraExceptions_getPending(ctx));
   // 10. The version it asks for.
   if (!kelvraJNIutil_IsSupportedVersion(version))
     throwUnsatisfiedLink(ctx, kelvraMisc_createJavaString(ctx, "unsupported JNI version 0x%X required by %J",
