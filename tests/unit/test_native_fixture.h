@@ -130,7 +130,9 @@ struct NativeVm : classestest::ClassesVm {
     kelvraGC_saveLocal(ctx, unsatisfiedLinkClass);
     illegalMonitorClass = kelvraGC_allocObject(ctx, 0, 4);
     kelvraGC_saveLocal(ctx, illegalMonitorClass);
-    NativeWellKnown wk{natives.methods[0], 4, 7, unsatisfiedLinkClass, illegalMonitorClass};
+    kelvraInterpreter_wellKnownTable[WK_java_lang_UnsatisfiedLinkError] = unsatisfiedLinkClass;
+    kelvraInterpreter_wellKnownTable[WK_java_lang_IllegalMonitorStateException] = illegalMonitorClass;
+    NativeWellKnown wk{natives.methods[0], 4, 7};
     kelvraNativeCall_setWellKnown(&wk);
   }
 

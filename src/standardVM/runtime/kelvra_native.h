@@ -84,16 +84,14 @@ void kelvraNativeCall_releaseLibrary(ThreadContext* ctx, ObjectRef library);
 void* kelvraNativeCall_ffiTypeOf(int32_t typeCode);
 int32_t kelvraNativeCall_slotsOfType(int32_t typeCode);
 
-// The well-known classes and members this module uses, handed over by the core-class bootstrap:
-// the static java/lang/LoadLibrary.getNativeLibrary(Method) (0 while unknown), the instance words
-// of LoadLibrary$NativeLibrary.handle and .callDataList (-1 while unknown), and the classes
-// UnsatisfiedLinkError and IllegalMonitorStateException.
+// The well-known members the binding uses, handed over by the core-class bootstrap: the static
+// java/lang/LoadLibrary.getNativeLibrary(Method) (0 while unknown) and the instance words of
+// LoadLibrary$NativeLibrary.handle and .callDataList (-1 while unknown). The exception classes
+// come from kelvraInterpreter_wellKnownClass.
 struct NativeWellKnown {
   ObjectRef getNativeLibrary;
   int32_t handleWord;
   int32_t callDataListWord;
-  ObjectRef unsatisfiedLinkError;
-  ObjectRef illegalMonitorState;
 };
 void kelvraNativeCall_setWellKnown(const NativeWellKnown* members);
 const NativeWellKnown* kelvraNativeCall_wellKnown();

@@ -30,7 +30,7 @@ static_assert(FFI_UNIX64 == 2, "x86-64 System V ABI");
 
 namespace {
 
-NativeWellKnown gWellKnown = {0, -1, -1, 0, 0};
+NativeWellKnown gWellKnown = {0, -1, -1};
 
 constexpr int32_t METHOD_DESCRIPTOR_WORD = METHOD_COMPILED_ENTRY;   // words 4-5
 

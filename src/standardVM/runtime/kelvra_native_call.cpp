@@ -167,7 +167,8 @@ ObjectRef kelvraInterpreter_callNative(ThreadContext* ctx, int32_t fromLoop) {
     const int32_t owned = kelvraMonitor_isOwner(ctx, syncObject);
     if (owned) kelvraMonitor_exit(ctx, syncObject);
     if (!owned && exception == 0) {
-      exception = kelvraClasses_newException(ctx, kelvraNativeCall_wellKnown()->illegalMonitorState, 0);
+      exception = kelvraClasses_newException(
+          ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_IllegalMonitorStateException), 0);
       kelvraExceptions_setPending(ctx, exception);
     }
     kelvraGC_releaseLocal(ctx);
