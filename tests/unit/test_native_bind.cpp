@@ -246,6 +246,54 @@ TEST_F(NativeBind, EveryArgumentKindPassesThroughLibffi) {
   EXPECT_TRUE(v.tagsClearAbove(base));
 }
 
+// Results narrower than an int, for the widening of the generic entry.
+extern "C" int8_t widenByte(void*, void*, int32_t, int32_t) { return -5; }
+extern "C" uint16_t widenChar(void*, void*, int32_t, int32_t) { return 0xFFFF; }
+extern "C" uint8_t widenBoolean(void*, void*, int32_t, int32_t) { return 200; }
+extern "C" int16_t widenShort(void*, void*, int32_t, int32_t) { return -300; }
+extern "C" float widenFloat(void*, void*, int32_t, int32_t) { return 1.25f; }
+
+TEST_F(NativeBind, NarrowResultsAreWidenedToTheirJavaValues) {
+  ThreadContext* ctx = v.ctx;
+  ObjectRef library = addLibrary(KELVRA_TESTJNI_LIBRARY);
+  ObjectRef m = v.method("add");
+  const int32_t base = ctx->stackTop;
+  v.push(1);
+  v.push(2);
+  ASSERT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+  // The bound descriptor, given another result type and function (same two int parameters).
+  auto* desc = reinterpret_cast<NativeCallDescriptor*>(callDataList(library));
+  ASSERT_NE(desc, nullptr);
+  float f = 1.25f;
+  int32_t floatBits;
+  std::memcpy(&floatBits, &f, 4);
+  struct Case {
+    int32_t code;
+    void* function;
+    int32_t expected;
+  };
+  const Case cases[] = {{TYPE_ID_BYTE, reinterpret_cast<void*>(&widenByte), -5},
+                        {TYPE_ID_CHAR, reinterpret_cast<void*>(&widenChar), 65535},
+                        {TYPE_ID_BOOLEAN, reinterpret_cast<void*>(&widenBoolean), 200},
+                        {TYPE_ID_SHORT, reinterpret_cast<void*>(&widenShort), -300},
+                        {TYPE_ID_FLOAT, reinterpret_cast<void*>(&widenFloat), floatBits}};
+  for (const Case& c : cases) {
+    desc->resultTypeCode = c.code;
+    desc->function = c.function;
+    ASSERT_EQ(ffi_prep_cif(reinterpret_cast<ffi_cif*>(desc->callInterface), FFI_UNIX64, 4,
+                           static_cast<ffi_type*>(kelvraNativeCall_ffiTypeOf(c.code)),
+                           reinterpret_cast<ffi_type**>(desc->argumentTypes)),
+              FFI_OK);
+    ctx->stackTop = base;
+    v.push(1);
+    v.push(2);
+    EXPECT_EQ(kelvraNativeCall_invoke(ctx, m, 0), 0u);
+    EXPECT_EQ(ctx->valueStack[base], c.expected) << c.code;
+    EXPECT_EQ(ctx->stackTop, base + 1);
+    EXPECT_TRUE(v.tagsClearAbove(base));
+  }
+}
+
 TEST_F(NativeBind, LongFormAfterTheShortFormAndReferenceResults) {
   ThreadContext* ctx = v.ctx;
   addLibrary(KELVRA_TESTJNI_LIBRARY);
