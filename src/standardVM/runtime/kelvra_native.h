@@ -57,7 +57,7 @@ struct NativeCallDescriptor {
   uint8_t callInterface[32];          // ffi_cif
   void** argumentTypes;               // -> ffiTypes
   int32_t argumentCount;              // d
-  int32_t unused0;
+  ObjectRef method;                   // the native it serves (unbound again when it is freed)
   int32_t* typeCodes;                 // -> codes
   int32_t resultTypeCode;
   int32_t unused1;

@@ -46,9 +46,6 @@ NativeCallDescriptor* descriptorOf(ObjectRef method) {
   return reinterpret_cast<NativeCallDescriptor*>(readWordPair(method, METHOD_DESCRIPTOR_WORD));
 }
 
-// The method that the descriptor serves (kept in the header's first spare word).
-ObjectRef& boundMethod(NativeCallDescriptor* d) { return *reinterpret_cast<ObjectRef*>(&d->unused0); }
-
 void memberDescriptor(ThreadContext* ctx, ObjectRef method, ObjectRef* holder, int32_t* index) {
   ObjectRef nameHolder;
   int32_t nameIndex;
@@ -273,7 +270,7 @@ VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method) {
   desc->resultTypeCode = kelvraClasses_typeCode(resultCharacter(ctx, holder, index));
   desc->function = function;
   for (int32_t i = 0; i < d; i++) desc->argumentTypes[i] = kelvraNativeCall_ffiTypeOf(desc->typeCodes[i]);
-  boundMethod(desc) = method;
+  desc->method = method;
   kelvra_native::leaveVm(ctx);
   const ffi_status prepared =
       ffi_prep_cif(reinterpret_cast<ffi_cif*>(desc->callInterface), FFI_UNIX64, uint32_t(d),
@@ -397,7 +394,7 @@ void kelvraNativeCall_releaseLibrary(ThreadContext* ctx, ObjectRef library) {
   while (desc != nullptr) {
     NativeCallDescriptor* next = desc->next;
     // The native becomes unbound again, so that no call reaches the freed descriptor.
-    const ObjectRef method = boundMethod(desc);
+    const ObjectRef method = desc->method;
     if (method != 0 && descriptorOf(method) == desc) {
       writeWordPair(method, METHOD_CODE_POINTER, 0);
       __atomic_thread_fence(__ATOMIC_SEQ_CST);
