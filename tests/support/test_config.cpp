@@ -1,6 +1,6 @@
-// The launcher's application configuration: the VM's option parser is on and no main class is
-// named, so the command line says what to run; sizes, counts and the priority map are the shipped
-// ones. Written by hand until the builder generates it; the unit tests create their VMs with it.
+// The configuration the unit tests create their VMs with: the launcher's (option parser on, no
+// main class, the shipped sizes, counts and priority map), written by hand so that the tests need
+// no class image.
 #include <climits>
 
 #include "kelvra_config.h"
