@@ -375,10 +375,9 @@ TEST_F(NativeBind, MissingSymbolGivesUnsatisfiedLinkErrorAndALaterLibraryBindsIt
 TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
   ThreadContext* ctx = v.ctx;
   addLibrary(KELVRA_TESTJNI_LIBRARY);
-  NativeWellKnown wk = *kelvraNativeCall_wellKnown();
-  NativeWellKnown broken = wk;
-  broken.getNativeLibrary = 0;
-  kelvraNativeCall_setWellKnown(&broken);
+  VmRecord* vm = v.vm;
+  const ObjectRef getNativeLibrary = vm->wkMethod_LoadLibrary_getNativeLibrary;
+  vm->wkMethod_LoadLibrary_getNativeLibrary = 0;
   ObjectRef m = v.method("add");
   v.push(1);
   v.push(2);
@@ -390,15 +389,15 @@ TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
   EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_METHOD));
   EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary.getNativeLibrary");
 
-  broken = wk;
-  broken.callDataListWord = -1;
-  kelvraNativeCall_setWellKnown(&broken);
+  vm->wkMethod_LoadLibrary_getNativeLibrary = getNativeLibrary;
+  const ObjectRef callDataList = vm->wkField_NativeLibrary_callDataList;
+  vm->wkField_NativeLibrary_callDataList = 0;
   kelvraExceptions_setPending(v.ctx, 0);
   e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
   EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_FIELD));
   EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary$NativeLibrary.handle/callDataList");
-  kelvraNativeCall_setWellKnown(&wk);
+  vm->wkField_NativeLibrary_callDataList = callDataList;
 }
 
 TEST_F(NativeBind, NoRoomForTheScratchSpaceGivesStackOverflowWithoutTheCall) {

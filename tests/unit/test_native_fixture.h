@@ -132,8 +132,20 @@ struct NativeVm : classestest::ClassesVm {
     kelvraGC_saveLocal(ctx, illegalMonitorClass);
     kelvraInterpreter_wellKnownTable[WK_java_lang_UnsatisfiedLinkError] = unsatisfiedLinkClass;
     kelvraInterpreter_wellKnownTable[WK_java_lang_IllegalMonitorStateException] = illegalMonitorClass;
-    NativeWellKnown wk{natives.methods[0], 4, 7};
-    kelvraNativeCall_setWellKnown(&wk);
+    // LoadLibrary's members: getNativeLibrary (answered by the stand-in of the static call) and
+    // NativeLibrary's handle (words 4-5) and callDataList (words 7-8).
+    vm->wkMethod_LoadLibrary_getNativeLibrary = natives.methods[0];
+    vm->wkField_NativeLibrary_handle = fieldAt(4);
+    vm->wkField_NativeLibrary_callDataList = fieldAt(7);
+    vm->nativeLibraryCallDataListWord = 7;
+  }
+
+  // A FieldRecord of an instance field at the word.
+  ObjectRef fieldAt(int32_t word) {
+    ObjectRef field = kelvraGC_allocObject(ctx, FIELD_BITMAP, FIELD_WORDS);
+    kelvraGC_saveLocal(ctx, field);
+    *kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE) = uint32_t(word * 4);
+    return field;
   }
 
   ObjectRef method(const std::string& name, const std::string& descriptor = "") {

@@ -84,17 +84,9 @@ void kelvraNativeCall_releaseLibrary(ThreadContext* ctx, ObjectRef library);
 void* kelvraNativeCall_ffiTypeOf(int32_t typeCode);
 int32_t kelvraNativeCall_slotsOfType(int32_t typeCode);
 
-// The well-known members the binding uses, handed over by the core-class bootstrap: the static
-// java/lang/LoadLibrary.getNativeLibrary(Method) (0 while unknown) and the instance words of
-// LoadLibrary$NativeLibrary.handle and .callDataList (-1 while unknown). The exception classes
-// come from kelvraInterpreter_wellKnownClass.
-struct NativeWellKnown {
-  ObjectRef getNativeLibrary;
-  int32_t handleWord;
-  int32_t callDataListWord;
-};
-void kelvraNativeCall_setWellKnown(const NativeWellKnown* members);
-const NativeWellKnown* kelvraNativeCall_wellKnown();
+// The members of java/lang/LoadLibrary the binding uses come from the VmRecord's well-known
+// entries: getNativeLibrary(Method), NativeLibrary.handle and .callDataList (the latter's word in
+// nativeLibraryCallDataListWord).
 
 // Value-stack slots of a method's arguments, receiver included.
 int32_t kelvraNative_argumentSlots(ThreadContext* ctx, ObjectRef method);

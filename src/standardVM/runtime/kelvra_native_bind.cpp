@@ -18,6 +18,7 @@
 #include "kelvra_resources.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
+#include "kelvra_vm.h"
 
 static_assert(sizeof(ffi_cif) == 32, "the call interface fills the descriptor's first 32 bytes");
 static_assert(offsetof(NativeCallDescriptor, argumentTypes) == 32);
@@ -30,7 +31,10 @@ static_assert(FFI_UNIX64 == 2, "x86-64 System V ABI");
 
 namespace {
 
-NativeWellKnown gWellKnown = {0, -1, -1};
+// The instance word of a field of LoadLibrary$NativeLibrary (its byte offset / 4), 0 when unknown.
+int32_t fieldWord(ObjectRef field) {
+  return field == 0 ? 0 : int32_t(kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE)) / 4;
+}
 
 constexpr int32_t METHOD_DESCRIPTOR_WORD = METHOD_COMPILED_ENTRY;   // words 4-5
 
@@ -93,8 +97,6 @@ size_t descriptorBytes(int32_t d) {
 
 }  // namespace
 
-void kelvraNativeCall_setWellKnown(const NativeWellKnown* members) { gWellKnown = *members; }
-const NativeWellKnown* kelvraNativeCall_wellKnown() { return &gWellKnown; }
 
 int32_t kelvraNative_argumentSlots(ThreadContext* ctx, ObjectRef method) {
   ObjectRef holder;
@@ -165,9 +167,11 @@ int32_t kelvraNativeCall_jniName(ThreadContext* ctx, ObjectRef method, char* buf
 VmErrorCode kelvraNativeCall_lookupSymbol(ThreadContext* ctx, ObjectRef method, const char* name,
                                           int32_t argumentBytes, void** function, ObjectRef* library) {
   // a. The members of LoadLibrary.
-  if (gWellKnown.getNativeLibrary == 0)
+  VmRecord* vm = ctx->vm;
+  if (vm->wkMethod_LoadLibrary_getNativeLibrary == 0)
     return kelvraExceptions_setErrorCMsg(ctx, NATIVE_ERR_NO_SUCH_METHOD, "java/lang/LoadLibrary.getNativeLibrary");
-  if (gWellKnown.handleWord < 0 || gWellKnown.callDataListWord < 0)
+  const int32_t handleWord = fieldWord(vm->wkField_NativeLibrary_handle);
+  if (handleWord == 0 || vm->wkField_NativeLibrary_callDataList == 0 || vm->nativeLibraryCallDataListWord == 0)
     return kelvraExceptions_setErrorCMsg(ctx, NATIVE_ERR_NO_SUCH_FIELD,
                                          "java/lang/LoadLibrary$NativeLibrary.handle/callDataList");
   kelvraGC_saveLocal(ctx, method);
@@ -183,7 +187,7 @@ VmErrorCode kelvraNativeCall_lookupSymbol(ThreadContext* ctx, ObjectRef method, 
   ctx->valueStack[argumentBase] = int32_t(methodObject);
   ctx->refTags[argumentBase] = methodObject;
   ctx->stackTop = argumentBase + 1;
-  if (kelvraThreads_callStaticChecked(ctx, gWellKnown.getNativeLibrary) != 0) {
+  if (kelvraThreads_callStaticChecked(ctx, vm->wkMethod_LoadLibrary_getNativeLibrary) != 0) {
     kelvra_clearRefsOnExc(ctx, argumentBase);
     kelvraGC_releaseLocal(ctx);
     return kelvraExceptions_setError(ctx, NATIVE_ERR_EXCEPTION_PENDING, 0);
@@ -198,7 +202,7 @@ VmErrorCode kelvraNativeCall_lookupSymbol(ThreadContext* ctx, ObjectRef method, 
   for (int32_t i = 0; i < count && *function == nullptr; i++) {
     const ObjectRef candidate = kelvraGC_GetRefArray(libraries, i);
     if (candidate == 0) continue;
-    void* handle = reinterpret_cast<void*>(readWordPair(candidate, gWellKnown.handleWord));
+    void* handle = reinterpret_cast<void*>(readWordPair(candidate, handleWord));
     if (handle == nullptr) continue;
     void* found = nullptr;
     kelvra_native::leaveVm(ctx);
@@ -290,8 +294,9 @@ VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method) {
     writeWordPair(method, METHOD_DESCRIPTOR_WORD, reinterpret_cast<uint64_t>(desc));
     __atomic_thread_fence(__ATOMIC_SEQ_CST);
     writeWordPair(method, METHOD_CODE_POINTER, reinterpret_cast<uint64_t>(&kelvraNativeCall_genericStackEntry));
-    desc->next = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, gWellKnown.callDataListWord));
-    writeWordPair(library, gWellKnown.callDataListWord, reinterpret_cast<uint64_t>(desc));
+    const int32_t listWord = ctx->vm->nativeLibraryCallDataListWord;
+    desc->next = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, listWord));
+    writeWordPair(library, listWord, reinterpret_cast<uint64_t>(desc));
   }
   kelvraClasses_exitClassLock(ctx);
   kelvraGC_releaseLocal(ctx);
@@ -386,11 +391,12 @@ void kelvraNativeCall_genericStackEntry(ThreadContext* ctx, ObjectRef method) {
 // ---- unloading ------------------------------------------------------------------------------------
 
 void kelvraNativeCall_releaseLibrary(ThreadContext* ctx, ObjectRef library) {
-  if (gWellKnown.callDataListWord < 0 || library == 0) return;
+  const int32_t listWord = ctx->vm->nativeLibraryCallDataListWord;
+  if (listWord == 0 || library == 0) return;
   kelvraGC_saveLocal(ctx, library);
   kelvraClasses_enterClassLock(ctx);
-  auto* desc = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, gWellKnown.callDataListWord));
-  writeWordPair(library, gWellKnown.callDataListWord, 0);
+  auto* desc = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, listWord));
+  writeWordPair(library, listWord, 0);
   while (desc != nullptr) {
     NativeCallDescriptor* next = desc->next;
     // The native becomes unbound again, so that no call reaches the freed descriptor.
