@@ -285,14 +285,3 @@ TEST_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* ctx, 
 TEST_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t v) {
   return v == 0x00010001 || v == 0x00010002 || v == 0x00010004 || v == 0x00010006;
 }
-// The entries of a MethodRecord: the stack entry in words 9-10, a register entry in words 4-5 with
-// flag 0x2000; nothing without a stack entry.
-TEST_WEAK void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef method, NativeStackEntry stackEntry,
-                                         const void* registerEntry) {
-  if (stackEntry == nullptr) return;
-  classestest::setPointer(method, METHOD_CODE_POINTER, reinterpret_cast<const void*>(stackEntry));
-  if (registerEntry != nullptr) {
-    classestest::setPointer(method, METHOD_COMPILED_ENTRY, registerEntry);
-    *kelvraGC_objectWordAddress(method, METHOD_FLAGS) |= METHOD_REGISTER_ENTRY_BOUND;
-  }
-}

@@ -139,5 +139,3 @@ ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ..
 char* kelvraMisc_charArrayToUTF8(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
 ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
 bool kelvraJNIutil_IsSupportedVersion(int32_t version);
-void kelvraVM_setNativeEntries(ThreadContext* ctx, ObjectRef method, NativeStackEntry stackEntry,
-                               const void* registerEntry);

@@ -55,6 +55,3 @@ KELVRA_NATIVE_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadConte
 KELVRA_NATIVE_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t) {
   kelvra_haltNotImplemented("kelvraJNIutil_IsSupportedVersion");
 }
-KELVRA_NATIVE_WEAK void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef, NativeStackEntry, const void*) {
-  kelvra_haltNotImplemented("kelvraVM_setNativeEntries");
-}
