@@ -10,7 +10,12 @@
 
 using namespace enginetest;
 
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+// Stand-ins of the class-lookup module's member search (delete both when that module is merged):
+// the hand-built classes declare no named members, so nothing is found, and an initialiser's
+// exception is wrapped without running the constructor.
+ObjectRef kelvraClasses_findMemberByCName(ThreadContext*, ObjectRef, const char*, const char*) { return 0; }
+ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef) { return 0; }
+
 
 namespace {
 
@@ -375,7 +380,7 @@ TEST_F(EngineTest, ReferenceArraysCheckTheirStoresAndMultiArraysNest) {
   ObjectRef stringArray = vm.arrayClassOf(string);
   ObjectRef integer = vm.makeClass(vm.wk(WK_java_lang_Object));
   vm.resolve(cls, 2, string);
-  ObjectRef intArray = EngineVm::primitiveArrays()[10];
+  ObjectRef intArray = vm.primitiveArrays()[10];
   ObjectRef intArray2 = vm.arrayClassOf(intArray);
   vm.resolve(cls, 3, intArray2);
   ObjectRef s = object(string);
@@ -424,7 +429,7 @@ TEST_F(EngineTest, ArrayStoredAsABlockTreeReadsAndWritesEveryElement) {
   const int32_t length = 5000;
   vm.ctx->gcRecord->forceTreeArrays = 1;
   vm.ctx->gcRecord->phase = GC_PHASE_STOPPED;
-  ObjectRef a = kelvraInterpreter_allocSimpleArray(vm.ctx, length, EngineVm::primitiveArrays()[10]);
+  ObjectRef a = kelvraInterpreter_allocSimpleArray(vm.ctx, length, vm.primitiveArrays()[10]);
   vm.ctx->gcRecord->forceTreeArrays = 0;
   ASSERT_NE(kelvraGC_arrayDepth(a), 0);
   ASSERT_NE(kelvraGC_addToRoots(vm.ctx, a), 0u);
@@ -547,6 +552,78 @@ TEST_F(EngineTest, FailingInitialiserWrapsExceptionsButNotErrorsAndLeavesTheClas
     EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_NoClassDefFoundError));
     EXPECT_TRUE(vm.tagsClearAboveTop());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, ExceptionsTheEngineMakesRecordTheFramesInnermostFirst) {
+  // thrower(): nop; aconst_null; athrow -> NullPointerException made at pc 2.
+  ObjectRef thrower = staticMethod(0, 0, {0x00, 0x01, 0xbf});
+  vm.resolve(cls, 2, thrower);
+  // caller(): nop nop; invokestatic thrower (at 2); return
+  ObjectRef caller = staticMethod(0, 0, {0x00, 0x00, 0xb8, 0, 2, 0xb1});
+  ObjectRef e = vm.call(caller);
+  ASSERT_NE(e, 0u);
+  ObjectRef methods = EngineVm::get(e, THROWABLE_BACKTRACE_WORD);
+  ObjectRef positions = EngineVm::get(e, THROWABLE_PC_TRACE_WORD);
+  ASSERT_NE(methods, 0u);
+  ASSERT_NE(positions, 0u);
+  ASSERT_EQ(kelvraGC_arrayLength(methods), 2);
+  EXPECT_EQ(kelvraGC_GetRefArray(methods, 0), thrower);
+  EXPECT_EQ(kelvraGC_GetRefArray(methods, 1), caller);
+  EXPECT_EQ(kelvraGC_GetArray32(positions, 0), 2);
+  EXPECT_EQ(kelvraGC_GetArray32(positions, 1), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, StackTraceReportFollowsCausesAndStopsAtACycle) {
+  ObjectRef a = kelvraClasses_newException(vm.ctx, vm.wk(WK_java_lang_IllegalArgumentException),
+                                           kelvraMisc_createJavaString(vm.ctx, "first"));
+  ASSERT_NE(kelvraGC_addToRoots(vm.ctx, a), 0u);
+  ObjectRef b = kelvraClasses_newException(vm.ctx, vm.wk(WK_java_lang_InternalError), 0);
+  ASSERT_NE(kelvraGC_addToRoots(vm.ctx, b), 0u);
+  kelvraGC_setObjectRefWord(vm.ctx, a, THROWABLE_CAUSE_WORD, b);
+  kelvraGC_setObjectRefWord(vm.ctx, b, THROWABLE_CAUSE_WORD, a);
+  const std::string ca = "C" + std::to_string(EngineVm::classOf(a));
+  const std::string cb = "C" + std::to_string(EngineVm::classOf(b));
+  const int32_t base = vm.ctx->stackTop;
+  testing::internal::CaptureStderr();
+  kelvraExceptions_printStackTrace(vm.ctx, a);
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, ca + ": first\nCaused by: " + cb + "\n\t[CIRCULAR REFERENCE:" + ca + ": first]\n");
+  EXPECT_EQ(vm.ctx->stackTop, base);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
+TEST_F(EngineTest, PendingAsynchronousInterruptIsDeliveredOnlyToInterruptibleMethods) {
+  ObjectRef aieClass = vm.makeClass(vm.wk(WK_java_lang_InterruptedException), 7, kThrowableRefs);
+  vm.setWk(WK_javax_realtime_AsynchronouslyInterruptedException, aieClass);
+  ObjectRef aie = exception(WK_javax_realtime_AsynchronouslyInterruptedException);
+  // A loop of ten taken branches in a method that is not interruptible runs to its end.
+  const Code loop = {0x10, 10, 0x3b, 0x84, 0, 0xff, 0x1a, 0x9a, 0xff, 0xfc, 0x10, 42, 0xac};
+  ObjectRef plain = staticMethod(0, 1, loop);
+  ObjectRef interruptible = vm.makeMethod(cls, kStatic | METHOD_ASYNC_INTERRUPTIBLE, 0, 1, loop);
+  vm.resolve(cls, 2, interruptible);
+  vm.resolve(cls, 3, aieClass);
+  // caller: try { return interruptible(); } catch (AIE e) { return 7; }
+  ObjectRef caller = staticMethod(0, 0, {0xb8, 0, 2, 0xac, 0x57, 0x10, 7, 0xac}, {{0, 4, 4, 3}});
+  vm.ctx->pendingInterrupt = aie;
+  ASSERT_EQ(vm.call(plain), 0u);
+  EXPECT_EQ(vm.popInt(), 42);
+  EXPECT_EQ(vm.call(interruptible), aie);
+  ASSERT_EQ(vm.call(caller), 0u);
+  EXPECT_EQ(vm.popInt(), 7);
+  // The plain-interrupt token is no asynchronous interrupt.
+  vm.ctx->pendingInterrupt = vm.vm->plainInterrupt = aie;
+  ASSERT_EQ(vm.call(interruptible), 0u);
+  EXPECT_EQ(vm.popInt(), 42);
+  vm.ctx->pendingInterrupt = 0;
+  vm.vm->plainInterrupt = 0;
 }
 
 }  // namespace

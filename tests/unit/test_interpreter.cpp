@@ -387,23 +387,6 @@ TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
   }
 }
 
-TEST_F(InterpreterTest, ClassFileCodeWithInternalOpcodesIsRefused) {
-  struct Case { Code code; int32_t expected; };
-  const Case cases[] = {
-      {{0x03, 0xac}, 0},
-      {{0x2a, 0xd7, 0xb4, 0x00, 0x01, 0xac}, 2},   // aload_0_getfield written into a class file
-      {{0x03, 0x03, 0xca}, 3},                     // breakpoint
-      {{0xc4, 0x15, 0x00, 0x01, 0xe1}, 5},         // wide iload, then a quick opcode
-      {{0xc4, 0xd0, 0x00, 0x01}, 1},               // wide before no widenable opcode
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(kelvraInterpreter_firstIllegalClassFileOpcode(c.code.data(), int32_t(c.code.size())), c.expected);
-  }
-  // A switch's operand bytes are skipped, not read as opcodes.
-  Code sw = tableSwitchAt(1);
-  EXPECT_EQ(kelvraInterpreter_firstIllegalClassFileOpcode(sw.data(), int32_t(sw.size())), 0);
-}
-
 TEST_F(InterpreterTest, BackwardBranchLoopsInBothForms) {
   // sum = 0; for (i = n; i != 0; i--) sum += i; return sum
   const Code code = {0x03, 0x3c,                    // iconst_0 istore_1

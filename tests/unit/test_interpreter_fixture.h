@@ -23,8 +23,9 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// Test stand-in (one per test executable) for the foundation's string formatter, whose runtime
-// placeholder halts: formats with the VM printf and makes a String of the bytes.
+// The tests' own string formatter (replacing the runtime's, which is weak for that): the hand-built
+// classes and members have no names, so it formats with the VM printf and the conversions below
+// and makes a String of the bytes.
 ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   char text[512];
   va_list args;
@@ -133,11 +134,9 @@ struct EngineVm {
     free(vm);
     free(ctx);
     free(stackMemory);
-    for (ObjectRef& r : kelvraInterpreter_wellKnownTable) r = 0;
-    for (ObjectRef& r : primitiveArrays()) r = 0;
   }
 
-  static ObjectRef (&primitiveArrays())[12] { return kelvraInterpreter_primitiveArrayTable; }
+  ObjectRef (&primitiveArrays())[12] { return vm->primitiveArrayClasses; }
 
   bool canariesIntact() const {
     for (int32_t i = capacity + 32; i < capacity + kCanarySlots; i++) {
@@ -174,7 +173,7 @@ struct EngineVm {
 
   // An array class whose elements are of the given class.
   ObjectRef arrayClassOf(ObjectRef element) {
-    ObjectRef a = makeClass(kelvraInterpreter_wellKnownTable[WK_java_lang_Object], 4, 2, ACC_KELVRA_ARRAY);
+    ObjectRef a = makeClass(wk(WK_java_lang_Object), 4, 2, ACC_KELVRA_ARRAY);
     kelvraGC_setObjectRefWord(ctx, a, CLASS_ELEMENT_OR_HOST, element);
     kelvraGC_setObjectRefWord(ctx, element, CLASS_ARRAY_OF_CLASS, a);
     return a;
@@ -182,30 +181,30 @@ struct EngineVm {
 
   void makeWellKnownClasses() {
     ObjectRef object = makeClass(0);
-    kelvraInterpreter_wellKnownTable[WK_java_lang_Object] = object;
+    setWk(WK_java_lang_Object, object);
     throwable = makeClass(object, 7, kThrowableRefs);
     error = makeClass(throwable, 7, kThrowableRefs);
     runtimeException = makeClass(throwable, 7, kThrowableRefs);
-    kelvraInterpreter_wellKnownTable[WK_java_lang_Throwable] = throwable;
-    kelvraInterpreter_wellKnownTable[WK_java_lang_Error] = error;
-    kelvraInterpreter_wellKnownTable[WK_java_lang_RuntimeException] = runtimeException;
+    setWk(WK_java_lang_Throwable, throwable);
+    setWk(WK_java_lang_Error, error);
+    setWk(WK_java_lang_RuntimeException, runtimeException);
     for (int32_t id : {WK_java_lang_NullPointerException, WK_java_lang_ClassCastException,
                        WK_java_lang_ArrayIndexOutOfBoundsException, WK_java_lang_NegativeArraySizeException,
                        WK_java_lang_ArithmeticException, WK_java_lang_IllegalMonitorStateException,
                        WK_java_lang_ArrayStoreException, WK_java_lang_IllegalArgumentException,
                        WK_java_lang_IndexOutOfBoundsException, WK_java_lang_ClassNotFoundException,
                        WK_java_lang_InterruptedException, WK_java_lang_StringIndexOutOfBoundsException}) {
-      kelvraInterpreter_wellKnownTable[id] = makeClass(runtimeException, 7, kThrowableRefs);
+      setWk(id, makeClass(runtimeException, 7, kThrowableRefs));
     }
     for (int32_t id : {WK_java_lang_OutOfMemoryError, WK_java_lang_StackOverflowError, WK_java_lang_InternalError,
                        WK_java_lang_IncompatibleClassChangeError, WK_java_lang_AbstractMethodError,
                        WK_java_lang_NoClassDefFoundError, WK_java_lang_ExceptionInInitializerError,
                        WK_java_lang_VerifyError, WK_java_lang_AssertionError, WK_com_vantri_kelvra_lang_DeadLockError,
                        WK_javax_realtime_IllegalAssignmentError, WK_javax_realtime_MemoryAccessError}) {
-      kelvraInterpreter_wellKnownTable[id] = makeClass(error, 7, kThrowableRefs);
+      setWk(id, makeClass(error, 7, kThrowableRefs));
     }
     ObjectRef string = makeClass(object, 4, 2, ACC_KELVRA_ARRAY);
-    kelvraInterpreter_wellKnownTable[WK_java_lang_String] = string;
+    setWk(WK_java_lang_String, string);
     // Primitive array classes by newarray type code.
     for (int32_t code = 4; code <= 11; code++) {
       ObjectRef element = makeClass(0);
@@ -213,7 +212,8 @@ struct EngineVm {
       primitiveArrays()[code] = arrayClassOf(element);
     }
   }
-  ObjectRef wk(int32_t id) const { return kelvraInterpreter_wellKnownTable[id]; }
+  ObjectRef wk(int32_t id) const { return *kelvraInterpreter_wellKnownSlot(vm, id); }
+  void setWk(int32_t id, ObjectRef cls) { *kelvraInterpreter_wellKnownSlot(vm, id) = cls; }
 
   // ---- methods ----
   // A bytecode method of `cls` with the given flags, argument words (without the receiver),

@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
@@ -13,14 +17,7 @@
 #define KELVRA_BOOT_NYI(name) kelvra_haltNotImplemented(name)
 
 // clang-format off
-// ---- execution engine: errors, objects, roots ---------------------------------------------------
-KELVRA_BOOT_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode, ObjectRef) { KELVRA_BOOT_NYI("kelvraExceptions_setError"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) { KELVRA_BOOT_NYI("kelvraExceptions_clearError"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) { KELVRA_BOOT_NYI("kelvraMisc_createJavaString"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_stackUsageString(ThreadContext*) { KELVRA_BOOT_NYI("kelvraInterpreter_stackUsageString"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_allocJavaObject"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_addToRootsIfHeap(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_addToRootsIfHeap"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext*, int32_t, ObjectRef) { KELVRA_BOOT_NYI("kelvraInterpreter_allocSimpleArrayNoThrow"); }
+// ---- JNI ----------------------------------------------------------------------------------------
 KELVRA_BOOT_WEAK ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraJNIutil_CreateLocalRef"); }
 
 // ---- lookup, loading, linking, array classes --------------------------------------------------------
@@ -48,10 +45,7 @@ KELVRA_BOOT_WEAK int32_t kelvraClasses_compareNameToClass(ThreadContext*, int32_
 KELVRA_BOOT_WEAK int32_t kelvraClasses_compareCharArrays(ThreadContext*, ObjectRef, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareCharArrays"); }
 KELVRA_BOOT_WEAK int32_t kelvraClasses_compareNameToChars(ThreadContext*, int32_t, int32_t, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareNameToChars"); }
 
-// ---- constant pool and strings ----------------------------------------------------------------------
-KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_internCString(ThreadContext*, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraCPool_internCString"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_initGlobalStrings(ThreadContext*) { KELVRA_BOOT_NYI("kelvraCPool_initGlobalStrings"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraCPool_resolveString(ThreadContext*, ObjectRef, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraCPool_resolveString"); }
+// (the constant pool and strings: kelvra_cpool*.cpp)
 // clang-format on
 
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);

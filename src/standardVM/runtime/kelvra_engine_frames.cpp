@@ -6,13 +6,11 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
-
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
+#include "kelvra_vm.h"
 
 const char kelvraInterpreter_validToken[] = "engine";
-ObjectRef kelvraInterpreter_wellKnownTable[WK_CLASS_COUNT];
 
 constexpr int32_t THREAD_ALLOC_HANDLER = 16;
 
@@ -54,8 +52,23 @@ const uint8_t* imageCode(ObjectRef method, const uint8_t** after) {
 
 }  // namespace
 
-__attribute__((weak)) ObjectRef kelvraInterpreter_wellKnownClass(ThreadContext*, int32_t id) {
-  return id >= 0 && id < WK_CLASS_COUNT ? kelvraInterpreter_wellKnownTable[id] : 0;
+namespace {
+#define KELVRA_WK_CLASS(id, name) &VmRecord::wkClass_##id,
+constexpr ObjectRef VmRecord::*kWellKnownSlots[] = {
+#include "kelvra_wellknown.def"
+};
+static_assert(sizeof(kWellKnownSlots) / sizeof(kWellKnownSlots[0]) == WK_CLASS_COUNT,
+              "one VmRecord slot per well-known class id");
+}  // namespace
+
+ObjectRef* kelvraInterpreter_wellKnownSlot(VmRecord* vm, int32_t id) { return &(vm->*kWellKnownSlots[id]); }
+
+ObjectRef kelvraInterpreter_wellKnownClass(ThreadContext* ctx, int32_t id) {
+  return *kelvraInterpreter_wellKnownSlot(ctx->vm, id);
+}
+
+ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext* ctx, int32_t typeCode) {
+  return typeCode >= TYPE_ID_BOOLEAN && typeCode <= TYPE_ID_LONG ? ctx->vm->primitiveArrayClasses[typeCode] : 0;
 }
 
 // ---- method facts ---------------------------------------------------------------------------------
@@ -304,6 +317,10 @@ ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx, int32_t extraSl
                                      int32_t((ctx->stackTop + extraSlots) * 4),
                                      int32_t(ctx->valueStackCapacity * 4), int32_t(nativeUsed),
                                      int32_t(ctx->nativeStackSize));
+}
+
+ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx) {
+  return kelvraInterpreter_stackUsageString(ctx, 0, 0);
 }
 
 ObjectRef kelvraInterpreter_currentStackUsage(ThreadContext* ctx) {

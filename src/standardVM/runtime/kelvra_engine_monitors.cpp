@@ -1,32 +1,21 @@
 // Engine monitors (refusals of the monitor service turned into Java exceptions, the monitor
 // count of interruptible methods) and class initialisation.
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_scope.h"
 #include "kelvra_vm.h"
 
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-int32_t kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef cls);
+// The verifier (not built yet).
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls);
-int32_t kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef cls, ObjectRef* superclass);
-int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls);
-int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i);
-int32_t kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* cls);
-void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef cls, int32_t state);
-void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef cls, int32_t code, ObjectRef message, int32_t unused);
-int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef cls, ObjectRef target);
-ObjectRef kelvraClasses_lookupMemberByCName(ThreadContext* ctx, int32_t kind, const char* name,
-                                            const char* descriptor, ObjectRef cls);
-int32_t kelvraClasses_isDefaultMethod(ThreadContext* ctx, ObjectRef method);
 
 constexpr int32_t CLASS_INITIALIZING_THREAD_SHIFT = 4;
 constexpr uint32_t CLASS_INITIALIZING_THREAD_MASK = 0x1FFu << CLASS_INITIALIZING_THREAD_SHIFT;
-constexpr int32_t VM_ERR_EXCEPTION_IN_INITIALIZER = 34;
 
 namespace {
 inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }

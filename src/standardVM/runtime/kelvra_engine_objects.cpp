@@ -5,23 +5,15 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-ObjectRef kelvraCPool_getClassOrThrow(ThreadContext* ctx, ObjectRef pool, int32_t index);
-int32_t kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* cls);
-int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef cls, ObjectRef target);
-ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef cls);
-void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
-void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t index, int32_t* code);
-
 constexpr int32_t THREAD_ALLOC_HANDLER = 16;
-ObjectRef kelvraInterpreter_primitiveArrayTable[12];
 
 namespace {
 
@@ -84,10 +76,6 @@ ObjectRef resolveField(ThreadContext* ctx, int32_t index, ObjectRef keep) {
 
 }  // namespace
 
-__attribute__((weak)) ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext*, int32_t typeCode) {
-  return typeCode >= 4 && typeCode <= 11 ? kelvraInterpreter_primitiveArrayTable[typeCode] : 0;
-}
-
 // ---- allocation ------------------------------------------------------------------------------------
 
 ObjectRef kelvraInterpreter_callAllocationHook(ThreadContext* ctx, ObjectRef object) {
@@ -116,7 +104,7 @@ ObjectRef kelvraInterpreter_callAllocationHook(ThreadContext* ctx, ObjectRef obj
   return result;
 }
 
-ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
+KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
   if (kelvraExceptions_hasPending(ctx)) {
     kelvraPrint_printErr(ctx, "*** internal error: kelvraInterpreter_allocJavaObject called with pending exception.\n");
   }

@@ -6,18 +6,14 @@
 #include <csetjmp>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
-
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-int32_t kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* cls);
-int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef cls, ObjectRef target);
-int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls);
 
 constexpr int32_t THROWABLE_CAUSE = 6;
 
@@ -70,10 +66,15 @@ void noteOutOfMemory(ThreadContext* ctx) {
 
 }  // namespace
 
-void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
+KELVRA_ENGINE_TEST_REPLACEABLE void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
   if (exception == 0) kelvra_halt("INTERNAL ERROR: ", "throw of a null exception\n");
   kelvraExceptions_setPending(ctx, exception);
   kelvra_find_exception_handler(ctx);
+}
+
+void kelvraExceptions_clearPendingAndThrow(ThreadContext* ctx, ObjectRef exception) {
+  kelvraExceptions_setPending(ctx, 0);
+  kelvraExceptions_throw(ctx, exception);
 }
 
 void kelvraExceptions_throwIfPending(ThreadContext* ctx) {
@@ -199,7 +200,7 @@ void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx) {
 
 // ---- recorded VM errors ---------------------------------------------------------------------------
 
-void kelvraExceptions_throwError(ThreadContext* ctx) {
+KELVRA_ENGINE_TEST_REPLACEABLE void kelvraExceptions_throwError(ThreadContext* ctx) {
   const ObjectRef exception = kelvraExceptions_errorToException(ctx);
   if (exception == 0) kelvra_halt("INTERNAL ERROR: ", "recorded VM error %d has no exception\n", ctx->errorCode);
   kelvraExceptions_throw(ctx, exception);
@@ -252,7 +253,6 @@ namespace {
   X(java_lang_IllegalMonitorStateException, kelvra_throwIllMonitorStateExcMsg,                    \
     kelvra_throwIllMonitorStateExc)                                                               \
   X(java_lang_NoClassDefFoundError, kelvra_throwNoClassDefFndErrMsg, kelvra_throwNoClassDefFndErr) \
-  X(java_lang_InternalError, kelvra_throwInternalErrMsg, kelvra_throwInternalErr)                 \
   X(java_lang_Error, kelvra_throwErrMsg, kelvra_throwErr)                                         \
   X(java_lang_IllegalArgumentException, kelvra_throwIllArgExcMsg, kelvra_throwIllArgExc)
 
@@ -263,6 +263,10 @@ KELVRA_THROWERS(KELVRA_DEFINE_THROWERS)
 #undef KELVRA_DEFINE_THROWERS
 #undef KELVRA_THROWERS
 
+KELVRA_ENGINE_TEST_REPLACEABLE void kelvra_throwInternalErrMsg(ThreadContext* ctx, ObjectRef message) {
+  throwWellKnown(ctx, WK_java_lang_InternalError, message);
+}
+void kelvra_throwInternalErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_InternalError, 0); }
 void kelvra_throwNullPtrExccmsg(ThreadContext* ctx, const char* text) {
   throwWellKnownText(ctx, WK_java_lang_NullPointerException, text);
 }

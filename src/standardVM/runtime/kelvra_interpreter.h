@@ -19,6 +19,21 @@
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
+// ---- class-loading services the engine calls (declared here until that module's header has them;
+// the engine's weak placeholders stand in for them) -----------------------------------------------
+int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+VmErrorCode kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef classRecord);
+void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                 ObjectRef message, ObjectRef exception);
+VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef element);
+void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);
+
+// Marks the few engine definitions that the constant pool's unit tests still replace with their own
+// stand-ins (weak until those stand-ins are deleted; no other definition of them exists).
+#define KELVRA_ENGINE_TEST_REPLACEABLE __attribute__((weak))
+
 // ---- frames -------------------------------------------------------------------------------------
 constexpr int32_t FRAME_CALLER_FRAME = 0;
 constexpr int32_t FRAME_PC_OR_LONGJMPBUF = 1;
@@ -54,14 +69,12 @@ enum KelvraWellKnownClassId : int32_t {
 #include "kelvra_wellknown.def"
   WK_CLASS_COUNT
 };
-// The well-known class of an id from the VM's bootstrap, 0 while not bootstrapped.
+// The VmRecord slot of the well-known class of an id (wkClass_<id>), filled by the bootstrap.
+ObjectRef* kelvraInterpreter_wellKnownSlot(VmRecord* vm, int32_t id);
+// The well-known class of an id, 0 while not bootstrapped.
 ObjectRef kelvraInterpreter_wellKnownClass(ThreadContext* ctx, int32_t id);
-// Until the bootstrap stores its classes, the engine's own table (filled by tests).
-extern ObjectRef kelvraInterpreter_wellKnownTable[WK_CLASS_COUNT];
-// The class of arrays of a primitive type by newarray type code (4-11), 0 while not bootstrapped;
-// until then from the engine's own table.
+// The class of arrays of a primitive type by newarray type code (4-11, the element's TYPE_ID_*).
 ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext* ctx, int32_t typeCode);
-extern ObjectRef kelvraInterpreter_primitiveArrayTable[12];
 
 // ---- method facts -------------------------------------------------------------------------------
 uint32_t kelvraInterpreter_methodFlags(ObjectRef method);
@@ -94,6 +107,8 @@ void kelvra_clearRefsOnExc(ThreadContext* ctx, int32_t index);
 ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx, int32_t extraSlots,
                                              int32_t extraNativeBytes);
 ObjectRef kelvraInterpreter_currentStackUsage(ThreadContext* ctx);
+// The same for 0 extra slots and bytes (the form the class bootstrap's service table takes).
+ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx);
 ObjectRef kelvraInterpreter_newStackOverflowError(ThreadContext* ctx, int32_t extraSlots);
 ObjectRef kelvraInterpreter_stackOverflowError(ThreadContext* ctx);
 [[noreturn]] void kelvra_throwStackOvrflwErr(ThreadContext* ctx);
@@ -182,10 +197,6 @@ int32_t kelvraInterpreter_isResolvedEntry(ThreadContext* ctx, ObjectRef pool, in
 // The resolved member record of a Fieldref / Methodref entry (kind 9, 10, 11 or 0 = the entry's
 // own tag); throws the resolution error.
 ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int32_t index);
-// Checks a class file's method code before it is run: an opcode that is not an instruction of a
-// class file (0xca-0xff, the internal quick opcodes among them) is refused. 0, or the position of
-// the first refused instruction + 1.
-int32_t kelvraInterpreter_firstIllegalClassFileOpcode(const uint8_t* code, int32_t length);
 
 // ---- monitors ----------------------------------------------------------------------------------------
 ObjectRef kelvraInterpreter_tryEnterMonitor(ThreadContext* ctx, ObjectRef object);

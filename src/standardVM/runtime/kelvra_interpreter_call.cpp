@@ -3,16 +3,15 @@
 #include <csetjmp>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-int32_t kelvraCPool_resolveMember(ThreadContext* ctx, int32_t kind, ObjectRef pool, int32_t index,
-                                  int32_t raw, ObjectRef* record);
-int32_t kelvraCPool_getTag(ThreadContext* ctx, ObjectRef pool, int32_t index);
+// The method-handle support (not built yet).
 ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef caller, ObjectRef target,
                                               int32_t index, ObjectRef* appendix);
 ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef caller, int32_t index,
@@ -313,7 +312,7 @@ void kelvraInterpreter_executeWithHandler(ThreadContext* ctx, int32_t frame) {
   ctx->handlerChain = record.next;
 }
 
-void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
+KELVRA_ENGINE_TEST_REPLACEABLE void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
   const int32_t argumentBase = ctx->stackTop - kelvraInterpreter_argumentSlots(method);
   const int32_t savedPc = ctx->pc;
   const int32_t savedHandler = ctx->activationHasHandler;

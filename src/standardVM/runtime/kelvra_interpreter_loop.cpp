@@ -7,14 +7,12 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
-
-void kelvraCPool_push(ThreadContext* ctx, ObjectRef pool, int32_t index);
-ObjectRef kelvraCPool_getClassOrThrow(ThreadContext* ctx, ObjectRef pool, int32_t index);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 // The opcodes in table order, 0x00 to 0xe1: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
@@ -895,39 +893,4 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
       runHandlers<ArrayCode>(ctx, opcode);
     }
   }
-}
-
-int32_t kelvraInterpreter_firstIllegalClassFileOpcode(const uint8_t* code, int32_t length) {
-  int32_t pc = 0;
-  while (pc < length) {
-    const uint8_t op = code[pc];
-    if (op >= 0xca) return pc + 1;
-    int32_t size = kelvraImage_fixedInstructionLength(op);
-    if (size == 0) {
-      const int32_t aligned = (pc + 4) & ~3;
-      auto s4 = [&](int32_t at) -> int64_t {
-        if (at < 0 || at + 4 > length) return -1;
-        return int32_t((uint32_t(code[at]) << 24) | (uint32_t(code[at + 1]) << 16) |
-                       (uint32_t(code[at + 2]) << 8) | code[at + 3]);
-      };
-      if (op == 0xaa) {
-        const int64_t low = s4(aligned + 4), high = s4(aligned + 8);
-        if (aligned + 12 > length || high < low) return pc + 1;
-        size = int32_t(aligned - pc + 12 + 4 * (high - low + 1));
-      } else if (op == 0xab) {
-        const int64_t pairs = s4(aligned + 4);
-        if (aligned + 8 > length || pairs < 0) return pc + 1;
-        size = int32_t(aligned - pc + 8 + 8 * pairs);
-      } else {   // wide
-        if (pc + 1 >= length) return pc + 1;
-        const uint8_t widened = code[pc + 1];
-        const bool known = (widened >= 0x15 && widened <= 0x19) || (widened >= 0x36 && widened <= 0x3a) ||
-                           widened == 0x84 || widened == 0xa9;
-        if (!known) return pc + 1;
-        size = widened == 0x84 ? 6 : 4;
-      }
-    }
-    pc += size;
-  }
-  return 0;
 }

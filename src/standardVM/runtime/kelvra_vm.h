@@ -187,6 +187,7 @@ struct VmRecord {
   ObjectRef systemClassLoader;
   ObjectRef nameSet;                    // the set of interned byte[] names (a permanent root)
   ObjectRef namePoolGroups;             // int[] of name-pool group offsets (a permanent root)
+  ObjectRef globalStringSlots;          // String[] of the global constant-string table (a root)
   // ---- end class-table words ----
 
   // ---- global references (JNI) ----
