@@ -116,8 +116,8 @@ class NativeBind : public ::testing::Test {
     return nativeLibrary;
   }
 
-  // Loads a library expecting a throw: the exception's message, or "<kind> n" for an exception
-  // without one; "<returned>" when the load did not throw.
+  // Loads a library expecting a throw: the exception's message, or "<no message>"; "<returned>"
+  // when the load did not throw.
   std::string loadFails(ObjectRef name, ObjectRef loader = 0) {
     const int32_t top = v.ctx->stackTop;
     kelvraExceptions_setPending(v.ctx, 0);
@@ -126,7 +126,7 @@ class NativeBind : public ::testing::Test {
     EXPECT_EQ(v.ctx->state, THREAD_IN_VM);
     v.ctx->stackTop = top;   // the unwinding of a real caller cuts the stacks back
     kelvraExceptions_setPending(v.ctx, 0);
-    if (kelvraGC_getObjectWord(lastThrown, EXC_MESSAGE) == 0) return "<kind> " + std::to_string(kindOf(lastThrown));
+    if (kelvraGC_getObjectWord(lastThrown, EXC_MESSAGE) == 0) return "<no message>";
     return messageOf(lastThrown);
   }
   ObjectRef lastThrown = 0;
@@ -349,7 +349,7 @@ TEST_F(NativeBind, MissingSymbolGivesUnsatisfiedLinkErrorAndALaterLibraryBindsIt
   v.pushRef(self);
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
-  EXPECT_EQ(kindOf(e), uint32_t(NATIVE_ERR_UNSATISFIED_LINK));
+  EXPECT_EQ(kindOf(e), v.unsatisfiedLinkClass);
   EXPECT_EQ(messageOf(e), "for fx/Natives.held()D: library symbol not found");
   EXPECT_EQ(kelvraExceptions_getPending(v.ctx), e);
   EXPECT_EQ(kelvraNativeCall_stackEntry(m), nullptr);   // still unbound
@@ -383,10 +383,10 @@ TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
   v.push(2);
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
-  EXPECT_EQ(kindOf(e), uint32_t(NATIVE_ERR_UNSATISFIED_LINK));
+  EXPECT_EQ(kindOf(e), v.unsatisfiedLinkClass);
   EXPECT_EQ(messageOf(e), "Can not perform a call to method fx/Natives.add(II)I within a dynamic library");
   ASSERT_NE(causeOf(e), 0u);
-  EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_METHOD));
+  EXPECT_EQ(kindOf(causeOf(e)), v.vm->wkClass_java_lang_NoSuchMethodError);
   EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary.getNativeLibrary");
 
   vm->wkMethod_LoadLibrary_getNativeLibrary = getNativeLibrary;
@@ -395,7 +395,7 @@ TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
   kelvraExceptions_setPending(v.ctx, 0);
   e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
-  EXPECT_EQ(kindOf(causeOf(e)), uint32_t(NATIVE_ERR_NO_SUCH_FIELD));
+  EXPECT_EQ(kindOf(causeOf(e)), v.vm->wkClass_java_lang_NoSuchFieldError);
   EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary$NativeLibrary.handle/callDataList");
   vm->wkField_NativeLibrary_callDataList = callDataList;
 }
@@ -522,10 +522,10 @@ TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
 
   // An exception JNI_OnLoad leaves pending is thrown.
   setOnLoadVersion(0x00010006);
-  gOnLoadThrows = newThrowable(ctx, 77, 0, 0);
+  gOnLoadThrows = v.throwable();
   kelvraGC_saveLocal(ctx, gOnLoadThrows);
   setOnLoadHook(&throwInOnLoad);
-  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)), "<kind> 77");
+  EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)), "<no message>");
   EXPECT_EQ(lastThrown, gOnLoadThrows);
 }
 

@@ -233,7 +233,7 @@ TEST_F(NativeCall, ReferenceResultComesBackTaggedAndNullAsZero) {
 TEST_F(NativeCall, ExceptionLeftPendingIsReturnedAtTheInvokePosition) {
   ThreadContext* ctx = v.ctx;
   ObjectRef m = bound("touch", "(Ljava/lang/String;)V");
-  gThrowFromNative = newThrowable(ctx, 99, 0, 0);
+  gThrowFromNative = v.throwable();
   kelvraGC_saveLocal(ctx, gThrowFromNative);
   // A calling interpreter frame: its slot 1 receives the call position.
   const int32_t frame = ctx->stackTop;
@@ -274,7 +274,7 @@ TEST_F(NativeCall, RegisterEntryReturnsTheResultOrThrowsThePendingException) {
   ObjectRef s = bound("touch", "(Ljava/lang/String;)V");
   const NativeBindingRecord* t = generated("touch", "(Ljava/lang/String;)V");
   auto touch = reinterpret_cast<void (*)(ThreadContext*, ObjectRef, ObjectRef)>(t->registerEntry);
-  gThrowFromNative = newThrowable(ctx, 98, 0, 0);
+  gThrowFromNative = v.throwable();
   kelvraGC_saveLocal(ctx, gThrowFromNative);
   ctx->calleeMethod = int32_t(s);
   const int32_t entryTop = ctx->stackTop;

@@ -4,8 +4,9 @@
 // lock, reflection), used for as long as those modules have only placeholders. Throws go through
 // the engine's unwinding to a catch-all handler record (catchJava).
 //
-// Exceptions made here are plain objects: word 3 the error code (or the exception class), word 4
-// the message (a byte[] of its text), word 6 the cause.
+// Exceptions are instances of small test classes (newThrowableClass) made by the exception
+// module; word 4 holds the message (a byte[] of its text while Java strings are stood in for),
+// word 6 the cause.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,14 +30,10 @@
 
 namespace nativetest {
 
-constexpr int32_t EXC_KIND = 3;
 constexpr int32_t EXC_MESSAGE = 4;
 constexpr int32_t EXC_CAUSE = 6;
 
 struct Stand {
-  ObjectRef pending = 0;
-  VmErrorCode errorCode = 0;
-  ObjectRef errorMessage = 0;
   int32_t classLockDepth = 0;
   int32_t classLockEntries = 0;
   int32_t libraryQueries = 0;
@@ -62,18 +59,15 @@ inline ObjectRef charsOf(ThreadContext* ctx, const std::string& s) {
   for (size_t i = 0; i < s.size(); i++) kelvraGC_SetArray16(a, int32_t(i), uint8_t(s[i]));
   return a;
 }
-inline ObjectRef newThrowable(ThreadContext* ctx, uint32_t kind, ObjectRef message, ObjectRef cause) {
-  kelvraGC_saveLocal(ctx, message);
-  kelvraGC_saveLocal(ctx, cause);
-  ObjectRef e = kelvraGC_allocObject(ctx, (1u << EXC_MESSAGE) | (1u << EXC_CAUSE), 8);
-  kelvraGC_releaseLocal(ctx);
-  kelvraGC_releaseLocal(ctx);
-  *kelvraGC_objectWordAddress(e, EXC_KIND) = kind;
-  kelvraGC_setObjectRefWord(ctx, e, EXC_MESSAGE, message);
-  kelvraGC_setObjectRefWord(ctx, e, EXC_CAUSE, cause);
-  return e;
+// A class record that the allocator can instantiate as a Throwable: 8 words, references in
+// words 3-6 (backtrace, detailMessage, pcTrace, cause).
+inline ObjectRef newThrowableClass(ThreadContext* ctx) {
+  ObjectRef cls = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+  *kelvraGC_objectWordAddress(cls, CLASS_LAYOUT) = 8;
+  *kelvraGC_objectWordAddress(cls, CLASS_REFS) = (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6);
+  return cls;
 }
-inline uint32_t kindOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_KIND); }
+inline ObjectRef kindOf(ObjectRef e) { return kelvraGC_getObjectWord(e, OBJ_CLASS_WORD); }
 inline std::string messageOf(ObjectRef e) { return text(kelvraGC_getObjectWord(e, EXC_MESSAGE)); }
 inline ObjectRef causeOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_CAUSE); }
 
@@ -104,6 +98,9 @@ struct NativeVm : classestest::ClassesVm {
   classestest::ImageClass natives;
   ObjectRef unsatisfiedLinkClass = 0;
   ObjectRef illegalMonitorClass = 0;
+  ObjectRef testThrowableClass = 0;
+  // An exception of the test's own class, as a native would raise.
+  ObjectRef throwable() { return kelvraClasses_newException(ctx, testThrowableClass, 0); }
 
   void setUp() {
     // The registry of tracked allocations (once per process; it outlives the tests).
@@ -126,12 +123,18 @@ struct NativeVm : classestest::ClassesVm {
     natives = classestest::readImageClass(*this, classNumber("fx/Natives"));
     ASSERT_NE(natives.cls, 0u);
     kelvraGC_saveLocal(ctx, natives.cls);   // keeps the class and its methods
-    unsatisfiedLinkClass = kelvraGC_allocObject(ctx, 0, 4);
-    kelvraGC_saveLocal(ctx, unsatisfiedLinkClass);
-    illegalMonitorClass = kelvraGC_allocObject(ctx, 0, 4);
-    kelvraGC_saveLocal(ctx, illegalMonitorClass);
-    kelvraInterpreter_wellKnownTable[WK_java_lang_UnsatisfiedLinkError] = unsatisfiedLinkClass;
-    kelvraInterpreter_wellKnownTable[WK_java_lang_IllegalMonitorStateException] = illegalMonitorClass;
+    // The exception classes the calls throw, and one for exceptions natives raise.
+    ObjectRef* classes[] = {&vm->wkClass_java_lang_UnsatisfiedLinkError,
+                            &vm->wkClass_java_lang_IllegalMonitorStateException,
+                            &vm->wkClass_java_lang_NoSuchFieldError, &vm->wkClass_java_lang_NoSuchMethodError,
+                            &vm->wkClass_java_lang_StackOverflowError, &vm->wkClass_java_lang_InternalError,
+                            &testThrowableClass};
+    for (ObjectRef* slot : classes) {
+      *slot = newThrowableClass(ctx);
+      kelvraGC_saveLocal(ctx, *slot);
+    }
+    unsatisfiedLinkClass = vm->wkClass_java_lang_UnsatisfiedLinkError;
+    illegalMonitorClass = vm->wkClass_java_lang_IllegalMonitorStateException;
     // LoadLibrary's members: getNativeLibrary (answered by the stand-in of the static call) and
     // NativeLibrary's handle (words 4-5) and callDataList (words 7-8).
     vm->wkMethod_LoadLibrary_getNativeLibrary = natives.methods[0];
@@ -203,31 +206,6 @@ struct NativeVm : classestest::ClassesVm {
 // ---- stand-ins for services of modules not built yet ----------------------------------------------
 using nativetest::gStand;
 
-TEST_WEAK ObjectRef kelvraExceptions_getPending(ThreadContext*) { return gStand.pending; }
-TEST_WEAK void kelvraExceptions_setPending(ThreadContext*, ObjectRef e) { gStand.pending = e; }
-TEST_WEAK int32_t kelvraExceptions_hasPending(ThreadContext*) { return gStand.pending != 0; }
-TEST_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
-  gStand.errorCode = code;
-  gStand.errorMessage = message;
-  if (code == 0) gStand.pending = 0;
-  return code;
-}
-TEST_WEAK VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* message) {
-  return kelvraExceptions_setError(ctx, code, nativetest::bytesOf(ctx, message));
-}
-TEST_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) { return kelvraExceptions_setError(ctx, 0, 0); }
-TEST_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
-  ObjectRef e = gStand.errorCode == 17 ? gStand.pending
-                                       : nativetest::newThrowable(ctx, uint32_t(gStand.errorCode), gStand.errorMessage,
-                                                                  gStand.pending);
-  gStand.errorCode = 0;
-  gStand.errorMessage = 0;
-  gStand.pending = 0;
-  return e;
-}
-TEST_WEAK ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message) {
-  return nativetest::newThrowable(ctx, cls, message, 0);
-}
 TEST_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef) {
   return kelvraGC_allocObject(ctx, 0, 4);
 }
@@ -266,13 +244,6 @@ TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* 
   kelvraPrint_vsnprint(ctx, buffer, sizeof buffer, format, args);
   va_end(args);
   return nativetest::bytesOf(ctx, buffer);
-}
-TEST_WEAK char* kelvraMisc_charArrayToUTF8(ThreadContext*, ObjectRef chars, char* buffer, int32_t size) {
-  const int32_t n = kelvraGC_arrayLength(chars);
-  int32_t i = 0;
-  for (; i < n && i < size - 1; i++) buffer[i] = char(kelvraGC_GetArray16(chars, i));
-  buffer[i] = 0;
-  return i == n ? buffer : nullptr;
 }
 TEST_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* ctx, ObjectRef object) {
   if (object == 0) return 0;

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 
+#include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_image.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_types.h"
 
 // ---- TXRFrame -----------------------------------------------------------------------------------
@@ -127,15 +129,10 @@ static_assert(sizeof(ModuleNativeBinding) == 24 && sizeof(ModuleNativeClass) == 
               "module native table layout");
 
 // ---- services of other modules this module calls (declared here until their headers have them) ----
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
 ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);
 void kelvraClasses_exitClassLock(ThreadContext* ctx);
 int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-char* kelvraMisc_charArrayToUTF8(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
 ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
 bool kelvraJNIutil_IsSupportedVersion(int32_t version);

@@ -67,13 +67,13 @@ bool nativeStackExhausted(ThreadContext* ctx) {
 // anything else the cause of "Can not perform a call to method %Q within a dynamic library".
 ObjectRef bindingFailure(ThreadContext* ctx, ObjectRef method, VmErrorCode code) {
   if (code == NATIVE_ERR_UNSATISFIED_LINK) return kelvraExceptions_errorToException(ctx);
-  ObjectRef cause = kelvraExceptions_errorToException(ctx);
+  ObjectRef cause = kelvraExceptions_errorToException(ctx);   // clears the record and the pending one
   kelvraGC_saveLocal(ctx, cause);
-  if (cause != 0) kelvraExceptions_setPending(ctx, cause);
   ObjectRef message = kelvraMisc_createJavaString(ctx, "Can not perform a call to method %Q within a dynamic library",
                                                   method);
   kelvraExceptions_setError(ctx, NATIVE_ERR_UNSATISFIED_LINK, message);
-  ObjectRef error = kelvraExceptions_errorToException(ctx);   // the pending cause becomes its cause
+  ObjectRef error = kelvraExceptions_errorToException(ctx);
+  if (error != 0 && cause != 0) kelvraGC_setObjectRefWord(ctx, error, THROWABLE_CAUSE_WORD, cause);
   kelvraGC_releaseLocal(ctx);
   return error;
 }

@@ -7,27 +7,6 @@
 
 #define KELVRA_NATIVE_WEAK __attribute__((weak))
 
-KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_getPending(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraExceptions_getPending");
-}
-KELVRA_NATIVE_WEAK void kelvraExceptions_setPending(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraExceptions_setPending");
-}
-KELVRA_NATIVE_WEAK int32_t kelvraExceptions_hasPending(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraExceptions_hasPending");
-}
-KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraExceptions_setError");
-}
-KELVRA_NATIVE_WEAK ObjectRef kelvraExceptions_errorToException(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraExceptions_errorToException");
-}
-KELVRA_NATIVE_WEAK VmErrorCode kelvraExceptions_clearError(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraExceptions_clearError");
-}
-KELVRA_NATIVE_WEAK ObjectRef kelvraClasses_newException(ThreadContext*, ObjectRef, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraClasses_newException");
-}
 KELVRA_NATIVE_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraReflect_newMethodObject");
 }
@@ -45,9 +24,6 @@ KELVRA_NATIVE_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext*, Obje
 }
 KELVRA_NATIVE_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) {
   kelvra_haltNotImplemented("kelvraMisc_createJavaString");
-}
-KELVRA_NATIVE_WEAK char* kelvraMisc_charArrayToUTF8(ThreadContext*, ObjectRef, char*, int32_t) {
-  kelvra_haltNotImplemented("kelvraMisc_charArrayToUTF8");
 }
 KELVRA_NATIVE_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraJNIutil_CreateLocalRefNonCounting");
