@@ -509,6 +509,48 @@ TEST_F(JniRefs, ThrowOccurredCheckDescribeAndClear) {
   EXPECT_EQ(w.described, 1);
 }
 
+// ---- utility services ------------------------------------------------------------------------------
+
+TEST_F(JniRefs, Utf8LengthCountsOneTwoOrThreeBytesPerCharInBothArrayShapes) {
+  struct Case {
+    std::vector<uint16_t> chars;
+    int32_t bytes;
+  };
+  const Case cases[] = {{{}, 0},       {{'A'}, 1},    {{0}, 2},          {{0x7F}, 1},  {{0x80}, 2},
+                        {{0x7FF}, 2},  {{0x800}, 3},  {{0xFFFF}, 3},     {{0, 'A', 0x80, 0x800}, 8}};
+  for (int32_t tree = 0; tree <= 1; tree++) {
+    heap.gc->forceTreeArrays = tree;
+    for (const Case& c : cases) {
+      ObjectRef a = 0;
+      inVm([&] { a = kelvraGC_allocArray16(ctx, static_cast<int32_t>(c.chars.size()) + (tree ? 40 : 0)); });
+      ASSERT_NE(a, 0u);
+      if (tree) {
+        ASSERT_NE(kelvraGC_arrayDepth(a), 0);
+      } else {
+        ASSERT_EQ(kelvraGC_arrayDepth(a), 0);
+      }
+      const int32_t n = kelvraGC_arrayLength(a);
+      for (int32_t i = 0; i < n; i++) kelvraGC_SetArray16(a, i, i < int32_t(c.chars.size()) ? c.chars[i] : 'x');
+      int32_t length = 0;
+      inVm([&] { length = kelvraJNI_utf8Length(ctx, a); });
+      EXPECT_EQ(length, c.bytes + (n - int32_t(c.chars.size()))) << "tree " << tree << " bytes " << c.bytes;
+    }
+  }
+  heap.gc->forceTreeArrays = 0;
+}
+
+TEST_F(JniRefs, EnsureNativeStackRefusesWhatDoesNotRemain) {
+  char here = 0;
+  ctx->nativeStackLimit = &here - 256 * 1024;   // far more stack than asked for
+  EXPECT_EQ(kelvraJNIutil_EnsureNativeStack(ctx, 4096), 0);
+  EXPECT_EQ(w.pending, 0u);
+  EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
+  ctx->nativeStackLimit = &here - 64;   // less than the request
+  EXPECT_EQ(kelvraJNIutil_EnsureNativeStack(ctx, 8192), 1);
+  EXPECT_EQ(pendingClass(), wk(JNI_WK_STACK_OVERFLOW_ERROR));
+  EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
+}
+
 // ---- -Xcheck:jni ----------------------------------------------------------------------------------------
 
 TEST_F(JniRefs, UncheckedCallsWithAnExceptionPendingProceed) {
