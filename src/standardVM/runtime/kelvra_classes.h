@@ -299,3 +299,73 @@ int32_t kelvraClasses_typeCode(int32_t c);
 // ---- the Java-aware conversions of the VM printf (kelvra_print_java.cpp) ------------------------
 // Installs %C %J %M %Q %N %U %V into the printf engine (called once at VM start-up).
 void kelvraClasses_installPrintConversions();
+
+// ---- Class reader, member readers and instance layout, method tables --------------------------
+
+
+
+
+// ---- Lookup by name, class loading and states, linking, array classes, subtype and access tests
+
+
+
+
+// ---- Class data accessors, strings from names, exception objects ------------------------------
+// (kelvra_classes_data.cpp)
+
+// Exception object of class cls (null: InternalError naming the fault) with the message; no
+// constructor runs, the stack trace is filled in. Falls back to the preallocated OutOfMemoryError.
+ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+// Runs the method with its arguments already pushed. -> 17 when an exception is pending after, else 0.
+VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls);
+// The immortal memory area when strictRTSJ is set, else 0 (the heap).
+ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
+// Class word := cls (when not 0, write barrier); low byte of word 2 := the area's slot number.
+void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
+
+// Instance words.
+uint32_t* kelvraClasses_fieldAddress(ThreadContext* ctx, ObjectRef object, ObjectRef field);
+void kelvraClasses_copyFieldWord(ThreadContext* ctx, ObjectRef destination, ObjectRef source, int32_t k);
+void kelvraClasses_copyFieldDoubleWord(ThreadContext* ctx, ObjectRef destination, ObjectRef source,
+                                       int32_t k);
+void kelvraClasses_copyFieldRef(ThreadContext* ctx, ObjectRef destination, ObjectRef source, int32_t k);
+
+// Packed u16 lists and the tables of records.
+int32_t kelvraClasses_packedListLength(ThreadContext* ctx, ObjectRef record, int32_t word);
+int32_t kelvraClasses_packedListElement(ThreadContext* ctx, ObjectRef record, int32_t word, int32_t i);
+int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls);
+int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i);
+int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method);
+int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i);
+// The exception table: its entry count, and a position for kelvraClasses_exceptionTableEntry.
+int32_t kelvraClasses_exceptionTableLength(ThreadContext* ctx, ObjectRef method, int32_t* position);
+void kelvraClasses_exceptionTableEntry(ThreadContext* ctx, ObjectRef method, int32_t* position,
+                                       int32_t* startPc, int32_t* endPc, int32_t* handlerPc,
+                                       int32_t* catchType);
+// -1 for native methods, bound register entries and methods without code.
+int32_t kelvraClasses_codeLength(ThreadContext* ctx, ObjectRef method);
+// The local-variable table: entry count (five values each) and the values in order.
+int32_t kelvraClasses_localVariableCount(ThreadContext* ctx, ObjectRef method, int32_t* position);
+int32_t kelvraClasses_nextLocalVariableValue(ThreadContext* ctx, ObjectRef method, int32_t* position);
+
+// Names and strings. A name is (holder, index) or, with holder 0 and index -1, the text.
+ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text);
+ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
+                                          int32_t index, const char* text, int32_t start,
+                                          int32_t count);
+ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index,
+                                          const char* text, int32_t start, int32_t count);
+ObjectRef kelvraClasses_getClassNameString(ThreadContext* ctx, ObjectRef cls);
+ObjectRef kelvraClasses_concatStrings(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+ObjectRef kelvraClasses_memberErrorMessage(ThreadContext* ctx, ObjectRef cls, const char* name,
+                                           const char* descriptor);
+
+
+
+
+// ---- Class tables at start-up, bootstrap of the well-known classes, system packages -----------
+
+
+
+

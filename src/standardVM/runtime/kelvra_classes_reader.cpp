@@ -14,18 +14,7 @@ VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, Obje
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
-// Weak placeholders for the error record of the execution engine and the Java strings from native
-// text, until their modules replace them.
-__attribute__((weak)) VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraExceptions_setError");
-}
-__attribute__((weak)) ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) {
-  kelvra_haltNotImplemented("kelvraMisc_createJavaString");
-}
-
 namespace {
-
-constexpr VmErrorCode VM_ERR_CLASS_FORMAT = 22;
 
 inline int32_t* word(ObjectRef reader, int32_t n) {
   return reinterpret_cast<int32_t*>(kelvraGC_words(reader)) + n;

@@ -1,10 +1,92 @@
-// VM error codes, pending exceptions and the throw family. (Declarations the VM lifecycle calls;
-// the execution engine completes this header.)
+// VM error codes, the error a thread records, pending exceptions, and the throw family.
+//
+// A runtime function that fails records a VmErrorCode in its thread (with an optional message) and
+// returns it; the caller turns the recorded error into a Java exception and throws it. The pending
+// exception of a thread is word 3 of its java.lang.Thread object, the recorded Java message word 6.
 #pragma once
 
 #include <cstdint>
 
 #include "kelvra_types.h"
 
-// The text of a VM error code ("unknown" above 64).
+// ---- the code table -------------------------------------------------------------------------------
+constexpr VmErrorCode VM_ERR_NONE = 0;
+constexpr VmErrorCode VM_ERR_UNKNOWN = 1;
+constexpr VmErrorCode VM_ERR_INVALID_ARGUMENT = 6;
+constexpr VmErrorCode VM_ERR_INIT_CLASSES = 8;
+constexpr VmErrorCode VM_ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode VM_ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode VM_ERR_ILLEGAL_ACCESS = 21;
+constexpr VmErrorCode VM_ERR_CLASS_FORMAT = 22;
+constexpr VmErrorCode VM_ERR_UNSUPPORTED_VERSION = 23;
+constexpr VmErrorCode VM_ERR_NO_CLASS_DEF_FOUND = 24;
+constexpr VmErrorCode VM_ERR_SUPER_CLASS_ERROR = 25;
+constexpr VmErrorCode VM_ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode VM_ERR_WRONG_NAME = 27;
+constexpr VmErrorCode VM_ERR_CLASS_CIRCULARITY = 28;
+constexpr VmErrorCode VM_ERR_EXCEPTION_IN_INITIALIZER = 34;
+constexpr VmErrorCode VM_ERR_NO_SUCH_FIELD = 37;
+constexpr VmErrorCode VM_ERR_NO_SUCH_METHOD = 38;
+constexpr VmErrorCode VM_ERR_UNSATISFIED_LINK = 39;
+constexpr VmErrorCode VM_ERR_ENTER_MONITOR = 62;
+constexpr VmErrorCode VM_ERR_EXIT_MONITOR = 63;
+constexpr VmErrorCode VM_ERR_LAST = 64;
+
+// Words of the objects the error record uses.
+constexpr int32_t THREAD_PENDING_EXCEPTION_WORD = 3;   // java/lang/Thread.pendingException
+constexpr int32_t THREAD_ERROR_MESSAGE_WORD = 6;       // java/lang/Thread.detailErrorMsg
+constexpr int32_t THROWABLE_BACKTRACE_WORD = 3;        // Object[] of MethodRecords
+constexpr int32_t THROWABLE_DETAIL_MESSAGE_WORD = 4;
+constexpr int32_t THROWABLE_PC_TRACE_WORD = 5;         // int[] of bytecode positions
+constexpr int32_t THROWABLE_CAUSE_WORD = 6;
+
+// The text of a code ("unknown" above 64).
 const char* kelvraExceptions_errorName(VmErrorCode code);
+// The well-known exception class a code maps to (InternalError for every code without a class of
+// its own, also above 64); 0 for codes 0 and 17 and while the class slot is still empty.
+ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code);
+
+// ---- the recorded error ---------------------------------------------------------------------------
+// Records the code and, once the thread has its collector record and Thread object, the Java
+// message; code 0 also clears the message, the text and the pending exception. -> the code.
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
+// Keeps the text as the error text and, once the thread has its Thread object, records a Java copy
+// of it as the message. -> the code.
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
+// setError with code 0. -> 0.
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
+// The recorded Java message (0 when none or while the thread has no Thread object).
+ObjectRef kelvraExceptions_errorMessage(ThreadContext* ctx);
+// A new exception of the code's class with the recorded Java message; 0 for codes 0 and 17 and
+// while the class is not known.
+ObjectRef kelvraExceptions_newErrorException(ThreadContext* ctx, VmErrorCode code);
+// The exception to throw for the recorded error: the pending exception for code 17, otherwise a new
+// exception of the code's class whose cause is the exception pending now. The error and the pending
+// exception are cleared. 0 when no exception could be made.
+ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx);
+
+// ---- the pending exception ------------------------------------------------------------------------
+void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception);
+ObjectRef kelvraExceptions_getPending(ThreadContext* ctx);
+int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
+
+// ---- stack traces and reports (the execution engine) ----------------------------------------------
+// Records the frames of `frames` in the throwable (word 3 methods, word 5 positions); allocation
+// uses ctx.
+void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames, ObjectRef throwable);
+void kelvraExceptions_printStackTrace(ThreadContext* ctx, ObjectRef throwable);
+void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
+
+// ---- throwing (the execution engine; none of these returns) ---------------------------------------
+[[noreturn]] void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception);
+[[noreturn]] void kelvraExceptions_throwError(ThreadContext* ctx);
+[[noreturn]] void kelvraExceptions_clearPendingAndThrow(ThreadContext* ctx, ObjectRef exception);
+[[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+[[noreturn]] void kelvra_throw_class_cause(ThreadContext* ctx, ObjectRef cls, ObjectRef message,
+                                           ObjectRef cause);
+[[noreturn]] void kelvra_throwInternalErrMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwNullPtrExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwInternalErrcmsg(ThreadContext* ctx, const char* text);
+[[noreturn]] void kelvra_throwIllArgExccmsg(ThreadContext* ctx, const char* text);
+[[noreturn]] void kelvra_throwNullPtrExccmsg(ThreadContext* ctx, const char* text);
+[[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);

@@ -26,3 +26,30 @@ int64_t kelvraMisc_clockMillis(int32_t clockId);
 void kelvraMisc_leaveVM(ThreadContext* ctx);
 // Re-enters the VM (state 2 -> 0); when the CPU was taken meanwhile, waits for it again.
 void kelvraMisc_enterVM(ThreadContext* ctx);
+
+// ---- Java strings from native text (kelvra_misc_string.cpp) ---------------------------------------
+// A new java.lang.String formatted from `format`: the platform's conversions for numbers (d i u x X o
+// c with an optional l or ll for 64 bits, e f g E G, p), %s a zero-terminated byte string, %% a
+// percent sign, and the Java-aware %C class (dotted), %J string, %M member with dotted descriptor,
+// %N member name, %Q qualified member, %U name pair (holder, index). 0 before java/lang/String is
+// known or when an allocation fails.
+ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
+// The zero-terminated modified UTF-8 text as a new String; null gives "null".
+ObjectRef kelvraMisc_CStringToJavaString(ThreadContext* ctx, const char* text);
+// The string's characters as modified UTF-8 and a zero into buffer[size]; null when they do not fit.
+char* kelvraMisc_charArrayToUTF8(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
+// The low byte of each character, at most size - 1, then a zero; 1 when the whole string fit. A
+// null string stores as much of "<null>" as fits.
+int32_t kelvraMisc_charArrayToCString(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
+// Appends to a 16-bit buffer with `*used` characters used; each returns the buffer (a new, larger
+// one when it had to grow, which also replaces the old buffer's local root) or 0 when it could not
+// grow. The buffer is registered as a local root by the caller.
+ObjectRef kelvraMisc_ensureCharCapacity(ThreadContext* ctx, ObjectRef buffer, int32_t used, int32_t extra);
+ObjectRef kelvraMisc_appendCString(ThreadContext* ctx, ObjectRef buffer, int32_t* used, const char* text);
+ObjectRef kelvraMisc_appendChar(ThreadContext* ctx, ObjectRef buffer, int32_t* used, int32_t byte);
+ObjectRef kelvraMisc_appendChars(ThreadContext* ctx, ObjectRef buffer, int32_t* used, ObjectRef string);
+ObjectRef kelvraMisc_appendName(ThreadContext* ctx, ObjectRef buffer, int32_t* used, ObjectRef holder,
+                                int32_t index);
+ObjectRef kelvraMisc_appendDottedName(ThreadContext* ctx, ObjectRef buffer, int32_t* used,
+                                      ObjectRef holder, int32_t index);
+// ---- end of the Java strings from native text ------------------------------------------------------

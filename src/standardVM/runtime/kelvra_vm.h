@@ -98,6 +98,16 @@ struct VmRecord {
   const void* invokeInterface;          // JNIInvokeInterface_ (eight slots in the arena)
 
   // ---- well-known classes, members and preallocated objects (class bootstrap) ----
+  // One slot per entry of kelvra_wellknown.def: wkClass_<id> (classes and array classes),
+  // wkField_<id> (FieldRecords), wkMethod_<id> (MethodRecords); 0 until the bootstrap fills it.
+#define KELVRA_WK_CLASS(id, name) ObjectRef wkClass_##id;
+#define KELVRA_WK_ARRAY_CLASS(id, elementClassId) ObjectRef wkClass_##id;
+#define KELVRA_WK_FIELD(classId, id, name, desc, word) ObjectRef wkField_##id;
+#define KELVRA_WK_METHOD(classId, id, name, desc) ObjectRef wkMethod_##id;
+#include "kelvra_wellknown.def"
+  // The signature-polymorphic methods of java/lang/invoke/MethodHandle, in the order invoke,
+  // invokeBasic, invokeExact, linkToInterface, linkToSpecial, linkToStatic, linkToVirtual.
+  ObjectRef polymorphicMethods[7];
   // ---- end well-known words ----
 
   VmArena arena;
@@ -154,6 +164,9 @@ struct VmRecord {
   ObjectRef systemClassLoader;
   ObjectRef nameSet;                    // the set of interned byte[] names (a permanent root)
   ObjectRef namePoolGroups;             // int[] of name-pool group offsets (a permanent root)
+  ObjectRef internedStrings;            // the VM's interned-string set (a permanent root)
+  int32_t vmInternsStrings;             // 1 while the VM interns into its own set
+  ObjectRef globalStringSlots;          // String[] of the global constant-string table (a root)
   // ---- end class-table words ----
 
   // ---- global references (JNI) ----

@@ -1,0 +1,82 @@
+// Helpers shared by the constant-pool files, and the functions of neighbouring modules they call
+// (declared here with the signatures of their modules until those modules' headers hold them).
+#pragma once
+
+#include <cstdint>
+
+#include "kelvra_classes.h"
+#include "kelvra_gc.h"
+#include "kelvra_types.h"
+#include "kelvra_utf8.h"
+
+// ---- lookup, loading, linking, access (the class-loading module) -------------------------------
+int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef holder, int32_t index, ObjectRef chars);
+ObjectRef kelvraClasses_findMemberByCName(ThreadContext* ctx, ObjectRef first, const char* name,
+                                          const char* descriptor);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                        int32_t nameIndex, ObjectRef descriptorHolder,
+                                        int32_t descriptorIndex);
+int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
+                                    int32_t nameIndex, ObjectRef descriptorHolder, int32_t descriptorIndex);
+VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                    int32_t nameIndex, int32_t classNumber, ObjectRef* cls);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                               int32_t nameIndex, int32_t classNumber, ObjectRef* cls);
+void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t index, VmErrorCode* code);
+VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef cls);
+ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef cls);
+VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef cls);
+int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessingClass);
+void kelvraClasses_enterClassLock(ThreadContext* ctx);
+void kelvraClasses_exitClassLock(ThreadContext* ctx);
+
+// ---- method handles, threads, the execution engine ------------------------------------------------
+VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
+                                             int32_t index, ObjectRef* type);
+VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
+ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
+
+namespace kelvraCPoolInternal {
+
+inline int32_t raw(ObjectRef pool, int32_t i) { return kelvraGC_GetArray32Mix(pool, i); }
+inline int32_t slotCount(ObjectRef pool) { return kelvraGC_arrayLength(pool); }
+inline int32_t entryCount(ObjectRef pool) { return int32_t(int64_t(6) * slotCount(pool) / 7); }
+inline bool namePoolMode(ObjectRef pool) { return (raw(pool, 0) & KELVRA_CPOOL_NAME_POOL_MODE) != 0; }
+// A member reference's high half names a class number (pre-resolved) only in pools of at most
+// 32,767 slots.
+inline bool isPreResolved(ObjectRef pool, int32_t hi) {
+  return (hi & 0x8000) != 0 && slotCount(pool) <= 32767;
+}
+// The polymorphic form is written and recognised only in pools with 6L <= 457,983.
+inline bool polymorphicAllowed(ObjectRef pool) { return int64_t(6) * slotCount(pool) <= 457983; }
+inline bool isPolymorphicForm(ObjectRef pool, int32_t value) {
+  return (uint32_t(value) >> 16) > 0xFEFF && polymorphicAllowed(pool);
+}
+
+// Whether slot i of the pool holds a reference.
+bool slotIsReference(ThreadContext* ctx, ObjectRef pool, int32_t i);
+// The name of image class k: a new byte[] of its ClassNameTable entry (index -1), or its name-pool
+// number (holder 0). Returns the byte[] or 0.
+ObjectRef imageClassName(ThreadContext* ctx, int32_t classNumber, ObjectRef* holder, int32_t* index);
+
+// Operand stack of the thread.
+inline void pushValue(ThreadContext* ctx, int32_t value) {
+  ctx->valueStack[ctx->stackTop] = value;
+  ctx->refTags[ctx->stackTop] = 0;
+  ctx->stackTop++;
+}
+inline void pushReference(ThreadContext* ctx, ObjectRef value) {
+  kelvraGC_shade(ctx->gcRecord, value);
+  ctx->valueStack[ctx->stackTop] = int32_t(value);
+  ctx->refTags[ctx->stackTop] = value;
+  ctx->stackTop++;
+}
+inline ObjectRef popReference(ThreadContext* ctx) {
+  ctx->stackTop--;
+  const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop]);
+  ctx->refTags[ctx->stackTop] = 0;
+  return value;
+}
+
+}  // namespace kelvraCPoolInternal
