@@ -484,6 +484,24 @@ TEST_F(JniRefs, GlobalReferenceThroughAWeakOneIsStrong) {
   EXPECT_EQ(env->NewWeakGlobalRef(nullptr), nullptr);
 }
 
+TEST_F(JniRefs, ObjectRefTypeOfEachKindOfHandle) {
+  jobject argument = obj(0);
+  inVm([&] { kelvraJNIutil_CreateLocalRefNonCounting(ctx, objects[0]); });
+  pushTxrFrame();
+  jobject local = newLocal(31);
+  jobject global = env->NewGlobalRef(obj(1));
+  jweak weak = env->NewWeakGlobalRef(local);
+  struct Case {
+    const char* what;
+    jobject handle;
+    jobjectRefType type;
+  };
+  const Case cases[] = {{"NULL", nullptr, JNIInvalidRefType},      {"argument", argument, JNILocalRefType},
+                        {"local", local, JNILocalRefType},         {"global", global, JNIGlobalRefType},
+                        {"weak", weak, JNIWeakGlobalRefType}};
+  for (const Case& c : cases) EXPECT_EQ(env->GetObjectRefType(c.handle), c.type) << c.what;
+}
+
 // ---- exceptions -----------------------------------------------------------------------------------------
 
 TEST_F(JniRefs, ThrowOccurredCheckDescribeAndClear) {
