@@ -10,7 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include <algorithm>
+
+#include "kelvra_classes.h"
 #include "kelvra_jni.h"
+#include "kelvra_resources.h"
 #include "kelvra_vm.h"
 #include "test_gc_collector_fixture.h"
 
@@ -569,6 +573,96 @@ TEST_F(JniRefs, EnsureNativeStackRefusesWhatDoesNotRemain) {
   EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
 }
 
+// The resource registry, once per process (rectangle buffers are tracked allocations).
+void initResources() {
+  static const bool done = (kelvraResources_init(), true);
+  (void)done;
+}
+
+// Rectangles: an image of W x H pixels of one element each, stored row after row.
+struct Rect {
+  int32_t x, y, width, height, pixelStride, scanStride;
+};
+
+ObjectRef primitiveArrayClass(JniRefs& t, int32_t typeCode, uint32_t access) {
+  ObjectRef element = 0, cls = 0;
+  t.inVm([&] {
+    element = kelvraGC_allocRootObject(t.ctx, 0, CLASS_RECORD_WORDS);
+    cls = kelvraGC_allocRootObject(t.ctx, 1u << 15, CLASS_RECORD_WORDS);
+  });
+  *kelvraGC_objectWordAddress(element, CLASS_TYPE_CODE) = static_cast<uint32_t>(typeCode);
+  *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = access;
+  kelvraGC_setObjectRefWord(t.ctx, cls, CLASS_ELEMENT_OR_HOST, element);
+  return cls;
+}
+
+TEST_F(JniRefs, RectangleOfAContiguousArrayIsTheArrayItself) {
+  initResources();
+  ObjectRef intArray = primitiveArrayClass(*this, TYPE_ID_INT, ACC_KELVRA_ARRAY);
+  ObjectRef a = 0;
+  inVm([&] { a = keep(kelvraGC_allocArray32(ctx, 64)); });
+  kelvraGC_setObjectRefWord(ctx, a, 1, intArray);
+  ASSERT_EQ(kelvraGC_arrayDepth(a), 0);
+  for (int32_t i = 0; i < 64; i++) kelvraGC_SetArray32(a, i, i);
+  jboolean isCopy = JNI_TRUE;
+  void* p = kelvraJNIutil_GetPrimitiveArrayCriticalRect(ctx, static_cast<jarray>(h(a)), &isCopy, 1, 1, 2, 2, 4, 32);
+  EXPECT_EQ(isCopy, JNI_FALSE);
+  EXPECT_EQ(p, static_cast<void*>(kelvraGC_arrayElementAddress(a, 0, 2)));
+  for (int32_t mode : {JNI_ABORT, JNI_COMMIT, 0})
+    kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ctx, static_cast<jarray>(h(a)), p, mode, 1, 1, 2, 2, 4, 32);
+  for (int32_t i = 0; i < 64; i++) EXPECT_EQ(kelvraGC_GetArray32(a, i), i);
+  EXPECT_EQ(kelvraJNIutil_GetPrimitiveArrayCriticalRect(ctx, nullptr, &isCopy, 0, 0, 1, 1, 4, 4), nullptr);
+}
+
+TEST_F(JniRefs, RectangleOfATreeArrayIsCopiedRowByRowAndWrittenBackByMode) {
+  initResources();
+  constexpr int32_t W = 16, H = 12;
+  ObjectRef shortArray = primitiveArrayClass(*this, TYPE_ID_SHORT, ACC_KELVRA_ARRAY);
+  ObjectRef a = 0;
+  heap.gc->forceTreeArrays = 1;
+  inVm([&] { a = keep(kelvraGC_allocArray16(ctx, W * H)); });
+  heap.gc->forceTreeArrays = 0;
+  kelvraGC_setObjectRefWord(ctx, a, 1, shortArray);
+  ASSERT_NE(kelvraGC_arrayDepth(a), 0);
+  for (int32_t i = 0; i < W * H; i++) kelvraGC_SetArray16(a, i, static_cast<uint32_t>(i));
+  jarray handle = static_cast<jarray>(h(a));
+  struct Case {
+    Rect r;
+    std::vector<int32_t> inside;   // element indexes of the rectangle
+  };
+  const Case cases[] = {
+      {{2, 3, 3, 2, 2, 2 * W}, {3 * W + 2, 3 * W + 3, 3 * W + 4, 4 * W + 2, 4 * W + 3, 4 * W + 4}},
+      {{0, 0, 1, 1, 2, 2 * W}, {0}},
+      // Rows beyond the array's end are left out.
+      {{W - 1, H - 1, 1, 4, 2, 2 * W}, {W * H - 1}},
+  };
+  for (const Case& c : cases) {
+    const Rect& r = c.r;
+    jboolean isCopy = JNI_FALSE;
+    auto* buffer = static_cast<int16_t*>(kelvraJNIutil_GetPrimitiveArrayCriticalRect(
+        ctx, handle, &isCopy, r.x, r.y, r.width, r.height, r.pixelStride, r.scanStride));
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(isCopy, JNI_TRUE);
+    for (int32_t i : c.inside) EXPECT_EQ(buffer[i], i);
+    for (int32_t i : c.inside) buffer[i] = static_cast<int16_t>(-i - 1);
+    // COMMIT writes the rectangle back and keeps the buffer ...
+    kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ctx, handle, buffer, JNI_COMMIT, r.x, r.y, r.width, r.height,
+                                                    r.pixelStride, r.scanStride);
+    for (int32_t i = 0; i < W * H; i++) {
+      const bool in = std::find(c.inside.begin(), c.inside.end(), i) != c.inside.end();
+      EXPECT_EQ(static_cast<int16_t>(kelvraGC_GetArray16(a, i)), in ? -i - 1 : i) << i;
+    }
+    // ... and ABORT frees it without writing.
+    for (int32_t i : c.inside) buffer[i] = 7;
+    kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ctx, handle, buffer, JNI_ABORT, r.x, r.y, r.width, r.height,
+                                                    r.pixelStride, r.scanStride);
+    for (int32_t i : c.inside) {
+      EXPECT_EQ(static_cast<int16_t>(kelvraGC_GetArray16(a, i)), -i - 1);
+      kelvraGC_SetArray16(a, i, static_cast<uint32_t>(i));
+    }
+  }
+}
+
 // ---- -Xcheck:jni ----------------------------------------------------------------------------------------
 
 TEST_F(JniRefs, UncheckedCallsWithAnExceptionPendingProceed) {
@@ -623,6 +717,21 @@ TEST_F(JniRefsDeathTest, CheckedEnvironmentUsedOnAnotherThreadIsFatal) {
         other.join();
       },
       ::testing::ExitedWithCode(1), "FATAL ERROR in native method: Using JNIEnv in non-Java thread");
+}
+
+TEST_F(JniRefsDeathTest, RectangleOfAnObjectThatIsNoPrimitiveArrayIsFatal) {
+  initResources();
+  ObjectRef objectArray = primitiveArrayClass(*this, TYPE_ID_REFERENCE, ACC_KELVRA_ARRAY | ACC_KELVRA_REF_ARRAY);
+  ObjectRef a = 0;
+  inVm([&] { a = keep(kelvraGC_allocRefArray(ctx, 4)); });
+  kelvraGC_setObjectRefWord(ctx, a, 1, objectArray);
+  jboolean isCopy;
+  EXPECT_EXIT(kelvraJNIutil_GetPrimitiveArrayCriticalRect(ctx, static_cast<jarray>(h(a)), &isCopy, 0, 0, 1, 1, 1, 1),
+              ::testing::ExitedWithCode(1),
+              "FATAL ERROR in native method: Unknown primitive array type in GetPrimitiveArrayCriticalRect\n<java stack>");
+  EXPECT_EXIT(kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ctx, static_cast<jarray>(h(a)), nullptr, 0, 0, 0, 1, 1, 1, 1),
+              ::testing::ExitedWithCode(1),
+              "FATAL ERROR in native method: Unknown primitive array type in GetReleaseArrayCriticalRect\n<java stack>");
 }
 
 TEST_F(JniRefsDeathTest, FatalErrorPrintsTheMessageAndTheJavaStackAndExitsWith1) {

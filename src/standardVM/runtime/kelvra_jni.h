@@ -72,6 +72,16 @@ int32_t kelvraJNIutil_EnsureNativeStack(ThreadContext* env, int32_t bytes);
 // Bytes of the modified-UTF-8 form of a string (called in the VM).
 int32_t kelvraJNI_utf8Length(ThreadContext* env, ObjectRef string);
 void kelvraJNIutil_DumpStack(ThreadContext* env);
+// A rectangle of a primitive array for image natives (called outside the VM): the array's own data
+// when it is contiguous (*isCopy 0), else a "JNI_UTIL" buffer of the array's full size holding the
+// rectangle's rows at their element indexes (*isCopy 1); NULL when the buffer cannot be had.
+void* kelvraJNIutil_GetPrimitiveArrayCriticalRect(ThreadContext* env, jarray array, jboolean* isCopy, int32_t x,
+                                                  int32_t y, int32_t width, int32_t height, int32_t pixelStride,
+                                                  int32_t scanStride);
+// Ends such an access: mode 0 copies back and frees, JNI_COMMIT copies back, JNI_ABORT frees.
+void kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ThreadContext* env, jarray array, void* buffer, int32_t mode,
+                                                     int32_t x, int32_t y, int32_t width, int32_t height,
+                                                     int32_t pixelStride, int32_t scanStride);
 
 // ---- what the JNI layer takes from other modules --------------------------------------------------
 // The well-known classes and methods the JNI layer uses.
