@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "kelvra_image.h"
+#include "kelvra_sortedset.h"
 #include "kelvra_types.h"
 
 // Closes the open archives of the boot class path (VM stop).
@@ -365,6 +366,87 @@ ObjectRef kelvraClasses_memberErrorMessage(ThreadContext* ctx, ObjectRef cls, co
 
 
 // ---- Class tables at start-up, bootstrap of the well-known classes, system packages -----------
+
+// Functions of the neighbouring modules that the class tables, the bootstrap, the system packages,
+// the builder tables and the boot class path call: one table, filled with the functions of these
+// names (kelvra_boot_placeholders.cpp), so that a test can put its own in place of one.
+struct ClassBootServices {
+  VmErrorCode (*kelvraExceptions_setError)(ThreadContext*, VmErrorCode, ObjectRef);
+  VmErrorCode (*kelvraExceptions_setErrorCMsg)(ThreadContext*, VmErrorCode, const char*);
+  VmErrorCode (*kelvraExceptions_clearError)(ThreadContext*);
+  ObjectRef (*kelvraMisc_createJavaString)(ThreadContext*, const char*, ...);
+  ObjectRef (*kelvraInterpreter_stackUsageString)(ThreadContext*);
+  ObjectRef (*kelvraInterpreter_allocJavaObject)(ThreadContext*, ObjectRef);
+  ObjectRef (*kelvraInterpreter_addToRootsIfHeap)(ThreadContext*, ObjectRef);
+  ObjectRef (*kelvraInterpreter_allocSimpleArrayNoThrow)(ThreadContext*, int32_t, ObjectRef);
+  ObjectRef (*kelvraJNIutil_CreateLocalRef)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_findBootClass)(ThreadContext*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadClassFromCName)(ThreadContext*, ObjectRef, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadClassByCName)(ThreadContext*, ObjectRef, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_loadAndLinkClass)(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_findClassData)(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_lockForLoading)(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*);
+  VmErrorCode (*kelvraClasses_unlockIfLocked)(ThreadContext*, ObjectRef, VmErrorCode);
+  VmErrorCode (*kelvraClasses_lockObject)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_unlockObject)(ThreadContext*, ObjectRef, VmErrorCode);
+  VmErrorCode (*kelvraClasses_readClass)(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*);
+  VmErrorCode (*kelvraClasses_registerClass)(ThreadContext*, ObjectRef, ObjectRef);
+  VmErrorCode (*kelvraClasses_createClassFromBytes)(ThreadContext*, const uint8_t*, int32_t, ObjectRef, ObjectRef*);
+  const char* (*kelvraClasses_typeName)(int32_t);
+  VmErrorCode (*kelvraClasses_linkClass)(ThreadContext*, ObjectRef);
+  VmErrorCode (*kelvraClasses_createArrayClassByCName)(ThreadContext*, const char*, ObjectRef, ObjectRef*);
+  ObjectRef (*kelvraClasses_getArrayClass)(ThreadContext*, ObjectRef, int32_t);
+  VmErrorCode (*kelvraClasses_findMethodByCName)(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraClasses_findFieldByCName)(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*);
+  ObjectRef (*kelvraClasses_createRootSet)(ThreadContext*, SortedSetComparator, SortedSetKeyComparator);
+  ObjectRef (*kelvraClasses_newStringFromUtf8)(ThreadContext*, ObjectRef, int32_t, const char*, int32_t, int32_t);
+  VmErrorCode (*kelvraCPool_internCString)(ThreadContext*, const char*, ObjectRef*);
+  VmErrorCode (*kelvraCPool_initGlobalStrings)(ThreadContext*);
+  VmErrorCode (*kelvraCPool_resolveString)(ThreadContext*, ObjectRef, int32_t, ObjectRef*);
+};
+extern ClassBootServices kelvraClasses_bootServices;
+
+// Creates the tables, sets, monitors and preallocated records that class loading needs, splits
+// the boot class path and prepares the global name pool. -> 0 or the first error.
+VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx);
+// Loads, links and checks the well-known classes of kelvra_wellknown.def in their order and looks
+// up their members into the VmRecord's slots. -> 0 or the first error.
+VmErrorCode kelvraClasses_initWellKnownClasses(ThreadContext* ctx);
+// Loads java/lang/Class or java/lang/String from the image into the record *record.
+VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, ObjectRef* record);
+// The primitive class of a TYPE_ID_* code (0 in *out on failure).
+VmErrorCode kelvraClasses_createPrimitiveClass(ThreadContext* ctx, int32_t typeCode, ObjectRef* out);
+// A non-zero previous code is returned unchanged; else the declared field must lie at `word`
+// (error 37 when it is missing, 8 "%N offset is %d, expected %d" when it lies elsewhere).
+VmErrorCode kelvraClasses_checkFieldOffset(ThreadContext* ctx, ObjectRef cls, const char* name,
+                                           const char* descriptor, int32_t word, VmErrorCode previous);
+
+// System packages (kelvra_classes_packages.cpp). A package node: 6 words, words 1-5 references.
+enum PackageNodeWord : int32_t {
+  PACKAGE_NEXT = 1,
+  PACKAGE_PREVIOUS = 2,
+  PACKAGE_CLASS = 3,       // the first boot class registered in the package
+  PACKAGE_NAME = 4,        // package-name string (internal form, trailing "/"), 0 until needed
+  PACKAGE_LOCATION = 5,    // the string JVM_GetSystemPackage answers, 0 until asked
+  PACKAGE_NODE_WORDS = 6,
+};
+constexpr uint32_t PACKAGE_NODE_BITMAP = 0x3E;
+// Records the package of a class registered with the boot loader when it is new.
+VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls);
+void kelvraClasses_setPackageName(ThreadContext* ctx, ObjectRef node, ObjectRef string);
+// jvm.h functions, called outside the VM (env is the ThreadContext; objects as their addresses).
+extern "C" void* JVM_GetSystemPackage(void* env, void* name);
+extern "C" void* JVM_GetSystemPackages(void* env);
+
+// Builder tables per class loader (kelvra_vm_builder.cpp); loader 0 is the boot loader.
+VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader);
+// Applies one native binding row to a loaded class. Records naming members by index must name them
+// in strictly ascending order within the declared list (error 38 / 37 otherwise).
+VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
+void kelvraVM_setNativeEntries(ThreadContext* ctx, ObjectRef method, NativeStackEntry stackEntry,
+                               const void* registerEntry);
+// 0 when the class was read from the image, else error 26 with the "expected in ROM" message.
+VmErrorCode kelvraVM_checkRomClass(ThreadContext* ctx, ObjectRef cls);
 
 
 

@@ -98,16 +98,39 @@ struct VmRecord {
   const void* invokeInterface;          // JNIInvokeInterface_ (eight slots in the arena)
 
   // ---- well-known classes, members and preallocated objects (class bootstrap) ----
-  // One slot per entry of kelvra_wellknown.def: wkClass_<id> (classes and array classes),
-  // wkField_<id> (FieldRecords), wkMethod_<id> (MethodRecords); 0 until the bootstrap fills it.
+  // One slot per class, field and method of kelvra_wellknown.def (wkClass_<id>, wkField_<id>,
+  // wkMethod_<id>), laid out by the table itself so that no slot is written by hand.
 #define KELVRA_WK_CLASS(id, name) ObjectRef wkClass_##id;
-#define KELVRA_WK_ARRAY_CLASS(id, elementClassId) ObjectRef wkClass_##id;
 #define KELVRA_WK_FIELD(classId, id, name, desc, word) ObjectRef wkField_##id;
 #define KELVRA_WK_METHOD(classId, id, name, desc) ObjectRef wkMethod_##id;
+#define KELVRA_WK_ARRAY_CLASS(id, elementClassId) ObjectRef wkClass_##id;
 #include "kelvra_wellknown.def"
-  // The signature-polymorphic methods of java/lang/invoke/MethodHandle, in the order invoke,
-  // invokeBasic, invokeExact, linkToInterface, linkToSpecial, linkToStatic, linkToVirtual.
-  ObjectRef polymorphicMethods[7];
+  ObjectRef primitiveClasses[12];           // by TYPE_ID_* (void included)
+  ObjectRef primitiveArrayClasses[12];      // by the element's TYPE_ID_* (none for void)
+  ObjectRef polymorphicMethods[7];        // invoke, invokeBasic, invokeExact, linkTo*
+  ObjectRef internedInvoke;                 // "invoke"
+  ObjectRef internedInvokeExact;            // "invokeExact"
+  ObjectRef preallocatedInterruptedException;
+  int32_t nativeLibraryCallDataListWord;    // word of LoadLibrary$NativeLibrary.callDataList, 0: none
+  int32_t clockIdWord;                      // word of javax/realtime/Clock.clockId_
+  // class tables made at start-up
+  ObjectRef bootPackagesReported;           // BlockList heads of the boot packages
+  ObjectRef bootPackagesNew;
+  int32_t bootPackageNewCount;
+  int32_t methodRecordsFullLayout;          // 1: every MethodRecord gets the 22-word layout
+  ObjectRef classDefinitionMonitor;
+  ObjectRef packageMonitor;
+  ObjectRef scratchMethodRecord;
+  ObjectRef scratchFieldRecord;
+  ObjectRef classRecordLayout;              // bit set of the ClassRecord's reference words
+  ObjectRef preallocatedClassRecord;        // records of java/lang/Class and java/lang/String
+  ObjectRef preallocatedStringRecord;
+  ObjectRef internedStrings;              // set of interned strings
+  int32_t vmInternsStrings;
+  ObjectRef bootClassSet;              // the boot loader's class set
+  ObjectRef emptyPlaceholder;               // byte[0]
+  ObjectRef classLookupTable;               // one slot per class of the image (reference array)
+  ObjectRef bootClassPathList;              // BlockList of the boot class path's entries
   // ---- end well-known words ----
 
   VmArena arena;
@@ -164,8 +187,6 @@ struct VmRecord {
   ObjectRef systemClassLoader;
   ObjectRef nameSet;                    // the set of interned byte[] names (a permanent root)
   ObjectRef namePoolGroups;             // int[] of name-pool group offsets (a permanent root)
-  ObjectRef internedStrings;            // the VM's interned-string set (a permanent root)
-  int32_t vmInternsStrings;             // 1 while the VM interns into its own set
   ObjectRef globalStringSlots;          // String[] of the global constant-string table (a root)
   // ---- end class-table words ----
 
