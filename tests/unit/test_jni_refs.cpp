@@ -82,6 +82,14 @@ void fakeExit(ThreadContext*, int32_t status) {
   _exit(status);
 }
 ObjectRef fakeWellKnown(ThreadContext*, int32_t id) { return world->wellKnown[id]; }
+// An array of 16-bit elements of the class, tagged with memory area 1 in the low byte of word 2.
+ObjectRef fakeAllocArray(ThreadContext* env, int32_t length, ObjectRef arrayClass) {
+  ObjectRef a = kelvraGC_allocArray16(env, length);
+  if (a == 0) return 0;
+  kelvraGC_setObjectRefWord(env, a, 1, arrayClass);
+  kelvraGC_words(a)[2] = (kelvraGC_words(a)[2] & ~0xFFu) | 1u;
+  return a;
+}
 
 // A slot as the tests describe it: the value and which object the tag holds (-1: none).
 struct Slot {
@@ -138,7 +146,8 @@ struct JniRefs : ::testing::Test {
       if (id != JNI_WK_WEAK_GLOBAL_REF_CLASS) w.wellKnown[id] = heap.makeClass();
     }
     kelvraJNI_services = {fakeCallMethod, fakeCall,       fakeNewException, fakeSetPending,
-                          fakeGetPending, fakePrintStackTrace, fakeDumpThread, fakeExit, fakeWellKnown};
+                          fakeGetPending, fakePrintStackTrace, fakeDumpThread, fakeExit, fakeWellKnown,
+                          fakeAllocArray};
     for (int32_t i = 0; i < 4; i++) objects.push_back(keep(newObject(100 + i)));
     base = ctx->stackTop;
     ctx->state = THREAD_OUTSIDE_VM;   // native code runs outside the VM
@@ -559,6 +568,19 @@ TEST_F(JniRefs, Utf8LengthCountsOneTwoOrThreeBytesPerCharInBothArrayShapes) {
     }
   }
   heap.gc->forceTreeArrays = 0;
+}
+
+TEST_F(JniRefs, NewStringCharsIsAZeroedCharArrayOfTheStringClass) {
+  for (int32_t n : {0, 1, 5, 40}) {
+    ObjectRef s = 0;
+    inVm([&] { s = kelvraJNIutil_NewStringChars(ctx, n); });
+    ASSERT_NE(s, 0u);
+    EXPECT_EQ(static_cast<ObjectRef>(word(s, 1)), wk(JNI_WK_STRING_CLASS));
+    EXPECT_EQ(kelvraGC_words(s)[2] & 0xFFu, 1u) << "the memory-area tag is kept";
+    EXPECT_EQ(kelvraGC_arrayLength(s), n);
+    for (int32_t i = 0; i < n; i++) EXPECT_EQ(kelvraGC_GetArray16(s, i), 0u);
+    EXPECT_EQ(w.pending, 0u);
+  }
 }
 
 TEST_F(JniRefs, EnsureNativeStackRefusesWhatDoesNotRemain) {

@@ -69,6 +69,8 @@ void kelvraJNIutil_ThrowNew(ThreadContext* env, ObjectRef cls, ObjectRef message
 
 // ---- utility services -----------------------------------------------------------------------------
 int32_t kelvraJNIutil_EnsureNativeStack(ThreadContext* env, int32_t bytes);
+// A new java/lang/String of n chars, all 0; 0 when memory is exhausted (no exception). In the VM.
+ObjectRef kelvraJNIutil_NewStringChars(ThreadContext* env, int32_t n);
 // Bytes of the modified-UTF-8 form of a string (called in the VM).
 int32_t kelvraJNI_utf8Length(ThreadContext* env, ObjectRef string);
 void kelvraJNIutil_DumpStack(ThreadContext* env);
@@ -92,6 +94,8 @@ enum KelvraJNIWellKnown : int32_t {
   JNI_WK_NULL_POINTER_EXCEPTION,
   JNI_WK_OUT_OF_MEMORY_ERROR,
   JNI_WK_STACK_OVERFLOW_ERROR,
+  JNI_WK_STRING_CLASS,               // java/lang/String
+  JNI_WK_CHAR_ARRAY_CLASS,           // char[]
   JNI_WK_COUNT
 };
 
@@ -114,6 +118,9 @@ struct KelvraJNIServices {
   void (*dumpThread)(ThreadContext* env, ThreadContext* thread);      // kelvraMisc_dumpThread
   void (*exitVm)(ThreadContext* env, int32_t status);   // kelvraVM_exit (never returns)
   ObjectRef (*wellKnown)(ThreadContext* env, int32_t id);           // KelvraJNIWellKnown
+  // A new array of a primitive array class, 0 without an exception when memory is exhausted
+  // (kelvraInterpreter_allocSimpleArrayNoThrow).
+  ObjectRef (*allocArrayNoThrow)(ThreadContext* env, int32_t length, ObjectRef arrayClass);
 };
 extern KelvraJNIServices kelvraJNI_services;
 

@@ -11,6 +11,7 @@
 
 void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
+ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 KELVRA_JNI_WEAK void kelvraExceptions_printStackTrace(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraExceptions_printStackTrace");
@@ -33,6 +34,8 @@ ObjectRef wellKnownOfVm(ThreadContext* ctx, int32_t id) {
     case JNI_WK_NULL_POINTER_EXCEPTION: return vm->wkClass_java_lang_NullPointerException;
     case JNI_WK_OUT_OF_MEMORY_ERROR: return vm->wkClass_java_lang_OutOfMemoryError;
     case JNI_WK_STACK_OVERFLOW_ERROR: return vm->wkClass_java_lang_StackOverflowError;
+    case JNI_WK_STRING_CLASS: return vm->wkClass_java_lang_String;
+    case JNI_WK_CHAR_ARRAY_CLASS: return vm->primitiveArrayClasses[TYPE_ID_CHAR];
   }
   kelvra_haltUnhandledCase();
 }
@@ -43,4 +46,5 @@ KelvraJNIServices kelvraJNI_services = {
     kelvraClasses_callMethod,    kelvraInterpreter_call,      kelvraClasses_newException,
     kelvraExceptions_setPending, kelvraExceptions_getPending, kelvraExceptions_printStackTrace,
     kelvraMisc_dumpThread,       exitVm,                      wellKnownOfVm,
+    kelvraInterpreter_allocSimpleArrayNoThrow,
 };

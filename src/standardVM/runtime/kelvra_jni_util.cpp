@@ -23,6 +23,14 @@ int32_t kelvraJNIutil_EnsureNativeStack(ThreadContext* env, int32_t bytes) {
   return result;
 }
 
+ObjectRef kelvraJNIutil_NewStringChars(ThreadContext* env, int32_t n) {
+  const ObjectRef s =
+      kelvraJNI_services.allocArrayNoThrow(env, n, kelvraJNI_services.wellKnown(env, JNI_WK_CHAR_ARRAY_CLASS));
+  // The class word becomes String; word 2 with the memory-area tag stays as allocated.
+  if (s != 0) kelvraGC_setObjectRefWord(env, s, 1, kelvraJNI_services.wellKnown(env, JNI_WK_STRING_CLASS));
+  return s;
+}
+
 int32_t kelvraJNI_utf8Length(ThreadContext* env, ObjectRef string) {
   const int32_t n = kelvraGC_arrayLength(string);
   const bool contiguous = kelvraGC_arrayDepth(string) == 0;
