@@ -245,14 +245,3 @@ TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* 
   va_end(args);
   return nativetest::bytesOf(ctx, buffer);
 }
-TEST_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* ctx, ObjectRef object) {
-  if (object == 0) return 0;
-  kelvraGC_shade(ctx->gcRecord, object);
-  ctx->valueStack[ctx->stackTop] = 1;
-  ctx->refTags[ctx->stackTop] = object;
-  ctx->stackTop++;
-  return object;
-}
-TEST_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t v) {
-  return v == 0x00010001 || v == 0x00010002 || v == 0x00010004 || v == 0x00010006;
-}

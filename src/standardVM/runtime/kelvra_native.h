@@ -14,6 +14,7 @@
 #include "kelvra_gc.h"
 #include "kelvra_image.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_jni.h"
 #include "kelvra_misc.h"
 #include "kelvra_types.h"
 
@@ -134,5 +135,3 @@ int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
 void kelvraClasses_enterClassLock(ThreadContext* ctx);
 void kelvraClasses_exitClassLock(ThreadContext* ctx);
 int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method);
-ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
-bool kelvraJNIutil_IsSupportedVersion(int32_t version);

@@ -25,9 +25,3 @@ KELVRA_NATIVE_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext*, Obje
 KELVRA_NATIVE_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) {
   kelvra_haltNotImplemented("kelvraMisc_createJavaString");
 }
-KELVRA_NATIVE_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraJNIutil_CreateLocalRefNonCounting");
-}
-KELVRA_NATIVE_WEAK bool kelvraJNIutil_IsSupportedVersion(int32_t) {
-  kelvra_haltNotImplemented("kelvraJNIutil_IsSupportedVersion");
-}
