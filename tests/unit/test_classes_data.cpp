@@ -187,7 +187,7 @@ TEST_F(ClassData, ExceptionObjectsAreMadeWithoutAConstructor) {
   EXPECT_EQ(word(e, OBJ_CLASS_WORD), error);
   EXPECT_EQ(word(e, THROWABLE_DETAIL_MESSAGE_WORD), message);
   EXPECT_EQ(word(e, THROWABLE_CAUSE_WORD), 0u) << "other fields keep their zero values";
-  EXPECT_EQ(world.stackTraces, 1);
+  EXPECT_TRUE(w.hasStackTrace(e));
 
   ObjectRef nullClass = kelvraClasses_newException(ctx, 0, w.string("lost"));
   ASSERT_NE(nullClass, 0u);
@@ -202,8 +202,60 @@ TEST_F(ClassData, ExceptionObjectsAreMadeWithoutAConstructor) {
   const ObjectRef second = w.string("second");
   EXPECT_EQ(kelvraClasses_newException(ctx, internal, second), vm->preallocatedOutOfMemoryError);
   EXPECT_EQ(word(vm->preallocatedOutOfMemoryError, THROWABLE_DETAIL_MESSAGE_WORD), second);
-  EXPECT_EQ(world.stackTraces, 3);
+  EXPECT_TRUE(w.hasStackTrace(vm->preallocatedOutOfMemoryError)) << "its stack trace overwritten";
   EXPECT_EQ(ctx->stackTop, 0);
+}
+
+TEST_F(ClassData, StackTracesSkipTheThrowablesOwnConstructionFrames) {
+  ObjectRef error = w.makeClass("t/E", {}, {{"<init>", "()V"}, {"fillInStackTrace", "()Ljava/lang/Throwable;"}});
+  ObjectRef user = w.makeClass("t/User", {}, {{"run", "()V"}, {"peek", "()V", 0x109}});
+  const ObjectRef init = w.method(error, "<init>"), fill = w.method(error, "fillInStackTrace");
+  const ObjectRef run = w.method(user, "run"), peek = w.method(user, "peek");
+  // Frames from the bottom: run (saved pc 20), the native peek (a three-slot native-call frame),
+  // E.<init>, and the current E.fillInStackTrace at pc 7.
+  constexpr int32_t LINK = 0, SAVED_PC = 1, METHOD = 2;
+  constexpr uint32_t INTERPRETER = 0x40000000;
+  struct Frame {
+    int32_t at;
+    uint32_t link;
+    ObjectRef method;
+    int32_t savedPc;
+  };
+  const Frame frames[] = {{10, uint32_t(KELVRA_NO_FRAME) | INTERPRETER, run, 20},
+                          {20, 10, peek, 0},
+                          {30, 20 | INTERPRETER, init, 11},
+                          {40, 30 | INTERPRETER, fill, 0}};
+  for (const Frame& f : frames) {
+    ctx->valueStack[f.at + LINK] = int32_t(f.link);
+    ctx->valueStack[f.at + SAVED_PC] = f.savedPc;
+    ctx->valueStack[f.at + METHOD] = int32_t(f.method);
+  }
+  ctx->frameIndex = 40;
+  ctx->pc = 7;
+  ctx->stackTop = 50;
+  auto trace = [&](ObjectRef e) {
+    std::vector<std::pair<ObjectRef, int32_t>> out;
+    const ObjectRef methods = word(e, THROWABLE_BACKTRACE_WORD), positions = word(e, THROWABLE_PC_TRACE_WORD);
+    for (int32_t i = 0; i < kelvraGC_arrayLength(methods); i++) {
+      out.push_back({kelvraGC_GetRefArray(methods, i), kelvraGC_GetArray32(positions, i)});
+    }
+    return out;
+  };
+  using Trace = std::vector<std::pair<ObjectRef, int32_t>>;
+  const ObjectRef own = kelvraInterpreter_allocJavaObject(ctx, error);
+  kelvraGC_saveLocal(ctx, own);
+  kelvraExceptions_fillInStackTrace(ctx, ctx, own);
+  EXPECT_EQ(trace(own), (Trace{{peek, -1}, {run, 17}})) << "a native frame has position -1, a caller pc - 3";
+  // Another class's exception keeps every frame; the current one at pc - 1.
+  const ObjectRef other = kelvraInterpreter_allocJavaObject(ctx, user);
+  kelvraGC_saveLocal(ctx, other);
+  kelvraExceptions_fillInStackTrace(ctx, ctx, other);
+  EXPECT_EQ(trace(other), (Trace{{fill, 6}, {init, 8}, {peek, -1}, {run, 17}}));
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  ctx->stackTop = 0;
+  ctx->frameIndex = KELVRA_NO_FRAME;
+  ctx->pc = -1;
 }
 
 }  // namespace

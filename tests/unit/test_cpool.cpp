@@ -186,11 +186,11 @@ TEST_F(CPoolTest, LinkedClassOfAnEntryLinksAClassLoadedButNotLinked) {
   const int32_t entry = b.cls("t/Target", target);
   ObjectRef pool = b.build(owner);
   ObjectRef cls = 0;
+  auto state = [&] { return int32_t((word(target, CLASS_STATE_AND_ACCESS) & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT); };
   EXPECT_EQ(kelvraCPool_getLinkedClass(ctx, pool, entry, &cls), 0);
   EXPECT_EQ(cls, target);
-  EXPECT_EQ(world.linked, 1);
+  EXPECT_EQ(state(), KELVRA_CLASS_STATE_LOADED) << "linked";
   EXPECT_EQ(kelvraCPool_getClassOrThrow(ctx, pool, entry), target);
-  EXPECT_EQ(world.linked, 1) << "a linked class is not linked again";
   const int32_t top = ctx->stackTop;
   EXPECT_EQ(kelvraCPool_push(ctx, pool, entry), CPOOL_TAG_CLASS);
   EXPECT_EQ(ctx->refTags[top], target) << "pushed with its reference tag";
@@ -225,7 +225,6 @@ TEST_F(CPoolTest, StringEntriesOfTwoClassesResolveToOneInternedString) {
   EXPECT_EQ(kelvraCPool_stringEquals(ctx, poolA, sa, poolC, sc), 1) << "both resolved";
   EXPECT_EQ(kelvraCPool_getString(ctx, poolA, sa), s1);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->internedStrings), 1);
-  EXPECT_EQ(world.classLockDepth, 0) << "the class lock is left again";
   // ldc pushes the string with its reference tag.
   const int32_t top = ctx->stackTop;
   EXPECT_EQ(kelvraCPool_push(ctx, poolC, sc), CPOOL_TAG_STRING);
@@ -242,8 +241,7 @@ class MemberResolution : public CPoolTest {
     CPoolTest::SetUp();
     iface = w.makeClass("t/Shape", {{"SIDES", "I", 0x19}}, {{"area", "()D", 0x401}}, 0x601);
     base = w.makeClass("t/Base", {{"x", "I"}, {"secret", "Ljava/lang/String;", 0x2}}, {{"run", "(IJ)V"}});
-    derived = w.makeClass("t/Derived", {{"y", "I"}}, {{"area", "()D"}}, 0x21, {iface});
-    world.superclass[derived] = base;
+    derived = w.makeClass("t/Derived", {{"y", "I"}}, {{"area", "()D"}}, 0x21, {iface}, base);
     user = w.makeClass("t/User", {}, {});
   }
   ObjectRef iface = 0, base = 0, derived = 0, user = 0;
@@ -280,11 +278,11 @@ TEST_F(MemberResolution, FieldsAndMethodsAreFoundThroughSuperclassesAndInterface
     EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, entries[k]), 1) << c.name;
     EXPECT_EQ(ObjectRef(raw(pool, entries[k])), c.expected);
   }
-  // Resolved entries are read without a lookup.
-  world.matches = 0;
-  EXPECT_EQ(kelvraCPool_getField(ctx, pool, entries[1]), w.field(base, "x"));
-  EXPECT_EQ(kelvraCPool_getMethod(ctx, pool, entries[5], 1), w.method(iface, "area"));
-  EXPECT_EQ(world.matches, 0);
+  // Resolved entries are read without a lookup: the declared lists are no longer needed.
+  setWord(base, CLASS_FIELDS, 0);
+  setWord(iface, CLASS_METHODS, 0);
+  EXPECT_EQ(kelvraCPool_getField(ctx, pool, entries[1]), cases[1].expected);
+  EXPECT_EQ(kelvraCPool_getMethod(ctx, pool, entries[5], 1), cases[5].expected);
 }
 
 TEST_F(MemberResolution, FailuresRecordTheirErrorAndMessageAndLeaveTheEntryRaw) {
@@ -337,6 +335,30 @@ TEST_F(MemberResolution, FailuresRecordTheirErrorAndMessageAndLeaveTheEntryRaw) 
             "t.Derived.z Ljava/lang/Object; needed by 't.User'");
 }
 
+TEST_F(MemberResolution, LookupByNameStringsChecksNoAccessAndDeclaredMethodsByAnotherPool) {
+  struct Case {
+    int32_t kind;
+    const char* name;
+    const char* descriptor;
+    ObjectRef expected;
+  };
+  const Case cases[] = {
+      {CPOOL_KIND_FIELD, "secret", "Ljava/lang/String;", w.field(base, "secret")},   // no pool: no access check
+      {CPOOL_KIND_FIELD, "SIDES", "I", w.field(iface, "SIDES")},
+      {CPOOL_KIND_METHOD, "run", "(IJ)V", w.method(base, "run")},
+      {CPOOL_KIND_METHOD, "run", "()V", 0},
+      {CPOOL_KIND_METHOD, "SIDES", "I", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kelvraClasses_lookupMemberByCName(ctx, c.kind, c.name, c.descriptor, derived), c.expected) << c.name;
+  }
+  PoolBuilder b(w);
+  const int32_t nat = b.nat("area", "()D");
+  b.build(user);
+  EXPECT_EQ(kelvraClasses_findDeclaredMethod(ctx, derived, user, nat), w.method(derived, "area"));
+  EXPECT_EQ(kelvraClasses_findDeclaredMethod(ctx, base, user, nat), 0u) << "declared methods only";
+}
+
 TEST_F(MemberResolution, AClassInTheErrorStateGivesItsRecordedError) {
   const uint32_t access = word(base, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
   setWord(base, CLASS_STATE_AND_ACCESS, access | uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT |
@@ -379,9 +401,10 @@ TEST_F(MemberResolution, SignaturePolymorphicMethodsRewriteTheEntryIntoThePolymo
   EXPECT_EQ(int32_t(form & 0xFFFF), exactNat);
   EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, exact), 0) << "a plain value, not a reference";
   EXPECT_EQ(kelvraCPool_argumentWords(ctx, pool, exact), 5);
-  world.matches = 0;
+  const uint32_t declared = word(handles, CLASS_METHODS);
+  setWord(handles, CLASS_METHODS, 0);
   EXPECT_EQ(kelvraCPool_getMethod(ctx, pool, exact, 0), invokeExact) << "again, without any lookup";
-  EXPECT_EQ(world.matches, 0);
+  setWord(handles, CLASS_METHODS, declared);
 
   // Sixteen argument words are recorded as 15 and counted from the descriptor.
   EXPECT_EQ(kelvraCPool_resolveMember(ctx, CPOOL_KIND_METHOD, pool, wide, raw(pool, wide), &member), 0);

@@ -41,12 +41,7 @@ struct Thrown {
 };
 
 struct World {
-  std::map<ObjectRef, ObjectRef> superclass;
-  int32_t classLockDepth = 0;
-  int32_t stackTraces = 0;
-  int32_t linked = 0;
   int32_t allocations = 0;
-  int32_t matches = 0;
   bool failAllocation = false;
   Thrown thrown;
 };
@@ -73,6 +68,8 @@ class CPoolVm {
     vm = v.vm;
     world = World{};
     ctx->threadIndex = 1;
+    ctx->frameIndex = KELVRA_NO_FRAME;
+    ctx->pc = -1;
     ctx->valueStack = valueStack.data();
     ctx->valueStackCapacity = int32_t(valueStack.size());
     ctx->threadObject = kelvraGC_allocRootObject(ctx, THREAD_OBJECT_BITMAP, THREAD_OBJECT_WORDS);
@@ -81,6 +78,14 @@ class CPoolVm {
       stringClass = makeClass("java/lang/String", {}, {});
       vm->wkClass_java_lang_String = stringClass;
     }
+  }
+
+  // Whether an exception got its (here empty: no frames) stack trace: both trace arrays present.
+  bool hasStackTrace(ObjectRef e) {
+    const ObjectRef methods = word(e, THROWABLE_BACKTRACE_WORD);
+    const ObjectRef positions = word(e, THROWABLE_PC_TRACE_WORD);
+    return methods != 0 && positions != 0 && kelvraGC_arrayLength(methods) == 0 &&
+           kelvraGC_arrayLength(positions) == 0;
   }
 
   // ---- strings ----
@@ -110,12 +115,13 @@ class CPoolVm {
 
   // ---- classes ----
   // A class with its own pool: entry 1 its name, then the members' names and descriptors.
-  // Direct interfaces are stored resolved in the pool and listed in `interfaces`.
+  // The superclass and the direct interfaces are stored resolved in the pool (super_class and
+  // `interfaces` name them).
   ObjectRef makeClass(const std::string& name, const std::vector<MemberSpec>& fields,
                       const std::vector<MemberSpec>& methods, uint32_t access = 0x0021,
-                      const std::vector<ObjectRef>& interfaces = {}) {
+                      const std::vector<ObjectRef>& interfaces = {}, ObjectRef superclass = 0) {
     ObjectRef cls = kelvraGC_allocRootObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
-    const int32_t n = 2 + 2 * int32_t(fields.size() + methods.size()) + int32_t(interfaces.size());
+    const int32_t n = 3 + 2 * int32_t(fields.size() + methods.size()) + int32_t(interfaces.size());
     ObjectRef pool = kelvraCPool_create(ctx, cls, n);
     EXPECT_NE(pool, 0u);
     kelvraGC_SetArray32Mix(pool, 0, CPOOL_CLASS_FILE_ENTRY0);
@@ -138,6 +144,12 @@ class CPoolVm {
       list16 |= uint32_t(i) << (16 * k);
     }
     setWord(cls, CLASS_INTERFACES, list16);
+    if (superclass != 0) {
+      const int32_t i = next++;
+      kelvraGC_setArray32MixRef(ctx, pool, i, superclass);
+      kelvraCPool_setTag(ctx, pool, i, CPOOL_TAG_CLASS);
+      setWord(cls, CLASS_SUPER, uint32_t(i));
+    }
     for (int list = 0; list < 2; list++) {
       const std::vector<MemberSpec>& specs = list == 0 ? fields : methods;
       ObjectRef previous = 0;
@@ -261,7 +273,7 @@ bool throws(Body body) {
   longjmp(*cpooltest::world.thrown.target, 1);
 }
 
-// ---- the execution engine's throws, allocation and stack traces (delete when it is merged) ----
+// ---- the execution engine's throws and allocation (delete when it is merged) ----
 void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
   kelvraExceptions_setPending(ctx, exception);
   cpooltest::world.thrown.kind = "throw";
@@ -286,63 +298,4 @@ ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
   ObjectRef o = kelvraGC_allocObject(ctx, cpooltest::EXCEPTION_BITMAP, cpooltest::EXCEPTION_WORDS);
   if (o != 0) kelvraGC_setObjectRefWord(ctx, o, OBJ_CLASS_WORD, cls);
   return o;
-}
-void kelvraExceptions_fillInStackTrace(ThreadContext*, ThreadContext*, ObjectRef) {
-  cpooltest::world.stackTraces++;
-}
-// ---- class lookup, loading, linking and access (delete when that module is merged) ----
-// Java strings ordered by length, then by unsigned characters.
-int32_t kelvraClasses_compareCharArrays(ThreadContext*, ObjectRef a, ObjectRef b) {
-  const int32_t na = kelvraGC_arrayLength(a), nb = kelvraGC_arrayLength(b);
-  if (na != nb) return na - nb;
-  for (int32_t i = 0; i < na; i++) {
-    const int32_t d = int32_t(kelvraGC_GetArray16(a, i)) - int32_t(kelvraGC_GetArray16(b, i));
-    if (d != 0) return d;
-  }
-  return 0;
-}
-int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef holder, int32_t index,
-                                                         ObjectRef chars) {
-  const ObjectRef name = kelvraClasses_newStringFromName(ctx, 0, holder, index, nullptr, 0, -1);
-  return kelvraClasses_compareCharArrays(ctx, name, chars);
-}
-void kelvraClasses_enterClassLock(ThreadContext*) { cpooltest::world.classLockDepth++; }
-void kelvraClasses_exitClassLock(ThreadContext*) { cpooltest::world.classLockDepth--; }
-int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
-                                                    int32_t nameIndex, ObjectRef descriptorHolder,
-                                                    int32_t descriptorIndex) {
-  cpooltest::world.matches++;
-  ObjectRef nh, dh;
-  int32_t ni, di;
-  kelvraClasses_getMemberNameAndType(ctx, member, &nh, &ni, &dh, &di);
-  if (!kelvraUTF8_equals(ctx, nh, ni, nameHolder, nameIndex)) return 0;
-  if (kelvraUTF8_equals(ctx, dh, di, descriptorHolder, descriptorIndex)) return 1;
-  const bool methodDescriptor = kelvraUTF8_length(ctx->vm, descriptorHolder, descriptorIndex) > 0 &&
-                                kelvraUTF8_byteAt(ctx->vm, descriptorHolder, descriptorIndex, 0) == '(';
-  return methodDescriptor && int16_t(classestest::word(member, METHOD_ARGS_AND_LOCALS) >> 16) == -1;
-}
-int32_t kelvraClasses_findMemberInArray(ThreadContext*, ObjectRef, ObjectRef, int32_t, ObjectRef,
-                                                        int32_t) {
-  return -1;
-}
-ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef cls) {
-  auto it = cpooltest::world.superclass.find(cls);
-  return it != cpooltest::world.superclass.end() ? it->second : 0;
-}
-// Private members are accessible to their own class only; everything else is accessible.
-int32_t kelvraClasses_isMemberAccessible(ThreadContext*, ObjectRef member, ObjectRef accessing) {
-  if ((classestest::word(member, METHOD_FLAGS) & METHOD_ACC_PRIVATE) == 0) return 1;
-  return classestest::word(member, METHOD_DECLARING_CLASS) == accessing ? 1 : 0;
-}
-VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef cls) {
-  const uint32_t state = classestest::word(cls, CLASS_STATE_AND_ACCESS);
-  if (((state & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) != uint32_t(KELVRA_CLASS_STATE_ERROR)) return 0;
-  const VmErrorCode code = VmErrorCode(state >> CLASS_ERROR_SHIFT);
-  return code != 0 ? kelvraExceptions_setError(ctx, code, classestest::word(cls, CLASS_DETAIL_ERROR)) : 0;
-}
-VmErrorCode kelvraClasses_linkClass(ThreadContext*, ObjectRef cls) {
-  cpooltest::world.linked++;
-  uint32_t* w = kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS);
-  *w = (*w & ~CLASS_STATE_MASK) | uint32_t(KELVRA_CLASS_STATE_LOADED) << CLASS_STATE_SHIFT;
-  return 0;
 }

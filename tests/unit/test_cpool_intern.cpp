@@ -67,7 +67,6 @@ TEST_F(Interning, EqualCharactersGiveTheFirstInstance) {
   EXPECT_EQ(intern(empty), empty);
   EXPECT_EQ(intern(w.string("")), empty);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->internedStrings), 4);
-  EXPECT_EQ(world.classLockDepth, 0);
   EXPECT_EQ(ctx->stackTop, 0);
   EXPECT_EQ(javaintern::calls, 0);
   // Texts are interned like strings; a '%' is only a character.

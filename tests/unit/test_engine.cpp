@@ -10,11 +10,6 @@
 
 using namespace enginetest;
 
-// Stand-ins of the class-lookup module's member search (delete both when that module is merged):
-// the hand-built classes declare no named members, so nothing is found, and an initialiser's
-// exception is wrapped without running the constructor.
-ObjectRef kelvraClasses_findMemberByCName(ThreadContext*, ObjectRef, const char*, const char*) { return 0; }
-ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef) { return 0; }
 
 
 namespace {
@@ -624,6 +619,53 @@ TEST_F(EngineTest, PendingAsynchronousInterruptIsDeliveredOnlyToInterruptibleMet
   EXPECT_EQ(vm.popInt(), 42);
   vm.ctx->pendingInterrupt = 0;
   vm.vm->plainInterrupt = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, NewObjectOfAFinalizableClassIsRegisteredThroughTheVmsMethod) {
+  ObjectRef registered = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_REFERENCE, 0);
+  vm.resolve(cls, 2, registered);
+  // register(Object o): registered = o
+  vm.vm->wkMethod_Finalizer_register = staticMethod(1, 1, {0x2a, 0xb3, 0, 2, 0xb1});
+  ObjectRef finalizable = vm.makeClass(vm.wk(WK_java_lang_Object), 3, 2, ACC_HAS_FINALIZER);
+  ObjectRef plain = vm.makeClass(vm.wk(WK_java_lang_Object));
+  vm.resolve(cls, 3, finalizable);
+  vm.resolve(cls, 4, plain);
+  ASSERT_EQ(vm.call(staticMethod(0, 0, {0xbb, 0, 4, 0xb0})), 0u);
+  ObjectRef p = vm.popRef();
+  EXPECT_EQ(EngineVm::classOf(p), plain);
+  EXPECT_EQ(EngineVm::get(registered, FIELD_REFERENCE_VALUE), 0u);
+  ASSERT_EQ(vm.call(staticMethod(0, 0, {0xbb, 0, 3, 0xb0})), 0u);
+  ObjectRef f = vm.popRef();
+  EXPECT_EQ(EngineVm::classOf(f), finalizable);
+  EXPECT_EQ(EngineVm::get(registered, FIELD_REFERENCE_VALUE), f);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+  vm.vm->wkMethod_Finalizer_register = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, NativeStackNearItsLimitGivesAStackOverflowErrorAndTheThreadGoesOn) {
+  ObjectRef m = staticMethod(0, 0, {0x10, 5, 0xac});
+  char here;
+  // A limit just below this frame: the driver finds too little native stack left.
+  vm.ctx->nativeStackLimit = &here - 4096;
+  vm.ctx->nativeStackSize = 8192;
+  ObjectRef e = vm.call(m);
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_StackOverflowError));
+  EXPECT_EQ(prefix(e, 11), "Stack used:");
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+  // With the stack far away the same call runs.
+  vm.ctx->nativeStackLimit = &here - (size_t(1) << 20);
+  ASSERT_EQ(vm.call(m), 0u);
+  EXPECT_EQ(vm.popInt(), 5);
+  vm.ctx->nativeStackLimit = nullptr;
 }
 
 }  // namespace

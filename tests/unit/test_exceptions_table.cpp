@@ -177,7 +177,7 @@ TEST_F(ErrorTable, OtherCodesMakeANewExceptionWhoseCauseIsThePendingOne) {
   EXPECT_EQ(word(e, OBJ_CLASS_WORD), vm->wkClass_java_lang_NoClassDefFoundError);
   EXPECT_EQ(w.text(word(e, THROWABLE_DETAIL_MESSAGE_WORD)), "t/Missing");
   EXPECT_EQ(word(e, THROWABLE_CAUSE_WORD), cnfe);
-  EXPECT_EQ(world.stackTraces, 1) << "the VM's exceptions get their stack trace";
+  EXPECT_TRUE(w.hasStackTrace(e)) << "the VM's exceptions get their stack trace";
   EXPECT_EQ(kelvraExceptions_getPending(ctx), 0u) << "nothing left pending";
   EXPECT_EQ(ctx->errorCode, 0);
 

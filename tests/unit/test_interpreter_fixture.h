@@ -164,6 +164,18 @@ struct EngineVm {
     if (superclass != 0) {
       kelvraGC_setArray32MixRef(ctx, cp, 1, superclass);
       set(cls, CLASS_SUPER, 1);
+      // The ancestor display the subtype test reads: word 1 the depth d, words 2 .. d + 1 the
+      // ancestors from the root down.
+      const ObjectRef superDisplay = get(superclass, CLASS_ANCESTORS);
+      const int32_t depth = (superDisplay == 0 ? 0 : int32_t(get(superDisplay, 1))) + 1;
+      uint32_t bitmap = 0;
+      for (int32_t w = 2; w < depth + 2; w++) bitmap |= 1u << w;
+      const ObjectRef display = kelvraGC_allocObject(ctx, bitmap, depth + 2);
+      EXPECT_NE(display, 0u);
+      set(display, 1, uint32_t(depth));
+      for (int32_t f = 0; f + 1 < depth; f++) kelvraGC_setObjectRefWord(ctx, display, f + 2, get(superDisplay, f + 2));
+      kelvraGC_setObjectRefWord(ctx, display, depth + 1, superclass);
+      kelvraGC_setObjectRefWord(ctx, cls, CLASS_ANCESTORS, display);
     }
     return cls;
   }

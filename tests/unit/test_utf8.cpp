@@ -21,7 +21,6 @@ namespace fake {
 std::vector<std::string> calls;
 VmErrorCode lastCode = 0;
 std::string lastText;
-VmErrorCode lockResult = 0;
 ObjectRef stringResult = 0x5151;
 ObjectRef memberHolder = 0;
 }  // namespace fake
@@ -31,14 +30,13 @@ VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, cons
   fake::lastText = text;
   return code;
 }
-VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef object) {
-  fake::calls.push_back("lock " + std::to_string(object));
-  return fake::lockResult;
+// The set's lock is the class module's (kelvraClasses_lockObject on the real monitors); a refused
+// entry is recorded as error 62 with the interpreter's monitor text.
+VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef) {
+  fake::lastCode = code;
+  return code;
 }
-VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef object) {
-  fake::calls.push_back("unlock " + std::to_string(object));
-  return 0;
-}
+ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext*, ObjectRef, int32_t) { return 0; }
 ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext*, ObjectRef holder, int32_t index,
                                           const char* text, int32_t start, int32_t count) {
   fake::calls.push_back("string " + std::to_string(holder) + " " + std::to_string(index) + " " +
@@ -115,7 +113,6 @@ class Utf8Test : public ::testing::Test {
     fake::calls.clear();
     fake::lastCode = 0;
     fake::lastText.clear();
-    fake::lockResult = 0;
     kelvraResources_init();
     void* m = mmap(nullptr, kReserve, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -604,7 +601,6 @@ TEST_F(Utf8Test, WritesAndPrintsNames) {
 TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
   vm->nameSet = kelvraSortedSet_create(ctx, kelvraUTF8_compareByteArrays, nullptr);
   ASSERT_NE(vm->nameSet, 0u);
-  const std::string set = std::to_string(vm->nameSet);
   const ObjectRef first = byteArray("java/lang/Object");
   EXPECT_EQ(kelvraUTF8_findInterned(ctx, first), 0u);
   EXPECT_EQ(kelvraMonitor_getOwner(ctx, vm->nameSet), nullptr) << "the set's monitor is left again";
@@ -612,7 +608,7 @@ TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
 
   // The first array of a text becomes the canonical one; equal arrays give it back.
   EXPECT_EQ(kelvraUTF8_intern(ctx, first), first);
-  EXPECT_EQ(fake::calls, (std::vector<std::string>{"lock " + set, "unlock " + set}));
+  EXPECT_EQ(kelvraMonitor_getOwner(ctx, vm->nameSet), nullptr) << "the set's monitor is left again";
   const ObjectRef second = byteArray("java/lang/Object");
   EXPECT_EQ(kelvraUTF8_intern(ctx, second), first);
   EXPECT_EQ(kelvraUTF8_findInterned(ctx, second), first);
@@ -620,10 +616,12 @@ TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
   EXPECT_EQ(kelvraUTF8_findInterned(ctx, other), 0u);
   EXPECT_EQ(kelvraUTF8_intern(ctx, other), other);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
-  // A set that cannot be locked interns nothing.
-  fake::lockResult = 62;
+  // A set that cannot be locked (its monitor at the maximum nest count) interns nothing.
+  for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) ASSERT_EQ(kelvraMonitor_enter(ctx, vm->nameSet), 0);
   EXPECT_EQ(kelvraUTF8_intern(ctx, byteArray("x")), 0u);
+  EXPECT_EQ(fake::lastCode, 62);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
+  for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) kelvraMonitor_exit(ctx, vm->nameSet);
 }
 
 TEST_F(Utf8Test, JavaStringsFromNames) {

@@ -308,6 +308,160 @@ void kelvraClasses_installPrintConversions();
 
 // ---- Lookup by name, class loading and states, linking, array classes, subtype and access tests
 
+#include "kelvra_sortedset.h"   // (the comparator types of class sets)
+#include "kelvra_utf8.h"        // (NameRef)
+
+// ---- lookup by name (kelvra_classes_lookup.cpp) --------------------------------------------------
+// Class sets: SortedObjectSets of ClassRecords ordered by name; the set object is its own monitor.
+int32_t kelvraClasses_compareClassNames(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// Key comparator: the name pair (holder, index) against the class's name.
+int32_t kelvraClasses_compareNameToClass(ThreadContext* ctx, int32_t nameHolder, int32_t nameIndex,
+                                         ObjectRef classRecord);
+// Java strings (char arrays): length first, then the first differing character.
+int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// Key comparator: the name pair decoded to UTF-16 on the fly against a char array.
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, int32_t nameHolder, int32_t nameIndex,
+                                         ObjectRef chars);
+ObjectRef kelvraClasses_loaderClassSet(ThreadContext* ctx, ObjectRef loader);
+ObjectRef kelvraClasses_classTableOf(ThreadContext* ctx, ObjectRef loader);
+ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                     int32_t nameIndex);
+ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
+VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader);
+// Called outside the VM; the name is a java.lang.String with dots.
+ObjectRef kelvraClasses_findLoadedClass(ThreadContext* ctx, ObjectRef loader, ObjectRef name);
+// 65: no Class[] class; 2: the array could not be allocated.
+VmErrorCode kelvraClasses_getLoadedClasses(ThreadContext* ctx, ObjectRef loader, ObjectRef* out);
+ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator comparator,
+                                      SortedSetKeyComparator keyComparator);
+// Members (MethodRecords or FieldRecords) by name and descriptor.
+int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
+                                    int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
+                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                        int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_compareMembers(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_memberEqualsCName(ThreadContext* ctx, ObjectRef member, const char* name,
+                                        const char* descriptor);
+ObjectRef kelvraClasses_findMemberByCName(ThreadContext* ctx, ObjectRef first, const char* name,
+                                          const char* descriptor);
+// Declared members only; none: 38 "%C.%s%s" (methods) or 37 "%C.%s %s" (fields).
+VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
+                                            const char* descriptor, ObjectRef* out);
+VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
+                                           const char* descriptor, ObjectRef* out);
+int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method);
+// Descriptors.
+int32_t kelvraClasses_skipDescriptorType(ThreadContext* ctx, ObjectRef holder, int32_t index,
+                                         int32_t position);
+int32_t kelvraClasses_typeCodeOf(ThreadContext* ctx, int32_t descriptorByte);
+int32_t kelvraClasses_returnTypeCode(ThreadContext* ctx, ObjectRef method);
+const char* kelvraClasses_typeName(int32_t typeCode);
+
+// ---- class loading, definition and class states (kelvra_classes_load.cpp) -----------------------
+inline int32_t kelvraClasses_classState(uint32_t stateAndAccess) {
+  return int32_t((stateAndAccess & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+}
+// Name pairs: holder 0 and index -1 mean "no name".
+VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                    int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                           int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraClasses_loadClassFromCName(ThreadContext* ctx, ObjectRef loader, const char* name,
+                                             ObjectRef* out);
+VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out);
+VmErrorCode kelvraClasses_loadClassByCName(ThreadContext* ctx, ObjectRef loader, const char* name,
+                                           ObjectRef* out);
+// Throws on failure; 0 when there is no such image class.
+ObjectRef kelvraClasses_loadClassFromRom(ThreadContext* ctx, ObjectRef loader, ObjectRef name,
+                                         ObjectRef protectionDomain);
+VmErrorCode kelvraClasses_findClassData(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                        int32_t classNumber, ObjectRef* reader);
+VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                                int32_t nameIndex, ObjectRef reader, ObjectRef* out,
+                                                ObjectRef protectionDomain);
+VmErrorCode kelvraClasses_createClassFromBytes(ThreadContext* ctx, const uint8_t* bytes, int32_t length,
+                                               ObjectRef loader, ObjectRef* out);
+// Class-loading locks; *lock is 0 when none was taken.
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
+                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
+VmErrorCode kelvraClasses_lockClassForLoading(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* lock);
+VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmErrorCode code);
+VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
+VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code);
+// The form the sorted sets and the collector call: passes 0 through.
+VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
+void kelvraClasses_enterClassLock(ThreadContext* ctx);
+void kelvraClasses_exitClassLock(ThreadContext* ctx);
+// States.
+void kelvraClasses_setAccessFlags(ThreadContext* ctx, ObjectRef classRecord, uint32_t flags);
+void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                 ObjectRef message, ObjectRef exception);
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                    int32_t state);
+VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord);
+void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);
+
+// ---- linking, interface tables, array classes (kelvra_classes_link.cpp) --------------------------
+// One run of kelvraClasses_linkClass: the loader and the link list (through impls_or_link_next).
+struct LinkContext {
+  ObjectRef loader;
+  ObjectRef head;
+  ObjectRef tail;
+};
+using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
+VmErrorCode kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord, LinkContext* link);
+VmErrorCode kelvraClasses_addInterface(ThreadContext* ctx, ObjectRef classRecord, ObjectRef iface);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, int32_t link,
+                                       ObjectRef* out);
+VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
+                                                void* argument, ObjectRef classRecord);
+int32_t kelvraClasses_refArraysEqual(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// 0 on every failure, with the thread's error cleared.
+ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int32_t link);
+ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef element);
+VmErrorCode kelvraClasses_createArrayClass(ThreadContext* ctx, ObjectRef name, ObjectRef element,
+                                           ObjectRef* out);
+VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext* ctx, const char* name, ObjectRef element,
+                                                  ObjectRef* out);
+// The built-in class file that every array class is defined from.
+extern const uint8_t kelvraClasses_arrayTemplate[117];
+
+// ---- the same operations in the argument forms other modules call them with -------------------
+// (names as NameRef, no context where none is needed, no link flag: resolve only)
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName, NameRef name,
+                                         ObjectRef* lock);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, NameRef name,
+                                               int32_t classNumber, ObjectRef* out);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, NameRef name, NameRef descriptor);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, NameRef name, NameRef descriptor);
+void kelvraClasses_setClassState(ObjectRef classRecord, int32_t state);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, ObjectRef* out);
+int32_t kelvraClasses_refArraysEqual(ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex,
+                                         ObjectRef chars);
+void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, int32_t code, ObjectRef message,
+                                 int32_t exception);
+
+// ---- subtype and access tests (kelvra_classes_subtype.cpp) ---------------------------------------
+int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_compatibleClassInterface(ThreadContext* ctx, ObjectRef s, ObjectRef iface);
+int32_t kelvraClasses_compatibleClassRefArray(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_compatibleClassLinked(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_isAssignableFrom(ThreadContext* ctx, ObjectRef s, ObjectRef t);
+int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessor);
+int32_t kelvraClasses_samePackage(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+
 
 
 

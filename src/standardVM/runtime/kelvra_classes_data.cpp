@@ -10,6 +10,11 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
+// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
+// No other definition of them exists in the runtime, and no placeholder of them may precede this
+// file in the link.
+#define KELVRA_REPLACEABLE __attribute__((weak))
+
 // Functions of the execution engine used here, with the signatures their module gives them.
 ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls);
 void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
@@ -160,7 +165,7 @@ VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method) {
   return kelvraExceptions_hasPending(ctx) ? VM_ERR_EXCEPTION_PENDING : VM_OK;
 }
 
-int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {
+KELVRA_REPLACEABLE int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {
   if (ctx->vm->config.asyncInterruptApplication == 0) return 0;
   const ObjectRef loader = getWord(cls, CLASS_LOADER);
   if (loader == 0) return 0;
@@ -168,11 +173,11 @@ int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {
   return (getWord(loaderClass, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER) == 0 ? 1 : 0;
 }
 
-ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx) {
+KELVRA_REPLACEABLE ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx) {
   return ctx->vm->config.strictRTSJ != 0 ? ctx->gcRecord->memoryAreaSlots[1] : 0;
 }
 
-void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area) {
+KELVRA_REPLACEABLE void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area) {
   if (cls != 0) kelvraGC_setObjectRefWord(ctx, object, OBJ_CLASS_WORD, cls);
   const uint32_t slot = area != 0 ? getWord(area, MEMAREA_INDEX) & 0xFF : 0;
   uint32_t* w = &kelvraGC_words(object)[OBJ_MONITOR_WORD];
@@ -214,17 +219,17 @@ int32_t kelvraClasses_packedListElement(ThreadContext* ctx, ObjectRef record, in
   return int32_t(i == 0 ? w & 0xFFFF : w >> 16);
 }
 
-int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls) {
+KELVRA_REPLACEABLE int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls) {
   return kelvraClasses_packedListLength(ctx, cls, CLASS_INTERFACES);
 }
-int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+KELVRA_REPLACEABLE int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i) {
   return kelvraClasses_packedListElement(ctx, cls, CLASS_INTERFACES, i);
 }
-int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method) {
+KELVRA_REPLACEABLE int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method) {
   if (!hasWord(method, METHOD_DECLARED_EXCEPTIONS)) return 0;
   return kelvraClasses_packedListLength(ctx, method, METHOD_DECLARED_EXCEPTIONS);
 }
-int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i) {
+KELVRA_REPLACEABLE int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i) {
   return kelvraClasses_packedListElement(ctx, method, METHOD_DECLARED_EXCEPTIONS, i);
 }
 
@@ -304,7 +309,7 @@ int32_t kelvraClasses_nextLocalVariableValue(ThreadContext*, ObjectRef method, i
 
 // ---- names and strings ---------------------------------------------------------------------------
 
-ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text) {
+KELVRA_REPLACEABLE ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text) {
   const int32_t n = int32_t(strlen(text));
   const ObjectRef name = kelvraGC_allocArray8(ctx, n);
   if (name == 0) return 0;
@@ -312,7 +317,7 @@ ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text)
   return name;
 }
 
-ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
+KELVRA_REPLACEABLE ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
                                           int32_t index, const char* text, int32_t start,
                                           int32_t count) {
   ObjectRef string;
@@ -342,9 +347,7 @@ ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, Ob
   return string;
 }
 
-// Weak only because the names module's unit test brings a recording stand-in of it; this
-// definition precedes the names module's placeholder in the runtime's link order.
-__attribute__((weak)) ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder,
+KELVRA_REPLACEABLE ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder,
                                                                 int32_t index, const char* text,
                                                                 int32_t start, int32_t count) {
   return kelvraClasses_newStringFromName(ctx, 0, holder, index, text, start, count);

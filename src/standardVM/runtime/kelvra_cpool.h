@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "kelvra_types.h"
+#include "kelvra_utf8.h"
 
 // Tags.
 constexpr int32_t CPOOL_TAG_NONE = 0;
@@ -61,6 +62,7 @@ int32_t kelvraCPool_getNameAndType(ThreadContext* ctx, ObjectRef pool, int32_t i
 // ---- names of entries and members ---------------------------------------------------------------
 void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
                               int32_t* index);
+NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i);
 void kelvraCPool_getRefNameAndType(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* nameHolder,
                                    int32_t* nameIndex, ObjectRef* descriptorHolder,
                                    int32_t* descriptorIndex);

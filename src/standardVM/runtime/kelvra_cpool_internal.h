@@ -9,28 +9,6 @@
 #include "kelvra_types.h"
 #include "kelvra_utf8.h"
 
-// ---- lookup, loading, linking, access (the class-loading module) -------------------------------
-int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, ObjectRef holder, int32_t index, ObjectRef chars);
-ObjectRef kelvraClasses_findMemberByCName(ThreadContext* ctx, ObjectRef first, const char* name,
-                                          const char* descriptor);
-int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
-                                        int32_t nameIndex, ObjectRef descriptorHolder,
-                                        int32_t descriptorIndex);
-int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
-                                    int32_t nameIndex, ObjectRef descriptorHolder, int32_t descriptorIndex);
-VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
-                                    int32_t nameIndex, int32_t classNumber, ObjectRef* cls);
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
-                                               int32_t nameIndex, int32_t classNumber, ObjectRef* cls);
-void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t index, VmErrorCode* code);
-VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef cls);
-ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef cls);
-VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef cls);
-int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessingClass);
-void kelvraClasses_enterClassLock(ThreadContext* ctx);
-void kelvraClasses_exitClassLock(ThreadContext* ctx);
-
 // ---- method handles, threads, the execution engine ------------------------------------------------
 VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
                                              int32_t index, ObjectRef* type);

@@ -1,6 +1,6 @@
 // Weak placeholders for the functions of neighbouring modules that the constant pool, interning,
-// the class data accessors and the error record call (class loading, lookup, linking and access;
-// method handles; the thread module's Java calls). Each module's own
+// the class data accessors and the error record call (method handles; the thread module's Java
+// calls). Each module's own
 // definition replaces its placeholder; until then a call stops the VM with the "not yet
 // implemented" halt naming the function.
 #include "kelvra_cpool_internal.h"
@@ -9,54 +9,6 @@
 
 #define KELVRA_CPOOL_WEAK __attribute__((weak))
 #define KELVRA_CPOOL_NYI(name) kelvra_haltNotImplemented(name)
-
-// ---- class lookup, loading, linking and access ----------------------------------------------------
-KELVRA_CPOOL_WEAK int32_t kelvraClasses_compareCharArrays(ThreadContext*, ObjectRef, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_compareCharArrays");
-}
-KELVRA_CPOOL_WEAK int32_t kelvraClasses_compareNameToChars(ThreadContext*, ObjectRef, int32_t, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_compareNameToChars");
-}
-KELVRA_CPOOL_WEAK ObjectRef kelvraClasses_findMemberByCName(ThreadContext*, ObjectRef, const char*, const char*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_findMemberByCName");
-}
-KELVRA_CPOOL_WEAK int32_t kelvraClasses_findMemberInArray(ThreadContext*, ObjectRef, ObjectRef, int32_t,
-                                                          ObjectRef, int32_t) {
-  KELVRA_CPOOL_NYI("kelvraClasses_findMemberInArray");
-}
-KELVRA_CPOOL_WEAK int32_t kelvraClasses_memberMatches(ThreadContext*, ObjectRef, ObjectRef, int32_t, ObjectRef,
-                                                      int32_t) {
-  KELVRA_CPOOL_NYI("kelvraClasses_memberMatches");
-}
-KELVRA_CPOOL_WEAK VmErrorCode kelvraClasses_loadClass(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t,
-                                                      ObjectRef*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_loadClass");
-}
-KELVRA_CPOOL_WEAK VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext*, ObjectRef, ObjectRef, int32_t,
-                                                                 int32_t, ObjectRef*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_loadClassHeapContext");
-}
-KELVRA_CPOOL_WEAK void kelvraClasses_translateLoadError(ThreadContext*, ObjectRef, int32_t, VmErrorCode*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_translateLoadError");
-}
-KELVRA_CPOOL_WEAK VmErrorCode kelvraClasses_checkClassError(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_checkClassError");
-}
-KELVRA_CPOOL_WEAK ObjectRef kelvraClasses_superclassOf(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_superclassOf");
-}
-KELVRA_CPOOL_WEAK VmErrorCode kelvraClasses_linkClass(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_linkClass");
-}
-KELVRA_CPOOL_WEAK int32_t kelvraClasses_isMemberAccessible(ThreadContext*, ObjectRef, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraClasses_isMemberAccessible");
-}
-KELVRA_CPOOL_WEAK void kelvraClasses_enterClassLock(ThreadContext*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_enterClassLock");
-}
-KELVRA_CPOOL_WEAK void kelvraClasses_exitClassLock(ThreadContext*) {
-  KELVRA_CPOOL_NYI("kelvraClasses_exitClassLock");
-}
 
 // ---- method handles and the thread module's Java calls ---------------------------------------------
 KELVRA_CPOOL_WEAK VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext*, ObjectRef, ObjectRef, int32_t,

@@ -299,11 +299,15 @@ void kelvra_clearRefsOnExc(ThreadContext* ctx, int32_t index) {
 
 // ---- stack checks -------------------------------------------------------------------------------------
 
+// Native stack kept free below a passed check: enough to make and throw the StackOverflowError (its
+// message, the allocation, the unwinding) without running past the usable stack.
+constexpr int64_t kNativeStackReserve = 16 * 1024;
+
 int32_t kelvraInterpreter_nativeStackOk(ThreadContext* ctx, int32_t margin) {
   if (ctx->nativeStackLimit == nullptr) return 1;
   const intptr_t here = reinterpret_cast<intptr_t>(__builtin_frame_address(0)) + margin;
   const int64_t distance = int64_t(here) - int64_t(reinterpret_cast<intptr_t>(ctx->nativeStackLimit));
-  return distance > 0 ? 1 : 0;
+  return distance > kNativeStackReserve ? 1 : 0;
 }
 
 ObjectRef kelvraInterpreter_stackUsageString(ThreadContext* ctx, int32_t extraSlots,

@@ -25,7 +25,8 @@ inline ObjectRef wellKnown(ThreadContext* ctx, int32_t id) { return kelvraInterp
 
 // ---- monitors -------------------------------------------------------------------------------------
 
-ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef object, int32_t code) {
+KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef object,
+                                                                              int32_t code) {
   switch (code) {
     case 0: return 0;
     case 1: return kelvraMisc_createJavaString(ctx, "No-Heap thread must not enter monitor owned by thread that can access heap");

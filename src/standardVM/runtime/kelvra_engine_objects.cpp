@@ -78,6 +78,40 @@ ObjectRef resolveField(ThreadContext* ctx, int32_t index, ObjectRef keep) {
 
 // ---- allocation ------------------------------------------------------------------------------------
 
+namespace {
+
+// Registers a new object of a class with a finalizer: in a memory area a node (an instance of the
+// class of the area's finalizer-list head) goes at the head of the area's list; in the heap the
+// VM's registration method runs with the object (its exception is thrown on). 0 when the node
+// cannot be allocated.
+int32_t registerFinalizable(ThreadContext* ctx, ObjectRef object) {
+  const ObjectRef area = ctx->allocationArea;
+  if (area != 0) {
+    const ObjectRef head = word(area, MEMAREA_FINALIZE);
+    if (head == 0) return 1;
+    const ObjectRef nodeClass = classOf(head);
+    kelvraGC_saveLocal(ctx, object);
+    const ObjectRef node = kelvraGC_allocObject(ctx, word(nodeClass, CLASS_REFS),
+                                                int32_t(word(nodeClass, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK));
+    kelvraGC_releaseLocal(ctx);
+    if (node == 0) return 0;
+    setClassWord(ctx, node, nodeClass);
+    kelvraGC_setObjectRefWord(ctx, node, 4, object);
+    kelvraGC_setObjectRefWord(ctx, node, 3, head);
+    kelvraGC_setObjectRefWord(ctx, area, MEMAREA_FINALIZE, node);
+    return 1;
+  }
+  const ObjectRef registration = ctx->vm->wkMethod_Finalizer_register;
+  if (registration == 0) return 1;   // before the bootstrap: nothing to register with
+  kelvraGC_saveLocal(ctx, object);
+  pushRef(ctx, object);
+  kelvraInterpreter_callFromCompiled(ctx, registration);
+  kelvraGC_releaseLocal(ctx);
+  return 1;
+}
+
+}  // namespace
+
 ObjectRef kelvraInterpreter_callAllocationHook(ThreadContext* ctx, ObjectRef object) {
   const ObjectRef thread = ctx->threadObject;
   if (object == 0 || thread == 0) return object;
@@ -113,6 +147,9 @@ KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_allocJavaObject(Threa
                                       : kelvraGC_allocObject(ctx, word(cls, CLASS_REFS), words);
   if (object == 0) return 0;
   setClassWord(ctx, object, cls);
+  if (word(cls, CLASS_STATE_AND_ACCESS) & ACC_HAS_FINALIZER) {
+    if (!registerFinalizable(ctx, object)) return 0;
+  }
   return kelvraInterpreter_callAllocationHook(ctx, object);
 }
 
@@ -130,7 +167,8 @@ void kelvraInterpreter_new(ThreadContext* ctx, int32_t index) {
   pushRef(ctx, kelvra_allocJavaObjectOrThrow(ctx, cls));
 }
 
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass) {
+KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length,
+                                                                                ObjectRef arrayClass) {
   if (kelvraExceptions_hasPending(ctx)) {
     kelvraPrint_printErr(ctx, "*** internal error: kelvraInterpreter_allocSimpleArray called with pending exception.\n");
   }

@@ -1,5 +1,5 @@
-// Stack traces of throwables (recorded from the frame chain) and the reports of uncaught
-// exceptions and fatal errors on standard error.
+// The reports of uncaught exceptions and fatal errors on standard error, with the stack traces
+// that throwables recorded.
 #include <cstring>
 
 #include "kelvra_classes.h"
@@ -14,28 +14,6 @@ namespace {
 
 inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
-inline ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD]); }
-inline int32_t callerOf(ThreadContext* t, int32_t frame) {
-  return int32_t(uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_MASK);
-}
-inline bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
-  return (uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
-}
-
-bool methodNamed(ThreadContext* ctx, ObjectRef method, const char* name) {
-  ObjectRef nameHolder, descriptorHolder;
-  int32_t nameIndex, descriptorIndex;
-  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
-  char text[32];
-  kelvraUTF8_toCString(ctx, nameHolder, nameIndex, 0, -1, text, int32_t(sizeof text));
-  return strcmp(text, name) == 0;
-}
-
-// An array for a trace: of the given class when the bootstrap made it, else a plain one.
-ObjectRef traceArray(ThreadContext* ctx, ObjectRef arrayClass, bool references, int32_t n) {
-  if (arrayClass != 0) return kelvraInterpreter_allocSimpleArrayNoThrow(ctx, n, arrayClass);
-  return references ? kelvraGC_allocRefArray(ctx, n) : kelvraGC_allocArray32(ctx, n);
-}
 
 // The source line of a bytecode position from the method's line-number table, -1 without one.
 int32_t lineNumberOf(ObjectRef method, int32_t position) {
@@ -78,50 +56,6 @@ ObjectRef causeOf(ThreadContext* ctx, ObjectRef throwable) {
 }
 
 }  // namespace
-
-KELVRA_ENGINE_TEST_REPLACEABLE void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* t, ObjectRef throwable) {
-  const ObjectRef throwableClass = classOf(throwable);
-  int32_t first = t->frameIndex;
-  while (first != KELVRA_NO_FRAME) {
-    const ObjectRef m = frameMethod(t, first);
-    if (m == 0 || !kelvraClasses_compatibleClass(ctx, throwableClass, kelvraInterpreter_declaringClass(m)) ||
-        !(methodNamed(ctx, m, "<init>") || methodNamed(ctx, m, "fillInStackTrace"))) {
-      break;
-    }
-    first = callerOf(t, first);
-  }
-  int32_t count = 0;
-  for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerOf(t, f)) {
-    if (frameMethod(t, f) != 0) count++;
-  }
-  kelvraGC_saveLocal(ctx, throwable);
-  const ObjectRef methods = traceArray(ctx, ctx->vm->wkClass_array_java_lang_Object, true, count);
-  if (methods != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_BACKTRACE_WORD, methods);
-  const ObjectRef positions = traceArray(ctx, ctx->vm->primitiveArrayClasses[TYPE_ID_INT], false, count);
-  if (positions != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_PC_TRACE_WORD, positions);
-  kelvraGC_releaseLocal(ctx);
-  const ObjectRef methodArray = word(throwable, THROWABLE_BACKTRACE_WORD);
-  const ObjectRef positionArray = word(throwable, THROWABLE_PC_TRACE_WORD);
-  const int32_t methodRoom = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
-  const int32_t positionRoom = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
-  int32_t i = 0;
-  for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerOf(t, f)) {
-    kelvraGC_pollSyncPoint(ctx);
-    const ObjectRef m = frameMethod(t, f);
-    if (m == 0) continue;
-    int32_t position = -1;
-    if (isInterpreterFrame(t, f)) {
-      position = f == t->frameIndex ? t->pc - 1 : t->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
-    }
-    if (i < methodRoom) kelvraGC_SetRefArray(ctx, methodArray, i, m);
-    if (i < positionRoom) kelvraGC_SetArray32(positionArray, i, position);
-    i++;
-  }
-  for (; i < methodRoom; i++) {
-    kelvraGC_pollSyncPoint(ctx);
-    kelvraGC_SetRefArray(ctx, methodArray, i, 0);
-  }
-}
 
 void kelvraExceptions_printThrowable(ThreadContext* ctx, ObjectRef throwable) {
   kelvraPrint_printErr(ctx, "%C", classOf(throwable));

@@ -4,7 +4,16 @@
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
 #include "kelvra_misc.h"
+#include "kelvra_utf8.h"
 #include "kelvra_vm.h"
+
+// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
+// No other definition of them exists in the runtime, and no placeholder of them may precede this
+// file in the link.
+#define KELVRA_REPLACEABLE __attribute__((weak))
+
+// The engine's allocation of an array of a known array class (nothing thrown).
+ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 namespace {
 
@@ -125,16 +134,14 @@ ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code) {
   return ctx->vm->*slot;
 }
 
-// setError and setErrorCMsg are weak only because unit tests of other modules bring recording
-// stand-ins of them; no other definition exists in the runtime.
-__attribute__((weak)) VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
                                                             ObjectRef message) {
   // A text of an earlier record must not stand beside this record's message.
   ctx->errorCMessage = nullptr;
   return record(ctx, code, message);
 }
 
-__attribute__((weak)) VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
                                                                 const char* text) {
   ObjectRef message = 0;
   if (code != VM_OK && text != nullptr && threadObjectOf(ctx) != 0) {
@@ -146,7 +153,7 @@ __attribute__((weak)) VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* c
   return result;
 }
 
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
+KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
   return kelvraExceptions_setError(ctx, VM_OK, 0);
 }
 
@@ -178,16 +185,104 @@ ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
   return result;
 }
 
-void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
+KELVRA_REPLACEABLE void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
   const ObjectRef thread = threadObjectOf(ctx);
   if (thread != 0) kelvraGC_setObjectRefWord(ctx, thread, THREAD_PENDING_EXCEPTION_WORD, exception);
 }
 
-ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
+KELVRA_REPLACEABLE ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
   const ObjectRef thread = threadObjectOf(ctx);
   return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_PENDING_EXCEPTION_WORD) : 0;
 }
 
-int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
+KELVRA_REPLACEABLE int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
   return kelvraExceptions_getPending(ctx) != 0 ? 1 : 0;
+}
+
+// ---- the stack trace of a throwable ---------------------------------------------------------------
+
+namespace {
+
+// Frames on the value stack (the execution engine's layout): slot 0 the link (bits 0-27 the caller's
+// frame, bit 30 set for an interpreter frame), slot 1 the saved pc of an interpreter frame, slot 2
+// the method (of a native-call frame too).
+constexpr int32_t FRAME_LINK_SLOT = 0;
+constexpr int32_t FRAME_SAVED_PC_SLOT = 1;
+constexpr int32_t FRAME_METHOD_SLOT = 2;
+constexpr uint32_t FRAME_LINK_INDEX_MASK = 0xfffffff;
+constexpr uint32_t FRAME_LINK_INTERPRETER_BIT = 0x40000000;
+
+int32_t frameLink(ThreadContext* t, int32_t frame) {
+  return int32_t(uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INDEX_MASK);
+}
+bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
+  return (uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INTERPRETER_BIT) != 0;
+}
+ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD_SLOT]); }
+
+// A frame of the throwable's own construction: a constructor or fillInStackTrace of a class the
+// throwable is an instance of.
+bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef method) {
+  const ObjectRef declaring = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
+  if (declaring == 0 || !kelvraClasses_compatibleClass(ctx, throwableClass, declaring)) return false;
+  ObjectRef nameHolder, descriptorHolder;
+  int32_t nameIndex, descriptorIndex;
+  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
+  return kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "<init>") == 0 ||
+         kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "fillInStackTrace") == 0;
+}
+
+// An array for the trace: through the engine with the array class once it is known.
+ObjectRef traceArray(ThreadContext* ctx, ObjectRef arrayClass, int32_t length, bool references) {
+  if (arrayClass != 0) return kelvraInterpreter_allocSimpleArrayNoThrow(ctx, length, arrayClass);
+  return references ? kelvraGC_allocRefArray(ctx, length) : kelvraGC_allocArray32(ctx, length);
+}
+
+}  // namespace
+
+void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames, ObjectRef throwable) {
+  VmRecord* vm = ctx->vm;
+  kelvraGC_saveLocal(ctx, throwable);
+  const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
+  // 1. Skip the frames of the throwable's construction.
+  int32_t first = frames->frameIndex;
+  while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
+         isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
+    first = frameLink(frames, first);
+  }
+  // 2. Count the frames with a method from there on.
+  int32_t count = 0;
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+    if (frameMethod(frames, f) != 0) count++;
+  }
+  // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
+  const ObjectRef methods = traceArray(ctx, vm->wkClass_array_java_lang_Object, count, true);
+  if (methods != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_BACKTRACE_WORD, methods);
+  const ObjectRef positions = traceArray(ctx, vm->primitiveArrayClasses[TYPE_ID_INT], count, false);
+  if (positions != 0) kelvraGC_setObjectRefWord(ctx, throwable, THROWABLE_PC_TRACE_WORD, positions);
+  const ObjectRef methodArray = kelvraGC_getObjectWord(throwable, THROWABLE_BACKTRACE_WORD);
+  const ObjectRef positionArray = kelvraGC_getObjectWord(throwable, THROWABLE_PC_TRACE_WORD);
+  const int32_t methodLength = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
+  const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
+  // 4. The kept frames, innermost first.
+  int32_t i = 0;
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+    kelvraGC_pollSyncPoint(ctx);
+    const ObjectRef method = frameMethod(frames, f);
+    if (method == 0) continue;
+    int32_t position = -1;
+    if (isInterpreterFrame(frames, f)) {
+      position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1
+                                                               : frames->valueStack[f + FRAME_SAVED_PC_SLOT] - 3;
+    }
+    if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);
+    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, position);
+    i++;
+  }
+  // 5. Elements of a longer array that was kept are cleared.
+  for (int32_t k = i; k < methodLength; k++) {
+    kelvraGC_pollSyncPoint(ctx);
+    kelvraGC_SetRefArray(ctx, methodArray, k, 0);
+  }
+  kelvraGC_releaseLocal(ctx);
 }

@@ -70,10 +70,13 @@ void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception);
 ObjectRef kelvraExceptions_getPending(ThreadContext* ctx);
 int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
 
-// ---- stack traces and reports (the execution engine) ----------------------------------------------
-// Records the frames of `frames` in the throwable (word 3 methods, word 5 positions); allocation
-// uses ctx.
+// ---- stack traces ------------------------------------------------------------------------------
+// Records the frames of `frames` in the throwable (word 3 methods, word 5 positions), skipping the
+// frames of its own constructors and fillInStackTrace; allocation uses ctx. A throwable keeps the
+// arrays it has when new ones cannot be made.
 void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames, ObjectRef throwable);
+
+// ---- reports (the execution engine) -----------------------------------------------------------------
 void kelvraExceptions_printStackTrace(ThreadContext* ctx, ObjectRef throwable);
 void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
 

@@ -19,19 +19,9 @@
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
-// ---- class-loading services the engine calls (declared here until that module's header has them;
-// the engine's weak placeholders stand in for them) -----------------------------------------------
-int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
-VmErrorCode kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef classRecord);
-void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
-void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
-                                 ObjectRef message, ObjectRef exception);
-VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
-ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef element);
-void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);
-
-// Marks the few engine definitions that the constant pool's unit tests still replace with their own
-// stand-ins (weak until those stand-ins are deleted; no other definition of them exists).
+// Marks the few engine definitions that the unit tests of the constant pool, class loading and
+// names still replace with their own stand-ins (weak until those stand-ins are deleted; no other
+// definition of them exists in the runtime).
 #define KELVRA_ENGINE_TEST_REPLACEABLE __attribute__((weak))
 
 // ---- frames -------------------------------------------------------------------------------------

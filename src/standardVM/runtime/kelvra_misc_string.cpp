@@ -10,6 +10,11 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
+// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
+// No other definition of them exists in the runtime, and no placeholder of them may precede this
+// file in the link.
+#define KELVRA_REPLACEABLE __attribute__((weak))
+
 namespace {
 
 inline void poll(ThreadContext* ctx) { kelvraGC_pollSyncPoint(ctx); }
@@ -206,9 +211,7 @@ ObjectRef kelvraMisc_appendDottedName(ThreadContext* ctx, ObjectRef buffer, int3
 
 // ---- the formatter ----------------------------------------------------------------------------------
 
-// Weak only because a unit test of the class data reader brings a recording stand-in of it; no
-// other definition exists in the runtime.
-__attribute__((weak)) ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
+KELVRA_REPLACEABLE ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   const ObjectRef stringClass = ctx->vm->wkClass_java_lang_String;
   if (stringClass == 0) return 0;
   va_list args;

@@ -241,6 +241,8 @@ struct VmRecord {
   ObjectRef threadPoolMonitor;
 
   // ---- class-loading words (class loading) ----
+  // (the boot class set, the class lookup table, the class-definition monitor, the empty
+  // placeholder and the primitive classes are kept with the class tables above)
   // ---- end class-loading words ----
 
   int32_t profiling;
