@@ -195,8 +195,7 @@ TEST_F(NativeBind, FirstCallBindsByShortNameLaterCallsGoStraightToTheEntry) {
   EXPECT_EQ(ctx->frameIndex, KELVRA_NO_FRAME);
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
   EXPECT_EQ(kelvraNativeCall_stackEntry(m), &kelvraNativeCall_genericStackEntry);
-  EXPECT_EQ(gStand.classLockEntries, 1);
-  EXPECT_EQ(gStand.classLockDepth, 0);
+  EXPECT_FALSE(kelvraMonitor_isOwner(ctx, v.vm->classDefinitionMonitor));
   EXPECT_EQ(gStand.libraryQueries, 1);
   auto* desc = reinterpret_cast<NativeCallDescriptor*>(callDataList(library));
   ASSERT_NE(desc, nullptr);
@@ -452,7 +451,7 @@ TEST_F(NativeBind, ReleasingALibraryFreesItsDescriptorsAndUnbindsItsNatives) {
   EXPECT_EQ(callDataList(library), 0u);
   EXPECT_EQ(kelvraNativeCall_stackEntry(add), nullptr);
   EXPECT_EQ(kelvraNativeCall_stackEntry(name), nullptr);
-  EXPECT_EQ(gStand.classLockDepth, 0);
+  EXPECT_FALSE(kelvraMonitor_isOwner(ctx, v.vm->classDefinitionMonitor));
   // Unbound again: the next call binds anew.
   const int32_t base = ctx->stackTop;
   v.push(10);

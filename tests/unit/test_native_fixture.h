@@ -34,8 +34,6 @@ constexpr int32_t EXC_MESSAGE = 4;
 constexpr int32_t EXC_CAUSE = 6;
 
 struct Stand {
-  int32_t classLockDepth = 0;
-  int32_t classLockEntries = 0;
   int32_t libraryQueries = 0;
   ObjectRef libraries = 0;        // the ref array getNativeLibrary answers
 };
@@ -141,6 +139,8 @@ struct NativeVm : classestest::ClassesVm {
     vm->wkField_NativeLibrary_handle = fieldAt(4);
     vm->wkField_NativeLibrary_callDataList = fieldAt(7);
     vm->nativeLibraryCallDataListWord = 7;
+    vm->classDefinitionMonitor = kelvraGC_allocObject(ctx, 0, 4);
+    kelvraGC_saveLocal(ctx, vm->classDefinitionMonitor);
   }
 
   // A FieldRecord of an instance field at the word.
@@ -216,25 +216,6 @@ TEST_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef)
   ctx->valueStack[ctx->stackTop] = int32_t(gStand.libraries);
   ctx->refTags[ctx->stackTop] = gStand.libraries;
   ctx->stackTop++;
-  return 0;
-}
-TEST_WEAK void kelvraClasses_enterClassLock(ThreadContext*) {
-  gStand.classLockDepth++;
-  gStand.classLockEntries++;
-}
-TEST_WEAK void kelvraClasses_exitClassLock(ThreadContext*) { gStand.classLockDepth--; }
-TEST_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method) {
-  ObjectRef h, dh;
-  int32_t i, di;
-  kelvraClasses_getMemberNameAndType(ctx, method, &h, &i, &dh, &di);
-  ObjectRef cls = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
-  for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-    if (m == method || (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_ACC_NATIVE) == 0) continue;
-    ObjectRef h2, dh2;
-    int32_t i2, di2;
-    kelvraClasses_getMemberNameAndType(ctx, m, &h2, &i2, &dh2, &di2);
-    if (kelvraUTF8_equals(ctx, h, i, h2, i2)) return 1;
-  }
   return 0;
 }
 TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {

@@ -13,15 +13,3 @@ KELVRA_NATIVE_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext*, Objec
 KELVRA_NATIVE_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraThreads_callStaticChecked");
 }
-KELVRA_NATIVE_WEAK void kelvraClasses_enterClassLock(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraClasses_enterClassLock");
-}
-KELVRA_NATIVE_WEAK void kelvraClasses_exitClassLock(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraClasses_exitClassLock");
-}
-KELVRA_NATIVE_WEAK int32_t kelvraClasses_isOverloadedNative(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraClasses_isOverloadedNative");
-}
-KELVRA_NATIVE_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char*, ...) {
-  kelvra_haltNotImplemented("kelvraMisc_createJavaString");
-}
