@@ -102,6 +102,7 @@ struct ThreadContext {
   int32_t verifierState[3];
   int32_t inUnsafeAccess;
   int32_t reservedMemoryEligible;
+  ObjectRef jniClassLoader;      // the loader JNI FindClass uses while a library's JNI_OnLoad runs
 };
 
 // ---------------------------------------------------------------------------------------------
