@@ -8,6 +8,7 @@
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_jni.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
@@ -18,32 +19,9 @@
 
 // clang-format off
 // ---- JNI ----------------------------------------------------------------------------------------
-KELVRA_BOOT_WEAK ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraJNIutil_CreateLocalRef"); }
 
 // ---- lookup, loading, linking, array classes --------------------------------------------------------
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_findBootClass(ThreadContext*, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_findBootClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_loadClassFromCName(ThreadContext*, ObjectRef, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_loadClassFromCName"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_loadClassByCName(ThreadContext*, ObjectRef, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_loadClassByCName"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext*, ObjectRef, ObjectRef, int32_t, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_loadAndLinkClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_findClassData(ThreadContext*, ObjectRef, int32_t, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_findClassData"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_lockForLoading(ThreadContext*, ObjectRef, int32_t, ObjectRef, int32_t, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_lockForLoading"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext*, ObjectRef, VmErrorCode) { KELVRA_BOOT_NYI("kelvraClasses_unlockIfLocked"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_lockObject(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_lockObject"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_unlockObject(ThreadContext*, ObjectRef, VmErrorCode) { KELVRA_BOOT_NYI("kelvraClasses_unlockObject"); }
 KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_readClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_readClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_registerClass(ThreadContext*, ObjectRef, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_registerClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_createClassFromBytes(ThreadContext*, const uint8_t*, int32_t, ObjectRef, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_createClassFromBytes"); }
-KELVRA_BOOT_WEAK const char* kelvraClasses_typeName(int32_t) { KELVRA_BOOT_NYI("kelvraClasses_typeName"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_linkClass(ThreadContext*, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_linkClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_createArrayClassByCName(ThreadContext*, const char*, ObjectRef, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_createArrayClassByCName"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraClasses_getArrayClass(ThreadContext*, ObjectRef, int32_t) { KELVRA_BOOT_NYI("kelvraClasses_getArrayClass"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_findMethodByCName(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_findMethodByCName"); }
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_findFieldByCName(ThreadContext*, ObjectRef, const char*, const char*, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_findFieldByCName"); }
-KELVRA_BOOT_WEAK ObjectRef kelvraClasses_createRootSet(ThreadContext*, SortedSetComparator, SortedSetKeyComparator) { KELVRA_BOOT_NYI("kelvraClasses_createRootSet"); }
-KELVRA_BOOT_WEAK int32_t kelvraClasses_compareClassNames(ThreadContext*, ObjectRef, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareClassNames"); }
-KELVRA_BOOT_WEAK int32_t kelvraClasses_compareNameToClass(ThreadContext*, int32_t, int32_t, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareNameToClass"); }
-KELVRA_BOOT_WEAK int32_t kelvraClasses_compareCharArrays(ThreadContext*, ObjectRef, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareCharArrays"); }
-KELVRA_BOOT_WEAK int32_t kelvraClasses_compareNameToChars(ThreadContext*, int32_t, int32_t, ObjectRef) { KELVRA_BOOT_NYI("kelvraClasses_compareNameToChars"); }
 
 // (the constant pool and strings: kelvra_cpool*.cpp)
 // clang-format on

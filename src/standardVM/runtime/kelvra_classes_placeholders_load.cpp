@@ -66,9 +66,3 @@ int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef classRecor
 int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i);
 
-
-// ---- system packages -----------------------------------------------------------------------------
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef classRecord);
-KELVRA_LOAD_WEAK VmErrorCode kelvraClasses_recordBootPackage(ThreadContext*, ObjectRef) {
-  KELVRA_LOAD_NYI("kelvraClasses_recordBootPackage");
-}

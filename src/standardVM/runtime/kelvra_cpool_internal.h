@@ -12,7 +12,6 @@
 // ---- method handles, threads, the execution engine ------------------------------------------------
 VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
                                              int32_t index, ObjectRef* type);
-VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
 ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 namespace kelvraCPoolInternal {

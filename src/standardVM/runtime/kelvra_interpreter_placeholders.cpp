@@ -29,6 +29,3 @@ KELVRA_ENGINE_WEAK ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadCont
                                                                       ObjectRef*) {
   kelvra_haltNotImplemented("kelvraMethodHandles_resolveInvokeDynamic");
 }
-KELVRA_ENGINE_WEAK ObjectRef kelvraInterpreter_callNative(ThreadContext*, int32_t) {
-  kelvra_haltNotImplemented("kelvraInterpreter_callNative");
-}

@@ -13,9 +13,6 @@ void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
 ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
-KELVRA_JNI_WEAK void kelvraExceptions_printStackTrace(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraExceptions_printStackTrace");
-}
 KELVRA_JNI_WEAK void kelvraMisc_dumpThread(ThreadContext*, ThreadContext*) {
   kelvra_haltNotImplemented("kelvraMisc_dumpThread");
 }

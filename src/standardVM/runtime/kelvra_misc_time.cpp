@@ -4,20 +4,9 @@
 #include "kelvra_misc.h"
 #include "kelvra_os.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
-
-// Scheduler entries used by the protocol; the scheduler module defines them.
-void kelvraScheduler_syncPointFull(ThreadContext* ctx);
-void kelvraScheduler_attachAfterTheft(ThreadContext* ctx);
-
-__attribute__((weak)) void kelvraScheduler_syncPointFull(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraScheduler_syncPointFull");
-}
-
-__attribute__((weak)) void kelvraScheduler_attachAfterTheft(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraScheduler_attachAfterTheft");
-}
 
 namespace {
 

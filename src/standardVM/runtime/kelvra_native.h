@@ -131,4 +131,3 @@ static_assert(sizeof(ModuleNativeBinding) == 24 && sizeof(ModuleNativeClass) == 
 
 // ---- services of other modules this module calls (declared here until their headers have them) ----
 ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);
-int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);

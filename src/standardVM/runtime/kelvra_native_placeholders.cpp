@@ -10,6 +10,3 @@
 KELVRA_NATIVE_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraReflect_newMethodObject");
 }
-KELVRA_NATIVE_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext*, ObjectRef) {
-  kelvra_haltNotImplemented("kelvraThreads_callStaticChecked");
-}

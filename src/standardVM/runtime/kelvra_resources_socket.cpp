@@ -38,19 +38,6 @@ SocketResource* recordOf(int32_t descriptor) {
 
 }  // namespace
 
-// The plain calls of the base network layer, until the network module provides them.
-__attribute__((weak)) int32_t KelvraBaseNetwork_close(int32_t descriptor) { return close(descriptor) == 0; }
-__attribute__((weak)) int32_t KelvraBaseNetwork_shutdown(int32_t descriptor, int32_t how) {
-  return shutdown(descriptor, how) == 0;
-}
-__attribute__((weak)) int32_t KelvraBaseNetwork_connectTimeout(int32_t, const NetAddress*, SocketResource*, int32_t,
-                                                               int32_t) {
-  kelvra_haltNotImplemented("KelvraBaseNetwork_connectTimeout");
-}
-__attribute__((weak)) int32_t KelvraBaseNetwork_acceptTimeout(int32_t, int32_t*, SocketResource*, int32_t, int32_t) {
-  kelvra_haltNotImplemented("KelvraBaseNetwork_acceptTimeout");
-}
-
 int32_t kelvraResourcesSocket_newRecord(int32_t descriptor, SocketResource** record) {
   SocketResource* r = static_cast<SocketResource*>(malloc(sizeof(SocketResource)));
   if (r == nullptr) return 0;

@@ -181,3 +181,5 @@ int32_t kelvraThreads_startSyncThread(VmRecord* vm);
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
 // The body every pooled OS thread runs (the VM's lifecycle module).
 void* kelvraThreads_threadBody(void* context);
+// Calls a static method with its arguments on the operand stack: 0, or 17 when it threw.
+VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
