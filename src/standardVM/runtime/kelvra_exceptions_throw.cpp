@@ -66,7 +66,7 @@ void noteOutOfMemory(ThreadContext* ctx) {
 
 }  // namespace
 
-KELVRA_ENGINE_TEST_REPLACEABLE void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
+void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
   if (exception == 0) kelvra_halt("INTERNAL ERROR: ", "throw of a null exception\n");
   kelvraExceptions_setPending(ctx, exception);
   kelvra_find_exception_handler(ctx);
@@ -200,7 +200,7 @@ void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx) {
 
 // ---- recorded VM errors ---------------------------------------------------------------------------
 
-KELVRA_ENGINE_TEST_REPLACEABLE void kelvraExceptions_throwError(ThreadContext* ctx) {
+void kelvraExceptions_throwError(ThreadContext* ctx) {
   const ObjectRef exception = kelvraExceptions_errorToException(ctx);
   if (exception == 0) kelvra_halt("INTERNAL ERROR: ", "recorded VM error %d has no exception\n", ctx->errorCode);
   kelvraExceptions_throw(ctx, exception);
@@ -263,7 +263,7 @@ KELVRA_THROWERS(KELVRA_DEFINE_THROWERS)
 #undef KELVRA_DEFINE_THROWERS
 #undef KELVRA_THROWERS
 
-KELVRA_ENGINE_TEST_REPLACEABLE void kelvra_throwInternalErrMsg(ThreadContext* ctx, ObjectRef message) {
+void kelvra_throwInternalErrMsg(ThreadContext* ctx, ObjectRef message) {
   throwWellKnown(ctx, WK_java_lang_InternalError, message);
 }
 void kelvra_throwInternalErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_InternalError, 0); }
