@@ -125,7 +125,7 @@ ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int
   if (kind == 0) kind = kelvraCPool_getTag(ctx, pool, index);
   ObjectRef record = 0;
   if (kelvraCPool_resolveMember(ctx, kind, pool, index, kelvraGC_GetArray32Mix(pool, index), &record) != 0) {
-    kelvra_find_exception_handler(ctx);
+    kelvraExceptions_throwError(ctx);   // the error resolution recorded (17: its pending exception)
   }
   return record;
 }

@@ -772,7 +772,21 @@ L_getstatic: kelvraInterpreter_getstatic(ctx, int32_t(Code::u2(ctx))); NEXT;
 L_putstatic: kelvraInterpreter_putstatic(ctx, int32_t(Code::u2(ctx))); NEXT;
 L_getfield: {
   const int32_t index = int32_t(Code::u2(ctx));
-  const ObjectRef receiver = popRef(ctx);
+  const int32_t top = ctx->stackTop - 1;
+  const ObjectRef receiver = ObjectRef(ctx->valueStack[top]);
+  // Common path without a call: a resolved entry naming an int or float instance field.
+  if (receiver != 0 && kelvraInterpreter_isResolvedEntry(ctx, ctx->constantPool, index)) {
+    const ObjectRef field = ObjectRef(kelvraGC_GetArray32Mix(ctx->constantPool, index));
+    const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+    const uint32_t type = flags >> FIELD_TYPE_SHIFT;
+    if ((flags & METHOD_ACC_STATIC) == 0 && (type == TYPE_ID_INT || type == TYPE_ID_FLOAT)) {
+      const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+      ctx->valueStack[top] = int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2)));
+      ctx->refTags[top] = 0;
+      NEXT;
+    }
+  }
+  popRef(ctx);
   kelvraInterpreter_getfield(ctx, index, receiver);
   NEXT;
 }
