@@ -371,6 +371,33 @@ TEST_F(NativeCall, OnlyARunTimeBoundSynchronizedNativeIsLockedByTheDriver) {
   EXPECT_FALSE(kelvraMonitor_isOwner(ctx, cls));
 }
 
+TEST_F(NativeCall, EngineEntryCallsNativesThroughTheirGeneratedEntries) {
+  ThreadContext* ctx = v.ctx;
+  // A result at the argument base.
+  ObjectRef add = bound("add");
+  const int32_t base = ctx->stackTop;
+  v.push(20);
+  v.push(4);
+  kelvraInterpreter_call(ctx, add);
+  EXPECT_EQ(kelvraExceptions_getPending(ctx), 0u);
+  EXPECT_EQ(ctx->stackTop, base + 1);
+  EXPECT_EQ(ctx->valueStack[base], 8);
+  EXPECT_EQ(gSeen.state, THREAD_OUTSIDE_VM);
+
+  // An exception the native left pending stays pending; the stack is back at the argument base.
+  ObjectRef touch = bound("touch", "(Ljava/lang/String;)V");
+  gThrowFromNative = v.throwable();
+  kelvraGC_saveLocal(ctx, gThrowFromNative);
+  const int32_t callBase = ctx->stackTop;
+  v.pushRef(v.object());
+  v.pushRef(v.object());
+  kelvraInterpreter_call(ctx, touch);
+  EXPECT_EQ(kelvraExceptions_getPending(ctx), gThrowFromNative);
+  EXPECT_EQ(ctx->stackTop, callBase);
+  EXPECT_TRUE(v.tagsClearAbove(callBase));
+  EXPECT_EQ(ctx->state, THREAD_IN_VM);
+}
+
 TEST(NativeCallCounters, CompareAndSwapCountersAddUpAcrossThreads) {
   int32_t word = 10;
   int32_t attempts = 0;

@@ -109,8 +109,6 @@ ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t 
 
 namespace {
 
-constexpr uint32_t METHOD_SYNCHRONIZED = 0x0020;
-
 // Moves slots [from, from + n) by delta slots, values and tags together.
 void moveSlots(ThreadContext* ctx, int32_t from, int32_t n, int32_t delta) {
   if (delta > 0) {
@@ -132,7 +130,7 @@ ObjectRef kelvraInterpreter_callNative(ThreadContext* ctx, int32_t fromLoop) {
   const ObjectRef method = ObjectRef(ctx->pendingNativeMethod);
   ctx->pendingNativeMethod = 0;
   const uint32_t flags = kelvraGC_getObjectWord(method, METHOD_FLAGS);
-  const bool locked = (flags & METHOD_SYNCHRONIZED) != 0 && (flags & METHOD_REGISTER_ENTRY_BOUND) == 0;
+  const bool locked = (flags & METHOD_ACC_SYNCHRONIZED) != 0 && (flags & METHOD_REGISTER_ENTRY_BOUND) == 0;
   ObjectRef syncObject = 0;
   int32_t base = 0;
   if (locked) {
