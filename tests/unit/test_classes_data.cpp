@@ -93,6 +93,10 @@ TEST_F(ClassData, ImageExceptionTablesMatchTheirCopyInTheHeap) {
   }
   EXPECT_TRUE(catchAll) << "the finally block catches everything";
 
+  // A record of 11 words (no word 12) reads the same table from the image.
+  classestest::ImageClass shortRecords = classestest::readImageClass(w.v, w.v.classNumber("cx/Plate"), METHOD_SHORT_WORDS);
+  EXPECT_EQ(exceptionTable(imageMethod(shortRecords, "guarded")), inImage);
+
   ASSERT_EQ(kelvraClassReader_copyMethodCodeFromROM2RAM(ctx, guarded, length), 0);
   EXPECT_EQ(exceptionTable(guarded), inImage) << "the short[] of four per entry";
   EXPECT_EQ(kelvraClasses_codeLength(ctx, guarded), length) << "from the code byte[]";

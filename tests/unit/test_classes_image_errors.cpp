@@ -1,43 +1,9 @@
 // Failures of the class data reader: the end check of a class file that is too short or too long,
-// and a packed u16 list that cannot be allocated. The VM error record and the Java strings from
-// native text are stood in for here (recording stand-ins); delete these three definitions when the
-// execution engine's error record and the Java-string module are in the runtime.
-#include <cstdarg>
-
+// and a packed u16 list that cannot be allocated, as the thread's error record keeps them.
+#include "kelvra_exceptions.h"
 #include "test_classes_image_fixture.h"
 
 using namespace classestest;
-
-namespace recorded {
-VmErrorCode code = 0;
-ObjectRef message = 0;
-std::string format;
-ObjectRef classArgument = 0;
-std::string text;
-int32_t calls = 0;
-constexpr ObjectRef MESSAGE = 0x7777;
-}  // namespace recorded
-
-VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef message) {
-  recorded::code = code;
-  recorded::message = message;
-  recorded::calls++;
-  return code;
-}
-ObjectRef kelvraMisc_createJavaString(ThreadContext*, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  recorded::format = format;
-  recorded::classArgument = va_arg(args, uint32_t);
-  va_end(args);
-  return recorded::MESSAGE;
-}
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
-  recorded::code = code;
-  recorded::text = text;
-  recorded::calls++;
-  return code;
-}
 
 namespace {
 
@@ -45,18 +11,25 @@ class ClassDataReaderErrors : public ::testing::Test {
  protected:
   void SetUp() override {
     v.create();
-    recorded::calls = 0;
+    // The Thread object of the error record (18 words, as the bootstrap makes it) and the class
+    // of its messages (strings need only their class word here).
+    v.ctx->threadObject = kelvraGC_allocRootObject(v.ctx, 0x350CA, 18);
+    v.vm->wkClass_java_lang_String = kelvraGC_allocRootObject(v.ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
     cls = kelvraGC_allocObject(v.ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
     kelvraGC_saveLocal(v.ctx, cls);
   }
+  std::string message() {
+    const ObjectRef m = kelvraExceptions_errorMessage(v.ctx);
+    std::string text;
+    for (int32_t i = 0; m != 0 && i < kelvraGC_arrayLength(m); i++) text.push_back(char(kelvraGC_GetArray16(m, i)));
+    return text;
+  }
+  // The class is still being read: its name is not known yet.
   void expectClassFormatError(ObjectRef r) {
-    recorded::calls = 0;
+    kelvraExceptions_clearError(v.ctx);
     EXPECT_EQ(kelvraRider_checkEnd(v.ctx, r, cls), 22);
-    EXPECT_EQ(recorded::calls, 1);
-    EXPECT_EQ(recorded::code, 22);
-    EXPECT_EQ(recorded::message, recorded::MESSAGE);
-    EXPECT_EQ(recorded::format, "class file too short or too long for '%C'");
-    EXPECT_EQ(recorded::classArgument, cls);
+    EXPECT_EQ(v.ctx->errorCode, 22);
+    EXPECT_EQ(message(), "class file too short or too long for '<Class name not loaded yet>'");
   }
   ClassesVm v;
   ObjectRef cls = 0;
@@ -89,7 +62,7 @@ TEST_F(ClassDataReaderErrors, TrailingBytesFailAClassFileButNotImageData) {
   ObjectRef exact = kelvraRider_createForByteArray(v.ctx, array, 0, 4);
   EXPECT_EQ(kelvraRider_readU4(exact), 0xCAFEBABEu);
   EXPECT_EQ(kelvraRider_checkEnd(v.ctx, exact, cls), 0);
-  EXPECT_EQ(recorded::calls, 0);
+  EXPECT_EQ(v.ctx->errorCode, 0) << "nothing recorded";
   ObjectRef trailing = kelvraRider_createForByteArray(v.ctx, array, 0, 5);
   EXPECT_EQ(kelvraRider_readU4(trailing), 0xCAFEBABEu);
   expectClassFormatError(trailing);
@@ -99,9 +72,9 @@ TEST_F(ClassDataReaderErrors, TrailingBytesFailAClassFileButNotImageData) {
   v.vm->config.classImages = table;
   ObjectRef image = kelvraRider_createForRomClass(v.ctx, 0);
   EXPECT_EQ(kelvraRider_readU4(image), 0xCAFEBABEu);
-  recorded::calls = 0;
+  kelvraExceptions_clearError(v.ctx);
   EXPECT_EQ(kelvraRider_checkEnd(v.ctx, image, cls), 0);
-  EXPECT_EQ(recorded::calls, 0);
+  EXPECT_EQ(v.ctx->errorCode, 0) << "nothing recorded";
 }
 
 TEST_F(ClassDataReaderErrors, APackedListThatCannotBeAllocated) {
@@ -110,8 +83,8 @@ TEST_F(ClassDataReaderErrors, APackedListThatCannotBeAllocated) {
   while (kelvraGC_takeBlock(v.ctx->gcRecord, 0, 1) != 0) {}
   setWord(cls, CLASS_INTERFACES, 0);
   EXPECT_EQ(kelvraRider_readU16List(v.ctx, r, cls, CLASS_INTERFACES), 2);
-  EXPECT_EQ(recorded::code, 2);
-  EXPECT_EQ(recorded::text, "alloc packed 16 array");
+  EXPECT_EQ(v.ctx->errorCode, 2);
+  EXPECT_STREQ(v.ctx->errorCMessage, "alloc packed 16 array");
   EXPECT_EQ(word(cls, CLASS_INTERFACES), 0u) << "nothing is stored";
   kelvraGC_releaseLocal(v.ctx);
 }

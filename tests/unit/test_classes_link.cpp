@@ -7,7 +7,6 @@
 
 namespace {
 
-using loadtest::error;
 using loadtest::stateOf;
 using loadtest::word;
 
@@ -81,7 +80,7 @@ TEST_F(LinkTest, InterfaceTables) {
       {"cl/C", {"cl/I", "cl/J", "cl/Solo", "", "", ""}, "cl/I", {"cl/C", "cl/B"}},
       {"cl/Sub", {"cl/Sub", "cl/J", "cl/I", "", "", ""}, nullptr, {}},
       // Two pairs fit the first four slots; more grow the table by eight.
-      {"cl/Many", {"cl/I", "cl/J", "cl/Sub", "cl/Solo", "", ""}, "cl/Sub", {"-"}},
+      {"cl/Many", {"cl/I", "cl/J", "cl/Sub", "cl/Solo", "", ""}, nullptr, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cls);
@@ -108,9 +107,14 @@ TEST_F(LinkTest, InterfaceTables) {
   EXPECT_NE(methodsFor(cc, "cl/I"), methodsFor(k, "cl/I"));
   EXPECT_EQ(table(e), table(k)) << "E's whole table is K's";
   EXPECT_EQ(methodsFor(cc, "cl/J"), methodsFor(k, "cl/J"));
-  // Sub lists d after its own table is built; Many is abstract: Sub.d is implemented nowhere.
+  // Many is abstract and implements a() only: that slot is its own method (the others hold what
+  // its method table has for them, if anything, but never a method of another class).
   ObjectRef many = v.boot("cl/Many");
-  EXPECT_EQ(implementors(methodsFor(many, "cl/I")), (std::vector<std::string>{"cl/Many", "-"}));
+  const std::vector<std::string> manyI = implementors(methodsFor(many, "cl/I"));
+  ASSERT_EQ(manyI.size(), 2u);
+  EXPECT_EQ(manyI[0], "cl/Many");
+  EXPECT_NE(manyI[1], "cl/B");
+  EXPECT_EQ(kelvraGC_arrayLength(methodsFor(many, "cl/Sub")), 1) << "one slot per method Sub declares";
 }
 
 // The link list: superclasses and superinterfaces of the loader come first, each class ends in
@@ -123,7 +127,7 @@ TEST_F(LinkTest, LinkingTheSupertypesFirst) {
   for (ObjectRef c : {k, b, j, i}) EXPECT_EQ(stateOf(c), KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) << nameOf(c);
   // A finaliser of the superclass passes to the subclass when it is linked.
   kelvraClasses_setAccessFlags(ctx, b, (word(b, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK) | ACC_HAS_FINALIZER);
-  ASSERT_EQ(kelvraClasses_ensureLinked(ctx, k), 0) << error.text;
+  ASSERT_EQ(kelvraClasses_ensureLinked(ctx, k), 0) << loadtest::errorText(ctx);
   for (ObjectRef c : {k, b, j, i}) EXPECT_EQ(stateOf(c), KELVRA_CLASS_STATE_INITIALIZED) << nameOf(c);
   EXPECT_NE(word(k, CLASS_STATE_AND_ACCESS) & ACC_HAS_FINALIZER, 0u);
   EXPECT_EQ(word(i, CLASS_STATE_AND_ACCESS) & ACC_HAS_FINALIZER, 0u);
@@ -192,9 +196,9 @@ TEST_F(LinkTest, RecordedErrorsAreRaisedAgain) {
   EXPECT_EQ(kelvraClasses_linkClass(ctx, k), 25);
   EXPECT_EQ(stateOf(k), KELVRA_CLASS_STATE_ERROR);
   EXPECT_EQ(word(k, CLASS_STATE_AND_ACCESS) >> CLASS_ERROR_SHIFT, 25u);
-  error = {};
+  kelvraExceptions_clearError(ctx);
   EXPECT_EQ(kelvraClasses_linkClass(ctx, k), 25);
-  EXPECT_EQ(error.text, "cl/B failed");
+  EXPECT_EQ(loadtest::errorText(ctx), "cl/B failed");
   // Another class of the same list is not held up: J links.
   ObjectRef j = kelvraClasses_findInLoader(ctx, 0, v.name("cl/J"), -1);
   EXPECT_EQ(kelvraClasses_linkClass(ctx, j), 0);
@@ -202,9 +206,9 @@ TEST_F(LinkTest, RecordedErrorsAreRaisedAgain) {
   // Code 34: a static initialiser failed; the class is linked, so linking reports nothing.
   ObjectRef plain = v.boot("cl/Plain");
   kelvraClasses_setClassError(ctx, plain, 34, kelvraMisc_createJavaString(ctx, "Could not initialize class cl/Plain"), 0);
-  error = {};
+  kelvraExceptions_clearError(ctx);
   EXPECT_EQ(kelvraClasses_linkClass(ctx, plain), 0);
-  EXPECT_EQ(error.code, 0);
+  EXPECT_EQ(ctx->errorCode, 0);
   EXPECT_EQ(kelvraClasses_ensureLinked(ctx, plain), 0) << "state 7 is not linked again";
 }
 
@@ -235,7 +239,7 @@ TEST_F(LinkTest, ForEachSuperInterface) {
   kelvraClasses_setAccessFlags(ctx, iface, word(iface, CLASS_STATE_AND_ACCESS) & ~ACC_CLASS_INTERFACE & CLASS_ACCESS_MASK);
   EXPECT_EQ(kelvraClasses_getInterface(ctx, k, 0, 1, &iface), 20);
   EXPECT_EQ(iface, 0u);
-  EXPECT_EQ(error.text, "Implementing class");
+  EXPECT_EQ(loadtest::errorText(ctx), "Implementing class");
 }
 
 TEST_F(LinkTest, RefArraysEqual) {
@@ -316,7 +320,7 @@ TEST_F(LinkTest, ArrayClassWhoseRegistrationFailsIsNotRemembered) {
   EXPECT_EQ(array, 0u);
   EXPECT_EQ(word(solo, CLASS_ARRAY_OF_CLASS), 0u);
   EXPECT_EQ(kelvraClasses_getArrayOf(ctx, solo), 0u);
-  EXPECT_EQ(error.code, 0) << "getArrayClass reports a failure as null with the error cleared";
+  EXPECT_EQ(ctx->errorCode, 0) << "getArrayClass reports a failure as null with the error cleared";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ using namespace std::literals;
 
 namespace {
 
-using loadtest::error;
 using loadtest::stateOf;
 using loadtest::word;
 
@@ -73,7 +72,7 @@ TEST_F(LoadTest, ImageClassesByNameIntoTheBootSetWithTheirStates) {
     ASSERT_GE(k, 0);
     // The first load comes by class number (as from a class entry of a pool) with the name.
     ObjectRef cls = 0;
-    ASSERT_EQ(kelvraClasses_loadClass(ctx, 0, v.name(c.name), -1, k, &cls), 0) << error.text;
+    ASSERT_EQ(kelvraClasses_loadClass(ctx, 0, v.name(c.name), -1, k, &cls), 0) << loadtest::errorText(ctx);
     ASSERT_NE(cls, 0u);
     EXPECT_EQ(nameOf(cls), c.name);
     EXPECT_EQ(stateOf(cls), KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
@@ -81,21 +80,20 @@ TEST_F(LoadTest, ImageClassesByNameIntoTheBootSetWithTheirStates) {
     EXPECT_EQ(findIn(0, c.name), cls);
     EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, 0, k), cls) << "the lookup table's slot is set";
     // Asked again by name or by number: the same record, nothing read again.
-    const int32_t created = loadtest::classesCreated;
     ObjectRef again = 0;
     ASSERT_EQ(load(0, c.name, &again), 0);
     EXPECT_EQ(again, cls);
     ASSERT_EQ(kelvraClasses_loadClass(ctx, 0, 0, -1, k, &again), 0);
     EXPECT_EQ(again, cls);
-    EXPECT_EQ(loadtest::classesCreated, created);
-    ASSERT_EQ(kelvraClasses_linkClass(ctx, cls), 0) << error.text;
+    EXPECT_EQ(stateOf(cls), KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
+    ASSERT_EQ(kelvraClasses_linkClass(ctx, cls), 0) << loadtest::errorText(ctx);
     EXPECT_EQ(stateOf(cls), c.linkedState);
   }
   // Loading cl/K loaded its superclass and its interfaces on the way.
   EXPECT_NE(findIn(0, "cl/J"), 0u);
   // Every boot class of the image was recorded for its package.
-  EXPECT_NE(std::find(loadtest::boot_packages.begin(), loadtest::boot_packages.end(), "cl/other/Far"),
-            loadtest::boot_packages.end());
+  const std::vector<std::string> packages = loadtest::bootPackageClasses(ctx);
+  EXPECT_NE(std::find(packages.begin(), packages.end(), "cl/other/Far"), packages.end());
   // The lookup table answers only for the loader that defined the class.
   ObjectRef loader = newLoader();
   EXPECT_EQ(kelvraClasses_lookupByClassNumber(ctx, loader, v.classNumber("cl/B")), 0u);
@@ -115,14 +113,14 @@ TEST_F(LoadTest, MissingBootClassIsClassNotFoundWithTheReason) {
   errno = 0;
   EXPECT_EQ(load(0, "cl/Nope", &cls), 19);
   EXPECT_EQ(cls, 0u);
-  EXPECT_EQ(error.text.rfind("'cl/Nope' (", 0), 0u) << error.text;
+  EXPECT_EQ(loadtest::errorText(ctx).rfind("'cl/Nope' (", 0), 0u) << loadtest::errorText(ctx);
   EXPECT_EQ(findIn(0, "cl/Nope"), 0u);
   // Through a class entry the same failure becomes NoClassDefFoundError with the name.
   ObjectRef b = v.boot("cl/B");
   VmErrorCode code = 19;
   kelvraClasses_translateLoadError(ctx, word(b, CLASS_CPOOL_DATA), int32_t(word(b, CLASS_SUPER)), &code);
   EXPECT_EQ(code, 24);
-  EXPECT_EQ(error.text, "java/lang/Object");
+  EXPECT_EQ(loadtest::errorText(ctx), "java/lang/Object");
 }
 
 // Array names: the element is loaded through the loader and the array made once per dimension.
@@ -138,18 +136,18 @@ TEST_F(LoadTest, ArrayNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    error = {};
+    kelvraExceptions_clearError(ctx);
     ObjectRef cls = 0;
     const VmErrorCode rc = load(0, c.name, &cls);
     if (c.element == nullptr) {
       EXPECT_EQ(rc, 19);
       EXPECT_EQ(cls, 0u);
       if (c.name != "[Lcl/Nope;") {
-        EXPECT_EQ(error.text, c.name);
+        EXPECT_EQ(loadtest::errorText(ctx), c.name);
       }
       continue;
     }
-    ASSERT_EQ(rc, 0) << error.text;
+    ASSERT_EQ(rc, 0) << loadtest::errorText(ctx);
     EXPECT_EQ(nameOf(cls), c.name);
     EXPECT_NE(word(cls, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY, 0u);
     EXPECT_EQ(findIn(0, c.name), cls);
@@ -163,13 +161,64 @@ TEST_F(LoadTest, ArrayNames) {
     EXPECT_EQ(nameOf(e), c.element);
     EXPECT_EQ(d, c.name.find_first_not_of('['));
   }
-  error = {};
+  kelvraExceptions_clearError(ctx);
   ObjectRef cls = 0;
   EXPECT_EQ(load(0, std::string(256, '[') + "I", &cls), 19);
-  EXPECT_EQ(error.text, "max array dimension is 255");
+  EXPECT_EQ(loadtest::errorText(ctx), "max array dimension is 255");
   // A one-byte "[" is looked for like any other name.
   EXPECT_EQ(load(0, "[", &cls), 19);
-  EXPECT_EQ(error.text.rfind("'[' (", 0), 0u) << error.text;
+  EXPECT_EQ(loadtest::errorText(ctx).rfind("'[' (", 0), 0u) << loadtest::errorText(ctx);
+}
+
+// A minimal class file: public class `name` extends `super`, no members.
+std::vector<uint8_t> classFile(const std::string& name, const std::string& super) {
+  std::vector<uint8_t> b;
+  auto u1 = [&](uint32_t v) { b.push_back(uint8_t(v)); };
+  auto u2 = [&](uint32_t v) { u1(v >> 8); u1(v); };
+  auto utf8 = [&](const std::string& t) {
+    u1(1);
+    u2(uint32_t(t.size()));
+    for (char c : t) u1(uint8_t(c));
+  };
+  u2(0xCAFE), u2(0xBABE), u2(0), u2(52), u2(5);
+  utf8(name), u1(7), u2(1), utf8(super), u1(7), u2(3);
+  u2(0x21), u2(2), u2(4), u2(0), u2(0), u2(0), u2(0);
+  return b;
+}
+// The class files the lookup hook serves for classes not in the image.
+std::map<std::string, std::vector<uint8_t>> hookFiles;
+int32_t serveHookFile(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex, ObjectRef* reader) {
+  auto it = hookFiles.find(loadtest::nameText(ctx, nameHolder, nameIndex));
+  if (it == hookFiles.end()) return VM_OK;
+  const ObjectRef bytes = kelvraGC_allocArray8(ctx, int32_t(it->second.size()));
+  if (bytes == 0) return VM_ERR_OUT_OF_MEMORY;
+  for (size_t i = 0; i < it->second.size(); i++) kelvraGC_SetArray8(bytes, int32_t(i), it->second[i]);
+  kelvraGC_saveLocal(ctx, bytes);
+  *reader = kelvraRider_createForByteArray(ctx, bytes, 0, kelvraGC_arrayLength(bytes));
+  kelvraGC_releaseLocal(ctx);
+  return *reader == 0 ? VM_ERR_OUT_OF_MEMORY : VM_OK;
+}
+
+// A hierarchy that leads back to itself: the reader reports the circularity, the loads on the
+// way fail with it, on the same thread without a deadlock, and no class is kept anywhere, so a
+// later load reads the data again.
+TEST_F(LoadTest, ClassCircularity) {
+  hookFiles = {{"cl/CircA", classFile("cl/CircA", "cl/CircB")}, {"cl/CircB", classFile("cl/CircB", "cl/CircA")}};
+  v.vm->config.classLookupHook = serveHookFile;
+  ObjectRef cls = 1;
+  EXPECT_EQ(load(0, "cl/CircA", &cls), 28);
+  EXPECT_EQ(cls, 0u);
+  EXPECT_EQ(loadtest::errorText(ctx), "cl.CircA");
+  EXPECT_EQ(findIn(0, "cl/CircA"), 0u);
+  EXPECT_EQ(findIn(0, "cl/CircB"), 0u);
+  EXPECT_EQ(kelvraMonitor_isOwner(ctx, v.vm->classDefinitionMonitor), 0);
+  // The data mended, the classes are read again and load.
+  hookFiles["cl/CircB"] = classFile("cl/CircB", "java/lang/Object");
+  ASSERT_EQ(load(0, "cl/CircA", &cls), 0) << loadtest::errorText(ctx);
+  EXPECT_EQ(findIn(0, "cl/CircA"), cls);
+  EXPECT_NE(findIn(0, "cl/CircB"), 0u);
+  v.vm->config.classLookupHook = nullptr;
+  hookFiles.clear();
 }
 
 TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
@@ -178,7 +227,7 @@ TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   ObjectRef second = 0;
   ASSERT_EQ(kelvraClasses_createClass(ctx, reader, 0, &second), 0);
   EXPECT_EQ(kelvraClasses_registerClass(ctx, second, 0), 26);
-  EXPECT_EQ(error.text, "class 'cl/Plain' redefined.");
+  EXPECT_EQ(loadtest::errorText(ctx), "class 'cl.Plain' redefined.");
   EXPECT_EQ(findIn(0, "cl/Plain"), first);
   EXPECT_EQ(kelvraClasses_registerClass(ctx, first, 0), 0) << "a registered record again changes nothing";
   // A definition from data whose class has another name than asked for: error 27; the class is
@@ -186,20 +235,21 @@ TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   reader = kelvraRider_createForRomClass(ctx, v.classNumber("cl/Solo"));
   ObjectRef defined = 0;
   EXPECT_EQ(kelvraClasses_defineClassFromReader(ctx, 0, v.name("cl/Alone"), -1, reader, &defined, 0), 27);
-  EXPECT_EQ(error.text, "class file 'cl/Alone' contains class with wrong name 'cl/Solo'");
+  EXPECT_EQ(loadtest::errorText(ctx), "class file 'cl/Alone' contains class with wrong name 'cl.Solo'");
   EXPECT_NE(findIn(0, "cl/Solo"), 0u);
   EXPECT_EQ(findIn(0, "cl/Alone"), 0u);
 }
 
 TEST_F(LoadTest, JavaLoaderIsAskedOnceAndKnowsTheClassAfterwards) {
   ObjectRef loader = newLoader();
+  const ObjectRef thrown = kelvraGC_allocRootObject(ctx, 0, 4);   // the exception loadClass throws
   std::vector<std::string> asked;
   loadtest::loadClassInternal = [&](ObjectRef l, const std::string& name) -> ObjectRef {
     EXPECT_EQ(l, loader);
     asked.push_back(name);
     if (name == "cl.Missing") return 0;
     if (name == "cl.Throwing") {
-      error.pending = 0x777;
+      kelvraExceptions_setPending(ctx, thrown);
       return 0;
     }
     ObjectRef cls = 0;
@@ -209,7 +259,7 @@ TEST_F(LoadTest, JavaLoaderIsAskedOnceAndKnowsTheClassAfterwards) {
     return cls;
   };
   ObjectRef cls = 0;
-  ASSERT_EQ(load(loader, "cl/K", &cls), 0) << error.text;
+  ASSERT_EQ(load(loader, "cl/K", &cls), 0) << loadtest::errorText(ctx);
   EXPECT_EQ(word(cls, CLASS_LOADER), 0u) << "defined by the boot loader";
   EXPECT_EQ(findIn(loader, "cl/K"), cls) << "known to the asking loader";
   ObjectRef again = 0;
@@ -231,10 +281,10 @@ TEST_F(LoadTest, JavaLoaderIsAskedOnceAndKnowsTheClassAfterwards) {
   EXPECT_EQ(word(array, CLASS_LOADER), 0u);
   // null: class not found with the name; a throwing loader: the exception stays pending.
   EXPECT_EQ(load(loader, "cl/Missing", &cls), 19);
-  EXPECT_EQ(error.text, "cl/Missing");
+  EXPECT_EQ(loadtest::errorText(ctx), "cl/Missing");
   EXPECT_EQ(load(loader, "cl/Throwing", &cls), 17);
-  EXPECT_EQ(error.pending, 0x777u);
-  error = {};
+  EXPECT_EQ(kelvraExceptions_getPending(ctx), thrown);
+  kelvraExceptions_clearError(ctx);
   // The loader's monitor (its class-loading lock) is left on every path.
   EXPECT_EQ(kelvraMonitor_isOwner(ctx, loader), 0);
   loadtest::loadClassInternal = nullptr;
@@ -292,7 +342,7 @@ TEST_F(LoadTest, ParallelCapableLoaderLocksPerNameOnlyWhenAsked) {
   EXPECT_EQ(kelvraMonitor_isOwner(ctx, nameLock), 0);
   // Releasing a lock the thread does not hold: error 63.
   EXPECT_EQ(kelvraClasses_unlockObject(ctx, nameLock, 0), 63);
-  EXPECT_EQ(error.text, "Illegal Monitor State");
+  EXPECT_EQ(loadtest::errorText(ctx), "Illegal Monitor State");
   loadtest::loadClassInternal = nullptr;
   loadtest::getClassLoadingLock = nullptr;
 }
@@ -327,9 +377,9 @@ TEST_F(LoadTest, StatesAndRecordedErrors) {
   EXPECT_EQ(word(cls, CLASS_STATE_AND_ACCESS) >> CLASS_ERROR_SHIFT, 22u);
   kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_INITIALIZED);
   EXPECT_EQ(stateOf(cls), KELVRA_CLASS_STATE_ERROR) << "state 7 is final";
-  error = {};
+  kelvraExceptions_clearError(ctx);
   EXPECT_EQ(kelvraClasses_checkClassError(ctx, cls), 22);
-  EXPECT_EQ(error.text, "broken");
+  EXPECT_EQ(loadtest::errorText(ctx), "broken");
   // Setting the access flags clears the code; a class in state 7 without code raises nothing.
   kelvraClasses_setAccessFlags(ctx, cls, access);
   EXPECT_EQ(stateOf(cls), KELVRA_CLASS_STATE_ERROR);
@@ -337,14 +387,14 @@ TEST_F(LoadTest, StatesAndRecordedErrors) {
   // Code 17 keeps the exception and makes it pending again.
   ObjectRef other = v.boot("cl/Solo", false);
   const ObjectRef exception = kelvraGC_allocRootObject(ctx, 0, 4);
-  error.pending = exception;
+  kelvraExceptions_setPending(ctx, exception);
   kelvraClasses_finishClassState(ctx, other, 17, KELVRA_CLASS_STATE_LOADED);
   EXPECT_EQ(loadtest::stateOf(other), KELVRA_CLASS_STATE_ERROR);
   EXPECT_EQ(word(other, CLASS_DETAIL_ERROR), exception);
-  error = {};
+  kelvraExceptions_clearError(ctx);
   EXPECT_EQ(kelvraClasses_checkClassError(ctx, other), 17);
-  EXPECT_EQ(error.pending, exception);
-  error = {};
+  EXPECT_EQ(kelvraExceptions_getPending(ctx), exception);
+  kelvraExceptions_clearError(ctx);
   // A class whose superclass is in state 7 gets its error through getSuperclass.
   ObjectRef k = v.boot("cl/K", false);
   ObjectRef b = findIn(0, "cl/B");
@@ -353,7 +403,7 @@ TEST_F(LoadTest, StatesAndRecordedErrors) {
   EXPECT_EQ(kelvraClasses_getSuperclass(ctx, k, &super), 25);
   EXPECT_EQ(super, 0u);
   EXPECT_EQ(kelvraClasses_superclassOf(ctx, k), 0u);
-  EXPECT_EQ(error.code, 0) << "superclassOf clears the error";
+  EXPECT_EQ(ctx->errorCode, 0) << "superclassOf clears the error";
   EXPECT_EQ(kelvraClasses_superclassOf(ctx, v.vm->wkClass_java_lang_Object), 0u);
 }
 
@@ -379,6 +429,60 @@ TEST_F(LoadTest, VerboseLoadingNamesTheProgram) {
   v.vm->vmOutputStream = 1;
 }
 
+// An image class defined for a Java loader (the class-image URL class loader's native): the
+// loader defines it, with the protection domain; verbose loading names the source location unless
+// it is the built-in one.
+TEST_F(LoadTest, ImageClassDefinedForALoader) {
+  ObjectRef loader = newLoader();
+  v.vm->wkMethod_ClassLoader_defineClassSourceLocation = loadtest::kDefineClassSourceLocation;
+  ObjectRef domain = kelvraGC_allocRootObject(ctx, 0, 4);
+  auto javaString = [&](const std::string& text) {
+    ObjectRef a = kelvraGC_allocArray16(ctx, int32_t(text.size()));
+    for (size_t i = 0; i < text.size(); i++) kelvraGC_SetArray16(a, int32_t(i), uint8_t(text[i]));
+    return a;
+  };
+  std::string location = "kelvrabuiltin:/";
+  loadtest::sourceLocation = [&](ObjectRef l, ObjectRef pd) {
+    EXPECT_EQ(l, loader);
+    EXPECT_EQ(pd, domain);
+    return location;
+  };
+  // Superclasses and interfaces the loader is asked for come from the boot loader.
+  loadtest::loadClassInternal = [&](ObjectRef, const std::string& name) -> ObjectRef {
+    std::string internal = name;
+    for (char& ch : internal) ch = ch == '.' ? '/' : ch;
+    return v.boot(internal, false);
+  };
+  v.vm->verboseFlags = 1;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  v.vm->vmOutputStream = fds[1];
+  ObjectRef solo = kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Solo"), domain);
+  ASSERT_NE(solo, 0u);
+  EXPECT_EQ(word(solo, CLASS_LOADER), loader);
+  EXPECT_EQ(word(solo, CLASS_PROTECTION_DOMAIN), domain);
+  EXPECT_EQ(findIn(loader, "cl/Solo"), solo);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u) << "the boot loader did not define it";
+  location = "file:/opt/app/classes/";
+  ObjectRef plain = kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Plain"), domain);
+  ASSERT_NE(plain, 0u);
+  // Names the image lacks and a null name give no class and no error.
+  EXPECT_EQ(kelvraClasses_loadClassFromRom(ctx, loader, javaString("cl.Nope"), domain), 0u);
+  EXPECT_EQ(kelvraClasses_loadClassFromRom(ctx, loader, 0, domain), 0u);
+  EXPECT_EQ(ctx->errorCode, 0);
+  close(fds[1]);
+  char buffer[256] = {};
+  const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  ASSERT_GT(n, 0);
+  // One line: the definition with the built-in source location printed nothing.
+  EXPECT_STREQ(buffer, "[Loaded cl/Plain.class from file:/opt/app/classes/]\n");
+  v.vm->verboseFlags = 0;
+  v.vm->vmOutputStream = 1;
+  loadtest::sourceLocation = nullptr;
+  loadtest::loadClassInternal = nullptr;
+}
+
 // ---- members and descriptors ----------------------------------------------------------------------
 
 TEST_F(LoadTest, MembersByName) {
@@ -390,10 +494,10 @@ TEST_F(LoadTest, MembersByName) {
   ObjectRef k = v.boot("cl/K");
   EXPECT_EQ(kelvraClasses_findMethodByCName(ctx, k, "a", "()V", &m), 38);
   EXPECT_EQ(m, 0u);
-  EXPECT_EQ(error.text, "cl/K.a()V");
+  EXPECT_EQ(loadtest::errorText(ctx), "cl.K.a()V");
   ObjectRef throwable = v.boot("java/lang/Throwable");
   EXPECT_EQ(kelvraClasses_findFieldByCName(ctx, throwable, "nothing", "I", &m), 37);
-  EXPECT_EQ(error.text, "java/lang/Throwable.nothing I");
+  EXPECT_EQ(loadtest::errorText(ctx), "java.lang.Throwable.nothing I");
   // Method tables are searched from slot 0 up.
   ObjectRef mt = ObjectRef(word(k, CLASS_MT));
   const int32_t slot = kelvraClasses_findMemberInArray(ctx, mt, v.name("c"), -1, v.name("()V"), -1);

@@ -26,7 +26,7 @@ class SubtypeTest : public ::testing::Test {
       if (name == n) return v.vm->primitiveClasses[code];
     }
     ObjectRef c = 0;
-    EXPECT_EQ(kelvraClasses_loadAndLinkClass(ctx, 0, v.name(name), -1, -1, &c), 0) << name << loadtest::error.text;
+    EXPECT_EQ(kelvraClasses_loadAndLinkClass(ctx, 0, v.name(name), -1, -1, &c), 0) << name << loadtest::errorText(ctx);
     return c;
   }
   // A record of the given name and loader with no superclass (for packages and host classes).
@@ -110,7 +110,7 @@ TEST_F(SubtypeTest, CompatibleClassLinksWhenNeeded) {
   ObjectRef solo = kelvraClasses_findInLoader(ctx, 0, v.name("cl/Solo"), -1);
   kelvraClasses_setClassError(ctx, solo, 22, kelvraMisc_createJavaString(ctx, "bad"), 0);
   EXPECT_EQ(kelvraClasses_compatibleClassLinked(ctx, c, i), 0);
-  EXPECT_EQ(loadtest::error.code, 22);
+  EXPECT_EQ(ctx->errorCode, 22);
   EXPECT_EQ(loadtest::stateOf(c), KELVRA_CLASS_STATE_ERROR);
 }
 

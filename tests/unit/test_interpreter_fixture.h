@@ -21,26 +21,8 @@
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_print.h"
+#include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// The tests' own string formatter (replacing the runtime's, which is weak for that): the hand-built
-// classes and members have no names, so it formats with the VM printf and the conversions below
-// and makes a String of the bytes.
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  kelvraPrint_vsnprint(ctx, text, int32_t(sizeof text), format, args);
-  va_end(args);
-  const int32_t length = int32_t(strlen(text));
-  const ObjectRef string = kelvraGC_allocArray16(ctx, length);
-  if (string == 0) return 0;
-  for (int32_t i = 0; i < length; i++) kelvraGC_SetArray16(string, i, uint8_t(text[i]));
-  const ObjectRef stringClass = kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_String);
-  kelvraGC_shade(ctx->gcRecord, stringClass);
-  kelvraGC_words(string)[OBJ_CLASS_WORD] = stringClass;
-  return string;
-}
 
 namespace enginetest {
 
@@ -150,6 +132,14 @@ struct EngineVm {
 
   // A class of `words` instance words with reference bitmap `refs`, extending `super` (0: none),
   // initialised, with a pool of 64 entries; entry 1 names the superclass.
+  // Pool slots of the names every hand-built class carries (the tests resolve entries below them).
+  static constexpr int32_t POOL_FIELD_NAME = 59;
+  static constexpr int32_t POOL_FIELD_DESCRIPTOR = 60;
+  static constexpr int32_t POOL_METHOD_DESCRIPTOR = 61;
+  static constexpr int32_t POOL_METHOD_NAME = 62;
+  static constexpr int32_t POOL_CLASS_NAME = 63;
+  int32_t classCount = 0;
+
   ObjectRef makeClass(ObjectRef superclass, int32_t words = 3, uint32_t refs = 2, uint32_t access = 0,
                       int32_t state = KELVRA_CLASS_STATE_INITIALIZED) {
     ObjectRef cls = kelvraGC_allocRootObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
@@ -157,6 +147,15 @@ struct EngineVm {
     ObjectRef cp = kelvraGC_allocArray32Mix(ctx, 64);
     EXPECT_NE(cp, 0u);
     kelvraGC_setObjectRefWord(ctx, cls, CLASS_CPOOL_DATA, cp);
+    // Names for the messages the engine formats: the class's own (this_class) and one name and
+    // descriptor its methods share and one its fields share, as Utf8 entries at the top of its pool.
+    const std::string name = "t/C" + std::to_string(++classCount);
+    kelvraGC_setArray32MixRef(ctx, cp, POOL_CLASS_NAME, kelvraUTF8_encode(ctx, 0, name.c_str()));
+    kelvraGC_setArray32MixRef(ctx, cp, POOL_METHOD_NAME, kelvraUTF8_encode(ctx, 0, "m"));
+    kelvraGC_setArray32MixRef(ctx, cp, POOL_METHOD_DESCRIPTOR, kelvraUTF8_encode(ctx, 0, "()V"));
+    kelvraGC_setArray32MixRef(ctx, cp, POOL_FIELD_NAME, kelvraUTF8_encode(ctx, 0, "f"));
+    kelvraGC_setArray32MixRef(ctx, cp, POOL_FIELD_DESCRIPTOR, kelvraUTF8_encode(ctx, 0, "I"));
+    set(cls, CLASS_THIS_CLASS, POOL_CLASS_NAME);
     set(cls, CLASS_STATE_AND_ACCESS, access | ACC_CLASS_IN_ROM | (uint32_t(state) << CLASS_STATE_SHIFT));
     set(cls, CLASS_LAYOUT, uint32_t(words));
     set(cls, CLASS_REFS, refs);
@@ -236,6 +235,7 @@ struct EngineVm {
     EXPECT_NE(m, 0u);
     set(m, METHOD_FLAGS, flags | (METHOD_MT_INDEX_NONE << METHOD_MT_INDEX_SHIFT));
     kelvraGC_setObjectRefWord(ctx, m, METHOD_DECLARING_CLASS, cls);
+    set(m, METHOD_NAME_AND_TYPE, uint32_t(POOL_METHOD_NAME) << 16 | uint32_t(POOL_METHOD_DESCRIPTOR));
     set(m, METHOD_ARGS_AND_LOCALS, (uint32_t(argWords) << 16) | uint32_t(maxLocals));
     set(m, METHOD_STACK_AND_SIGNATURE, uint32_t(maxStack) << 16);
     // A tree needs more than the head block's 16 bytes: unreachable nops pad short code.
@@ -280,6 +280,7 @@ struct EngineVm {
     ObjectRef f = kelvraGC_allocObject(ctx, FIELD_STATIC_REFERENCE_BITMAP, FIELD_WORDS);
     set(f, FIELD_FLAGS, flags | (uint32_t(type) << FIELD_TYPE_SHIFT));
     set(f, FIELD_OFFSET_OR_VALUE, offset);
+    set(f, FIELD_NAME_AND_TYPE, uint32_t(POOL_FIELD_NAME) << 16 | uint32_t(POOL_FIELD_DESCRIPTOR));
     kelvraGC_setObjectRefWord(ctx, f, FIELD_DECLARING_CLASS, cls);
     kelvraGC_setObjectRefWord(ctx, f, FIELD_NEXT, get(cls, CLASS_FIELDS));
     kelvraGC_setObjectRefWord(ctx, cls, CLASS_FIELDS, f);

@@ -349,7 +349,7 @@ TEST_F(NativeBind, MissingSymbolGivesUnsatisfiedLinkErrorAndALaterLibraryBindsIt
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
   EXPECT_EQ(kindOf(e), v.unsatisfiedLinkClass);
-  EXPECT_EQ(messageOf(e), "for fx/Natives.held()D: library symbol not found");
+  EXPECT_EQ(messageOf(e), "for fx.Natives.held()D: library symbol not found");
   EXPECT_EQ(kelvraExceptions_getPending(v.ctx), e);
   EXPECT_EQ(kelvraNativeCall_stackEntry(m), nullptr);   // still unbound
   EXPECT_EQ(ctx->state, THREAD_IN_VM);
@@ -383,7 +383,7 @@ TEST_F(NativeBind, LookupFailuresOtherThanAMissingSymbolBecomeTheCause) {
   ObjectRef e = kelvraNativeCall_invoke(ctx, m, 0);
   ASSERT_NE(e, 0u);
   EXPECT_EQ(kindOf(e), v.unsatisfiedLinkClass);
-  EXPECT_EQ(messageOf(e), "Can not perform a call to method fx/Natives.add(II)I within a dynamic library");
+  EXPECT_EQ(messageOf(e), "Can not perform a call to method fx.Natives.add(II)I within a dynamic library");
   ASSERT_NE(causeOf(e), 0u);
   EXPECT_EQ(kindOf(causeOf(e)), v.vm->wkClass_java_lang_NoSuchMethodError);
   EXPECT_EQ(messageOf(causeOf(e)), "java/lang/LoadLibrary.getNativeLibrary");

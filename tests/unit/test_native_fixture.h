@@ -24,8 +24,8 @@
 #include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
 
-// Strong definitions: they replace the weak placeholders; the test executables link with
-// --allow-multiple-definition, so that a module's own definition, linked first, wins once it exists.
+// Stand-ins of services whose module is not built yet: strong definitions that replace the weak
+// placeholders.
 #define TEST_WEAK
 
 namespace nativetest {
@@ -41,10 +41,15 @@ inline Stand gStand;
 
 inline ThreadContext* gCtx = nullptr;
 
-inline std::string text(ObjectRef bytes) {
-  if (bytes == 0) return "<none>";
+// The text of a Java string (a char array of the String class, as the runtime's formatter makes
+// messages) or of a byte array.
+inline std::string text(ObjectRef array) {
+  if (array == 0) return "<none>";
+  const bool chars = gCtx != nullptr && kelvraGC_getObjectWord(array, OBJ_CLASS_WORD) != 0 &&
+                     kelvraGC_getObjectWord(array, OBJ_CLASS_WORD) == gCtx->vm->wkClass_java_lang_String;
   std::string s;
-  for (int32_t i = 0; i < kelvraGC_arrayLength(bytes); i++) s.push_back(char(kelvraGC_GetArray8(bytes, i)));
+  for (int32_t i = 0; i < kelvraGC_arrayLength(array); i++)
+    s.push_back(char(chars ? kelvraGC_GetArray16(array, i) : kelvraGC_GetArray8(array, i)));
   return s;
 }
 inline ObjectRef bytesOf(ThreadContext* ctx, const std::string& s) {
@@ -131,6 +136,9 @@ struct NativeVm : classestest::ClassesVm {
       *slot = newThrowableClass(ctx);
       kelvraGC_saveLocal(ctx, *slot);
     }
+    // The String class of the messages the runtime's formatter makes.
+    vm->wkClass_java_lang_String = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+    kelvraGC_saveLocal(ctx, vm->wkClass_java_lang_String);
     unsatisfiedLinkClass = vm->wkClass_java_lang_UnsatisfiedLinkError;
     illegalMonitorClass = vm->wkClass_java_lang_IllegalMonitorStateException;
     // LoadLibrary's members: getNativeLibrary (answered by the stand-in of the static call) and
@@ -217,12 +225,4 @@ TEST_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef)
   ctx->refTags[ctx->stackTop] = gStand.libraries;
   ctx->stackTop++;
   return 0;
-}
-TEST_WEAK ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
-  char buffer[8192];
-  va_list args;
-  va_start(args, format);
-  kelvraPrint_vsnprint(ctx, buffer, sizeof buffer, format, args);
-  va_end(args);
-  return nativetest::bytesOf(ctx, buffer);
 }

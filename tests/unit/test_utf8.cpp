@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvra_classes.h"
 #include "kelvra_gc.h"
 #include "kelvra_gc_foreign.h"
 #include "kelvra_monitor.h"
@@ -16,42 +17,8 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// ---- doubles of the modules the name functions call -------------------------------------------------
-namespace fake {
-std::vector<std::string> calls;
-VmErrorCode lastCode = 0;
-std::string lastText;
-ObjectRef stringResult = 0x5151;
-ObjectRef memberHolder = 0;
-}  // namespace fake
-
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext*, VmErrorCode code, const char* text) {
-  fake::lastCode = code;
-  fake::lastText = text;
-  return code;
-}
-// The set's lock is the class module's (kelvraClasses_lockObject on the real monitors); a refused
-// entry is recorded as error 62 with the interpreter's monitor text.
-VmErrorCode kelvraExceptions_setError(ThreadContext*, VmErrorCode code, ObjectRef) {
-  fake::lastCode = code;
-  return code;
-}
+// The engine's monitor text (the engine is not in the runtime yet).
 ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext*, ObjectRef, int32_t) { return 0; }
-ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext*, ObjectRef holder, int32_t index,
-                                          const char* text, int32_t start, int32_t count) {
-  fake::calls.push_back("string " + std::to_string(holder) + " " + std::to_string(index) + " " +
-                        (text != nullptr ? text : "-") + " " + std::to_string(start) + " " +
-                        std::to_string(count));
-  return fake::stringResult;
-}
-void kelvraClasses_getMemberNameAndType(ThreadContext*, ObjectRef, ObjectRef* nameHolder,
-                                        int32_t* nameIndex, ObjectRef* descriptorHolder,
-                                        int32_t* descriptorIndex) {
-  *nameHolder = fake::memberHolder;
-  *nameIndex = 3;
-  *descriptorHolder = fake::memberHolder;
-  *descriptorIndex = 4;
-}
 
 namespace {
 
@@ -110,9 +77,6 @@ class Utf8Test : public ::testing::Test {
   }
 
   void SetUp() override {
-    fake::calls.clear();
-    fake::lastCode = 0;
-    fake::lastText.clear();
     kelvraResources_init();
     void* m = mmap(nullptr, kReserve, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -561,15 +525,15 @@ TEST_F(Utf8Test, DecodeToChars) {
   EXPECT_EQ(kelvraUTF8_decodeToChars(ctx, "\xC0\x80\xE2\x82\xAC", chars, 0, -1), 0);
   EXPECT_EQ(kelvraGC_GetArray16(chars, 0), 0u);
   EXPECT_EQ(kelvraGC_GetArray16(chars, 1), 0x20ACu);
-  EXPECT_EQ(fake::lastCode, 0);
+  EXPECT_EQ(ctx->errorCode, 0);
 
   const char* broken = "a\x80" "b";
   EXPECT_EQ(kelvraUTF8_decodeToChars(ctx, broken, chars, 0, -1), VM_ERR_BROKEN_UTF8);
   EXPECT_EQ(kelvraGC_GetArray16(chars, 0), 'a');
   EXPECT_EQ(kelvraGC_GetArray16(chars, 1), 0x80u);
   EXPECT_EQ(kelvraGC_GetArray16(chars, 2), 'b');
-  EXPECT_EQ(fake::lastCode, VM_ERR_BROKEN_UTF8);
-  EXPECT_EQ(fake::lastText, broken);
+  EXPECT_EQ(ctx->errorCode, VM_ERR_BROKEN_UTF8);
+  EXPECT_STREQ(ctx->errorCMessage, broken);
 
   // Without a limit decoding never passes the array's end.
   ObjectRef two = charArray({0, 0});
@@ -604,7 +568,6 @@ TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
   const ObjectRef first = byteArray("java/lang/Object");
   EXPECT_EQ(kelvraUTF8_findInterned(ctx, first), 0u);
   EXPECT_EQ(kelvraMonitor_getOwner(ctx, vm->nameSet), nullptr) << "the set's monitor is left again";
-  fake::calls.clear();
 
   // The first array of a text becomes the canonical one; equal arrays give it back.
   EXPECT_EQ(kelvraUTF8_intern(ctx, first), first);
@@ -619,18 +582,34 @@ TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
   // A set that cannot be locked (its monitor at the maximum nest count) interns nothing.
   for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) ASSERT_EQ(kelvraMonitor_enter(ctx, vm->nameSet), 0);
   EXPECT_EQ(kelvraUTF8_intern(ctx, byteArray("x")), 0u);
-  EXPECT_EQ(fake::lastCode, 62);
+  EXPECT_EQ(ctx->errorCode, 62);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
   for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) kelvraMonitor_exit(ctx, vm->nameSet);
 }
 
 TEST_F(Utf8Test, JavaStringsFromNames) {
-  EXPECT_EQ(kelvraUTF8_toJavaString(ctx, 0, -1), fake::stringResult);
-  EXPECT_EQ(kelvraUTF8_toJavaString(ctx, 0, 3), fake::stringResult);
-  fake::memberHolder = 6000;
-  EXPECT_EQ(kelvraUTF8_memberNameString(ctx, 1), fake::stringResult);
-  EXPECT_EQ(kelvraUTF8_memberDescriptorString(ctx, 1), fake::stringResult);
-  EXPECT_EQ(fake::calls, (std::vector<std::string>{"string 0 -1 null 0 -1", "string 0 3 - 0 -1",
-                                                   "string 6000 3 - 0 -1",
-                                                   "string 6000 4 - 0 -1"}));
+  installPool({"zero", "one", "two", "three"}, true);
+  vm->wkClass_java_lang_String = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+  kelvraGC_saveLocal(ctx, vm->wkClass_java_lang_String);
+  auto text = [](ObjectRef string) {
+    std::string t;
+    for (int32_t i = 0; string != 0 && i < kelvraGC_arrayLength(string); i++) t.push_back(char(kelvraGC_GetArray16(string, i)));
+    return t;
+  };
+  EXPECT_EQ(text(kelvraUTF8_toJavaString(ctx, 0, -1)), "null");
+  EXPECT_EQ(text(kelvraUTF8_toJavaString(ctx, 0, 3)), "three");
+  // A class-file member: its pool holds the names as byte[] entries.
+  ObjectRef cls = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
+  kelvraGC_saveLocal(ctx, cls);
+  ObjectRef pool = kelvraGC_allocArray32Mix(ctx, 3);
+  kelvraGC_setObjectRefWord(ctx, cls, CLASS_CPOOL_DATA, pool);
+  kelvraGC_setArray32MixRef(ctx, pool, 1, byteArray("run"));
+  kelvraGC_setArray32MixRef(ctx, pool, 2, byteArray("()V"));
+  ObjectRef member = kelvraGC_allocObject(ctx, METHOD_SHORT_BITMAP, METHOD_SHORT_WORDS);
+  kelvraGC_setObjectRefWord(ctx, member, METHOD_DECLARING_CLASS, cls);
+  *kelvraGC_objectWordAddress(member, METHOD_NAME_AND_TYPE) = (1u << 16) | 2u;
+  EXPECT_EQ(text(kelvraUTF8_memberNameString(ctx, member)), "run");
+  EXPECT_EQ(text(kelvraUTF8_memberDescriptorString(ctx, member)), "()V");
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
 }

@@ -21,7 +21,6 @@
 // ---- JNI ----------------------------------------------------------------------------------------
 
 // ---- lookup, loading, linking, array classes --------------------------------------------------------
-KELVRA_BOOT_WEAK VmErrorCode kelvraClasses_readClass(ThreadContext*, ObjectRef, ObjectRef, ObjectRef*) { KELVRA_BOOT_NYI("kelvraClasses_readClass"); }
 
 // (the constant pool and strings: kelvra_cpool*.cpp)
 // clang-format on

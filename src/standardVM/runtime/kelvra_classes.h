@@ -12,6 +12,8 @@
 #include "kelvra_image.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
+#include "kelvra_gc.h"
+#include "kelvra_utf8.h"
 
 // Closes the open archives of the boot class path (VM stop).
 void kelvraLoadClass_closeClassPathArchives(VmRecord* vm);
@@ -302,6 +304,129 @@ int32_t kelvraClasses_typeCode(int32_t c);
 void kelvraClasses_installPrintConversions();
 
 // ---- Class reader, member readers and instance layout, method tables --------------------------
+// Slot 0 of the pool of a class read from a class file.
+constexpr int32_t CPOOL_CLASS_FILE_MARK = 0xFFFFFF;
+// Ancestor display: word 1 the depth d, words 2 .. d + 1 the superclasses from the top down.
+constexpr int32_t ANCESTORS_DEPTH = 1;
+constexpr int32_t ANCESTORS_FIRST = 2;
+
+// A new ClassRecord read from the reader for the loader; *out is the class, or 0 on failure.
+VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                      ObjectRef* out);
+// Fills the record in *out from the reader (state 2 on success; on failure state 7, *out = 0).
+VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                    ObjectRef* out);
+// createClass under the loader's class-loading lock, with constant-pool patches, the protection
+// domain and registration with the loader (error 26 cleared when tolerated).
+VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                      int32_t tolerateRedefinition, ObjectRef patches,
+                                      ObjectRef* out, ObjectRef protectionDomain);
+// Member readers (class-definition lock held): fields with the instance layout and reference map,
+// methods with their code prepared, class attributes.
+VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_readClassAttributes(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+// Method tables, ancestors and default methods.
+VmErrorCode kelvraClasses_buildAncestors(ThreadContext* ctx, ObjectRef cls, ObjectRef superclass);
+VmErrorCode kelvraClasses_readImageMethodTable(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);
+VmErrorCode kelvraClasses_buildMethodTable(ThreadContext* ctx, ObjectRef cls);
+VmErrorCode kelvraClasses_addDefaultMethods(ThreadContext* ctx, ObjectRef cls);
+VmErrorCode kelvraClasses_addInterfaceMethods(ThreadContext* ctx, ObjectRef cls, ObjectRef iface);
+VmErrorCode kelvraClasses_copyInterfaceMethod(ThreadContext* ctx, ObjectRef method, ObjectRef table,
+                                              int32_t slot, ObjectRef* out);
+VmErrorCode kelvraClasses_implementsInterface(ThreadContext* ctx, ObjectRef cls, ObjectRef iface,
+                                              int32_t* flag);
+// The method-table slot of finalize()V of java/lang/Object, -1 until java/lang/Object is read.
+int32_t kelvraClasses_finalizeSlot();
+// The method-table index of a method (0xFFF: none).
+inline uint32_t kelvraClasses_methodTableIndex(uint32_t flags) { return flags >> METHOD_MT_INDEX_SHIFT; }
+
+// Functions of the lookup, loading, linking, subtype, constant-pool and error modules that the
+// class reader calls, as those modules declare them (weak placeholders in
+// kelvra_classes_placeholders_reader.cpp until they are in the runtime).
+using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
+ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
+void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
+                              int32_t* index);
+void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
+ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
+void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
+VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
+void kelvraClasses_enterClassLock(ThreadContext* ctx);
+void kelvraClasses_exitClassLock(ThreadContext* ctx);
+void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
+                                    int32_t state);
+void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
+VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
+                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
+VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmErrorCode code);
+VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader);
+VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classRecord);
+VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, int32_t link,
+                                       ObjectRef* out);
+VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
+                                                void* argument, ObjectRef classRecord);
+int32_t kelvraClasses_refArraysEqual(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
+                                        int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
+                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
+int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessor);
+ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
+VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
+                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
+VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
+ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
+
+// Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
+namespace kelvraReading {
+// VM error codes of the class reader.
+constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
+constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode ERR_CLASS_FORMAT = 22;
+constexpr VmErrorCode ERR_UNSUPPORTED_VERSION = 23;
+constexpr VmErrorCode ERR_SUPER_CLASS_IN_ERROR = 25;
+constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
+constexpr VmErrorCode ERR_CLASS_CIRCULARITY = 28;
+enum PoolTag : int32_t {
+  CP_UTF8 = 1, CP_INTEGER = 3, CP_FLOAT = 4, CP_LONG = 5, CP_DOUBLE = 6, CP_CLASS = 7, CP_STRING = 8,
+  CP_FIELDREF = 9, CP_METHODREF = 10, CP_INTERFACE_METHODREF = 11, CP_NAME_AND_TYPE = 12,
+  CP_IMAGE_CLASS = 13, CP_METHOD_HANDLE = 15, CP_METHOD_TYPE = 16, CP_INVOKE_DYNAMIC = 18,
+};
+inline uint32_t getWord(ObjectRef object, int32_t n) { return kelvraGC_getObjectWord(object, n); }
+inline void setWord(ObjectRef object, int32_t n, uint32_t value) { *kelvraGC_objectWordAddress(object, n) = value; }
+inline int32_t classState(ObjectRef cls) {
+  return int32_t((getWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+}
+inline NameRef className(ObjectRef cls) {
+  return NameRef{ObjectRef(getWord(cls, CLASS_CPOOL_DATA)), int32_t(getWord(cls, CLASS_THIS_CLASS))};
+}
+// The tag of pool entry i, 0 for an index outside the pool's entries.
+int32_t poolTag(ObjectRef pool, int32_t i);
+int32_t poolEntryCount(ObjectRef pool);
+// Whether word n of the object is marked as a reference.
+bool isReferenceWord(ThreadContext* ctx, ObjectRef object, int32_t n);
+int32_t u16ListLength(ThreadContext* ctx, ObjectRef record, int32_t n);
+int32_t u16ListElement(ThreadContext* ctx, ObjectRef record, int32_t n, int32_t i);
+// Record VM errors: a fixed text; a text with the class; with two classes; with an int and the class.
+VmErrorCode fail(ThreadContext* ctx, VmErrorCode code, const char* text);
+VmErrorCode failClass(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef cls);
+VmErrorCode failClass2(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef a, ObjectRef b);
+// Class format error: format holds %d (the value) and then '%C' (the class).
+VmErrorCode failIndex(ThreadContext* ctx, ObjectRef cls, const char* format, int32_t value);
+VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, int32_t count, bool namePool);
+// A class name of a class file: a well-formed internal name (or an array descriptor).
+VmErrorCode checkClassName(ThreadContext* ctx, ObjectRef cls, int32_t utf8Index);
+// Every InvokeDynamic entry names an existing bootstrap method.
+VmErrorCode checkBootstrapReferences(ThreadContext* ctx, ObjectRef cls);
+// Length of the field descriptor starting at position p of the name (0: none is there).
+int32_t fieldDescriptorLength(VmRecord* vm, ObjectRef holder, int32_t index, int32_t p, int32_t length);
+bool isValidMethodDescriptor(VmRecord* vm, ObjectRef holder, int32_t index);
+}  // namespace kelvraReading
 
 
 

@@ -10,11 +10,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 // Functions of the execution engine used here, with the signatures their module gives them.
 ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls);
 void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
@@ -58,6 +53,12 @@ bool isNative(ObjectRef method) { return (getWord(method, METHOD_FLAGS) & METHOD
 
 // Words a method record has (from its block count: 11, 18 or 22 words).
 bool hasWord(ObjectRef record, int32_t n) { return kelvraGC_hasFieldAt(record, n) != 0; }
+
+// An image method whose code was not copied to a code byte[] (records of 11 words have no word 12).
+bool codeInImage(ObjectRef method) {
+  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) == 0) return false;
+  return !hasWord(method, METHOD_CODE_ARRAY) || getWord(method, METHOD_CODE_ARRAY) == 0;
+}
 
 // ---- a streaming decoder of modified UTF-8 over the bytes of a name ----------------------------
 
@@ -165,7 +166,7 @@ VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method) {
   return kelvraExceptions_hasPending(ctx) ? VM_ERR_EXCEPTION_PENDING : VM_OK;
 }
 
-KELVRA_REPLACEABLE int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {
+int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {
   if (ctx->vm->config.asyncInterruptApplication == 0) return 0;
   const ObjectRef loader = getWord(cls, CLASS_LOADER);
   if (loader == 0) return 0;
@@ -173,11 +174,11 @@ KELVRA_REPLACEABLE int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx,
   return (getWord(loaderClass, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER) == 0 ? 1 : 0;
 }
 
-KELVRA_REPLACEABLE ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx) {
+ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx) {
   return ctx->vm->config.strictRTSJ != 0 ? ctx->gcRecord->memoryAreaSlots[1] : 0;
 }
 
-KELVRA_REPLACEABLE void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area) {
+void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area) {
   if (cls != 0) kelvraGC_setObjectRefWord(ctx, object, OBJ_CLASS_WORD, cls);
   const uint32_t slot = area != 0 ? getWord(area, MEMAREA_INDEX) & 0xFF : 0;
   uint32_t* w = &kelvraGC_words(object)[OBJ_MONITOR_WORD];
@@ -219,17 +220,17 @@ int32_t kelvraClasses_packedListElement(ThreadContext* ctx, ObjectRef record, in
   return int32_t(i == 0 ? w & 0xFFFF : w >> 16);
 }
 
-KELVRA_REPLACEABLE int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls) {
+int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef cls) {
   return kelvraClasses_packedListLength(ctx, cls, CLASS_INTERFACES);
 }
-KELVRA_REPLACEABLE int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef cls, int32_t i) {
   return kelvraClasses_packedListElement(ctx, cls, CLASS_INTERFACES, i);
 }
-KELVRA_REPLACEABLE int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method) {
+int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method) {
   if (!hasWord(method, METHOD_DECLARED_EXCEPTIONS)) return 0;
   return kelvraClasses_packedListLength(ctx, method, METHOD_DECLARED_EXCEPTIONS);
 }
-KELVRA_REPLACEABLE int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i) {
+int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i) {
   return kelvraClasses_packedListElement(ctx, method, METHOD_DECLARED_EXCEPTIONS, i);
 }
 
@@ -238,7 +239,7 @@ KELVRA_REPLACEABLE int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx
 int32_t kelvraClasses_exceptionTableLength(ThreadContext* ctx, ObjectRef method, int32_t* position) {
   *position = 0;
   if (isNative(method)) return 0;
-  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 && getWord(method, METHOD_CODE_ARRAY) == 0) {
+  if (codeInImage(method)) {
     const uint8_t* start = imageCodeStart(method);
     if (start == nullptr) return 0;
     const uint8_t* p = start;
@@ -257,7 +258,7 @@ void kelvraClasses_exceptionTableEntry(ThreadContext*, ObjectRef method, int32_t
                                        int32_t* startPc, int32_t* endPc, int32_t* handlerPc,
                                        int32_t* catchType) {
   int32_t* out[4] = {startPc, endPc, handlerPc, catchType};
-  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 && getWord(method, METHOD_CODE_ARRAY) == 0) {
+  if (codeInImage(method)) {
     const uint8_t* start = imageCodeStart(method);
     const uint8_t* p = start + *position;
     for (int32_t k = 0; k < 4; k++) *out[k] = readPacked(&p);
@@ -309,7 +310,7 @@ int32_t kelvraClasses_nextLocalVariableValue(ThreadContext*, ObjectRef method, i
 
 // ---- names and strings ---------------------------------------------------------------------------
 
-KELVRA_REPLACEABLE ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text) {
+ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text) {
   const int32_t n = int32_t(strlen(text));
   const ObjectRef name = kelvraGC_allocArray8(ctx, n);
   if (name == 0) return 0;
@@ -317,7 +318,7 @@ KELVRA_REPLACEABLE ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx
   return name;
 }
 
-KELVRA_REPLACEABLE ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
+ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, ObjectRef holder,
                                           int32_t index, const char* text, int32_t start,
                                           int32_t count) {
   ObjectRef string;
@@ -347,7 +348,7 @@ KELVRA_REPLACEABLE ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx,
   return string;
 }
 
-KELVRA_REPLACEABLE ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder,
+ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder,
                                                                 int32_t index, const char* text,
                                                                 int32_t start, int32_t count) {
   return kelvraClasses_newStringFromName(ctx, 0, holder, index, text, start, count);

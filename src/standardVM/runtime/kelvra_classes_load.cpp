@@ -36,7 +36,7 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
 VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
 VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
                                          ObjectRef* out);
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i);
+void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder, int32_t* index);
 ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text);
 ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dots, ObjectRef holder, int32_t index,
                                           const char* text, int32_t start, int32_t count);
@@ -358,6 +358,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
   kelvraGC_saveLocal(ctx, nameHolder);
   kelvraGC_saveLocal(ctx, protectionDomain);
   kelvraGC_saveLocal(ctx, loader);
+  kelvraGC_saveLocal(ctx, reader);
   const ObjectRef area = ctx->allocationArea;
   ctx->allocationArea = 0;
   rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain);
@@ -389,6 +390,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
     }
   }
   if (rc != VM_OK && rc != ERR_CLASS_REDEFINED && rc != ERR_WRONG_NAME) *out = 0;
+  kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
@@ -576,7 +578,8 @@ ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord) 
 
 void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code) {
   if (*code == ERR_CLASS_NOT_FOUND) {
-    NameRef name = kelvraCPool_getClassName(ctx, pool, entry);
+    NameRef name;
+    kelvraCPool_getClassName(ctx, pool, entry, &name.holder, &name.index);
     *code = kelvraExceptions_setError(ctx, ERR_NO_CLASS_DEF_FOUND,
                                       kelvraMisc_createJavaString(ctx, "%U", name.holder, name.index));
     return;
@@ -590,7 +593,8 @@ void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_
   }
   kelvraGC_saveLocal(ctx, pending);
   kelvraExceptions_setPending(ctx, 0);
-  NameRef name = kelvraCPool_getClassName(ctx, pool, entry);
+  NameRef name;
+  kelvraCPool_getClassName(ctx, pool, entry, &name.holder, &name.index);
   kelvraGC_saveLocal(ctx, name.holder);
   ObjectRef message = kelvraMisc_createJavaString(ctx, "%U", name.holder, name.index);
   ObjectRef error = kelvraClasses_newException(ctx, ctx->vm->wkClass_java_lang_NoClassDefFoundError, message);

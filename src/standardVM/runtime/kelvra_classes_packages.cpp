@@ -90,8 +90,7 @@ ObjectRef findPackageOfString(ThreadContext* ctx, ObjectRef s) {
 
 }  // namespace
 
-// Weak: the class-loading tests bring a recording stand-in of it.
-__attribute__((weak)) VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
+VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef cls) {
   VmRecord* vm = ctx->vm;
   const Name n = classNameOf(vm, cls);
   if (n.length == 0 || byteAt(vm, n, 0) == '[' || lastSlash(vm, n) < 0) return VM_OK;

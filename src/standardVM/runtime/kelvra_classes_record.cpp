@@ -132,12 +132,9 @@ void kelvraClasses_getClassName(ObjectRef classRecord, ObjectRef* holder, int32_
   *index = int32_t(getWord(classRecord, CLASS_THIS_CLASS));
 }
 
-// Weak only because the names module's unit test brings its own stand-in of this function; this
-// definition precedes the names module's placeholder in the runtime's link order.
-__attribute__((weak)) void kelvraClasses_getMemberNameAndType(ThreadContext* ctx, ObjectRef member,
-                                                              ObjectRef* nameHolder, int32_t* nameIndex,
-                                                              ObjectRef* descriptorHolder,
-                                                              int32_t* descriptorIndex) {
+void kelvraClasses_getMemberNameAndType(ThreadContext* ctx, ObjectRef member, ObjectRef* nameHolder,
+                                        int32_t* nameIndex, ObjectRef* descriptorHolder,
+                                        int32_t* descriptorIndex) {
   const ObjectRef declaring = getWord(member, METHOD_DECLARING_CLASS);
   static_assert(int32_t(METHOD_DECLARING_CLASS) == int32_t(FIELD_DECLARING_CLASS) &&
                     int32_t(METHOD_NAME_AND_TYPE) == int32_t(FIELD_NAME_AND_TYPE),

@@ -10,11 +10,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 namespace kelvraCPoolInternal {
 
 bool slotIsReference(ThreadContext* ctx, ObjectRef pool, int32_t i) {
@@ -73,20 +68,20 @@ int32_t kelvraCPool_isResolved(ThreadContext* ctx, ObjectRef pool, int32_t i) {
   return slotIsReference(ctx, pool, i) ? 1 : 0;
 }
 
-KELVRA_REPLACEABLE int32_t kelvraCPool_getInt(ThreadContext*, ObjectRef pool, int32_t i) { return raw(pool, i); }
+int32_t kelvraCPool_getInt(ThreadContext*, ObjectRef pool, int32_t i) { return raw(pool, i); }
 
-KELVRA_REPLACEABLE float kelvraCPool_getFloat(ThreadContext*, ObjectRef pool, int32_t i) {
+float kelvraCPool_getFloat(ThreadContext*, ObjectRef pool, int32_t i) {
   const int32_t bits = raw(pool, i);
   float value;
   memcpy(&value, &bits, sizeof value);
   return value;
 }
 
-KELVRA_REPLACEABLE int64_t kelvraCPool_getLong(ThreadContext*, ObjectRef pool, int32_t i) {
+int64_t kelvraCPool_getLong(ThreadContext*, ObjectRef pool, int32_t i) {
   return int64_t((uint64_t(uint32_t(raw(pool, i))) << 32) | uint32_t(raw(pool, i + 1)));
 }
 
-KELVRA_REPLACEABLE double kelvraCPool_getDouble(ThreadContext* ctx, ObjectRef pool, int32_t i) {
+double kelvraCPool_getDouble(ThreadContext* ctx, ObjectRef pool, int32_t i) {
   const int64_t bits = kelvraCPool_getLong(ctx, pool, i);
   double value;
   memcpy(&value, &bits, sizeof value);
@@ -128,12 +123,6 @@ void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, Obj
   }
   *holder = pool;
   *index = raw(pool, i);
-}
-
-KELVRA_REPLACEABLE NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i) {
-  NameRef name{0, -1};
-  kelvraCPool_getClassName(ctx, pool, i, &name.holder, &name.index);
-  return name;
 }
 
 void kelvraCPool_getRefNameAndType(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* nameHolder,

@@ -62,7 +62,6 @@ int32_t kelvraCPool_getNameAndType(ThreadContext* ctx, ObjectRef pool, int32_t i
 // ---- names of entries and members ---------------------------------------------------------------
 void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
                               int32_t* index);
-NameRef kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i);
 void kelvraCPool_getRefNameAndType(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* nameHolder,
                                    int32_t* nameIndex, ObjectRef* descriptorHolder,
                                    int32_t* descriptorIndex);

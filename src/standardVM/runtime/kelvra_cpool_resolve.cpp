@@ -14,11 +14,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 using namespace kelvraCPoolInternal;
 
 namespace {
@@ -73,7 +68,7 @@ bool nameIsCString(ThreadContext* ctx, ObjectRef holder, int32_t index, const ch
 
 // ---- classes --------------------------------------------------------------------------------------
 
-KELVRA_REPLACEABLE VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
+VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
                                          ObjectRef* cls) {
   *cls = 0;
   const ObjectRef loader = loaderOf(pool);
@@ -116,7 +111,7 @@ KELVRA_REPLACEABLE VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, 
   return code;
 }
 
-KELVRA_REPLACEABLE VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
+VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
   if (slotIsReference(ctx, pool, i)) {
     *cls = ObjectRef(raw(pool, i));
     return VM_OK;
@@ -127,7 +122,7 @@ KELVRA_REPLACEABLE VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, Obje
   return VM_OK;
 }
 
-KELVRA_REPLACEABLE VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
+VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
   VmErrorCode code = kelvraCPool_resolveClass(ctx, pool, i, cls);
   if (code == VM_OK && *cls != 0 && classState(*cls) == KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) {
     code = kelvraClasses_linkClass(ctx, *cls);
@@ -161,7 +156,7 @@ ObjectRef kelvraCPool_getClass(ThreadContext* ctx, ObjectRef pool, int32_t i) {
 
 // ---- strings --------------------------------------------------------------------------------------
 
-KELVRA_REPLACEABLE VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* string) {
+VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* string) {
   if (slotIsReference(ctx, pool, i)) {
     *string = ObjectRef(raw(pool, i));
     return VM_OK;

@@ -7,11 +7,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 // The engine's allocation of an array of a known array class (nothing thrown).
 ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
@@ -134,14 +129,14 @@ ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code) {
   return ctx->vm->*slot;
 }
 
-KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
+VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,
                                                             ObjectRef message) {
   // A text of an earlier record must not stand beside this record's message.
   ctx->errorCMessage = nullptr;
   return record(ctx, code, message);
 }
 
-KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
+VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code,
                                                                 const char* text) {
   ObjectRef message = 0;
   if (code != VM_OK && text != nullptr && threadObjectOf(ctx) != 0) {
@@ -153,7 +148,7 @@ KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx,
   return result;
 }
 
-KELVRA_REPLACEABLE VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
+VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
   return kelvraExceptions_setError(ctx, VM_OK, 0);
 }
 
@@ -185,17 +180,17 @@ ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx) {
   return result;
 }
 
-KELVRA_REPLACEABLE void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
+void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception) {
   const ObjectRef thread = threadObjectOf(ctx);
   if (thread != 0) kelvraGC_setObjectRefWord(ctx, thread, THREAD_PENDING_EXCEPTION_WORD, exception);
 }
 
-KELVRA_REPLACEABLE ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
+ObjectRef kelvraExceptions_getPending(ThreadContext* ctx) {
   const ObjectRef thread = threadObjectOf(ctx);
   return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_PENDING_EXCEPTION_WORD) : 0;
 }
 
-KELVRA_REPLACEABLE int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
+int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
   return kelvraExceptions_getPending(ctx) != 0 ? 1 : 0;
 }
 
@@ -245,7 +240,8 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   kelvraGC_saveLocal(ctx, throwable);
   const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
   // 1. Skip the frames of the throwable's construction.
-  int32_t first = frames->frameIndex;
+  // A context without a value stack (early start-up) has no frames.
+  int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
   while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
          isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
     first = frameLink(frames, first);

@@ -10,11 +10,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// Functions marked KELVRA_REPLACEABLE are weak: unit tests of other modules bring stand-ins of them.
-// No other definition of them exists in the runtime, and no placeholder of them may precede this
-// file in the link.
-#define KELVRA_REPLACEABLE __attribute__((weak))
-
 namespace {
 
 inline void poll(ThreadContext* ctx) { kelvraGC_pollSyncPoint(ctx); }
@@ -54,39 +49,39 @@ bool isObject(char c) { return c == 'C' || c == 'J' || c == 'M' || c == 'N' || c
 // The platform formatter's text of one numeric or pointer conversion, made outside the VM.
 ObjectRef appendNumber(ThreadContext* ctx, ObjectRef buffer, int32_t* used, const Conversion& c,
                        va_list* args) {
-  char spec[8];
+  char platformFormat[8];
   char text[32];
   int32_t n = 0;
-  spec[n++] = '%';
+  platformFormat[n++] = '%';
   if (isFloating(c.letter)) {
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const double value = va_arg(*args, double);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else if (c.letter == 'p') {
-    spec[n++] = 'p';
-    spec[n] = 0;
+    platformFormat[n++] = 'p';
+    platformFormat[n] = 0;
     const void* value = va_arg(*args, const void*);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else if (c.longs > 0) {
-    spec[n++] = 'l';
-    spec[n++] = 'l';
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = 'l';
+    platformFormat[n++] = 'l';
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const long long value = va_arg(*args, long long);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   } else {
-    spec[n++] = c.letter;
-    spec[n] = 0;
+    platformFormat[n++] = c.letter;
+    platformFormat[n] = 0;
     const int value = va_arg(*args, int);
     kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, spec, value);
+    snprintf(text, sizeof text, platformFormat, value);
     kelvraMisc_enterVM(ctx);
   }
   return kelvraMisc_appendCString(ctx, buffer, used, text);
@@ -107,7 +102,12 @@ ObjectRef appendMember(ThreadContext* ctx, ObjectRef buffer, int32_t* used, Obje
   return kelvraMisc_appendDottedName(ctx, buffer, used, descriptorHolder, descriptorIndex);
 }
 
+// A class still being read has no name yet (its name index is 0): it is named as the VM printf
+// names it, without reading its pool.
 ObjectRef appendClassName(ThreadContext* ctx, ObjectRef buffer, int32_t* used, ObjectRef cls) {
+  if (kelvraGC_getObjectWord(cls, CLASS_THIS_CLASS) == 0) {
+    return kelvraMisc_appendCString(ctx, buffer, used, "<Class name not loaded yet>");
+  }
   ObjectRef holder;
   int32_t index;
   kelvraClasses_getClassName(cls, &holder, &index);
@@ -211,7 +211,7 @@ ObjectRef kelvraMisc_appendDottedName(ThreadContext* ctx, ObjectRef buffer, int3
 
 // ---- the formatter ----------------------------------------------------------------------------------
 
-KELVRA_REPLACEABLE ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
+ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...) {
   const ObjectRef stringClass = ctx->vm->wkClass_java_lang_String;
   if (stringClass == 0) return 0;
   va_list args;

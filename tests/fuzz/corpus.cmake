@@ -1,0 +1,10 @@
+# Copies the class files under DIRS into the flat directory OUT (names made unique by path).
+file(MAKE_DIRECTORY ${OUT})
+foreach(dir IN LISTS DIRS)
+  file(GLOB_RECURSE classes ${dir}/*.class)
+  foreach(c IN LISTS classes)
+    file(RELATIVE_PATH rel ${dir} ${c})
+    string(REPLACE "/" "_" flat ${rel})
+    configure_file(${c} ${OUT}/${flat} COPYONLY)
+  endforeach()
+endforeach()
