@@ -17,9 +17,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// The engine's monitor text (the engine is not in the runtime yet).
-ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext*, ObjectRef, int32_t) { return 0; }
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;

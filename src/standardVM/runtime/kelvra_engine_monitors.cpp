@@ -25,8 +25,7 @@ inline ObjectRef wellKnown(ThreadContext* ctx, int32_t id) { return kelvraInterp
 
 // ---- monitors -------------------------------------------------------------------------------------
 
-KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef object,
-                                                                              int32_t code) {
+ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef object, int32_t code) {
   switch (code) {
     case 0: return 0;
     case 1: return kelvraMisc_createJavaString(ctx, "No-Heap thread must not enter monitor owned by thread that can access heap");

@@ -167,8 +167,7 @@ void kelvraInterpreter_new(ThreadContext* ctx, int32_t index) {
   pushRef(ctx, kelvra_allocJavaObjectOrThrow(ctx, cls));
 }
 
-KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length,
-                                                                                ObjectRef arrayClass) {
+ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass) {
   if (kelvraExceptions_hasPending(ctx)) {
     kelvraPrint_printErr(ctx, "*** internal error: kelvraInterpreter_allocSimpleArray called with pending exception.\n");
   }

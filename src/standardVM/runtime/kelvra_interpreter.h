@@ -19,9 +19,10 @@
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
-// Marks the few engine definitions that the unit tests of the constant pool, class loading and
-// names still replace with their own stand-ins (weak until those stand-ins are deleted; no other
-// definition of them exists in the runtime).
+// Marks the two engine definitions that unit tests still replace with their own stand-ins: the call
+// of a Java method (the class-loading, class-file and interning tests answer the Java methods they
+// need without bytecode) and object allocation (the constant-pool tests count allocations and make
+// them fail). Weak until those stand-ins are deleted; no other definition of them exists.
 #define KELVRA_ENGINE_TEST_REPLACEABLE __attribute__((weak))
 
 // ---- frames -------------------------------------------------------------------------------------
