@@ -7,15 +7,12 @@
 // can be made to fail; the exceptions it makes have 8 words (class word and words 3-6 references).
 #pragma once
 
-#include <setjmp.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
-#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "test_classes_image_fixture.h"
 
@@ -243,26 +240,14 @@ class PoolBuilder {
   std::vector<Entry> entries;
 };
 
-// Runs `body` under a catch-all handler record, as a runtime caller of Java code does; returns true
-// when it ended in a throw, whose exception (taken off the thread) is then world.thrown.exception.
+// Runs `body` under a catch-all handler record; returns true when it ended in a throw, whose
+// exception (taken off the thread) is then world.thrown.exception.
 template <typename Body>
 bool throws(ThreadContext* ctx, Body body) {
-  HandlerRecord record;
-  record.frame = ctx->frameIndex;
-  record.catchAll = 1;
-  record.next = ctx->handlerChain;
-  ctx->handlerChain = &record;
   world.thrown = Thrown{};
-  volatile bool thrown = false;
-  if (setjmp(record.jumpBuffer) == 0) {
-    body();
-  } else {
-    thrown = true;
-    world.thrown.exception = kelvraExceptions_getPending(ctx);
-    kelvraExceptions_setPending(ctx, 0);
-  }
-  ctx->handlerChain = record.next;
-  return thrown;
+  world.thrown.exception = classestest::catchJava(ctx, body);
+  kelvraExceptions_setPending(ctx, 0);
+  return world.thrown.exception != 0;
 }
 
 }  // namespace cpooltest

@@ -74,24 +74,7 @@ inline ObjectRef kindOf(ObjectRef e) { return kelvraGC_getObjectWord(e, OBJ_CLAS
 inline std::string messageOf(ObjectRef e) { return text(kelvraGC_getObjectWord(e, EXC_MESSAGE)); }
 inline ObjectRef causeOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_CAUSE); }
 
-// Runs f under a catch-all handler record, as a runtime caller of Java code does: the exception
-// a throw in f made pending, or 0 when f returned.
-template <typename F>
-ObjectRef catchJava(ThreadContext* ctx, F f) {
-  HandlerRecord record;
-  record.frame = ctx->frameIndex;
-  record.catchAll = 1;
-  record.next = ctx->handlerChain;
-  ctx->handlerChain = &record;
-  volatile ObjectRef thrown = 0;
-  if (setjmp(record.jumpBuffer) == 0) {
-    f();
-  } else {
-    thrown = kelvraExceptions_getPending(ctx);
-  }
-  ctx->handlerChain = record.next;
-  return thrown;
-}
+using classestest::catchJava;
 
 // The Java test value stack (slots, tags in the tag stack of the thread).
 constexpr int32_t STACK_SLOTS = 512;
