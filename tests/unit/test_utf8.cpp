@@ -10,7 +10,6 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
 #include "kelvra_monitor.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"

@@ -25,9 +25,6 @@
 // (the constant pool and strings: kelvra_cpool*.cpp)
 // clang-format on
 
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index, const char* text,
-                                          int32_t start, int32_t count);
 
 ClassBootServices kelvraClasses_bootServices = {
     kelvraExceptions_setError,

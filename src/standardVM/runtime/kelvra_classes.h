@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+#include "kelvra_exceptions.h"
 #include "kelvra_image.h"
+#include "kelvra_misc.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
 #include "kelvra_gc.h"
@@ -377,10 +379,6 @@ ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader
 VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                                int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 // Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
 namespace kelvraReading {

@@ -21,12 +21,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// ---- functions of the neighbouring class modules (weak placeholders in kelvra_boot_placeholders.cpp)
-int32_t kelvraClasses_compareClassNames(ThreadContext* ctx, ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_compareNameToClass(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef cls);
-int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef chars);
-
 namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;

@@ -2,19 +2,15 @@
 // lookup table of the image classes, the loader-side queries, the search of members by name and
 // descriptor, and the small descriptor operations these searches use.
 #include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// Services of other modules, declared as their modules give them.
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef classRecord);
 
 namespace {
 

@@ -9,10 +9,8 @@
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_scope.h"
+#include "kelvra_verifier.h"
 #include "kelvra_vm.h"
-
-// The verifier (not built yet).
-ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls);
 
 constexpr int32_t CLASS_INITIALIZING_THREAD_SHIFT = 4;
 constexpr uint32_t CLASS_INITIALIZING_THREAD_MASK = 0x1FFu << CLASS_INITIALIZING_THREAD_SHIFT;

@@ -3,12 +3,10 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// The engine's allocation of an array of a known array class (nothing thrown).
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 namespace {
 

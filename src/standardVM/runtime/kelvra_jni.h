@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "kelvra_gc.h"
+#include "kelvra_nativeentry.h"
 #include "kelvra_types.h"
 
 // ---- the function tables ------------------------------------------------------------------------
@@ -52,7 +53,7 @@ inline ObjectRef kelvraJNIutil_HandleToIndex(const void* handle) {
 ObjectRef kelvraJNI_handleToRef(ThreadContext* env, const void* handle);
 ObjectRef kelvraJNIutil_GetWeakReferent(ThreadContext* env, ObjectRef weak);
 ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext* env, ObjectRef r);
-ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef r);
+// kelvraJNIutil_CreateLocalRefNonCounting is declared in kelvra_nativeentry.h.
 int32_t kelvraJNIutil_FindLocalRef(ThreadContext* env, ObjectRef r);
 void kelvraJNIutil_DeleteLocalRef(ThreadContext* env, ObjectRef r);
 // The first local slot of the current frame.

@@ -3,15 +3,14 @@
 // naming the function, and the module's own definition replaces it at link time.
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
 #define KELVRA_JNI_WEAK __attribute__((weak))
 
-void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 KELVRA_JNI_WEAK void kelvraMisc_dumpThread(ThreadContext*, ThreadContext*) {
   kelvra_haltNotImplemented("kelvraMisc_dumpThread");

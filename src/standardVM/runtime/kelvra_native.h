@@ -16,6 +16,7 @@
 #include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
 #include "kelvra_misc.h"
+#include "kelvra_nativeentry.h"
 #include "kelvra_types.h"
 
 // ---- TXRFrame -----------------------------------------------------------------------------------
@@ -29,7 +30,7 @@ constexpr int32_t TXR_SLOT_HANDLER = 1;
 constexpr int32_t TXR_SLOT_METHOD = 2;
 constexpr int32_t FRAME_INDEX_MASK = 0x0FFFFFFF;
 
-void kelvra_createTXRFrame(ThreadContext* ctx, intptr_t handler, ObjectRef method);
+// kelvra_createTXRFrame is declared in kelvra_nativeentry.h.
 // The frame must be the top three slots.
 void kelvra_removeTXRFrame(ThreadContext* ctx);
 // Drops the current frame and everything above it.

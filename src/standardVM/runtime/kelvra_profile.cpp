@@ -6,8 +6,8 @@
 #include "kelvra_gc.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"
+#include "kelvra_utf8.h"
 
-int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t position);
 
 namespace {
 

@@ -17,18 +17,11 @@
 #include "kelvra_intset.h"
 #include "kelvra_misc.h"
 #include "kelvra_resources.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
 #include "kelvra_verifier.h"
 #include "kelvra_vm.h"
-
-// Services of the class, constant-pool and exception modules, declared as their modules give them.
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
-                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
-VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord);
-int32_t kelvraClasses_compatibleClass(ThreadContext* ctx, ObjectRef s, ObjectRef t);
-VmErrorCode kelvraClasses_findBootClass(ThreadContext* ctx, const char* name, ObjectRef* out);
-void kelvraScheduler_syncPointFull(ThreadContext* ctx);
 
 namespace {
 
