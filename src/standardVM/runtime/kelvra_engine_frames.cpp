@@ -12,8 +12,6 @@
 
 const char kelvraInterpreter_validToken[] = "engine";
 
-constexpr int32_t THREAD_ALLOC_HANDLER = 16;
-
 namespace {
 
 inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }

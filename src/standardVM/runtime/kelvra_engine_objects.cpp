@@ -13,8 +13,6 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-constexpr int32_t THREAD_ALLOC_HANDLER = 16;
-
 namespace {
 
 inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }

@@ -38,6 +38,8 @@ constexpr uint32_t FRAME_LINK_FROM_NATIVE = 0x80000000;
 
 // MethodRecord flag bits the engine reads besides those of kelvra_classes.h.
 constexpr uint32_t METHOD_ACC_SYNCHRONIZED = 0x0020;
+// Word of java/lang/Thread holding the thread's allocation handler (0: none).
+constexpr int32_t THREAD_ALLOC_HANDLER = 16;
 constexpr int32_t METHOD_MAX_LOCALS_CACHE_SHIFT = 17;   // bits 17-19: cached max_locals, 0 = none
 constexpr uint32_t METHOD_MAX_LOCALS_CACHE_MASK = 0x7u << 17;
 

@@ -2,18 +2,16 @@
 // reference table, weak global references, and the JNI functions over them.
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
 #include "kelvra_monitor.h"
+#include "kelvra_native.h"
 #include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
 namespace {
 
-constexpr uint32_t FRAME_LINK_INTERPRETER_BIT = 0x40000000;
-constexpr uint32_t METHOD_FLAG_SYNCHRONIZED = 0x20;
-constexpr uint32_t METHOD_FLAG_INTERRUPTIBLE = 0x200;
-constexpr int32_t TXR_FRAME_SLOTS = 3;
 constexpr int32_t GLOBAL_REFS_INITIAL = 1024;
 constexpr int32_t LOCAL_COUNT_MAX = 2147483647;
 
@@ -94,10 +92,10 @@ ObjectRef kelvraJNIutil_GetWeakReferent(ThreadContext* env, ObjectRef weak) {
 int32_t kelvraJNIutil_FrameBase(ThreadContext* env) {
   const int32_t f = env->frameIndex;
   if (f == KELVRA_NO_FRAME) return 0;
-  if ((static_cast<uint32_t>(env->valueStack[f]) & FRAME_LINK_INTERPRETER_BIT) == 0) return f + TXR_FRAME_SLOTS;
+  if ((static_cast<uint32_t>(env->valueStack[f]) & FRAME_LINK_INTERPRETER) == 0) return f + TXR_FRAME_SLOTS;
   const uint32_t flags = kelvraGC_getObjectWord(env->refTags[f + 2], METHOD_FLAGS);
-  if (flags & METHOD_FLAG_INTERRUPTIBLE) return f + 6;
-  if (flags & METHOD_FLAG_SYNCHRONIZED) return f + 5;
+  if (flags & METHOD_ASYNC_INTERRUPTIBLE) return f + 6;
+  if (flags & METHOD_ACC_SYNCHRONIZED) return f + 5;
   return f + 4;
 }
 
