@@ -15,8 +15,6 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-constexpr int32_t THROWABLE_CAUSE = 6;
-
 namespace {
 
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
@@ -139,7 +137,7 @@ void kelvraExceptions_popFrame(ThreadContext* ctx) {
         kelvraGC_saveLocal(ctx, message);
         const ObjectRef replacement =
             kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_IllegalMonitorStateException), message);
-        if (replacement != 0) kelvraGC_setObjectRefWord(ctx, replacement, THROWABLE_CAUSE, old);
+        if (replacement != 0) kelvraGC_setObjectRefWord(ctx, replacement, THROWABLE_CAUSE_WORD, old);
         kelvraGC_releaseLocal(ctx);
         kelvraGC_releaseLocal(ctx);
         if (replacement != 0) kelvraExceptions_setPending(ctx, replacement);
@@ -226,7 +224,7 @@ void kelvra_throw_class_cause(ThreadContext* ctx, ObjectRef exceptionClass, Obje
   const ObjectRef exception = kelvraClasses_newException(ctx, exceptionClass, message);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
-  if (cause != 0) kelvraGC_setObjectRefWord(ctx, exception, THROWABLE_CAUSE, cause);
+  if (cause != 0) kelvraGC_setObjectRefWord(ctx, exception, THROWABLE_CAUSE_WORD, cause);
   kelvraExceptions_throw(ctx, exception);
 }
 
