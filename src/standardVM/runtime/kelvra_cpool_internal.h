@@ -43,17 +43,7 @@ inline void pushValue(ThreadContext* ctx, int32_t value) {
   ctx->refTags[ctx->stackTop] = 0;
   ctx->stackTop++;
 }
-inline void pushReference(ThreadContext* ctx, ObjectRef value) {
-  kelvraGC_shade(ctx->gcRecord, value);
-  ctx->valueStack[ctx->stackTop] = int32_t(value);
-  ctx->refTags[ctx->stackTop] = value;
-  ctx->stackTop++;
-}
-inline ObjectRef popReference(ThreadContext* ctx) {
-  ctx->stackTop--;
-  const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop]);
-  ctx->refTags[ctx->stackTop] = 0;
-  return value;
-}
+using kelvraOperandStack::popRef;
+using kelvraOperandStack::pushRef;
 
 }  // namespace kelvraCPoolInternal

@@ -19,19 +19,10 @@ inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, 
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
 inline ObjectRef wellKnown(ThreadContext* ctx, int32_t id) { return kelvraInterpreter_wellKnownClass(ctx, id); }
 
-inline void pushInt(ThreadContext* ctx, int32_t value) { ctx->valueStack[ctx->stackTop++] = value; }
-inline int32_t popInt(ThreadContext* ctx) { return ctx->valueStack[--ctx->stackTop]; }
-inline void pushRef(ThreadContext* ctx, ObjectRef r) {
-  kelvraGC_shade(ctx->gcRecord, r);
-  ctx->valueStack[ctx->stackTop] = int32_t(r);
-  ctx->refTags[ctx->stackTop] = r;
-  ctx->stackTop++;
-}
-inline ObjectRef popRef(ThreadContext* ctx) {
-  const int32_t s = --ctx->stackTop;
-  ctx->refTags[s] = 0;
-  return ObjectRef(ctx->valueStack[s]);
-}
+using kelvraOperandStack::popInt;
+using kelvraOperandStack::popRef;
+using kelvraOperandStack::pushInt;
+using kelvraOperandStack::pushRef;
 
 int32_t typeCodeOfClass(ObjectRef cls) { return int32_t(word(cls, CLASS_TYPE_CODE) & 15); }
 int32_t fieldType(ObjectRef field) { return int32_t(word(field, FIELD_FLAGS) >> FIELD_TYPE_SHIFT); }

@@ -16,6 +16,7 @@
 #include <csetjmp>
 #include <cstdint>
 
+#include "kelvra_gc.h"
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
@@ -24,6 +25,25 @@
 // need without bytecode) and object allocation (the constant-pool tests count allocations and make
 // them fail). Weak until those stand-ins are deleted; no other definition of them exists.
 #define KELVRA_ENGINE_TEST_REPLACEABLE __attribute__((weak))
+
+// ---- the operand stack ------------------------------------------------------------------------------
+// Each slot of the thread's value stack has a reference tag: the reference held there, or 0. The
+// tags above the top are 0, so a pushed int leaves its tag alone and a popped reference clears its.
+namespace kelvraOperandStack {
+inline void pushInt(ThreadContext* ctx, int32_t value) { ctx->valueStack[ctx->stackTop++] = value; }
+inline int32_t popInt(ThreadContext* ctx) { return ctx->valueStack[--ctx->stackTop]; }
+inline void pushRef(ThreadContext* ctx, ObjectRef r) {
+  kelvraGC_shade(ctx->gcRecord, r);
+  ctx->valueStack[ctx->stackTop] = int32_t(r);
+  ctx->refTags[ctx->stackTop] = r;
+  ctx->stackTop++;
+}
+inline ObjectRef popRef(ThreadContext* ctx) {
+  const int32_t s = --ctx->stackTop;
+  ctx->refTags[s] = 0;
+  return ObjectRef(ctx->valueStack[s]);
+}
+}  // namespace kelvraOperandStack
 
 // ---- frames -------------------------------------------------------------------------------------
 constexpr int32_t FRAME_CALLER_FRAME = 0;

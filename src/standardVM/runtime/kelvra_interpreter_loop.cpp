@@ -126,8 +126,8 @@ struct ArrayCode {
 
 // ---- slots --------------------------------------------------------------------------------------------
 
-inline void pushInt(ThreadContext* ctx, int32_t value) { ctx->valueStack[ctx->stackTop++] = value; }
-inline int32_t popInt(ThreadContext* ctx) { return ctx->valueStack[--ctx->stackTop]; }
+using kelvraOperandStack::popInt;
+using kelvraOperandStack::pushInt;
 inline void pushLong(ThreadContext* ctx, int64_t value) {
   int32_t* v = ctx->valueStack + ctx->stackTop;
   v[0] = int32_t(uint32_t(uint64_t(value)));
@@ -161,17 +161,8 @@ inline double popDouble(ThreadContext* ctx) {
   memcpy(&value, &bits, 8);
   return value;
 }
-inline void pushRef(ThreadContext* ctx, ObjectRef r) {
-  kelvraGC_shade(ctx->gcRecord, r);
-  ctx->valueStack[ctx->stackTop] = int32_t(r);
-  ctx->refTags[ctx->stackTop] = r;
-  ctx->stackTop++;
-}
-inline ObjectRef popRef(ThreadContext* ctx) {
-  const int32_t s = --ctx->stackTop;
-  ctx->refTags[s] = 0;
-  return ObjectRef(ctx->valueStack[s]);
-}
+using kelvraOperandStack::popRef;
+using kelvraOperandStack::pushRef;
 inline void loadSlots(ThreadContext* ctx, int32_t local, int32_t count) {
   for (int32_t i = 0; i < count; i++) pushInt(ctx, ctx->valueStack[ctx->localsBase + local + i]);
 }
