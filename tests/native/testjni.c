@@ -4,20 +4,7 @@
 #include <stdint.h>
 #include <string.h>
 
-struct TestJniCall {
-  const char* symbol;
-  void* env;
-  void* second;
-  int64_t j;
-  double d;
-  void* object;
-  uint8_t z;
-  int8_t b;
-  uint16_t c;
-  int16_t s;
-  float f;
-  int32_t i0, i1;
-};
+#include "testjni.h"
 
 static struct TestJniCall lastCall;
 static int32_t onLoadVersion = 0x00010006;

@@ -5,27 +5,12 @@
 
 #include <algorithm>
 
+#include "../native/testjni.h"
 #include "test_native_fixture.h"
 
 using namespace nativetest;
 
 namespace {
-
-// The record the test library keeps of its last call (tests/native/testjni.c).
-struct TestJniCall {
-  const char* symbol;
-  void* env;
-  void* second;
-  int64_t j;
-  double d;
-  void* object;
-  uint8_t z;
-  int8_t b;
-  uint16_t c;
-  int16_t s;
-  float f;
-  int32_t i0, i1;
-};
 
 // A fake JNI function table: GetJavaVM, PushLocalFrame and PopLocalFrame.
 int32_t gPushedFrames = 0;
