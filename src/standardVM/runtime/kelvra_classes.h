@@ -449,8 +449,6 @@ ObjectRef kelvraClasses_loaderClassSet(ThreadContext* ctx, ObjectRef loader);
 ObjectRef kelvraClasses_classTableOf(ThreadContext* ctx, ObjectRef loader);
 ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                      int32_t nameIndex);
-ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader, int32_t classNumber);
-VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader);
 // Called outside the VM; the name is a java.lang.String with dots.
 ObjectRef kelvraClasses_findLoadedClass(ThreadContext* ctx, ObjectRef loader, ObjectRef name);
 // 65: no Class[] class; 2: the array could not be allocated.
@@ -460,10 +458,6 @@ ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator co
 // Members (MethodRecords or FieldRecords) by name and descriptor.
 int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
                                     int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
-ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
-                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
-int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
-                                        int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
 int32_t kelvraClasses_compareMembers(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 int32_t kelvraClasses_memberEqualsCName(ThreadContext* ctx, ObjectRef member, const char* name,
                                         const char* descriptor);
@@ -489,8 +483,6 @@ inline int32_t kelvraClasses_classState(uint32_t stateAndAccess) {
 // Name pairs: holder 0 and index -1 mean "no name".
 VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                     int32_t nameIndex, int32_t classNumber, ObjectRef* out);
-VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
-                                               int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraClasses_loadAndLinkClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                            int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraClasses_loadClassFromCName(ThreadContext* ctx, ObjectRef loader, const char* name,
@@ -509,26 +501,17 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
 VmErrorCode kelvraClasses_createClassFromBytes(ThreadContext* ctx, const uint8_t* bytes, int32_t length,
                                                ObjectRef loader, ObjectRef* out);
 // Class-loading locks; *lock is 0 when none was taken.
-VmErrorCode kelvraClasses_lockForLoading(ThreadContext* ctx, ObjectRef loader, int32_t perName,
-                                         ObjectRef nameHolder, int32_t nameIndex, ObjectRef* lock);
 VmErrorCode kelvraClasses_lockClassForLoading(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* lock);
-VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmErrorCode code);
 VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
 VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code);
 // The form the sorted sets and the collector call: passes 0 through.
 VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
-void kelvraClasses_enterClassLock(ThreadContext* ctx);
-void kelvraClasses_exitClassLock(ThreadContext* ctx);
 // States.
 void kelvraClasses_setAccessFlags(ThreadContext* ctx, ObjectRef classRecord, uint32_t flags);
-void kelvraClasses_setClassState(ThreadContext* ctx, ObjectRef classRecord, int32_t state);
 void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
                                  ObjectRef message, ObjectRef exception);
-void kelvraClasses_finishClassState(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
-                                    int32_t state);
 VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord);
 VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
-VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord);
 void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);
 
@@ -544,12 +527,6 @@ VmErrorCode kelvraClasses_ensureLinked(ThreadContext* ctx, ObjectRef classRecord
 VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord);
 VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord, LinkContext* link);
 VmErrorCode kelvraClasses_addInterface(ThreadContext* ctx, ObjectRef classRecord, ObjectRef iface);
-VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord, int32_t i, int32_t link,
-                                       ObjectRef* out);
-VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classRecord);
-VmErrorCode kelvraClasses_forEachSuperInterface(ThreadContext* ctx, SuperInterfaceFunction function,
-                                                void* argument, ObjectRef classRecord);
-int32_t kelvraClasses_refArraysEqual(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 // 0 on every failure, with the thread's error cleared.
 ObjectRef kelvraClasses_getArrayClass(ThreadContext* ctx, ObjectRef element, int32_t link);
 ObjectRef kelvraClasses_getArrayOf(ThreadContext* ctx, ObjectRef element);
@@ -582,7 +559,6 @@ int32_t kelvraClasses_compatibleClassInterface(ThreadContext* ctx, ObjectRef s, 
 int32_t kelvraClasses_compatibleClassRefArray(ThreadContext* ctx, ObjectRef s, ObjectRef t);
 int32_t kelvraClasses_compatibleClassLinked(ThreadContext* ctx, ObjectRef s, ObjectRef t);
 int32_t kelvraClasses_isAssignableFrom(ThreadContext* ctx, ObjectRef s, ObjectRef t);
-int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, ObjectRef accessor);
 int32_t kelvraClasses_samePackage(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 
 
@@ -598,9 +574,7 @@ ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRe
 VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls);
 // The immortal memory area when strictRTSJ is set, else 0 (the heap).
-ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 // Class word := cls (when not 0, write barrier); low byte of word 2 := the area's slot number.
-void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
 
 // Instance words.
 uint32_t* kelvraClasses_fieldAddress(ThreadContext* ctx, ObjectRef object, ObjectRef field);
@@ -719,7 +693,6 @@ extern "C" void* JVM_GetSystemPackages(void* env);
 VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader);
 // Applies one native binding row to a loaded class. Records naming members by index must name them
 // in strictly ascending order within the declared list (error 38 / 37 otherwise).
-VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
 void kelvraVM_setNativeEntries(ThreadContext* ctx, ObjectRef method, NativeStackEntry stackEntry,
                                const void* registerEntry);
 // 0 when the class was read from the image, else error 26 with the "expected in ROM" message.
