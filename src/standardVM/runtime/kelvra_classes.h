@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_image.h"
 #include "kelvra_misc.h"
@@ -343,15 +344,9 @@ int32_t kelvraClasses_finalizeSlot();
 // The method-table index of a method (0xFFF: none).
 inline uint32_t kelvraClasses_methodTableIndex(uint32_t flags) { return flags >> METHOD_MT_INDEX_SHIFT; }
 
-// Functions of the lookup, loading, linking, subtype, constant-pool and error modules that the
-// class reader calls, as those modules declare them (weak placeholders in
-// kelvra_classes_placeholders_reader.cpp until they are in the runtime).
+// Functions of the lookup, loading, linking and subtype modules that the class reader calls (the
+// constant pool's come from kelvra_cpool.h).
 using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
-ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
-void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
-void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
-                              int32_t* index);
-void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
 ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
 VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
