@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_list.h"
 #include "kelvra_loadclass.h"
@@ -25,8 +26,6 @@ namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;
 
-constexpr VmErrorCode kErrInitClasses = 8;
-constexpr VmErrorCode kErrWrongName = 27;
 constexpr ObjectRef SLOT_PENDING = 0xFFFFFFFFu;   // the AIE slot while linking may not use it yet
 
 // Reference words of the bring-up thread's Thread object (class word and the reference fields of
@@ -445,7 +444,7 @@ VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, Ob
     if (kelvraUTF8_equals(ctx, holder, index, nameArray, -1) == 0) {
       ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'",
                                                       nameArray, -1, *record);
-      e = svc.kelvraExceptions_setError(ctx, kErrWrongName, message);
+      e = svc.kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
     }
   }
   kelvraGC_releaseLocal(ctx);
@@ -490,5 +489,5 @@ VmErrorCode kelvraClasses_checkFieldOffset(ThreadContext* ctx, ObjectRef cls, co
   kelvraGC_saveLocal(ctx, field);
   ObjectRef message = svc.kelvraMisc_createJavaString(ctx, "%N offset is %d, expected %d", field, actual, expected);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, kErrInitClasses, message);
+  return svc.kelvraExceptions_setError(ctx, VM_ERR_INIT_CLASSES, message);
 }

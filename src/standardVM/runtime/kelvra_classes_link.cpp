@@ -3,6 +3,7 @@
 // values of static fields, asynchronously interruptible methods, interface table). Array classes
 // are made here from a built-in class file.
 #include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_config.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
@@ -28,11 +29,6 @@ const uint8_t kelvraClasses_arrayTemplate[117] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 namespace {
-
-// VM error codes recorded here (the engine's table gives their texts and exceptions).
-constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
-constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
-constexpr VmErrorCode ERR_EXCEPTION_IN_INITIALIZER = 34;
 
 constexpr int32_t TAG_CLASS = 7;
 constexpr int32_t TAG_STRING = 8;
@@ -274,7 +270,7 @@ VmErrorCode flagInterruptibleMethods(ThreadContext* ctx, ObjectRef d) {
         continue;
       }
       ObjectRef pending = rc == VM_ERR_EXCEPTION_PENDING ? kelvraExceptions_getPending(ctx) : 0;
-      if (rc == ERR_CLASS_NOT_FOUND ||
+      if (rc == VM_ERR_CLASS_NOT_FOUND ||
           (pending != 0 && cnfe != 0 && kelvraClasses_compatibleClass(ctx, ref(pending, OBJ_CLASS_WORD), cnfe))) {
         kelvraExceptions_clearError(ctx);
         rc = VM_OK;
@@ -382,7 +378,7 @@ VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord) {
   }
   if (rc == VM_OK && (failedBefore || state(classRecord) == KELVRA_CLASS_STATE_ERROR)) {
     rc = kelvraClasses_checkClassError(ctx, classRecord);
-    if (rc == ERR_EXCEPTION_IN_INITIALIZER) rc = kelvraExceptions_clearError(ctx);
+    if (rc == VM_ERR_EXCEPTION_IN_INITIALIZER) rc = kelvraExceptions_clearError(ctx);
   }
   rc = kelvraClasses_unlockIfLocked(ctx, lock, rc);
   kelvraGC_releaseLocal(ctx);
@@ -453,7 +449,7 @@ VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord
   VmErrorCode rc = link ? kelvraCPool_getLinkedClass(ctx, pool, entry, out)
                         : kelvraCPool_resolveClass(ctx, pool, entry, out);
   if (rc == VM_OK && !isInterface(*out)) {
-    rc = kelvraExceptions_setErrorCMsg(ctx, ERR_INCOMPATIBLE_CLASS_CHANGE, "Implementing class");
+    rc = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INCOMPATIBLE_CLASS_CHANGE, "Implementing class");
   }
   if (rc == VM_OK) rc = kelvraClasses_checkClassError(ctx, *out);
   if (rc != VM_OK) {

@@ -20,14 +20,6 @@
 
 namespace {
 
-// VM error codes recorded here (the engine's table gives their texts and exceptions).
-constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
-constexpr VmErrorCode ERR_NO_CLASS_DEF_FOUND = 24;
-constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode ERR_WRONG_NAME = 27;
-constexpr VmErrorCode ERR_ENTER_MONITOR = 62;
-constexpr VmErrorCode ERR_EXIT_MONITOR = 63;
-
 constexpr int32_t MAX_ARRAY_DIMENSIONS = 255;
 
 inline uint32_t word(ObjectRef record, int32_t n) { return kelvraGC_getObjectWord(record, n); }
@@ -70,7 +62,7 @@ VmErrorCode callRefMethod(ThreadContext* ctx, ObjectRef method, ObjectRef receiv
 
 // Records error 19 with the name itself as the message.
 VmErrorCode notFound(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex) {
-  return kelvraExceptions_setError(ctx, ERR_CLASS_NOT_FOUND,
+  return kelvraExceptions_setError(ctx, VM_ERR_CLASS_NOT_FOUND,
                                    kelvraUTF8_toJavaString(ctx, nameHolder, nameIndex));
 }
 
@@ -96,7 +88,7 @@ VmErrorCode loadArrayClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameH
   int32_t d = 0;
   while (d < length && kelvraUTF8_byteAt(vm, nameHolder, nameIndex, d) == '[') d++;
   if (d > MAX_ARRAY_DIMENSIONS) {
-    return kelvraExceptions_setErrorCMsg(ctx, ERR_CLASS_NOT_FOUND, "max array dimension is 255");
+    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_NOT_FOUND, "max array dimension is 255");
   }
   ObjectRef element = 0;
   if (kelvraUTF8_byteAt(vm, nameHolder, nameIndex, length - 1) == ';') {
@@ -317,7 +309,7 @@ VmErrorCode kelvraClasses_findClassData(ThreadContext* ctx, ObjectRef nameHolder
     const int32_t error = errno;
     const char* reason = error != 0 ? strerror(error) : kelvraOS_getLastErrorMessage();
     return kelvraExceptions_setError(
-        ctx, ERR_CLASS_NOT_FOUND,
+        ctx, VM_ERR_CLASS_NOT_FOUND,
         kelvraMisc_createJavaString(ctx, "'%U' (%s)", nameHolder, nameIndex, reason != nullptr ? reason : ""));
   }
   return rc;
@@ -340,10 +332,10 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
   rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain);
   ctx->allocationArea = area;
   const bool expected = !(nameHolder == 0 && nameIndex == -1);
-  if (expected && (rc == VM_OK || (rc == ERR_CLASS_REDEFINED && *out != 0))) {
+  if (expected && (rc == VM_OK || (rc == VM_ERR_CLASS_REDEFINED && *out != 0))) {
     if (kelvraClasses_compareNameToClass(ctx, int32_t(nameHolder), nameIndex, *out) != 0) {
       rc = kelvraExceptions_setError(
-          ctx, ERR_WRONG_NAME,
+          ctx, VM_ERR_WRONG_NAME,
           kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'", nameHolder,
                                       nameIndex, *out));
     }
@@ -365,7 +357,7 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
       kelvraGC_releaseLocal(ctx);
     }
   }
-  if (rc != VM_OK && rc != ERR_CLASS_REDEFINED && rc != ERR_WRONG_NAME) *out = 0;
+  if (rc != VM_OK && rc != VM_ERR_CLASS_REDEFINED && rc != VM_ERR_WRONG_NAME) *out = 0;
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
@@ -445,12 +437,12 @@ VmErrorCode kelvraClasses_unlockIfLocked(ThreadContext* ctx, ObjectRef lock, VmE
 VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object) {
   const int32_t r = kelvraMonitor_enter(ctx, object);
   if (r == 0) return VM_OK;
-  return kelvraExceptions_setError(ctx, ERR_ENTER_MONITOR, kelvraInterpreter_monitorErrorMessage(ctx, object, r));
+  return kelvraExceptions_setError(ctx, VM_ERR_ENTER_MONITOR, kelvraInterpreter_monitorErrorMessage(ctx, object, r));
 }
 
 VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object, VmErrorCode code) {
   if (kelvraMonitor_exit(ctx, object) <= 0) {
-    return kelvraExceptions_setErrorCMsg(ctx, ERR_EXIT_MONITOR, "Illegal Monitor State");
+    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_EXIT_MONITOR, "Illegal Monitor State");
   }
   return code;
 }
@@ -553,10 +545,10 @@ ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord) 
 }
 
 void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code) {
-  if (*code == ERR_CLASS_NOT_FOUND) {
+  if (*code == VM_ERR_CLASS_NOT_FOUND) {
     NameRef name;
     kelvraCPool_getClassName(ctx, pool, entry, &name.holder, &name.index);
-    *code = kelvraExceptions_setError(ctx, ERR_NO_CLASS_DEF_FOUND,
+    *code = kelvraExceptions_setError(ctx, VM_ERR_NO_CLASS_DEF_FOUND,
                                       kelvraMisc_createJavaString(ctx, "%U", name.holder, name.index));
     return;
   }

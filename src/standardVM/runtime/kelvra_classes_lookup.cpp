@@ -15,9 +15,6 @@
 namespace {
 
 // VM error codes recorded here (the engine's table gives their texts and exceptions).
-constexpr VmErrorCode ERR_CLASS_REDEFINED = 26;
-constexpr VmErrorCode ERR_NO_SUCH_FIELD = 37;
-constexpr VmErrorCode ERR_NO_SUCH_METHOD = 38;
 constexpr VmErrorCode ERR_NO_CLASS_ARRAY_CLASS = 65;
 
 
@@ -191,7 +188,7 @@ VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecor
   kelvraGC_saveLocal(ctx, classRecord);
   VmErrorCode rc = kelvraSortedSet_intern(ctx, &canonical, set);
   if (rc == VM_OK && canonical != classRecord) {
-    rc = kelvraExceptions_setError(ctx, ERR_CLASS_REDEFINED,
+    rc = kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED,
                                    kelvraMisc_createJavaString(ctx, "class '%C' redefined.", classRecord));
   } else if (rc == VM_OK && loader == 0 &&
              (word(classRecord, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER) != 0) {
@@ -325,7 +322,7 @@ VmErrorCode kelvraClasses_findMethodByCName(ThreadContext* ctx, ObjectRef classR
   *out = kelvraClasses_findMemberByCName(ctx, ObjectRef(word(classRecord, CLASS_METHODS)), name, descriptor);
   if (*out != 0) return VM_OK;
   return kelvraExceptions_setError(
-      ctx, ERR_NO_SUCH_METHOD, kelvraMisc_createJavaString(ctx, "%C.%s%s", classRecord, name, descriptor));
+      ctx, VM_ERR_NO_SUCH_METHOD, kelvraMisc_createJavaString(ctx, "%C.%s%s", classRecord, name, descriptor));
 }
 
 VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRecord, const char* name,
@@ -333,7 +330,7 @@ VmErrorCode kelvraClasses_findFieldByCName(ThreadContext* ctx, ObjectRef classRe
   *out = kelvraClasses_findMemberByCName(ctx, ObjectRef(word(classRecord, CLASS_FIELDS)), name, descriptor);
   if (*out != 0) return VM_OK;
   return kelvraExceptions_setError(
-      ctx, ERR_NO_SUCH_FIELD, kelvraMisc_createJavaString(ctx, "%C.%s %s", classRecord, name, descriptor));
+      ctx, VM_ERR_NO_SUCH_FIELD, kelvraMisc_createJavaString(ctx, "%C.%s %s", classRecord, name, descriptor));
 }
 
 int32_t kelvraClasses_isOverloadedNative(ThreadContext* ctx, ObjectRef method) {

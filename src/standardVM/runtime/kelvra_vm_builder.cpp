@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_config.h"
 #include "kelvra_gc.h"
 #include "kelvra_image.h"
@@ -15,9 +16,6 @@ namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;
 
-constexpr VmErrorCode kErrClassRedefined = 26;
-constexpr VmErrorCode kErrNoSuchField = 37;
-constexpr VmErrorCode kErrNoSuchMethod = 38;
 constexpr VmErrorCode kErrInitCode = 65;
 constexpr int32_t PCCONST_WORDS = 4;
 
@@ -51,7 +49,7 @@ VmErrorCode advance(ThreadContext* ctx, ObjectRef cls, Cursor* c, int32_t wanted
                   : "%C: native binding names field %d, not after field %d or past the declared fields",
       cls, wanted, c->lastBound);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, method ? kErrNoSuchMethod : kErrNoSuchField, message);
+  return svc.kelvraExceptions_setError(ctx, method ? VM_ERR_NO_SUCH_METHOD : VM_ERR_NO_SUCH_FIELD, message);
 }
 
 bool loaderMatches(int32_t loaderKind, ObjectRef loader) { return (loaderKind == 1) == (loader == 0); }
@@ -94,7 +92,7 @@ VmErrorCode kelvraVM_checkRomClass(ThreadContext* ctx, ObjectRef cls) {
   kelvraGC_saveLocal(ctx, cls);
   ObjectRef message = svc.kelvraMisc_createJavaString(ctx, TEXT, cls, kind);
   kelvraGC_releaseLocal(ctx);
-  return svc.kelvraExceptions_setError(ctx, kErrClassRedefined, message);
+  return svc.kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED, message);
 }
 
 void kelvraVM_setNativeEntries(ThreadContext*, ObjectRef method, NativeStackEntry stackEntry,
