@@ -160,6 +160,9 @@ constexpr uint32_t METHOD_FULL_NATIVE_BITMAP = METHOD_LONG_NATIVE_BITMAP |
                                                (1u << METHOD_LOCAL_VARIABLES) |
                                                (1u << METHOD_UNUSED20) | (1u << METHOD_PARAMETERS);
 constexpr uint32_t METHOD_FULL_BITMAP = METHOD_FULL_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
+// Words of a method record made outside the class image (the bootstrap's scratch method, the
+// class reader's methods).
+constexpr int32_t SCRATCH_METHOD_WORDS = 24;
 
 // MethodRecord flags.
 constexpr uint32_t METHOD_ACC_PUBLIC = 0x0001;

@@ -33,7 +33,6 @@ constexpr ObjectRef SLOT_PENDING = 0xFFFFFFFFu;   // the AIE slot while linking 
 constexpr uint32_t BRINGUP_THREAD_BITMAP = 0x350CA;
 constexpr int32_t BRINGUP_THREAD_WORDS = 18;
 constexpr uint32_t SCRATCH_METHOD_BITMAP = 0xB570C0;
-constexpr int32_t SCRATCH_METHOD_WORDS = 24;
 constexpr uint32_t SCRATCH_FIELD_BITMAP = 0xC0;
 constexpr int32_t SCRATCH_FIELD_WORDS = 12;
 constexpr int32_t CLASS_RECORD_BITS = 28;

@@ -255,11 +255,6 @@ int64_t kelvraGC_cycleWork(const GcRecord* gc) {
   return 2 * static_cast<int64_t>(gc->totalBlocks) + gc->referenceEstimate;
 }
 
-namespace {
-constexpr int32_t EVENT_START_GC = 13;
-constexpr int32_t EVENT_STOP_GC = 14;
-}  // namespace
-
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
   // Without a VM record there is no event log to write to.
   if (ctx->vm != nullptr) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);

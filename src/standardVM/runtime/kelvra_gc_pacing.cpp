@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_START_GC = 13;
-constexpr int32_t EVENT_STOP_GC = 14;
 constexpr int32_t BLOCKED_WAIT_FOR_RESERVED_MEMORY = 256;
 constexpr int32_t NO_THRESHOLD = 0x7FFFFFFF;
 
