@@ -42,18 +42,6 @@ void setClassWord(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
   kelvra_throw_class(ctx, wellKnown(ctx, id), message);
 }
 
-// Pops index and array (the array's tag cleared) with the checks of the element loads and
-// stores; the element's address for elements of 2^shift bytes.
-uint8_t* checkedElement(ThreadContext* ctx, int32_t shift) {
-  const int32_t index = popInt(ctx);
-  const ObjectRef array = popRef(ctx);
-  if (array == 0) kelvraInterpreter_throwArrayIsNull(ctx);
-  const int32_t length = kelvraGC_arrayLength(array);
-  if (uint32_t(index) >= uint32_t(length)) {
-    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
-  }
-  return kelvraGC_arrayElementAddress(array, index, shift);
-}
 
 // The resolved FieldRecord of entry `index` of the current pool; `keep` stays protected.
 ObjectRef resolveField(ThreadContext* ctx, int32_t index, ObjectRef keep) {
@@ -407,24 +395,24 @@ void kelvraInterpreter_arraylength(ThreadContext* ctx) {
 }
 
 void kelvraInterpreter_aaload(ThreadContext* ctx) {
-  const ObjectRef value = *reinterpret_cast<ObjectRef*>(checkedElement(ctx, 2));
+  const ObjectRef value = *reinterpret_cast<ObjectRef*>(kelvraInterpreter_arrayElement(ctx, 2));
   if (ctx->noHeapThread) kelvraInterpreter_checkHeapAccess(ctx, value);
   pushRef(ctx, value);
 }
 
 void kelvraInterpreter_bastore(ThreadContext* ctx) {
   const int32_t value = popInt(ctx);
-  *checkedElement(ctx, 0) = uint8_t(value);
+  *kelvraInterpreter_arrayElement(ctx, 0) = uint8_t(value);
 }
 
 void kelvraInterpreter_castore(ThreadContext* ctx) {
   const uint16_t value = uint16_t(popInt(ctx));
-  memcpy(checkedElement(ctx, 1), &value, 2);
+  memcpy(kelvraInterpreter_arrayElement(ctx, 1), &value, 2);
 }
 
 void kelvraInterpreter_iastore(ThreadContext* ctx) {
   const int32_t value = popInt(ctx);
-  memcpy(checkedElement(ctx, 2), &value, 4);
+  memcpy(kelvraInterpreter_arrayElement(ctx, 2), &value, 4);
 }
 
 int32_t kelvraInterpreter_arrayStoreCompatible(ThreadContext* ctx, ObjectRef array, ObjectRef value) {

@@ -16,7 +16,9 @@
 #include <csetjmp>
 #include <cstdint>
 
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_misc.h"
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
@@ -205,6 +207,18 @@ void kelvraInterpreter_jsr(ThreadContext* ctx, int32_t opcode, int32_t operand);
 [[noreturn]] void kelvraInterpreter_illegalBytecode(ThreadContext* ctx, int32_t opcode);
 [[noreturn]] void kelvraInterpreter_throwNegativeSize(ThreadContext* ctx, int32_t length);
 [[noreturn]] void kelvraInterpreter_throwArrayIsNull(ThreadContext* ctx);
+// Pops index and array (the array's tag cleared) with the checks of the element loads and stores
+// (null array, index out of bounds); the element's address for elements of 2^shift bytes.
+inline uint8_t* kelvraInterpreter_arrayElement(ThreadContext* ctx, int32_t shift) {
+  const int32_t index = kelvraOperandStack::popInt(ctx);
+  const ObjectRef array = kelvraOperandStack::popRef(ctx);
+  if (array == 0) kelvraInterpreter_throwArrayIsNull(ctx);
+  const int32_t length = kelvraGC_arrayLength(array);
+  if (uint32_t(index) >= uint32_t(length)) {
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
+  }
+  return kelvraGC_arrayElementAddress(array, index, shift);
+}
 // 1 when word `index` of a constant pool holds a resolved reference.
 int32_t kelvraInterpreter_isResolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index);
 // The resolved member record of a Fieldref / Methodref entry (kind 9, 10, 11 or 0 = the entry's

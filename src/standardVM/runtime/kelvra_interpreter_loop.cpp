@@ -232,17 +232,6 @@ inline double flipSign(double x) {
 
 // ---- arrays ------------------------------------------------------------------------------------------------
 
-// Pops index and array (tag cleared), checks null and bounds; the element's address.
-inline uint8_t* arrayElement(ThreadContext* ctx, int32_t shift) {
-  const int32_t index = popInt(ctx);
-  const ObjectRef array = popRef(ctx);
-  if (array == 0) kelvraInterpreter_throwArrayIsNull(ctx);
-  const int32_t length = kelvraGC_arrayLength(array);
-  if (uint32_t(index) >= uint32_t(length)) {
-    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
-  }
-  return kelvraGC_arrayElementAddress(array, index, shift);
-}
 
 // ---- quick field access --------------------------------------------------------------------------------------
 
@@ -476,26 +465,26 @@ L_wide: {
 }
 
   // ---- arrays ----
-L_iaload: pushInt(ctx, *reinterpret_cast<int32_t*>(arrayElement(ctx, 2))); NEXT;
-L_faload: pushInt(ctx, *reinterpret_cast<int32_t*>(arrayElement(ctx, 2))); NEXT;
+L_iaload: pushInt(ctx, *reinterpret_cast<int32_t*>(kelvraInterpreter_arrayElement(ctx, 2))); NEXT;
+L_faload: pushInt(ctx, *reinterpret_cast<int32_t*>(kelvraInterpreter_arrayElement(ctx, 2))); NEXT;
 L_laload:
 L_daload_body: {
   int64_t value;
-  memcpy(&value, arrayElement(ctx, 3), 8);
+  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 3), 8);
   pushLong(ctx, value);
   NEXT;
 }
 L_daload: goto L_daload_body;
-L_baload: pushInt(ctx, int8_t(*arrayElement(ctx, 0))); NEXT;
+L_baload: pushInt(ctx, int8_t(*kelvraInterpreter_arrayElement(ctx, 0))); NEXT;
 L_caload: {
   uint16_t value;
-  memcpy(&value, arrayElement(ctx, 1), 2);
+  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 1), 2);
   pushInt(ctx, value);
   NEXT;
 }
 L_saload: {
   int16_t value;
-  memcpy(&value, arrayElement(ctx, 1), 2);
+  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 1), 2);
   pushInt(ctx, value);
   NEXT;
 }
@@ -505,7 +494,7 @@ L_fastore: kelvraInterpreter_iastore(ctx); NEXT;
 L_lastore:
 L_dastore_body: {
   const int64_t value = popLong(ctx);
-  memcpy(arrayElement(ctx, 3), &value, 8);
+  memcpy(kelvraInterpreter_arrayElement(ctx, 3), &value, 8);
   NEXT;
 }
 L_dastore: goto L_dastore_body;
