@@ -16,7 +16,9 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_config.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
@@ -260,6 +262,25 @@ inline int32_t memberNamed(ThreadContext* ctx, const std::vector<ObjectRef>& mem
     if (name == n && (descriptor.empty() || descriptor == d)) return int32_t(i);
   }
   return -1;
+}
+
+// Runs f under a catch-all handler record, as a runtime caller of Java code does: the exception
+// a throw in f made pending (it stays pending), or 0 when f returned.
+template <typename F>
+ObjectRef catchJava(ThreadContext* ctx, F f) {
+  HandlerRecord record;
+  record.frame = ctx->frameIndex;
+  record.catchAll = 1;
+  record.next = ctx->handlerChain;
+  ctx->handlerChain = &record;
+  volatile ObjectRef thrown = 0;
+  if (setjmp(record.jumpBuffer) == 0) {
+    f();
+  } else {
+    thrown = kelvraExceptions_getPending(ctx);
+  }
+  ctx->handlerChain = record.next;
+  return thrown;
 }
 
 }  // namespace classestest

@@ -21,21 +21,6 @@
 
 using namespace classestest;
 
-// ---- stand-in of the execution engine (not in the runtime yet; delete when it is) -----------------
-// A new instance of a class: its words and reference map as the class reader laid them out.
-ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
-  const int32_t words = int32_t(kelvraGC_getObjectWord(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK);
-  const uint32_t refs = kelvraGC_getObjectWord(cls, CLASS_REFS);
-  ObjectRef o = words <= 32 ? kelvraGC_allocObject(ctx, refs, words) : kelvraGC_allocObjectByBitmapArray(ctx, refs);
-  if (o != 0) kelvraGC_setObjectRefWord(ctx, o, OBJ_CLASS_WORD, cls);
-  return o;
-}
-
-// A root keeping a heap object alive (no memory areas here).
-ObjectRef kelvraInterpreter_addToRootsIfHeap(ThreadContext* ctx, ObjectRef object) {
-  return object == 0 ? 0 : kelvraGC_addToRoots(ctx, object);
-}
-
 namespace {
 
 // A class file of straight-line methods (no stack maps needed).

@@ -65,15 +65,9 @@ inline int32_t stateOf(ObjectRef cls) { return kelvraClasses_classState(word(cls
 
 }  // namespace loadtest
 
-// ---- stand-ins: the execution engine (not in the runtime yet) -------------------------------------
-ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef, int32_t code) {
-  return kelvraMisc_createJavaString(ctx, "monitor refused (%d)", code);
-}
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass) {
-  ObjectRef a = kelvraGC_allocRefArray(ctx, length);
-  if (a != 0) kelvraGC_words(a)[OBJ_CLASS_WORD] = arrayClass;
-  return a;
-}
+// ---- stand-in: the engine's call of a Java method -------------------------------------------------
+// The tests' loaders are not Java code: the call answers the loader methods from the test's own
+// functions.
 // Calls of loadClassInternal and getClassLoadingLock: receiver and name string on the stack.
 void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
   loadtest::javaCalls++;

@@ -133,9 +133,11 @@ TEST_F(CPoolTest, PushOfAnEntryThatCannotBeLoadedThrowsInternalError) {
     int32_t entry, tag;
   };
   for (const Case& c : {Case{iLong + 1, 0}, Case{iNat, CPOOL_TAG_NAME_AND_TYPE}}) {
-    EXPECT_TRUE(throws([&] { kelvraCPool_push(ctx, pool, c.entry); }));
-    EXPECT_EQ(world.thrown.kind, "internalError");
-    EXPECT_EQ(w.text(world.thrown.message), "kelvraCPool_push: illegal constant tag " + std::to_string(c.tag) + "\n");
+    EXPECT_TRUE(throws(ctx, [&] { kelvraCPool_push(ctx, pool, c.entry); }));
+    ASSERT_NE(world.thrown.exception, 0u);
+    EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), vm->wkClass_java_lang_InternalError);
+    EXPECT_EQ(w.text(word(world.thrown.exception, THROWABLE_DETAIL_MESSAGE_WORD)),
+              "kelvraCPool_push: illegal constant tag " + std::to_string(c.tag) + "\n");
     EXPECT_EQ(ctx->stackTop, top) << "nothing pushed";
   }
 }
@@ -327,8 +329,8 @@ TEST_F(MemberResolution, FailuresRecordTheirErrorAndMessageAndLeaveTheEntryRaw) 
   }
   // The throwing form turns the recorded error into the thrown exception.
   vm->wkClass_java_lang_NoSuchFieldError = w.makeClass("java/lang/NoSuchFieldError", {}, {});
-  EXPECT_TRUE(throws([&] { kelvraCPool_getField(ctx, pool, entries[0]); }));
-  EXPECT_EQ(world.thrown.code, VM_ERR_NO_SUCH_FIELD);
+  EXPECT_TRUE(throws(ctx, [&] { kelvraCPool_getField(ctx, pool, entries[0]); }));
+  EXPECT_EQ(ctx->errorCode, 0) << "the recorded error became the exception";
   ASSERT_NE(world.thrown.exception, 0u);
   EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), vm->wkClass_java_lang_NoSuchFieldError);
   EXPECT_EQ(w.text(word(world.thrown.exception, THROWABLE_DETAIL_MESSAGE_WORD)),
@@ -433,11 +435,14 @@ TEST_F(MemberResolution, MethodHandleEntriesCheckTheirMemberBeforeAnyJavaCode) {
     int32_t entry;
     const char* message;
   };
+  vm->wkClass_java_lang_ClassFormatError = w.makeClass("java/lang/ClassFormatError", {}, {});
   for (const Case& c : {Case{invokeStatic, "executable must not be <init> nor <clinit>"},
                         Case{newInvokeSpecial, "executable must be <init>"}}) {
     const int32_t top = ctx->stackTop;
-    EXPECT_TRUE(throws([&] { kelvraCPool_resolveMethodHandle(ctx, pool, c.entry); }));
-    EXPECT_EQ(world.thrown.code, VM_ERR_CLASS_FORMAT);
+    EXPECT_TRUE(throws(ctx, [&] { kelvraCPool_resolveMethodHandle(ctx, pool, c.entry); }));
+    ASSERT_NE(world.thrown.exception, 0u);
+    EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), vm->wkClass_java_lang_ClassFormatError)
+        << "the exception of error " << VM_ERR_CLASS_FORMAT;
     EXPECT_EQ(ctx->errorCMessage, nullptr) << "the error was turned into the exception";
     EXPECT_EQ(ctx->stackTop, top + 2) << "the pool and the member were still registered";
     ctx->stackTop = top;
@@ -466,9 +471,10 @@ TEST_F(CPoolTest, PatchesReplaceStringEntriesOnly) {
   EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, s), 1);
   EXPECT_EQ(ObjectRef(raw(pool, s)), value) << "stored whatever its class";
   kelvraGC_SetRefArray(ctx, patches, n, value);
-  EXPECT_TRUE(throws([&] { kelvraCPool_applyPatches(ctx, pool, patches); }));
-  EXPECT_EQ(world.thrown.kind, "internalError");
-  EXPECT_EQ(w.text(world.thrown.message), "CPool patch for tag 3 not supported");
+  EXPECT_TRUE(throws(ctx, [&] { kelvraCPool_applyPatches(ctx, pool, patches); }));
+  ASSERT_NE(world.thrown.exception, 0u);
+  EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), vm->wkClass_java_lang_InternalError);
+  EXPECT_EQ(w.text(word(world.thrown.exception, THROWABLE_DETAIL_MESSAGE_WORD)), "CPool patch for tag 3 not supported");
   EXPECT_EQ(raw(pool, n), 5);
   kelvraGC_releaseLocal(ctx);
 }

@@ -3,13 +3,9 @@
 // class, and classes built the way the class reader builds classes from class files (Utf8 entries as
 // byte[] references, members whose word 2 holds name << 16 | descriptor indexes of their pool).
 //
-// Functions of modules that are not in the runtime yet (class lookup and access, the engine's
-// allocation and throws) have stand-ins at the end of this file, grouped by module; each keeps to
-// what the module's contract says for the records built here. Delete a group when its module is
-// merged (the link then reports the second definition).
+// The engine's object allocation has a stand-in at the end of this file that counts allocations and
+// can be made to fail; the exceptions it makes have 8 words (class word and words 3-6 references).
 #pragma once
-
-#include <setjmp.h>
 
 #include <map>
 #include <string>
@@ -32,12 +28,9 @@ constexpr uint32_t THREAD_OBJECT_BITMAP = 0x350CA;
 constexpr int32_t EXCEPTION_WORDS = 8;
 constexpr uint32_t EXCEPTION_BITMAP = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6);
 
+// The exception a throw left pending when it reached the catch-all handler record of `throws`.
 struct Thrown {
-  jmp_buf* target = nullptr;
-  std::string kind;        // "throw", "throwError", "internalError"
   ObjectRef exception = 0;
-  ObjectRef message = 0;
-  VmErrorCode code = 0;
 };
 
 struct World {
@@ -74,6 +67,7 @@ class CPoolVm {
     ctx->valueStackCapacity = int32_t(valueStack.size());
     ctx->threadObject = kelvraGC_allocRootObject(ctx, THREAD_OBJECT_BITMAP, THREAD_OBJECT_WORDS);
     ASSERT_NE(ctx->threadObject, 0u);
+    vm->wkClass_java_lang_InternalError = makeClass("java/lang/InternalError", {}, {});
     if (withStringClass) {
       stringClass = makeClass("java/lang/String", {}, {});
       vm->wkClass_java_lang_String = stringClass;
@@ -246,52 +240,21 @@ class PoolBuilder {
   std::vector<Entry> entries;
 };
 
-// Runs `body`; returns true when it ended in one of the throw stand-ins.
+// Runs `body` under a catch-all handler record; returns true when it ended in a throw, whose
+// exception (taken off the thread) is then world.thrown.exception.
 template <typename Body>
-bool throws(Body body) {
-  jmp_buf target;
+bool throws(ThreadContext* ctx, Body body) {
   world.thrown = Thrown{};
-  world.thrown.target = &target;
-  if (setjmp(target) != 0) {
-    world.thrown.target = nullptr;
-    return true;
-  }
-  body();
-  world.thrown.target = nullptr;
-  return false;
+  world.thrown.exception = classestest::catchJava(ctx, body);
+  kelvraExceptions_setPending(ctx, 0);
+  return world.thrown.exception != 0;
 }
 
 }  // namespace cpooltest
 
 // ---- stand-ins ---------------------------------------------------------------------------------------
 
-[[noreturn]] inline void cpoolTestJump() {
-  if (cpooltest::world.thrown.target == nullptr) {
-    ADD_FAILURE() << "unexpected throw: " << cpooltest::world.thrown.kind;
-    abort();
-  }
-  longjmp(*cpooltest::world.thrown.target, 1);
-}
-
-// ---- the execution engine's throws and allocation (delete when it is merged) ----
-void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception) {
-  kelvraExceptions_setPending(ctx, exception);
-  cpooltest::world.thrown.kind = "throw";
-  cpooltest::world.thrown.exception = exception;
-  cpoolTestJump();
-}
-void kelvraExceptions_throwError(ThreadContext* ctx) {
-  cpooltest::world.thrown.kind = "throwError";
-  cpooltest::world.thrown.code = ctx->errorCode;
-  cpooltest::world.thrown.message = kelvraExceptions_errorMessage(ctx);
-  cpooltest::world.thrown.exception = kelvraExceptions_errorToException(ctx);
-  cpoolTestJump();
-}
-void kelvra_throwInternalErrMsg(ThreadContext*, ObjectRef message) {
-  cpooltest::world.thrown.kind = "internalError";
-  cpooltest::world.thrown.message = message;
-  cpoolTestJump();
-}
+// ---- the execution engine's object allocation: counted, and made to fail on demand ----
 ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls) {
   cpooltest::world.allocations++;
   if (cpooltest::world.failAllocation) return 0;

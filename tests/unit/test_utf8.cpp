@@ -10,15 +10,11 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
 #include "kelvra_monitor.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// The engine's monitor text (the engine is not in the runtime yet).
-ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext*, ObjectRef, int32_t) { return 0; }
 
 namespace {
 

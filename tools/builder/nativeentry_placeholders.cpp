@@ -7,9 +7,6 @@
 
 #define KELVRA_ENTRY_WEAK __attribute__((weak))
 
-KELVRA_ENTRY_WEAK void kelvra_createTXRFrame(ThreadContext*, intptr_t, ObjectRef) {
-  kelvra_haltNotImplemented("kelvra_createTXRFrame");
-}
 KELVRA_ENTRY_WEAK ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext*, ObjectRef) {
   kelvra_haltNotImplemented("kelvraJNIutil_CreateLocalRefNonCounting");
 }

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+#include "kelvra_cpool.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_image.h"
+#include "kelvra_misc.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_types.h"
 #include "kelvra_gc.h"
@@ -157,6 +160,9 @@ constexpr uint32_t METHOD_FULL_NATIVE_BITMAP = METHOD_LONG_NATIVE_BITMAP |
                                                (1u << METHOD_LOCAL_VARIABLES) |
                                                (1u << METHOD_UNUSED20) | (1u << METHOD_PARAMETERS);
 constexpr uint32_t METHOD_FULL_BITMAP = METHOD_FULL_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
+// Words of a method record made outside the class image (the bootstrap's scratch method, the
+// class reader's methods).
+constexpr int32_t SCRATCH_METHOD_WORDS = 24;
 
 // MethodRecord flags.
 constexpr uint32_t METHOD_ACC_PUBLIC = 0x0001;
@@ -341,15 +347,9 @@ int32_t kelvraClasses_finalizeSlot();
 // The method-table index of a method (0xFFF: none).
 inline uint32_t kelvraClasses_methodTableIndex(uint32_t flags) { return flags >> METHOD_MT_INDEX_SHIFT; }
 
-// Functions of the lookup, loading, linking, subtype, constant-pool and error modules that the
-// class reader calls, as those modules declare them (weak placeholders in
-// kelvra_classes_placeholders_reader.cpp until they are in the runtime).
+// Functions of the lookup, loading, linking and subtype modules that the class reader calls (the
+// constant pool's come from kelvra_cpool.h).
 using SuperInterfaceFunction = VmErrorCode (*)(ThreadContext* ctx, void* argument, ObjectRef iface);
-ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
-void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
-void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder,
-                              int32_t* index);
-void kelvraCPool_applyPatches(ThreadContext* ctx, ObjectRef pool, ObjectRef patches);
 ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef cls, ObjectRef area);
 VmErrorCode kelvraClasses_getSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
@@ -377,10 +377,6 @@ ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader
 VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                                int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 // Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
 namespace kelvraReading {

@@ -22,12 +22,6 @@
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-// ---- functions of the neighbouring class modules (weak placeholders in kelvra_boot_placeholders.cpp)
-int32_t kelvraClasses_compareClassNames(ThreadContext* ctx, ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_compareNameToClass(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef cls);
-int32_t kelvraClasses_compareCharArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
-int32_t kelvraClasses_compareNameToChars(ThreadContext* ctx, int32_t holder, int32_t index, ObjectRef chars);
-
 namespace {
 
 ClassBootServices& svc = kelvraClasses_bootServices;
@@ -39,7 +33,6 @@ constexpr ObjectRef SLOT_PENDING = 0xFFFFFFFFu;   // the AIE slot while linking 
 constexpr uint32_t BRINGUP_THREAD_BITMAP = 0x350CA;
 constexpr int32_t BRINGUP_THREAD_WORDS = 18;
 constexpr uint32_t SCRATCH_METHOD_BITMAP = 0xB570C0;
-constexpr int32_t SCRATCH_METHOD_WORDS = 24;
 constexpr uint32_t SCRATCH_FIELD_BITMAP = 0xC0;
 constexpr int32_t SCRATCH_FIELD_WORDS = 12;
 constexpr int32_t CLASS_RECORD_BITS = 28;

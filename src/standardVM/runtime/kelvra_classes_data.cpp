@@ -6,13 +6,10 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// Functions of the execution engine used here, with the signatures their module gives them.
-ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls);
-void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
 
 namespace {
 

@@ -5,32 +5,12 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_config.h"
+#include "kelvra_cpool.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_threads.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// Services of other modules, declared as their modules give them.
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-ObjectRef kelvraExceptions_getPending(ThreadContext* ctx);
-VmErrorCode kelvraThreads_checkNativeStack(ThreadContext* ctx);
-VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
-VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
-VmErrorCode kelvraCPool_resolveString(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
-VmErrorCode kelvraCPool_resolveMemberRef(ThreadContext* ctx, int32_t kind, ObjectRef pool, int32_t i, int32_t raw,
-                                         ObjectRef* out);
-int32_t kelvraCPool_getTag(ThreadContext* ctx, ObjectRef pool, int32_t i);
-int32_t kelvraCPool_getInt(ThreadContext* ctx, ObjectRef pool, int32_t i);
-float kelvraCPool_getFloat(ThreadContext* ctx, ObjectRef pool, int32_t i);
-int64_t kelvraCPool_getLong(ThreadContext* ctx, ObjectRef pool, int32_t i);
-double kelvraCPool_getDouble(ThreadContext* ctx, ObjectRef pool, int32_t i);
-int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef classRecord);
-int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef classRecord, int32_t i);
-int32_t kelvraClasses_numDeclaredExceptions(ThreadContext* ctx, ObjectRef method);
-int32_t kelvraClasses_getDeclaredException(ThreadContext* ctx, ObjectRef method, int32_t i);
-int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef classRecord);
-void kelvraClasses_setObjectClass(ThreadContext* ctx, ObjectRef object, ObjectRef classRecord, ObjectRef area);
-ObjectRef kelvraClasses_currentAllocationArea(ThreadContext* ctx);
 
 // The class file every array class is defined from (version 45.0): "$template$" extends
 // java/lang/Object implements java/lang/Cloneable, java/io/Serializable; public; no members.

@@ -6,42 +6,17 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_os.h"
 #include "kelvra_print.h"
+#include "kelvra_threads.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// Services of other modules, declared as their modules give them.
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
-void kelvraExceptions_setPending(ThreadContext* ctx, ObjectRef exception);
-ObjectRef kelvraExceptions_getPending(ThreadContext* ctx);
-int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
-ObjectRef kelvraExceptions_errorToException(ThreadContext* ctx);
-[[noreturn]] void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception);
-void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-int32_t kelvraMisc_charArrayToCString(ThreadContext* ctx, ObjectRef string, char* buffer, int32_t size);
-void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
-ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef object, int32_t code);
-VmErrorCode kelvraThreads_checkNativeStack(ThreadContext* ctx);
-VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out);
-VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
-                                      int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
-                                      ObjectRef protectionDomain);
-VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
-VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
-                                         ObjectRef* out);
-void kelvraCPool_getClassName(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* holder, int32_t* index);
-ObjectRef kelvraClasses_newNameFromCString(ThreadContext* ctx, const char* text);
-ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dots, ObjectRef holder, int32_t index,
-                                          const char* text, int32_t start, int32_t count);
-ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef classRecord, ObjectRef message);
 
 namespace {
 

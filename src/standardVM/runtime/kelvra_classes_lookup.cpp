@@ -4,18 +4,13 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// Services of other modules, declared as their modules give them.
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
-VmErrorCode kelvraClasses_recordBootPackage(ThreadContext* ctx, ObjectRef classRecord);
 
 namespace {
 

@@ -214,7 +214,6 @@ VmErrorCode checkBootstrapReferences(ThreadContext* ctx, ObjectRef cls) {
 namespace {
 
 constexpr uint32_t ATTRIBUTE_SKIP = 0x80000000u;
-constexpr int32_t SCRATCH_METHOD_WORDS = 24;
 constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a method is read
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
 constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_ALOAD_0_GETFIELD = 0xd7;

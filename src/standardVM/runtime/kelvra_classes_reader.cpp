@@ -7,12 +7,10 @@
 #include "kelvra_config.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, ObjectRef message);
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
 
 namespace {
 

@@ -2,13 +2,11 @@
 // interface table for interface targets, element classes for arrays), Class.isAssignableFrom, the
 // Java member access rule and run-time packages.
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_gc.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
-VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* out);
-int32_t kelvraClasses_numInterfaces(ThreadContext* ctx, ObjectRef classRecord);
-int32_t kelvraClasses_getInterfaceIndex(ThreadContext* ctx, ObjectRef classRecord, int32_t i);
 
 namespace {
 

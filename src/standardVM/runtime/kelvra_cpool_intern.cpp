@@ -48,9 +48,9 @@ VmErrorCode kelvraCPool_internString(ThreadContext* ctx, ObjectRef string, Objec
       // Neither the VM's set nor the Java side exists yet: nothing can be canonical but the string.
       *interned = string;
     } else {
-      pushReference(ctx, string);
+      pushRef(ctx, string);
       code = kelvraClasses_callMethod(ctx, vm->wkMethod_String_intern);
-      if (code == VM_OK) *interned = popReference(ctx);
+      if (code == VM_OK) *interned = popRef(ctx);
     }
   }
   kelvraGC_releaseLocal(ctx);

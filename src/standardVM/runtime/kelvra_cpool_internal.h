@@ -6,14 +6,13 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_types.h"
 #include "kelvra_utf8.h"
 
 // ---- method handles, threads, the execution engine ------------------------------------------------
 VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
                                              int32_t index, ObjectRef* type);
-VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
-ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 namespace kelvraCPoolInternal {
 
@@ -44,17 +43,7 @@ inline void pushValue(ThreadContext* ctx, int32_t value) {
   ctx->refTags[ctx->stackTop] = 0;
   ctx->stackTop++;
 }
-inline void pushReference(ThreadContext* ctx, ObjectRef value) {
-  kelvraGC_shade(ctx->gcRecord, value);
-  ctx->valueStack[ctx->stackTop] = int32_t(value);
-  ctx->refTags[ctx->stackTop] = value;
-  ctx->stackTop++;
-}
-inline ObjectRef popReference(ThreadContext* ctx) {
-  ctx->stackTop--;
-  const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop]);
-  ctx->refTags[ctx->stackTop] = 0;
-  return value;
-}
+using kelvraOperandStack::popRef;
+using kelvraOperandStack::pushRef;
 
 }  // namespace kelvraCPoolInternal

@@ -1,6 +1,6 @@
 // Weak placeholders for the functions of neighbouring modules that the constant pool, interning,
-// the class data accessors and the error record call (the execution engine; method handles; the
-// thread module's Java calls). Each module's own
+// the class data accessors and the error record call (method handles; the thread module's Java
+// calls). Each module's own
 // definition replaces its placeholder; until then a call stops the VM with the "not yet
 // implemented" halt naming the function.
 #include "kelvra_cpool_internal.h"
@@ -9,29 +9,6 @@
 
 #define KELVRA_CPOOL_WEAK __attribute__((weak))
 #define KELVRA_CPOOL_NYI(name) kelvra_haltNotImplemented(name)
-
-// ---- the execution engine ---------------------------------------------------------------------------
-ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext* ctx, ObjectRef cls);
-void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method);
-
-KELVRA_CPOOL_WEAK ObjectRef kelvraInterpreter_allocJavaObject(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraInterpreter_allocJavaObject");
-}
-KELVRA_CPOOL_WEAK void kelvraInterpreter_call(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraInterpreter_call");
-}
-KELVRA_CPOOL_WEAK ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext*, int32_t, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraInterpreter_allocSimpleArray");
-}
-KELVRA_CPOOL_WEAK void kelvraExceptions_throw(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvraExceptions_throw");
-}
-KELVRA_CPOOL_WEAK void kelvraExceptions_throwError(ThreadContext*) {
-  KELVRA_CPOOL_NYI("kelvraExceptions_throwError");
-}
-KELVRA_CPOOL_WEAK void kelvra_throwInternalErrMsg(ThreadContext*, ObjectRef) {
-  KELVRA_CPOOL_NYI("kelvra_throwInternalErrMsg");
-}
 
 // ---- method handles and the thread module's Java calls ---------------------------------------------
 KELVRA_CPOOL_WEAK VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext*, ObjectRef, ObjectRef, int32_t,

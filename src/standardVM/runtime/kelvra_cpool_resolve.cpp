@@ -500,9 +500,9 @@ ObjectRef kelvraCPool_resolveMethodHandle(ThreadContext* ctx, ObjectRef pool, in
   }
   const ObjectRef declaring = getWord(member, METHOD_DECLARING_CLASS);
   const int32_t base = ctx->stackTop;
-  pushReference(ctx, kelvraCPool_owner(pool));
+  pushRef(ctx, kelvraCPool_owner(pool));
   pushValue(ctx, kind);
-  pushReference(ctx, declaring);
+  pushRef(ctx, declaring);
   const ObjectRef name = kelvraMisc_createJavaString(ctx, "%U", nameHolder, nameIndex);
   if (name == 0) {
     ctx->stackTop = base;
@@ -510,7 +510,7 @@ ObjectRef kelvraCPool_resolveMethodHandle(ThreadContext* ctx, ObjectRef pool, in
     throwCode(ctx, kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY,
                                                   "failed to alloc Java String for MethodHandle name"));
   }
-  pushReference(ctx, name);
+  pushRef(ctx, name);
   if (memberArgumentWords(member) == IMAGE_POLYMORPHIC_ARGUMENT_WORDS) {
     ObjectRef ignored;
     int32_t ignoredIndex;
@@ -523,10 +523,10 @@ ObjectRef kelvraCPool_resolveMethodHandle(ThreadContext* ctx, ObjectRef pool, in
     ctx->stackTop = base;
     throwCode(ctx, code);
   }
-  pushReference(ctx, type);
+  pushRef(ctx, type);
   code = kelvraThreads_callStaticChecked(ctx, vm->wkMethod_MethodHandleNatives_linkMethodHandleConstant);
   if (code != VM_OK) throwCode(ctx, code);
-  const ObjectRef handle = popReference(ctx);
+  const ObjectRef handle = popRef(ctx);
   if (handle != 0) kelvraGC_setArray32MixRef(ctx, pool, i, handle);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
@@ -582,7 +582,7 @@ void kelvraCPool_bootstrapArguments(ThreadContext* ctx, ObjectRef pool, int32_t 
       const VmErrorCode boxed = kelvraThreads_callStaticChecked(ctx, box);
       if (boxed != VM_OK) throwCode(ctx, boxed);
     }
-    kelvraGC_SetRefArray(ctx, *arguments, j, popReference(ctx));
+    kelvraGC_SetRefArray(ctx, *arguments, j, popRef(ctx));
   }
   // The four results stay registered, the pool and the record do not.
   for (int32_t k = 0; k < 4; k++) ctx->refTags[base + k] = ctx->refTags[base + 2 + k];
@@ -620,16 +620,16 @@ int32_t kelvraCPool_push(ThreadContext* ctx, ObjectRef pool, int32_t i) {
       break;
     case CPOOL_TAG_CLASS:
     case CPOOL_TAG_IMAGE_CLASS:
-      pushReference(ctx, kelvraCPool_getClassOrThrow(ctx, pool, i));
+      pushRef(ctx, kelvraCPool_getClassOrThrow(ctx, pool, i));
       break;
     case CPOOL_TAG_STRING:
-      pushReference(ctx, kelvraCPool_getString(ctx, pool, i));
+      pushRef(ctx, kelvraCPool_getString(ctx, pool, i));
       break;
     case CPOOL_TAG_METHOD_HANDLE:
-      pushReference(ctx, kelvraCPool_resolveMethodHandle(ctx, pool, i));
+      pushRef(ctx, kelvraCPool_resolveMethodHandle(ctx, pool, i));
       break;
     case CPOOL_TAG_METHOD_TYPE:
-      pushReference(ctx, kelvraCPool_resolveMethodType(ctx, pool, i));
+      pushRef(ctx, kelvraCPool_resolveMethodType(ctx, pool, i));
       break;
     default:
       kelvra_throwInternalErrMsg(ctx, kelvraMisc_createJavaString(ctx, "%s: illegal constant tag %d\n",

@@ -3,12 +3,10 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
-
-// The engine's allocation of an array of a known array class (nothing thrown).
-ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t length, ObjectRef arrayClass);
 
 namespace {
 
@@ -198,22 +196,15 @@ int32_t kelvraExceptions_hasPending(ThreadContext* ctx) {
 
 namespace {
 
-// Frames on the value stack (the execution engine's layout): slot 0 the link (bits 0-27 the caller's
-// frame, bit 30 set for an interpreter frame), slot 1 the saved pc of an interpreter frame, slot 2
-// the method (of a native-call frame too).
-constexpr int32_t FRAME_LINK_SLOT = 0;
-constexpr int32_t FRAME_SAVED_PC_SLOT = 1;
-constexpr int32_t FRAME_METHOD_SLOT = 2;
-constexpr uint32_t FRAME_LINK_INDEX_MASK = 0xfffffff;
-constexpr uint32_t FRAME_LINK_INTERPRETER_BIT = 0x40000000;
-
+// Frames on the value stack, in the engine's layout (kelvra_interpreter.h); a native-call frame has
+// its method in the same slot.
 int32_t frameLink(ThreadContext* t, int32_t frame) {
-  return int32_t(uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INDEX_MASK);
+  return int32_t(uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_MASK);
 }
 bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
-  return (uint32_t(t->valueStack[frame + FRAME_LINK_SLOT]) & FRAME_LINK_INTERPRETER_BIT) != 0;
+  return (uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
 }
-ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD_SLOT]); }
+ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD]); }
 
 // A frame of the throwable's own construction: a constructor or fillInStackTrace of a class the
 // throwable is an instance of.
@@ -269,7 +260,7 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
     int32_t position = -1;
     if (isInterpreterFrame(frames, f)) {
       position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1
-                                                               : frames->valueStack[f + FRAME_SAVED_PC_SLOT] - 3;
+                                                               : frames->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
     }
     if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);
     if (i < positionLength) kelvraGC_SetArray32(positionArray, i, position);

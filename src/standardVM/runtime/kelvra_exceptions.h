@@ -93,3 +93,49 @@ void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
 [[noreturn]] void kelvra_throwIllArgExccmsg(ThreadContext* ctx, const char* text);
 [[noreturn]] void kelvra_throwNullPtrExccmsg(ThreadContext* ctx, const char* text);
 [[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
+
+// ---- throwing and unwinding (engine) ----
+void kelvraExceptions_throwIfPending(ThreadContext* ctx);
+[[noreturn]] void kelvra_find_exception_handler(ThreadContext* ctx);
+[[noreturn]] void kelvra_propagate_exception(ThreadContext* ctx);
+void kelvraExceptions_popFrame(ThreadContext* ctx);
+[[noreturn]] void kelvraInterpreter_athrow(ThreadContext* ctx);
+ObjectRef kelvraInterpreter_pendingAsyncInterrupt(ThreadContext* ctx);
+void kelvra_throwPendingAsyncInterrupt(ThreadContext* ctx);
+void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx);
+void kelvraExceptions_throwErrorIf(ThreadContext* ctx, int32_t flag);
+// The throw family (with a message String, without one); the rest are declared above.
+[[noreturn]] void kelvra_throwNullPtrExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwIncompClassChangeErrMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwIncompClassChangeErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwAbstrMethodErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwClassCastExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwClassCastExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwClassNotFndExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwClassNotFndExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwArrIdxOutOfBndsExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwArrIdxOutOfBndsExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwIdxOutOfBndsExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwIdxOutOfBndsExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwNegArrSzExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwNegArrSzExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwArithmExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwIllMonitorStateExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwIllMonitorStateExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwArrStoreExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwNoClassDefFndErrMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwNoClassDefFndErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwInterruptedExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwInternalErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwErrMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwIllArgExcMsg(ThreadContext* ctx, ObjectRef message);
+[[noreturn]] void kelvra_throwIllArgExc(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low,
+                                                    int32_t high);
+[[noreturn]] void kelvra_throwIllAssgmtErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwMemAccessErr(ThreadContext* ctx);
+[[noreturn]] void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message);
+// Prints "%C" and, with a message, ": %J" on standard error.
+void kelvraExceptions_printThrowable(ThreadContext* ctx, ObjectRef throwable);
+// ---- end throwing and unwinding ----

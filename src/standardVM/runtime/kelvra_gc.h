@@ -473,6 +473,9 @@ constexpr int32_t MEMAREA_ALLOCATED_IN_BACKING = 16;
 constexpr int32_t MEMAREA_BACKING_SIZE = 19;
 constexpr int32_t MEMAREA_LOGIC = 20;
 constexpr int32_t MEMAREA_EVENT_THREAD = 21;
+// Event-log codes of a collector increment's start and end.
+constexpr int32_t EVENT_START_GC = 13;
+constexpr int32_t EVENT_STOP_GC = 14;
 constexpr int32_t MEMAREA_WORDS = 32;
 constexpr uint32_t MEMAREA_BITMAP = 0xF7700062u;
 // Results of kelvraGC_createMemoryArea and kelvraGC_registerMemoryArea.

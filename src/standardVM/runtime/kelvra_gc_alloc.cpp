@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
+#include "kelvra_monitor.h"
 #include "kelvra_print.h"
 
 namespace {

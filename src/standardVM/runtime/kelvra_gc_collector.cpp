@@ -9,14 +9,8 @@
 
 #include "kelvra_gc.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
-
-// Scheduler services (blocking, event log), declared as their module gives them.
-void kelvraScheduler_block(ThreadContext* ctx, ThreadContext* thread, int32_t reasons);
-void kelvraScheduler_unblock(ThreadContext* ctx, ThreadContext* thread, int32_t reasons,
-                             int32_t yield);
-void kelvraScheduler_recordObjectEvent(ThreadContext* ctx, int32_t kind, ThreadContext* thread,
-                                       ThreadContext* other, ObjectRef object);
 
 namespace {
 
@@ -261,11 +255,6 @@ int64_t kelvraGC_cycleWork(const GcRecord* gc) {
   return 2 * static_cast<int64_t>(gc->totalBlocks) + gc->referenceEstimate;
 }
 
-namespace {
-constexpr int32_t EVENT_START_GC = 13;
-constexpr int32_t EVENT_STOP_GC = 14;
-}  // namespace
-
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
   // Without a VM record there is no event log to write to.
   if (ctx->vm != nullptr) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);
@@ -307,12 +296,4 @@ int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
   gc->phaseFunction(ctx, static_cast<int32_t>(u));
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
   return 1;
-}
-
-// ---- placeholders -------------------------------------------------------------------------------
-// A weak stand-in for the execution engine's out-of-memory throw: the engine's definition replaces
-// it; until then a call stops the VM with the "not yet implemented" halt.
-[[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
-__attribute__((weak)) void kelvra_throwOutOfMemErr(ThreadContext*) {
-  kelvra_haltNotImplemented("kelvra_throwOutOfMemErr");
 }

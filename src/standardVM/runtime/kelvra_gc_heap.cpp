@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
+#include "kelvra_monitor.h"
 #include "kelvra_list.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"

@@ -5,19 +5,11 @@
 // fills in advance for threads at or above a reservation priority.
 #include "kelvra_gc.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
-
-// Scheduler services (blocking, event log), declared as their module gives them.
-void kelvraScheduler_block(ThreadContext* ctx, ThreadContext* thread, int32_t reasons);
-void kelvraScheduler_unblock(ThreadContext* ctx, ThreadContext* thread, int32_t reasons,
-                             int32_t yield);
-void kelvraScheduler_recordObjectEvent(ThreadContext* ctx, int32_t kind, ThreadContext* thread,
-                                       ThreadContext* other, ObjectRef object);
 
 namespace {
 
-constexpr int32_t EVENT_START_GC = 13;
-constexpr int32_t EVENT_STOP_GC = 14;
 constexpr int32_t BLOCKED_WAIT_FOR_RESERVED_MEMORY = 256;
 constexpr int32_t NO_THRESHOLD = 0x7FFFFFFF;
 

@@ -3,14 +3,8 @@
 // pending list of Cleaners and the resurrection of finalizable objects.
 #include "kelvra_gc.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
-
-// Scheduler services (blocking, event log), declared as their module gives them.
-void kelvraScheduler_block(ThreadContext* ctx, ThreadContext* thread, int32_t reasons);
-void kelvraScheduler_unblock(ThreadContext* ctx, ThreadContext* thread, int32_t reasons,
-                             int32_t yield);
-void kelvraScheduler_recordObjectEvent(ThreadContext* ctx, int32_t kind, ThreadContext* thread,
-                                       ThreadContext* other, ObjectRef object);
 
 namespace {
 

@@ -3,10 +3,10 @@
 // merge writing from the high end of the target downwards so that it works in place.
 #include "kelvra_intset.h"
 
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_threads.h"
 
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-
 namespace {
 
 std::atomic_ref<int32_t> stateOf(ThreadContext* ctx) { return std::atomic_ref<int32_t>(ctx->state); }

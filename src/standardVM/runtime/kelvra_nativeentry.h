@@ -24,22 +24,23 @@
 #include <tuple>
 #include <utility>
 
+// The runtime services the entries call come from their modules' headers (kelvraMemoryBase and
+// the write barrier from the heap, the state-word protocol from the scheduler, throws from the
+// exceptions module), except the two below: the generated code is compiled without the JNI headers
+// that the JNI and native-call modules' headers include, so these are declared here once and those
+// headers include this one.
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_image.h"
+#include "kelvra_misc.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
 
-// ---- runtime services the entries call (defined by the runtime's modules) ----------------------
-// kelvraMemoryBase and the write barrier kelvraGC_shade come from kelvra_gc.h.
-void kelvraScheduler_syncPointFull(ThreadContext* t);
-void kelvraScheduler_attachAfterTheft(ThreadContext* t);
+// The native-call protocol's transition frame (kelvra_native_call.cpp).
 void kelvra_createTXRFrame(ThreadContext* ctx, intptr_t handler, ObjectRef method);
+// A JNI local reference that does not count towards the frame's capacity (kelvra_jni_refs.cpp).
 ObjectRef kelvraJNIutil_CreateLocalRefNonCounting(ThreadContext* env, ObjectRef object);
-int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
-[[noreturn]] void kelvra_find_exception_handler(ThreadContext* ctx);
-ObjectRef kelvraMisc_createJavaString(ThreadContext* ctx, const char* format, ...);
-[[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef exceptionClass, ObjectRef message);
-[[noreturn]] void kelvra_throwInternalErrcmsg(ThreadContext* ctx, const char* text);
 
 // Word 6 of a MethodRecord: the declaring class; words 4-5: the register entry.
 constexpr int32_t KELVRA_METHOD_WORD_CLASS = 6;

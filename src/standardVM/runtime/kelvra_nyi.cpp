@@ -7,7 +7,6 @@
 #define KELVRA_NYI_WEAK __attribute__((weak))
 #define KELVRA_NYI(name) kelvra_haltNotImplemented(name)
 
-// ---- thread contexts, pool, start and termination -----------------------------------------------
 // The bring-up on the first Java thread.
 KELVRA_NYI_WEAK void* kelvraThreads_threadBody(void*) { KELVRA_NYI("kelvraThreads_threadBody"); }
 

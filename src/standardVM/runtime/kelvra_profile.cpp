@@ -3,22 +3,16 @@
 // walk also works on a heap that holds garbage not yet swept.
 #include "kelvra_profile.h"
 
+#include "kelvra_classes.h"
 #include "kelvra_gc.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"
-
-int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t position);
+#include "kelvra_utf8.h"
 
 namespace {
 
 using namespace kelvraGCBlocks;
 
-constexpr int32_t CLASS_STATE_AND_ACCESS = 5;
-constexpr int32_t CLASS_CPOOL = 7;
-constexpr int32_t CLASS_THIS_CLASS = 8;
-constexpr int32_t CLASS_REFS = 14;
-constexpr int32_t CLASS_LAYOUT = 16;
-constexpr int32_t ACC_KELVRA_ARRAY = 0x20000;
 constexpr const char* PROFILE_TAG = "KELVRA_PROFILE";
 
 struct ProfileClasses {
@@ -38,7 +32,7 @@ bool inUsedPart(const GcRecord* gc, ObjectRef b) {
 inline uint32_t colourOf(const GcRecord* gc, ObjectRef b) { return stateOf(gc, b) & BLOCK_COLOUR_MASK; }
 
 int32_t utf8NameByte(ThreadContext* ctx, ObjectRef cls, int32_t position) {
-  return kelvraUTF8_byteAt(ctx->vm, static_cast<ObjectRef>(word(cls, CLASS_CPOOL)),
+  return kelvraUTF8_byteAt(ctx->vm, static_cast<ObjectRef>(word(cls, CLASS_CPOOL_DATA)),
                            word(cls, CLASS_THIS_CLASS), position);
 }
 ProfileNameByte nameReader = utf8NameByte;

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "kelvra_network.h"
 #include "kelvra_print.h"
 #include "kelvra_resources.h"
 #include "kelvra_network.h"

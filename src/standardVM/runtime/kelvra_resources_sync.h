@@ -45,11 +45,3 @@ int32_t kelvraResourcesSocket_connect(ThreadContext* ctx, int32_t descriptor, co
                                       int32_t timeoutMs);
 int32_t kelvraResourcesSocket_accept(ThreadContext* ctx, int32_t descriptor, int32_t* newDescriptor,
                                      int32_t timeoutMs);
-
-// Base network layer calls used here (the network module).
-int32_t KelvraBaseNetwork_close(int32_t descriptor);
-int32_t KelvraBaseNetwork_shutdown(int32_t descriptor, int32_t how);
-int32_t KelvraBaseNetwork_connectTimeout(int32_t descriptor, const NetAddress* address, SocketResource* record,
-                                         int32_t timeoutMs, int32_t switchToNonBlocking);
-int32_t KelvraBaseNetwork_acceptTimeout(int32_t descriptor, int32_t* newDescriptor, SocketResource* record,
-                                        int32_t timeoutMs, int32_t switchToNonBlocking);

@@ -84,7 +84,8 @@ int32_t kelvraScheduler_effectivePriority(VmRecord* vm, ThreadContext* t);
 int32_t kelvraScheduler_precedes(VmRecord* vm, ThreadContext* t, ThreadContext* u);
 
 // --- the VM-state protocol ---------------------------------------------------------------------
-void kelvraScheduler_syncPointFull(ThreadContext* t);
+// kelvraScheduler_syncPointFull is declared in kelvra_gc.h (included through kelvra_vm.h), whose
+// inline poll calls it.
 void kelvraScheduler_attachAfterTheft(ThreadContext* t);
 void kelvraScheduler_releaseCpu(ThreadContext* t);
 void kelvraScheduler_requestPreemption(VmRecord* vm, ThreadContext* requester, CpuRecord* cpu);

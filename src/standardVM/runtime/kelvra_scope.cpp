@@ -7,10 +7,10 @@
 
 #include <cstring>
 
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_threads.h"
 
-[[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
 
 namespace {
 

@@ -6,13 +6,10 @@
 
 #include <cstring>
 
+#include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_threads.h"
-
-// Services of the exception and class modules, declared as their modules give them.
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
-VmErrorCode kelvraClasses_lockObject(ThreadContext* ctx, ObjectRef object);
-VmErrorCode kelvraClasses_unlockObject(ThreadContext* ctx, ObjectRef object);
 
 namespace {
 

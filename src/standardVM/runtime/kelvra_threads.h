@@ -102,6 +102,7 @@ struct ThreadContext {
   int32_t verifierState[3];
   int32_t inUnsafeAccess;
   int32_t reservedMemoryEligible;
+  ObjectRef jniClassLoader;      // the loader JNI FindClass uses while a library's JNI_OnLoad runs
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -180,3 +181,5 @@ int32_t kelvraThreads_startSyncThread(VmRecord* vm);
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
 // The body every pooled OS thread runs (the VM's lifecycle module).
 void* kelvraThreads_threadBody(void* context);
+// Calls a static method with its arguments on the operand stack: 0, or 17 when it threw.
+VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);

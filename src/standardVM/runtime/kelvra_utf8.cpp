@@ -4,20 +4,14 @@
 
 #include <cstring>
 
+#include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
-#include "kelvra_gc_foreign.h"
+#include "kelvra_monitor.h"
 #include "kelvra_os.h"
 #include "kelvra_resources.h"
 #include "kelvra_sortedset.h"
 #include "kelvra_vm.h"
-
-// Functions of other modules used here, with the signatures their modules give them.
-ObjectRef kelvraClasses_newStringFromUtf8(ThreadContext* ctx, ObjectRef holder, int32_t index,
-                                          const char* text, int32_t start, int32_t count);
-void kelvraClasses_getMemberNameAndType(ThreadContext* ctx, ObjectRef member, ObjectRef* nameHolder,
-                                        int32_t* nameIndex, ObjectRef* descriptorHolder,
-                                        int32_t* descriptorIndex);
-VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 
 namespace {
 

@@ -17,12 +17,11 @@
 #include "kelvra_intset.h"
 #include "kelvra_misc.h"
 #include "kelvra_resources.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
 #include "kelvra_verifier.h"
 #include "kelvra_vm.h"
-
-void kelvraScheduler_syncPointFull(ThreadContext* ctx);
 
 namespace {
 

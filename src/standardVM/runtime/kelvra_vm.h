@@ -191,6 +191,9 @@ struct VmRecord {
   // ---- end class-table words ----
 
   // ---- global references (JNI) ----
+  ObjectRef globalRefArray;             // reference array of the global references, 0 until the first
+  int32_t globalRefCount;               // entries in use; every entry from the count up is 0
+  ObjectRef globalRefRootHolder;        // the collector root holder keeping globalRefArray
   ObjectRef globalRefsMonitor;
   // ---- end global references ----
 

@@ -8,12 +8,9 @@
 #include "kelvra_os.h"
 #include "kelvra_print.h"
 #include "kelvra_resources.h"
+#include "kelvra_resources_sync.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
-
-// Semaphore and socket resources of the resource registry.
-int32_t kelvraResourcesSemaphore_init(pthread_mutex_t* mutex, const char* file, int32_t line);
-void kelvraResourcesSocket_interruptAll();
 
 namespace {
 

@@ -1,0 +1,348 @@
+// Method invocation: the five invoke operations of the loop, selection, the common call path,
+// return, the driver with its activation records, and the two entries for runtime callers.
+#include <csetjmp>
+
+#include "kelvra_classes.h"
+#include "kelvra_cpool.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
+#include "kelvra_monitor.h"
+#include "kelvra_print.h"
+
+// The method-handle support (not built yet).
+ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef caller, ObjectRef target,
+                                              int32_t index, ObjectRef* appendix);
+ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef caller, int32_t index,
+                                                   int32_t site, ObjectRef* appendix);
+
+namespace {
+
+inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }
+inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
+inline ObjectRef currentMethod(ThreadContext* ctx) {
+  return ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
+}
+inline bool isInterpreterFrame(ThreadContext* ctx, int32_t frame) {
+  return frame != KELVRA_NO_FRAME &&
+         (uint32_t(ctx->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
+}
+
+[[noreturn]] void throwIncompatible(ThreadContext* ctx, const char* format, ObjectRef method) {
+  kelvra_throwIncompClassChangeErrMsg(ctx, kelvraMisc_createJavaString(ctx, format, method));
+}
+
+void pushTagged(ThreadContext* ctx, ObjectRef object) {
+  kelvraGC_shade(ctx->gcRecord, object);
+  ctx->valueStack[ctx->stackTop] = int32_t(object);
+  ctx->refTags[ctx->stackTop] = object;
+  ctx->stackTop++;
+}
+
+// Steps 1-8 of a call of method m whose argument slots are on the stack. Returns 1 when the
+// callee is a bytecode method whose frame was pushed, 0 when it was a native method (handed to
+// the driver from the loop, or called at once from a runtime entry).
+int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
+  const uint32_t flags = word(m, METHOD_FLAGS);
+  const int32_t slots = kelvraInterpreter_argumentSlots(m);
+  if (flags & METHOD_ASYNC_INTERRUPTIBLE) {
+    const ObjectRef interrupt = kelvraInterpreter_pendingAsyncInterrupt(ctx);
+    kelvraExceptions_setPending(ctx, interrupt);
+    if (interrupt != 0) kelvra_find_exception_handler(ctx);
+  }
+  if (flags & METHOD_ACC_ABSTRACT) {
+    const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
+    const ObjectRef cls = receiver != 0 ? classOf(receiver) : 0;
+    ObjectRef message = kelvraMisc_createJavaString(ctx, "%Q called on instance of %C", m, cls);
+    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_AbstractMethodError), message);
+  }
+  if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
+    // The caller's position also goes into its frame: an exception of the native is searched for
+    // from there while pc is -1.
+    if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
+      ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+    }
+    ctx->pendingNativeMethod = int32_t(m);
+    ctx->nativeCallerPc = ctx->pc;
+    ctx->pc = -1;
+    ctx->dispatchToken = nullptr;
+    if (fromLoop) return 0;
+    const ObjectRef exception = kelvraInterpreter_callNative(ctx, 0);
+    if (exception != 0) kelvraExceptions_throw(ctx, exception);
+    return 0;
+  }
+  ObjectRef sync = 0;
+  if (flags & METHOD_ACC_SYNCHRONIZED) {
+    sync = (flags & METHOD_ACC_STATIC) ? kelvraInterpreter_declaringClass(m)
+                                       : ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
+    const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(ctx, sync);
+    if (refused != 0) kelvraExceptions_throw(ctx, refused);
+  }
+  const int32_t maxLocals = kelvraInterpreter_maxLocals(m);
+  // The frame header and, where the record keeps it, the operand stack count too: a frame never
+  // runs past the end of the value stack.
+  const int32_t maxStack = kelvraGC_hasFieldAt(m, METHOD_STACK_AND_SIGNATURE)
+                               ? int32_t(word(m, METHOD_STACK_AND_SIGNATURE) >> 16) : 0;
+  const int64_t needed = int64_t(ctx->stackTop) + maxLocals + kelvraInterpreter_frameHeaderSize(m) + maxStack;
+  if (needed > ctx->valueStackCapacity) {
+    if (sync != 0) kelvraMonitor_exit(ctx, sync);
+    kelvraExceptions_throw(ctx, kelvraInterpreter_newStackOverflowError(ctx, maxLocals));
+  }
+  // Locals beyond the arguments start with whatever the slots held; their tags are 0 (above
+  // stackTop), so nothing stale stays reachable.
+  ctx->stackTop += maxLocals - slots;
+  kelvraInterpreter_pushFrame(ctx, m, sync, fromLoop);
+  if (ctx->activationHasHandler == 0 && kelvraInterpreter_handlerCount(m) > 0) {
+    ctx->activationHasHandler = 1;
+    ctx->pc = -1;
+    ctx->dispatchToken = nullptr;
+    return 1;
+  }
+  kelvraInterpreter_setupCurrentMethod(ctx);
+  return 1;
+}
+
+ObjectRef invokeWithAppendix(ThreadContext* ctx, ObjectRef target, ObjectRef appendix) {
+  if (appendix != 0) pushTagged(ctx, appendix);
+  return target;
+}
+
+}  // namespace
+
+// ---- resolution --------------------------------------------------------------------------------------
+
+int32_t kelvraInterpreter_isResolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index) {
+  uint8_t* address = kelvraGC_arrayElementAddress(pool, index, 2);
+  const ObjectRef block = kelvraGC_refOf(address);
+  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
+  return (*kelvraGC_bitmap(ctx->gcRecord, block) >> w) & 1;
+}
+
+ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int32_t index) {
+  const ObjectRef pool = ctx->constantPool;
+  if (kelvraInterpreter_isResolvedEntry(ctx, pool, index)) return ObjectRef(kelvraGC_GetArray32Mix(pool, index));
+  if (kind == 0) kind = kelvraCPool_getTag(ctx, pool, index);
+  ObjectRef record = 0;
+  if (kelvraCPool_resolveMember(ctx, kind, pool, index, kelvraGC_GetArray32Mix(pool, index), &record) != 0) {
+    kelvraExceptions_throwError(ctx);   // the error resolution recorded (17: its pending exception)
+  }
+  return record;
+}
+
+// ---- selection ----------------------------------------------------------------------------------------
+
+ObjectRef kelvraInterpreter_getVirtualMethod(ThreadContext*, ObjectRef receiver, ObjectRef method) {
+  const uint32_t flags = word(method, METHOD_FLAGS);
+  const ObjectRef cls = classOf(receiver);
+  if (cls == kelvraInterpreter_declaringClass(method) || (flags & 0x80000000u) != 0) return method;
+  return kelvraGC_GetRefArray(word(cls, CLASS_MT), int32_t(flags >> METHOD_MT_INDEX_SHIFT));
+}
+
+namespace {
+// The implementation of interface method m in the receiver's interface table, or 0.
+ObjectRef interfaceTableLookup(ObjectRef receiver, ObjectRef m) {
+  const ObjectRef table = word(classOf(receiver), CLASS_IMPLS_OR_LINK_NEXT);
+  if (table == 0) return 0;
+  const ObjectRef target = kelvraInterpreter_declaringClass(m);
+  const int32_t n = kelvraGC_arrayLength(table);
+  for (int32_t k = 0; k + 1 < n; k += 2) {
+    if (kelvraGC_GetRefArray(table, k) != target) continue;
+    const ObjectRef methods = kelvraGC_GetRefArray(table, k + 1);
+    const int32_t slot = int32_t(word(m, METHOD_FLAGS) >> METHOD_MT_INDEX_SHIFT);
+    if (methods == 0 || slot >= kelvraGC_arrayLength(methods)) return 0;
+    return kelvraGC_GetRefArray(methods, slot);
+  }
+  return 0;
+}
+}  // namespace
+
+ObjectRef kelvraInterpreter_getInterfaceMethod(ThreadContext* ctx, ObjectRef receiver, ObjectRef method) {
+  const uint32_t flags = word(method, METHOD_FLAGS);
+  if (flags & 0x80000000u) return method;
+  if ((word(kelvraInterpreter_declaringClass(method), CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) == 0) {
+    return kelvraInterpreter_getVirtualMethod(ctx, receiver, method);
+  }
+  return interfaceTableLookup(receiver, method);
+}
+
+// ---- the invoke operations ------------------------------------------------------------------------------
+
+void kelvraInterpreter_invokevirtual(ThreadContext* ctx, int32_t index) {
+  ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 10, index);
+  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
+  if (kelvraInterpreter_argumentWords(m) < 0) {
+    ObjectRef appendix = 0;
+    m = kelvraMethodHandles_callPolymorphic(ctx, currentMethod(ctx), m, index, &appendix);
+    commonCall(ctx, invokeWithAppendix(ctx, m, appendix), 1);
+    return;
+  }
+  const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
+  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+  commonCall(ctx, kelvraInterpreter_getVirtualMethod(ctx, receiver, m), 1);
+}
+
+void kelvraInterpreter_invokespecial(ThreadContext* ctx, int32_t index) {
+  const ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 0, index);
+  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
+  const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
+  if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%M", m));
+  commonCall(ctx, m, 1);
+}
+
+void kelvraInterpreter_invokestatic(ThreadContext* ctx, int32_t index) {
+  ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 0, index);
+  if ((word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) == 0) throwIncompatible(ctx, "Expected static method %Q", m);
+  if (kelvraInterpreter_argumentWords(m) == -1) {
+    ObjectRef appendix = 0;
+    m = kelvraMethodHandles_callPolymorphic(ctx, currentMethod(ctx), m, index, &appendix);
+    commonCall(ctx, invokeWithAppendix(ctx, m, appendix), 1);
+    return;
+  }
+  const ObjectRef cls = kelvraInterpreter_declaringClass(m);
+  if (kelvraInterpreter_classState(cls) != KELVRA_CLASS_STATE_INITIALIZED) {
+    kelvraGC_saveLocal(ctx, m);
+    kelvraInterpreter_initialize_class_helper(ctx, cls, ctx->pc);
+    kelvraGC_releaseLocal(ctx);
+  }
+  commonCall(ctx, m, 1);
+}
+
+void kelvraInterpreter_invokeinterface(ThreadContext* ctx, int32_t index) {
+  const ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 11, index);
+  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
+  const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
+  if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%M", m));
+  const ObjectRef selected = kelvraInterpreter_getInterfaceMethod(ctx, receiver, m);
+  if (selected == 0) {
+    kelvra_throwIncompClassChangeErrMsg(
+        ctx, kelvraMisc_createJavaString(ctx, "Class %C does not implement the interface method %Q",
+                                         classOf(receiver), m));
+  }
+  commonCall(ctx, selected, 1);
+}
+
+void kelvraInterpreter_invokedynamic(ThreadContext* ctx, int32_t index, int32_t site) {
+  ObjectRef appendix = 0;
+  const ObjectRef m = kelvraMethodHandles_resolveInvokeDynamic(ctx, currentMethod(ctx), index, site, &appendix);
+  commonCall(ctx, invokeWithAppendix(ctx, m, appendix), 1);
+}
+
+// ---- return ----------------------------------------------------------------------------------------------
+
+void kelvraInterpreter_return(ThreadContext* ctx, int32_t typeCode) {
+  int32_t words;
+  switch (typeCode) {
+    case TYPE_ID_VOID: words = 0; break;
+    case TYPE_ID_REFERENCE: case TYPE_ID_FLOAT: case TYPE_ID_INT: words = 1; break;
+    case TYPE_ID_DOUBLE: case TYPE_ID_LONG: words = 2; break;
+    default: kelvra_haltUnhandledCase();
+  }
+  int32_t* v = ctx->valueStack;
+  ObjectRef* t = ctx->refTags;
+  const int32_t f = ctx->frameIndex;
+  const ObjectRef method = ObjectRef(v[f + FRAME_METHOD]);
+  const uint32_t flags = word(method, METHOD_FLAGS);
+  if (flags & METHOD_ACC_SYNCHRONIZED) kelvraInterpreter_exitMonitor(ctx, ObjectRef(v[f + FRAME_SYNC_OBJECT]));
+  const int32_t oldTop = ctx->stackTop;
+  const int32_t base = ctx->localsBase;
+  t[f + FRAME_METHOD] = 0;
+  t[f + FRAME_CODE] = 0;
+  if (flags & (METHOD_ACC_SYNCHRONIZED | METHOD_ASYNC_INTERRUPTIBLE)) t[f + FRAME_SYNC_OBJECT] = 0;
+  const uint32_t link = uint32_t(v[f + FRAME_CALLER_FRAME]);
+  const int32_t caller = int32_t(link & FRAME_LINK_MASK);
+  ctx->frameIndex = caller;
+  ctx->pc = (link & FRAME_LINK_FROM_NATIVE) ? -1 : v[caller + FRAME_PC_OR_LONGJMPBUF];
+  ctx->dispatchToken = nullptr;
+  for (int32_t i = 0; i < words; i++) {
+    const int32_t value = v[oldTop - words + i];
+    v[base + i] = value;
+    if (typeCode == TYPE_ID_REFERENCE) {
+      kelvraGC_shade(ctx->gcRecord, ObjectRef(value));
+      t[base + i] = ObjectRef(value);
+    } else {
+      t[base + i] = 0;
+    }
+  }
+  ctx->stackTop = oldTop;
+  kelvra_clearRefsOnExc(ctx, base + words);
+  if (ctx->pc >= 0) {
+    kelvraInterpreter_setupCurrentMethod(ctx);
+    if (ctx->interruptibleMethod) kelvraInterpreter_checkAsyncInterrupt(ctx);
+  }
+}
+
+// ---- the driver --------------------------------------------------------------------------------------------
+
+void kelvraInterpreter_execute(ThreadContext* ctx) {
+  if (!kelvraInterpreter_nativeStackOk(ctx, 15)) kelvra_throwStackOvrflwErr(ctx);
+  while (ctx->pc >= 0) {
+    kelvraInterpreter_setupCurrentMethod(ctx);
+    kelvraInterpreter_loop(ctx);
+    if (ctx->pendingNativeMethod != 0) {
+      const ObjectRef exception = kelvraInterpreter_callNative(ctx, 1);
+      if (exception != 0) kelvraExceptions_throw(ctx, exception);
+    }
+  }
+}
+
+void kelvraInterpreter_enter(ThreadContext* ctx) {
+  const int32_t frame = ctx->frameIndex;
+  kelvraInterpreter_execute(ctx);
+  if (ctx->activationHasHandler == 1) kelvraInterpreter_executeWithHandler(ctx, frame);
+}
+
+void kelvraInterpreter_executeWithHandler(ThreadContext* ctx, int32_t frame) {
+  HandlerRecord record;
+  record.frame = frame;
+  record.catchAll = 0;
+  record.next = ctx->handlerChain;
+  ctx->handlerChain = &record;
+  if (setjmp(record.jumpBuffer) == 0) {
+    ctx->pc = 0;
+  } else {
+    // A handler of this activation takes the exception: pc and stackTop were set by the search.
+    const ObjectRef exception = kelvraExceptions_getPending(ctx);
+    pushTagged(ctx, exception);
+    kelvraExceptions_setPending(ctx, 0);
+    ctx->activationHasHandler = 1;
+    ctx->dispatchToken = nullptr;
+  }
+  kelvraInterpreter_execute(ctx);
+  ctx->handlerChain = record.next;
+}
+
+KELVRA_ENGINE_TEST_REPLACEABLE void kelvraInterpreter_call(ThreadContext* ctx, ObjectRef method) {
+  const int32_t argumentBase = ctx->stackTop - kelvraInterpreter_argumentSlots(method);
+  const int32_t savedPc = ctx->pc;
+  const int32_t savedHandler = ctx->activationHasHandler;
+  HandlerRecord record;
+  record.frame = ctx->frameIndex;
+  record.catchAll = 1;
+  record.next = ctx->handlerChain;
+  ctx->handlerChain = &record;
+  if (setjmp(record.jumpBuffer) == 0) {
+    ctx->activationHasHandler = 0;
+    if (commonCall(ctx, method, 0)) kelvraInterpreter_enter(ctx);
+    kelvraExceptions_throwIfPending(ctx);
+  } else {
+    kelvra_clearRefsOnExc(ctx, argumentBase);
+  }
+  ctx->pc = savedPc;
+  ctx->dispatchToken = nullptr;
+  if (isInterpreterFrame(ctx, ctx->frameIndex)) kelvraInterpreter_setupCurrentMethod(ctx);
+  ctx->activationHasHandler = savedHandler;
+  ctx->handlerChain = record.next;
+}
+
+void kelvraInterpreter_callFromCompiled(ThreadContext* ctx, ObjectRef method) {
+  const int32_t savedPc = ctx->pc;
+  const int32_t savedHandler = ctx->activationHasHandler;
+  ctx->activationHasHandler = 0;
+  if (commonCall(ctx, method, 0)) kelvraInterpreter_enter(ctx);
+  ctx->pc = savedPc;
+  ctx->dispatchToken = nullptr;
+  ctx->activationHasHandler = savedHandler;
+  if (isInterpreterFrame(ctx, ctx->frameIndex)) kelvraInterpreter_setupCurrentMethod(ctx);
+  kelvraExceptions_throwIfPending(ctx);
+}

@@ -1,0 +1,162 @@
+// The JNI layer: the two function tables, the thread's ThreadContext as its JNIEnv, entering and
+// leaving the VM around every JNI function, the fatal path of the JNI checks, local, global and
+// weak global references, and the pending-exception functions.
+//
+// Handles. A JNIHandle (jobject, jclass, jstring, jweak, ..., and jmethodID/jfieldID) is the address
+// of the object's head block, kelvraMemoryBase + 32 * r; NULL for 0. Objects never move.
+//
+// Local references. A local reference is the slot pair at one index i of the thread's value stack
+// (the count, 1 .. 2147483647) and tag stack (the ObjectRef). A pair of zeros is a local-frame
+// boundary (PushLocalFrame). The first local slot b of the current frame bounds every search: 0
+// without a frame, f + 3 above a TXRFrame at f, f + 4/5/6 above an InterpreterFrame at f.
+//
+// Global references. The GlobalRefTable of the VmRecord: a heap reference array of 1024 entries
+// doubled when full, kept as a collector root, guarded by the VM-internal monitor
+// globalRefsMonitor. Weak global references are com/vantri/kelvra/lang/WeakGlobalRef objects held in
+// that table; their referent is read through Reference.get() at each use.
+#pragma once
+
+#include <jni.h>
+
+#include <cstdint>
+
+#include "kelvra_gc.h"
+#include "kelvra_nativeentry.h"
+#include "kelvra_types.h"
+
+// ---- the function tables ------------------------------------------------------------------------
+const void* init_JNI();
+const void* init_checkedJNI();
+
+// The slot index of a jni.h function in JNINativeInterface_ (slots 0-3 are reserved).
+#define KELVRA_JNI_SLOT(name) (offsetof(JNINativeInterface_, name) / sizeof(void*))
+// Pointer slots of the table in the installed header (JNI 1.6 has 233; the header adds GetModule).
+constexpr size_t KELVRA_JNI_TABLE_SLOTS = sizeof(JNINativeInterface_) / sizeof(void*);
+
+// ---- the VM-state protocol and the fatal path -----------------------------------------------------
+void kelvraJNI_enterVM(ThreadContext* env);
+void kelvraJNI_leaveVM(ThreadContext* env);
+// Under -Xcheck:jni: the fatal report when an exception is pending (call after entering).
+void kelvraJNI_checkPending(ThreadContext* env);
+[[noreturn]] void kelvraJNI_reportFatal(ThreadContext* env, const char* format, ...);
+[[noreturn]] void kelvraJNIutil_FatalError(ThreadContext* env, const char* message);
+// True exactly for JNI 1.1, 1.2, 1.4 and 1.6.
+bool kelvraJNIutil_IsSupportedVersion(int32_t version);
+
+// ---- references ---------------------------------------------------------------------------------
+inline void* kelvraJNIutil_IndexToHandle(ObjectRef r) {
+  return r == 0 ? nullptr : static_cast<void*>(kelvraGC_block(r));
+}
+inline ObjectRef kelvraJNIutil_HandleToIndex(const void* handle) {
+  return handle == nullptr ? 0 : kelvraGC_refOf(handle);
+}
+ObjectRef kelvraJNI_handleToRef(ThreadContext* env, const void* handle);
+ObjectRef kelvraJNIutil_GetWeakReferent(ThreadContext* env, ObjectRef weak);
+ObjectRef kelvraJNIutil_CreateLocalRef(ThreadContext* env, ObjectRef r);
+// kelvraJNIutil_CreateLocalRefNonCounting is declared in kelvra_nativeentry.h.
+int32_t kelvraJNIutil_FindLocalRef(ThreadContext* env, ObjectRef r);
+void kelvraJNIutil_DeleteLocalRef(ThreadContext* env, ObjectRef r);
+// The first local slot of the current frame.
+int32_t kelvraJNIutil_FrameBase(ThreadContext* env);
+ObjectRef kelvraJNIutil_NewGlobalRef(ThreadContext* env, ObjectRef r);
+void kelvraJNIutil_DeleteGlobalRef(ThreadContext* env, ObjectRef r);
+// Called with globalRefsMonitor held.
+int32_t kelvraJNIutil_FindGlobalRef(ThreadContext* env, ObjectRef r);
+int32_t kelvraJNIutil_GetObjectRefType(ThreadContext* env, ObjectRef r);
+
+// ---- exceptions -----------------------------------------------------------------------------------
+// Makes a new exception of the class pending unless one is pending already (the first one wins).
+void kelvraJNIutil_ThrowNew(ThreadContext* env, ObjectRef cls, ObjectRef message);
+
+// ---- utility services -----------------------------------------------------------------------------
+int32_t kelvraJNIutil_EnsureNativeStack(ThreadContext* env, int32_t bytes);
+// A new java/lang/String of n chars, all 0; 0 when memory is exhausted (no exception). In the VM.
+ObjectRef kelvraJNIutil_NewStringChars(ThreadContext* env, int32_t n);
+// Bytes of the modified-UTF-8 form of a string (called in the VM).
+int32_t kelvraJNI_utf8Length(ThreadContext* env, ObjectRef string);
+void kelvraJNIutil_DumpStack(ThreadContext* env);
+// A rectangle of a primitive array for image natives (called outside the VM): the array's own data
+// when it is contiguous (*isCopy 0), else a "JNI_UTIL" buffer of the array's full size holding the
+// rectangle's rows at their element indexes (*isCopy 1); NULL when the buffer cannot be had.
+void* kelvraJNIutil_GetPrimitiveArrayCriticalRect(ThreadContext* env, jarray array, jboolean* isCopy, int32_t x,
+                                                  int32_t y, int32_t width, int32_t height, int32_t pixelStride,
+                                                  int32_t scanStride);
+// Ends such an access: mode 0 copies back and frees, JNI_COMMIT copies back, JNI_ABORT frees.
+void kelvraJNIutil_ReleasePrimitiveArrayCriticalRect(ThreadContext* env, jarray array, void* buffer, int32_t mode,
+                                                     int32_t x, int32_t y, int32_t width, int32_t height,
+                                                     int32_t pixelStride, int32_t scanStride);
+
+// ---- what the JNI layer takes from other modules --------------------------------------------------
+// The well-known classes and methods the JNI layer uses.
+enum KelvraJNIWellKnown : int32_t {
+  JNI_WK_WEAK_GLOBAL_REF_CLASS,      // com/vantri/kelvra/lang/WeakGlobalRef
+  JNI_WK_WEAK_GLOBAL_REF_CREATE,     // WeakGlobalRef.create(Ljava/lang/Object;)...
+  JNI_WK_REFERENCE_GET,              // java/lang/ref/Reference.get()Ljava/lang/Object;
+  JNI_WK_NULL_POINTER_EXCEPTION,
+  JNI_WK_OUT_OF_MEMORY_ERROR,
+  JNI_WK_STACK_OVERFLOW_ERROR,
+  JNI_WK_STRING_CLASS,               // java/lang/String
+  JNI_WK_CHAR_ARRAY_CLASS,           // char[]
+  JNI_WK_COUNT
+};
+
+// The services of the engine, the class machinery and the bootstrap that the JNI layer calls. The
+// entries are those modules' own functions; the unit tests replace them to run the JNI layer on a
+// small heap without an interpreter or a class bootstrap.
+struct KelvraJNIServices {
+  // A static method with its arguments on the stack, run and popped; 0, or 17 when it threw
+  // (kelvraClasses_callMethod).
+  int32_t (*callMethod)(ThreadContext* env, ObjectRef method);
+  // A method with its receiver and arguments on the stack, run with the exception left pending and
+  // the result on the stack (kelvraInterpreter_call).
+  void (*call)(ThreadContext* env, ObjectRef method);
+  // A new exception of the class with the message, its stack trace recorded, not pending
+  // (kelvraClasses_newException).
+  ObjectRef (*newException)(ThreadContext* env, ObjectRef cls, ObjectRef message);
+  void (*setPending)(ThreadContext* env, ObjectRef exception);   // kelvraExceptions_setPending
+  ObjectRef (*getPending)(ThreadContext* env);                    // kelvraExceptions_getPending
+  void (*printStackTrace)(ThreadContext* env, ObjectRef exception);   // kelvraExceptions_printStackTrace
+  void (*dumpThread)(ThreadContext* env, ThreadContext* thread);      // kelvraMisc_dumpThread
+  void (*exitVm)(ThreadContext* env, int32_t status);   // kelvraVM_exit (never returns)
+  ObjectRef (*wellKnown)(ThreadContext* env, int32_t id);           // KelvraJNIWellKnown
+  // A new array of a primitive array class, 0 without an exception when memory is exhausted
+  // (kelvraInterpreter_allocSimpleArrayNoThrow).
+  ObjectRef (*allocArrayNoThrow)(ThreadContext* env, int32_t length, ObjectRef arrayClass);
+};
+extern KelvraJNIServices kelvraJNI_services;
+
+// ---- the JNI functions the VM implements (jni.h prototypes) ---------------------------------------
+jint JNI_GetVersion(JNIEnv* env);
+void JNI_FatalError(JNIEnv* env, const char* message);
+jint JNI_GetJavaVM(JNIEnv* env, JavaVM** vm);
+jint JNI_GetEnv(JavaVM* vm, void** env, jint version);
+jint JNI_RegisterNatives(JNIEnv* env, jclass clazz, const JNINativeMethod* methods, jint count);
+jint JNI_UnregisterNatives(JNIEnv* env, jclass clazz);
+
+jobject JNI_NewLocalRef(JNIEnv* env, jobject obj);
+void JNI_DeleteLocalRef(JNIEnv* env, jobject obj);
+jint JNI_EnsureLocalCapacity(JNIEnv* env, jint capacity);
+jint JNI_PushLocalFrame(JNIEnv* env, jint capacity);
+jobject JNI_PopLocalFrame(JNIEnv* env, jobject result);
+jobject JNI_NewGlobalRef(JNIEnv* env, jobject obj);
+void JNI_DeleteGlobalRef(JNIEnv* env, jobject globalRef);
+jweak JNI_NewWeakGlobalRef(JNIEnv* env, jobject obj);
+void JNI_DeleteWeakGlobalRef(JNIEnv* env, jweak weak);
+jboolean JNI_IsSameObject(JNIEnv* env, jobject a, jobject b);
+jobjectRefType JNI_GetObjectRefType(JNIEnv* env, jobject obj);
+
+jint JNI_Throw(JNIEnv* env, jthrowable obj);
+jthrowable JNI_ExceptionOccurred(JNIEnv* env);
+void JNI_ExceptionDescribe(JNIEnv* env);
+void JNI_ExceptionClear(JNIEnv* env);
+jboolean JNI_ExceptionCheck(JNIEnv* env);
+
+// The invocation interface functions handed out with the JavaVM.
+jint JNI_DestroyJavaVM(JavaVM* vm);
+jint JNI_AttachCurrentThread(JavaVM* vm, void** env, void* args);
+jint JNI_DetachCurrentThread(JavaVM* vm);
+jint JNI_AttachCurrentThreadAsDaemon(JavaVM* vm, void** env, void* args);
+
+// ---- inline conversions -----------------------------------------------------------------------------
+inline ThreadContext* kelvraJNI_context(JNIEnv* env) { return reinterpret_cast<ThreadContext*>(env); }
+inline JNIEnv* kelvraJNI_env(ThreadContext* ctx) { return reinterpret_cast<JNIEnv*>(ctx); }

@@ -1,0 +1,458 @@
+// The bytecode loop on hand-assembled methods: arithmetic and conversions at their edges,
+// comparisons, switches, jsr/ret, local and stack moves with their tags, both code forms (image-
+// addressable and block-tree arrays) and the illegal opcodes.
+#include <cmath>
+#include <cstring>
+#include <chrono>
+#include <limits>
+#include <thread>
+
+#include "test_interpreter_fixture.h"
+
+using namespace enginetest;
+
+namespace {
+
+constexpr uint32_t kStatic = METHOD_ACC_STATIC | METHOD_ACC_PUBLIC;
+
+class InterpreterTest : public ::testing::Test {
+ protected:
+  EngineVm vm;
+  ObjectRef cls = 0;
+  void SetUp() override {
+    vm.create();
+    cls = vm.makeClass(vm.wk(WK_java_lang_Object));
+  }
+
+  // Runs a static method (argWords, maxLocals, code) on the pushed arguments.
+  ObjectRef run(int32_t argWords, int32_t maxLocals, const Code& code, bool tree = false) {
+    ObjectRef m = vm.makeMethod(cls, kStatic, argWords, maxLocals, code, {}, 16, tree);
+    return vm.call(m);
+  }
+  int32_t intOp(uint8_t op, int32_t a, int32_t b, bool tree = false) {
+    vm.pushInt(a);
+    vm.pushInt(b);
+    EXPECT_EQ(run(2, 2, {0x1a, 0x1b, op, 0xac}, tree), 0u);
+    return vm.popInt();
+  }
+  int64_t longOp(uint8_t op, int64_t a, int64_t b) {
+    vm.pushLong(a);
+    vm.pushLong(b);
+    EXPECT_EQ(run(4, 4, {0x1e, 0x20, op, 0xad}), 0u);
+    return vm.popLong();
+  }
+  int64_t longShift(uint8_t op, int64_t a, int32_t s) {
+    vm.pushLong(a);
+    vm.pushInt(s);
+    EXPECT_EQ(run(3, 3, {0x1e, 0x1c, op, 0xad}), 0u);
+    return vm.popLong();
+  }
+  static int32_t bits(float f) {
+    int32_t b;
+    memcpy(&b, &f, 4);
+    return b;
+  }
+  static float floatOf(int32_t b) {
+    float f;
+    memcpy(&f, &b, 4);
+    return f;
+  }
+  static int64_t bits(double d) {
+    int64_t b;
+    memcpy(&b, &d, 8);
+    return b;
+  }
+  static double doubleOf(int64_t b) {
+    double d;
+    memcpy(&d, &b, 8);
+    return d;
+  }
+};
+
+constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMinLong = std::numeric_limits<int64_t>::min();
+constexpr int64_t kMaxLong = std::numeric_limits<int64_t>::max();
+
+TEST_F(InterpreterTest, IntArithmeticAtItsEdgesInBothCodeForms) {
+  struct Case { uint8_t op; int32_t a, b, expected; };
+  const Case cases[] = {
+      {0x60, kMaxInt, 1, kMinInt},   // iadd wraps
+      {0x64, kMinInt, 1, kMaxInt},   // isub wraps
+      {0x68, 0x10000, 0x10000, 0},   // imul wraps
+      {0x6c, kMinInt, -1, kMinInt},  // idiv MIN / -1
+      {0x70, kMinInt, -1, 0},        // irem MIN % -1
+      {0x6c, -7, 2, -3},             // truncating division
+      {0x70, -7, 2, -1},
+      {0x78, 1, 33, 2},              // ishl uses the low 5 bits
+      {0x7a, -16, 2, -4},            // ishr keeps the sign
+      {0x7c, -16, 28, 15},           // iushr fills with zeros
+      {0x7e, 0x0ff0, 0x00ff, 0x00f0},
+      {0x80, 0x0f00, 0x00f0, 0x0ff0},
+      {0x82, -1, 0x0f0f, int32_t(0xfffff0f0)},
+  };
+  for (bool tree : {false, true}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(intOp(c.op, c.a, c.b, tree), c.expected) << "opcode " << int(c.op) << " tree " << tree;
+    }
+  }
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
+TEST_F(InterpreterTest, LongArithmeticAndShiftsAtTheirEdges) {
+  struct Case { uint8_t op; int64_t a, b, expected; };
+  const Case cases[] = {
+      {0x61, kMaxLong, 1, kMinLong}, {0x65, kMinLong, 1, kMaxLong}, {0x6d, kMinLong, -1, kMinLong},
+      {0x71, kMinLong, -1, 0},       {0x6d, -7, 2, -3},              {0x71, -7, 2, -1},
+      {0x69, int64_t(1) << 32, int64_t(1) << 32, 0},                 {0x7f, -1, 0x1234, 0x1234},
+      {0x81, 0x100000000, 1, 0x100000001},                           {0x83, -1, 0, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(longOp(c.op, c.a, c.b), c.expected) << "opcode " << int(c.op);
+  EXPECT_EQ(longShift(0x79, 5, 64), 5);                 // lshl by 64 shifts by 0
+  EXPECT_EQ(longShift(0x79, 1, 63), kMinLong);
+  EXPECT_EQ(longShift(0x7b, kMinLong, 63), -1);         // lshr
+  EXPECT_EQ(longShift(0x7d, kMinLong, 63), 1);          // lushr
+  EXPECT_EQ(longShift(0x7d, -1, 65), kMaxLong);         // lushr by 65 = by 1
+}
+
+TEST_F(InterpreterTest, DivisionByZeroThrowsArithmeticExceptionWithoutMessage) {
+  vm.pushInt(5);
+  vm.pushInt(0);
+  const int32_t base = vm.ctx->stackTop - 2;
+  ObjectRef e = run(2, 2, {0x1a, 0x1b, 0x6c, 0xac});
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_ArithmeticException));
+  EXPECT_EQ(EngineVm::message(e), "<none>");
+  EXPECT_EQ(vm.ctx->stackTop, base);
+  vm.pushLong(5);
+  vm.pushLong(0);
+  e = run(4, 4, {0x1e, 0x20, 0x71, 0xad});   // lrem
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_ArithmeticException));
+  EXPECT_EQ(vm.ctx->stackTop, base);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
+TEST_F(InterpreterTest, FloatAndDoubleOperationsFollowIeee) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // fneg of +0 is -0; frem 5.5 % 2 is 1.5; fdiv 1/0 is +inf.
+  vm.pushInt(bits(0.0f));
+  ASSERT_EQ(run(1, 1, {0x22, 0x76, 0xae}), 0u);
+  EXPECT_EQ(vm.popInt(), int32_t(0x80000000));
+  vm.pushInt(bits(5.5f));
+  vm.pushInt(bits(2.0f));
+  ASSERT_EQ(run(2, 2, {0x22, 0x23, 0x72, 0xae}), 0u);
+  EXPECT_EQ(floatOf(vm.popInt()), 1.5f);
+  vm.pushInt(bits(1.0f));
+  vm.pushInt(bits(0.0f));
+  ASSERT_EQ(run(2, 2, {0x22, 0x23, 0x6e, 0xae}), 0u);
+  EXPECT_TRUE(std::isinf(floatOf(vm.popInt())));
+  // dneg flips the sign of NaN too; ddiv 0/0 is NaN.
+  vm.pushLong(bits(-0.0));
+  ASSERT_EQ(run(2, 2, {0x26, 0x77, 0xaf}), 0u);
+  EXPECT_EQ(vm.popLong(), 0);
+  vm.pushLong(bits(0.0));
+  vm.pushLong(bits(0.0));
+  ASSERT_EQ(run(4, 4, {0x26, 0x28, 0x6f, 0xaf}), 0u);
+  EXPECT_TRUE(std::isnan(doubleOf(vm.popLong())));
+  // Comparisons with NaN: fcmpl/dcmpl -1, fcmpg/dcmpg 1; ordinary values -1, 0, 1.
+  struct FloatCase { uint8_t op; float a, b; int32_t expected; };
+  const FloatCase floats[] = {{0x95, nan, 1.0f, -1}, {0x96, nan, 1.0f, 1}, {0x95, 1.0f, 2.0f, -1},
+                              {0x96, 2.0f, 2.0f, 0},  {0x96, 3.0f, 2.0f, 1}, {0x95, -0.0f, 0.0f, 0}};
+  for (const FloatCase& c : floats) {
+    vm.pushInt(bits(c.a));
+    vm.pushInt(bits(c.b));
+    ASSERT_EQ(run(2, 2, {0x22, 0x23, c.op, 0xac}), 0u);
+    EXPECT_EQ(vm.popInt(), c.expected) << "opcode " << int(c.op);
+  }
+  struct DoubleCase { uint8_t op; double a, b; int32_t expected; };
+  const double dnan = std::numeric_limits<double>::quiet_NaN();
+  const DoubleCase doubles[] = {{0x97, dnan, 1.0, -1}, {0x98, 1.0, dnan, 1}, {0x97, 1.0, 2.0, -1}, {0x98, 2.0, 1.0, 1}};
+  for (const DoubleCase& c : doubles) {
+    vm.pushLong(bits(c.a));
+    vm.pushLong(bits(c.b));
+    ASSERT_EQ(run(4, 4, {0x26, 0x28, c.op, 0xac}), 0u);
+    EXPECT_EQ(vm.popInt(), c.expected) << "opcode " << int(c.op);
+  }
+}
+
+TEST_F(InterpreterTest, ConversionsAtTheirEdges) {
+  const float fnan = std::numeric_limits<float>::quiet_NaN();
+  const double dnan = std::numeric_limits<double>::quiet_NaN();
+  struct FloatToInt { float v; int32_t expected; };
+  for (const FloatToInt& c : {FloatToInt{fnan, 0}, FloatToInt{1e20f, kMaxInt}, FloatToInt{-1e20f, kMinInt},
+                              FloatToInt{-2.9f, -2}, FloatToInt{std::numeric_limits<float>::infinity(), kMaxInt}}) {
+    vm.pushInt(bits(c.v));
+    ASSERT_EQ(run(1, 1, {0x22, 0x8b, 0xac}), 0u);   // f2i
+    EXPECT_EQ(vm.popInt(), c.expected) << c.v;
+  }
+  struct DoubleToLong { double v; int64_t expected; };
+  for (const DoubleToLong& c : {DoubleToLong{dnan, 0}, DoubleToLong{-1e19, kMinLong}, DoubleToLong{1e19, kMaxLong},
+                                DoubleToLong{-0.5, 0}, DoubleToLong{9.007199254740993e15, 9007199254740992}}) {
+    vm.pushLong(bits(c.v));
+    ASSERT_EQ(run(2, 2, {0x26, 0x8f, 0xad}), 0u);   // d2l
+    EXPECT_EQ(vm.popLong(), c.expected) << c.v;
+  }
+  vm.pushLong(bits(1e10));
+  ASSERT_EQ(run(2, 2, {0x26, 0x8e, 0xac}), 0u);     // d2i
+  EXPECT_EQ(vm.popInt(), kMaxInt);
+  vm.pushLong(bits(dnan));
+  ASSERT_EQ(run(2, 2, {0x26, 0x8e, 0xac}), 0u);
+  EXPECT_EQ(vm.popInt(), 0);
+  // l2f rounds once: 2^60 + 2^36 + 1 lies just above the midpoint between two floats.
+  vm.pushLong((int64_t(1) << 60) + (int64_t(1) << 36) + 1);
+  ASSERT_EQ(run(2, 2, {0x1e, 0x89, 0xae}), 0u);
+  EXPECT_EQ(vm.popInt(), 0x5D800001);
+  struct Narrow { uint8_t op; int32_t v, expected; };
+  for (const Narrow& c : {Narrow{0x91, 0x180, -128}, Narrow{0x92, -1, 0xffff}, Narrow{0x93, 0x18000, -32768}}) {
+    vm.pushInt(c.v);
+    ASSERT_EQ(run(1, 1, {0x1a, c.op, 0xac}), 0u);
+    EXPECT_EQ(vm.popInt(), c.expected) << int(c.op);
+  }
+  vm.pushLong(0x123456789abcdef0);
+  ASSERT_EQ(run(2, 2, {0x1e, 0x88, 0xac}), 0u);     // l2i keeps the low word
+  EXPECT_EQ(vm.popInt(), int32_t(0x9abcdef0));
+  vm.pushInt(-3);
+  ASSERT_EQ(run(1, 1, {0x1a, 0x85, 0xad}), 0u);     // i2l
+  EXPECT_EQ(vm.popLong(), -3);
+}
+
+TEST_F(InterpreterTest, LongLocalsKeepTheLowWordInTheLowerSlot) {
+  // lstore_1 then lload_1 through a local pair.
+  vm.pushLong(0x0102030405060708);
+  ASSERT_EQ(run(2, 3, {0x1e, 0x40, 0x1f, 0xad}), 0u);
+  EXPECT_EQ(vm.popLong(), 0x0102030405060708);
+}
+
+// tableswitch with its opcode at code index 1..4 (every padding, 2, 1, 0, 3 bytes): keys 10..12 map to 100+key,
+// others to -1.
+Code tableSwitchAt(int32_t position) {
+  Code c;
+  for (int32_t i = 0; i < position; i++) c.push_back(0x00);    // nops
+  const int32_t at = int32_t(c.size());
+  c.push_back(0x1a);                                           // iload_0 (moves the switch by one)
+  const int32_t switchAt = int32_t(c.size());
+  c.push_back(0xaa);
+  while (c.size() % 4 != 0) c.push_back(0);
+  const int32_t table = int32_t(c.size());
+  const int32_t targets = table + 12 + 3 * 4;
+  u4(c, targets + 12 - switchAt);                               // default
+  u4(c, 10);
+  u4(c, 12);
+  for (int32_t k = 0; k < 3; k++) u4(c, targets + 4 * k - switchAt);
+  for (int32_t k = 0; k < 3; k++) {
+    c.push_back(0x10);
+    c.push_back(uint8_t(110 + k));
+    c.push_back(0xac);
+    c.push_back(0x00);
+  }
+  c.push_back(0x02);                                           // default: iconst_m1
+  c.push_back(0xac);
+  (void)at;
+  return c;
+}
+
+TEST_F(InterpreterTest, TableSwitchAtEveryPaddingAndKeyEdge) {
+  for (int32_t position = 0; position < 4; position++) {
+    const Code code = tableSwitchAt(position);
+    for (bool tree : {false, true}) {
+      for (int32_t key : {9, 10, 11, 12, 13, kMinInt, kMaxInt}) {
+        vm.pushInt(key);
+        ASSERT_EQ(run(1, 1, code, tree), 0u);
+        const int32_t expected = key >= 10 && key <= 12 ? 100 + key : -1;
+        EXPECT_EQ(vm.popInt(), expected) << "position " << position << " key " << key << " tree " << tree;
+      }
+    }
+  }
+}
+
+Code lookupSwitch(const std::vector<int32_t>& matches) {
+  Code c{0x1a, 0xab};
+  while (c.size() % 4 != 0) c.push_back(0);
+  const int32_t n = int32_t(matches.size());
+  const int32_t body = int32_t(c.size()) + 8 + 8 * n;
+  u4(c, body - 1 + 4 * n);   // default after the case bodies
+  u4(c, n);
+  for (int32_t i = 0; i < n; i++) {
+    u4(c, matches[size_t(i)]);
+    u4(c, body + 4 * i - 1);
+  }
+  for (int32_t i = 0; i < n; i++) {   // case i: return i
+    c.push_back(0x10);
+    c.push_back(uint8_t(i));
+    c.push_back(0xac);
+    c.push_back(0x00);
+  }
+  c.push_back(0x02);
+  c.push_back(0xac);
+  return c;
+}
+
+TEST_F(InterpreterTest, LookupSwitchFindsEveryMatchAndNothingBetween) {
+  const std::vector<std::vector<int32_t>> tables = {{}, {5}, {-100, -3, 0, 7, 8, 1000, kMaxInt}};
+  for (const auto& matches : tables) {
+    const Code code = lookupSwitch(matches);
+    std::vector<int32_t> keys = {kMinInt, -101, -4, 1, 6, 9, 999, 1001, kMaxInt - 1};
+    for (int32_t m : matches) keys.push_back(m);
+    for (int32_t key : keys) {
+      int32_t expected = -1;
+      for (size_t i = 0; i < matches.size(); i++) {
+        if (matches[i] == key) expected = int32_t(i);
+      }
+      for (bool tree : {false, true}) {
+        vm.pushInt(key);
+        ASSERT_EQ(run(1, 1, code, tree), 0u);
+        EXPECT_EQ(vm.popInt(), expected) << "pairs " << matches.size() << " key " << key;
+      }
+    }
+  }
+}
+
+TEST_F(InterpreterTest, JsrAndRetReturnAfterTheJsr) {
+  // 0: jsr site 0 (-> 5); 3: iload_0; 4: ireturn; 5: astore_1; 6: iinc 0 5; 9: ret 1
+  const Code code = {0xa8, 0x00, 0x00, 0x1a, 0xac, 0x4c, 0x84, 0x00, 0x05, 0xa9, 0x01};
+  for (bool tree : {false, true}) {
+    ObjectRef m = vm.makeMethod(cls, kStatic, 1, 2, code, {}, 16, tree);
+    ObjectRef record = kelvraGC_allocObject(vm.ctx, JSR_BITMAP, JSR_WORDS);
+    EngineVm::set(record, JSR_BRANCH_OFFSET, 5);
+    EngineVm::set(record, JSR_TARGET_PC, 5);
+    EngineVm::set(record, JSR_RETURN_PC, 3);
+    ObjectRef slots = kelvraGC_allocRefArray(vm.ctx, 1);
+    kelvraGC_SetRefArray(vm.ctx, slots, 0, record);
+    kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_SLOTS, slots);
+    vm.pushInt(37);
+    ASSERT_EQ(vm.call(m), 0u);
+    EXPECT_EQ(vm.popInt(), 42);
+  }
+}
+
+TEST_F(InterpreterTest, StackOpcodesMoveTagsWithValues) {
+  // (ref a, int b): dup_x1 on (b, a) then swap; returns the reference left on top after pops.
+  ObjectRef obj = kelvraInterpreter_allocJavaObject(vm.ctx, vm.wk(WK_java_lang_Object));
+  ASSERT_NE(obj, 0u);
+  struct Case { Code code; bool returnsRef; };
+  const Case cases[] = {
+      {{0x1b, 0x2a, 0x5a, 0x57, 0x57, 0xb0}, true},              // iload_1 aload_0 dup_x1 pop pop areturn
+      {{0x2a, 0x1b, 0x5f, 0x57, 0x2a, 0xb0}, true},              // aload_0 iload_1 swap pop ... areturn
+      {{0x1b, 0x1b, 0x2a, 0x5b, 0x57, 0x57, 0x57, 0xb0}, true},  // dup_x2
+      {{0x2a, 0x2a, 0x5c, 0x57, 0x57, 0x57, 0xb0}, true},        // dup2
+      {{0x1b, 0x2a, 0x2a, 0x5d, 0x57, 0x57, 0x57, 0x57, 0xb0}, true},  // dup2_x1
+      {{0x1b, 0x1b, 0x2a, 0x2a, 0x5e, 0x57, 0x57, 0x57, 0x57, 0x57, 0xb0}, true},  // dup2_x2
+  };
+  for (const Case& c : cases) {
+    vm.pushRef(obj);
+    vm.pushInt(3);
+    ASSERT_EQ(run(2, 2, c.code), 0u);
+    EXPECT_EQ(vm.ctx->refTags[vm.ctx->stackTop - 1], obj);
+    EXPECT_EQ(vm.popRef(), obj);
+    EXPECT_TRUE(vm.tagsClearAboveTop());
+  }
+}
+
+TEST_F(InterpreterTest, ReturnClearsTheTagsOfTheWholeFrame) {
+  // astore_1 then istore_1 leaves the reference's tag in local 1 until the frame goes.
+  ObjectRef obj = kelvraInterpreter_allocJavaObject(vm.ctx, vm.wk(WK_java_lang_Object));
+  const int32_t base = vm.ctx->stackTop;
+  vm.pushRef(obj);
+  // aload_0 astore_1 iconst_0 istore_1 iconst_0 ireturn
+  ASSERT_EQ(run(1, 2, {0x2a, 0x4c, 0x03, 0x3c, 0x03, 0xac}), 0u);
+  EXPECT_EQ(vm.popInt(), 0);
+  EXPECT_EQ(vm.ctx->stackTop, base);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
+TEST_F(InterpreterTest, WideFormsReachHighLocals) {
+  // wide iinc 300 by -32768 and 32767; wide iload/istore 300; wide aload 300.
+  Code code = {0x1a, 0xc4, 0x36, 0x01, 0x2c};   // iload_0; wide istore 300
+  code.insert(code.end(), {0xc4, 0x84, 0x01, 0x2c, 0x80, 0x00});   // wide iinc 300 -32768
+  code.insert(code.end(), {0xc4, 0x84, 0x01, 0x2c, 0x7f, 0xff});   // wide iinc 300 32767
+  code.insert(code.end(), {0xc4, 0x15, 0x01, 0x2c, 0xac});         // wide iload 300; ireturn
+  vm.pushInt(10);
+  ASSERT_EQ(run(1, 301, code), 0u);
+  EXPECT_EQ(vm.popInt(), 9);
+  ObjectRef obj = kelvraInterpreter_allocJavaObject(vm.ctx, vm.wk(WK_java_lang_Object));
+  vm.pushRef(obj);
+  ASSERT_EQ(run(1, 301, {0x2a, 0xc4, 0x3a, 0x01, 0x2c, 0xc4, 0x19, 0x01, 0x2c, 0xb0}), 0u);
+  EXPECT_EQ(vm.popRef(), obj);
+}
+
+TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xe2, 0xfe, 0xff}) {
+    for (bool tree : {false, true}) {
+      ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
+      ASSERT_NE(e, 0u) << op;
+      EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_InternalError));
+      EXPECT_EQ(EngineVm::message(e), "illegal bytecode " + std::to_string(op) + "\n");
+    }
+  }
+}
+
+TEST_F(InterpreterTest, BackwardBranchLoopsInBothForms) {
+  // sum = 0; for (i = n; i != 0; i--) sum += i; return sum
+  const Code code = {0x03, 0x3c,                    // iconst_0 istore_1
+                     0x1a, 0x99, 0x00, 0x0e,        // 2: iload_0 ifeq +14 -> 17
+                     0x1b, 0x1a, 0x60, 0x3c,        // iload_1 iload_0 iadd istore_1
+                     0x84, 0x00, 0xff,              // iinc 0 -1
+                     0xa7, 0xff, 0xf5,              // goto -11 -> 2
+                     0x00, 0x1b, 0xac};             // 16: nop; 17: iload_1 ireturn
+  for (bool tree : {false, true}) {
+    vm.pushInt(100);
+    ASSERT_EQ(run(1, 2, code, tree), 0u);
+    EXPECT_EQ(vm.popInt(), 5050);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterpreterTest, CallsSwitchBetweenTheTwoCodeFormsBothWays) {
+  // tree(n) = fast(n) + 1 with fast(n) = tree2(n) * 2, tree2(n) = n + 3: tree -> fast -> tree.
+  ObjectRef tree2 = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0x06, 0x60, 0xac}, {}, 16, true);
+  vm.resolve(cls, 3, tree2);
+  ObjectRef fast = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0xb8, 0, 3, 0x05, 0x68, 0xac});
+  vm.resolve(cls, 2, fast);
+  ObjectRef tree = vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0xb8, 0, 2, 0x04, 0x60, 0xac}, {}, 16, true);
+  for (ObjectRef m : {tree, fast}) {
+    vm.pushInt(4);
+    ASSERT_EQ(vm.call(m), 0u);
+    EXPECT_EQ(vm.popInt(), m == tree ? 15 : 14);
+  }
+}
+
+TEST_F(InterpreterTest, ASyncRequestIsAnsweredWhileALoopWithoutCallsRuns) {
+  // while (flag == 0) {} : another thread posts a sync request the way the scheduler does (state
+  // word, then the dispatch token) and sets the flag once the request was acknowledged.
+  ObjectRef flag = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_INT, 0);
+  vm.resolve(cls, 2, flag);
+  const Code spin = {0xb2, 0, 2, 0x99, 0xff, 0xfd, 0xb1};
+  for (bool tree : {false, true}) {
+    ObjectRef m = vm.makeMethod(cls, kStatic, 0, 0, spin, {}, 16, tree);
+    EngineVm::set(flag, FIELD_OFFSET_OR_VALUE, 0);
+    ThreadContext* ctx = vm.ctx;
+    uint32_t* flagWord = kelvraGC_objectWordAddress(flag, FIELD_OFFSET_OR_VALUE);
+    bool acknowledged = false;
+    std::thread requester([&] {
+      // Wait until the loop runs, post the request, wait (bounded) for the answer, end the loop.
+      for (int i = 0; i < 100000 && __atomic_load_n(&ctx->frameIndex, __ATOMIC_ACQUIRE) == KELVRA_NO_FRAME; i++) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
+      __atomic_store_n(&ctx->state, int32_t(THREAD_SYNC_SIGNALLED), __ATOMIC_SEQ_CST);
+      __atomic_store_n(&ctx->dispatchToken, static_cast<const void*>(nullptr), __ATOMIC_SEQ_CST);
+      for (int i = 0; i < 100000; i++) {
+        if (__atomic_load_n(&ctx->state, __ATOMIC_ACQUIRE) == THREAD_IN_VM) {
+          acknowledged = true;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
+      __atomic_store_n(flagWord, 1u, __ATOMIC_RELEASE);
+    });
+    ASSERT_EQ(vm.call(m), 0u);
+    requester.join();
+    EXPECT_TRUE(acknowledged) << "tree " << tree;
+    EXPECT_EQ(vm.ctx->frameIndex, KELVRA_NO_FRAME);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The JNI function tables against the installed jni.h, the slots the VM does not implement yet,
+// the accepted versions, GetVersion, GetEnv and GetJavaVM.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include "kelvra_jni.h"
+#include "kelvra_threads.h"
+#include "kelvra_vm.h"
+
+namespace {
+
+// ---- slot positions of the JNI 1.6 table in the header's struct ----------------------------------
+static_assert(KELVRA_JNI_SLOT(reserved3) == 3 && KELVRA_JNI_SLOT(GetVersion) == 4);
+static_assert(KELVRA_JNI_SLOT(Throw) == 13 && KELVRA_JNI_SLOT(FatalError) == 18);
+static_assert(KELVRA_JNI_SLOT(PushLocalFrame) == 19 && KELVRA_JNI_SLOT(PopLocalFrame) == 20);
+static_assert(KELVRA_JNI_SLOT(NewGlobalRef) == 21 && KELVRA_JNI_SLOT(DeleteGlobalRef) == 22);
+static_assert(KELVRA_JNI_SLOT(DeleteLocalRef) == 23 && KELVRA_JNI_SLOT(IsSameObject) == 24);
+static_assert(KELVRA_JNI_SLOT(NewLocalRef) == 25 && KELVRA_JNI_SLOT(EnsureLocalCapacity) == 26);
+static_assert(KELVRA_JNI_SLOT(CallObjectMethod) == 34 && KELVRA_JNI_SLOT(CallNonvirtualObjectMethod) == 64);
+static_assert(KELVRA_JNI_SLOT(GetObjectField) == 95 && KELVRA_JNI_SLOT(SetDoubleField) == 112);
+static_assert(KELVRA_JNI_SLOT(CallStaticObjectMethod) == 114 && KELVRA_JNI_SLOT(CallStaticVoidMethodA) == 143);
+static_assert(KELVRA_JNI_SLOT(GetStaticObjectField) == 145 && KELVRA_JNI_SLOT(SetStaticObjectField) == 154);
+static_assert(KELVRA_JNI_SLOT(GetArrayLength) == 171 && KELVRA_JNI_SLOT(NewBooleanArray) == 175);
+static_assert(KELVRA_JNI_SLOT(GetBooleanArrayElements) == 183 && KELVRA_JNI_SLOT(ReleaseBooleanArrayElements) == 191);
+static_assert(KELVRA_JNI_SLOT(GetBooleanArrayRegion) == 199 && KELVRA_JNI_SLOT(SetBooleanArrayRegion) == 207);
+static_assert(KELVRA_JNI_SLOT(RegisterNatives) == 215 && KELVRA_JNI_SLOT(UnregisterNatives) == 216);
+static_assert(KELVRA_JNI_SLOT(GetJavaVM) == 219 && KELVRA_JNI_SLOT(GetPrimitiveArrayCritical) == 222);
+static_assert(KELVRA_JNI_SLOT(ReleasePrimitiveArrayCritical) == 223 && KELVRA_JNI_SLOT(NewWeakGlobalRef) == 226);
+static_assert(KELVRA_JNI_SLOT(ExceptionCheck) == 228 && KELVRA_JNI_SLOT(GetObjectRefType) == 232);
+static_assert(KELVRA_JNI_TABLE_SLOTS == 234, "JNI 1.6 slots 0-232 and the header's GetModule");
+static_assert(offsetof(JNIInvokeInterface_, DestroyJavaVM) == 3 * sizeof(void*) &&
+              offsetof(JNIInvokeInterface_, AttachCurrentThread) == 4 * sizeof(void*) &&
+              offsetof(JNIInvokeInterface_, DetachCurrentThread) == 5 * sizeof(void*) &&
+              offsetof(JNIInvokeInterface_, GetEnv) == 6 * sizeof(void*) &&
+              offsetof(JNIInvokeInterface_, AttachCurrentThreadAsDaemon) == 7 * sizeof(void*) &&
+              sizeof(JNIInvokeInterface_) == 8 * sizeof(void*));
+static_assert(sizeof(jint) == 4 && sizeof(jlong) == 8 && sizeof(jboolean) == 1 && sizeof(jchar) == 2 &&
+              sizeof(jvalue) == 8);
+// The context is the JNIEnv and the VM record the JavaVM: their first word is the table.
+static_assert(offsetof(ThreadContext, jniFunctions) == offsetof(JNIEnv_, functions));
+static_assert(offsetof(VmRecord, invokeInterface) == offsetof(JavaVM_, functions));
+
+const void* const* slotsOf(const void* table) { return static_cast<const void* const*>(table); }
+
+TEST(JniTables, ReservedSlotsAreNullAndEveryOtherSlotHoldsAFunction) {
+  for (const void* table : {init_JNI(), init_checkedJNI()}) {
+    const void* const* slots = slotsOf(table);
+    for (size_t i = 0; i < KELVRA_JNI_TABLE_SLOTS; i++) {
+      if (i < 4) EXPECT_EQ(slots[i], nullptr) << "slot " << i;
+      else EXPECT_NE(slots[i], nullptr) << "slot " << i;
+    }
+  }
+}
+
+TEST(JniTables, CheckedTableDiffersExactlyInTheFieldArrayLengthAndCriticalSlots) {
+  std::set<size_t> expected = {171, 222, 223};
+  for (size_t i = 95; i <= 112; i++) expected.insert(i);
+  std::set<size_t> differing;
+  for (size_t i = 0; i < KELVRA_JNI_TABLE_SLOTS; i++) {
+    if (slotsOf(init_JNI())[i] != slotsOf(init_checkedJNI())[i]) differing.insert(i);
+  }
+  EXPECT_EQ(differing, expected);
+}
+
+TEST(JniTables, ImplementedSlotsHoldTheVmFunctionsInBothTables) {
+  for (const void* t : {init_JNI(), init_checkedJNI()}) {
+    const auto* table = static_cast<const JNINativeInterface_*>(t);
+    EXPECT_EQ(table->GetVersion, &JNI_GetVersion);
+    EXPECT_EQ(table->NewLocalRef, &JNI_NewLocalRef);
+    EXPECT_EQ(table->PopLocalFrame, &JNI_PopLocalFrame);
+    EXPECT_EQ(table->DeleteWeakGlobalRef, &JNI_DeleteWeakGlobalRef);
+    EXPECT_EQ(table->GetObjectRefType, &JNI_GetObjectRefType);
+    EXPECT_EQ(table->GetJavaVM, &JNI_GetJavaVM);
+    EXPECT_EQ(table->RegisterNatives, &JNI_RegisterNatives);
+    EXPECT_EQ(table->ExceptionCheck, &JNI_ExceptionCheck);
+  }
+}
+
+// Slots whose functions are not built, and the two unsupported ones, stop the process naming the
+// function; the checked slots name their checked function.
+TEST(JniTablesDeathTest, UnimplementedSlotsHaltNamingTheirFunction) {
+  const auto* plain = static_cast<const JNINativeInterface_*>(init_JNI());
+  const auto* checked = static_cast<const JNINativeInterface_*>(init_checkedJNI());
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"JNI_DefineClass", [&] { plain->DefineClass(nullptr, "A", nullptr, nullptr, 0); }},
+      {"JNI_CallIntMethod", [&] { plain->CallIntMethod(nullptr, nullptr, nullptr, 1, 2.0); }},
+      {"JNI_FindClass", [&] { checked->FindClass(nullptr, "x"); }},
+      {"JNI_GetIntField", [&] { plain->GetIntField(nullptr, nullptr, nullptr); }},
+      {"checkedJNI_GetIntField", [&] { checked->GetIntField(nullptr, nullptr, nullptr); }},
+      {"checkedJNI_GetArrayLength", [&] { checked->GetArrayLength(nullptr, nullptr); }},
+      {"JNI_GetArrayLength", [&] { plain->GetArrayLength(nullptr, nullptr); }},
+      {"JNI_GetModule", [&] { plain->GetModule(nullptr, nullptr); }},
+      {"JNI_RegisterNatives", [&] { checked->RegisterNatives(nullptr, nullptr, nullptr, 0); }},
+      {"JNI_UnregisterNatives", [&] { plain->UnregisterNatives(nullptr, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    std::string expected = std::string("INTERNAL NYI ERROR: function '") + c.name + "' not yet implemented!";
+    EXPECT_DEATH(c.call(), expected) << c.name;
+  }
+}
+
+TEST(JniVersions, OnlyJni11To16AreSupported) {
+  struct Case {
+    int32_t version;
+    bool supported;
+  };
+  const Case cases[] = {{0x00010001, true},  {0x00010002, true},  {0x00010004, true},  {0x00010006, true},
+                        {0x00010008, false}, {0x00010003, false}, {0x00010005, false}, {0, false},
+                        {0x00090000, false}, {0x30010000, false}, {-1, false}};
+  for (const Case& c : cases) EXPECT_EQ(kelvraJNIutil_IsSupportedVersion(c.version), c.supported) << std::hex << c.version;
+}
+
+TEST(JniVersions, GetVersionIs16WithoutTouchingTheEnvironment) {
+  EXPECT_EQ(JNI_GetVersion(nullptr), 0x00010006);
+  const auto* table = static_cast<const JNINativeInterface_*>(init_JNI());
+  jint seen = 0;
+  std::thread other([&] { seen = table->GetVersion(nullptr); });
+  other.join();
+  EXPECT_EQ(seen, 0x00010006);
+}
+
+// A VM record with one context registered for the calling OS thread.
+struct JniInvocation : ::testing::Test {
+  VmRecord* vm = static_cast<VmRecord*>(std::calloc(1, sizeof(VmRecord)));
+  ThreadContext* ctx = static_cast<ThreadContext*>(std::calloc(1, sizeof(ThreadContext)));
+  ThreadContext* table[1] = {ctx};
+  void* invoke[8] = {};
+  void SetUp() override {
+    vm->threads = table;
+    vm->threadCount = 1;
+    vm->invokeInterface = invoke;
+    ctx->vm = vm;
+    ctx->jniFunctions = init_JNI();
+    ctx->osThread.createdThread = pthread_self();
+    ctx->state = THREAD_OUTSIDE_VM;
+  }
+  void TearDown() override {
+    std::free(ctx);
+    std::free(vm);
+  }
+  JNIEnv* env() { return kelvraJNI_env(ctx); }
+};
+
+TEST_F(JniInvocation, GetEnvDecodesTheVersionAndTheThread) {
+  struct Case {
+    jint version;
+    jint result;
+    bool gotEnv;
+  };
+  const Case cases[] = {{0x00010006, JNI_OK, true},      {0x00010001, JNI_OK, true},
+                        {0x00010008, JNI_EVERSION, false}, {0x30010000, JNI_ERR, false},
+                        {0x30020000, JNI_EVERSION, false}, {0x40000000, JNI_EINVAL, false},
+                        {0x10010006, JNI_EINVAL, false}};
+  JavaVM* javaVm = reinterpret_cast<JavaVM*>(vm);
+  for (const Case& c : cases) {
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(JNI_GetEnv(javaVm, &out, c.version), c.result) << std::hex << c.version;
+    EXPECT_EQ(out, c.gotEnv ? static_cast<void*>(ctx) : nullptr) << std::hex << c.version;
+  }
+  // A thread without a context is not attached.
+  jint other = 0;
+  void* otherEnv = reinterpret_cast<void*>(1);
+  std::thread t([&] { other = JNI_GetEnv(javaVm, &otherEnv, 0x00010006); });
+  t.join();
+  EXPECT_EQ(other, JNI_EDETACHED);
+  EXPECT_EQ(otherEnv, nullptr);
+}
+
+TEST_F(JniInvocation, GetJavaVMHandsOutTheVmRecordWithItsInvocationSlotsFilled) {
+  JavaVM* out = nullptr;
+  EXPECT_EQ(env()->GetJavaVM(&out), JNI_OK);
+  EXPECT_EQ(out, reinterpret_cast<JavaVM*>(vm));
+  EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM) << "left the VM again";
+  const JNIInvokeInterface_* slots = out->functions;
+  EXPECT_EQ(slots->reserved0, nullptr);
+  EXPECT_EQ(slots->DestroyJavaVM, &JNI_DestroyJavaVM);
+  EXPECT_EQ(slots->AttachCurrentThread, &JNI_AttachCurrentThread);
+  EXPECT_EQ(slots->DetachCurrentThread, &JNI_DetachCurrentThread);
+  EXPECT_EQ(slots->GetEnv, &JNI_GetEnv);
+  EXPECT_EQ(slots->AttachCurrentThreadAsDaemon, &JNI_AttachCurrentThreadAsDaemon);
+  void* e = nullptr;
+  EXPECT_EQ(out->GetEnv(&e, JNI_VERSION_1_6), JNI_OK);
+  EXPECT_EQ(e, static_cast<void*>(ctx));
+}
+
+TEST_F(JniInvocation, DestroyJavaVMIsNotSupported) {
+  JavaVM* out = nullptr;
+  ASSERT_EQ(JNI_GetJavaVM(env(), &out), JNI_OK);
+  EXPECT_DEATH(out->DestroyJavaVM(), "INTERNAL NYI ERROR: function 'JNI_DestroyJavaVM' not yet implemented!");
+}
+
+}  // namespace
