@@ -1,6 +1,4 @@
-// The services the JNI layer takes from other modules (KelvraJNIServices), and weak placeholders of
-// those of them that are not built yet: each placeholder stops the VM with the not-implemented halt
-// naming the function, and the module's own definition replaces it at link time.
+// The services the JNI layer takes from other modules (KelvraJNIServices).
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_interpreter.h"
@@ -8,13 +6,7 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-#define KELVRA_JNI_WEAK __attribute__((weak))
-
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
-
-KELVRA_JNI_WEAK void kelvraMisc_dumpThread(ThreadContext*, ThreadContext*) {
-  kelvra_haltNotImplemented("kelvraMisc_dumpThread");
-}
 
 namespace {
 
