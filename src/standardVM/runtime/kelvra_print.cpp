@@ -21,14 +21,14 @@ struct PrintEmitter {
 
 namespace {
 
-constexpr int32_t SPEC_TEXT_SIZE = 64;   // specification text, NUL included
+constexpr int32_t DIRECTIVE_TEXT_SIZE = 64;   // directive text, NUL included
 
-// Length codes of a conversion specification.
+// Length codes of a conversion directive.
 enum LengthCode : int32_t { LENGTH_NONE = 0, LENGTH_L = 1, LENGTH_LL = 2, LENGTH_Q = 4 };
 
-// The specification of one conversion, from '%' to the conversion character.
+// The directive of one conversion, from '%' to the conversion character.
 struct ConversionSpec {
-  char text[SPEC_TEXT_SIZE];
+  char text[DIRECTIVE_TEXT_SIZE];
   int32_t textLength;
   int32_t lengthCode;
   char lengthModifier[3];   // the modifier as written ("", "h", "hh", "l", "ll", "q", "j", "z", "t")
@@ -45,14 +45,14 @@ void flushStaging(PrintEmitter* out) {
 }
 
 void specAppend(ConversionSpec* spec, char c) {
-  if (spec->textLength < SPEC_TEXT_SIZE - 1) {
+  if (spec->textLength < DIRECTIVE_TEXT_SIZE - 1) {
     spec->text[spec->textLength++] = c;
     spec->text[spec->textLength] = 0;
   }
 }
 
-// Reads one specification starting at the '%' at *cursor; leaves *cursor after the conversion
-// character (or at the end of the format when it ends inside the specification).
+// Reads one directive starting at the '%' at *cursor; leaves *cursor after the conversion
+// character (or at the end of the format when it ends inside the directive).
 void parseSpec(const char** cursor, ConversionSpec* spec) {
   const char* p = *cursor;
   spec->textLength = 0;
@@ -88,7 +88,7 @@ void parseSpec(const char** cursor, ConversionSpec* spec) {
   *cursor = p;
 }
 
-// The specification text with its length modifier replaced by `modifier` (flags, width and
+// The directive text with its length modifier replaced by `modifier` (flags, width and
 // precision kept), for handing a value of a known C type to snprintf.
 void rewriteSpec(const ConversionSpec* spec, const char* modifier, char* result) {
   int32_t modifierLength = static_cast<int32_t>(strlen(spec->lengthModifier));
@@ -112,7 +112,7 @@ void standardConversion(PrintEmitter* out, const char* text, T value) {
 void integerConversion(PrintEmitter* out, const ConversionSpec* spec, va_list* args) {
   uint64_t value = spec->lengthCode == LENGTH_LL ? va_arg(*args, uint64_t)
                                                  : static_cast<uint64_t>(va_arg(*args, uint32_t));
-  char text[SPEC_TEXT_SIZE + 4];
+  char text[DIRECTIVE_TEXT_SIZE + 4];
   if (spec->conversion == 'c') {
     rewriteSpec(spec, "", text);
     standardConversion(out, text, static_cast<int>(static_cast<unsigned char>(value)));
@@ -141,7 +141,7 @@ void integerConversion(PrintEmitter* out, const ConversionSpec* spec, va_list* a
 
 void stringConversion(PrintEmitter* out, const ConversionSpec* spec, va_list* args) {
   const char* s = va_arg(*args, const char*);
-  char text[SPEC_TEXT_SIZE + 4];
+  char text[DIRECTIVE_TEXT_SIZE + 4];
   rewriteSpec(spec, "", text);
   int r = snprintf(out->staging, sizeof out->staging, text, s);
   if (r < 0) r = 0;
@@ -216,7 +216,7 @@ void copyFormat(ThreadContext* ctx, PrintEmitter* out, const char* format, va_li
     ConversionSpec spec;
     parseSpec(&p, &spec);
     switch (spec.conversion) {
-      case 0:        // the format ended inside a specification: its text is printed as it stands
+      case 0:        // the format ended inside a directive: its text is printed as it stands
         kelvraPrint_emitText(out, spec.text);
         break;
       case '%':
@@ -226,13 +226,13 @@ void copyFormat(ThreadContext* ctx, PrintEmitter* out, const char* format, va_li
         integerConversion(out, &spec, args);
         break;
       case 'a': case 'A': case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': {
-        char text[SPEC_TEXT_SIZE + 4];
+        char text[DIRECTIVE_TEXT_SIZE + 4];
         rewriteSpec(&spec, "", text);
         standardConversion(out, text, va_arg(*args, double));
         break;
       }
       case 'p': {
-        char text[SPEC_TEXT_SIZE + 4];
+        char text[DIRECTIVE_TEXT_SIZE + 4];
         rewriteSpec(&spec, "", text);
         standardConversion(out, text, va_arg(*args, void*));
         break;
