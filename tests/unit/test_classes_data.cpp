@@ -255,6 +255,11 @@ TEST_F(ClassData, StackTracesSkipTheThrowablesOwnConstructionFrames) {
   kelvraGC_saveLocal(ctx, other);
   kelvraExceptions_fillInStackTrace(ctx, ctx, other);
   EXPECT_EQ(trace(other), (Trace{{fill, 6}, {init, 8}, {peek, -1}, {run, 17}}));
+  // Frame words that were never set (a link to itself) end the walk: no frame, no endless loop.
+  for (int32_t slot = 0; slot < 3; slot++) ctx->valueStack[slot] = 0;
+  ctx->frameIndex = 0;
+  kelvraExceptions_fillInStackTrace(ctx, ctx, other);
+  EXPECT_EQ(trace(other), Trace{});
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   ctx->stackTop = 0;

@@ -205,6 +205,12 @@ bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
   return (uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
 }
 ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD]); }
+// The caller of a frame, or no frame. A caller lies below its callee on the value stack; a link that
+// does not (frame words that were never set) ends the walk instead of looping on it.
+int32_t callerFrame(ThreadContext* t, int32_t frame) {
+  const int32_t link = frameLink(t, frame);
+  return link < frame ? link : KELVRA_NO_FRAME;
+}
 
 // A frame of the throwable's own construction: a constructor or fillInStackTrace of a class the
 // throwable is an instance of.
@@ -235,11 +241,11 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
   while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
          isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
-    first = frameLink(frames, first);
+    first = callerFrame(frames, first);
   }
   // 2. Count the frames with a method from there on.
   int32_t count = 0;
-  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     if (frameMethod(frames, f) != 0) count++;
   }
   // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
@@ -253,7 +259,7 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
   // 4. The kept frames, innermost first.
   int32_t i = 0;
-  for (int32_t f = first; f != KELVRA_NO_FRAME; f = frameLink(frames, f)) {
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
     if (method == 0) continue;
