@@ -49,9 +49,6 @@ void errorText(char* out, size_t size) {
 
 }  // namespace
 
-// Whether a context's Java thread is a daemon; the Java side of the thread module answers it.
-__attribute__((weak)) int32_t kelvraThreads_isDaemon(ThreadContext*) { return 0; }
-
 // ---------------------------------------------------------------------------------------------
 // Contexts
 // ---------------------------------------------------------------------------------------------
@@ -115,9 +112,6 @@ ThreadContext* kelvraThreads_currentContext(VmRecord* vm) {
   }
   return nullptr;
 }
-
-// The characters of a thread's Java name; the Java side of the thread module supplies them.
-int32_t kelvraThreads_javaName(ThreadContext* t, const uint16_t** chars, int32_t* length);
 
 void kelvraThreads_nativeNameOf(ThreadContext* t, char out[16]) {
   const uint16_t* chars;
@@ -261,13 +255,6 @@ int32_t kelvraThreads_clearWakeup(ThreadContext* t) {
   kelvraScheduler_enterVm(t);
   kelvraScheduler_lockOrTerminate(t);
   kelvra_halt(KELVRA_INTERNAL, "should not be reached");
-}
-
-// Raises the VM's interruption error through the thread's JNI table; the JNI layer supplies it.
-__attribute__((weak)) void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  (void)message;
-  t->errorCode = VM_ERR_EXCEPTION_PENDING;
-  t->errorCMessage = "blocking I/O not allowed or woken up";
 }
 
 int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t) {
