@@ -114,8 +114,9 @@ ThreadContext* kelvraThreads_currentContext(VmRecord* vm) {
 }
 
 void kelvraThreads_nativeNameOf(ThreadContext* t, char out[16]) {
-  // The name of java/lang/Thread (word 7) is a String: its own array of 16-bit characters.
-  const ObjectRef name = t->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(t->threadObject, 7)) : 0;
+  // The name of java/lang/Thread is a String: its own array of 16-bit characters, of either shape.
+  const ObjectRef name =
+      t->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(t->threadObject, KELVRA_THREAD_WORD_NAME)) : 0;
   if (name != 0) {
     int32_t length = kelvraGC_arrayLength(name);
     int32_t n = length < 15 ? length : 15;
@@ -256,13 +257,6 @@ int32_t kelvraThreads_clearWakeup(ThreadContext* t) {
   kelvraScheduler_enterVm(t);
   kelvraScheduler_lockOrTerminate(t);
   kelvra_halt(KELVRA_INTERNAL, "should not be reached");
-}
-
-// Raises the VM's interruption error through the thread's JNI table; the JNI layer supplies it.
-__attribute__((weak)) void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  (void)message;
-  t->errorCode = VM_ERR_EXCEPTION_PENDING;
-  t->errorCMessage = "blocking I/O not allowed or woken up";
 }
 
 int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t) {

@@ -29,10 +29,6 @@ constexpr int32_t kLaunchClass = 1;
 constexpr int32_t kLaunchJar = 2;
 constexpr const char* kInitFailed = "initialization failed: ";
 
-// ---- words of java/lang/Thread (kelvra_wellknown.def) ----
-constexpr int32_t kThreadFlags = 11;
-constexpr int32_t kThreadJoined = 12;
-constexpr uint32_t kFlagDied = 8;
 
 // A failure before the class library runs: report and end the VM with 68.
 [[noreturn]] void earlyFailure(ThreadContext* ctx) {
@@ -98,7 +94,7 @@ VmErrorCode makeAttachContexts(ThreadContext* ctx) {
       continue;
     }
     kelvraScheduler_lock(vm, ctx);
-    if (t->threadObject != 0) *kelvraGC_objectWordAddress(t->threadObject, kThreadFlags) &= ~1u;
+    if (t->threadObject != 0) *kelvraGC_objectWordAddress(t->threadObject, KELVRA_THREAD_WORD_FLAGS) &= ~KELVRA_THREAD_FLAG_DAEMON;
     t->nextInPool = vm->attachPool;
     vm->attachPool = t;
     kelvraScheduler_unlock(vm);
@@ -407,9 +403,9 @@ void endJavaThread(ThreadContext* ctx) {
   kelvraMonitor_enterHaltOnError(ctx, vm->threadPoolMonitor);
   thread = ctx->threadObject;
   if (thread != 0) {
-    ObjectRef joined = ObjectRef(kelvraGC_getObjectWord(thread, kThreadJoined));
+    ObjectRef joined = ObjectRef(kelvraGC_getObjectWord(thread, KELVRA_THREAD_WORD_JOINED));
     if (joined != 0 && kelvraMonitor_enter(ctx, joined) == 0) {
-      *kelvraGC_objectWordAddress(thread, kThreadFlags) |= kFlagDied;
+      *kelvraGC_objectWordAddress(thread, KELVRA_THREAD_WORD_FLAGS) |= KELVRA_THREAD_FLAG_DIED;
       kelvraMonitor_notify(ctx, joined, 1);
       kelvraMonitor_exit(ctx, joined);
     }
