@@ -541,13 +541,12 @@ extern "C" void Kvl_java_lang_System_arraycopy(ThreadContext* ctx, ObjectRef src
     kelvra_throwArrIdxOutOfBndsExc(ctx);
   }
   if (length == 0) return;
-  if (!srcRefs) {
-    kelvra_copyArray(ctx, src, srcPos, dst, dstPos, length, srcClass);
-    return;
-  }
+  // Both arrays stay protected across the sync points the copies poll.
   kelvraGC_saveLocal(ctx, src);
   kelvraGC_saveLocal(ctx, dst);
-  if (srcComponent == dstComponent ||
+  if (!srcRefs) {
+    kelvra_copyArray(ctx, src, srcPos, dst, dstPos, length, srcClass);
+  } else if (srcComponent == dstComponent ||
       (dstComponent == ctx->vm->wkClass_java_lang_Object && sameArea(ctx, src, dst))) {
     kelvraGC_copyRefArray(ctx, src, srcPos, dst, dstPos, length);
   } else {
