@@ -160,8 +160,8 @@ TEST_F(LoaderNatives, LibrarySymbolsAreLookedUpInTheGivenLibrary) {
             })),
             "java.lang.UnsatisfiedLinkError: Could not find symbol no_such_symbol_here in library.");
   // A name longer than the buffer is cut, so it names no symbol.
-  EXPECT_NE(thrown([&] { Kvl_java_lang_ClassLoader_getLibrarySymbolAddress0(ctx, handle, string(std::string(300, 'c'))); }),
-            0u);
+  const ObjectRef longName = string(std::string(300, 'c').c_str());
+  EXPECT_NE(thrown([&] { Kvl_java_lang_ClassLoader_getLibrarySymbolAddress0(ctx, handle, longName); }), 0u);
   dlclose(libm);
 }
 
