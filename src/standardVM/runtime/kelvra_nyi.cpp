@@ -16,18 +16,6 @@ ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef call
 ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef caller, int32_t index,
                                                    int32_t site, ObjectRef* appendix);
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
-int32_t kelvraThreads_bindThreadObject(ThreadContext* c, ObjectRef thread, ThreadContext* t);
-
-// ---- the bring-up on the first Java thread --------------------------------------------------------
-KELVRA_NYI_WEAK void* kelvraThreads_threadBody(void*) { KELVRA_NYI("kelvraThreads_threadBody"); }
-
-// ---- the thread module's Java calls ---------------------------------------------------------------
-KELVRA_NYI_WEAK int32_t kelvraThreads_bindThreadObject(ThreadContext*, ObjectRef, ThreadContext*) {
-  KELVRA_NYI("kelvraThreads_bindThreadObject");
-}
-KELVRA_NYI_WEAK VmErrorCode kelvraThreads_callStaticChecked(ThreadContext*, ObjectRef) {
-  KELVRA_NYI("kelvraThreads_callStaticChecked");
-}
 
 // ---- method handles and invokedynamic -------------------------------------------------------------
 KELVRA_NYI_WEAK VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext*, ObjectRef, ObjectRef, int32_t,

@@ -114,11 +114,13 @@ ThreadContext* kelvraThreads_currentContext(VmRecord* vm) {
 }
 
 void kelvraThreads_nativeNameOf(ThreadContext* t, char out[16]) {
-  const uint16_t* chars;
-  int32_t length;
-  if (t->threadObject != 0 && kelvraThreads_javaName(t, &chars, &length) && chars != nullptr) {
+  // The name of java/lang/Thread is a String: its own array of 16-bit characters, of either shape.
+  const ObjectRef name =
+      t->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(t->threadObject, KELVRA_THREAD_WORD_NAME)) : 0;
+  if (name != 0) {
+    int32_t length = kelvraGC_arrayLength(name);
     int32_t n = length < 15 ? length : 15;
-    for (int32_t i = 0; i < n; i++) out[i] = static_cast<char>(chars[i] & 0xff);
+    for (int32_t i = 0; i < n; i++) out[i] = static_cast<char>(kelvraGC_GetArray16(name, i) & 0xff);
     out[n] = 0;
     return;
   }

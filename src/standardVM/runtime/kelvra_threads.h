@@ -179,10 +179,40 @@ void kelvraThreads_resumeFromInspection(ThreadContext* c, ThreadContext* t);
 void kelvraThreads_heapGrowthHook(ThreadContext* c);
 int32_t kelvraThreads_startSyncThread(VmRecord* vm);
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
-// The body every pooled OS thread runs (the VM's lifecycle module).
+// The body every pooled OS thread runs; the first one brings the Java side of the VM up and runs
+// the application's main class.
 void* kelvraThreads_threadBody(void* context);
-// Calls a static method with its arguments on the operand stack: 0, or 17 when it threw.
+// Initialises the method's class when needed, then calls the method with its arguments already on
+// the value stack; an exception is left pending.
+void kelvraThreads_runMethod(ThreadContext* ctx, ObjectRef method);
+// Calls a method with its arguments on the operand stack: 0, or 17 when it threw. Goes through
+// kelvraThreads_javaCalls, which tests that answer Java calls without bytecode fill with their own.
 VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
+struct KelvraThreadJavaCalls {
+  VmErrorCode (*callStaticChecked)(ThreadContext* ctx, ObjectRef method);
+};
+extern KelvraThreadJavaCalls kelvraThreads_javaCalls;
+// The same for a method of the class found by name and descriptor: 0, 17 or the lookup's error.
+VmErrorCode kelvraThreads_callStaticByName(ThreadContext* ctx, ObjectRef cls, const char* name,
+                                           const char* descriptor);
+// 17 (recorded as the thread's error) when an exception is pending, else 0.
+VmErrorCode kelvraThreads_checkException(ThreadContext* ctx);
+// A new java/lang/Thread for t, bound to it and constructed with <init>(Z)V. -> 0 or a VM error.
+VmErrorCode kelvraThreads_createThreadObject(ThreadContext* c, ThreadContext* t, int32_t daemon);
+// Hands a pending exception of t's Java thread to Thread.dispatchUncaughtException.
+void kelvraThreads_dispatchUncaughtException(ThreadContext* t, int32_t isFirstThread);
+// The end of a Java thread for the non-daemon count; the last non-daemon thread ends the VM.
+void kelvraThreads_threadEnded(ThreadContext* t);
+
+// ---------------------------------------------------------------------------------------------
+// Contexts and their java/lang/Thread objects
+// ---------------------------------------------------------------------------------------------
+
+// Binds a Thread object to a context (none: unbinds it). -> 1, or 0 when it could not be made a root.
+int32_t kelvraThreads_bindThreadObject(ThreadContext* c, ObjectRef threadObject, ThreadContext* t);
+// The VmRecord's initJavaThread: collector state and, for daemon 0 or 1, a Thread object.
+int32_t kelvraThreads_initJavaThread(ThreadContext* c, ThreadContext* t, int32_t daemon);
+
 
 // ---------------------------------------------------------------------------------------------
 // The Java side: java/lang/Thread objects (kelvra_threads_java.cpp)
