@@ -1,6 +1,7 @@
 // The Java side of the thread module: what the runtime reads from a context's java/lang/Thread
 // object (its name, its daemon flag) and the lock that keeps another thread's context alive while a
-// native works on it.
+// native works on it. (The interruption error of a blocking section is raised by the class-library
+// bridge, kelvra_compat.cpp.)
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
