@@ -323,13 +323,13 @@ TEST_F(BlockingNatives, ReadOnASilentPipeIsWokenAndLaterReadsAreRefusedWithoutAC
 TEST_F(BlockingNatives, InterruptibleReadEndsWithTheInterruptionAndMakesNoFurtherCalls) {
   Pipe p;
   std::atomic<jint> first{0}, second{0};
-  std::atomic<int32_t> error{0};
+  std::atomic<const char*> error{nullptr};
   f.startFromOutside(1, 5, [&](ThreadContext* t) {
     f.outsideVm(t, [&] {
       JNIEnv* env = reinterpret_cast<JNIEnv*>(t);
       char buffer[4];
       first = kelvraCompat_interruptibleReadWrite(env, 1, p.reader(), buffer, sizeof buffer);
-      error = t->errorCode;
+      error = t->errorCMessage;
       eventually([&] { return write(p.writer(), "q", 1) == 1; });
       second = kelvraCompat_interruptibleReadWrite(env, 1, p.reader(), buffer, sizeof buffer);
     });
@@ -337,8 +337,9 @@ TEST_F(BlockingNatives, InterruptibleReadEndsWithTheInterruptionAndMakesNoFurthe
   wakeThread1();
   ASSERT_TRUE(f.waitFinished(1));
   EXPECT_EQ(first.load(), JVM_IO_INTR);
-  // This VM has no class library: the interruption is recorded as the thread's pending error.
-  EXPECT_EQ(error.load(), VM_ERR_EXCEPTION_PENDING);
+  // This VM has no class library: the interruption is recorded in the thread's error.
+  ASSERT_NE(error.load(), nullptr);
+  EXPECT_STREQ(error.load(), "blocking I/O not allowed or woken up");
   EXPECT_EQ(second.load(), JVM_IO_INTR);
   char byte = 0;
   EXPECT_EQ(read(p.reader(), &byte, 1), 1);

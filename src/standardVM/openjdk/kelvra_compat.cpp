@@ -18,9 +18,6 @@
 #include "kelvra_resources.h"
 #include "kelvra_vm.h"
 
-// The thread module's hook that raises the interruption error at the end of a section (weak there).
-void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message);
-
 namespace {
 
 inline bool woken(const ThreadContext* t) { return __atomic_load_n(&t->wakeupRequested, __ATOMIC_ACQUIRE) != 0; }
@@ -87,22 +84,6 @@ int64_t kelvraCompat_blockingCall(int64_t (*call)(void* argument), void* argumen
   if (kelvraThreads_clearWakeup(t) == 0) result = JVM_IO_INTR;
   errno = saved;
   return result;
-}
-
-// The end of a section of a woken thread: BlockingIoInterruptedError pending. Without the class
-// (a VM whose library lacks it) the thread's error code says that an exception is due.
-void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  const ObjectRef cls = t->vm != nullptr ? t->vm->wkClass_com_vantri_kelvra_lang_BlockingIoInterruptedError : 0;
-  if (cls == 0) {
-    t->errorCode = VM_ERR_EXCEPTION_PENDING;
-    t->errorCMessage = message;
-    return;
-  }
-  const int saved = errno;
-  kelvraJNI_enterVM(t);
-  throwInVm(t, cls, message);
-  kelvraJNI_leaveVM(t);
-  errno = saved;
 }
 
 int32_t kelvraCompat_throwIfNotImplemented(JNIEnv* env) {
