@@ -1,8 +1,7 @@
 // The Java side of the thread module: what the runtime reads from a context's java/lang/Thread
-// object (its name, its daemon flag), the lock that keeps another thread's context alive while a
-// native works on it, and the interruption error of a blocking section raised through JNI.
-#include <jni.h>
-
+// object (its name, its daemon flag) and the lock that keeps another thread's context alive while a
+// native works on it. (The interruption error of a blocking section is raised by the class-library
+// bridge, kelvra_compat.cpp.)
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
@@ -70,17 +69,4 @@ ThreadContext* kelvraThreads_lockThreadContext(ThreadContext* c, ObjectRef threa
 
 void kelvraThreads_unlockThreadContext(ThreadContext* c, ObjectRef thread) {
   kelvraInterpreter_exitMonitor(c, livenessLock(c, thread));
-}
-
-void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  const ObjectRef cls = t->vm->wkClass_com_vantri_kelvra_lang_BlockingIoInterruptedError;
-  const JNINativeInterface_* functions = static_cast<const JNINativeInterface_*>(t->jniFunctions);
-  if (cls != 0 && functions != nullptr && functions->ThrowNew != nullptr) {
-    functions->ThrowNew(reinterpret_cast<JNIEnv*>(t), static_cast<jclass>(static_cast<void*>(kelvraGC_block(cls))),
-                        message);
-    return;
-  }
-  // Before the class library is up no Java code can see the error: it stays recorded in the thread.
-  t->errorCode = VM_ERR_UNKNOWN;
-  t->errorCMessage = message;
 }
