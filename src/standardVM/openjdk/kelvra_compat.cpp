@@ -86,6 +86,23 @@ int64_t kelvraCompat_blockingCall(int64_t (*call)(void* argument), void* argumen
   return result;
 }
 
+// The end of a section of a woken thread (called outside the VM): BlockingIoInterruptedError
+// pending. Without the class (a VM whose library lacks it) the thread's error says that an
+// exception is due.
+void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
+  const ObjectRef cls = t->vm != nullptr ? t->vm->wkClass_com_vantri_kelvra_lang_BlockingIoInterruptedError : 0;
+  if (cls == 0) {
+    t->errorCode = VM_ERR_EXCEPTION_PENDING;
+    t->errorCMessage = message;
+    return;
+  }
+  const int saved = errno;
+  kelvraJNI_enterVM(t);
+  throwInVm(t, cls, message);
+  kelvraJNI_leaveVM(t);
+  errno = saved;
+}
+
 int32_t kelvraCompat_throwIfNotImplemented(JNIEnv* env) {
   if (uint32_t(kelvraCompat_lastErrorCode()) != KELVRA_NOT_IMPLEMENTED_CODE) return 0;
   char text[256];
