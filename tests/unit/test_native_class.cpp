@@ -17,6 +17,11 @@ TEST_F(ClassNatives, NamesAreDottedForClassesArraysAndPrimitives) {
   EXPECT_EQ(nameOf(vm->wkClass_array_java_lang_String), "[Ljava.lang.String;");
   EXPECT_EQ(nameOf(vm->primitiveClasses[TYPE_ID_INT]), "int");
   EXPECT_EQ(nameOf(boot("nclass/Outer$Hidden")), "nclass.Outer$Hidden");
+  // Every class record is an instance of java/lang/Class, java/lang/Object's (read first) included.
+  for (ObjectRef cls : {vm->wkClass_java_lang_Object, vm->wkClass_java_lang_Class, vm->wkClass_java_lang_String,
+                        vm->primitiveClasses[TYPE_ID_INT], vm->wkClass_array_java_lang_String}) {
+    EXPECT_EQ(classOf(cls), vm->wkClass_java_lang_Class) << nameOf(cls);
+  }
   // The name is a String of the heap even while the thread allocates elsewhere.
   const ObjectRef name = Kvl_java_lang_Class_getName0(ctx, vm->wkClass_java_lang_Object);
   EXPECT_EQ(classOf(name), vm->wkClass_java_lang_String);
