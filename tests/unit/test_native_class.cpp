@@ -92,6 +92,7 @@ TEST_F(ClassNatives, SuperclassesAndSubtypes) {
   const ObjectRef arrayList = boot("java/util/ArrayList");
   const ObjectRef list = boot("java/util/List");
   EXPECT_EQ(nameOf(Kvl_java_lang_Class_getSuperclass(ctx, boot("nclass/Failure"))), "java.lang.Exception");
+  EXPECT_EQ(nameOf(Kvl_java_lang_Class_getSuperclass(ctx, arrayList)), "java.util.AbstractList");
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, object), 0u);
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, list), 0u) << "an interface has no superclass";
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, vm->wkClass_array_java_lang_String), object);
@@ -229,6 +230,32 @@ TEST_F(ClassNatives, GenericSignaturesOfClassesAndMembers) {
   EXPECT_EQ(text(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, names, 0)), "Ljava/util/List<Ljava/lang/String;>;");
   EXPECT_EQ(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, first, 0), 0u);
   EXPECT_EQ(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, Kvl_java_lang_Class_getNextRoutine(ctx, outer, 0), 1), 0u);
+}
+
+// The same data of classes read from the class image rather than from class files.
+TEST_F(ClassNatives, ImageClassesReportNestingAndSignatures) {
+  const ObjectRef library = boot("java/lang/LoadLibrary$NativeLibrary");
+  EXPECT_EQ(Kvl_java_lang_Class_getModifiers0(ctx, library), 0x0008 | 0x0010) << "package-private static final";
+  EXPECT_EQ(nameOf(Kvl_java_lang_Class_getDeclaringClass0(ctx, library)), "java.lang.LoadLibrary");
+  EXPECT_EQ(Kvl_java_lang_Class_getEnclosingMethod0(ctx, library), 0u);
+  const std::string signature = text(Kvl_java_lang_Class_getGenericSignature0(ctx, boot("java/util/ArrayList")));
+  EXPECT_EQ(signature.substr(0, 45), "<E:Ljava/lang/Object;>Ljava/util/AbstractList") << signature;
+  // Object.wait(J) declares InterruptedException; Object.<init> declares nothing.
+  const ObjectRef object = vm->wkClass_java_lang_Object;
+  std::string declared;
+  for (ObjectRef m = Kvl_java_lang_Class_getNextRoutine(ctx, object, 0); m != 0; m = Kvl_java_lang_Class_getNextRoutine(ctx, object, m)) {
+    const std::string name = text(Kvl_java_lang_Class_getFeatureName(ctx, m)) + text(Kvl_java_lang_Class_getFeatureDescriptor(ctx, m));
+    const ObjectRef exceptions = Kvl_java_lang_Class_getFeatureExceptionTypes(ctx, m);
+    if (name == "<init>()V") {
+      EXPECT_EQ(exceptions, 0u);
+    }
+    if (name == "wait(J)V") {
+      ASSERT_NE(exceptions, 0u);
+      ASSERT_EQ(kelvraGC_arrayLength(exceptions), 1);
+      declared = nameOf(kelvraGC_GetRefArray(exceptions, 0));
+    }
+  }
+  EXPECT_EQ(declared, "java.lang.InterruptedException");
 }
 
 TEST_F(ClassNatives, RawAnnotationsAreByteArraysOrNull) {
