@@ -319,7 +319,8 @@ public final class Class<T> implements java.io.Serializable, Type {
     }
 
     public boolean desiredAssertionStatus() {
-        return desiredAssertionStatus0(this);
+        boolean vmStatus = desiredAssertionStatus0(this);
+        return loader == null ? vmStatus : loader.desiredAssertionStatus(vmStatus);
     }
 
     public ProtectionDomain getProtectionDomain() {
