@@ -75,6 +75,25 @@ public class Main {
         System.out.println(true);
         System.out.println((Object) null);
         System.err.println("to standard error");
+
+        final StringBuilder captured = new StringBuilder();
+        java.io.OutputStream sink = new java.io.OutputStream() {
+            public void write(int b) { captured.append((char) b); }
+        };
+        java.io.PrintStream savedOut = System.out;
+        java.io.PrintStream savedErr = System.err;
+        System.setOut(new java.io.PrintStream(sink, true));
+        System.out.println("captured out");
+        System.setErr(System.out);
+        System.err.print("captured err");
+        System.setOut(savedOut);
+        System.setErr(savedErr);
+        System.out.println("setOut/setErr [" + escape(captured.toString()) + "] restored " + (System.out == savedOut));
+        java.io.InputStream savedIn = System.in;
+        System.setIn(null);
+        System.out.println("setIn null " + System.in);
+        System.setIn(savedIn);
+        System.out.println("setIn restored " + (System.in == savedIn));
         System.out.println("in is set " + (System.in != null));
         System.out.flush();
     }
