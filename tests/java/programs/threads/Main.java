@@ -356,7 +356,49 @@ public class Main {
         System.out.println("main goes on after the threads failed");
     }
 
+    static void groups() throws Exception {
+        ThreadGroup main = Thread.currentThread().getThreadGroup();
+        System.out.println("group: " + main.getName() + ", parent: " + main.getParent().getName());
+        System.out.println("active threads of the program: " + Thread.activeCount());
+        final Object lock = new Object();
+        final int[] interrupted = new int[1];
+        ThreadGroup workers = new ThreadGroup("workers");
+        Thread[] ts = new Thread[3];
+        for (int i = 0; i < ts.length; i++) {
+            ts[i] = new Thread(workers, new Runnable() {
+                public void run() {
+                    synchronized (lock) {
+                        try {
+                            lock.wait();
+                        } catch (InterruptedException e) {
+                            interrupted[0]++;
+                        }
+                    }
+                }
+            }, "w" + i);
+            ts[i].start();
+        }
+        for (int i = 0; i < ts.length; i++) {
+            while (ts[i].getState() != Thread.State.WAITING) {
+                Thread.yield();
+            }
+        }
+        System.out.println("active: " + Thread.activeCount() + ", in workers: " + workers.activeCount()
+                + ", group of a worker: " + ts[0].getThreadGroup().getName());
+        Thread[] list = new Thread[8];
+        System.out.println("enumerated workers: " + workers.enumerate(list));
+        workers.interrupt();
+        for (int i = 0; i < ts.length; i++) {
+            ts[i].join();
+        }
+        System.out.println("interrupted workers: " + interrupted[0] + ", active after: " + workers.activeCount());
+        System.out.println("current: " + Thread.currentThread());
+        System.out.println("all stack traces include main: "
+                + Thread.getAllStackTraces().containsKey(Thread.currentThread()));
+    }
+
     public static void main(String[] args) throws Exception {
+        groups();
         startAndJoin();
         properties();
         producerConsumer();
