@@ -33,6 +33,10 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         this(new FileOutputStream(fileName), false, csn);
     }
 
+    public PrintStream(File file) throws FileNotFoundException {
+        this(new FileOutputStream(file), false);
+    }
+
     private byte[] bytesOf(String s) {
         if (encoding == null) {
             return s.getBytes();

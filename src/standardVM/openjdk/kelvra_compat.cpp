@@ -18,9 +18,6 @@
 #include "kelvra_resources.h"
 #include "kelvra_vm.h"
 
-// The thread module's hook that raises the interruption error at the end of a section (weak there).
-void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message);
-
 namespace {
 
 inline bool woken(const ThreadContext* t) { return __atomic_load_n(&t->wakeupRequested, __ATOMIC_ACQUIRE) != 0; }
@@ -89,8 +86,9 @@ int64_t kelvraCompat_blockingCall(int64_t (*call)(void* argument), void* argumen
   return result;
 }
 
-// The end of a section of a woken thread: BlockingIoInterruptedError pending. Without the class
-// (a VM whose library lacks it) the thread's error code says that an exception is due.
+// The end of a section of a woken thread (called outside the VM): BlockingIoInterruptedError
+// pending. Without the class (a VM whose library lacks it) the thread's error says that an
+// exception is due.
 void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
   const ObjectRef cls = t->vm != nullptr ? t->vm->wkClass_com_vantri_kelvra_lang_BlockingIoInterruptedError : 0;
   if (cls == 0) {
@@ -134,6 +132,7 @@ void kelvraCompat_throwByName(JNIEnv* env, const char* className, const char* me
 }
 
 void kelvraCompat_throwWithLastError(JNIEnv* env, const char* className, const char* defaultText) {
+  if (kelvraCompat_throwIfNotImplemented(env)) return;
   char text[256];
   const jint n = JVM_GetLastErrorString(text, sizeof text);
   kelvraCompat_throwByName(env, className, n > 0 ? text : defaultText);
@@ -281,4 +280,50 @@ char* kelvraCompat_getPlatformString(JNIEnv* env, jstring string) {
 
 void kelvraCompat_releasePlatformString(JNIEnv* env, char* text) {
   if (text != nullptr) kelvraResources_free(contextOf(env), text);
+}
+
+jstring kelvraCompat_newPlatformString(JNIEnv* env, const char* text) {
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  ObjectRef s = kelvraMisc_CStringToJavaString(ctx, text);
+  if (s == 0) throwInVm(ctx, ctx->vm->wkClass_java_lang_OutOfMemoryError, nullptr);
+  else s = kelvraJNIutil_CreateLocalRef(ctx, s);
+  kelvraJNI_leaveVM(ctx);
+  return static_cast<jstring>(kelvraJNIutil_IndexToHandle(s));
+}
+
+jobjectArray kelvraCompat_newStringArray(JNIEnv* env, const char* texts, int32_t count) {
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  ObjectRef array = 0;
+  const ObjectRef cls = kelvraClasses_getArrayOf(ctx, ctx->vm->wkClass_java_lang_String);
+  if (cls != 0) {
+    kelvraGC_saveLocal(ctx, cls);
+    array = kelvraInterpreter_allocSimpleArrayNoThrow(ctx, count, cls);
+    kelvraGC_releaseLocal(ctx);
+  }
+  if (array != 0) {
+    kelvraGC_saveLocal(ctx, array);
+    const char* at = texts;
+    for (int32_t i = 0; i < count && array != 0; i++) {
+      const ObjectRef s = kelvraMisc_CStringToJavaString(ctx, at);
+      if (s == 0) array = 0;
+      else kelvraGC_SetRefArray(ctx, array, i, s);
+      at += std::strlen(at) + 1;
+    }
+    kelvraGC_releaseLocal(ctx);
+  }
+  if (array == 0) throwInVm(ctx, ctx->vm->wkClass_java_lang_OutOfMemoryError, nullptr);
+  else array = kelvraJNIutil_CreateLocalRef(ctx, array);
+  kelvraJNI_leaveVM(ctx);
+  return static_cast<jobjectArray>(kelvraJNIutil_IndexToHandle(array));
+}
+
+jclass kelvraCompat_findClass(JNIEnv* env, const char* name) {
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  ObjectRef cls = bootClass(ctx, name);
+  if (cls != 0) cls = kelvraJNIutil_CreateLocalRef(ctx, cls);
+  kelvraJNI_leaveVM(ctx);
+  return static_cast<jclass>(kelvraJNIutil_IndexToHandle(cls));
 }

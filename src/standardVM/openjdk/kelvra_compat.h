@@ -24,10 +24,17 @@ void kelvraCompat_setByteArrayRegion(JNIEnv* env, jbyteArray array, jsize start,
 // NULL with an exception pending when the string is null (NullPointerException) or memory is short.
 char* kelvraCompat_getPlatformString(JNIEnv* env, jstring string);
 void kelvraCompat_releasePlatformString(JNIEnv* env, char* text);
+// The boot class of the name (a/b/C), loaded and linked; NULL with the failure pending.
+jclass kelvraCompat_findClass(JNIEnv* env, const char* name);
+// A new String of the UTF-8 text; NULL with OutOfMemoryError pending.
+jstring kelvraCompat_newPlatformString(JNIEnv* env, const char* text);
+// A new String[] of the count texts that lie one after the other, each ended by a zero; NULL with
+// OutOfMemoryError pending.
+jobjectArray kelvraCompat_newStringArray(JNIEnv* env, const char* texts, int32_t count);
 // Makes a new exception of the boot class (a/b/C) with the message (NULL: none) pending, unless
 // one is pending already.
 void kelvraCompat_throwByName(JNIEnv* env, const char* className, const char* message);
 // An IOException (or the named class) whose message is the last error's text, or defaultText when
-// that text is empty.
+// that text is empty; NYIException with that text when the last error is the not-implemented code.
 void kelvraCompat_throwWithLastError(JNIEnv* env, const char* className, const char* defaultText);
 bool kelvraCompat_exceptionPending(JNIEnv* env);
