@@ -1,6 +1,6 @@
-// Threads: start, run and join; names, daemon flags, priorities and states; producer and consumer
-// over wait/notify; interrupts of sleeping, waiting and running threads; holdsLock; the frames of
-// another thread; an uncaught exception in a thread that is not the main thread.
+// Thread natives: start, run and join; names, daemon flags, priorities and states; thread groups;
+// producer and consumer over wait/notify; interrupts of sleeping, waiting and running threads;
+// holdsLock; the frames of another thread; uncaught exceptions of threads given to handlers.
 public class Main {
     static void check(String what, boolean ok) {
         System.out.println(what + ": " + (ok ? "ok" : "FAILED"));
