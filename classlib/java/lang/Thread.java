@@ -416,14 +416,8 @@ public class Thread implements Runnable {
 
     public StackTraceElement[] getStackTrace() {
         if (this == currentThread()) {
-            StackTraceElement[] all = new Exception().getStackTrace();
-            // Leave out this method's own frame.
-            if (all.length == 0) {
-                return all;
-            }
-            StackTraceElement[] rest = new StackTraceElement[all.length - 1];
-            System.arraycopy(all, 1, rest, 0, rest.length);
-            return rest;
+            // The trace starts with this method's own frame, as callers that index it expect.
+            return new Exception().getStackTrace();
         }
         Throwable t = nativeFillInStackTraceFor(this, new Exception());
         return t == null ? new StackTraceElement[0] : t.getStackTrace();

@@ -31,7 +31,15 @@ public class Main {
         }
     }
 
+    static String currentMethod() {
+        return Thread.currentThread().getStackTrace()[1].getMethodName();
+    }
+
     static void frames() {
+        StackTraceElement[] own = Thread.currentThread().getStackTrace();
+        System.out.println("thread trace starts with " + own[0].getClassName() + "." + own[0].getMethodName()
+                + ", then " + own[1]);
+        System.out.println("current method: " + currentMethod());
         Throwable t = new Throwable("here");
         StackTraceElement[] trace = t.getStackTrace();
         System.out.println("innermost: " + trace[0]);
