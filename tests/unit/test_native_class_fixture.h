@@ -58,9 +58,11 @@ class NativeClassTest : public ::testing::Test {
     for (int32_t i = 0; chars != 0 && i < kelvraGC_arrayLength(chars); i++) s.push_back(char(kelvraGC_GetArray16(chars, i)));
     return chars == 0 ? "<null>" : s;
   }
-  ObjectRef string(const std::string& s) {
-    ObjectRef r = kelvraMisc_CStringToJavaString(ctx, s.c_str());
-    kelvraGC_saveLocal(ctx, r);   // held for the rest of the test
+  // A new String, held for the rest of the test. (Takes a C string: a std::string made inside a
+  // lambda given to thrown() would not be destroyed when the native throws.)
+  ObjectRef string(const char* s) {
+    ObjectRef r = kelvraMisc_CStringToJavaString(ctx, s);
+    kelvraGC_saveLocal(ctx, r);
     return r;
   }
   ObjectRef boot(const std::string& internalName) {

@@ -66,6 +66,14 @@ TEST_F(LoaderNatives, OnlyTheBootLoaderDefinesClassesOfPackageJava) {
                                                      int32_t(bytes.size()), 0);
             })),
             "java.lang.NoClassDefFoundError: only the boot loader may load classes in package java. ('java.lang.Fake')");
+  // The refused class stays in the loader's set, in the error state: of no use afterwards.
+  const ObjectRef refused = Kvl_java_lang_ClassLoader_findLoadedClass0(ctx, loader, string("java.lang.Fake"));
+  ASSERT_NE(refused, 0u);
+  EXPECT_EQ(Kvl_java_lang_Class_inError(ctx, refused), 1);
+  EXPECT_EQ(describe(thrown([&] { Kvl_java_lang_Class_verify(ctx, refused); })),
+            "java.lang.NoClassDefFoundError: java.lang.Fake");
+  EXPECT_EQ(describe(thrown([&] { Kvl_java_lang_ClassLoader_resolveClass0(ctx, refused); })).substr(0, 30),
+            "java.lang.NoClassDefFoundError");
   const ObjectRef cls =
       Kvl_java_lang_ClassLoader_defineClass0(ctx, 0, string("java.lang.Fake"), byteArray(bytes), 0, int32_t(bytes.size()), 0);
   ASSERT_NE(cls, 0u);
@@ -152,8 +160,8 @@ TEST_F(LoaderNatives, LibrarySymbolsAreLookedUpInTheGivenLibrary) {
             })),
             "java.lang.UnsatisfiedLinkError: Could not find symbol no_such_symbol_here in library.");
   // A name longer than the buffer is cut, so it names no symbol.
-  EXPECT_NE(thrown([&] { Kvl_java_lang_ClassLoader_getLibrarySymbolAddress0(ctx, handle, string(std::string(300, 'c'))); }),
-            0u);
+  const ObjectRef longName = string(std::string(300, 'c').c_str());
+  EXPECT_NE(thrown([&] { Kvl_java_lang_ClassLoader_getLibrarySymbolAddress0(ctx, handle, longName); }), 0u);
   dlclose(libm);
 }
 

@@ -1,8 +1,9 @@
 package java.lang;
 
 /**
- * Elementary arithmetic. The transcendental functions (sin, log, pow, ...) are not part of the
- * library yet and throw UnsupportedOperationException.
+ * Elementary arithmetic in Java: exact operations, rounding, the correctly rounded square root, and
+ * the transcendental functions by argument reduction and series (within a few units in the last
+ * place; sin and cos refuse arguments beyond 1.6e9, whose reduction needs more digits of pi).
  */
 public final class Math {
     public static final double E = 2.7182818284590452354;
@@ -268,11 +269,464 @@ public final class Math {
         return Double.longBitsToDouble(((long) (exp + 52 + 1023) << 52) | (mant & 0xFFFFFFFFFFFFFL));
     }
 
-    public static double pow(double a, double b) {
-        throw new UnsupportedOperationException("Math.pow");
+    /** The integer value closest to a, ties to the even one; -0.0, infinities and NaN unchanged. */
+    public static double rint(double a) {
+        if (a != a || abs(a) >= 4503599627370496.0 || a == 0.0) {
+            return a;
+        }
+        double twoTo52 = 4503599627370496.0;
+        double r = a > 0 ? (a + twoTo52) - twoTo52 : (a - twoTo52) + twoTo52;   // rounds to even
+        return r == 0.0 ? copySign(0.0, a) : r;
     }
 
+    public static double copySign(double magnitude, double sign) {
+        return Double.longBitsToDouble((Double.doubleToRawLongBits(sign) & 0x8000000000000000L)
+                | (Double.doubleToRawLongBits(magnitude) & 0x7fffffffffffffffL));
+    }
+
+    public static float copySign(float magnitude, float sign) {
+        return Float.intBitsToFloat((Float.floatToRawIntBits(sign) & 0x80000000)
+                | (Float.floatToRawIntBits(magnitude) & 0x7fffffff));
+    }
+
+    public static float signum(float f) {
+        return (f == 0.0f || f != f) ? f : (f > 0 ? 1.0f : -1.0f);
+    }
+
+    public static double toRadians(double angdeg) {
+        return angdeg / 180.0 * PI;
+    }
+
+    public static double toDegrees(double angrad) {
+        return angrad * 180.0 / PI;
+    }
+
+    /** The distance from d to the next double of larger magnitude. */
+    public static double ulp(double d) {
+        if (d != d) {
+            return d;
+        }
+        d = abs(d);
+        if (d == Double.POSITIVE_INFINITY) {
+            return d;
+        }
+        if (d == Double.MAX_VALUE) {
+            return 0x1.0p971;
+        }
+        return Double.longBitsToDouble(Double.doubleToRawLongBits(d) + 1) - d;
+    }
+
+    public static double nextUp(double d) {
+        if (d != d || d == Double.POSITIVE_INFINITY) {
+            return d;
+        }
+        d += 0.0;                                   // -0.0 becomes +0.0
+        return Double.longBitsToDouble(Double.doubleToRawLongBits(d) + (d >= 0.0 ? 1 : -1));
+    }
+
+    public static int getExponent(double d) {
+        return (int) ((Double.doubleToRawLongBits(d) >>> 52) & 0x7ff) - 1023;
+    }
+
+    private static double twoTo(int n) {                 // 2^n for n in [-1022, 1023]
+        return Double.longBitsToDouble((long) (n + 1023) << 52);
+    }
+
+    /** d * 2^n, rounded once. */
+    public static double scalb(double d, int n) {
+        if (d != d || d == 0 || abs(d) == Double.POSITIVE_INFINITY) {
+            return d;
+        }
+        if (n > 2100) {
+            n = 2100;
+        } else if (n < -2100) {
+            n = -2100;
+        }
+        while (n > 1023) {
+            d *= twoTo(1023);                             // exact until it overflows
+            n -= 1023;
+        }
+        if (n >= -1022) {
+            return d * twoTo(n);
+        }
+        if (abs(d) < Double.MIN_NORMAL) {
+            d *= twoTo(54);
+            n -= 54;
+        }
+        int e = getExponent(d);
+        double m = d * (e >= -1022 ? twoTo(-e) : 0x1.0p-1023);   // m in [1, 2), exact
+        n += e;
+        if (n >= -1022) {
+            return m * twoTo(n);
+        }
+        if (n <= -1076) {
+            return copySign(0.0, d);
+        }
+        return (m * twoTo(n + 1074)) * Double.MIN_VALUE;        // one rounding into the subnormals
+    }
+
+    private static final double LN2_HI = 0.6931471803691238;           // ln 2 in 32 bits
+    private static final double LN2_LO = 1.9082149292705877e-10;       // ln 2 - LN2_HI
+
+    /** e^x: x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series, then scaled by 2^k. */
+    public static double exp(double x) {
+        if (x != x || x == Double.POSITIVE_INFINITY) {
+            return x;
+        }
+        if (x == Double.NEGATIVE_INFINITY) {
+            return 0.0;
+        }
+        if (x > 709.782712893384) {
+            return Double.POSITIVE_INFINITY;
+        }
+        if (x < -745.1332191019412) {
+            return 0.0;
+        }
+        double k = rint(x / (LN2_HI + LN2_LO));
+        double r = (x - k * LN2_HI) - k * LN2_LO;
+        double term = 1.0;
+        double sum = 1.0;
+        for (int i = 1; i <= 18; i++) {
+            term *= r / i;
+            sum += term;
+        }
+        return scalb(sum, (int) k);
+    }
+
+    /** The natural logarithm: x = m 2^e with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh((m-1)/(m+1)). */
+    public static double log(double x) {
+        if (x != x || x < 0) {
+            return Double.NaN;
+        }
+        if (x == 0) {
+            return Double.NEGATIVE_INFINITY;
+        }
+        if (x == Double.POSITIVE_INFINITY) {
+            return x;
+        }
+        int e = 0;
+        if (x < Double.MIN_NORMAL) {
+            x *= 0x1.0p54;
+            e = -54;
+        }
+        long bits = Double.doubleToRawLongBits(x);
+        e += (int) (bits >>> 52) - 1023;
+        double m = Double.longBitsToDouble((bits & 0xFFFFFFFFFFFFFL) | 0x3FF0000000000000L);
+        if (m > 1.4142135623730951) {
+            m *= 0.5;
+            e++;
+        }
+        double f = (m - 1) / (m + 1);
+        double f2 = f * f;
+        double sum = 0;
+        for (int k = 41; k >= 3; k -= 2) {
+            sum = (sum + 1.0 / k) * f2;
+        }
+        double lnm = 2 * f + 2 * f * sum;
+        return (e * LN2_HI + lnm) + e * LN2_LO;
+    }
+
+    public static double log10(double x) {
+        return log(x) / 2.302585092994046;
+    }
+
+    public static double log1p(double x) {
+        if (abs(x) < 1e-4) {
+            return x - x * x / 2 + x * x * x / 3;
+        }
+        return log(1 + x);
+    }
+
+    public static double expm1(double x) {
+        if (abs(x) < 1e-5) {
+            return x + x * x / 2 + x * x * x / 6;
+        }
+        return exp(x) - 1;
+    }
+
+    private static boolean isOddInteger(double y) {
+        return abs(y) < 9007199254740992.0 && y == floor(y) && ((long) y & 1) != 0;
+    }
+
+    /** a^b with the special cases of the Java API; integral b by repeated squaring. */
+    public static double pow(double a, double b) {
+        if (b == 0) {
+            return 1.0;
+        }
+        if (b == 1) {
+            return a;
+        }
+        if (b != b || a != a) {
+            return Double.NaN;
+        }
+        double absA = abs(a);
+        if (b == Double.POSITIVE_INFINITY || b == Double.NEGATIVE_INFINITY) {
+            if (absA == 1) {
+                return Double.NaN;
+            }
+            return (absA > 1) == (b > 0) ? Double.POSITIVE_INFINITY : 0.0;
+        }
+        boolean integral = b == floor(b);
+        if (a == 0 || absA == Double.POSITIVE_INFINITY) {
+            boolean big = (a == 0) == (b < 0);          // the result is infinite rather than zero
+            double r = big ? Double.POSITIVE_INFINITY : 0.0;
+            boolean negative = Double.doubleToRawLongBits(a) < 0 && isOddInteger(b);
+            return negative ? -r : r;
+        }
+        if (a < 0 && !integral) {
+            return Double.NaN;
+        }
+        double sign = a < 0 && isOddInteger(b) ? -1.0 : 1.0;
+        if (integral && abs(b) <= 1 << 20) {
+            long n = (long) abs(b);
+            double base = absA;
+            double r = 1.0;
+            while (n != 0) {
+                if ((n & 1) != 0) {
+                    r *= base;
+                }
+                n >>= 1;
+                if (n != 0) {
+                    base *= base;
+                }
+            }
+            if (b < 0) {
+                // For results that underflow in 1/r but not as a^b, divide step by step instead.
+                r = r == Double.POSITIVE_INFINITY ? exp(b * log(absA)) : 1.0 / r;
+            }
+            return sign * r;
+        }
+        if (b == 0.5) {
+            return sqrt(absA);
+        }
+        return sign * exp(b * log(absA));
+    }
+
+    public static double cbrt(double a) {
+        if (a != a || a == 0 || abs(a) == Double.POSITIVE_INFINITY) {
+            return a;
+        }
+        double r = copySign(exp(log(abs(a)) / 3), a);
+        r = r - (r * r * r - a) / (3 * r * r);         // one Newton step
+        return r;
+    }
+
+    public static double hypot(double x, double y) {
+        x = abs(x);
+        y = abs(y);
+        if (x == Double.POSITIVE_INFINITY || y == Double.POSITIVE_INFINITY) {
+            return Double.POSITIVE_INFINITY;
+        }
+        if (x != x || y != y) {
+            return Double.NaN;
+        }
+        double big = max(x, y);
+        double small = min(x, y);
+        if (big == 0) {
+            return 0.0;
+        }
+        double q = small / big;
+        return big * sqrt(1 + q * q);
+    }
+
+    // ---- trigonometry: reduction by multiples of pi/2 (pi/2 in three parts), then series
+
+    private static final double PIO2_1 = 1.5707963267341256;            // first 33 bits of pi/2
+    private static final double PIO2_2 = 6.077100506303966e-11;         // next 33 bits
+    private static final double PIO2_3 = 2.0222662487959506e-21;        // the rest
+
+    private static double sinSeries(double r) {
+        double r2 = r * r;
+        double term = r;
+        double sum = r;
+        for (int i = 2; i <= 26; i += 2) {
+            term *= -r2 / (i * (i + 1));
+            sum += term;
+        }
+        return sum;
+    }
+
+    private static double cosSeries(double r) {
+        double r2 = r * r;
+        double term = 1.0;
+        double sum = 1.0;
+        for (int i = 1; i <= 26; i += 2) {
+            term *= -r2 / (i * (i + 1));
+            sum += term;
+        }
+        return sum;
+    }
+
+    /** Quadrant q (0..3) and remainder of x - q pi/2 in [-pi/4, pi/4]; valid for |x| below 2^30 pi/2. */
+    private static double reduce(double x, int[] quadrant) {
+        double k = rint(x * 0.6366197723675814);
+        quadrant[0] = (int) ((long) k & 3);
+        return ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    }
+
+    public static double sin(double a) {
+        if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
+            return Double.NaN;
+        }
+        if (abs(a) < 0.7853981633974483) {
+            return a == 0 ? a : sinSeries(a);
+        }
+        if (abs(a) > 1.6e9) {
+            throw new UnsupportedOperationException("Math.sin of arguments beyond 1.6e9");
+        }
+        int[] q = new int[1];
+        double r = reduce(a, q);
+        switch (q[0]) {
+            case 0:
+                return sinSeries(r);
+            case 1:
+                return cosSeries(r);
+            case 2:
+                return -sinSeries(r);
+            default:
+                return -cosSeries(r);
+        }
+    }
+
+    public static double cos(double a) {
+        if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
+            return Double.NaN;
+        }
+        if (abs(a) < 0.7853981633974483) {
+            return cosSeries(a);
+        }
+        if (abs(a) > 1.6e9) {
+            throw new UnsupportedOperationException("Math.cos of arguments beyond 1.6e9");
+        }
+        int[] q = new int[1];
+        double r = reduce(a, q);
+        switch (q[0]) {
+            case 0:
+                return cosSeries(r);
+            case 1:
+                return -sinSeries(r);
+            case 2:
+                return -cosSeries(r);
+            default:
+                return sinSeries(r);
+        }
+    }
+
+    public static double tan(double a) {
+        if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
+            return Double.NaN;
+        }
+        if (a == 0) {
+            return a;
+        }
+        return sin(a) / cos(a);
+    }
+
+    /** atan by halving the argument until it is small (atan x = 2 atan(x / (1 + sqrt(1 + x^2)))). */
+    public static double atan(double a) {
+        if (a != a) {
+            return a;
+        }
+        if (a == 0) {
+            return a;
+        }
+        if (abs(a) > 1) {
+            double r = PI / 2 - atan(1 / abs(a));
+            return copySign(r, a);
+        }
+        int doublings = 0;
+        double x = a;
+        while (abs(x) > 0.125) {
+            x = x / (1 + sqrt(1 + x * x));
+            doublings++;
+        }
+        double x2 = x * x;
+        double sum = 0;
+        for (int k = 31; k >= 3; k -= 2) {
+            sum = (sum + ((k & 2) != 0 ? -1.0 : 1.0) / k) * x2;
+        }
+        double r = x + x * sum;
+        return r * (1 << doublings);
+    }
+
+    public static double atan2(double y, double x) {
+        if (x != x || y != y) {
+            return Double.NaN;
+        }
+        if (y == 0) {
+            if (x > 0 || (x == 0 && Double.doubleToRawLongBits(x) == 0)) {
+                return y;
+            }
+            return copySign(PI, y);
+        }
+        if (x == 0) {
+            return copySign(PI / 2, y);
+        }
+        if (abs(x) == Double.POSITIVE_INFINITY) {
+            if (abs(y) == Double.POSITIVE_INFINITY) {
+                return copySign(x > 0 ? PI / 4 : 3 * PI / 4, y);
+            }
+            return x > 0 ? copySign(0.0, y) : copySign(PI, y);
+        }
+        if (abs(y) == Double.POSITIVE_INFINITY) {
+            return copySign(PI / 2, y);
+        }
+        double r = atan(abs(y / x));
+        if (x < 0) {
+            r = PI - r;
+        }
+        return copySign(r, y);
+    }
+
+    public static double asin(double a) {
+        if (a != a || abs(a) > 1) {
+            return Double.NaN;
+        }
+        if (a == 0) {
+            return a;
+        }
+        return atan2(a, sqrt((1 - a) * (1 + a)));
+    }
+
+    public static double acos(double a) {
+        if (a != a || abs(a) > 1) {
+            return Double.NaN;
+        }
+        return atan2(sqrt((1 - a) * (1 + a)), a);
+    }
+
+    public static double sinh(double x) {
+        return (exp(x) - exp(-x)) / 2;
+    }
+
+    public static double cosh(double x) {
+        return (exp(x) + exp(-x)) / 2;
+    }
+
+    public static double tanh(double x) {
+        if (x > 20) {
+            return 1.0;
+        }
+        if (x < -20) {
+            return -1.0;
+        }
+        double e2 = exp(2 * x);
+        return (e2 - 1) / (e2 + 1);
+    }
+
+    private static java.util.Random randomGenerator;
+
     public static double random() {
-        throw new UnsupportedOperationException("Math.random");
+        java.util.Random r = randomGenerator;
+        if (r == null) {
+            synchronized (Math.class) {
+                r = randomGenerator;
+                if (r == null) {
+                    r = new java.util.Random();
+                    randomGenerator = r;
+                }
+            }
+        }
+        return r.nextDouble();
     }
 }

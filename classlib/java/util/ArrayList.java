@@ -1,12 +1,11 @@
 package java.util;
 
 /** A list backed by a growable array. */
-public class ArrayList<E> implements List<E>, Cloneable, java.io.Serializable {
+public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = 8683452581122892189L;
 
     private Object[] elementData;
     private int size;
-    private transient int modCount;
 
     public ArrayList(int initialCapacity) {
         if (initialCapacity < 0) {
@@ -183,43 +182,25 @@ public class ArrayList<E> implements List<E>, Cloneable, java.io.Serializable {
         return a.length != 0;
     }
 
-    public Iterator<E> iterator() {
-        return new Itr();
+    public boolean addAll(int index, Collection<? extends E> c) {
+        checkPositionIndex(index, size);
+        Object[] a = c.toArray();
+        ensureCapacity(size + a.length);
+        modCount++;
+        System.arraycopy(elementData, index, elementData, index + a.length, size - index);
+        System.arraycopy(a, 0, elementData, index, a.length);
+        size += a.length;
+        return a.length != 0;
     }
 
-    private final class Itr implements Iterator<E> {
-        private int cursor;
-        private int lastRet = -1;
-        private int expectedModCount = modCount;
-
-        public boolean hasNext() {
-            return cursor != size;
+    protected void removeRange(int fromIndex, int toIndex) {
+        modCount++;
+        System.arraycopy(elementData, toIndex, elementData, fromIndex, size - toIndex);
+        int newSize = size - (toIndex - fromIndex);
+        for (int i = newSize; i < size; i++) {
+            elementData[i] = null;
         }
-
-        @SuppressWarnings("unchecked")
-        public E next() {
-            if (modCount != expectedModCount) {
-                throw new ConcurrentModificationException();
-            }
-            if (cursor >= size) {
-                throw new NoSuchElementException();
-            }
-            lastRet = cursor++;
-            return (E) elementData[lastRet];
-        }
-
-        public void remove() {
-            if (lastRet < 0) {
-                throw new IllegalStateException();
-            }
-            if (modCount != expectedModCount) {
-                throw new ConcurrentModificationException();
-            }
-            ArrayList.this.remove(lastRet);
-            cursor = lastRet;
-            lastRet = -1;
-            expectedModCount = modCount;
-        }
+        size = newSize;
     }
 
     public boolean equals(Object o) {

@@ -7,6 +7,8 @@ public interface Collection<E> extends Iterable<E> {
 
     boolean contains(Object o);
 
+    Iterator<E> iterator();
+
     Object[] toArray();
 
     <T> T[] toArray(T[] a);
@@ -15,7 +17,17 @@ public interface Collection<E> extends Iterable<E> {
 
     boolean remove(Object o);
 
+    boolean containsAll(Collection<?> c);
+
     boolean addAll(Collection<? extends E> c);
 
+    boolean removeAll(Collection<?> c);
+
+    boolean retainAll(Collection<?> c);
+
     void clear();
+
+    boolean equals(Object o);
+
+    int hashCode();
 }

@@ -4,4 +4,28 @@ public interface Comparator<T> {
     int compare(T o1, T o2);
 
     boolean equals(Object obj);
+
+    default Comparator<T> reversed() {
+        return Collections.reverseOrder(this);
+    }
+
+    default Comparator<T> thenComparing(final Comparator<? super T> other) {
+        Objects.requireNonNull(other);
+        final Comparator<T> first = this;
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                int c = first.compare(a, b);
+                return c != 0 ? c : other.compare(a, b);
+            }
+        };
+    }
+
+    @SuppressWarnings("unchecked")
+    static <T extends Comparable<? super T>> Comparator<T> naturalOrder() {
+        return (Comparator<T>) Collections.NaturalOrder.INSTANCE;
+    }
+
+    static <T extends Comparable<? super T>> Comparator<T> reverseOrder() {
+        return Collections.reverseOrder();
+    }
 }

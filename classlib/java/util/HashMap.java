@@ -1,10 +1,21 @@
 package java.util;
 
-/** A hash table with chained buckets; null keys and values are allowed. */
-public class HashMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
+/**
+ * A hash table with chained buckets; null keys and values are allowed. The table's length is a
+ * power of two, a key's bucket is its spread hash code (h ^ h >>> 16) masked by the length, a new
+ * entry goes at the end of its bucket, and growing the table keeps the order of each bucket, so the
+ * iteration order is that of the bucket index and, within a bucket, of insertion. A bucket that
+ * grows beyond eight entries while the table is shorter than 64 grows the table.
+ */
+public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = 362498820763181265L;
 
-    static final class Node<K, V> implements Map.Entry<K, V> {
+    static final int MAXIMUM_CAPACITY = 1 << 30;
+    static final float DEFAULT_LOAD_FACTOR = 0.75f;
+    private static final int LONG_BUCKET = 8;
+    private static final int MIN_LONG_BUCKET_CAPACITY = 64;
+
+    static class Node<K, V> implements Map.Entry<K, V> {
         final int hash;
         final K key;
         V value;
@@ -17,69 +28,73 @@ public class HashMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable
             this.next = next;
         }
 
-        public K getKey() {
+        public final K getKey() {
             return key;
         }
 
-        public V getValue() {
+        public final V getValue() {
             return value;
         }
 
-        public V setValue(V newValue) {
+        public final V setValue(V newValue) {
             V old = value;
             value = newValue;
             return old;
         }
 
-        public boolean equals(Object o) {
-            if (!(o instanceof Map.Entry)) {
-                return false;
-            }
-            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-            return Objects.equals(key, e.getKey()) && Objects.equals(value, e.getValue());
+        public final boolean equals(Object o) {
+            return AbstractMap.entryEquals(this, o);
         }
 
-        public int hashCode() {
-            return Objects.hashCode(key) ^ Objects.hashCode(value);
+        public final int hashCode() {
+            return AbstractMap.entryHash(this);
         }
 
-        public String toString() {
+        public final String toString() {
             return key + "=" + value;
         }
     }
 
-    private Node<K, V>[] table;
-    private int size;
-    private int threshold;
-    private final float loadFactor;
+    transient Node<K, V>[] table;          // null until the first entry is added
+    transient int size;
+    transient int modCount;
+    int threshold;                         // the table's length while there is no table
+    final float loadFactor;
+    private transient Set<Map.Entry<K, V>> entrySet;
 
     public HashMap(int initialCapacity, float loadFactor) {
         if (initialCapacity < 0) {
             throw new IllegalArgumentException("Illegal initial capacity: " + initialCapacity);
         }
-        if (!(loadFactor > 0)) {
+        if (initialCapacity > MAXIMUM_CAPACITY) {
+            initialCapacity = MAXIMUM_CAPACITY;
+        }
+        if (!(loadFactor > 0)) {                // also refuses NaN
             throw new IllegalArgumentException("Illegal load factor: " + loadFactor);
         }
-        int capacity = 1;
-        while (capacity < initialCapacity && capacity < (1 << 30)) {
-            capacity <<= 1;
-        }
         this.loadFactor = loadFactor;
-        this.table = newTable(capacity);
-        this.threshold = (int) (capacity * loadFactor);
+        this.threshold = tableSizeFor(initialCapacity);
     }
 
     public HashMap(int initialCapacity) {
-        this(initialCapacity, 0.75f);
+        this(initialCapacity, DEFAULT_LOAD_FACTOR);
     }
 
     public HashMap() {
-        this(16, 0.75f);
+        this.loadFactor = DEFAULT_LOAD_FACTOR;
     }
 
-    @SuppressWarnings("unchecked")
-    private static <K, V> Node<K, V>[] newTable(int n) {
-        return (Node<K, V>[]) new Node<?, ?>[n];
+    public HashMap(Map<? extends K, ? extends V> m) {
+        this.loadFactor = DEFAULT_LOAD_FACTOR;
+        putMapEntries(m);
+    }
+
+    static int tableSizeFor(int cap) {
+        int n = 1;
+        while (n < cap && n < MAXIMUM_CAPACITY) {
+            n <<= 1;
+        }
+        return n;
     }
 
     static int hash(Object key) {
@@ -90,10 +105,167 @@ public class HashMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable
         return h ^ (h >>> 16);
     }
 
-    private Node<K, V> getNode(Object key) {
+    final void putMapEntries(Map<? extends K, ? extends V> m) {
+        int s = m.size();
+        if (s > 0) {
+            if (table == null) {
+                float ft = ((float) s / loadFactor) + 1.0f;
+                int t = ft < (float) MAXIMUM_CAPACITY ? (int) ft : MAXIMUM_CAPACITY;
+                if (t > threshold) {
+                    threshold = tableSizeFor(t);
+                }
+            } else if (s > threshold) {
+                resize();
+            }
+            for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
+                putVal(hash(e.getKey()), e.getKey(), e.getValue(), false);
+            }
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <K, V> Node<K, V>[] newTable(int n) {
+        return (Node<K, V>[]) new Node<?, ?>[n];
+    }
+
+    /** Makes the first table or doubles it; each bucket splits into two that keep their order. */
+    final Node<K, V>[] resize() {
+        Node<K, V>[] old = table;
+        int oldCap = old == null ? 0 : old.length;
+        int newCap;
+        int newThr;
+        if (oldCap > 0) {
+            if (oldCap >= MAXIMUM_CAPACITY) {
+                threshold = Integer.MAX_VALUE;
+                return old;
+            }
+            newCap = oldCap << 1;
+        } else if (threshold > 0) {
+            newCap = threshold;
+        } else {
+            newCap = 16;
+        }
+        float ft = (float) newCap * loadFactor;
+        newThr = newCap < MAXIMUM_CAPACITY && ft < (float) MAXIMUM_CAPACITY ? (int) ft : Integer.MAX_VALUE;
+        Node<K, V>[] bigger = newTable(newCap);
+        for (int j = 0; j < oldCap; j++) {
+            Node<K, V> e = old[j];
+            Node<K, V> loHead = null;
+            Node<K, V> loTail = null;
+            Node<K, V> hiHead = null;
+            Node<K, V> hiTail = null;
+            while (e != null) {
+                Node<K, V> next = e.next;
+                e.next = null;
+                if ((e.hash & oldCap) == 0) {
+                    if (loTail == null) {
+                        loHead = e;
+                    } else {
+                        loTail.next = e;
+                    }
+                    loTail = e;
+                } else {
+                    if (hiTail == null) {
+                        hiHead = e;
+                    } else {
+                        hiTail.next = e;
+                    }
+                    hiTail = e;
+                }
+                e = next;
+            }
+            bigger[j] = loHead;
+            bigger[j + oldCap] = hiHead;
+        }
+        table = bigger;
+        threshold = newThr;
+        return bigger;
+    }
+
+    final Node<K, V> getNode(Object key) {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
         int h = hash(key);
-        for (Node<K, V> e = table[h & (table.length - 1)]; e != null; e = e.next) {
+        for (Node<K, V> e = tab[h & (tab.length - 1)]; e != null; e = e.next) {
             if (e.hash == h && (e.key == key || (key != null && key.equals(e.key)))) {
+                return e;
+            }
+        }
+        return null;
+    }
+
+    Node<K, V> newNode(int hash, K key, V value) {
+        return new Node<K, V>(hash, key, value, null);
+    }
+
+    void afterNodeAccess(Node<K, V> e) {
+    }
+
+    void afterNodeInsertion() {
+    }
+
+    void afterNodeRemoval(Node<K, V> e) {
+    }
+
+    final V putVal(int h, K key, V value, boolean onlyIfAbsent) {
+        Node<K, V>[] tab = table;
+        if (tab == null || tab.length == 0) {
+            tab = resize();
+        }
+        int i = h & (tab.length - 1);
+        Node<K, V> p = tab[i];
+        if (p == null) {
+            tab[i] = newNode(h, key, value);
+        } else {
+            int length = 1;
+            while (true) {
+                if (p.hash == h && (p.key == key || (key != null && key.equals(p.key)))) {
+                    V old = p.value;
+                    if (!onlyIfAbsent || old == null) {
+                        p.value = value;
+                    }
+                    afterNodeAccess(p);
+                    return old;
+                }
+                if (p.next == null) {
+                    break;
+                }
+                p = p.next;
+                length++;
+            }
+            p.next = newNode(h, key, value);
+            if (length + 1 > LONG_BUCKET && tab.length < MIN_LONG_BUCKET_CAPACITY) {
+                resize();
+            }
+        }
+        modCount++;
+        if (++size > threshold) {
+            resize();
+        }
+        afterNodeInsertion();
+        return null;
+    }
+
+    final Node<K, V> removeNode(Object key) {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
+        int h = hash(key);
+        int i = h & (tab.length - 1);
+        Node<K, V> prev = null;
+        for (Node<K, V> e = tab[i]; e != null; prev = e, e = e.next) {
+            if (e.hash == h && (e.key == key || (key != null && key.equals(e.key)))) {
+                if (prev == null) {
+                    tab[i] = e.next;
+                } else {
+                    prev.next = e.next;
+                }
+                modCount++;
+                size--;
+                afterNodeRemoval(e);
                 return e;
             }
         }
@@ -110,7 +282,11 @@ public class HashMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable
 
     public V get(Object key) {
         Node<K, V> e = getNode(key);
-        return e == null ? null : e.value;
+        if (e == null) {
+            return null;
+        }
+        afterNodeAccess(e);
+        return e.value;
     }
 
     public boolean containsKey(Object key) {
@@ -118,140 +294,254 @@ public class HashMap<K, V> implements Map<K, V>, Cloneable, java.io.Serializable
     }
 
     public boolean containsValue(Object value) {
-        for (int i = 0; i < table.length; i++) {
-            for (Node<K, V> e = table[i]; e != null; e = e.next) {
-                if (Objects.equals(value, e.value)) {
-                    return true;
-                }
+        for (Node<K, V> e = firstNode(); e != null; e = nextNode(e)) {
+            if (Objects.equals(value, e.value)) {
+                return true;
             }
         }
         return false;
     }
 
     public V put(K key, V value) {
-        Node<K, V> e = getNode(key);
-        if (e != null) {
-            return e.setValue(value);
-        }
-        int h = hash(key);
-        int i = h & (table.length - 1);
-        table[i] = new Node<K, V>(h, key, value, table[i]);
-        if (++size > threshold) {
-            resize();
-        }
-        return null;
+        return putVal(hash(key), key, value, false);
     }
 
-    private void resize() {
-        Node<K, V>[] old = table;
-        if (old.length >= (1 << 30)) {
-            threshold = Integer.MAX_VALUE;
-            return;
-        }
-        Node<K, V>[] bigger = newTable(old.length * 2);
-        for (int i = 0; i < old.length; i++) {
-            Node<K, V> e = old[i];
-            while (e != null) {
-                Node<K, V> next = e.next;
-                int j = e.hash & (bigger.length - 1);
-                e.next = bigger[j];
-                bigger[j] = e;
-                e = next;
-            }
-        }
-        table = bigger;
-        threshold = (int) (bigger.length * loadFactor);
+    public V putIfAbsent(K key, V value) {
+        return putVal(hash(key), key, value, true);
+    }
+
+    public void putAll(Map<? extends K, ? extends V> m) {
+        putMapEntries(m);
     }
 
     public V remove(Object key) {
-        int h = hash(key);
-        int i = h & (table.length - 1);
-        Node<K, V> prev = null;
-        for (Node<K, V> e = table[i]; e != null; prev = e, e = e.next) {
-            if (e.hash == h && (e.key == key || (key != null && key.equals(e.key)))) {
-                if (prev == null) {
-                    table[i] = e.next;
-                } else {
-                    prev.next = e.next;
-                }
-                size--;
-                return e.value;
+        Node<K, V> e = removeNode(key);
+        return e == null ? null : e.value;
+    }
+
+    public V getOrDefault(Object key, V defaultValue) {
+        Node<K, V> e = getNode(key);
+        return e == null ? defaultValue : e.value;
+    }
+
+    public void clear() {
+        Node<K, V>[] tab = table;
+        modCount++;
+        if (tab != null && size > 0) {
+            size = 0;
+            for (int i = 0; i < tab.length; i++) {
+                tab[i] = null;
+            }
+        }
+        clearOrder();
+    }
+
+    void clearOrder() {
+    }
+
+    /** The first entry in iteration order, or null. */
+    Node<K, V> firstNode() {
+        Node<K, V>[] tab = table;
+        if (tab == null) {
+            return null;
+        }
+        for (int i = 0; i < tab.length; i++) {
+            if (tab[i] != null) {
+                return tab[i];
             }
         }
         return null;
     }
 
-    public void clear() {
-        for (int i = 0; i < table.length; i++) {
-            table[i] = null;
+    /** The entry after e in iteration order, or null. */
+    Node<K, V> nextNode(Node<K, V> e) {
+        if (e.next != null) {
+            return e.next;
         }
-        size = 0;
+        Node<K, V>[] tab = table;
+        for (int i = (e.hash & (tab.length - 1)) + 1; i < tab.length; i++) {
+            if (tab[i] != null) {
+                return tab[i];
+            }
+        }
+        return null;
     }
 
-    /** The entries in table order (a snapshot). */
+    /** The entries in iteration order (a snapshot). */
     Object[] entries() {
         Object[] result = new Object[size];
         int n = 0;
-        for (int i = 0; i < table.length; i++) {
-            for (Node<K, V> e = table[i]; e != null; e = e.next) {
-                result[n++] = e;
-            }
+        for (Node<K, V> e = firstNode(); e != null; e = nextNode(e)) {
+            result[n++] = e;
         }
         return result;
     }
 
+    abstract class HashIterator {
+        Node<K, V> next;
+        Node<K, V> current;
+        int expectedModCount;
+
+        HashIterator() {
+            expectedModCount = modCount;
+            next = firstNode();
+        }
+
+        public final boolean hasNext() {
+            return next != null;
+        }
+
+        final Node<K, V> nextEntry() {
+            if (modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            Node<K, V> e = next;
+            if (e == null) {
+                throw new NoSuchElementException();
+            }
+            current = e;
+            next = nextNode(e);
+            return e;
+        }
+
+        public final void remove() {
+            if (current == null) {
+                throw new IllegalStateException();
+            }
+            if (modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            removeNode(current.key);
+            current = null;
+            expectedModCount = modCount;
+        }
+    }
+
+    final class KeyIterator extends HashIterator implements Iterator<K> {
+        public K next() {
+            return nextEntry().key;
+        }
+    }
+
+    final class ValueIterator extends HashIterator implements Iterator<V> {
+        public V next() {
+            return nextEntry().value;
+        }
+    }
+
+    final class EntryIterator extends HashIterator implements Iterator<Map.Entry<K, V>> {
+        public Map.Entry<K, V> next() {
+            return nextEntry();
+        }
+    }
+
+    public Set<K> keySet() {
+        Set<K> ks = keySet;
+        if (ks == null) {
+            ks = new AbstractSet<K>() {
+                public int size() {
+                    return size;
+                }
+
+                public void clear() {
+                    HashMap.this.clear();
+                }
+
+                public Iterator<K> iterator() {
+                    return new KeyIterator();
+                }
+
+                public boolean contains(Object o) {
+                    return containsKey(o);
+                }
+
+                public boolean remove(Object key) {
+                    return removeNode(key) != null;
+                }
+            };
+            keySet = ks;
+        }
+        return ks;
+    }
+
+    public Collection<V> values() {
+        Collection<V> vs = values;
+        if (vs == null) {
+            vs = new AbstractCollection<V>() {
+                public int size() {
+                    return size;
+                }
+
+                public void clear() {
+                    HashMap.this.clear();
+                }
+
+                public Iterator<V> iterator() {
+                    return new ValueIterator();
+                }
+
+                public boolean contains(Object o) {
+                    return containsValue(o);
+                }
+            };
+            values = vs;
+        }
+        return vs;
+    }
+
+    public Set<Map.Entry<K, V>> entrySet() {
+        Set<Map.Entry<K, V>> es = entrySet;
+        if (es == null) {
+            es = new AbstractSet<Map.Entry<K, V>>() {
+                public int size() {
+                    return size;
+                }
+
+                public void clear() {
+                    HashMap.this.clear();
+                }
+
+                public Iterator<Map.Entry<K, V>> iterator() {
+                    return new EntryIterator();
+                }
+
+                public boolean contains(Object o) {
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                    Node<K, V> candidate = getNode(e.getKey());
+                    return candidate != null && candidate.equals(e);
+                }
+
+                public boolean remove(Object o) {
+                    if (contains(o)) {
+                        removeNode(((Map.Entry<?, ?>) o).getKey());
+                        return true;
+                    }
+                    return false;
+                }
+            };
+            entrySet = es;
+        }
+        return es;
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
-        HashMap<K, V> copy = new HashMap<K, V>(table.length, loadFactor);
-        Object[] all = entries();
-        for (int i = all.length - 1; i >= 0; i--) {
-            Node<K, V> e = (Node<K, V>) all[i];
-            copy.put(e.key, e.value);
+        HashMap<K, V> result;
+        try {
+            result = (HashMap<K, V>) super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
         }
-        return copy;
-    }
-
-    public boolean equals(Object o) {
-        if (o == this) {
-            return true;
-        }
-        if (!(o instanceof Map)) {
-            return false;
-        }
-        Map<?, ?> m = (Map<?, ?>) o;
-        if (m.size() != size) {
-            return false;
-        }
-        Object[] all = entries();
-        for (int i = 0; i < all.length; i++) {
-            Node<?, ?> e = (Node<?, ?>) all[i];
-            if (!Objects.equals(e.value, m.get(e.key)) || (e.value == null && !m.containsKey(e.key))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    public int hashCode() {
-        int h = 0;
-        Object[] all = entries();
-        for (int i = 0; i < all.length; i++) {
-            h += all[i].hashCode();
-        }
-        return h;
-    }
-
-    public String toString() {
-        StringBuilder sb = new StringBuilder("{");
-        Object[] all = entries();
-        for (int i = 0; i < all.length; i++) {
-            Node<?, ?> e = (Node<?, ?>) all[i];
-            if (i > 0) {
-                sb.append(", ");
-            }
-            sb.append(e.key == this ? "(this Map)" : String.valueOf(e.key)).append('=');
-            sb.append(e.value == this ? "(this Map)" : String.valueOf(e.value));
-        }
-        return sb.append('}').toString();
+        result.table = null;
+        result.size = 0;
+        result.modCount = 0;
+        result.threshold = 0;
+        result.entrySet = null;
+        result.clearOrder();
+        result.putMapEntries(this);
+        return result;
     }
 }

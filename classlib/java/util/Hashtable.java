@@ -139,4 +139,25 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
     public synchronized String toString() {
         return map.toString();
     }
+
+    public synchronized void putAll(Map<? extends K, ? extends V> m) {
+        for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
+            put(e.getKey(), e.getValue());
+        }
+    }
+
+    // The views are those of the backing map: live, but their iteration is not atomic; a caller
+    // that iterates while other threads change the map holds the map's lock around the iteration.
+
+    public synchronized Set<K> keySet() {
+        return map.keySet();
+    }
+
+    public synchronized Collection<V> values() {
+        return map.values();
+    }
+
+    public synchronized Set<Map.Entry<K, V>> entrySet() {
+        return map.entrySet();
+    }
 }

@@ -1,6 +1,5 @@
 package java.util;
 
-/** A mapping from keys to values (the collection views are not part of this library yet). */
 public interface Map<K, V> {
     int size();
 
@@ -16,7 +15,19 @@ public interface Map<K, V> {
 
     V remove(Object key);
 
+    void putAll(Map<? extends K, ? extends V> m);
+
     void clear();
+
+    Set<K> keySet();
+
+    Collection<V> values();
+
+    Set<Map.Entry<K, V>> entrySet();
+
+    boolean equals(Object o);
+
+    int hashCode();
 
     default V getOrDefault(Object key, V defaultValue) {
         V v = get(key);
@@ -31,11 +42,41 @@ public interface Map<K, V> {
         return v;
     }
 
+    default boolean remove(Object key, Object value) {
+        Object cur = get(key);
+        if (!Objects.equals(cur, value) || (cur == null && !containsKey(key))) {
+            return false;
+        }
+        remove(key);
+        return true;
+    }
+
+    default boolean replace(K key, V oldValue, V newValue) {
+        Object cur = get(key);
+        if (!Objects.equals(cur, oldValue) || (cur == null && !containsKey(key))) {
+            return false;
+        }
+        put(key, newValue);
+        return true;
+    }
+
+    default V replace(K key, V value) {
+        V cur = get(key);
+        if (cur != null || containsKey(key)) {
+            cur = put(key, value);
+        }
+        return cur;
+    }
+
     interface Entry<K, V> {
         K getKey();
 
         V getValue();
 
         V setValue(V value);
+
+        boolean equals(Object o);
+
+        int hashCode();
     }
 }

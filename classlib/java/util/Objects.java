@@ -8,8 +8,22 @@ public final class Objects {
         return (a == b) || (a != null && a.equals(b));
     }
 
+    public static boolean deepEquals(Object a, Object b) {
+        if (a == b) {
+            return true;
+        }
+        if (a == null || b == null) {
+            return false;
+        }
+        return Arrays.deepEquals0(a, b);
+    }
+
     public static int hashCode(Object o) {
         return o != null ? o.hashCode() : 0;
+    }
+
+    public static int hash(Object... values) {
+        return Arrays.hashCode(values);
     }
 
     public static String toString(Object o) {
@@ -18,6 +32,10 @@ public final class Objects {
 
     public static String toString(Object o, String nullDefault) {
         return (o != null) ? o.toString() : nullDefault;
+    }
+
+    public static <T> int compare(T a, T b, Comparator<? super T> c) {
+        return (a == b) ? 0 : c.compare(a, b);
     }
 
     public static <T> T requireNonNull(T obj) {
@@ -40,9 +58,5 @@ public final class Objects {
 
     public static boolean nonNull(Object obj) {
         return obj != null;
-    }
-
-    public static <T> int compare(T a, T b, Comparator<? super T> c) {
-        return (a == b) ? 0 : c.compare(a, b);
     }
 }

@@ -115,12 +115,16 @@ ObjectRef Kvl_java_lang_ClassLoader_defineClass0(ThreadContext* ctx, ObjectRef s
   // 4. Parsing, the name check and the registration with the loader.
   ObjectRef cls = 0;
   VmErrorCode rc = kelvraClasses_defineClassFromReader(ctx, self, expected, -1, reader, &cls, pd);
-  // 5. Package java belongs to the boot loader.
+  // 5. Package java belongs to the boot loader. The class is registered with the loader by now: it
+  // is put into the error state, so that the loader cannot use it afterwards.
   if (rc == VM_OK && self != 0 && cls != 0 && inJavaPackage(ctx, cls)) {
     kelvraGC_saveLocal(ctx, cls);
-    rc = kelvraExceptions_setError(
-        ctx, VM_ERR_WRONG_NAME,
-        kelvraMisc_createJavaString(ctx, "only the boot loader may load classes in package java. ('%C')", cls));
+    const ObjectRef message =
+        kelvraMisc_createJavaString(ctx, "only the boot loader may load classes in package java. ('%C')", cls);
+    kelvraGC_saveLocal(ctx, message);
+    kelvraClasses_setClassError(ctx, cls, VM_ERR_WRONG_NAME, message, ObjectRef(0));
+    rc = kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
+    kelvraGC_releaseLocal(ctx);
     kelvraGC_releaseLocal(ctx);
   }
   // 6.

@@ -274,13 +274,6 @@ void readLocale(LocaleInfo* info) {
   }
 }
 
-// The scratch buffer cut to 4095 bytes and terminated.
-char* cutToBuffer(char* buffer, const char* text) {
-  strncpy(buffer, text, kScratchSize);
-  buffer[kScratchSize - 1] = 0;
-  return buffer;
-}
-
 // An environment variable read into the scratch buffer; null when unset or when it needs the whole
 // buffer or more.
 const char* envIntoBuffer(const char* name, char* buffer) {
@@ -338,7 +331,10 @@ void fillSystem(ThreadContext* ctx, PropertyTable* t, Scratch* scratch) {
   addText(ctx, t, "java.compiler", "Kelvra Static Compiler");
   addText(ctx, t, "sun.management.compiler", "Kelvra Static Compiler");
 
-  addText(ctx, t, "user.dir", kelvraOS_getcwd(buffer, kScratchSize) != 0 ? cutToBuffer(buffer, buffer) : "");
+  // Values read into the buffer end within it: at most 4095 bytes and a zero.
+  const bool haveCwd = kelvraOS_getcwd(buffer, kScratchSize) != 0;
+  buffer[kScratchSize - 1] = 0;
+  addText(ctx, t, "user.dir", haveCwd ? buffer : "");
   const char* home = envIntoBuffer("HOME", buffer);
   addText(ctx, t, "user.home", home != nullptr ? home : "");
   const char* tmp = envIntoBuffer("TEMPDIR", buffer);

@@ -11,10 +11,6 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-// The thread module binds a Thread object and a pooled context both ways (1, or 0 when the object
-// could not be made a root).
-int32_t kelvraThreads_bindThreadObject(ThreadContext* c, ObjectRef thread, ThreadContext* t);
-
 namespace {
 
 inline uint32_t flagsOf(ObjectRef thread) { return kelvraGC_getObjectWord(thread, KELVRA_THREAD_WORD_FLAGS); }

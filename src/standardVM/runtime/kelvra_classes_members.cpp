@@ -2,6 +2,7 @@
 // exception and line tables, code prepared for the interpreter) and class attributes, read from
 // class image data or from a class file through one set of routines. Class-file indexes, lengths,
 // descriptors and code are checked before anything that depends on them is stored.
+#include <climits>
 #include <cstring>
 
 #include <initializer_list>
@@ -301,7 +302,10 @@ VmErrorCode nextAttribute(ThreadContext* ctx, Attributes* a, ObjectRef cls, cons
     return failIndex(ctx, cls, "attribute name %d is not a Utf8 entry in '%C'", nameIndex);
   }
   if (a->length < 0) return failIndex(ctx, cls, "attribute length %d out of range in '%C'", a->length);
-  a->end = kelvraRider_position(a->reader) + a->length;
+  // An attribute longer than what is left of the file ends past every position the reader can
+  // reach (the reader then fails), without overflowing.
+  const int64_t end = int64_t(kelvraRider_position(a->reader)) + a->length;
+  a->end = end > INT32_MAX ? INT32_MAX : int32_t(end);
   *bits = ATTRIBUTE_SKIP;
   for (const AttributeName& n : names) {
     kelvraGC_pollSyncPoint(ctx);

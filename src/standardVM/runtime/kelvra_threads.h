@@ -242,6 +242,6 @@ int32_t kelvraThreads_isDaemon(ThreadContext* t);
 // "Thread.joined_threads is null" for a Thread object without its lock object.
 ThreadContext* kelvraThreads_lockThreadContext(ThreadContext* c, ObjectRef thread);
 void kelvraThreads_unlockThreadContext(ThreadContext* c, ObjectRef thread);
-// Makes com/vantri/kelvra/lang/BlockingIoInterruptedError with the message pending through the
-// thread's JNI table (the thread is outside the VM).
+// Makes com/vantri/kelvra/lang/BlockingIoInterruptedError with the message pending (the thread is
+// outside the VM); defined with the blocking-call forms of the class-library natives.
 void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message);

@@ -364,9 +364,15 @@ int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierRes
   s->failure = 0;
   int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, result);
   dropCache(s);
+  int32_t r = ok ? 0 : result->failed == 2 && s->failure != 0 ? 2 : 1;
+  if (r == 2) {
+    // The method being verified, for the message of a wrapped load failure.
+    snprintf(result->message, sizeof result->message, "%.*s.%.*s%.*s", m.classNameLength,
+             reinterpret_cast<const char*>(m.className), m.nameLength, reinterpret_cast<const char*>(m.name),
+             m.descriptorLength, reinterpret_cast<const char*>(m.descriptor));
+  }
   releaseAll(&b);
-  if (ok) return 0;
-  return result->failed == 2 && s->failure != 0 ? 2 : 1;
+  return r;
 }
 
 }  // namespace
@@ -425,6 +431,8 @@ int32_t checkSuperinterfaces(ThreadContext* ctx, ObjectRef cls, const ClassView*
       iface = loadClass(&s, view->utf8[u], view->utf8Length[u]);
       if (iface == 0) {
         *loadFailure = s.failure;
+        snprintf(result->message, sizeof result->message, "%.*s", view->classNameLength,
+                 reinterpret_cast<const char*>(view->className));
         return 2;
       }
     }
@@ -472,12 +480,54 @@ int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierRes
   return checkClassAt(ctx, cls, result, loadFailure, 0);
 }
 
+namespace {
+
+bool isKindOf(ThreadContext* ctx, ObjectRef cls, ObjectRef target) {
+  return target != 0 && (cls == target || kelvraClasses_compatibleClass(ctx, cls, target) != 0);
+}
+
+// The exception of a class load during verification, as verification ends with it: a
+// NoClassDefFoundError or SecurityException as it is; a ClassNotFoundException becomes a
+// NoClassDefFoundError with its message; anything else is the cause of a VerifyError naming the
+// method (`where`).
+ObjectRef wrapLoadFailure(ThreadContext* ctx, ObjectRef failure, const char* where) {
+  VmRecord* vm = ctx->vm;
+  ObjectRef cls = ObjectRef(kelvraGC_getObjectWord(failure, OBJ_CLASS_WORD));
+  if (cls == 0 || isKindOf(ctx, cls, vm->wkClass_java_lang_NoClassDefFoundError) ||
+      isKindOf(ctx, cls, vm->wkClass_java_lang_SecurityException)) {
+    return failure;
+  }
+  kelvraGC_saveLocal(ctx, failure);
+  ObjectRef detail = ObjectRef(kelvraGC_getObjectWord(failure, THROWABLE_DETAIL_MESSAGE_WORD));
+  ObjectRef result;
+  if (isKindOf(ctx, cls, vm->wkClass_java_lang_ClassNotFoundException) && vm->wkClass_java_lang_NoClassDefFoundError != 0) {
+    result = kelvraClasses_newException(ctx, vm->wkClass_java_lang_NoClassDefFoundError, detail);
+  } else {
+    ObjectRef text = kelvraMisc_createJavaString(ctx, "%s: exception during verificaton: %C: %J", where, cls, detail);
+    kelvraGC_saveLocal(ctx, text);
+    result = verifyError(ctx, "");
+    if (result != 0 && result != vm->preallocatedOutOfMemoryError) {
+      kelvraGC_setObjectRefWord(ctx, result, THROWABLE_DETAIL_MESSAGE_WORD, text);
+      ObjectRef causeField = vm->wkField_Throwable_cause;
+      if (causeField != 0) {
+        kelvraGC_setObjectRefWord(ctx, result, int32_t(kelvraGC_getObjectWord(causeField, FIELD_OFFSET_OR_VALUE)) / 4,
+                                  failure);
+      }
+    }
+    kelvraGC_releaseLocal(ctx);
+  }
+  kelvraGC_releaseLocal(ctx);
+  return result != 0 ? result : failure;
+}
+
+}  // namespace
+
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
   VerifierResult result;
   ObjectRef loadFailure;
   switch (kelvraVerifier_checkClass(ctx, cls, &result, &loadFailure)) {
     case 0: return 0;
-    case 2: return loadFailure;
+    case 2: return loadFailure == 0 ? verifyError(ctx, result.message) : wrapLoadFailure(ctx, loadFailure, result.message);
     default: return verifyError(ctx, result.message);
   }
 }

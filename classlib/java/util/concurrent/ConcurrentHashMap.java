@@ -1,6 +1,8 @@
 package java.util.concurrent;
 
+import java.util.Collection;
 import java.util.HashMap;
+import java.util.Set;
 import java.util.Map;
 
 /**
@@ -120,5 +122,26 @@ public class ConcurrentHashMap<K, V> implements ConcurrentMap<K, V>, java.io.Ser
 
     public synchronized String toString() {
         return map.toString();
+    }
+
+    public synchronized void putAll(Map<? extends K, ? extends V> m) {
+        for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
+            put(e.getKey(), e.getValue());
+        }
+    }
+
+    // The views are those of the backing map: live, but their iteration is not atomic; a caller
+    // that iterates while other threads change the map holds the map's lock around the iteration.
+
+    public synchronized Set<K> keySet() {
+        return map.keySet();
+    }
+
+    public synchronized Collection<V> values() {
+        return map.values();
+    }
+
+    public synchronized Set<Map.Entry<K, V>> entrySet() {
+        return map.entrySet();
     }
 }

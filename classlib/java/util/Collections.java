@@ -1,0 +1,808 @@
+package java.util;
+
+/** Algorithms on collections and the wrappers: unmodifiable, synchronized, empty, singleton views. */
+public class Collections {
+    private Collections() {
+    }
+
+    @SuppressWarnings("rawtypes")
+    public static final List EMPTY_LIST = new EmptyList<Object>();
+    @SuppressWarnings("rawtypes")
+    public static final Set EMPTY_SET = new EmptySet<Object>();
+    @SuppressWarnings("rawtypes")
+    public static final Map EMPTY_MAP = new EmptyMap<Object, Object>();
+
+    public static <T extends Comparable<? super T>> void sort(List<T> list) {
+        list.sort(null);
+    }
+
+    public static <T> void sort(List<T> list, Comparator<? super T> c) {
+        list.sort(c);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> int binarySearch(List<? extends Comparable<? super T>> list, T key) {
+        int low = 0;
+        int high = list.size() - 1;
+        while (low <= high) {
+            int mid = (low + high) >>> 1;
+            int cmp = ((Comparable<Object>) list.get(mid)).compareTo(key);
+            if (cmp < 0) {
+                low = mid + 1;
+            } else if (cmp > 0) {
+                high = mid - 1;
+            } else {
+                return mid;
+            }
+        }
+        return -(low + 1);
+    }
+
+    public static <T> int binarySearch(List<? extends T> list, T key, Comparator<? super T> c) {
+        if (c == null) {
+            @SuppressWarnings("unchecked")
+            List<? extends Comparable<? super T>> natural = (List<? extends Comparable<? super T>>) list;
+            return binarySearch(natural, key);
+        }
+        int low = 0;
+        int high = list.size() - 1;
+        while (low <= high) {
+            int mid = (low + high) >>> 1;
+            int cmp = c.compare(list.get(mid), key);
+            if (cmp < 0) {
+                low = mid + 1;
+            } else if (cmp > 0) {
+                high = mid - 1;
+            } else {
+                return mid;
+            }
+        }
+        return -(low + 1);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static void reverse(List<?> list) {
+        List<Object> l = (List<Object>) list;
+        for (int i = 0, j = l.size() - 1; i < j; i++, j--) {
+            l.set(i, l.set(j, l.get(i)));
+        }
+    }
+
+    private static Random shuffleRandom;
+
+    public static void shuffle(List<?> list) {
+        Random r = shuffleRandom;
+        if (r == null) {
+            r = new Random();
+            shuffleRandom = r;
+        }
+        shuffle(list, r);
+    }
+
+    /** Walks the list backwards, swapping each position with a random one at or before it. */
+    public static void shuffle(List<?> list, Random rnd) {
+        for (int i = list.size(); i > 1; i--) {
+            swap(list, i - 1, rnd.nextInt(i));
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    public static void swap(List<?> list, int i, int j) {
+        List<Object> l = (List<Object>) list;
+        l.set(i, l.set(j, l.get(i)));
+    }
+
+    public static <T> void fill(List<? super T> list, T obj) {
+        for (int i = 0; i < list.size(); i++) {
+            list.set(i, obj);
+        }
+    }
+
+    public static <T> void copy(List<? super T> dest, List<? extends T> src) {
+        if (src.size() > dest.size()) {
+            throw new IndexOutOfBoundsException("Source does not fit in dest");
+        }
+        for (int i = 0; i < src.size(); i++) {
+            dest.set(i, src.get(i));
+        }
+    }
+
+    public static <T extends Object & Comparable<? super T>> T min(Collection<? extends T> coll) {
+        return min(coll, null);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> T min(Collection<? extends T> coll, Comparator<? super T> comp) {
+        Iterator<? extends T> i = coll.iterator();
+        T candidate = i.next();
+        while (i.hasNext()) {
+            T next = i.next();
+            int c = comp == null ? ((Comparable<Object>) next).compareTo(candidate) : comp.compare(next, candidate);
+            if (c < 0) {
+                candidate = next;
+            }
+        }
+        return candidate;
+    }
+
+    public static <T extends Object & Comparable<? super T>> T max(Collection<? extends T> coll) {
+        return max(coll, null);
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> T max(Collection<? extends T> coll, Comparator<? super T> comp) {
+        Iterator<? extends T> i = coll.iterator();
+        T candidate = i.next();
+        while (i.hasNext()) {
+            T next = i.next();
+            int c = comp == null ? ((Comparable<Object>) next).compareTo(candidate) : comp.compare(next, candidate);
+            if (c > 0) {
+                candidate = next;
+            }
+        }
+        return candidate;
+    }
+
+    public static int frequency(Collection<?> c, Object o) {
+        int n = 0;
+        for (Object e : c) {
+            if (Objects.equals(o, e)) {
+                n++;
+            }
+        }
+        return n;
+    }
+
+    @SafeVarargs
+    public static <T> boolean addAll(Collection<? super T> c, T... elements) {
+        boolean result = false;
+        for (T element : elements) {
+            result |= c.add(element);
+        }
+        return result;
+    }
+
+    public static boolean disjoint(Collection<?> c1, Collection<?> c2) {
+        for (Object e : c1) {
+            if (c2.contains(e)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static final class NaturalOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
+        private static final long serialVersionUID = 7207038068494060240L;
+        static final NaturalOrder INSTANCE = new NaturalOrder();
+
+        public int compare(Comparable<Object> a, Comparable<Object> b) {
+            return a.compareTo(b);
+        }
+    }
+
+    private static final class ReverseOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
+        private static final long serialVersionUID = 7207038068494060240L;
+        static final ReverseOrder INSTANCE = new ReverseOrder();
+
+        public int compare(Comparable<Object> a, Comparable<Object> b) {
+            return b.compareTo(a);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> Comparator<T> reverseOrder() {
+        return (Comparator<T>) ReverseOrder.INSTANCE;
+    }
+
+    public static <T> Comparator<T> reverseOrder(final Comparator<T> cmp) {
+        if (cmp == null) {
+            return reverseOrder();
+        }
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return cmp.compare(b, a);
+            }
+        };
+    }
+
+    // ---- empty and singleton collections
+
+    private static final class EmptyList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 8842843931221139166L;
+
+        public int size() {
+            return 0;
+        }
+
+        public E get(int index) {
+            throw new IndexOutOfBoundsException("Index: " + index);
+        }
+    }
+
+    private static final class EmptySet<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 1582296315990362920L;
+
+        public Iterator<E> iterator() {
+            return Collections.<E>emptyIterator();
+        }
+
+        public int size() {
+            return 0;
+        }
+    }
+
+    private static final class EmptyMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+        private static final long serialVersionUID = 6428348081105594320L;
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            return emptySet();
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> List<T> emptyList() {
+        return (List<T>) EMPTY_LIST;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <T> Set<T> emptySet() {
+        return (Set<T>) EMPTY_SET;
+    }
+
+    @SuppressWarnings("unchecked")
+    public static <K, V> Map<K, V> emptyMap() {
+        return (Map<K, V>) EMPTY_MAP;
+    }
+
+    public static <T> Iterator<T> emptyIterator() {
+        return new Iterator<T>() {
+            public boolean hasNext() {
+                return false;
+            }
+
+            public T next() {
+                throw new NoSuchElementException();
+            }
+
+            public void remove() {
+                throw new IllegalStateException();
+            }
+        };
+    }
+
+    public static <T> List<T> singletonList(final T o) {
+        return new SingletonList<T>(o);
+    }
+
+    private static final class SingletonList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 3093736618740652951L;
+        private final E element;
+
+        SingletonList(E e) {
+            element = e;
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public E get(int index) {
+            if (index != 0) {
+                throw new IndexOutOfBoundsException("Index: " + index + ", Size: 1");
+            }
+            return element;
+        }
+    }
+
+    public static <T> Set<T> singleton(T o) {
+        Set<T> s = new LinkedHashSet<T>(2);
+        s.add(o);
+        return unmodifiableSet(s);
+    }
+
+    public static <K, V> Map<K, V> singletonMap(K key, V value) {
+        Map<K, V> m = new LinkedHashMap<K, V>(2);
+        m.put(key, value);
+        return unmodifiableMap(m);
+    }
+
+    public static <T> List<T> nCopies(final int n, final T o) {
+        if (n < 0) {
+            throw new IllegalArgumentException("List length = " + n);
+        }
+        return new CopiesList<T>(n, o);
+    }
+
+    private static final class CopiesList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+        private static final long serialVersionUID = 2739099268398711800L;
+        private final int n;
+        private final E element;
+
+        CopiesList(int n, E e) {
+            this.n = n;
+            this.element = e;
+        }
+
+        public int size() {
+            return n;
+        }
+
+        public E get(int index) {
+            checkElementIndex(index, n);
+            return element;
+        }
+    }
+
+    // ---- unmodifiable views
+
+    static class UnmodifiableCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1820017752578914078L;
+        final Collection<? extends E> c;
+
+        UnmodifiableCollection(Collection<? extends E> c) {
+            this.c = Objects.requireNonNull(c);
+        }
+
+        public int size() {
+            return c.size();
+        }
+
+        public boolean isEmpty() {
+            return c.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return c.contains(o);
+        }
+
+        public Object[] toArray() {
+            return c.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return c.toArray(a);
+        }
+
+        public String toString() {
+            return c.toString();
+        }
+
+        public Iterator<E> iterator() {
+            final Iterator<? extends E> i = c.iterator();
+            return new Iterator<E>() {
+                public boolean hasNext() {
+                    return i.hasNext();
+                }
+
+                public E next() {
+                    return i.next();
+                }
+
+                public void remove() {
+                    throw new UnsupportedOperationException();
+                }
+            };
+        }
+
+        public boolean add(E e) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean remove(Object o) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean containsAll(Collection<?> coll) {
+            return c.containsAll(coll);
+        }
+
+        public boolean addAll(Collection<? extends E> coll) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean removeAll(Collection<?> coll) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean retainAll(Collection<?> coll) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void clear() {
+            throw new UnsupportedOperationException();
+        }
+    }
+
+    public static <T> Collection<T> unmodifiableCollection(Collection<? extends T> c) {
+        return new UnmodifiableCollection<T>(c);
+    }
+
+    static class UnmodifiableSet<E> extends UnmodifiableCollection<E> implements Set<E> {
+        private static final long serialVersionUID = -9215047833775013803L;
+
+        UnmodifiableSet(Set<? extends E> s) {
+            super(s);
+        }
+
+        public boolean equals(Object o) {
+            return o == this || c.equals(o);
+        }
+
+        public int hashCode() {
+            return c.hashCode();
+        }
+    }
+
+    public static <T> Set<T> unmodifiableSet(Set<? extends T> s) {
+        return new UnmodifiableSet<T>(s);
+    }
+
+    static class UnmodifiableList<E> extends UnmodifiableCollection<E> implements List<E> {
+        private static final long serialVersionUID = -283967356065247728L;
+        final List<? extends E> list;
+
+        UnmodifiableList(List<? extends E> list) {
+            super(list);
+            this.list = list;
+        }
+
+        public boolean equals(Object o) {
+            return o == this || list.equals(o);
+        }
+
+        public int hashCode() {
+            return list.hashCode();
+        }
+
+        public E get(int index) {
+            return list.get(index);
+        }
+
+        public E set(int index, E element) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void add(int index, E element) {
+            throw new UnsupportedOperationException();
+        }
+
+        public E remove(int index) {
+            throw new UnsupportedOperationException();
+        }
+
+        public int indexOf(Object o) {
+            return list.indexOf(o);
+        }
+
+        public int lastIndexOf(Object o) {
+            return list.lastIndexOf(o);
+        }
+
+        public boolean addAll(int index, Collection<? extends E> c) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void sort(Comparator<? super E> c) {
+            throw new UnsupportedOperationException();
+        }
+
+        public ListIterator<E> listIterator() {
+            return listIterator(0);
+        }
+
+        public ListIterator<E> listIterator(final int index) {
+            final ListIterator<? extends E> i = list.listIterator(index);
+            return new ListIterator<E>() {
+                public boolean hasNext() {
+                    return i.hasNext();
+                }
+
+                public E next() {
+                    return i.next();
+                }
+
+                public boolean hasPrevious() {
+                    return i.hasPrevious();
+                }
+
+                public E previous() {
+                    return i.previous();
+                }
+
+                public int nextIndex() {
+                    return i.nextIndex();
+                }
+
+                public int previousIndex() {
+                    return i.previousIndex();
+                }
+
+                public void remove() {
+                    throw new UnsupportedOperationException();
+                }
+
+                public void set(E e) {
+                    throw new UnsupportedOperationException();
+                }
+
+                public void add(E e) {
+                    throw new UnsupportedOperationException();
+                }
+            };
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new UnmodifiableList<E>(list.subList(fromIndex, toIndex));
+        }
+    }
+
+    public static <T> List<T> unmodifiableList(List<? extends T> list) {
+        return new UnmodifiableList<T>(list);
+    }
+
+    private static class UnmodifiableMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = -1034234728574286014L;
+        private final Map<? extends K, ? extends V> m;
+
+        UnmodifiableMap(Map<? extends K, ? extends V> m) {
+            this.m = Objects.requireNonNull(m);
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean containsKey(Object key) {
+            return m.containsKey(key);
+        }
+
+        public boolean containsValue(Object val) {
+            return m.containsValue(val);
+        }
+
+        public V get(Object key) {
+            return m.get(key);
+        }
+
+        public V put(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V remove(Object key) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void putAll(Map<? extends K, ? extends V> map) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void clear() {
+            throw new UnsupportedOperationException();
+        }
+
+        public Set<K> keySet() {
+            return unmodifiableSet(m.keySet());
+        }
+
+        @SuppressWarnings("unchecked")
+        public Set<Map.Entry<K, V>> entrySet() {
+            // Entries are handed out as immutable copies, so setValue cannot reach the map.
+            Set<Map.Entry<K, V>> copies = new LinkedHashSet<Map.Entry<K, V>>();
+            for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
+                copies.add(new AbstractMap.SimpleImmutableEntry<K, V>((K) e.getKey(), (V) e.getValue()));
+            }
+            return unmodifiableSet(copies);
+        }
+
+        public Collection<V> values() {
+            return unmodifiableCollection(m.values());
+        }
+
+        public boolean equals(Object o) {
+            return o == this || m.equals(o);
+        }
+
+        public int hashCode() {
+            return m.hashCode();
+        }
+
+        public String toString() {
+            return m.toString();
+        }
+    }
+
+    public static <K, V> Map<K, V> unmodifiableMap(Map<? extends K, ? extends V> m) {
+        return new UnmodifiableMap<K, V>(m);
+    }
+
+    // ---- synchronized views
+
+    static class SynchronizedCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 3053995032091335093L;
+        final Collection<E> c;
+        final Object mutex;
+
+        SynchronizedCollection(Collection<E> c) {
+            this.c = Objects.requireNonNull(c);
+            this.mutex = this;
+        }
+
+        public int size() {
+            synchronized (mutex) {
+                return c.size();
+            }
+        }
+
+        public boolean isEmpty() {
+            synchronized (mutex) {
+                return c.isEmpty();
+            }
+        }
+
+        public boolean contains(Object o) {
+            synchronized (mutex) {
+                return c.contains(o);
+            }
+        }
+
+        public Object[] toArray() {
+            synchronized (mutex) {
+                return c.toArray();
+            }
+        }
+
+        public <T> T[] toArray(T[] a) {
+            synchronized (mutex) {
+                return c.toArray(a);
+            }
+        }
+
+        public Iterator<E> iterator() {
+            return c.iterator();               // the caller synchronizes on the wrapper while iterating
+        }
+
+        public boolean add(E e) {
+            synchronized (mutex) {
+                return c.add(e);
+            }
+        }
+
+        public boolean remove(Object o) {
+            synchronized (mutex) {
+                return c.remove(o);
+            }
+        }
+
+        public boolean containsAll(Collection<?> coll) {
+            synchronized (mutex) {
+                return c.containsAll(coll);
+            }
+        }
+
+        public boolean addAll(Collection<? extends E> coll) {
+            synchronized (mutex) {
+                return c.addAll(coll);
+            }
+        }
+
+        public boolean removeAll(Collection<?> coll) {
+            synchronized (mutex) {
+                return c.removeAll(coll);
+            }
+        }
+
+        public boolean retainAll(Collection<?> coll) {
+            synchronized (mutex) {
+                return c.retainAll(coll);
+            }
+        }
+
+        public void clear() {
+            synchronized (mutex) {
+                c.clear();
+            }
+        }
+
+        public String toString() {
+            synchronized (mutex) {
+                return c.toString();
+            }
+        }
+    }
+
+    public static <T> Collection<T> synchronizedCollection(Collection<T> c) {
+        return new SynchronizedCollection<T>(c);
+    }
+
+    static final class SynchronizedList<E> extends SynchronizedCollection<E> implements List<E> {
+        private static final long serialVersionUID = -7754090372962971524L;
+        final List<E> list;
+
+        SynchronizedList(List<E> list) {
+            super(list);
+            this.list = list;
+        }
+
+        public boolean equals(Object o) {
+            synchronized (mutex) {
+                return o == this || list.equals(o);
+            }
+        }
+
+        public int hashCode() {
+            synchronized (mutex) {
+                return list.hashCode();
+            }
+        }
+
+        public E get(int index) {
+            synchronized (mutex) {
+                return list.get(index);
+            }
+        }
+
+        public E set(int index, E element) {
+            synchronized (mutex) {
+                return list.set(index, element);
+            }
+        }
+
+        public void add(int index, E element) {
+            synchronized (mutex) {
+                list.add(index, element);
+            }
+        }
+
+        public E remove(int index) {
+            synchronized (mutex) {
+                return list.remove(index);
+            }
+        }
+
+        public int indexOf(Object o) {
+            synchronized (mutex) {
+                return list.indexOf(o);
+            }
+        }
+
+        public int lastIndexOf(Object o) {
+            synchronized (mutex) {
+                return list.lastIndexOf(o);
+            }
+        }
+
+        public boolean addAll(int index, Collection<? extends E> c) {
+            synchronized (mutex) {
+                return list.addAll(index, c);
+            }
+        }
+
+        public ListIterator<E> listIterator() {
+            return list.listIterator();
+        }
+
+        public ListIterator<E> listIterator(int index) {
+            return list.listIterator(index);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            synchronized (mutex) {
+                return new SynchronizedList<E>(list.subList(fromIndex, toIndex));
+            }
+        }
+
+        public void sort(Comparator<? super E> c) {
+            synchronized (mutex) {
+                list.sort(c);
+            }
+        }
+    }
+
+    public static <T> List<T> synchronizedList(List<T> list) {
+        return new SynchronizedList<T>(list);
+    }
+}

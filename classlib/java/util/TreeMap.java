@@ -1,0 +1,909 @@
+package java.util;
+
+/**
+ * A sorted map in a height-balanced binary search tree, ordered by the keys' natural order or by a
+ * comparator. The range views (headMap, tailMap, subMap, and the sets of TreeSet) are windows on the
+ * same tree: they share its navigation, restricted to their bounds.
+ */
+public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 919286545866124006L;
+
+    static final class Node<K, V> implements Map.Entry<K, V> {
+        K key;
+        V value;
+        Node<K, V> left;
+        Node<K, V> right;
+        int height = 1;
+
+        Node(K key, V value) {
+            this.key = key;
+            this.value = value;
+        }
+
+        public K getKey() {
+            return key;
+        }
+
+        public V getValue() {
+            return value;
+        }
+
+        public V setValue(V v) {
+            V old = value;
+            value = v;
+            return old;
+        }
+
+        public boolean equals(Object o) {
+            return AbstractMap.entryEquals(this, o);
+        }
+
+        public int hashCode() {
+            return AbstractMap.entryHash(this);
+        }
+
+        public String toString() {
+            return key + "=" + value;
+        }
+    }
+
+    private final Comparator<? super K> comparator;
+    private transient Node<K, V> root;
+    private transient int size;
+    transient int modCount;
+    private transient View<K, V> full;
+
+    public TreeMap() {
+        comparator = null;
+    }
+
+    public TreeMap(Comparator<? super K> comparator) {
+        this.comparator = comparator;
+    }
+
+    public TreeMap(Map<? extends K, ? extends V> m) {
+        comparator = null;
+        putAll(m);
+    }
+
+    public TreeMap(SortedMap<K, ? extends V> m) {
+        comparator = m.comparator();
+        putAll(m);
+    }
+
+    @SuppressWarnings("unchecked")
+    final int compare(Object a, Object b) {
+        return comparator == null ? ((Comparable<Object>) a).compareTo(b) : comparator.compare((K) a, (K) b);
+    }
+
+    private View<K, V> full() {
+        if (full == null) {
+            full = new View<K, V>(this, true, null, true, true, null, true);
+        }
+        return full;
+    }
+
+    // ---- the tree
+
+    private static int height(Node<?, ?> n) {
+        return n == null ? 0 : n.height;
+    }
+
+    private static <K, V> Node<K, V> fix(Node<K, V> n) {
+        n.height = Math.max(height(n.left), height(n.right)) + 1;
+        return n;
+    }
+
+    private static <K, V> Node<K, V> rotateRight(Node<K, V> n) {
+        Node<K, V> l = n.left;
+        n.left = l.right;
+        l.right = fix(n);
+        return fix(l);
+    }
+
+    private static <K, V> Node<K, V> rotateLeft(Node<K, V> n) {
+        Node<K, V> r = n.right;
+        n.right = r.left;
+        r.left = fix(n);
+        return fix(r);
+    }
+
+    private static <K, V> Node<K, V> balance(Node<K, V> n) {
+        int diff = height(n.left) - height(n.right);
+        if (diff > 1) {
+            if (height(n.left.left) < height(n.left.right)) {
+                n.left = rotateLeft(n.left);
+            }
+            return rotateRight(n);
+        }
+        if (diff < -1) {
+            if (height(n.right.right) < height(n.right.left)) {
+                n.right = rotateRight(n.right);
+            }
+            return rotateLeft(n);
+        }
+        return fix(n);
+    }
+
+    private transient V displaced;          // the old value of the last put or removal
+    private transient boolean found;
+
+    private Node<K, V> insert(Node<K, V> n, K key, V value) {
+        if (n == null) {
+            size++;
+            modCount++;
+            return new Node<K, V>(key, value);
+        }
+        int c = compare(key, n.key);
+        if (c < 0) {
+            n.left = insert(n.left, key, value);
+        } else if (c > 0) {
+            n.right = insert(n.right, key, value);
+        } else {
+            found = true;
+            displaced = n.setValue(value);
+            return n;
+        }
+        return balance(n);
+    }
+
+    private transient Node<K, V> detached;
+
+    /** The subtree without its smallest node, which is left in detached. */
+    private Node<K, V> removeMin(Node<K, V> n) {
+        if (n.left == null) {
+            detached = n;
+            return n.right;
+        }
+        n.left = removeMin(n.left);
+        return balance(n);
+    }
+
+    private Node<K, V> delete(Node<K, V> n, Object key) {
+        if (n == null) {
+            return null;
+        }
+        int c = compare(key, n.key);
+        if (c < 0) {
+            n.left = delete(n.left, key);
+        } else if (c > 0) {
+            n.right = delete(n.right, key);
+        } else {
+            found = true;
+            displaced = n.value;
+            size--;
+            modCount++;
+            if (n.left == null) {
+                return n.right;
+            }
+            if (n.right == null) {
+                return n.left;
+            }
+            // The successor node takes the place of n (nodes are relinked, never copied, so an
+            // iterator's next node stays valid).
+            Node<K, V> rest = removeMin(n.right);
+            Node<K, V> s = detached;
+            detached = null;
+            s.right = rest;
+            s.left = n.left;
+            n.left = null;
+            n.right = null;
+            return balance(s);
+        }
+        return balance(n);
+    }
+
+    final Node<K, V> getNode(Object key) {
+        Node<K, V> n = root;
+        while (n != null) {
+            int c = compare(key, n.key);
+            if (c == 0) {
+                return n;
+            }
+            n = c < 0 ? n.left : n.right;
+        }
+        return null;
+    }
+
+    /** The node with the least key above (or at, when inclusive) key; null when there is none. */
+    final Node<K, V> ceilingNode(Object key, boolean inclusive) {
+        Node<K, V> n = root;
+        Node<K, V> best = null;
+        while (n != null) {
+            int c = compare(key, n.key);
+            if (c < 0 || (c == 0 && inclusive)) {
+                best = n;
+                if (c == 0) {
+                    return n;
+                }
+                n = n.left;
+            } else {
+                n = n.right;
+            }
+        }
+        return best;
+    }
+
+    /** The node with the greatest key below (or at, when inclusive) key; null when there is none. */
+    final Node<K, V> floorNode(Object key, boolean inclusive) {
+        Node<K, V> n = root;
+        Node<K, V> best = null;
+        while (n != null) {
+            int c = compare(key, n.key);
+            if (c > 0 || (c == 0 && inclusive)) {
+                best = n;
+                if (c == 0) {
+                    return n;
+                }
+                n = n.right;
+            } else {
+                n = n.left;
+            }
+        }
+        return best;
+    }
+
+    final Node<K, V> firstNode() {
+        Node<K, V> n = root;
+        if (n != null) {
+            while (n.left != null) {
+                n = n.left;
+            }
+        }
+        return n;
+    }
+
+    final Node<K, V> lastNode() {
+        Node<K, V> n = root;
+        if (n != null) {
+            while (n.right != null) {
+                n = n.right;
+            }
+        }
+        return n;
+    }
+
+    final V putEntry(K key, V value) {
+        if (root == null) {
+            compare(key, key);                     // type and null check of the first key
+        }
+        found = false;
+        displaced = null;
+        root = insert(root, key, value);
+        V old = displaced;
+        displaced = null;
+        return old;
+    }
+
+    final boolean removeEntry(Object key) {
+        if (root == null) {
+            return false;
+        }
+        found = false;
+        root = delete(root, key);
+        displaced = null;
+        return found;
+    }
+
+    static <K> K keyOrNull(Map.Entry<K, ?> e) {
+        return e == null ? null : e.getKey();
+    }
+
+    static <K, V> Map.Entry<K, V> exported(Map.Entry<K, V> e) {
+        return e == null ? null : new AbstractMap.SimpleImmutableEntry<K, V>(e);
+    }
+
+    // ---- the map
+
+    public int size() {
+        return size;
+    }
+
+    public boolean containsKey(Object key) {
+        return getNode(key) != null;
+    }
+
+    public V get(Object key) {
+        Node<K, V> n = getNode(key);
+        return n == null ? null : n.value;
+    }
+
+    public Comparator<? super K> comparator() {
+        return comparator;
+    }
+
+    public V put(K key, V value) {
+        return putEntry(key, value);
+    }
+
+    public V remove(Object key) {
+        Node<K, V> n = getNode(key);
+        if (n == null) {
+            return null;
+        }
+        V old = n.value;
+        removeEntry(key);
+        return old;
+    }
+
+    public void clear() {
+        modCount++;
+        size = 0;
+        root = null;
+    }
+
+    @SuppressWarnings("unchecked")
+    public Object clone() {
+        TreeMap<K, V> clone;
+        try {
+            clone = (TreeMap<K, V>) super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
+        }
+        clone.root = null;
+        clone.size = 0;
+        clone.modCount = 0;
+        clone.full = null;
+        clone.putAll(this);
+        return clone;
+    }
+
+    public K firstKey() {
+        return full().firstKey();
+    }
+
+    public K lastKey() {
+        return full().lastKey();
+    }
+
+    public Map.Entry<K, V> firstEntry() {
+        return exported(firstNode());
+    }
+
+    public Map.Entry<K, V> lastEntry() {
+        return exported(lastNode());
+    }
+
+    public Map.Entry<K, V> pollFirstEntry() {
+        return full().pollFirstEntry();
+    }
+
+    public Map.Entry<K, V> pollLastEntry() {
+        return full().pollLastEntry();
+    }
+
+    public Map.Entry<K, V> lowerEntry(K key) {
+        return exported(floorNode(key, false));
+    }
+
+    public K lowerKey(K key) {
+        return keyOrNull(floorNode(key, false));
+    }
+
+    public Map.Entry<K, V> floorEntry(K key) {
+        return exported(floorNode(key, true));
+    }
+
+    public K floorKey(K key) {
+        return keyOrNull(floorNode(key, true));
+    }
+
+    public Map.Entry<K, V> ceilingEntry(K key) {
+        return exported(ceilingNode(key, true));
+    }
+
+    public K ceilingKey(K key) {
+        return keyOrNull(ceilingNode(key, true));
+    }
+
+    public Map.Entry<K, V> higherEntry(K key) {
+        return exported(ceilingNode(key, false));
+    }
+
+    public K higherKey(K key) {
+        return keyOrNull(ceilingNode(key, false));
+    }
+
+    public Set<K> keySet() {
+        return full().navigableKeySet();
+    }
+
+    public NavigableSet<K> navigableKeySet() {
+        return full().navigableKeySet();
+    }
+
+    public Collection<V> values() {
+        return full().values();
+    }
+
+    public Set<Map.Entry<K, V>> entrySet() {
+        return full().entrySet();
+    }
+
+    public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+        if (compare(fromKey, toKey) > 0) {
+            throw new IllegalArgumentException("fromKey > toKey");
+        }
+        return new View<K, V>(this, false, fromKey, fromInclusive, false, toKey, toInclusive);
+    }
+
+    public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+        compare(toKey, toKey);
+        return new View<K, V>(this, true, null, true, false, toKey, inclusive);
+    }
+
+    public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+        compare(fromKey, fromKey);
+        return new View<K, V>(this, false, fromKey, inclusive, true, null, true);
+    }
+
+    public SortedMap<K, V> subMap(K fromKey, K toKey) {
+        return subMap(fromKey, true, toKey, false);
+    }
+
+    public SortedMap<K, V> headMap(K toKey) {
+        return headMap(toKey, false);
+    }
+
+    public SortedMap<K, V> tailMap(K fromKey) {
+        return tailMap(fromKey, true);
+    }
+
+    /** The entries of a key range of a TreeMap (the whole map when both ends are open). */
+    static final class View<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = -6520786458950516097L;
+
+        final TreeMap<K, V> m;
+        final boolean fromStart;
+        final K lo;
+        final boolean loInclusive;
+        final boolean toEnd;
+        final K hi;
+        final boolean hiInclusive;
+        private transient Set<Map.Entry<K, V>> entries;
+        private transient KeySet<K> keys;
+
+        View(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi, boolean hiInclusive) {
+            this.m = m;
+            this.fromStart = fromStart;
+            this.lo = lo;
+            this.loInclusive = loInclusive;
+            this.toEnd = toEnd;
+            this.hi = hi;
+            this.hiInclusive = hiInclusive;
+        }
+
+        boolean tooLow(Object key) {
+            if (!fromStart) {
+                int c = m.compare(key, lo);
+                return c < 0 || (c == 0 && !loInclusive);
+            }
+            return false;
+        }
+
+        boolean tooHigh(Object key) {
+            if (!toEnd) {
+                int c = m.compare(key, hi);
+                return c > 0 || (c == 0 && !hiInclusive);
+            }
+            return false;
+        }
+
+        boolean inRange(Object key) {
+            return !tooLow(key) && !tooHigh(key);
+        }
+
+        private Node<K, V> inside(Node<K, V> n) {
+            return n == null || !inRange(n.key) ? null : n;
+        }
+
+        Node<K, V> lowest() {
+            return inside(fromStart ? m.firstNode() : m.ceilingNode(lo, loInclusive));
+        }
+
+        Node<K, V> highest() {
+            return inside(toEnd ? m.lastNode() : m.floorNode(hi, hiInclusive));
+        }
+
+        Node<K, V> ceiling(Object key, boolean inclusive) {
+            return tooLow(key) ? lowest() : inside(m.ceilingNode(key, inclusive));
+        }
+
+        Node<K, V> floor(Object key, boolean inclusive) {
+            return tooHigh(key) ? highest() : inside(m.floorNode(key, inclusive));
+        }
+
+        public int size() {
+            if (fromStart && toEnd) {
+                return m.size;
+            }
+            int n = 0;
+            for (Node<K, V> e = lowest(); e != null; e = ceiling(e.key, false)) {
+                n++;
+            }
+            return n;
+        }
+
+        public boolean isEmpty() {
+            return lowest() == null;
+        }
+
+        public boolean containsKey(Object key) {
+            return inRange(key) && m.getNode(key) != null;
+        }
+
+        public V get(Object key) {
+            return inRange(key) ? m.get(key) : null;
+        }
+
+        public V put(K key, V value) {
+            if (!inRange(key)) {
+                throw new IllegalArgumentException("key out of range");
+            }
+            return m.put(key, value);
+        }
+
+        public V remove(Object key) {
+            return inRange(key) ? m.remove(key) : null;
+        }
+
+        public Comparator<? super K> comparator() {
+            return m.comparator;
+        }
+
+        public K firstKey() {
+            Node<K, V> n = lowest();
+            if (n == null) {
+                throw new NoSuchElementException();
+            }
+            return n.key;
+        }
+
+        public K lastKey() {
+            Node<K, V> n = highest();
+            if (n == null) {
+                throw new NoSuchElementException();
+            }
+            return n.key;
+        }
+
+        public Map.Entry<K, V> firstEntry() {
+            return exported(lowest());
+        }
+
+        public Map.Entry<K, V> lastEntry() {
+            return exported(highest());
+        }
+
+        public Map.Entry<K, V> pollFirstEntry() {
+            Node<K, V> n = lowest();
+            Map.Entry<K, V> e = exported(n);
+            if (n != null) {
+                m.removeEntry(n.key);
+            }
+            return e;
+        }
+
+        public Map.Entry<K, V> pollLastEntry() {
+            Node<K, V> n = highest();
+            Map.Entry<K, V> e = exported(n);
+            if (n != null) {
+                m.removeEntry(n.key);
+            }
+            return e;
+        }
+
+        public Map.Entry<K, V> lowerEntry(K key) {
+            return exported(floor(key, false));
+        }
+
+        public K lowerKey(K key) {
+            return keyOrNull(floor(key, false));
+        }
+
+        public Map.Entry<K, V> floorEntry(K key) {
+            return exported(floor(key, true));
+        }
+
+        public K floorKey(K key) {
+            return keyOrNull(floor(key, true));
+        }
+
+        public Map.Entry<K, V> ceilingEntry(K key) {
+            return exported(ceiling(key, true));
+        }
+
+        public K ceilingKey(K key) {
+            return keyOrNull(ceiling(key, true));
+        }
+
+        public Map.Entry<K, V> higherEntry(K key) {
+            return exported(ceiling(key, false));
+        }
+
+        public K higherKey(K key) {
+            return keyOrNull(ceiling(key, false));
+        }
+
+        /** Iterates the nodes of the range in ascending key order. */
+        abstract class RangeIterator<T> implements Iterator<T> {
+            Node<K, V> next = lowest();
+            Node<K, V> lastReturned;
+            int expectedModCount = m.modCount;
+
+            public final boolean hasNext() {
+                return next != null;
+            }
+
+            final Node<K, V> nextNode() {
+                Node<K, V> e = next;
+                if (e == null) {
+                    throw new NoSuchElementException();
+                }
+                if (m.modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                next = ceiling(e.key, false);
+                lastReturned = e;
+                return e;
+            }
+
+            public final void remove() {
+                if (lastReturned == null) {
+                    throw new IllegalStateException();
+                }
+                if (m.modCount != expectedModCount) {
+                    throw new ConcurrentModificationException();
+                }
+                m.removeEntry(lastReturned.key);
+                expectedModCount = m.modCount;
+                lastReturned = null;
+            }
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            Set<Map.Entry<K, V>> es = entries;
+            if (es == null) {
+                es = new AbstractSet<Map.Entry<K, V>>() {
+                    public Iterator<Map.Entry<K, V>> iterator() {
+                        return new RangeIterator<Map.Entry<K, V>>() {
+                            public Map.Entry<K, V> next() {
+                                return nextNode();
+                            }
+                        };
+                    }
+
+                    public int size() {
+                        return View.this.size();
+                    }
+
+                    public boolean contains(Object o) {
+                        if (!(o instanceof Map.Entry)) {
+                            return false;
+                        }
+                        Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                        Object key = e.getKey();
+                        if (!inRange(key)) {
+                            return false;
+                        }
+                        Node<K, V> n = m.getNode(key);
+                        return n != null && Objects.equals(n.value, e.getValue());
+                    }
+
+                    public boolean remove(Object o) {
+                        if (!contains(o)) {
+                            return false;
+                        }
+                        m.removeEntry(((Map.Entry<?, ?>) o).getKey());
+                        return true;
+                    }
+
+                    public void clear() {
+                        View.this.clear();
+                    }
+                };
+                entries = es;
+            }
+            return es;
+        }
+
+        public void clear() {
+            if (fromStart && toEnd) {
+                m.clear();
+            } else {
+                Node<K, V> n = lowest();
+                while (n != null) {
+                    K key = n.key;
+                    n = ceiling(key, false);
+                    m.removeEntry(key);
+                }
+            }
+        }
+
+        Iterator<K> keyIterator() {
+            return new RangeIterator<K>() {
+                public K next() {
+                    return nextNode().key;
+                }
+            };
+        }
+
+        public Set<K> keySet() {
+            return navigableKeySet();
+        }
+
+        public NavigableSet<K> navigableKeySet() {
+            KeySet<K> ks = keys;
+            if (ks == null) {
+                ks = new KeySet<K>(this);
+                keys = ks;
+            }
+            return ks;
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+            if (!inRange(fromKey) || !inRange(toKey)) {
+                throw new IllegalArgumentException("key out of range");
+            }
+            if (m.compare(fromKey, toKey) > 0) {
+                throw new IllegalArgumentException("fromKey > toKey");
+            }
+            return new View<K, V>(m, false, fromKey, fromInclusive, false, toKey, toInclusive);
+        }
+
+        public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+            if (!inRange(toKey)) {
+                throw new IllegalArgumentException("toKey out of range");
+            }
+            return new View<K, V>(m, fromStart, lo, loInclusive, false, toKey, inclusive);
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+            if (!inRange(fromKey)) {
+                throw new IllegalArgumentException("fromKey out of range");
+            }
+            return new View<K, V>(m, false, fromKey, inclusive, toEnd, hi, hiInclusive);
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return subMap(fromKey, true, toKey, false);
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return headMap(toKey, false);
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return tailMap(fromKey, true);
+        }
+    }
+
+    /** The keys of a navigable map as a navigable set. */
+    static final class KeySet<E> extends AbstractSet<E> implements NavigableSet<E> {
+        private final NavigableMap<E, ?> m;
+
+        KeySet(NavigableMap<E, ?> m) {
+            this.m = m;
+        }
+
+        @SuppressWarnings("unchecked")
+        public Iterator<E> iterator() {
+            if (m instanceof View) {
+                return ((View<E, ?>) m).keyIterator();
+            }
+            return ((TreeMap<E, ?>) m).full().keyIterator();
+        }
+
+        public Iterator<E> descendingIterator() {
+            Object[] all = toArray();
+            final ArrayList<Object> list = new ArrayList<Object>(Arrays.asList(all));
+            Collections.reverse(list);
+            final Iterator<Object> it = list.iterator();
+            return new Iterator<E>() {
+                Object last;
+
+                public boolean hasNext() {
+                    return it.hasNext();
+                }
+
+                @SuppressWarnings("unchecked")
+                public E next() {
+                    last = it.next();
+                    return (E) last;
+                }
+
+                public void remove() {
+                    m.remove(last);
+                }
+            };
+        }
+
+        public NavigableSet<E> descendingSet() {
+            throw new UnsupportedOperationException("descendingSet");
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return m.containsKey(o);
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public E lower(E e) {
+            return m.lowerKey(e);
+        }
+
+        public E floor(E e) {
+            return m.floorKey(e);
+        }
+
+        public E ceiling(E e) {
+            return m.ceilingKey(e);
+        }
+
+        public E higher(E e) {
+            return m.higherKey(e);
+        }
+
+        public E first() {
+            return m.firstKey();
+        }
+
+        public E last() {
+            return m.lastKey();
+        }
+
+        public Comparator<? super E> comparator() {
+            return m.comparator();
+        }
+
+        public E pollFirst() {
+            return keyOrNull(m.pollFirstEntry());
+        }
+
+        public E pollLast() {
+            return keyOrNull(m.pollLastEntry());
+        }
+
+        public boolean remove(Object o) {
+            if (!m.containsKey(o)) {
+                return false;
+            }
+            m.remove(o);
+            return true;
+        }
+
+        public NavigableSet<E> subSet(E fromElement, boolean fromInclusive, E toElement, boolean toInclusive) {
+            return new KeySet<E>(m.subMap(fromElement, fromInclusive, toElement, toInclusive));
+        }
+
+        public NavigableSet<E> headSet(E toElement, boolean inclusive) {
+            return new KeySet<E>(m.headMap(toElement, inclusive));
+        }
+
+        public NavigableSet<E> tailSet(E fromElement, boolean inclusive) {
+            return new KeySet<E>(m.tailMap(fromElement, inclusive));
+        }
+
+        public SortedSet<E> subSet(E fromElement, E toElement) {
+            return subSet(fromElement, true, toElement, false);
+        }
+
+        public SortedSet<E> headSet(E toElement) {
+            return headSet(toElement, false);
+        }
+
+        public SortedSet<E> tailSet(E fromElement) {
+            return tailSet(fromElement, true);
+        }
+    }
+}

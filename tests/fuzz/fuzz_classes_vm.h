@@ -1,0 +1,212 @@
+// One VM per process for feeding class files through the runtime the way a class defined at run
+// time goes: the class-library image's tables, the class tables and the well-known classes of the
+// bootstrap; then, per class file, the class reader (kelvraClasses_defineClass, as the class
+// loader's defineClass does), linking and the verifier (kelvraVerifier_verifyClass, as class
+// initialisation does). Every class a run registered with the boot loader is taken out of its
+// class set afterwards, so the next run starts from the same classes.
+//
+// Used by the libFuzzer target fuzz_classes and by the unit test that replays its findings; the
+// including file links the class-library image (its configuration).
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "kelvra_classes.h"
+#include "kelvra_config.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_gc.h"
+#include "kelvra_loadclass.h"
+#include "kelvra_misc.h"
+#include "kelvra_monitor.h"
+#include "kelvra_resources.h"
+#include "kelvra_sortedset.h"
+#include "kelvra_utf8.h"
+#include "kelvra_verifier.h"
+#include "kelvra_vm.h"
+
+namespace fuzzvm {
+
+inline void payBlocks(ThreadContext* ctx, int32_t n) { ctx->gcRecord->freeBlocks -= n; }
+
+// How far a class file got.
+enum Stage : int32_t { READ_FAILED = 0, LINK_FAILED = 1, VERIFY_FAILED = 2, VERIFIED = 3 };
+
+struct Outcome {
+  Stage stage;
+  std::string message;   // the error's text or the VerifyError's message
+  std::string errorClass;   // VERIFY_FAILED: the class of the exception verification ended with
+};
+
+struct RuntimeVm {
+  VmRecord* vm = nullptr;
+  ThreadContext* ctx = nullptr;
+  uint8_t* memory = nullptr;
+  size_t reserved = size_t(512) << 20;
+  std::vector<int32_t> valueStack = std::vector<int32_t>(4096);
+  std::unordered_set<ObjectRef> kept;   // the boot loader's classes every run starts with
+  ObjectRef setHolder = 0;              // root holder of the current boot class set (0: the first)
+  int32_t runs = 0;
+
+  // -> "" when started, else what failed. Classes the image lacks are looked for in the directories
+  // of bootClassPath (':'-separated; may be null).
+  std::string start(const char* bootClassPath) {
+    kelvraResources_init();
+    kelvraClasses_installPrintConversions();
+    vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
+    ctx = static_cast<ThreadContext*>(calloc(1, sizeof(ThreadContext)));
+    kelvraConfig_init(&vm->config);
+    void* m = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (m == MAP_FAILED) return "no memory for the heap";
+    memory = static_cast<uint8_t*>(m);
+    kelvraMemoryBase = 0;
+    ctx->vm = vm;
+    if (kelvraGC_initHeap(ctx, &vm->gc, memory, memory + (size_t(64) << 20), memory + reserved, 0, 0, 0, 10,
+                          nullptr) != 1) {
+      return "heap";
+    }
+    vm->gc.pacingFunction = payBlocks;
+    if (kelvraGC_initRoots(ctx, 0, 0) != 1 || kelvraGC_initThread(ctx, ctx, 4096) != 1) return "roots";
+    ctx->valueStack = valueStack.data();
+    ctx->valueStackCapacity = int32_t(valueStack.size());
+    ctx->frameIndex = 0x4000000;
+    vm->vmOutputStream = -1;
+    if (bootClassPath != nullptr) {
+      vm->bootClassPath = bootClassPath;
+      vm->config.classLookupHook = kelvraLoadClass_loadFromBootClassPath;
+    }
+    // Every class is verified, the boot loader's too.
+    vm->config.verifyAllClasses = 1;
+    vm->config.verifyLoadedClasses = 1;
+    if (kelvraClasses_initClassTables(ctx) != VM_OK) return "class tables: " + errorText();
+    if (kelvraClasses_initWellKnownClasses(ctx) != VM_OK) return "well-known classes: " + errorText();
+    // The collector runs only when asked (kelvraGC_fullCollection after every 256 class files).
+    kelvraGC_start(ctx);
+    snapshot();
+    return "";
+  }
+
+  std::string errorText() {
+    if (ctx->errorCMessage != nullptr) return ctx->errorCMessage;
+    char text[600];
+    ObjectRef message = kelvraExceptions_errorMessage(ctx);
+    if (message == 0) return "error " + std::to_string(ctx->errorCode);
+    kelvraMisc_charArrayToCString(ctx, message, text, int32_t(sizeof text));
+    return text;
+  }
+
+  // The classes of the boot loader now are those every run starts with.
+  void snapshot() {
+    kept.clear();
+    kelvraSortedSet_forEach(
+        ctx, vm->bootClassSet,
+        [](ThreadContext*, void* argument, ObjectRef element) {
+          static_cast<std::unordered_set<ObjectRef>*>(argument)->insert(element);
+        },
+        &kept);
+  }
+
+  // Takes every class registered since the snapshot out of the boot class set and the lookup
+  // table (the class record itself becomes garbage).
+  void discard() {
+    if (kelvraSortedSet_size(ctx, vm->bootClassSet) == int32_t(kept.size())) return;
+    ObjectRef set = kelvraSortedSet_create(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
+    if (set == 0) abort();
+    kelvraGC_saveLocal(ctx, set);
+    kelvraMonitor_initObjectMonitor(ctx, set);
+    struct Copy {
+      RuntimeVm* self;
+      ObjectRef set;
+    } copy{this, set};
+    kelvraSortedSet_forEach(
+        ctx, vm->bootClassSet,
+        [](ThreadContext* c, void* argument, ObjectRef element) {
+          Copy* k = static_cast<Copy*>(argument);
+          if (k->self->kept.count(element) != 0 && kelvraSortedSet_insert(c, element, k->set) != VM_OK) abort();
+        },
+        &copy);
+    ObjectRef holder = kelvraGC_addToRoots(ctx, set);
+    if (holder == 0) abort();
+    if (setHolder != 0) kelvraGC_removeFromRoots(ctx, setHolder);
+    setHolder = holder;
+    vm->bootClassSet = set;
+    kelvraGC_releaseLocal(ctx);
+    ObjectRef table = vm->classLookupTable;
+    for (int32_t i = 0; table != 0 && i < kelvraGC_arrayLength(table); i++) {
+      ObjectRef c = kelvraGC_GetRefArray(table, i);
+      if (c != 0 && kept.count(c) == 0) kelvraGC_SetRefArray(ctx, table, i, 0);
+    }
+  }
+
+  std::string nameOf(ObjectRef cls) {
+    if (cls == 0) return "";
+    ObjectRef holder;
+    int32_t index;
+    kelvraClasses_getClassName(cls, &holder, &index);
+    char text[512];
+    kelvraUTF8_toCString(ctx, holder, index, 0, -1, text, int32_t(sizeof text));
+    return text;
+  }
+
+  int32_t freeBlocks() {
+    int32_t n = 0;
+    for (ObjectRef r = vm->gc.freeHead; r != 0 && r != 1; r = kelvraGCBlocks::rangeNext(r)) n += kelvraGCBlocks::rangeLength(r);
+    return n;
+  }
+
+  // Defines the bytes as a class of the boot loader, links and verifies it, then discards it.
+  Outcome run(const uint8_t* bytes, size_t size) {
+    Outcome out{READ_FAILED, "", ""};
+    const int32_t locals = ctx->stackTop;
+    ObjectRef data = kelvraGC_allocArray8(ctx, int32_t(size));
+    if (data == 0) abort();
+    for (size_t i = 0; i < size; i++) kelvraGC_SetArray8(data, int32_t(i), bytes[i]);
+    kelvraGC_saveLocal(ctx, data);
+    ObjectRef reader = kelvraRider_createForByteArray(ctx, data, 0, int32_t(size));
+    if (reader == 0) abort();
+    kelvraGC_saveLocal(ctx, reader);
+    ObjectRef cls = 0;
+    VmErrorCode rc = kelvraClasses_defineClass(ctx, reader, 0, 0, 0, &cls, 0);
+    if (rc != VM_OK || cls == 0) {
+      out.message = errorText();
+    } else {
+      kelvraGC_saveLocal(ctx, cls);
+      rc = kelvraClasses_linkClass(ctx, cls);
+      if (rc != VM_OK) {
+        out = {LINK_FAILED, errorText(), ""};
+      } else {
+        ObjectRef error = kelvraVerifier_verifyClass(ctx, cls);
+        if (error != 0) {
+          char text[VERIFIER_MESSAGE_SIZE + 64];
+          kelvraMisc_charArrayToCString(ctx, ObjectRef(kelvraGC_getObjectWord(error, THROWABLE_DETAIL_MESSAGE_WORD)),
+                                        text, int32_t(sizeof text));
+          out = {VERIFY_FAILED, text, nameOf(ObjectRef(kelvraGC_getObjectWord(error, OBJ_CLASS_WORD)))};
+        } else {
+          out.stage = VERIFIED;
+        }
+      }
+      kelvraGC_releaseLocal(ctx);
+    }
+    kelvraGC_releaseLocal(ctx);
+    kelvraGC_releaseLocal(ctx);
+    kelvraExceptions_clearError(ctx);
+    if (ctx->stackTop != locals) {
+      fprintf(stderr, "local roots unbalanced: %d before, %d after\n", locals, ctx->stackTop);
+      abort();
+    }
+    discard();
+    if (++runs % 256 == 0) {
+      kelvraGC_fullCollection(ctx);
+      if (getenv("FUZZ_CLASSES_HEAP") != nullptr) fprintf(stderr, "free blocks after %d runs: %d, names %d\n", runs, freeBlocks(), kelvraSortedSet_size(ctx, vm->nameSet));
+    }
+    return out;
+  }
+};
+
+}  // namespace fuzzvm

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Runs one Java test program of tests/java/programs.
+
+usage: run_java_test.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath DIR --vm VM
+
+The program's sources (DIR/*.java, main class Main) are compiled with javac -source 8 -target 8
+against the class library given as boot class path, then run on the VM's launcher as
+`VM VMARGS -cp CLASSES Main ARGS...` (ARGS: the lines of DIR/args, VMARGS those of DIR/vmargs, when
+those files exist).
+
+- A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
+  VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
+- A VM-specific program has its golden output in DIR/expected.out and its exit status in
+  DIR/expected.status (0 when that file is absent).
+
+With `--vm jdk` the installed JDK stands in for the VM (both sides are the JDK), which checks the programs and this runner without the VM; a VM-specific program is then skipped
+(exit status 77). Exit status 0 when the outputs match, 1 otherwise (with a diff on standard output).
+"""
+import argparse
+import difflib
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+TIMEOUT_SECONDS = 120
+
+
+def run(cmd, what):
+    """Runs cmd; returns (stdout text, stderr text, exit status); a timeout is status None."""
+    try:
+        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired as e:
+        out = (e.stdout or b'').decode('utf-8', 'replace')
+        err = (e.stderr or b'').decode('utf-8', 'replace')
+        print('%s: timed out after %d s' % (what, TIMEOUT_SECONDS))
+        return out, err, None
+    return p.stdout.decode('utf-8', 'replace'), p.stderr.decode('utf-8', 'replace'), p.returncode
+
+
+def show_stderr(what, err):
+    if err.strip():
+        lines = err.splitlines()
+        print('--- standard error of %s (%d lines%s):' % (what, len(lines), ', first 40' if len(lines) > 40 else ''))
+        print('\n'.join(lines[:40]))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--src', required=True)
+    ap.add_argument('--work', required=True)
+    ap.add_argument('--javac', required=True)
+    ap.add_argument('--java', required=True)
+    ap.add_argument('--bootclasspath', required=True)
+    ap.add_argument('--vm', required=True)
+    a = ap.parse_args()
+
+    name = os.path.basename(os.path.normpath(a.src))
+    classes = os.path.join(a.work, 'classes')
+    if os.path.isdir(a.work):
+        shutil.rmtree(a.work)
+    os.makedirs(classes)
+
+    sources = sorted(glob.glob(os.path.join(a.src, '*.java')))
+    if not sources:
+        print('%s: no Java sources' % a.src)
+        return 1
+    out, err, status = run([a.javac, '-source', '8', '-target', '8', '-Xlint:-options', '-encoding', 'UTF-8',
+                            '-bootclasspath', a.bootclasspath, '-d', classes] + sources, 'javac')
+    if status != 0:
+        print('%s: javac against the class library failed (status %s)' % (name, status))
+        print(out + err)
+        return 1
+
+    def lines_of(name):
+        path = os.path.join(a.src, name)
+        if not os.path.exists(path):
+            return []
+        with open(path) as fh:
+            return fh.read().splitlines()
+
+    args = lines_of('args')
+    vmargs = lines_of('vmargs')
+
+    use_jdk = a.vm == 'jdk'
+    golden = os.path.join(a.src, 'expected.out')
+    if use_jdk and os.path.exists(golden):
+        print('%s: VM-specific program, skipped while the JDK stands in for the VM' % name)
+        return 77
+    vm_cmd = ([a.java] if use_jdk else [a.vm]) + vmargs + ['-cp', classes, 'Main'] + args
+    vm_what = 'the JDK standing in for the VM' if use_jdk else 'the VM'
+    print('running: ' + ' '.join(vm_cmd))
+    vm_out, vm_err, vm_status = run(vm_cmd, vm_what)
+
+    if os.path.exists(golden):
+        with open(golden, encoding='utf-8') as fh:
+            ref_out = fh.read()
+        ref_status = 0
+        status_file = os.path.join(a.src, 'expected.status')
+        if os.path.exists(status_file):
+            with open(status_file) as fh:
+                ref_status = int(fh.read().strip())
+        ref_what = 'expected.out'
+        ref_err = ''
+    else:
+        ref_cmd = [a.java] + vmargs + ['-cp', classes, 'Main'] + args
+        print('reference: ' + ' '.join(ref_cmd))
+        ref_out, ref_err, ref_status = run(ref_cmd, 'the JDK')
+        ref_what = 'the JDK'
+
+    ok = True
+    if vm_out != ref_out:
+        ok = False
+        print('%s: standard output differs (- %s, + %s):' % (name, ref_what, vm_what))
+        sys.stdout.writelines(difflib.unified_diff(ref_out.splitlines(True), vm_out.splitlines(True),
+                                                   ref_what, vm_what))
+        print()
+    if vm_status != ref_status:
+        ok = False
+        print('%s: exit status %s on %s, %s on %s' % (name, vm_status, vm_what, ref_status, ref_what))
+    if not ok:
+        show_stderr(vm_what, vm_err)
+        show_stderr(ref_what, ref_err)
+        return 1
+    print('%s: %d lines of output and exit status %s match %s' % (name, len(ref_out.splitlines()), ref_status,
+                                                                 ref_what))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

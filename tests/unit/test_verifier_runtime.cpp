@@ -1,0 +1,225 @@
+// The verifier the way a class defined at run time meets it: class files (hand-assembled, javac's,
+// and the inputs the fuzz target found) are read by the runtime's class reader, linked and
+// verified on a VM with the class library's image, through the class driver and its subtype
+// questions that load classes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../fuzz/fuzz_classes_vm.h"
+#include "test_verifier_assembler.h"
+
+#ifdef KELVRA_VERIFIER_RUNTIME_PATH
+
+namespace {
+
+using fuzzvm::Outcome;
+using vasm::Bytes;
+
+fuzzvm::RuntimeVm& theVm() {
+  static fuzzvm::RuntimeVm* vm = [] {
+    auto* v = new fuzzvm::RuntimeVm();
+    const std::string problem = v->start(KELVRA_VERIFIER_RUNTIME_PATH);
+    EXPECT_EQ(problem, "");
+    return v;
+  }();
+  return *vm;
+}
+
+Outcome run(const Bytes& bytes) { return theVm().run(bytes.data(), bytes.size()); }
+
+Bytes readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+constexpr uint16_t kStatic = 0x0009;   // public static
+
+// One bad method per class; each must give a VerifyError whose message names class, method,
+// descriptor and the offset of the offending instruction.
+TEST(VerifierRuntime, EachBadMethodGivesAVerifyErrorNamingClassMethodAndOffset) {
+  struct Case {
+    const char* what;
+    void (*build)(vasm::ClassFile& c);
+    const char* expected;   // the whole message
+  };
+  const Case cases[] = {
+      {"stack underflow",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()V", {0x57, 0xB1}); },   // pop; return
+       "vt/Case.m()V: pc 0: stack underflow"},
+      {"overflow past max_stack",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()V", {0x03, 0x03, 0x58, 0xB1}, 1); },   // iconst_0 x2
+       "vt/Case.m()V: pc 1: More than max_stack stack slots used"},
+      {"wrong type returned",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()I", {0x0B, 0xAC}); },   // fconst_0; ireturn
+       "vt/Case.m()I: pc 1: Bad type on operand stack: float cannot be assigned to int"},
+      {"reference used as int",
+       [](vasm::ClassFile& c) {
+         c.method(kStatic, "m", "(Ljava/lang/String;)I", {0x2A, 0x04, 0x60, 0xAC});   // aload_0 iconst_1 iadd
+       },
+       "vt/Case.m(Ljava/lang/String;)I: pc 2: Bad type on operand stack: java.lang.String cannot be assigned to int"},
+      {"uninitialised this escaping a constructor",
+       [](vasm::ClassFile& c) {
+         const uint16_t f = c.fieldRef("vt/Case", "f", "Ljava/lang/Object;");
+         c.method(0x0001, "<init>", "()V", {0x2A, 0xB3, uint8_t(f >> 8), uint8_t(f), 0xB1});   // aload_0; putstatic
+       },
+       "vt/Case.<init>()V: pc 1: Bad type on operand stack: uninitialized this cannot be assigned to java.lang.Object"},
+      {"constructor returning without calling super",
+       [](vasm::ClassFile& c) { c.method(0x0001, "<init>", "()V", {0xB1}); },
+       "vt/Case.<init>()V: pc 0: uninitialized this: the constructor returns without calling a superclass or own "
+       "constructor"},
+      {"branch into the middle of an instruction",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()V", {0x11, 0x00, 0x01, 0xA7, 0xFF, 0xFE}); },   // goto 1
+       "vt/Case.m()V: pc 3: branch or handler target 1 is not the start of an instruction"},
+      {"branch out of the code",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()V", {0xA7, 0x00, 0x64, 0xB1}); },   // goto 100
+       "vt/Case.m()V: pc 0: Bad relative jump at pc 0 delta 100 outside bytecode array 0..3"},
+      {"different stack depths at a merge",
+       [](vasm::ClassFile& c) {
+         // iload_0; ifeq 8; iconst_0; goto 8; 8: return
+         c.method(kStatic, "m", "(I)V", {0x1A, 0x99, 0x00, 0x07, 0x03, 0xA7, 0x00, 0x03, 0xB1});
+       },
+       "vt/Case.m(I)V: pc 5: different stack depths at PC 8"},
+      {"ret of a local that holds no return address",
+       [](vasm::ClassFile& c) { c.method(kStatic, "m", "()V", {0x03, 0x3B, 0xA9, 0x00}); },   // iconst_0 istore_0 ret 0
+       "vt/Case.m()V: pc 2: illegal argument type for ret: int"},
+      {"a subroutine calling itself",
+       [](vasm::ClassFile& c) {
+         // jsr 4; return; 4: astore_0; jsr 4; return
+         c.method(kStatic, "m", "()V", {0xA8, 0x00, 0x04, 0xB1, 0x4B, 0xA8, 0xFF, 0xFF, 0xB1});
+       },
+       "vt/Case.m()V: pc 5: recursive call to jsr entry 4"},
+      {"a handler whose catch type is not a Throwable",
+       [](vasm::ClassFile& c) {
+         // nop; return; 2: pop; return — handler [0, 1) catching java/lang/String
+         c.method(kStatic, "m", "()V", {0x00, 0xB1, 0x57, 0xB1}).handlers.push_back({0, 1, 2, "java/lang/String"});
+       },
+       "vt/Case.m()V: pc 2: Bad type in exception table: java.lang.String cannot be assigned to java.lang.Throwable"},
+      {"an object returned where a String is declared",
+       [](vasm::ClassFile& c) {
+         const uint16_t k = c.classRef("java/lang/Object");
+         const uint16_t init = c.methodRef("java/lang/Object", "<init>", "()V");
+         c.method(kStatic, "m", "()Ljava/lang/String;",
+                  {0xBB, uint8_t(k >> 8), uint8_t(k), 0x59, 0xB7, uint8_t(init >> 8), uint8_t(init), 0xB0});
+       },
+       "vt/Case.m()Ljava/lang/String;: pc 7: Bad type ?return bytecode: java.lang.Object cannot be assigned to "
+       "java.lang.String"},
+      {"a list returned where a dictionary is declared (both classes loaded to answer)",
+       [](vasm::ClassFile& c) {
+         c.method(kStatic, "m", "(Ljava/util/ArrayList;)Ljava/util/Dictionary;", {0x2A, 0xB0});
+       },
+       "vt/Case.m(Ljava/util/ArrayList;)Ljava/util/Dictionary;: pc 1: Bad type ?return bytecode: "
+       "java.util.ArrayList cannot be assigned to java.util.Dictionary"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    vasm::ClassFile c("vt/Case");
+    c.method(kStatic, "good", "()V", {0xB1});
+    k.build(c);
+    const Outcome out = run(c.bytes());
+    EXPECT_EQ(out.stage, fuzzvm::VERIFY_FAILED) << out.message;
+    EXPECT_EQ(out.errorClass, "java/lang/VerifyError");
+    EXPECT_EQ(out.message, k.expected);
+  }
+}
+
+// The subtype questions load the classes they name through the verified class's loader: a subclass
+// returned as its superclass verifies once both are loaded; a class that cannot be loaded ends
+// verification with the error of that load, not a VerifyError.
+TEST(VerifierRuntime, SubtypeQuestionsLoadTheClassesTheyName) {
+  {
+    vasm::ClassFile c("vt/Sub");
+    c.method(kStatic, "m", "(Ljava/util/Hashtable;)Ljava/util/Dictionary;", {0x2A, 0xB0});
+    c.method(kStatic, "n", "(Ljava/util/ArrayList;)Ljava/util/List;", {0x2A, 0xB0});
+    // Merging a Properties and a Hashtable gives a set type; returned as Dictionary it needs both answers.
+    c.method(kStatic, "s", "(ILjava/util/Properties;Ljava/util/Hashtable;)Ljava/util/Dictionary;",
+             {0x2B, 0x4E, 0x1A, 0x99, 0x00, 0x05, 0x2C, 0x4E, 0x2D, 0xB0});
+    const Outcome out = run(c.bytes());
+    EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+  }
+  {
+    // A class that is not found: NoClassDefFoundError naming it.
+    vasm::ClassFile c("vt/Lost");
+    c.method(kStatic, "m", "(Ljava/util/ArrayList;)Lvt/Missing;", {0x2A, 0xB0});
+    const Outcome out = run(c.bytes());
+    EXPECT_EQ(out.stage, fuzzvm::VERIFY_FAILED);
+    EXPECT_EQ(out.errorClass, "java/lang/NoClassDefFoundError");
+    EXPECT_NE(out.message.find("vt/Missing"), std::string::npos) << out.message;
+  }
+  {
+    // A class whose file is no class file (tests/fixtures/verifier/broken): the ClassFormatError
+    // is the cause of a VerifyError naming the method.
+    vasm::ClassFile c("vt/Lost");
+    c.method(kStatic, "m", "(Ljava/util/ArrayList;)Lvt/Broken;", {0x2A, 0xB0});
+    const Outcome out = run(c.bytes());
+    EXPECT_EQ(out.stage, fuzzvm::VERIFY_FAILED);
+    EXPECT_EQ(out.errorClass, "java/lang/VerifyError");
+    EXPECT_EQ(out.message.rfind("vt/Lost.m(Ljava/util/ArrayList;)Lvt/Broken;: exception during verificaton: "
+                                "java.lang.ClassFormatError: ", 0), 0u)
+        << out.message;
+  }
+  // The same class again after the failed load: nothing of the first attempt is left over.
+  {
+    vasm::ClassFile c("vt/Sub");
+    c.method(kStatic, "m", "(Ljava/util/Properties;)Ljava/util/Hashtable;", {0x2A, 0xB0});
+    EXPECT_EQ(run(c.bytes()).stage, fuzzvm::VERIFIED);
+  }
+}
+
+// Every class file javac made for the class library and the verifier's fixtures is defined at run
+// time, linked and verified. The classes the bootstrap already loaded from the image cannot be
+// defined again by the boot loader; their methods are verified by test_verifier_classfiles.
+TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
+  int32_t verified = 0, alreadyLoaded = 0;
+  std::vector<std::string> failures;
+  for (const char* dir : {KELVRA_VERIFIER_CLASSLIB_DIR, KELVRA_VERIFIER_FIXTURE_DIR}) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+      if (e.path().extension() != ".class") continue;
+      const Outcome out = run(readFile(e.path()));
+      if (out.stage == fuzzvm::VERIFIED) {
+        verified++;
+      } else if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
+        alreadyLoaded++;
+      } else {
+        failures.push_back(e.path().string() + ": stage " + std::to_string(out.stage) + ": " + out.message);
+      }
+    }
+  }
+  for (size_t i = 0; i < failures.size() && i < 20; i++) ADD_FAILURE() << failures[i];
+  EXPECT_EQ(failures.size(), 0u);
+  EXPECT_GT(verified, 50);
+  printf("%d classes defined and verified, %d already loaded by the bootstrap\n", verified, alreadyLoaded);
+}
+
+// The inputs the fuzz target found that crashed, hung or tripped a sanitizer: each now ends with
+// the outcome recorded for it.
+TEST(VerifierRuntime, FuzzFindingsEndCleanly) {
+  struct Finding {
+    const char* file;
+    fuzzvm::Stage stage;
+    const char* messagePart;
+  };
+  const Finding findings[] = {
+      // A line-number table attribute of length 0x7FFFFFFF: its end overflowed (the sanitizer
+      // build stopped there); the table is read until it is out of the code.
+      {"attribute-length-overflow.class", fuzzvm::READ_FAILED, "line number entry at pc 65535 out of the code"},
+  };
+  for (const Finding& f : findings) {
+    SCOPED_TRACE(f.file);
+    const std::filesystem::path path = std::filesystem::path(KELVRA_VERIFIER_FINDINGS_DIR) / f.file;
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const Outcome out = run(readFile(path));
+    EXPECT_EQ(out.stage, f.stage) << out.message;
+    EXPECT_NE(out.message.find(f.messagePart), std::string::npos) << out.message;
+  }
+}
+
+}  // namespace
+
+#else
+TEST(VerifierRuntime, NotWired) { GTEST_SKIP() << "no class library image in this build"; }
+#endif
