@@ -17,6 +17,8 @@ def cases(classes, hello_jar, plain_jar):
     return [
         ("arguments reach main", cp + ["bringup.Hello", "a", "b c", ""], 0,
          "args: 3\na\nb c\n\n", [], [], []),
+        ("the main thread's Thread object", cp + ["bringup.CurrentThread"], 0,
+         "main daemon=false priority=5 alive=true\njoined, alive=false\n", [], [], []),
         ("slashes in the class name", cp + ["bringup/Hello"], 0, "args: 0\n", [], [], []),
         ("no main class", [], 72, "", [], ["** ERROR kelvravm: no main class given!\n"], []),
         ("uncaught exception in main", cp + ["bringup.Thrower"], 1, "before\n", [],

@@ -237,7 +237,7 @@ void bringUpCore(ThreadContext* ctx) {
   pushRef(ctx, ctx->threadObject);
   kelvraThreads_runMethod(ctx, ObjectRef(vm->threadExitVM));
   if (kelvraExceptions_hasPending(ctx)) {
-    kelvraThreads_checkException(ctx);
+    kelvraExceptions_setError(ctx, VM_ERR_EXCEPTION_PENDING, 0);
     kelvraExceptions_printError(ctx, "shutdown failed: ");
   }
   kelvraVM_exit(ctx, KELVRA_EXIT_STOP_FAILED);
@@ -486,9 +486,7 @@ void* kelvraThreads_threadBody(void* argument) {
 // ---------------------------------------------------------------------------------------------
 
 VmErrorCode kelvraThreads_checkException(ThreadContext* ctx) {
-  if (!kelvraExceptions_hasPending(ctx)) return VM_OK;
-  ctx->errorCode = VM_ERR_EXCEPTION_PENDING;
-  return VM_ERR_EXCEPTION_PENDING;
+  return kelvraExceptions_hasPending(ctx) ? VM_ERR_EXCEPTION_PENDING : VM_OK;
 }
 
 void kelvraThreads_runMethod(ThreadContext* ctx, ObjectRef method) {
@@ -577,6 +575,7 @@ void kelvraThreads_threadEnded(ThreadContext* t) {
     e = kelvraThreads_checkException(t);
   }
   if (e != VM_OK) {
+    if (t->errorCode == VM_OK) kelvraExceptions_setError(t, e, 0);
     kelvraExceptions_printError(t, "shutdown failed: ");
     __atomic_sub_fetch(&vm->nonDaemonCount, 1, __ATOMIC_SEQ_CST);
     kelvraVM_exit(t, KELVRA_EXIT_STOP_FAILED);
