@@ -27,6 +27,8 @@ def cases(classes, hello_jar, plain_jar):
           "Caused by: java.lang.RuntimeException: root\n"], ["before\nbefore"]),
         ("main declared by the superclass", cp + ["bringup.Derived", "x"], 0,
          "main of Base, args: 1\n", [], [], ["main(int)"]),
+        ("an instance main is passed over for a static one above", cp + ["bringup.Mid"], 0,
+         "static main of Top\n", [], [], ["instance main"]),
         ("static initialiser of the main class throws", cp + ["bringup.BadInit"], 1, "", [],
          ["java.lang.ExceptionInInitializerError", "Caused by: java.lang.ArithmeticException: no init",
           "\tat bringup.BadInit.compute(BadInit.java:8)"], ["main of BadInit"]),
@@ -77,7 +79,7 @@ def main():
     failed = 0
     for case in cases(classes, hello_jar, plain_jar):
         problems = run_case(vm, case)
-        print("%-48s %s" % (case[0], "FAIL" if problems else "ok"))
+        print("%-56s %s" % (case[0], "FAIL" if problems else "ok"))
         for problem in problems:
             print("    " + problem)
         failed += 1 if problems else 0
