@@ -2,7 +2,7 @@
 """Runs the bring-up test programs on the launcher, one case a row of CASES, and checks their
 standard output, standard error and exit status.
 
-usage: run_cases.py KELVRAVM CLASSES HELLO_JAR PLAIN_JAR
+usage: run_cases.py KELVRAVM CLASSES HELLO_JAR PLAIN_JAR REFUSED_DIR
 """
 import subprocess
 import sys
@@ -10,7 +10,7 @@ import sys
 TIMEOUT_SECONDS = 60
 
 
-def cases(classes, hello_jar, plain_jar):
+def cases(classes, hello_jar, plain_jar, refused):
     cp = ["-cp", classes]
     # name, arguments, exit status, exact stdout (None: not compared), texts stdout must contain,
     # texts stderr must contain, texts neither stream may contain
@@ -34,6 +34,12 @@ def cases(classes, hello_jar, plain_jar):
           "\tat bringup.BadInit.compute(BadInit.java:8)"], ["main of BadInit"]),
         ("missing main class", cp + ["bringup.NoSuchClass"], 1, None,
          ["Error: Could not find or load main class bringup.NoSuchClass"], [], []),
+        ("main class that is not a class file", ["-cp", refused, "Broken"], 1, None,
+         ["Error: Could not find or load main class Broken\n",
+          "Caused by: java.lang.ClassFormatError"], [], []),
+        ("main class of a newer class-file version", ["-cp", refused, "Modern"], 1, None,
+         ["Error: Could not find or load main class Modern\n",
+          "Caused by: java.lang.UnsupportedClassVersionError"], [], ["modern"]),
         ("System.exit(3)", cp + ["bringup.Exit3"], 3, "exiting\n", [], [], ["not reached"]),
         ("uncaught-exception handler that throws", cp + ["bringup.HandlerThrows"], 1, "", [],
          ["IllegalArgumentException: handler failed", "*** VM error: exception printing failed!\n"], []),
@@ -75,9 +81,9 @@ def run_case(vm, case):
 
 
 def main():
-    vm, classes, hello_jar, plain_jar = sys.argv[1:5]
+    vm, classes, hello_jar, plain_jar, refused = sys.argv[1:6]
     failed = 0
-    for case in cases(classes, hello_jar, plain_jar):
+    for case in cases(classes, hello_jar, plain_jar, refused):
         problems = run_case(vm, case)
         print("%-56s %s" % (case[0], "FAIL" if problems else "ok"))
         for problem in problems:
