@@ -331,6 +331,26 @@ TEST_F(StreamNatives, LongWritesGoOutWholeThroughOneTrackedBuffer) {
   EXPECT_EQ(after - before, 1) << "one buffer of the whole length";
 }
 
+TEST_F(StreamNatives, ReadsUpTo8192BytesUseTheStackAndLongerOnesOneTrackedBuffer) {
+  Pipe p;
+  const std::string data(20000, 'r');
+  ASSERT_EQ(write(p.fds[1], data.data(), data.size()), ssize_t(data.size()));
+  jobject in = input(p.fds[0]);
+  jbyteArray buffer = bytes(9000);
+  struct Case {
+    jint length;
+    int32_t buffers;
+  };
+  for (const Case& c : {Case{8192, 0}, Case{8193, 1}}) {
+    const int32_t before = kelvraResources_creationCount(RESOURCE_MEMORY);
+    jint n = 0;
+    outside([&] { n = Java_java_io_FileInputStream_readBytes(env(), in, buffer, 0, c.length); });
+    EXPECT_EQ(n, c.length);
+    EXPECT_EQ(kelvraResources_creationCount(RESOURCE_MEMORY) - before, c.buffers) << c.length;
+    EXPECT_EQ(pendingClass(), "");
+  }
+}
+
 TEST_F(StreamNatives, ReadOfAThreadWhoseBlockingIoWasInterruptedThrowsTheInterruptionError) {
   Pipe p;
   ASSERT_EQ(write(p.fds[1], "data", 4), 4);
