@@ -20,6 +20,8 @@ def cases(classes, hello_jar, plain_jar, refused):
         ("the main thread's Thread object", cp + ["bringup.CurrentThread"], 0,
          "main daemon=false priority=5 alive=true\njoined, alive=false\n", [], [], []),
         ("slashes in the class name", cp + ["bringup/Hello"], 0, "args: 0\n", [], [], []),
+        ("settings shown before main", ["-XshowSettings"] + cp + ["bringup.Hello"], 0, "args: 0\n", [],
+         ["VM settings:\n", "    Thread Stack Size: "], []),
         ("no main class", [], 72, "", [], ["** ERROR kelvravm: no main class given!\n"], []),
         ("uncaught exception in main", cp + ["bringup.Thrower"], 1, "before\n", [],
          ['Exception in thread "main" java.lang.IllegalStateException: inner\n',
