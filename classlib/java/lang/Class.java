@@ -358,7 +358,18 @@ public final class Class<T> implements java.io.Serializable, Type {
         throw new ClassCastException(toString());
     }
 
+    /**
+     * The class's modifiers. An array class has its component's access modifiers and is final and
+     * abstract; a primitive class is public, final and abstract.
+     */
     public int getModifiers() {
+        if (isArray()) {
+            int access = getComponentType().getModifiers() & (Modifier.PUBLIC | Modifier.PRIVATE | Modifier.PROTECTED);
+            return access | Modifier.FINAL | Modifier.ABSTRACT;
+        }
+        if (isPrimitive()) {
+            return Modifier.PUBLIC | Modifier.FINAL | Modifier.ABSTRACT;
+        }
         return getModifiers0();
     }
 
