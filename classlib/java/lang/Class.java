@@ -155,11 +155,20 @@ public final class Class<T> implements java.io.Serializable, Type {
     public static Class<?> forName(String className) throws ClassNotFoundException {
         Class<?> caller = sun.reflect.Reflection.getCallerClass();
         ClassLoader loader = caller == null ? ClassLoader.getSystemClassLoader() : caller.loader;
-        return forName0(className, true, loader, true);
+        return forBinaryName(className, true, loader);
     }
 
     public static Class<?> forName(String name, boolean initialize, ClassLoader loader)
             throws ClassNotFoundException {
+        return forBinaryName(name, initialize, loader);
+    }
+
+    /** Loads by binary name ("a.b.C", "a.b.C$D", "[La.b.C;"): a name with a "/" names no class. */
+    private static Class<?> forBinaryName(String name, boolean initialize, ClassLoader loader)
+            throws ClassNotFoundException {
+        if (name != null && name.indexOf('/') >= 0) {
+            throw new ClassNotFoundException(name);
+        }
         return forName0(name, initialize, loader, true);
     }
 
