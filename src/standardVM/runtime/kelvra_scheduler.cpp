@@ -379,9 +379,11 @@ void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cp
   cpu->current = t;
   cpu->syncPending = 0;
   cpu->assignSeq = s->cpuAssignCounter++;
-  // Without time slicing no tick re-stamps the holder; the stamp is renewed here instead, so that
-  // a thread pre-empted for another thread (which keeps its stamp) has not aged while it ran.
-  if (s->config.timeSlice <= 0 && t->agingStamp != 0) t->agingStamp = s->agingCounter;
+  // The stamp is renewed here, with or without time slicing: a thread pre-empted for another
+  // thread keeps its stamp while it waits, and would otherwise take it (and its aging) back to the
+  // ready list at every later pre-emption; equal threads with old stamps would then pre-empt each
+  // holder the moment it got the CPU, and none would run.
+  if (t->agingStamp != 0) t->agingStamp = s->agingCounter;
   kelvraThreads_restartThreadTimer(t, 0);
   kelvraScheduler_setState(t, THREAD_IN_VM, indexOf(c));
   if (t->sleepingOnCondition) kelvraScheduler_wakeThread(t->vm, t);
