@@ -52,6 +52,17 @@ public class Main {
             threads[i].join();
         }
         System.out.println("count after six threads: " + c.count);
+        // More threads at once than the pool starts with: the pool grows.
+        Counter e = new Counter();
+        Thread[] many = new Thread[40];
+        for (int i = 0; i < many.length; i++) {
+            many[i] = new Thread(e, "many-" + i);
+            many[i].start();
+        }
+        for (int i = 0; i < many.length; i++) {
+            many[i].join();
+        }
+        System.out.println("count after forty threads at once: " + e.count);
         // More threads one after another than the pool starts with: each reuses an ended one's place.
         Counter d = new Counter();
         for (int i = 0; i < 24; i++) {
