@@ -245,10 +245,12 @@ int32_t kelvraScheduler_effectivePriority(VmRecord* vm, ThreadContext* t) {
   if (p == 0) return t->effectivePriority = 0;
   if (!t->strictPriority) {
     if (p < s->maxIgnorePriority) p = s->maxIgnorePriority;
-    // Aging lifts threads that wait for the CPU. The thread that holds it gains nothing from its
-    // stamp: otherwise, without a tick that re-stamps it, a long-running low-priority holder would
-    // age past every waiting normal-priority thread and could no longer be pre-empted.
-    if (p < s->maxNonStrictPriority && t->cpu == nullptr) {
+    // Aging lifts a thread by its stamp's age, the holder of the CPU included: a holder that lost
+    // its aging on assignment would be pre-empted at once by any older waiter of its priority, and
+    // that one in turn by the next, so that equal threads with old stamps hand the CPU round without
+    // running. A long-running holder does not age past waiting threads for good: the tick re-stamps
+    // it, and without time slicing it is re-stamped when it gets the CPU.
+    if (p < s->maxNonStrictPriority) {
       uint64_t d = s->agingCounter - t->agingStamp;
       int64_t inc = d > 2147483647ull ? 214748364 : static_cast<int64_t>(d / 10);
       int64_t aged = p + inc;
@@ -379,11 +381,9 @@ void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cp
   cpu->current = t;
   cpu->syncPending = 0;
   cpu->assignSeq = s->cpuAssignCounter++;
-  // The stamp is renewed here, with or without time slicing: a thread pre-empted for another
-  // thread keeps its stamp while it waits, and would otherwise take it (and its aging) back to the
-  // ready list at every later pre-emption; equal threads with old stamps would then pre-empt each
-  // holder the moment it got the CPU, and none would run.
-  if (t->agingStamp != 0) t->agingStamp = s->agingCounter;
+  // Without time slicing no tick re-stamps the holder; the stamp is renewed here instead, so that
+  // a thread pre-empted for another thread (which keeps its stamp) has not aged while it ran.
+  if (s->config.timeSlice <= 0 && t->agingStamp != 0) t->agingStamp = s->agingCounter;
   kelvraThreads_restartThreadTimer(t, 0);
   kelvraScheduler_setState(t, THREAD_IN_VM, indexOf(c));
   if (t->sleepingOnCondition) kelvraScheduler_wakeThread(t->vm, t);
