@@ -177,6 +177,20 @@ TEST_F(NativeThread, InterruptsAreReadAndClearedAsThreadDoes) {
   EXPECT_EQ(deadContext->pendingInterrupt, ctx->vm->plainInterrupt) << "an ended thread is not touched";
 }
 
+// Before any interrupt the VM has no plain-interrupt token; the first interrupt makes one, so the
+// interrupt is recorded instead of clearing the status.
+TEST_F(NativeThread, FirstInterruptMakesThePlainToken) {
+  ThreadContext* ctx = v.ctx;
+  ctx->vm->plainInterrupt = 0;
+  Kvl_java_lang_Thread_interrupt0(ctx, ctx->threadObject);
+  const ObjectRef token = ctx->vm->plainInterrupt;
+  EXPECT_NE(token, 0u);
+  EXPECT_EQ(ctx->pendingInterrupt, token);
+  EXPECT_EQ(Kvl_java_lang_Thread_interrupted0(ctx, ctx->threadObject, 1), 1);
+  Kvl_java_lang_Thread_interrupt0(ctx, ctx->threadObject);
+  EXPECT_EQ(ctx->vm->plainInterrupt, token) << "made once";
+}
+
 TEST_F(NativeThread, StatesFollowTheSchedulerWords) {
   struct Case { bool bound; int32_t state; int32_t reasons; int32_t expected; };
   const Case cases[] = {{false, THREAD_IN_VM, 0, 5},

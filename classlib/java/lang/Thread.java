@@ -374,28 +374,40 @@ public class Thread implements Runnable {
         return nativeHoldsLock(obj);
     }
 
-    public static int activeCount() {
-        int n = 0;
+    /** The live threads of the VM's thread table, in table order. */
+    static Thread[] liveThreads() {
         int count = getNumberOfThreads();
+        Thread[] found = new Thread[count];
+        int n = 0;
         for (int i = 0; i < count; i++) {
             Thread t = nativeGetThreadAt(i);
             if (t != null && t.isAlive()) {
-                n++;
+                found[n++] = t;
             }
         }
-        return n;
+        Thread[] live = new Thread[n];
+        System.arraycopy(found, 0, live, 0, n);
+        return live;
+    }
+
+    /** The live threads of the current thread's group and its subgroups. */
+    public static int activeCount() {
+        ThreadGroup g = currentThread().getThreadGroup();
+        return g != null ? g.activeCount() : 0;
     }
 
     public static int enumerate(Thread[] tarray) {
-        int n = 0;
-        int count = getNumberOfThreads();
-        for (int i = 0; i < count && n < tarray.length; i++) {
-            Thread t = nativeGetThreadAt(i);
-            if (t != null && t.isAlive()) {
-                tarray[n++] = t;
-            }
+        ThreadGroup g = currentThread().getThreadGroup();
+        return g != null ? g.enumerate(tarray) : 0;
+    }
+
+    public static java.util.Map<Thread, StackTraceElement[]> getAllStackTraces() {
+        Thread[] live = liveThreads();
+        java.util.HashMap<Thread, StackTraceElement[]> traces = new java.util.HashMap<Thread, StackTraceElement[]>();
+        for (int i = 0; i < live.length; i++) {
+            traces.put(live[i], live[i].getStackTrace());
         }
-        return n;
+        return traces;
     }
 
     public static void dumpStack() {
@@ -404,14 +416,8 @@ public class Thread implements Runnable {
 
     public StackTraceElement[] getStackTrace() {
         if (this == currentThread()) {
-            StackTraceElement[] all = new Exception().getStackTrace();
-            // Leave out this method's own frame.
-            if (all.length == 0) {
-                return all;
-            }
-            StackTraceElement[] rest = new StackTraceElement[all.length - 1];
-            System.arraycopy(all, 1, rest, 0, rest.length);
-            return rest;
+            // The trace starts with this method's own frame, as callers that index it expect.
+            return new Exception().getStackTrace();
         }
         Throwable t = nativeFillInStackTraceFor(this, new Exception());
         return t == null ? new StackTraceElement[0] : t.getStackTrace();

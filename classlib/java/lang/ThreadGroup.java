@@ -66,6 +66,45 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         this.daemon = daemon;
     }
 
+    /** The live threads of this group and its subgroups. */
+    public int activeCount() {
+        Thread[] live = Thread.liveThreads();
+        int n = 0;
+        for (int i = 0; i < live.length; i++) {
+            if (parentOf(live[i].getThreadGroup())) {
+                n++;
+            }
+        }
+        return n;
+    }
+
+    public int enumerate(Thread[] list) {
+        return enumerate(list, true);
+    }
+
+    /** Copies the live threads of this group (and, with recurse, of its subgroups) into the list. */
+    public int enumerate(Thread[] list, boolean recurse) {
+        Thread[] live = Thread.liveThreads();
+        int n = 0;
+        for (int i = 0; i < live.length && n < list.length; i++) {
+            ThreadGroup g = live[i].getThreadGroup();
+            if (recurse ? parentOf(g) : g == this) {
+                list[n++] = live[i];
+            }
+        }
+        return n;
+    }
+
+    /** Interrupts every live thread of this group and its subgroups. */
+    public final void interrupt() {
+        Thread[] live = Thread.liveThreads();
+        for (int i = 0; i < live.length; i++) {
+            if (parentOf(live[i].getThreadGroup())) {
+                live[i].interrupt();
+            }
+        }
+    }
+
     public final boolean parentOf(ThreadGroup g) {
         for (; g != null; g = g.parent) {
             if (g == this) {

@@ -74,7 +74,17 @@ int32_t Kvl_java_lang_Thread_start0(ThreadContext* ctx, ObjectRef self, uint8_t 
 }
 
 void Kvl_java_lang_Thread_interrupt0(ThreadContext* ctx, ObjectRef self) {
-  kelvraMonitor_setThreadInterrupt(ctx, self, ctx->vm->plainInterrupt);
+  VmRecord* vm = ctx->vm;
+  if (vm->plainInterrupt == 0) {
+    // The plain-interrupt token is made at the first interrupt: a permanent object that no Java
+    // code sees (0 would clear a pending interrupt instead of setting one).
+    kelvraGC_saveLocal(ctx, self);
+    const ObjectRef token = kelvraMonitor_allocMonitorObject(ctx);
+    kelvraGC_releaseLocal(ctx);
+    if (token == 0) kelvra_throwOutOfMemErr(ctx);
+    if (vm->plainInterrupt == 0) vm->plainInterrupt = token;
+  }
+  kelvraMonitor_setThreadInterrupt(ctx, self, vm->plainInterrupt);
 }
 
 uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear) {

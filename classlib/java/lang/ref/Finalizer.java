@@ -109,7 +109,7 @@ final class Finalizer extends FinalReference<Object> {
 
     private static final class FinalizerThread extends Thread {
         FinalizerThread() {
-            super("Finalizer");
+            super(systemGroup(), "Finalizer");
         }
 
         public void run() {
@@ -125,6 +125,15 @@ final class Finalizer extends FinalReference<Object> {
     }
 
     private static boolean started;
+
+    /** The root thread group, where the VM's own threads live (not counted by the program's group). */
+    static ThreadGroup systemGroup() {
+        ThreadGroup g = Thread.currentThread().getThreadGroup();
+        while (g.getParent() != null) {
+            g = g.getParent();
+        }
+        return g;
+    }
 
     /** Starts the finalizer thread once, at the priority the configuration gives. */
     static synchronized void startFinalizerThread() {

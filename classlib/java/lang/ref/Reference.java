@@ -66,7 +66,7 @@ public abstract class Reference<T> {
 
     private static final class ReferenceHandler extends Thread {
         ReferenceHandler() {
-            super("Reference Handler");
+            super(Finalizer.systemGroup(), "Reference Handler");
         }
 
         public void run() {
