@@ -15,7 +15,9 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "io_util_md.h"
 #include "kelvra_jni.h"
+#include "kelvra_jvm.h"
 #include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
 
@@ -304,6 +306,32 @@ TEST_F(StreamNatives, ClosingADescriptorTheRegistryDoesNotKnowFailsAndLeavesItOp
   EXPECT_NE(message.find("not allocated or already freed"), std::string::npos) << message;
   EXPECT_EQ(fdOf(s, inputFdField), -1);
   EXPECT_NE(fcntl(p.fds[0], F_GETFD), -1);
+}
+
+TEST_F(StreamNatives, RawDescriptorsCloseThroughTheRegistryWhenTheyAreRegularFiles) {
+  char name[] = "/tmp/kelvra_streams_close_XXXXXX";
+  const int unregistered = mkstemp(name);
+  ASSERT_GE(unregistered, 0);
+  const jint registered = JVM_Open(name, O_RDONLY, 0);
+  ASSERT_GE(registered, 0);
+  Pipe p;
+  const int pipeReader = p.fds[0];
+  p.fds[0] = -1;
+  std::string message;
+  outside([&] {
+    closeFileDescriptor(env(), registered);
+    closeFileDescriptor(env(), pipeReader);
+    closeFileDescriptor(env(), -1);
+  });
+  EXPECT_EQ(pendingClass(), "");
+  EXPECT_EQ(fcntl(registered, F_GETFD), -1);
+  EXPECT_EQ(fcntl(pipeReader, F_GETFD), -1) << "a pipe is closed directly";
+  outside([&] { closeFileDescriptor(env(), unregistered); });
+  EXPECT_EQ(pendingClass(&message), "java/io/IOException");
+  EXPECT_NE(message.find("not allocated or already freed"), std::string::npos) << message;
+  EXPECT_NE(fcntl(unregistered, F_GETFD), -1) << "a regular file the registry does not know stays open";
+  close(unregistered);
+  unlink(name);
 }
 
 TEST_F(StreamNatives, LongWritesGoOutWholeThroughOneTrackedBuffer) {

@@ -27,6 +27,19 @@ public interface Collection<E> extends Iterable<E> {
 
     void clear();
 
+    default boolean removeIf(java.util.function.Predicate<? super E> filter) {
+        Objects.requireNonNull(filter);
+        boolean removed = false;
+        Iterator<E> each = iterator();
+        while (each.hasNext()) {
+            if (filter.test(each.next())) {
+                each.remove();
+                removed = true;
+            }
+        }
+        return removed;
+    }
+
     boolean equals(Object o);
 
     int hashCode();

@@ -20,6 +20,30 @@ public interface Comparator<T> {
         };
     }
 
+    default <U extends Comparable<? super U>> Comparator<T> thenComparing(
+            java.util.function.Function<? super T, ? extends U> keyExtractor) {
+        return thenComparing(comparing(keyExtractor));
+    }
+
+    static <T, U extends Comparable<? super U>> Comparator<T> comparing(
+            final java.util.function.Function<? super T, ? extends U> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return keyExtractor.apply(a).compareTo(keyExtractor.apply(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingInt(final java.util.function.ToIntFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Integer.compare(keyExtractor.applyAsInt(a), keyExtractor.applyAsInt(b));
+            }
+        };
+    }
+
     @SuppressWarnings("unchecked")
     static <T extends Comparable<? super T>> Comparator<T> naturalOrder() {
         return (Comparator<T>) Collections.NaturalOrder.INSTANCE;

@@ -21,6 +21,14 @@ public interface List<E> extends Collection<E> {
 
     List<E> subList(int fromIndex, int toIndex);
 
+    default void replaceAll(java.util.function.UnaryOperator<E> operator) {
+        Objects.requireNonNull(operator);
+        ListIterator<E> li = this.listIterator();
+        while (li.hasNext()) {
+            li.set(operator.apply(li.next()));
+        }
+    }
+
     /** Sorts the list (stable) through an array copy, then writes the elements back in order. */
     @SuppressWarnings("unchecked")
     default void sort(Comparator<? super E> c) {
