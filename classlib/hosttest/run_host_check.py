@@ -37,6 +37,7 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'Queue', 'Deque', 'RandomAccess', 'Map', 'Objects', 'AbstractCollection', 'AbstractList',
         'AbstractSequentialList', 'AbstractSet', 'AbstractQueue', 'AbstractMap', 'ArrayList', 'LinkedList',
         'ArrayDeque', 'HashMap', 'LinkedHashMap', 'HashSet', 'LinkedHashSet', 'TreeMap', 'TreeSet', 'Arrays',
+        'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
 for name in UTIL:
@@ -57,25 +58,27 @@ status = 0
 for check in ('HostCheck', 'CollectionsCheck'):
     status |= subprocess.call([java, '-cp', out, 'hosttest.' + check])
 
-# The collections test program of tests/java, once on the JDK's java.util and once on the library's
-# classes (its java.util imports pointed at this package): the two outputs must be equal.
-program = os.path.join(here, '..', '..', 'tests', 'java', 'programs', 'collections', 'Main.java')
-with open(program) as fh:
-    text = fh.read()
-ours_src = os.path.join(work, 'program', 'ours')
-os.makedirs(ours_src)
-with open(os.path.join(ours_src, 'Main.java'), 'w') as fh:
-    fh.write(re.sub(r'^import java\.util\.(?!Iterator;)(\w+);', r'import hosttest.\1;', text, flags=re.M))
-ref_out = os.path.join(work, 'program', 'ref-classes')
-ours_out = os.path.join(work, 'program', 'ours-classes')
-subprocess.check_call([javac, '-nowarn', '-d', ref_out, program])
-subprocess.check_call([javac, '-nowarn', '-cp', out, '-d', ours_out, os.path.join(ours_src, 'Main.java')])
-ref = subprocess.run([java, '-cp', ref_out, 'Main'], stdout=subprocess.PIPE).stdout.decode()
-ours = subprocess.run([java, '-cp', ours_out + os.pathsep + out, 'Main'], stdout=subprocess.PIPE,
-                      stderr=subprocess.STDOUT).stdout.decode()
-if ours != ref:
-    import difflib
-    print('collections program: the library differs from the JDK')
-    sys.stdout.writelines(difflib.unified_diff(ref.splitlines(True), ours.splitlines(True), 'JDK', 'library'))
-    status = 1
+# Test programs of tests/java, once on the JDK's java.util and once on the library's classes (their
+# java.util imports pointed at this package): the two outputs must be equal.
+for program_name in ('collections', 'queues'):
+    program = os.path.join(here, '..', '..', 'tests', 'java', 'programs', program_name, 'Main.java')
+    with open(program) as fh:
+        text = fh.read()
+    base = os.path.join(work, 'program', program_name)
+    ours_src = os.path.join(base, 'ours')
+    os.makedirs(ours_src)
+    with open(os.path.join(ours_src, 'Main.java'), 'w') as fh:
+        fh.write(re.sub(r'^import java\.util\.(?!Iterator;)(\w+);', r'import hosttest.\1;', text, flags=re.M))
+    ref_out = os.path.join(base, 'ref-classes')
+    ours_out = os.path.join(base, 'ours-classes')
+    subprocess.check_call([javac, '-nowarn', '-d', ref_out, program])
+    subprocess.check_call([javac, '-nowarn', '-cp', out, '-d', ours_out, os.path.join(ours_src, 'Main.java')])
+    ref = subprocess.run([java, '-cp', ref_out, 'Main'], stdout=subprocess.PIPE).stdout.decode()
+    ours = subprocess.run([java, '-cp', ours_out + os.pathsep + out, 'Main'], stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT).stdout.decode()
+    if ours != ref:
+        import difflib
+        print('%s program: the library differs from the JDK' % program_name)
+        sys.stdout.writelines(difflib.unified_diff(ref.splitlines(True), ours.splitlines(True), 'JDK', 'library'))
+        status = 1
 sys.exit(status)

@@ -27,6 +27,15 @@ public class Arrays {
         }
     }
 
+    /** A new array of the same class as original (plain Object[] without reflection). */
+    @SuppressWarnings("unchecked")
+    private static <T> T[] newArrayLike(T[] original, int length) {
+        if ((Object) original.getClass() == (Object) Object[].class) {
+            return (T[]) new Object[length];
+        }
+        return (T[]) java.lang.reflect.Array.newInstance(original.getClass().getComponentType(), length);
+    }
+
     private static int copyRangeLength(int length, int from, int to) {
         if (from > to) {
             throw new IllegalArgumentException(from + " > " + to);
@@ -1030,7 +1039,7 @@ public class Arrays {
     @SuppressWarnings("unchecked")
     public static <T> T[] copyOf(T[] original, int newLength) {
         checkCopyLength(newLength);
-        T[] copy = (T[]) java.lang.reflect.Array.newInstance(original.getClass().getComponentType(), newLength);
+        T[] copy = newArrayLike(original, newLength);
         System.arraycopy(original, 0, copy, 0, Math.min(original.length, newLength));
         return copy;
     }
@@ -1038,7 +1047,7 @@ public class Arrays {
     @SuppressWarnings("unchecked")
     public static <T> T[] copyOfRange(T[] original, int from, int to) {
         int newLength = copyRangeLength(original.length, from, to);
-        T[] copy = (T[]) java.lang.reflect.Array.newInstance(original.getClass().getComponentType(), newLength);
+        T[] copy = newArrayLike(original, newLength);
         System.arraycopy(original, from, copy, 0, Math.min(original.length - from, newLength));
         return copy;
     }
