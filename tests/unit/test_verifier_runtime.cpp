@@ -170,6 +170,41 @@ TEST(VerifierRuntime, SubtypeQuestionsLoadTheClassesTheyName) {
   }
 }
 
+// Set types that share members: every level merges the previous level's set with a new class on
+// two paths and then merges the two results, so the previous set is reached twice from the new
+// one. Returning the last set as an Object asks about every member; unless each set is answered
+// once, the questions double with every level (2^30 here).
+TEST(VerifierRuntime, SetTypesSharingMembersAreAnsweredOncePerSet) {
+  vasm::ClassFile c("vt/Sets");
+  Bytes code;
+  auto cast = [&](const std::string& name) {
+    const uint16_t k = c.classRef(name);
+    return Bytes{0x2A, 0xC0, uint8_t(k >> 8), uint8_t(k)};   // aload_0; checkcast
+  };
+  // Locals: 0 an Object, 1 the condition, 2 t, 3 x, 4 y. dst = cond ? a : b
+  auto select = [&](uint8_t dst, const Bytes& a, const Bytes& b) {
+    const size_t ifeq = 3 + a.size() + 3, jump = 3 + b.size();
+    Bytes s = {0x1B, 0x99, uint8_t(ifeq >> 8), uint8_t(ifeq)};
+    s.insert(s.end(), a.begin(), a.end());
+    s.insert(s.end(), {0xA7, uint8_t(jump >> 8), uint8_t(jump)});
+    s.insert(s.end(), b.begin(), b.end());
+    s.insert(s.end(), {0x3A, dst});   // astore dst
+    code.insert(code.end(), s.begin(), s.end());
+  };
+  const Bytes first = cast("java/lang/Runnable");
+  code.insert(code.end(), first.begin(), first.end());
+  code.insert(code.end(), {0x4D});   // astore_2
+  for (int32_t level = 1; level <= 30; level++) {
+    select(3, {0x2C}, cast("vt/P" + std::to_string(level)));   // x = cond ? t : (P) o
+    select(4, {0x2C}, cast("vt/Q" + std::to_string(level)));   // y = cond ? t : (Q) o
+    select(2, {0x19, 4}, {0x2D});                             // t = cond ? y : x
+  }
+  code.insert(code.end(), {0x2C, 0xB0});   // return t
+  c.method(kStatic, "m", "(Ljava/lang/Object;I)Ljava/lang/Object;", code, 2, 5);
+  const Outcome out = run(c.bytes());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
 // Every class file javac made for the class library and the verifier's fixtures is defined at run
 // time, linked and verified. The classes the bootstrap already loaded from the image cannot be
 // defined again by the boot loader; their methods are verified by test_verifier_classfiles.
