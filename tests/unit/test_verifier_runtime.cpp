@@ -206,19 +206,23 @@ TEST(VerifierRuntime, SetTypesSharingMembersAreAnsweredOncePerSet) {
 }
 
 // Every class file javac made for the class library and the verifier's fixtures is defined at run
-// time, linked and verified. The classes the bootstrap already loaded from the image cannot be
-// defined again by the boot loader; their methods are verified by test_verifier_classfiles.
+// time, linked and verified. A class the bootstrap already loaded from the image cannot be defined
+// again by the boot loader: it is defined in a world of its own (runAlone), where a bad method is
+// still caught.
 TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
   int32_t verified = 0, alreadyLoaded = 0;
   std::vector<std::string> failures;
   for (const char* dir : {KELVRA_VERIFIER_CLASSLIB_DIR, KELVRA_VERIFIER_FIXTURE_DIR}) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
       if (e.path().extension() != ".class") continue;
-      const Outcome out = run(readFile(e.path()));
+      const Bytes bytes = readFile(e.path());
+      Outcome out = run(bytes);
+      if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
+        alreadyLoaded++;
+        out = theVm().runAlone(bytes.data(), bytes.size());
+      }
       if (out.stage == fuzzvm::VERIFIED) {
         verified++;
-      } else if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
-        alreadyLoaded++;
       } else {
         failures.push_back(e.path().string() + ": stage " + std::to_string(out.stage) + ": " + out.message);
       }
@@ -226,7 +230,15 @@ TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
   }
   for (size_t i = 0; i < failures.size() && i < 20; i++) ADD_FAILURE() << failures[i];
   EXPECT_EQ(failures.size(), 0u);
-  EXPECT_GT(verified, 50);
+  EXPECT_GT(verified, 200);
+  EXPECT_GT(alreadyLoaded, 50);
+  vasm::ClassFile bad("java/lang/Object");
+  bad.superName = "";
+  bad.method(kStatic, "m", "()V", {0x57, 0xB1});
+  const Bytes badBytes = bad.bytes();
+  const Outcome out = theVm().runAlone(badBytes.data(), badBytes.size());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFY_FAILED) << out.message;
+  EXPECT_EQ(out.message, "java/lang/Object.m()V: pc 0: stack underflow");
   printf("%d classes defined and verified, %d already loaded by the bootstrap\n", verified, alreadyLoaded);
 }
 
