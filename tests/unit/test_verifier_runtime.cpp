@@ -172,8 +172,9 @@ TEST(VerifierRuntime, SubtypeQuestionsLoadTheClassesTheyName) {
 
 // Set types that share members: every level merges the previous level's set with a new class on
 // two paths and then merges the two results, so the previous set is reached twice from the new
-// one. Returning the last set as an Object asks about every member; unless each set is answered
-// once, the questions double with every level (2^30 here).
+// one. Returning the last set as a Runnable asks the class driver about every member (loading the
+// interface each time); unless each set is answered once, the questions double with every level
+// (2^30 here) and verification does not end.
 TEST(VerifierRuntime, SetTypesSharingMembersAreAnsweredOncePerSet) {
   vasm::ClassFile c("vt/Sets");
   Bytes code;
@@ -200,7 +201,7 @@ TEST(VerifierRuntime, SetTypesSharingMembersAreAnsweredOncePerSet) {
     select(2, {0x19, 4}, {0x2D});                             // t = cond ? y : x
   }
   code.insert(code.end(), {0x2C, 0xB0});   // return t
-  c.method(kStatic, "m", "(Ljava/lang/Object;I)Ljava/lang/Object;", code, 2, 5);
+  c.method(kStatic, "m", "(Ljava/lang/Object;I)Ljava/lang/Runnable;", code, 2, 5);
   const Outcome out = run(c.bytes());
   EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
 }
