@@ -213,7 +213,7 @@ struct RuntimeVm {
     if (reader == 0) abort();
     kelvraGC_saveLocal(ctx, reader);
     ObjectRef cls = 0;
-    VmErrorCode rc = kelvraClasses_defineClass(ctx, reader, 0, 0, 0, &cls, 0);
+    VmErrorCode rc = kelvraClasses_defineClassFromReader(ctx, 0, 0, -1, reader, &cls, 0);
     if (rc != VM_OK || cls == 0) {
       out.message = errorText();
     } else {
