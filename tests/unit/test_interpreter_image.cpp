@@ -131,4 +131,31 @@ TEST_F(InterpreterImageTest, JavacFinallyRunsOnBothPathsFromTheImageHandlerTable
   EXPECT_TRUE(vm.tagsClearAboveTop());
 }
 
+TEST_F(InterpreterImageTest, TheStackCheckOfAnImageMethodCountsTheImagesLargestOperandStack) {
+  // Image methods keep no max_stack: the builder records the largest of the image, and a call
+  // runs only where that many operand slots fit above the frame.
+  const int32_t reserve = vm.vm->config.imageMaxStack;
+  ASSERT_GE(reserve, 4);   // Calc's methods need several operands
+  ObjectRef m = method("sumOfSquares");
+  ASSERT_NE(m, 0u);
+  const int32_t room = kelvraInterpreter_maxLocals(m) + kelvraInterpreter_frameHeaderSize(m) + reserve;
+  for (int32_t over : {0, 1}) {
+    const int32_t base = vm.ctx->stackTop;
+    const int32_t topWithArgument = vm.capacity - room + over;
+    while (vm.ctx->stackTop < topWithArgument - 1) vm.pushInt(0);
+    vm.pushInt(4);
+    const ObjectRef e = vm.call(m);
+    if (over == 0) {
+      ASSERT_EQ(e, 0u);
+      EXPECT_EQ(vm.popInt(), 14);
+    } else {
+      ASSERT_NE(e, 0u);
+      EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_StackOverflowError));
+    }
+    vm.ctx->stackTop = base;
+    EXPECT_TRUE(vm.canariesIntact());
+  }
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+}
+
 }  // namespace

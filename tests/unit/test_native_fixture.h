@@ -76,6 +76,8 @@ inline ObjectRef causeOf(ObjectRef e) { return kelvraGC_getObjectWord(e, EXC_CAU
 
 using classestest::catchJava;
 
+inline int32_t standInCallStaticChecked(ThreadContext* ctx, ObjectRef);
+
 // The Java test value stack (slots, tags in the tag stack of the thread).
 constexpr int32_t STACK_SLOTS = 512;
 
@@ -94,6 +96,7 @@ struct NativeVm : classestest::ClassesVm {
     create();
     gCtx = ctx;
     gStand = Stand();
+    kelvraThreads_javaCalls.callStaticChecked = standInCallStaticChecked;
     kelvraClasses_installPrintConversions();
     ASSERT_EQ(kelvraGC_initThread(ctx, ctx, STACK_SLOTS + 64), 1);
     values.assign(STACK_SLOTS / 2, 0);
@@ -200,7 +203,8 @@ using nativetest::gStand;
 TEST_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef) {
   return kelvraGC_allocObject(ctx, 0, 4);
 }
-TEST_WEAK int32_t kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef) {
+// Answers LoadLibrary.getNativeLibrary through the thread module's table of Java calls.
+inline int32_t nativetest::standInCallStaticChecked(ThreadContext* ctx, ObjectRef) {
   gStand.libraryQueries++;
   ctx->stackTop--;   // the Method argument
   ctx->refTags[ctx->stackTop] = 0;

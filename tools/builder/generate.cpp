@@ -436,6 +436,11 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   c << "  // Class and resource tables.\n";
   c << "  config->classCount = " << image.classes.size() << ";\n";
   c << "  config->classNames = kClassNames;\n  config->classImages = kClassImages;\n";
+  int32_t imageMaxStack = 0;
+  for (const auto& k : inputs.classes)
+    for (const auto& m : k.file.methods)
+      if (m.code) imageMaxStack = std::max<int32_t>(imageMaxStack, m.code->maxStack);
+  c << "  config->imageMaxStack = " << imageMaxStack << ";\n";
   c << "  config->resourceCount = " << inputs.resources.size() << ";\n";
   c << "  config->resourceNames = kResourceNames;\n  config->resourceData = kResourceData;\n"
        "  config->resourceSizes = kResourceSizes;\n";

@@ -16,6 +16,10 @@ public class FileInputStream extends InputStream {
         open0(name);
     }
 
+    public FileInputStream(File file) throws FileNotFoundException {
+        this(file != null ? file.getPath() : null);
+    }
+
     public FileInputStream(FileDescriptor fdObj) {
         if (fdObj == null) {
             throw new NullPointerException();

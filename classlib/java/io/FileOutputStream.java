@@ -22,6 +22,14 @@ public class FileOutputStream extends OutputStream {
         open0(name, append);
     }
 
+    public FileOutputStream(File file) throws FileNotFoundException {
+        this(file, false);
+    }
+
+    public FileOutputStream(File file, boolean append) throws FileNotFoundException {
+        this(file != null ? file.getPath() : null, append);
+    }
+
     public FileOutputStream(FileDescriptor fdObj) {
         if (fdObj == null) {
             throw new NullPointerException();

@@ -8,6 +8,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     private final boolean autoFlush;
     private boolean trouble;
     private boolean closing;
+    private String encoding;        // null: UTF-8
 
     public PrintStream(OutputStream out) {
         this(out, false);
@@ -20,7 +21,31 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
 
     public PrintStream(OutputStream out, boolean autoFlush, String encoding) throws UnsupportedEncodingException {
         this(out, autoFlush);
-        "".getBytes(encoding);
+        CharCodec.kindOf(encoding);
+        this.encoding = encoding;
+    }
+
+    public PrintStream(String fileName) throws FileNotFoundException {
+        this(new FileOutputStream(fileName), false);
+    }
+
+    public PrintStream(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new FileOutputStream(fileName), false, csn);
+    }
+
+    public PrintStream(File file) throws FileNotFoundException {
+        this(new FileOutputStream(file), false);
+    }
+
+    private byte[] bytesOf(String s) {
+        if (encoding == null) {
+            return s.getBytes();
+        }
+        try {
+            return s.getBytes(encoding);
+        } catch (UnsupportedEncodingException e) {
+            return s.getBytes();    // not reached: the name was checked when the stream was made
+        }
     }
 
     private static OutputStream requireNonNull(OutputStream out) {
@@ -110,7 +135,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         try {
             synchronized (this) {
                 ensureOpen();
-                byte[] bytes = s.getBytes();
+                byte[] bytes = bytesOf(s);
                 out.write(bytes, 0, bytes.length);
                 if (newLine) {
                     out.write('\n');

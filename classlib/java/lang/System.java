@@ -81,7 +81,7 @@ public final class System {
 
     /** Merges a property table {keys, values}; later pairs replace earlier ones. */
     private static void addProperties(Properties p, Object[][] table) {
-        if (table == null) {
+        if (table == null || table[0] == null || table[1] == null) {
             return;
         }
         Object[] keys = table[0];

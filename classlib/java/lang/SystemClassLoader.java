@@ -1,21 +1,25 @@
 package java.lang;
 
+import java.io.ByteArrayInputStream;
 import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.util.ArrayList;
+import sun.misc.KelvraRomUrlClassLoader;
 
 /**
- * The system class loader: classes of the boot loader first, then classes and resources of the
- * directories of java.class.path. Jar files on the class path are not read yet.
+ * The system class loader: classes of the boot loader first, then the application's classes of the
+ * class image, then classes and resources of the entries of java.class.path (directories, and jar
+ * or zip files).
  */
 final class SystemClassLoader extends ClassLoader {
-    private final String[] directories;
+    /** The class path entries in order; a jar or zip file ends with ".jar" or ".zip". */
+    private final String[] entries;
 
     SystemClassLoader() {
         super(null);
         String cp = System.getProperty("java.class.path");
-        ArrayList<String> dirs = new ArrayList<String>();
+        ArrayList<String> list = new ArrayList<String>();
         if (cp != null) {
             int from = 0;
             while (from <= cp.length()) {
@@ -24,22 +28,26 @@ final class SystemClassLoader extends ClassLoader {
                     at = cp.length();
                 }
                 String entry = cp.substring(from, at);
-                if (entry.length() == 0) {
-                    entry = ".";
-                }
-                if (!entry.endsWith(".jar") && !entry.endsWith(".zip")) {
-                    dirs.add(entry);
-                }
+                list.add(entry.length() == 0 ? "." : entry);
                 from = at + 1;
             }
         }
-        directories = dirs.toArray(new String[dirs.size()]);
+        entries = list.toArray(new String[list.size()]);
+    }
+
+    private static boolean isArchive(String entry) {
+        return entry.endsWith(".jar") || entry.endsWith(".zip");
     }
 
     protected Class<?> findClass(String name) throws ClassNotFoundException {
+        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
+        if (c != null) {
+            return c;
+        }
         String path = name.replace('.', '/') + ".class";
-        for (int i = 0; i < directories.length; i++) {
-            byte[] data = readFile(directories[i] + "/" + path);
+        for (int i = 0; i < entries.length; i++) {
+            byte[] data = isArchive(entries[i]) ? readJarEntry0(entries[i], path)
+                                                : readFile(entries[i] + "/" + path);
             if (data != null) {
                 return defineClass(name, data, 0, data.length);
             }
@@ -48,15 +56,25 @@ final class SystemClassLoader extends ClassLoader {
     }
 
     InputStream findResourceAsStream(String name) {
-        for (int i = 0; i < directories.length; i++) {
+        for (int i = 0; i < entries.length; i++) {
+            if (isArchive(entries[i])) {
+                byte[] data = readJarEntry0(entries[i], name);
+                if (data != null) {
+                    return new ByteArrayInputStream(data);
+                }
+                continue;
+            }
             try {
-                return new FileInputStream(directories[i] + "/" + name);
+                return new FileInputStream(entries[i] + "/" + name);
             } catch (IOException e) {
                 // not in this directory
             }
         }
         return null;
     }
+
+    /** The bytes of an entry of a jar or zip file, or null when the file or the entry cannot be read. */
+    static native byte[] readJarEntry0(String jar, String entry);
 
     /** The whole content of a file, or null when it cannot be read. */
     private static byte[] readFile(String path) {

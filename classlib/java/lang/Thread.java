@@ -427,8 +427,12 @@ public class Thread implements Runnable {
     }
 
     public State getState() {
-        if ((flags & FLAG_STARTED) == 0) {
+        int f = flags;
+        if ((f & FLAG_STARTED) == 0) {
             return State.NEW;
+        }
+        if ((f & FLAG_DIED) != 0) {
+            return State.TERMINATED;
         }
         switch (getState0()) {
             case 1:

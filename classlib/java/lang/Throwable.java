@@ -166,7 +166,14 @@ public class Throwable implements java.io.Serializable {
         printStackTrace(System.err);
     }
 
+    /**
+     * Prints this throwable, its frames ("\tat " + frame), then its suppressed exceptions and its
+     * cause chain; an enclosed trace leaves out the frames it shares with the enclosing one
+     * ("... n more"), and a throwable met a second time is printed as a circular reference.
+     */
     public void printStackTrace(PrintStream s) {
+        Printed seen = new Printed();
+        seen.add(this);
         synchronized (s) {
             s.println(this);
             StackTraceElement[] trace = getOurStackTrace();
@@ -175,20 +182,42 @@ public class Throwable implements java.io.Serializable {
             }
             Throwable[] sup = getSuppressed();
             for (int i = 0; i < sup.length; i++) {
-                sup[i].printEnclosed(s, trace, "Suppressed: ", "\t", 0);
+                sup[i].printEnclosed(s, trace, "Suppressed: ", "\t", seen);
             }
             Throwable c = getCause();
-            if (c != null && c != this) {
-                c.printEnclosed(s, trace, "Caused by: ", "", 0);
+            if (c != null) {
+                c.printEnclosed(s, trace, "Caused by: ", "", seen);
             }
+        }
+    }
+
+    /** The throwables printed so far in one trace, compared by identity. */
+    private static final class Printed {
+        private Throwable[] list = new Throwable[8];
+        private int count;
+
+        /** False when the throwable was printed before; otherwise remembers it. */
+        boolean add(Throwable t) {
+            for (int i = 0; i < count; i++) {
+                if (list[i] == t) {
+                    return false;
+                }
+            }
+            if (count == list.length) {
+                Throwable[] grown = new Throwable[count * 2];
+                System.arraycopy(list, 0, grown, 0, count);
+                list = grown;
+            }
+            list[count++] = t;
+            return true;
         }
     }
 
     /** Prints this throwable as the cause or a suppressed exception of another one. */
     private void printEnclosed(PrintStream s, StackTraceElement[] enclosing, String caption, String prefix,
-                               int depth) {
-        if (depth > 64) {
-            s.println(prefix + caption + "[cycle or deep nesting: " + this + "]");
+                               Printed seen) {
+        if (!seen.add(this)) {
+            s.println(prefix + caption + "[CIRCULAR REFERENCE: " + this + "]");
             return;
         }
         StackTraceElement[] trace = getOurStackTrace();
@@ -208,11 +237,11 @@ public class Throwable implements java.io.Serializable {
         }
         Throwable[] sup = getSuppressed();
         for (int i = 0; i < sup.length; i++) {
-            sup[i].printEnclosed(s, trace, "Suppressed: ", prefix + "\t", depth + 1);
+            sup[i].printEnclosed(s, trace, "Suppressed: ", prefix + "\t", seen);
         }
         Throwable c = getCause();
-        if (c != null && c != this) {
-            c.printEnclosed(s, trace, "Caused by: ", prefix, depth + 1);
+        if (c != null) {
+            c.printEnclosed(s, trace, "Caused by: ", prefix, seen);
         }
     }
 }

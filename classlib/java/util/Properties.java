@@ -1,5 +1,9 @@
 package java.util;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.PrintStream;
+
 /** A table of string properties with an optional table of defaults. */
 public class Properties extends Hashtable<Object, Object> {
     private static final long serialVersionUID = 4112578634029874840L;
@@ -29,7 +33,164 @@ public class Properties extends Hashtable<Object, Object> {
         return v == null ? defaultValue : v;
     }
 
+    /** Every key of this table and of its defaults, each once. */
     public Enumeration<?> propertyNames() {
-        return keys();
+        Hashtable<Object, Object> all = new Hashtable<Object, Object>();
+        collect(all, false);
+        return all.keys();
+    }
+
+    private synchronized void collect(Hashtable<Object, Object> all, boolean stringsOnly) {
+        if (defaults != null) {
+            defaults.collect(all, stringsOnly);
+        }
+        for (Enumeration<Object> e = keys(); e.hasMoreElements();) {
+            Object key = e.nextElement();
+            Object value = get(key);
+            if (!stringsOnly || (key instanceof String && value instanceof String)) {
+                all.put(key, value);
+            }
+        }
+    }
+
+    /** Prints the properties, values longer than 40 characters cut to 37 and "...". */
+    public void list(PrintStream out) {
+        out.println("-- listing properties --");
+        Hashtable<Object, Object> all = new Hashtable<Object, Object>();
+        collect(all, false);
+        for (Enumeration<Object> e = all.keys(); e.hasMoreElements();) {
+            Object key = e.nextElement();
+            Object value = all.get(key);
+            String text = value instanceof String ? (String) value : String.valueOf(value);
+            if (text.length() > 40) {
+                text = text.substring(0, 37) + "...";
+            }
+            out.println(key + "=" + text);
+        }
+    }
+
+    /** Reads properties in the line-oriented format from ISO 8859-1 bytes. */
+    public synchronized void load(InputStream in) throws IOException {
+        if (in == null) {
+            throw new NullPointerException();
+        }
+        StringBuilder logical = new StringBuilder();
+        StringBuilder physical = new StringBuilder();
+        boolean more = true;
+        boolean continued = false;
+        boolean afterCr = false;
+        while (more) {
+            physical.setLength(0);
+            int c = in.read();
+            if (afterCr && c == '\n') {
+                c = in.read();   // the LF of a CR LF pair
+            }
+            while (c >= 0 && c != '\n' && c != '\r') {
+                physical.append((char) c);
+                c = in.read();
+            }
+            afterCr = c == '\r';
+            more = c >= 0;
+            int start = 0;
+            while (start < physical.length() && isBlank(physical.charAt(start))) {
+                start++;
+            }
+            if (!continued) {
+                if (start == physical.length()) {
+                    continue;
+                }
+                char first = physical.charAt(start);
+                if (first == '#' || first == '!') {
+                    continue;
+                }
+            }
+            logical.append(physical, start, physical.length());
+            int backslashes = 0;
+            for (int i = logical.length() - 1; i >= 0 && logical.charAt(i) == '\\'; i--) {
+                backslashes++;
+            }
+            if ((backslashes & 1) == 1) {
+                logical.setLength(logical.length() - 1);
+                continued = true;
+                if (more) {
+                    continue;
+                }
+            }
+            continued = false;
+            if (logical.length() > 0) {
+                addLine(logical.toString());
+            }
+            logical.setLength(0);
+        }
+    }
+
+    private static boolean isBlank(char c) {
+        return c == ' ' || c == '\t' || c == '\f';
+    }
+
+    // key, then blanks and at most one '=' or ':' with blanks around it, then the value.
+    private void addLine(String line) {
+        int n = line.length();
+        int i = 0;
+        StringBuilder key = new StringBuilder();
+        while (i < n) {
+            char c = line.charAt(i);
+            if (c == '\\' && i + 1 < n) {
+                i = unescape(line, i + 1, key);
+                continue;
+            }
+            if (c == '=' || c == ':' || isBlank(c)) {
+                break;
+            }
+            key.append(c);
+            i++;
+        }
+        while (i < n && isBlank(line.charAt(i))) {
+            i++;
+        }
+        if (i < n && (line.charAt(i) == '=' || line.charAt(i) == ':')) {
+            i++;
+            while (i < n && isBlank(line.charAt(i))) {
+                i++;
+            }
+        }
+        StringBuilder value = new StringBuilder();
+        while (i < n) {
+            char c = line.charAt(i);
+            if (c == '\\' && i + 1 < n) {
+                i = unescape(line, i + 1, value);
+                continue;
+            }
+            value.append(c);
+            i++;
+        }
+        put(key.toString(), value.toString());
+    }
+
+    // The escape whose letter is at i, appended; the position after it.
+    private static int unescape(String line, int i, StringBuilder out) {
+        char c = line.charAt(i);
+        switch (c) {
+            case 't': out.append('\t'); return i + 1;
+            case 'n': out.append('\n'); return i + 1;
+            case 'r': out.append('\r'); return i + 1;
+            case 'f': out.append('\f'); return i + 1;
+            case 'u': {
+                if (i + 4 >= line.length()) {
+                    throw new IllegalArgumentException("Malformed \\uxxxx encoding.");
+                }
+                int value = 0;
+                for (int k = 1; k <= 4; k++) {
+                    int d = Character.digit(line.charAt(i + k), 16);
+                    if (d < 0) {
+                        throw new IllegalArgumentException("Malformed \\uxxxx encoding.");
+                    }
+                    value = value * 16 + d;
+                }
+                out.append((char) value);
+                return i + 5;
+            }
+            default: out.append(c); return i + 1;
+        }
     }
 }

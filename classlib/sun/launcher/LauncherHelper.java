@@ -1,5 +1,9 @@
 package sun.launcher;
 
+import java.io.BufferedReader;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.InputStreamReader;
 import java.io.PrintStream;
 
 /** The Java side of starting an application: the VM calls it to find the main class. */
@@ -11,18 +15,21 @@ public final class LauncherHelper {
     private static final int LM_JAR = 2;
 
     /**
-     * Loads the main class named by what: a class name (mode 1) or a jar file (mode 2). A class
-     * that cannot be found is reported and the VM exits with status 1.
+     * Loads the main class named by what: a class name (mode 1) or a jar file (mode 2) whose
+     * manifest names it in its Main-Class attribute. A class that cannot be found is reported and
+     * the VM exits with status 1.
      */
     public static Class<?> checkAndLoadMain(boolean printToStderr, int mode, String what) {
         PrintStream ostream = printToStderr ? System.err : System.out;
+        String name;
         if (mode == LM_JAR) {
-            throw new UnsupportedOperationException("LauncherHelper.checkAndLoadMain: jar files");
-        }
-        if (mode != LM_CLASS) {
+            name = mainClassOfJar(ostream, what);
+        } else if (mode == LM_CLASS) {
+            name = what;
+        } else {
             throw new InternalError("unknown launch mode " + mode);
         }
-        String name = what.replace('/', '.');
+        name = name.replace('/', '.');
         try {
             return ClassLoader.getSystemClassLoader().loadClass(name);
         } catch (ClassNotFoundException e) {
@@ -35,6 +42,41 @@ public final class LauncherHelper {
             System.exit(1);
             return null;
         }
+    }
+
+    /** The Main-Class attribute of the jar's manifest (the jar is the class path in jar mode). */
+    private static String mainClassOfJar(PrintStream ostream, String jar) {
+        InputStream in = ClassLoader.getSystemResourceAsStream("META-INF/MANIFEST.MF");
+        if (in == null) {
+            ostream.println("Error: Invalid or corrupt jarfile " + jar);
+            System.exit(1);
+            return null;
+        }
+        String mainClass = null;
+        try {
+            BufferedReader reader = new BufferedReader(new InputStreamReader(in, "UTF-8"));
+            String line;
+            while ((line = reader.readLine()) != null) {
+                if (line.length() == 0) {
+                    break;   // the end of the main section
+                }
+                int colon = line.indexOf(':');
+                if (colon > 0 && line.substring(0, colon).trim().equalsIgnoreCase("Main-Class")) {
+                    mainClass = line.substring(colon + 1).trim();
+                }
+            }
+            reader.close();
+        } catch (IOException e) {
+            ostream.println("Error: Invalid or corrupt jarfile " + jar);
+            System.exit(1);
+            return null;
+        }
+        if (mainClass == null || mainClass.length() == 0) {
+            ostream.println("no main manifest attribute, in " + jar);
+            System.exit(1);
+            return null;
+        }
+        return mainClass;
     }
 
     /** Prints the VM settings (-XshowSettings). */

@@ -50,6 +50,8 @@ struct ApplicationConfig {
   const int32_t* classNameIndexes;      // name-pool mode only
   const char* const* classNames;        // ClassNameTable, sorted by byte value
   const uint8_t* const* classImages;    // ClassImageTable, parallel to classNames
+  int32_t imageMaxStack;                // the largest max_stack of the image's methods, which
+                                        // keep none of their own
   int32_t resourceCount;
   const int32_t* resourceNameIndexes;   // name-pool mode only
   const char* const* resourceNames;     // sorted by byte value

@@ -6,6 +6,7 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
@@ -14,20 +15,6 @@ namespace {
 
 inline uint32_t word(ObjectRef o, int32_t n) { return kelvraGC_getObjectWord(o, n); }
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
-
-// The source line of a bytecode position from the method's line-number table, -1 without one.
-int32_t lineNumberOf(ObjectRef method, int32_t position) {
-  if (position < 0 || !kelvraGC_hasFieldAt(method, METHOD_LINE_NUMBERS)) return -1;
-  const ObjectRef lines = word(method, METHOD_LINE_NUMBERS);
-  if (lines == 0) return -1;
-  int32_t best = -1, bestPc = -1;
-  for (int32_t i = 0; i < kelvraGC_arrayLength(lines); i++) {
-    const uint32_t entry = uint32_t(kelvraGC_GetArray32(lines, i));
-    const int32_t pc = int32_t(entry & 0xFFFF);
-    if (pc <= position && pc > bestPc) bestPc = pc, best = int32_t(entry >> 16);
-  }
-  return best;
-}
 
 // The cause of a throwable through its getCause method; 0 when it has none or the call threw.
 ObjectRef causeOf(ThreadContext* ctx, ObjectRef throwable) {
@@ -57,6 +44,19 @@ ObjectRef causeOf(ThreadContext* ctx, ObjectRef throwable) {
 
 }  // namespace
 
+int32_t kelvraMisc_lineNumberOf(ObjectRef method, int32_t position) {
+  if (position < 0 || !kelvraGC_hasFieldAt(method, METHOD_LINE_NUMBERS)) return -1;
+  const ObjectRef lines = word(method, METHOD_LINE_NUMBERS);
+  if (lines == 0) return -1;
+  int32_t best = -1, bestPc = -1;
+  for (int32_t i = 0; i < kelvraGC_arrayLength(lines); i++) {
+    const uint32_t entry = uint32_t(kelvraGC_GetArray32(lines, i));
+    const int32_t pc = int32_t(entry & 0xFFFF);
+    if (pc <= position && pc > bestPc) bestPc = pc, best = int32_t(entry >> 16);
+  }
+  return best;
+}
+
 void kelvraExceptions_printThrowable(ThreadContext* ctx, ObjectRef throwable) {
   kelvraPrint_printErr(ctx, "%C", classOf(throwable));
   const ObjectRef message = word(throwable, THROWABLE_DETAIL_MESSAGE_WORD);
@@ -80,7 +80,7 @@ void kelvraExceptions_printStackTrace(ThreadContext* ctx, ObjectRef throwable) {
       const ObjectRef m = kelvraGC_GetRefArray(methods, j);
       if (m == 0) continue;
       const int32_t position = positions != 0 && j < kelvraGC_arrayLength(positions) ? kelvraGC_GetArray32(positions, j) : -1;
-      kelvraPrint_printErr(ctx, "\tat %Q [sourceline:%ld]\n", m, long(lineNumberOf(m, position)));
+      kelvraPrint_printErr(ctx, "\tat %Q [sourceline:%ld]\n", m, long(kelvraMisc_lineNumberOf(m, position)));
     }
     const ObjectRef cause = causeOf(ctx, x);
     if (cause == 0) break;

@@ -212,6 +212,12 @@ int32_t callerFrame(ThreadContext* t, int32_t frame) {
   return link < frame ? link : KELVRA_NO_FRAME;
 }
 
+}  // namespace
+
+int32_t kelvraExceptions_callerFrame(ThreadContext* t, int32_t frame) { return callerFrame(t, frame); }
+
+namespace {
+
 // A frame of the throwable's own construction: a constructor or fillInStackTrace of a class the
 // throwable is an instance of.
 bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef method) {

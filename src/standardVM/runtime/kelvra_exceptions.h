@@ -75,6 +75,9 @@ int32_t kelvraExceptions_hasPending(ThreadContext* ctx);
 // frames of its own constructors and fillInStackTrace; allocation uses ctx. A throwable keeps the
 // arrays it has when new ones cannot be made.
 void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames, ObjectRef throwable);
+// The caller of a frame on the thread's value stack (an interpreter or a native-call frame), or
+// KELVRA_NO_FRAME; a link that does not lead down the stack ends the chain.
+int32_t kelvraExceptions_callerFrame(ThreadContext* t, int32_t frame);
 
 // ---- reports (the execution engine) -----------------------------------------------------------------
 void kelvraExceptions_printStackTrace(ThreadContext* ctx, ObjectRef throwable);

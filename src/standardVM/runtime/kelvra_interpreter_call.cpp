@@ -10,6 +10,7 @@
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
+#include "kelvra_vm.h"
 
 // The method-handle support (not built yet).
 ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef caller, ObjectRef target,
@@ -80,9 +81,10 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (refused != 0) kelvraExceptions_throw(ctx, refused);
   }
   const int32_t maxLocals = kelvraInterpreter_maxLocals(m);
-  // The frame header and, where the record keeps it, the operand stack count too: a frame never
-  // runs past the end of the value stack.
-  const int32_t maxStack = kelvraGC_hasFieldAt(m, METHOD_STACK_AND_SIGNATURE)
+  // The frame header and the operand stack count too: a frame never runs past the end of the
+  // value stack. Image methods keep no max_stack; the image's largest stands for each of them.
+  const int32_t maxStack = (flags & MEMBER_IN_IMAGE) ? ctx->vm->config.imageMaxStack
+                           : kelvraGC_hasFieldAt(m, METHOD_STACK_AND_SIGNATURE)
                                ? int32_t(word(m, METHOD_STACK_AND_SIGNATURE) >> 16) : 0;
   const int64_t needed = int64_t(ctx->stackTop) + maxLocals + kelvraInterpreter_frameHeaderSize(m) + maxStack;
   if (needed > ctx->valueStackCapacity) {

@@ -92,11 +92,10 @@ ObjectRef kelvraJNIutil_GetWeakReferent(ThreadContext* env, ObjectRef weak) {
 int32_t kelvraJNIutil_FrameBase(ThreadContext* env) {
   const int32_t f = env->frameIndex;
   if (f == KELVRA_NO_FRAME) return 0;
-  if ((static_cast<uint32_t>(env->valueStack[f]) & FRAME_LINK_INTERPRETER) == 0) return f + TXR_FRAME_SLOTS;
-  const uint32_t flags = kelvraGC_getObjectWord(env->refTags[f + 2], METHOD_FLAGS);
-  if (flags & METHOD_ASYNC_INTERRUPTIBLE) return f + 6;
-  if (flags & METHOD_ACC_SYNCHRONIZED) return f + 5;
-  return f + 4;
+  if ((static_cast<uint32_t>(env->valueStack[f + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) == 0) {
+    return f + TXR_FRAME_SLOTS;
+  }
+  return f + kelvraInterpreter_frameHeaderSize(env->refTags[f + FRAME_METHOD]);
 }
 
 int32_t kelvraJNIutil_FindLocalRef(ThreadContext* env, ObjectRef r) {

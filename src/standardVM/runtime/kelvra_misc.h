@@ -20,6 +20,11 @@ int64_t kelvraMisc_relativeTimeMillisOutsideVM(ThreadContext* ctx);
 // Whole milliseconds of a POSIX clock, the sub-millisecond part dropped; 0 when it cannot be read.
 int64_t kelvraMisc_clockMillis(int32_t clockId);
 
+// ---- source lines (kelvra_engine_traces.cpp) --------------------------------------------------------
+// The source line of a bytecode position from the method's line-number table; -1 for a negative
+// position or a method without a table.
+int32_t kelvraMisc_lineNumberOf(ObjectRef method, int32_t position);
+
 // ---- the VM-state protocol around a system call -------------------------------------------------
 // Leaves the VM (state 0 -> 2): stores 8 when a pre-emption is requested, passes the sync point
 // while the state word is non-zero, until the swap from 0 to 2 succeeds.

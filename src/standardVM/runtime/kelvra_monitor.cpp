@@ -467,10 +467,6 @@ void kelvraMonitor_interruptContext(ThreadContext* c, ThreadContext* t, ObjectRe
     kelvraScheduler_unblock(c, t, BLOCK_UNSAFE_PARK | BLOCK_UNSAFE_TIMED_PARK, 0);
 }
 
-// The Java side of the thread module locks a Thread object's context.
-ThreadContext* kelvraThreads_lockThreadContext(ThreadContext* c, ObjectRef threadObject);
-void kelvraThreads_unlockThreadContext(ThreadContext* c, ObjectRef threadObject);
-
 void kelvraMonitor_setThreadInterrupt(ThreadContext* c, ObjectRef threadObject, ObjectRef value) {
   ThreadContext* t = kelvraThreads_lockThreadContext(c, threadObject);
   if (t == nullptr) return;

@@ -87,7 +87,9 @@ ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t 
     kelvraExceptions_setPending(ctx, error);
     return error;
   }
-  // 2. The call position, for stack walks and unwinding.
+  // 2. The call position, for stack walks and unwinding. It is kept here too: a native that calls
+  // Java code may reach other natives, which overwrite the context's word.
+  const int32_t callerPc = ctx->nativeCallerPc;
   if (fromLoop != 0 && ctx->frameIndex != KELVRA_NO_FRAME) ctx->valueStack[ctx->frameIndex + 1] = ctx->nativeCallerPc;
   // 3. The call, binding the native first when it has no entry yet.
   NativeStackEntry entry = kelvraNativeCall_stackEntry(method);
@@ -102,7 +104,8 @@ ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t 
     }
   }
   // 4. After the call.
-  ctx->pc = ctx->nativeCallerPc;
+  ctx->nativeCallerPc = callerPc;
+  ctx->pc = callerPc;
   ctx->dispatchToken = nullptr;
   return kelvraExceptions_getPending(ctx);
 }

@@ -17,14 +17,6 @@ ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef
                                                    int32_t site, ObjectRef* appendix);
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
 
-// ---- the bring-up on the first Java thread --------------------------------------------------------
-KELVRA_NYI_WEAK void* kelvraThreads_threadBody(void*) { KELVRA_NYI("kelvraThreads_threadBody"); }
-
-// ---- the thread module's Java calls ---------------------------------------------------------------
-KELVRA_NYI_WEAK VmErrorCode kelvraThreads_callStaticChecked(ThreadContext*, ObjectRef) {
-  KELVRA_NYI("kelvraThreads_callStaticChecked");
-}
-
 // ---- method handles and invokedynamic -------------------------------------------------------------
 KELVRA_NYI_WEAK VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext*, ObjectRef, ObjectRef, int32_t,
                                                              ObjectRef*) {

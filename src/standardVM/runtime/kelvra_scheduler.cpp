@@ -1043,13 +1043,6 @@ void kelvraScheduler_recordState(VmRecord* vm, ThreadContext* t, int32_t cause) 
     putRecord(s, EV_CONTINUED, static_cast<uint32_t>(t->blockedReasons), 0, 0, 0);
 }
 
-// The characters of a thread's Java name; the Java side of the thread module supplies them.
-__attribute__((weak)) int32_t kelvraThreads_javaName(ThreadContext*, const uint16_t** chars, int32_t* length) {
-  *chars = nullptr;
-  *length = 0;
-  return 0;
-}
-
 void kelvraScheduler_recordNameLocked(ThreadContext* c, ThreadContext* t) {
   VmRecord* vm = t->vm;
   VmRecord* s = (vm);

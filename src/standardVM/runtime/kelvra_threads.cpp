@@ -49,9 +49,6 @@ void errorText(char* out, size_t size) {
 
 }  // namespace
 
-// Whether a context's Java thread is a daemon; the Java side of the thread module answers it.
-__attribute__((weak)) int32_t kelvraThreads_isDaemon(ThreadContext*) { return 0; }
-
 // ---------------------------------------------------------------------------------------------
 // Contexts
 // ---------------------------------------------------------------------------------------------
@@ -116,15 +113,14 @@ ThreadContext* kelvraThreads_currentContext(VmRecord* vm) {
   return nullptr;
 }
 
-// The characters of a thread's Java name; the Java side of the thread module supplies them.
-int32_t kelvraThreads_javaName(ThreadContext* t, const uint16_t** chars, int32_t* length);
-
 void kelvraThreads_nativeNameOf(ThreadContext* t, char out[16]) {
-  const uint16_t* chars;
-  int32_t length;
-  if (t->threadObject != 0 && kelvraThreads_javaName(t, &chars, &length) && chars != nullptr) {
+  // The name of java/lang/Thread is a String: its own array of 16-bit characters, of either shape.
+  const ObjectRef name =
+      t->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(t->threadObject, KELVRA_THREAD_WORD_NAME)) : 0;
+  if (name != 0) {
+    int32_t length = kelvraGC_arrayLength(name);
     int32_t n = length < 15 ? length : 15;
-    for (int32_t i = 0; i < n; i++) out[i] = static_cast<char>(chars[i] & 0xff);
+    for (int32_t i = 0; i < n; i++) out[i] = static_cast<char>(kelvraGC_GetArray16(name, i) & 0xff);
     out[n] = 0;
     return;
   }
@@ -261,13 +257,6 @@ int32_t kelvraThreads_clearWakeup(ThreadContext* t) {
   kelvraScheduler_enterVm(t);
   kelvraScheduler_lockOrTerminate(t);
   kelvra_halt(KELVRA_INTERNAL, "should not be reached");
-}
-
-// Raises the VM's interruption error through the thread's JNI table; the JNI layer supplies it.
-__attribute__((weak)) void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  (void)message;
-  t->errorCode = VM_ERR_EXCEPTION_PENDING;
-  t->errorCMessage = "blocking I/O not allowed or woken up";
 }
 
 int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t) {

@@ -179,7 +179,69 @@ void kelvraThreads_resumeFromInspection(ThreadContext* c, ThreadContext* t);
 void kelvraThreads_heapGrowthHook(ThreadContext* c);
 int32_t kelvraThreads_startSyncThread(VmRecord* vm);
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm);
-// The body every pooled OS thread runs (the VM's lifecycle module).
+// The body every pooled OS thread runs; the first one brings the Java side of the VM up and runs
+// the application's main class.
 void* kelvraThreads_threadBody(void* context);
-// Calls a static method with its arguments on the operand stack: 0, or 17 when it threw.
+// Initialises the method's class when needed, then calls the method with its arguments already on
+// the value stack; an exception is left pending.
+void kelvraThreads_runMethod(ThreadContext* ctx, ObjectRef method);
+// Calls a method with its arguments on the operand stack: 0, or 17 when it threw. Goes through
+// kelvraThreads_javaCalls, which tests that answer Java calls without bytecode fill with their own.
 VmErrorCode kelvraThreads_callStaticChecked(ThreadContext* ctx, ObjectRef method);
+struct KelvraThreadJavaCalls {
+  VmErrorCode (*callStaticChecked)(ThreadContext* ctx, ObjectRef method);
+};
+extern KelvraThreadJavaCalls kelvraThreads_javaCalls;
+// The same for a method of the class found by name and descriptor: 0, 17 or the lookup's error.
+VmErrorCode kelvraThreads_callStaticByName(ThreadContext* ctx, ObjectRef cls, const char* name,
+                                           const char* descriptor);
+// 17 (recorded as the thread's error) when an exception is pending, else 0.
+VmErrorCode kelvraThreads_checkException(ThreadContext* ctx);
+// A new java/lang/Thread for t, bound to it and constructed with <init>(Z)V. -> 0 or a VM error.
+VmErrorCode kelvraThreads_createThreadObject(ThreadContext* c, ThreadContext* t, int32_t daemon);
+// Hands a pending exception of t's Java thread to Thread.dispatchUncaughtException.
+void kelvraThreads_dispatchUncaughtException(ThreadContext* t, int32_t isFirstThread);
+// The end of a Java thread for the non-daemon count; the last non-daemon thread ends the VM.
+void kelvraThreads_threadEnded(ThreadContext* t);
+
+// ---------------------------------------------------------------------------------------------
+// Contexts and their java/lang/Thread objects
+// ---------------------------------------------------------------------------------------------
+
+// Binds a Thread object to a context (none: unbinds it). -> 1, or 0 when it could not be made a root.
+int32_t kelvraThreads_bindThreadObject(ThreadContext* c, ObjectRef threadObject, ThreadContext* t);
+// The VmRecord's initJavaThread: collector state and, for daemon 0 or 1, a Thread object.
+int32_t kelvraThreads_initJavaThread(ThreadContext* c, ThreadContext* t, int32_t daemon);
+
+
+// ---------------------------------------------------------------------------------------------
+// The Java side: java/lang/Thread objects (kelvra_threads_java.cpp)
+// ---------------------------------------------------------------------------------------------
+
+// Instance words of java/lang/Thread that the runtime reads and writes.
+constexpr int32_t KELVRA_THREAD_WORD_CONTEXT = 4;   // words 4-5: the bound ThreadContext*, 0 = none
+constexpr int32_t KELVRA_THREAD_WORD_NAME = 7;
+constexpr int32_t KELVRA_THREAD_WORD_PRIORITY = 10;
+constexpr int32_t KELVRA_THREAD_WORD_FLAGS = 11;
+constexpr int32_t KELVRA_THREAD_WORD_JOINED = 12;  // the object whose monitor guards liveness
+// Bits of the flags word.
+constexpr uint32_t KELVRA_THREAD_FLAG_DAEMON = 0x1;
+constexpr uint32_t KELVRA_THREAD_FLAG_STARTED = 0x4;
+constexpr uint32_t KELVRA_THREAD_FLAG_DIED = 0x8;
+constexpr uint32_t KELVRA_THREAD_FLAG_SUSPENDED = 0x20;
+
+// The context bound to a Thread object (words 4-5), none for 0 or an unbound object.
+ThreadContext* kelvraThreads_contextOfThread(ObjectRef thread);
+// The characters of the context's Java name (a contiguous run: at most the first 16 of a
+// block-tree name); 0 without a Thread object or a name.
+int32_t kelvraThreads_javaName(ThreadContext* t, const uint16_t** chars, int32_t* length);
+// 1 when the context's Thread object is a daemon.
+int32_t kelvraThreads_isDaemon(ThreadContext* t);
+// Enters the Thread object's liveness lock and returns its context; none, with the lock left again,
+// when the thread is not alive (not started, ended or unbound). Throws InternalError
+// "Thread.joined_threads is null" for a Thread object without its lock object.
+ThreadContext* kelvraThreads_lockThreadContext(ThreadContext* c, ObjectRef thread);
+void kelvraThreads_unlockThreadContext(ThreadContext* c, ObjectRef thread);
+// Makes com/vantri/kelvra/lang/BlockingIoInterruptedError with the message pending (the thread is
+// outside the VM); defined with the blocking-call forms of the class-library natives.
+void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message);

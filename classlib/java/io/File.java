@@ -1,0 +1,290 @@
+package java.io;
+
+import java.util.ArrayList;
+
+/** A path name of a file or directory, and the questions the operating system answers about it. */
+public class File implements Serializable, Comparable<File> {
+    private static final long serialVersionUID = 301077366599181567L;
+    private static final UnixFileSystem fs = UnixFileSystem.INSTANCE;
+
+    public static final char separatorChar = '/';
+    public static final String separator = "/";
+    public static final char pathSeparatorChar = ':';
+    public static final String pathSeparator = ":";
+
+    private final String path;
+    private final transient int prefixLength;
+
+    private File(String pathname, int prefixLength) {
+        this.path = pathname;
+        this.prefixLength = prefixLength;
+    }
+
+    public File(String pathname) {
+        if (pathname == null) {
+            throw new NullPointerException();
+        }
+        this.path = fs.normalize(pathname);
+        this.prefixLength = fs.prefixLength(this.path);
+    }
+
+    public File(String parent, String child) {
+        if (child == null) {
+            throw new NullPointerException();
+        }
+        if (parent != null) {
+            if (parent.equals("")) {
+                this.path = fs.resolve("/", fs.normalize(child));
+            } else {
+                this.path = fs.resolve(fs.normalize(parent), fs.normalize(child));
+            }
+        } else {
+            this.path = fs.normalize(child);
+        }
+        this.prefixLength = fs.prefixLength(this.path);
+    }
+
+    public File(File parent, String child) {
+        this(parent == null ? null : parent.path, child);
+    }
+
+    public String getName() {
+        int index = path.lastIndexOf(separatorChar);
+        if (index < prefixLength) {
+            return path.substring(prefixLength);
+        }
+        return path.substring(index + 1);
+    }
+
+    public String getParent() {
+        int index = path.lastIndexOf(separatorChar);
+        if (index < prefixLength) {
+            if (prefixLength > 0 && path.length() > prefixLength) {
+                return path.substring(0, prefixLength);
+            }
+            return null;
+        }
+        return path.substring(0, index);
+    }
+
+    public File getParentFile() {
+        String p = getParent();
+        if (p == null) {
+            return null;
+        }
+        return new File(p, prefixLength);
+    }
+
+    public String getPath() {
+        return path;
+    }
+
+    public boolean isAbsolute() {
+        return prefixLength != 0;
+    }
+
+    public String getAbsolutePath() {
+        return fs.resolve(this);
+    }
+
+    public File getAbsoluteFile() {
+        String absPath = getAbsolutePath();
+        return new File(absPath, fs.prefixLength(absPath));
+    }
+
+    public String getCanonicalPath() throws IOException {
+        return fs.canonicalize(fs.resolve(this));
+    }
+
+    public File getCanonicalFile() throws IOException {
+        String canonPath = getCanonicalPath();
+        return new File(canonPath, fs.prefixLength(canonPath));
+    }
+
+    public boolean canRead() {
+        return fs.checkAccess(this, UnixFileSystem.ACCESS_READ);
+    }
+
+    public boolean canWrite() {
+        return fs.checkAccess(this, UnixFileSystem.ACCESS_WRITE);
+    }
+
+    public boolean canExecute() {
+        return fs.checkAccess(this, UnixFileSystem.ACCESS_EXECUTE);
+    }
+
+    public boolean exists() {
+        return (fs.getBooleanAttributes0(this) & UnixFileSystem.BA_EXISTS) != 0;
+    }
+
+    public boolean isDirectory() {
+        return (fs.getBooleanAttributes0(this) & UnixFileSystem.BA_DIRECTORY) != 0;
+    }
+
+    public boolean isFile() {
+        return (fs.getBooleanAttributes0(this) & UnixFileSystem.BA_REGULAR) != 0;
+    }
+
+    public boolean isHidden() {
+        return getName().startsWith(".");
+    }
+
+    public long lastModified() {
+        return fs.getLastModifiedTime(this);
+    }
+
+    public long length() {
+        return fs.getLength(this);
+    }
+
+    public boolean createNewFile() throws IOException {
+        return fs.createFileExclusively(path);
+    }
+
+    public boolean delete() {
+        return fs.delete0(this);
+    }
+
+    public void deleteOnExit() {
+        throw new UnsupportedOperationException("File.deleteOnExit");
+    }
+
+    public String[] list() {
+        return fs.list(this);
+    }
+
+    public File[] listFiles() {
+        String[] ss = list();
+        if (ss == null) {
+            return null;
+        }
+        int n = ss.length;
+        File[] fs = new File[n];
+        for (int i = 0; i < n; i++) {
+            fs[i] = new File(this, ss[i]);
+        }
+        return fs;
+    }
+
+    public File[] listFiles(FilenameFilter filter) {
+        String[] ss = list();
+        if (ss == null) {
+            return null;
+        }
+        ArrayList<File> files = new ArrayList<File>();
+        for (int i = 0; i < ss.length; i++) {
+            if (filter == null || filter.accept(this, ss[i])) {
+                files.add(new File(this, ss[i]));
+            }
+        }
+        return files.toArray(new File[files.size()]);
+    }
+
+    public String[] list(FilenameFilter filter) {
+        String[] names = list();
+        if (names == null || filter == null) {
+            return names;
+        }
+        ArrayList<String> v = new ArrayList<String>();
+        for (int i = 0; i < names.length; i++) {
+            if (filter.accept(this, names[i])) {
+                v.add(names[i]);
+            }
+        }
+        return v.toArray(new String[v.size()]);
+    }
+
+    public boolean mkdir() {
+        return fs.createDirectory(this);
+    }
+
+    public boolean mkdirs() {
+        if (exists()) {
+            return false;
+        }
+        if (mkdir()) {
+            return true;
+        }
+        File canonFile;
+        try {
+            canonFile = getCanonicalFile();
+        } catch (IOException e) {
+            return false;
+        }
+        File parent = canonFile.getParentFile();
+        return (parent != null && (parent.mkdirs() || parent.exists()) && canonFile.mkdir());
+    }
+
+    public boolean renameTo(File dest) {
+        if (dest == null) {
+            throw new NullPointerException();
+        }
+        return fs.rename0(this, dest);
+    }
+
+    public boolean setLastModified(long time) {
+        if (time < 0) {
+            throw new IllegalArgumentException("Negative time");
+        }
+        return fs.setLastModifiedTime(this, time);
+    }
+
+    public boolean setReadOnly() {
+        return fs.setReadOnly(this);
+    }
+
+    public boolean setWritable(boolean writable, boolean ownerOnly) {
+        return fs.setPermission(this, UnixFileSystem.ACCESS_WRITE, writable, ownerOnly);
+    }
+
+    public boolean setWritable(boolean writable) {
+        return setWritable(writable, true);
+    }
+
+    public boolean setReadable(boolean readable, boolean ownerOnly) {
+        return fs.setPermission(this, UnixFileSystem.ACCESS_READ, readable, ownerOnly);
+    }
+
+    public boolean setReadable(boolean readable) {
+        return setReadable(readable, true);
+    }
+
+    public boolean setExecutable(boolean executable, boolean ownerOnly) {
+        return fs.setPermission(this, UnixFileSystem.ACCESS_EXECUTE, executable, ownerOnly);
+    }
+
+    public boolean setExecutable(boolean executable) {
+        return setExecutable(executable, true);
+    }
+
+    public long getTotalSpace() {
+        return fs.getSpace(this, UnixFileSystem.SPACE_TOTAL);
+    }
+
+    public long getFreeSpace() {
+        return fs.getSpace(this, UnixFileSystem.SPACE_FREE);
+    }
+
+    public long getUsableSpace() {
+        return fs.getSpace(this, UnixFileSystem.SPACE_USABLE);
+    }
+
+    public int compareTo(File pathname) {
+        return path.compareTo(pathname.path);
+    }
+
+    public boolean equals(Object obj) {
+        if (obj instanceof File) {
+            return compareTo((File) obj) == 0;
+        }
+        return false;
+    }
+
+    public int hashCode() {
+        return path.hashCode() ^ 1234321;
+    }
+
+    public String toString() {
+        return getPath();
+    }
+}

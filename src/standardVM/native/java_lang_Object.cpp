@@ -1,0 +1,185 @@
+// The natives of java/lang/Object: the class word, clone, and the monitor's wait and notify.
+// Direct natives: called by the shared stack adapter inside the VM; Java exceptions leave them by
+// non-local jump, so no object with a non-trivial destructor lives in these frames.
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
+#include "kelvra_misc.h"
+#include "kelvra_monitor.h"
+#include "kelvra_native.h"
+#include "kelvra_nativeentry.h"
+#include "kelvra_print.h"
+#include "kelvra_vm.h"
+
+namespace {
+
+// Instance words of java/lang/Thread read here (checked against the class library at build time).
+enum ThreadWord : int32_t {
+#define KELVRA_WK_FIELD(classId, id, name, desc, word) WORD_##id = word,
+#include "kelvra_wellknown.def"
+};
+
+constexpr int32_t FIRST_INSTANCE_WORD = 3;
+constexpr int32_t SMALL_OBJECT_WORDS = 32;   // the reference map of a class covers words 0-31
+constexpr int32_t MAX_NANOS = 999999;
+
+inline uint32_t word(ObjectRef object, int32_t n) { return kelvraGC_getObjectWord(object, n); }
+inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
+inline uint32_t areaSlotOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_MONITOR_WORD] & 0xFFu; }
+
+// ---- clone of plain objects --------------------------------------------------------------------
+
+// Copies instance words 3 .. N-1 of an object of N words (at most 32) that lies in the heap, with
+// the class's reference map deciding which words pass the write barrier.
+template <int32_t N>
+void copySmallObject(ThreadContext* ctx, ObjectRef destination, ObjectRef source, uint32_t refs) {
+  if ((refs >> FIRST_INSTANCE_WORD) == 0) {
+    for (int32_t k = FIRST_INSTANCE_WORD; k < N; k++)
+      *kelvraGC_objectWordAddress(destination, k) = *kelvraGC_objectWordAddress(source, k);
+    return;
+  }
+  GcRecord* gc = ctx->gcRecord;
+  for (int32_t k = FIRST_INSTANCE_WORD; k < N; k++) {
+    const uint32_t value = *kelvraGC_objectWordAddress(source, k);
+    if (((refs >> k) & 1u) != 0 && value != 0) kelvraGC_shade(gc, ObjectRef(value));
+    *kelvraGC_objectWordAddress(destination, k) = value;
+  }
+}
+
+using SmallCopy = void (*)(ThreadContext*, ObjectRef, ObjectRef, uint32_t);
+
+template <size_t... I>
+constexpr auto smallCopyTable(std::index_sequence<I...>) {
+  return std::array<SmallCopy, sizeof...(I)>{&copySmallObject<int32_t(I)>...};
+}
+// One copier per size 0 .. 32 (sizes up to 3 copy nothing).
+constexpr auto kSmallCopies = smallCopyTable(std::make_index_sequence<SMALL_OBJECT_WORDS + 1>());
+
+// Larger objects and objects outside the heap: word by word, with the assignment rules of memory
+// areas for every reference and a sync-point poll between words.
+void copyObjectWords(ThreadContext* ctx, ObjectRef destination, ObjectRef source, int32_t words) {
+  GcRecord* gc = ctx->gcRecord;
+  for (int32_t k = FIRST_INSTANCE_WORD; k < words; k++) {
+    kelvraGC_pollSyncPoint(ctx);
+    const ObjectWordLocation at = kelvraGC_locateObjectWord(source, k);
+    if ((*kelvraGC_bitmap(gc, at.block) & (1u << at.word)) != 0) {
+      const ObjectRef value = kelvraGC_words(at.block)[at.word];
+      if (!kelvraInterpreter_checkAssignment(ctx, destination, value)) kelvra_throwIllAssgmtErr(ctx);
+      kelvraGC_setObjectRefWord(ctx, destination, k, value);
+    } else {
+      kelvraClasses_copyFieldWord(ctx, destination, source, k);
+    }
+  }
+}
+
+ObjectRef cloneArray(ThreadContext* ctx, ObjectRef array, ObjectRef cls) {
+  const int32_t length = kelvraGC_arrayLength(array);
+  const ObjectRef copy = kelvraInterpreter_allocSimpleArray(ctx, length, cls);
+  kelvraGC_saveLocal(ctx, copy);
+  kelvra_copyArray(ctx, array, 0, copy, 0, length, cls);
+  kelvraGC_releaseLocal(ctx);
+  return copy;
+}
+
+ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
+  VmRecord* vm = ctx->vm;
+  if (!kelvraClasses_compatibleClassInterface(ctx, cls, vm->wkClass_java_lang_Cloneable))
+    kelvra_throw_class(ctx, vm->wkClass_java_lang_CloneNotSupportedException, 0);
+  const ObjectRef copy = kelvra_allocJavaObjectOrThrow(ctx, cls);
+  kelvraGC_saveLocal(ctx, copy);
+  const int32_t words = int32_t(word(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK);
+  if (words <= SMALL_OBJECT_WORDS && areaSlotOf(object) == 0 && areaSlotOf(copy) == 0) {
+    kSmallCopies[size_t(words)](ctx, copy, object, word(cls, CLASS_REFS));
+  } else {
+    copyObjectWords(ctx, copy, object, words);
+  }
+  kelvraGC_releaseLocal(ctx);
+  return copy;
+}
+
+// ---- wait --------------------------------------------------------------------------------------
+
+[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis, int32_t nanos) {
+  const int32_t shown = millis > INT32_MAX ? INT32_MAX : millis < INT32_MIN ? INT32_MIN : int32_t(millis);
+  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "millis: %d nanos: %d\n", shown, nanos));
+}
+
+[[noreturn]] void throwDeadlock(ThreadContext* ctx, ObjectRef monitor) {
+  VmRecord* vm = ctx->vm;
+  const ObjectRef name = ctx->threadObject != 0 ? ObjectRef(word(ctx->threadObject, WORD_Thread_name)) : 0;
+  const uint32_t thread = uint32_t(reinterpret_cast<uintptr_t>(ctx));
+  ObjectRef message;
+  if (classOf(monitor) == vm->wkClass_java_lang_String) {
+    message = kelvraMisc_createJavaString(ctx, "Thread 0x%x ('%J') would have deadlocked. (Monitor:'%J')", thread,
+                                          name, monitor);
+  } else {
+    ObjectRef holder;
+    int32_t index;
+    kelvraClasses_getClassName(classOf(monitor), &holder, &index);
+    message = kelvraMisc_createJavaString(
+        ctx, "Thread 0x%x ('%J') would have deadlocked. (Class of monitor-object:'%U')", thread, name, holder, index);
+  }
+  kelvra_throw_class(ctx, vm->wkClass_com_vantri_kelvra_lang_DeadLockError, message);
+}
+
+// A Throwable that Thread.stop left for this thread is thrown (and cleared) once the wait ends.
+void throwStopRequest(ThreadContext* ctx) {
+  const ObjectRef thread = ctx->threadObject;
+  if (thread == 0) return;
+  const ObjectRef stop = ObjectRef(word(thread, WORD_Thread_throwOnStop));
+  if (stop == 0) return;
+  kelvraGC_setObjectRefWord(ctx, thread, WORD_Thread_throwOnStop, 0);
+  kelvraExceptions_throw(ctx, stop);
+}
+
+}  // namespace
+
+extern "C" {
+
+ObjectRef Kvl_java_lang_Object_getClass(ThreadContext*, ObjectRef self) { return classOf(self); }
+
+ObjectRef Kvl_java_lang_Object_clone(ThreadContext* ctx, ObjectRef self) {
+  kelvraGC_saveLocal(ctx, self);
+  const ObjectRef cls = classOf(self);
+  const ObjectRef copy = (word(cls, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) != 0 ? cloneArray(ctx, self, cls)
+                                                                                     : cloneObject(ctx, self, cls);
+  kelvraGC_releaseLocal(ctx);
+  return copy;
+}
+
+void Kvl_java_lang_Object_notify(ThreadContext* ctx, ObjectRef self) {
+  if (kelvraMonitor_notify(ctx, self, 0) == 0) kelvra_throwIllMonitorStateExc(ctx);
+}
+
+void Kvl_java_lang_Object_notifyAll(ThreadContext* ctx, ObjectRef self) {
+  if (kelvraMonitor_notify(ctx, self, 1) == 0) kelvra_throwIllMonitorStateExc(ctx);
+}
+
+// The frame pushed here names Object.wait in stack walks and thread dumps while the thread waits;
+// a throw unwinds it with the rest of the stack.
+void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos) {
+  VmRecord* vm = ctx->vm;
+  kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Object_wait);
+  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis, nanos);
+  kelvra_throwPendingAsyncInterrupt(ctx);
+  const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, nanos, 0);
+  throwStopRequest(ctx);
+  kelvra_throwPendingAsyncInterrupt(ctx);
+  switch (result) {
+    case MONITOR_WAIT_INTERRUPTED: kelvra_throwInterruptedExc(ctx);
+    case MONITOR_WAIT_WOKEN:
+    case MONITOR_WAIT_NOTIFIED: kelvra_removeTXRFrame(ctx); return;
+    case MONITOR_WAIT_NOT_OWNER: kelvra_throwIllMonitorStateExc(ctx);
+    case MONITOR_WAIT_DEADLOCK: throwDeadlock(ctx, self);
+    case MONITOR_WAIT_DEADLINE:
+      kelvra_halt("INTERNAL ERROR: ", "object.wait cannot miss an absolute time deadline");
+    default: kelvra_haltUnhandledCase();
+  }
+}
+
+}  // extern "C"
