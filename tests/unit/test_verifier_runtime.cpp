@@ -170,6 +170,17 @@ TEST(VerifierRuntime, SubtypeQuestionsLoadTheClassesTheyName) {
   }
 }
 
+// Linking resolves the String entry of a constant field's value; ldc of the same entry still
+// verifies as a String.
+TEST(VerifierRuntime, StringsResolvedByLinkingVerifyAsStrings) {
+  vasm::ClassFile c("vt/Constant");
+  const uint16_t slash = c.string("/");
+  c.fields.push_back({0x0019, "SEPARATOR", "Ljava/lang/String;", slash});   // public static final
+  c.method(kStatic, "m", "()Ljava/lang/String;", {0x12, uint8_t(slash), 0xB0});   // ldc; areturn
+  const Outcome out = run(c.bytes());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
 // Set types that share members: every level merges the previous level's set with a new class on
 // two paths and then merges the two results, so the previous set is reached twice from the new
 // one. Returning the last set as a Runnable asks the class driver about every member (loading the

@@ -997,7 +997,11 @@ void doLdc(Verifier* v, int32_t opcode, uint32_t cp) {
     case VTAG_LONG: t = T_LONG; break;
     case VTAG_DOUBLE: t = T_DOUBLE; break;
     case VTAG_CLASS: classEntryType(v, cp); t = classTypeOf(v, "java/lang/Class"); break;
-    case VTAG_STRING: expectTag(v, cpValue(v, cp), VTAG_UTF8); t = classTypeOf(v, "java/lang/String"); break;
+    case VTAG_STRING:
+      // Linking resolves the strings of constant fields: a resolved entry holds its String.
+      if (v->m->pool->resolved == nullptr || !v->m->pool->resolved[cp]) expectTag(v, cpValue(v, cp), VTAG_UTF8);
+      t = classTypeOf(v, "java/lang/String");
+      break;
     case VTAG_METHOD_HANDLE: t = classTypeOf(v, "java/lang/invoke/MethodHandle"); break;
     case VTAG_METHOD_TYPE: t = classTypeOf(v, "java/lang/invoke/MethodType"); break;
     default: fail(v, "wrong cpool tag %d", tag);
