@@ -181,6 +181,25 @@ TEST(VerifierRuntime, StringsResolvedByLinkingVerifyAsStrings) {
   EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
 }
 
+// With eager resolution, linking resolves the pool before the class is initialised (and verified):
+// the member entries of a class still to be verified are left for their first use, so its methods
+// verify.
+TEST(VerifierRuntime, EagerResolutionLeavesMemberEntriesOfClassesToVerify) {
+  vasm::ClassFile c("vt/Eager");
+  const uint16_t k = c.classRef("java/lang/Object");
+  const uint16_t init = c.methodRef("java/lang/Object", "<init>", "()V");
+  const uint16_t hash = c.methodRef("java/lang/Object", "hashCode", "()I");
+  c.method(kStatic, "m", "()I",
+           {0xBB, uint8_t(k >> 8), uint8_t(k), 0x59, 0xB7, uint8_t(init >> 8), uint8_t(init), 0xB6, uint8_t(hash >> 8),
+            uint8_t(hash), 0xAC});
+  ApplicationConfig& config = theVm().vm->config;
+  const int32_t lazy = config.lazyResolution;
+  config.lazyResolution = 0;
+  const Outcome out = run(c.bytes());
+  config.lazyResolution = lazy;
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
 // Set types that share members: every level merges the previous level's set with a new class on
 // two paths and then merges the two results, so the previous set is reached twice from the new
 // one. Returning the last set as a Runnable asks the class driver about every member (loading the
