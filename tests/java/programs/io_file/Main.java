@@ -28,7 +28,10 @@ public class Main {
             big[i] = (byte) ('a' + i % 26);
         }
         out.write(big, 0, big.length);
+        out.getFD().sync();
+        System.out.println("synced, descriptor valid " + out.getFD().valid());
         out.close();
+        System.out.println("after close valid " + out.getFD().valid());
         out.close();
         System.out.println("exists " + f.exists() + " file " + f.isFile() + " dir " + f.isDirectory()
                 + " length " + f.length() + " name " + f.getName());
