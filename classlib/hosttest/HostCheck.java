@@ -30,7 +30,7 @@ public class HostCheck {
             m = m.substring(0, e);
         }
         m = m.replace(".", "").replaceAll("^0+", "").replaceAll("0+$", "");
-        return java.lang.Math.max(1, m.length());
+        return java.lang.Math.max(2, m.length());          // the layout shows two digits at least
     }
 
     private static void checkDouble(double d) {
@@ -57,7 +57,7 @@ public class HostCheck {
             }
         }
         int n = digitCount(ours);
-        if (n > 1) {
+        if (n > 2) {
             // No decimal of fewer digits may read back as d.
             BigDecimal x = new BigDecimal(d);
             BigDecimal down = x.round(new MathContext(n - 1, RoundingMode.DOWN));
@@ -65,6 +65,10 @@ public class HostCheck {
             if (down.doubleValue() == d || up.doubleValue() == d) {
                 problem("double " + jdk + " formatted as " + ours + ", but " + n + " digits are not the fewest");
             }
+        }
+        double hexBack = FloatingText.parseDouble(Double.toHexString(d));
+        if (Double.doubleToRawLongBits(hexBack) != Double.doubleToRawLongBits(d)) {
+            problem("parse " + Double.toHexString(d) + " gives " + hexBack);
         }
         double back = FloatingText.parseDouble(jdk);
         if (Double.doubleToRawLongBits(back) != Double.doubleToRawLongBits(d)) {

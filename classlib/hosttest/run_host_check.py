@@ -18,6 +18,8 @@ EDITS = [
     (r'^package java\.lang;', 'package hosttest;'),
     (r'String\.copyOf\(', 'new String('),
     (r'NumberFormatException\.forInputString\((\w+)\)', r'new NumberFormatException("For input string: \\"" + \1 + "\\"")'),
+    (r'NumberFormatException\.forInputString\((\w+), (\w+)\)',
+     r'new NumberFormatException("For input string: \\"" + \1 + "\\"" + (\2 == 10 ? "" : " under radix " + \2))'),
     (r'\(Class<(\w+)>\) Class\.getPrimitiveClass\(\'.\'\)', 'null'),
 ]
 sources = []

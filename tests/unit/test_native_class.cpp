@@ -17,6 +17,11 @@ TEST_F(ClassNatives, NamesAreDottedForClassesArraysAndPrimitives) {
   EXPECT_EQ(nameOf(vm->wkClass_array_java_lang_String), "[Ljava.lang.String;");
   EXPECT_EQ(nameOf(vm->primitiveClasses[TYPE_ID_INT]), "int");
   EXPECT_EQ(nameOf(boot("nclass/Outer$Hidden")), "nclass.Outer$Hidden");
+  // Every class record is an instance of java/lang/Class, java/lang/Object's (read first) included.
+  for (ObjectRef cls : {vm->wkClass_java_lang_Object, vm->wkClass_java_lang_Class, vm->wkClass_java_lang_String,
+                        vm->primitiveClasses[TYPE_ID_INT], vm->wkClass_array_java_lang_String}) {
+    EXPECT_EQ(classOf(cls), vm->wkClass_java_lang_Class) << nameOf(cls);
+  }
   // The name is a String of the heap even while the thread allocates elsewhere.
   const ObjectRef name = Kvl_java_lang_Class_getName0(ctx, vm->wkClass_java_lang_Object);
   EXPECT_EQ(classOf(name), vm->wkClass_java_lang_String);
@@ -87,6 +92,7 @@ TEST_F(ClassNatives, SuperclassesAndSubtypes) {
   const ObjectRef arrayList = boot("java/util/ArrayList");
   const ObjectRef list = boot("java/util/List");
   EXPECT_EQ(nameOf(Kvl_java_lang_Class_getSuperclass(ctx, boot("nclass/Failure"))), "java.lang.Exception");
+  EXPECT_EQ(nameOf(Kvl_java_lang_Class_getSuperclass(ctx, arrayList)), "java.util.AbstractList");
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, object), 0u);
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, list), 0u) << "an interface has no superclass";
   EXPECT_EQ(Kvl_java_lang_Class_getSuperclass(ctx, vm->wkClass_array_java_lang_String), object);
@@ -224,6 +230,32 @@ TEST_F(ClassNatives, GenericSignaturesOfClassesAndMembers) {
   EXPECT_EQ(text(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, names, 0)), "Ljava/util/List<Ljava/lang/String;>;");
   EXPECT_EQ(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, first, 0), 0u);
   EXPECT_EQ(Kvl_java_lang_Class_getGenericFeatureDescriptor(ctx, Kvl_java_lang_Class_getNextRoutine(ctx, outer, 0), 1), 0u);
+}
+
+// The same data of classes read from the class image rather than from class files.
+TEST_F(ClassNatives, ImageClassesReportNestingAndSignatures) {
+  const ObjectRef library = boot("java/lang/LoadLibrary$NativeLibrary");
+  EXPECT_EQ(Kvl_java_lang_Class_getModifiers0(ctx, library), 0x0008 | 0x0010) << "package-private static final";
+  EXPECT_EQ(nameOf(Kvl_java_lang_Class_getDeclaringClass0(ctx, library)), "java.lang.LoadLibrary");
+  EXPECT_EQ(Kvl_java_lang_Class_getEnclosingMethod0(ctx, library), 0u);
+  const std::string signature = text(Kvl_java_lang_Class_getGenericSignature0(ctx, boot("java/util/ArrayList")));
+  EXPECT_EQ(signature.substr(0, 45), "<E:Ljava/lang/Object;>Ljava/util/AbstractList") << signature;
+  // Object.wait(J) declares InterruptedException; Object.<init> declares nothing.
+  const ObjectRef object = vm->wkClass_java_lang_Object;
+  std::string declared;
+  for (ObjectRef m = Kvl_java_lang_Class_getNextRoutine(ctx, object, 0); m != 0; m = Kvl_java_lang_Class_getNextRoutine(ctx, object, m)) {
+    const std::string name = text(Kvl_java_lang_Class_getFeatureName(ctx, m)) + text(Kvl_java_lang_Class_getFeatureDescriptor(ctx, m));
+    const ObjectRef exceptions = Kvl_java_lang_Class_getFeatureExceptionTypes(ctx, m);
+    if (name == "<init>()V") {
+      EXPECT_EQ(exceptions, 0u);
+    }
+    if (name == "wait(J)V") {
+      ASSERT_NE(exceptions, 0u);
+      ASSERT_EQ(kelvraGC_arrayLength(exceptions), 1);
+      declared = nameOf(kelvraGC_GetRefArray(exceptions, 0));
+    }
+  }
+  EXPECT_EQ(declared, "java.lang.InterruptedException");
 }
 
 TEST_F(ClassNatives, RawAnnotationsAreByteArraysOrNull) {

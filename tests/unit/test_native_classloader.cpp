@@ -196,6 +196,7 @@ TEST_F(LoaderNatives, LibrariesLoadForTheAskingClassAndUnload) {
   const std::string failure =
       describe(thrown([&] { Kvl_java_lang_ClassLoader_load(ctx, lib, string("/nonexistent/libnothing.so")); }));
   EXPECT_EQ(failure.substr(0, 31), "java.lang.UnsatisfiedLinkError:") << failure;
+  EXPECT_EQ(ctx->frameIndex, frame) << "the unwinding removed the frame of load";
   EXPECT_EQ(handleOf(), 0u);
 }
 

@@ -300,12 +300,16 @@ TEST_F(BlockingNatives, SectionRetriesAfterAnUnrelatedEintrButNotAfterOtherError
 TEST_F(BlockingNatives, ReadOnASilentPipeIsWokenAndLaterReadsAreRefusedWithoutACall) {
   Pipe p;
   std::atomic<int64_t> first{0}, second{0};
-  std::atomic<bool> notInterrupted{true};
+  std::atomic<bool> notInterrupted{true}, retryBefore{false}, retryOtherError{true}, retryAfter{true};
   f.startFromOutside(1, 5, [&](ThreadContext* t) {
     f.outsideVm(t, [&] {
+      JNIEnv* env = reinterpret_cast<JNIEnv*>(t);
+      retryBefore = kelvraCompat_retryAfterEintr(env, EINTR);
+      retryOtherError = kelvraCompat_retryAfterEintr(env, EBADF);
       char byte;
       first = handleRead(p.reader(), &byte, 1);
       notInterrupted = kelvraCompat_currentThreadNotInterrupted();
+      retryAfter = kelvraCompat_retryAfterEintr(env, EINTR);
       eventually([&] { return write(p.writer(), "z", 1) == 1; });
       second = handleRead(p.reader(), &byte, 1);
     });
@@ -314,6 +318,9 @@ TEST_F(BlockingNatives, ReadOnASilentPipeIsWokenAndLaterReadsAreRefusedWithoutAC
   ASSERT_TRUE(f.waitFinished(1));
   EXPECT_EQ(first.load(), JVM_IO_INTR);
   EXPECT_FALSE(notInterrupted.load());
+  EXPECT_TRUE(retryBefore.load()) << "EINTR of a thread that was not woken is retried";
+  EXPECT_FALSE(retryOtherError.load());
+  EXPECT_FALSE(retryAfter.load()) << "a woken thread does not retry";
   EXPECT_EQ(second.load(), JVM_IO_INTR) << "a woken thread's next section is refused";
   char byte = 0;
   EXPECT_EQ(read(p.reader(), &byte, 1), 1) << "the refused read left the byte in the pipe";

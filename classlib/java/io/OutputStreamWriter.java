@@ -63,7 +63,7 @@ public class OutputStreamWriter extends Writer {
                     }
                     put(high);
                 }
-                if (Character.isHighSurrogate(c) && kind == CharCodec.UTF8) {
+                if (Character.isHighSurrogate(c)) {
                     pendingHigh = c;
                 } else {
                     put(c);

@@ -2,7 +2,8 @@ package java.io;
 
 /**
  * Prints values as text, encoded in UTF-8. Errors are recorded (checkError) instead of thrown.
- * With automatic flushing, println, a written newline and byte-array writes flush the stream.
+ * With automatic flushing, every print and println, a written newline byte and byte-array writes
+ * flush the stream.
  */
 public class PrintStream extends FilterOutputStream implements Appendable, Closeable {
     private final boolean autoFlush;
@@ -140,7 +141,8 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
                 if (newLine) {
                     out.write('\n');
                 }
-                if (autoFlush && (newLine || s.indexOf('\n') >= 0)) {
+                // Text reaches the stream as a byte-array write, which flushes with automatic flushing.
+                if (autoFlush) {
                     out.flush();
                 }
             }

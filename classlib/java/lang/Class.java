@@ -319,7 +319,8 @@ public final class Class<T> implements java.io.Serializable, Type {
     }
 
     public boolean desiredAssertionStatus() {
-        return desiredAssertionStatus0(this);
+        boolean vmStatus = desiredAssertionStatus0(this);
+        return loader == null ? vmStatus : loader.desiredAssertionStatus(vmStatus);
     }
 
     public ProtectionDomain getProtectionDomain() {
@@ -331,8 +332,30 @@ public final class Class<T> implements java.io.Serializable, Type {
         return protectionDomain;
     }
 
+    /**
+     * The resource of that name through this class's loader (the system loader's resources for a
+     * class of the boot loader). A name without a leading "/" is taken relative to the class's
+     * package; a leading "/" is removed.
+     */
     public java.io.InputStream getResourceAsStream(String name) {
-        throw new UnsupportedOperationException("Class.getResourceAsStream");
+        name = resolveName(name);
+        return loader == null ? ClassLoader.getSystemResourceAsStream(name) : loader.getResourceAsStream(name);
+    }
+
+    private String resolveName(String name) {
+        if (name == null) {
+            return null;
+        }
+        if (name.startsWith("/")) {
+            return name.substring(1);
+        }
+        Class<?> c = this;
+        while (c.isArray()) {
+            c = c.getComponentType();
+        }
+        String base = c.getName();
+        int dot = base.lastIndexOf('.');
+        return dot < 0 ? name : base.substring(0, dot).replace('.', '/') + "/" + name;
     }
 
     // ---- Enum support ----

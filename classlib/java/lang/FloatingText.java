@@ -281,6 +281,9 @@ final class FloatingText {
         }
         int[] exp = new int[1];
         char[] digits = shortestDigits(f, e, 53, -1074, exp);
+        if (digits.length == 1) {
+            digits = closestTwoDigits(f, e, exp, digits, false);
+        }
         return layout(negative, digits, exp[0]);
     }
 
@@ -304,7 +307,63 @@ final class FloatingText {
         }
         int[] exp = new int[1];
         char[] digits = shortestDigits(f, e, 24, -149, exp);
+        if (digits.length == 1) {
+            digits = closestTwoDigits(f, e, exp, digits, true);
+        }
         return layout(negative, digits, exp[0]);
+    }
+
+    /**
+     * The text always shows at least two significant digits in its layout (d.0 for one digit), so
+     * when the shortest digits are a single one, the two-digit decimal nearest to f * 2^e is just as
+     * long and no farther from the value: it is taken when it reads back as the same value (4.9E-324,
+     * not 5.0E-324). exp[0] is the decimal exponent (value = 0.d1d2 * 10^exp) and may change.
+     */
+    private static char[] closestTwoDigits(long f, int e, int[] exp, char[] oneDigit, boolean isFloat) {
+        int k = exp[0];
+        // q = round(f * 2^e * 10^(2-k)) with num / den = f * 2^e * 10^(2-k) exactly.
+        Big num = new Big(f);
+        Big den = new Big(1);
+        if (e >= 0) {
+            num.shiftLeft(e);
+        } else {
+            den.shiftLeft(-e);
+        }
+        for (int i = 0; i < 2 - k; i++) {
+            num.mulSmall(10);
+        }
+        for (int i = 0; i < k - 2; i++) {
+            den.mulSmall(10);
+        }
+        int q = 0;
+        while (num.compareTo(den) >= 0 && q < 1000) {
+            num.sub(den);
+            q++;
+        }
+        num.shiftLeft(1);
+        int c = num.compareTo(den);
+        if (c > 0 || (c == 0 && (q & 1) != 0)) {
+            q++;
+        }
+        if (q < 10 || q > 100) {
+            return oneDigit;                       // not two digits at this exponent
+        }
+        if (q == 100) {
+            q = 10;
+            k++;
+        }
+        char[] two = { (char) ('0' + q / 10), (char) ('0' + q % 10) };
+        if (two[1] == '0') {
+            return oneDigit;                       // d.0 is the nearest: the shortest digits stand
+        }
+        double back = exactValue(two, 2, k - 2);
+        double value = isFloat ? (double) (float) back : back;
+        double target = (double) f * Math.scalb(1.0, e);
+        if (value != target) {
+            return oneDigit;
+        }
+        exp[0] = k;
+        return two;
     }
 
     /** Lays out 0.digits * 10^k as plain decimal for 10^-3 <= |v| < 10^7, else as d.dddE<n>. */
@@ -435,11 +494,18 @@ final class FloatingText {
     static double parseDouble(String in) throws NumberFormatException {
         String s = in.trim();
         int len = s.length();
+        if (len == 0) {
+            throw new NumberFormatException("empty String");
+        }
         int i = 0;
         boolean negative = false;
         if (i < len && (s.charAt(i) == '+' || s.charAt(i) == '-')) {
             negative = s.charAt(i) == '-';
             i++;
+        }
+        if (s.startsWith("0x", i) || s.startsWith("0X", i)) {
+            double v = parseHex(s, i + 2, in);
+            return negative ? -v : v;
         }
         if (s.startsWith("NaN", i) && i + 3 == len) {
             return Double.NaN;
@@ -501,5 +567,117 @@ final class FloatingText {
         }
         double v = nd == 0 ? 0.0 : exactValue(digits, nd, exponent + decimalShift);
         return negative ? -v : v;
+    }
+
+    private static NumberFormatException badInput(String in) {
+        return new NumberFormatException("For input string: \"" + in + "\"");
+    }
+
+    /**
+     * A hexadecimal significand with a binary exponent (the text after 0x of "0x1.8p3"): the
+     * significand's first 62 bits are kept with a sticky bit for the rest, then rounded once.
+     */
+    private static double parseHex(String s, int i, String in) {
+        int len = s.length();
+        long m = 0;
+        boolean sticky = false;
+        long exp2 = 0;
+        boolean anyDigit = false;
+        boolean point = false;
+        for (; i < len; i++) {
+            char c = s.charAt(i);
+            int d = Character.digit(c, 16);
+            if (d >= 0) {
+                anyDigit = true;
+                if (m >>> 58 == 0) {
+                    m = (m << 4) | d;
+                    if (point) {
+                        exp2 -= 4;
+                    }
+                } else {
+                    sticky |= d != 0;
+                    if (!point) {
+                        exp2 += 4;
+                    }
+                }
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!anyDigit || i >= len || (s.charAt(i) != 'p' && s.charAt(i) != 'P')) {
+            throw badInput(in);
+        }
+        i++;
+        boolean expNegative = false;
+        if (i < len && (s.charAt(i) == '+' || s.charAt(i) == '-')) {
+            expNegative = s.charAt(i) == '-';
+            i++;
+        }
+        int start = i;
+        long e = 0;
+        for (; i < len && s.charAt(i) >= '0' && s.charAt(i) <= '9'; i++) {
+            if (e < 100000) {
+                e = e * 10 + (s.charAt(i) - '0');
+            }
+        }
+        if (i == start) {
+            throw badInput(in);
+        }
+        if (i < len && "fFdD".indexOf(s.charAt(i)) >= 0) {
+            i++;
+        }
+        if (i != len) {
+            throw badInput(in);
+        }
+        if (m == 0) {
+            return 0.0;
+        }
+        return roundBinary(m, sticky, exp2 + (expNegative ? -e : e));
+    }
+
+    /** The double nearest to (m + a sticky fraction below it) * 2^exp2, ties to even; m > 0. */
+    private static double roundBinary(long m, boolean sticky, long exp2) {
+        int high = 63 - Long.numberOfLeadingZeros(m);
+        long topExp = exp2 + high;                        // the value lies in [2^topExp, 2^(topExp+1))
+        if (topExp > 1023) {
+            return Double.POSITIVE_INFINITY;
+        }
+        if (topExp < -1076) {
+            return 0.0;                                   // below half the smallest subnormal
+        }
+        long drop = high - 52;                            // low bits of m beyond 53 significant ones
+        if (topExp < -1022) {
+            drop += -1022 - topExp;                       // a subnormal keeps fewer
+        }
+        long mant;
+        if (drop <= 0) {
+            mant = m << -drop;                            // exact (m was not cut, so no sticky bit)
+        } else {
+            long kept = drop >= 64 ? 0 : m >>> drop;
+            boolean half = ((m >>> (drop - 1)) & 1) != 0;
+            boolean below = sticky || (drop > 1 && (m & ((1L << (drop - 1)) - 1)) != 0);
+            if (half && (below || (kept & 1) != 0)) {
+                kept++;
+            }
+            mant = kept;
+        }
+        long e = exp2 + drop;                             // value = mant * 2^e
+        if (mant == (1L << 53)) {
+            mant >>>= 1;
+            e++;
+        }
+        if (mant == 0) {
+            return 0.0;
+        }
+        if (mant < (1L << 52)) {
+            return Double.longBitsToDouble(mant);         // a subnormal: e is -1074
+        }
+        long biased = e + 52 + 1023;
+        if (biased >= 0x7FF) {
+            return Double.POSITIVE_INFINITY;
+        }
+        return Double.longBitsToDouble((biased << 52) | (mant & 0xFFFFFFFFFFFFFL));
     }
 }

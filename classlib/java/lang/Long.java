@@ -96,7 +96,7 @@ public final class Long extends Number implements Comparable<Long> {
         }
         int len = s.length();
         if (len == 0) {
-            throw NumberFormatException.forInputString(s);
+            throw NumberFormatException.forInputString(s, radix);
         }
         int i = 0;
         boolean negative = false;
@@ -109,7 +109,7 @@ public final class Long extends Number implements Comparable<Long> {
             }
             i = 1;
             if (len == 1) {
-                throw NumberFormatException.forInputString(s);
+                throw NumberFormatException.forInputString(s, radix);
             }
         }
         long multmin = limit / radix;
@@ -118,11 +118,11 @@ public final class Long extends Number implements Comparable<Long> {
         for (; i < len; i++) {
             int d = Character.digit(s.charAt(i), radix);
             if (d < 0 || result < multmin) {
-                throw NumberFormatException.forInputString(s);
+                throw NumberFormatException.forInputString(s, radix);
             }
             result *= radix;
             if (result < limit + d) {
-                throw NumberFormatException.forInputString(s);
+                throw NumberFormatException.forInputString(s, radix);
             }
             result -= d;
         }

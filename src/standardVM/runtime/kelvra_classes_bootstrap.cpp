@@ -151,6 +151,9 @@ VmErrorCode coreClasses(ThreadContext* ctx) {
   if (e != VM_OK) return e;
   vm->wkClass_java_lang_Class = vm->preallocatedClassRecord;
   if ((e = kelvraClasses_loadCoreClass(ctx, "java/lang/Class", &vm->wkClass_java_lang_Class)) != VM_OK) return e;
+  // java/lang/Object was read while java/lang/Class did not exist yet: its record gets its class now.
+  kelvraClasses_setObjectClass(ctx, vm->wkClass_java_lang_Object, vm->wkClass_java_lang_Class,
+                               kelvraClasses_currentAllocationArea(ctx));
   vm->wkClass_java_lang_String = vm->preallocatedStringRecord;
   if ((e = kelvraClasses_loadCoreClass(ctx, "java/lang/String", &vm->wkClass_java_lang_String)) != VM_OK) return e;
   for (int32_t type : kPrimitiveOrder) {

@@ -195,7 +195,7 @@ extern KelvraThreadJavaCalls kelvraThreads_javaCalls;
 // The same for a method of the class found by name and descriptor: 0, 17 or the lookup's error.
 VmErrorCode kelvraThreads_callStaticByName(ThreadContext* ctx, ObjectRef cls, const char* name,
                                            const char* descriptor);
-// 17 (recorded as the thread's error) when an exception is pending, else 0.
+// 17 when an exception is pending, else 0.
 VmErrorCode kelvraThreads_checkException(ThreadContext* ctx);
 // A new java/lang/Thread for t, bound to it and constructed with <init>(Z)V. -> 0 or a VM error.
 VmErrorCode kelvraThreads_createThreadObject(ThreadContext* c, ThreadContext* t, int32_t daemon);

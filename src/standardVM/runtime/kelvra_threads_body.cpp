@@ -52,7 +52,8 @@ int32_t pushString(ThreadContext* ctx, const char* text, const char* what) {
   return 1;
 }
 
-// Step 1.2-1.4 of the body: the native stack bounds, the stack pattern and entry into the VM.
+// Entry of the body: wait for the creator's scheduler lock, the native stack bounds, the stack
+// pattern, and entry into the VM.
 void enterBody(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   if (pthread_mutex_lock(&vm->schedulerMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore");
@@ -80,7 +81,7 @@ void enterBody(ThreadContext* ctx) {
     kelvraScheduler_attachAfterTheft(ctx);
 }
 
-// Pre-allocated contexts for JNI attachment (bring-up step 13); 0 or error 2.
+// Pre-allocated contexts for JNI attachment; 0 or error 2.
 VmErrorCode makeAttachContexts(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   VmErrorCode result = VM_OK;
@@ -126,7 +127,8 @@ void installClassHooks(ThreadContext* ctx) {
   kelvraProfile_setClasses(vm->wkClass_java_lang_Class, vm->wkClass_java_lang_String, vm->bootClassSet, systemSet);
 }
 
-// Steps 1-13 of the bring-up; every failure ends the VM with 68.
+// The bring-up up to the Thread object of this thread and the attach contexts; every failure ends
+// the VM with 68.
 void bringUpCore(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   ApplicationConfig& config = vm->config;
@@ -217,7 +219,7 @@ void bringUpCore(ThreadContext* ctx) {
   if (makeAttachContexts(ctx) != VM_OK) earlyFailure(ctx);
 }
 
-// Failure handling once the class library runs (bring-up step 5); does not return.
+// Failure handling once the class library runs; does not return.
 [[noreturn]] void lateFailure(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   switch (ctx->errorCode) {
@@ -237,7 +239,7 @@ void bringUpCore(ThreadContext* ctx) {
   pushRef(ctx, ctx->threadObject);
   kelvraThreads_runMethod(ctx, ObjectRef(vm->threadExitVM));
   if (kelvraExceptions_hasPending(ctx)) {
-    kelvraThreads_checkException(ctx);
+    kelvraExceptions_setError(ctx, VM_ERR_EXCEPTION_PENDING, 0);
     kelvraExceptions_printError(ctx, "shutdown failed: ");
   }
   kelvraVM_exit(ctx, KELVRA_EXIT_STOP_FAILED);
@@ -255,7 +257,7 @@ VmErrorCode callStatic(ThreadContext* ctx, ObjectRef cls, const char* name, cons
   return kelvraThreads_callStaticByName(ctx, cls, name, descriptor);
 }
 
-// Steps 14-23 of the bring-up: the class library, the system class loader, agents, settings and
+// The rest of the bring-up: the class library, the system class loader, agents, settings and
 // the main class. -> main's method record (its argument array is on the value stack).
 ObjectRef bringUpJava(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
@@ -385,7 +387,7 @@ ObjectRef bringUpJava(ThreadContext* ctx) {
   return method;
 }
 
-// Bring-up step 4: the end of a Java thread, until the pool hands this context a new one.
+// The end of a Java thread, until the pool hands this context a new one.
 void endJavaThread(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   // 1. the value stack
@@ -486,9 +488,7 @@ void* kelvraThreads_threadBody(void* argument) {
 // ---------------------------------------------------------------------------------------------
 
 VmErrorCode kelvraThreads_checkException(ThreadContext* ctx) {
-  if (!kelvraExceptions_hasPending(ctx)) return VM_OK;
-  ctx->errorCode = VM_ERR_EXCEPTION_PENDING;
-  return VM_ERR_EXCEPTION_PENDING;
+  return kelvraExceptions_hasPending(ctx) ? VM_ERR_EXCEPTION_PENDING : VM_OK;
 }
 
 void kelvraThreads_runMethod(ThreadContext* ctx, ObjectRef method) {
@@ -577,6 +577,7 @@ void kelvraThreads_threadEnded(ThreadContext* t) {
     e = kelvraThreads_checkException(t);
   }
   if (e != VM_OK) {
+    if (t->errorCode == VM_OK) kelvraExceptions_setError(t, e, 0);
     kelvraExceptions_printError(t, "shutdown failed: ");
     __atomic_sub_fetch(&vm->nonDaemonCount, 1, __ATOMIC_SEQ_CST);
     kelvraVM_exit(t, KELVRA_EXIT_STOP_FAILED);

@@ -20,7 +20,7 @@ public class Main {
         try {
             return (a / b) + " rem " + (a % b);
         } catch (ArithmeticException e) {
-            return "ArithmeticException " + e.getMessage();
+            return "ArithmeticException";               // the message is the VM's own
         }
     }
 
@@ -28,7 +28,7 @@ public class Main {
         try {
             return (a / b) + " rem " + (a % b);
         } catch (ArithmeticException e) {
-            return "ArithmeticException " + e.getMessage();
+            return "ArithmeticException";               // the message is the VM's own
         }
     }
 

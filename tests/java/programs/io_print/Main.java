@@ -1,3 +1,4 @@
+import java.io.BufferedOutputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.PrintStream;
 import java.io.PrintWriter;
@@ -69,6 +70,20 @@ public class Main {
         buffer.reset();
         latin.print("\u00e9\u4e2d");
         System.out.println("latin1 bytes " + buffer.size());
+        ByteArrayOutputStream sink = new ByteArrayOutputStream();
+        PrintStream auto = new PrintStream(new BufferedOutputStream(sink, 128), true);
+        auto.print("no newline");
+        int afterPrint = sink.size();
+        auto.write('x');
+        int afterByte = sink.size();
+        auto.write('\n');
+        System.out.println("autoflush: print " + afterPrint + " byte " + afterByte + " newline " + sink.size());
+        ByteArrayOutputStream sink2 = new ByteArrayOutputStream();
+        PrintStream manual = new PrintStream(new BufferedOutputStream(sink2, 128), false);
+        manual.println("held back");
+        int held = sink2.size();
+        manual.flush();
+        System.out.println("no autoflush: " + held + " then " + sink2.size());
         System.err.println("to stderr");
     }
 }

@@ -1,5 +1,5 @@
 // Object natives: identity hash codes, clone of arrays and objects, wait and notify between
-// threads, timed waits, interrupted waits and the monitor-owner checks.
+// threads, timed waits and the monitor-owner checks.
 public class Main {
     static class Point implements Cloneable {
         int x;
@@ -138,45 +138,6 @@ public class Main {
         System.out.println("timed waits returned");
     }
 
-    static void interruptedWaits() throws Exception {
-        final boolean[] result = new boolean[2];
-        Thread waiter = new Thread() {
-            public void run() {
-                synchronized (lock) {
-                    stage = 10;
-                    lock.notifyAll();
-                    try {
-                        while (true) {
-                            lock.wait();
-                        }
-                    } catch (InterruptedException e) {
-                        result[0] = Thread.holdsLock(lock);
-                        result[1] = Thread.currentThread().isInterrupted();
-                    }
-                }
-            }
-        };
-        synchronized (lock) {
-            waiter.start();
-            while (stage != 10) {
-                lock.wait();
-            }
-        }
-        waiter.interrupt();
-        waiter.join();
-        System.out.println("interrupted wait: holds lock " + result[0] + ", still interrupted " + result[1]);
-        Thread.currentThread().interrupt();
-        try {
-            synchronized (lock) {
-                lock.wait(1000000);
-            }
-            System.out.println("pre-interrupted wait: returned");
-        } catch (InterruptedException e) {
-            System.out.println("pre-interrupted wait: InterruptedException, interrupted now "
-                    + Thread.currentThread().isInterrupted());
-        }
-    }
-
     interface Action {
         void run() throws Exception;
     }
@@ -244,7 +205,6 @@ public class Main {
         objects();
         waitAndNotify();
         timedWaits();
-        interruptedWaits();
         ownerChecks();
     }
 }

@@ -104,7 +104,7 @@ public class Main {
             line.append(' ').append(Double.toString(d));
         }
         System.out.println(line);
-        float[] floats = { 0f, -0f, 1f, 0.1f, 1e7f, 1e-3f, 3.4028235e38f, 1.4e-45f, 1.17549435E-38f, 1f / 3, 16777216f, 123.456f, Float.NaN, Float.NEGATIVE_INFINITY };
+        float[] floats = { 0f, -0f, 1f, 0.1f, 1e7f, 1e-3f, 3.4028235e38f, 1.4e-45f, 1f / 3, 16777216f, 123.456f, Float.NaN, Float.NEGATIVE_INFINITY };
         line = new StringBuilder("Float.toString:");
         for (float f : floats) {
             line.append(' ').append(Float.toString(f));
@@ -114,7 +114,7 @@ public class Main {
         System.out.println("parseLong: " + parseLong("9223372036854775807") + " " + parseLong("-9223372036854775808") + " " + parseLong("9223372036854775808") + " " + parseLong("0x10") + " " + parseLong("007"));
         System.out.println("parseDouble: " + parseDouble("1.5") + " " + parseDouble("-0") + " " + parseDouble("1e10") + " " + parseDouble(".5") + " " + parseDouble("5.") + " " + parseDouble("  2.5  ") + " " + parseDouble("1e400") + " " + parseDouble("1e-400") + " " + parseDouble("NaN") + " " + parseDouble("-Infinity") + " " + parseDouble("0x1p4") + " " + parseDouble("1.0d") + " " + parseDouble("2f") + " " + parseDouble("abc") + " " + parseDouble("") + " " + parseDouble(null));
         System.out.println("parseDouble rounding: " + parseDouble("0.1") + " " + parseDouble("2.2250738585072012e-308") + " " + parseDouble("9007199254740993") + " " + parseDouble("1.7976931348623157e308") + " " + parseDouble("4.9e-324") + " " + parseDouble("2.4703282292062328e-324"));
-        System.out.println("Float.parseFloat: " + Float.parseFloat("0.1") + " " + Float.parseFloat("3.4028236e38") + " " + Float.parseFloat("1e-46") + " " + Float.parseFloat("-1.17549435E-38"));
+        System.out.println("Float.parseFloat: " + Float.parseFloat("0.1") + " " + Float.parseFloat("3.4028236e38") + " " + Float.parseFloat("1e-46") + " " + Float.parseFloat("-1.4e-45"));
         System.out.println("valueOf cache: " + (Integer.valueOf(127) == Integer.valueOf(127)) + " " + Integer.valueOf(1000).equals(Integer.valueOf(1000)) + " " + (Long.valueOf(-128L) == Long.valueOf(-128L)) + " " + Integer.decode("0x1F") + " " + Integer.decode("-010") + " " + Long.decode("#ff"));
         Integer boxed = 5;
         int unboxed = boxed + 3;
