@@ -172,9 +172,17 @@ public class Throwable implements java.io.Serializable {
      * ("... n more"), and a throwable met a second time is printed as a circular reference.
      */
     public void printStackTrace(PrintStream s) {
+        printStackTrace(new StreamOut(s));
+    }
+
+    public void printStackTrace(java.io.PrintWriter s) {
+        printStackTrace(new WriterOut(s));
+    }
+
+    private void printStackTrace(Out s) {
         Printed seen = new Printed();
         seen.add(this);
-        synchronized (s) {
+        synchronized (s.lock()) {
             s.println(this);
             StackTraceElement[] trace = getOurStackTrace();
             for (int i = 0; i < trace.length; i++) {
@@ -188,6 +196,45 @@ public class Throwable implements java.io.Serializable {
             if (c != null) {
                 c.printEnclosed(s, trace, "Caused by: ", "", seen);
             }
+        }
+    }
+
+    /** Where a trace is printed: a stream or a writer, each locked while the trace is printed. */
+    private abstract static class Out {
+        abstract Object lock();
+
+        abstract void println(Object o);
+    }
+
+    private static final class StreamOut extends Out {
+        private final PrintStream stream;
+
+        StreamOut(PrintStream stream) {
+            this.stream = stream;
+        }
+
+        Object lock() {
+            return stream;
+        }
+
+        void println(Object o) {
+            stream.println(o);
+        }
+    }
+
+    private static final class WriterOut extends Out {
+        private final java.io.PrintWriter writer;
+
+        WriterOut(java.io.PrintWriter writer) {
+            this.writer = writer;
+        }
+
+        Object lock() {
+            return writer;
+        }
+
+        void println(Object o) {
+            writer.println(o);
         }
     }
 
@@ -214,7 +261,7 @@ public class Throwable implements java.io.Serializable {
     }
 
     /** Prints this throwable as the cause or a suppressed exception of another one. */
-    private void printEnclosed(PrintStream s, StackTraceElement[] enclosing, String caption, String prefix,
+    private void printEnclosed(Out s, StackTraceElement[] enclosing, String caption, String prefix,
                                Printed seen) {
         if (!seen.add(this)) {
             s.println(prefix + caption + "[CIRCULAR REFERENCE: " + this + "]");

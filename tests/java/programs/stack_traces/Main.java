@@ -89,6 +89,12 @@ public class Main {
                 new StackTraceElement("x.Y", "n", null, -2), new StackTraceElement("x.Y", "u", null, -1),
                 new StackTraceElement("x.Y", "f", "Y.java", -1)});
         set.printStackTrace(System.out);
+        java.io.StringWriter text = new java.io.StringWriter();
+        new IllegalStateException("to a writer", new Error("inner")).printStackTrace(new java.io.PrintWriter(text));
+        String written = text.toString();
+        System.out.println("written to a writer: " + written.length() + " chars, "
+                + written.substring(0, written.indexOf('\n')));
+        System.out.print(written);
         Exception hidden = new Exception("no trace") {
             public synchronized Throwable fillInStackTrace() {
                 return this;
