@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Compares the VM's interpreter with the installed JDK's (java -Xint) on the kernels of bench/java:
-# scripts/bench-java.sh [build-dir] [run.py options...]. Reports only; never fails.
+# scripts/bench-java.sh [build-dir] [run.py options...]. Without a build directory it configures and
+# builds an optimised launcher in build-release first. Reports only; never fails.
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}; shift || true
+if [ $# -ge 1 ] && [ "${1#-}" = "$1" ]; then
+  build=$1; shift
+else
+  build=$root/build-release
+  "$root/scripts/setup.sh" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVRA_BENCH=OFF >/dev/null &&
+    cmake --build "$build" --target kelvravm -j "$(nproc)" >/dev/null || { echo "bench-java: build failed"; exit 0; }
+fi
 python3 "$root/bench/java/run.py" --build "$build" "$@" || true

@@ -2,7 +2,7 @@
 """Runs the bring-up test programs on the launcher, one case a row of CASES, and checks their
 standard output, standard error and exit status.
 
-usage: run_cases.py KELVRAVM CLASSES HELLO_JAR PLAIN_JAR
+usage: run_cases.py KELVRAVM CLASSES HELLO_JAR PLAIN_JAR REFUSED_DIR
 """
 import subprocess
 import sys
@@ -10,7 +10,7 @@ import sys
 TIMEOUT_SECONDS = 60
 
 
-def cases(classes, hello_jar, plain_jar):
+def cases(classes, hello_jar, plain_jar, refused):
     cp = ["-cp", classes]
     # name, arguments, exit status, exact stdout (None: not compared), texts stdout must contain,
     # texts stderr must contain, texts neither stream may contain
@@ -20,6 +20,8 @@ def cases(classes, hello_jar, plain_jar):
         ("the main thread's Thread object", cp + ["bringup.CurrentThread"], 0,
          "main daemon=false priority=5 alive=true\njoined, alive=false\n", [], [], []),
         ("slashes in the class name", cp + ["bringup/Hello"], 0, "args: 0\n", [], [], []),
+        ("settings shown before main", ["-XshowSettings"] + cp + ["bringup.Hello"], 0, "args: 0\n", [],
+         ["VM settings:\n", "    Thread Stack Size: "], []),
         ("no main class", [], 72, "", [], ["** ERROR kelvravm: no main class given!\n"], []),
         ("uncaught exception in main", cp + ["bringup.Thrower"], 1, "before\n", [],
          ['Exception in thread "main" java.lang.IllegalStateException: inner\n',
@@ -27,14 +29,26 @@ def cases(classes, hello_jar, plain_jar):
           "Caused by: java.lang.RuntimeException: root\n"], ["before\nbefore"]),
         ("main declared by the superclass", cp + ["bringup.Derived", "x"], 0,
          "main of Base, args: 1\n", [], [], ["main(int)"]),
+        ("an instance main is passed over for a static one above", cp + ["bringup.Mid"], 0,
+         "static main of Top\n", [], [], ["instance main"]),
         ("static initialiser of the main class throws", cp + ["bringup.BadInit"], 1, "", [],
          ["java.lang.ExceptionInInitializerError", "Caused by: java.lang.ArithmeticException: no init",
           "\tat bringup.BadInit.compute(BadInit.java:8)"], ["main of BadInit"]),
         ("missing main class", cp + ["bringup.NoSuchClass"], 1, None,
          ["Error: Could not find or load main class bringup.NoSuchClass"], [], []),
+        ("main class that is not a class file", ["-cp", refused, "Broken"], 1, None,
+         ["Error: Could not find or load main class Broken\n",
+          "Caused by: java.lang.ClassFormatError"], [], []),
+        ("main class of a newer class-file version", ["-cp", refused, "Modern"], 1, None,
+         ["Error: Could not find or load main class Modern\n",
+          "Caused by: java.lang.UnsupportedClassVersionError"], [], ["modern"]),
         ("System.exit(3)", cp + ["bringup.Exit3"], 3, "exiting\n", [], [], ["not reached"]),
         ("uncaught-exception handler that throws", cp + ["bringup.HandlerThrows"], 1, "", [],
          ["IllegalArgumentException: handler failed", "*** VM error: exception printing failed!\n"], []),
+        ("uncaught exception in another thread", cp + ["bringup.WorkerThrows"], 0,
+         "main done, worker alive=false\n", [],
+         ['Exception in thread "worker" java.lang.UnsupportedOperationException: worker gives up\n',
+          "\tat bringup.WorkerThrows$1.run(WorkerThrows.java:8)\n"], []),
         ("a non-daemon thread outlives main", cp + ["bringup.LastThread"], 0,
          "main done\nworker done\n", [], [], ["interrupted"]),
         ("a daemon thread does not keep the VM", cp + ["bringup.DaemonLeft"], 0, "main done\n", [], [], []),
@@ -73,11 +87,11 @@ def run_case(vm, case):
 
 
 def main():
-    vm, classes, hello_jar, plain_jar = sys.argv[1:5]
+    vm, classes, hello_jar, plain_jar, refused = sys.argv[1:6]
     failed = 0
-    for case in cases(classes, hello_jar, plain_jar):
+    for case in cases(classes, hello_jar, plain_jar, refused):
         problems = run_case(vm, case)
-        print("%-48s %s" % (case[0], "FAIL" if problems else "ok"))
+        print("%-56s %s" % (case[0], "FAIL" if problems else "ok"))
         for problem in problems:
             print("    " + problem)
         failed += 1 if problems else 0

@@ -33,7 +33,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (size_t(1) << 20)) return 0;
   static const bool verbose = getenv("FUZZ_CLASSES_VERBOSE") != nullptr;
-  const fuzzvm::Outcome out = theVm().run(data, size);
+  fuzzvm::Outcome out = theVm().run(data, size);
+  // A class the bootstrap loaded (java/lang/Object, say) is defined in a world of its own.
+  if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
+    out = theVm().runAlone(data, size);
+  }
   if (verbose) fprintf(stderr, "outcome %d: %s\n", int(out.stage), out.message.c_str());
   return 0;
 }

@@ -162,6 +162,47 @@ struct RuntimeVm {
 
   // Defines the bytes as a class of the boot loader, links and verifies it, then discards it.
   Outcome run(const uint8_t* bytes, size_t size) {
+    Outcome out = attempt(bytes, size);
+    discard();
+    collectNowAndThen();
+    return out;
+  }
+
+  // The same in a world of its own: the boot loader starts with no classes (and the lookup table
+  // empty), so a class the bootstrap already loaded can be defined from its class file; every
+  // class it needs is read again from the image. The VM's classes are back afterwards.
+  Outcome runAlone(const uint8_t* bytes, size_t size) {
+    ObjectRef saved = vm->bootClassSet;
+    ObjectRef set = kelvraSortedSet_create(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
+    if (set == 0) abort();
+    kelvraGC_saveLocal(ctx, set);
+    kelvraMonitor_initObjectMonitor(ctx, set);
+    ObjectRef table = vm->classLookupTable;
+    std::vector<ObjectRef> entries;
+    for (int32_t i = 0; table != 0 && i < kelvraGC_arrayLength(table); i++) {
+      entries.push_back(kelvraGC_GetRefArray(table, i));
+      kelvraGC_SetRefArray(ctx, table, i, 0);
+    }
+    vm->bootClassSet = set;
+    Outcome out = attempt(bytes, size);
+    vm->bootClassSet = saved;
+    for (size_t i = 0; i < entries.size(); i++) kelvraGC_SetRefArray(ctx, table, int32_t(i), entries[i]);
+    kelvraGC_releaseLocal(ctx);
+    collectNowAndThen();
+    return out;
+  }
+
+  void collectNowAndThen() {
+    if (++runs % 256 == 0) {
+      kelvraGC_fullCollection(ctx);
+      if (getenv("FUZZ_CLASSES_HEAP") != nullptr) {
+        fprintf(stderr, "free blocks after %d runs: %d, names %d\n", runs, freeBlocks(),
+                kelvraSortedSet_size(ctx, vm->nameSet));
+      }
+    }
+  }
+
+  Outcome attempt(const uint8_t* bytes, size_t size) {
     Outcome out{READ_FAILED, "", ""};
     const int32_t locals = ctx->stackTop;
     ObjectRef data = kelvraGC_allocArray8(ctx, int32_t(size));
@@ -172,7 +213,7 @@ struct RuntimeVm {
     if (reader == 0) abort();
     kelvraGC_saveLocal(ctx, reader);
     ObjectRef cls = 0;
-    VmErrorCode rc = kelvraClasses_defineClass(ctx, reader, 0, 0, 0, &cls, 0);
+    VmErrorCode rc = kelvraClasses_defineClassFromReader(ctx, 0, 0, -1, reader, &cls, 0);
     if (rc != VM_OK || cls == 0) {
       out.message = errorText();
     } else {
@@ -199,11 +240,6 @@ struct RuntimeVm {
     if (ctx->stackTop != locals) {
       fprintf(stderr, "local roots unbalanced: %d before, %d after\n", locals, ctx->stackTop);
       abort();
-    }
-    discard();
-    if (++runs % 256 == 0) {
-      kelvraGC_fullCollection(ctx);
-      if (getenv("FUZZ_CLASSES_HEAP") != nullptr) fprintf(stderr, "free blocks after %d runs: %d, names %d\n", runs, freeBlocks(), kelvraSortedSet_size(ctx, vm->nameSet));
     }
     return out;
   }

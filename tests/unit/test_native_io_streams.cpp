@@ -15,7 +15,9 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "io_util_md.h"
 #include "kelvra_jni.h"
+#include "kelvra_jvm.h"
 #include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
 
@@ -306,6 +308,32 @@ TEST_F(StreamNatives, ClosingADescriptorTheRegistryDoesNotKnowFailsAndLeavesItOp
   EXPECT_NE(fcntl(p.fds[0], F_GETFD), -1);
 }
 
+TEST_F(StreamNatives, RawDescriptorsCloseThroughTheRegistryWhenTheyAreRegularFiles) {
+  char name[] = "/tmp/kelvra_streams_close_XXXXXX";
+  const int unregistered = mkstemp(name);
+  ASSERT_GE(unregistered, 0);
+  const jint registered = JVM_Open(name, O_RDONLY, 0);
+  ASSERT_GE(registered, 0);
+  Pipe p;
+  const int pipeReader = p.fds[0];
+  p.fds[0] = -1;
+  std::string message;
+  outside([&] {
+    closeFileDescriptor(env(), registered);
+    closeFileDescriptor(env(), pipeReader);
+    closeFileDescriptor(env(), -1);
+  });
+  EXPECT_EQ(pendingClass(), "");
+  EXPECT_EQ(fcntl(registered, F_GETFD), -1);
+  EXPECT_EQ(fcntl(pipeReader, F_GETFD), -1) << "a pipe is closed directly";
+  outside([&] { closeFileDescriptor(env(), unregistered); });
+  EXPECT_EQ(pendingClass(&message), "java/io/IOException");
+  EXPECT_NE(message.find("not allocated or already freed"), std::string::npos) << message;
+  EXPECT_NE(fcntl(unregistered, F_GETFD), -1) << "a regular file the registry does not know stays open";
+  close(unregistered);
+  unlink(name);
+}
+
 TEST_F(StreamNatives, LongWritesGoOutWholeThroughOneTrackedBuffer) {
   Pipe p;
   constexpr int32_t kSize = 100000;
@@ -329,6 +357,26 @@ TEST_F(StreamNatives, LongWritesGoOutWholeThroughOneTrackedBuffer) {
   EXPECT_EQ(pendingClass(), "");
   EXPECT_EQ(received, data);
   EXPECT_EQ(after - before, 1) << "one buffer of the whole length";
+}
+
+TEST_F(StreamNatives, ReadsUpTo8192BytesUseTheStackAndLongerOnesOneTrackedBuffer) {
+  Pipe p;
+  const std::string data(20000, 'r');
+  ASSERT_EQ(write(p.fds[1], data.data(), data.size()), ssize_t(data.size()));
+  jobject in = input(p.fds[0]);
+  jbyteArray buffer = bytes(9000);
+  struct Case {
+    jint length;
+    int32_t buffers;
+  };
+  for (const Case& c : {Case{8192, 0}, Case{8193, 1}}) {
+    const int32_t before = kelvraResources_creationCount(RESOURCE_MEMORY);
+    jint n = 0;
+    outside([&] { n = Java_java_io_FileInputStream_readBytes(env(), in, buffer, 0, c.length); });
+    EXPECT_EQ(n, c.length);
+    EXPECT_EQ(kelvraResources_creationCount(RESOURCE_MEMORY) - before, c.buffers) << c.length;
+    EXPECT_EQ(pendingClass(), "");
+  }
 }
 
 TEST_F(StreamNatives, ReadOfAThreadWhoseBlockingIoWasInterruptedThrowsTheInterruptionError) {

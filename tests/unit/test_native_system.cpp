@@ -417,6 +417,39 @@ TEST_F(SystemNatives, SystemPropertiesDescribeThePlatformAndTheVm) {
   EXPECT_EQ(liveMemory(), memoryBefore) << "the scratch buffers are released";
 }
 
+// Every table under every allocation budget: either the whole table or an OutOfMemoryError, with
+// the tag stack balanced and the scratch memory released either way.
+TEST_F(SystemNatives, PropertyTablesUnderExhaustedMemoryThrowAndReleaseEverything) {
+  using Native = ObjectRef (*)(ThreadContext*);
+  const Native natives[] = {Kvl_java_lang_System_nativeGetFixedSystemProperties,
+                            Kvl_java_lang_System_nativeGetSystemProperties,
+                            Kvl_java_lang_System_nativeGetUserDefinedProperties};
+  const int32_t memoryBefore = liveMemory();
+  for (Native native : natives) {
+    int32_t failures = 0;
+    bool complete = false;
+    for (int32_t budget = 0; budget < 4000 && !complete; budget += 3) {
+      ctx->plainAllocation = 0;
+      ctx->heapLimit = ctx->heapUsed + budget;
+      ObjectRef table = 0;
+      const std::string thrown = thrownBy([&] { table = native(ctx); });
+      ctx->heapLimit = -1;
+      ctx->plainAllocation = 1;
+      if (thrown.empty()) {
+        complete = true;
+        EXPECT_FALSE(pairs(table).empty());
+      } else {
+        failures++;
+        EXPECT_EQ(thrown, "java/lang/OutOfMemoryError") << "budget " << budget;
+      }
+      ASSERT_EQ(ctx->stackTop, base) << "budget " << budget;
+      ASSERT_EQ(liveMemory(), memoryBefore) << "budget " << budget;
+    }
+    EXPECT_TRUE(complete);
+    EXPECT_GT(failures, 3) << "small budgets fail";
+  }
+}
+
 TEST_F(SystemNatives, UserDefinedPropertiesKeepTheirSourcesOrder) {
   VmRecord* vm = v.vm;
   static const char* const keys[] = {"built.in", "shared.key"};

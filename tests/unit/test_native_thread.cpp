@@ -327,7 +327,8 @@ TEST_F(NativeThread, FillInStackTraceForAnotherThread) {
   struct Case { ObjectRef thread, throwable; const char* message; };
   const Case cases[] = {{0, e, "fillInStackTraceFor: javaThread"}, {peer, 0, "fillInStackTraceFor: throwable"}};
   for (const Case& c : cases) {
-    const ObjectRef thrown = catchJava(ctx, [&] { Kvl_java_lang_Thread_nativeFillInStackTraceFor(ctx, c.thread, c.throwable); });
+    const ObjectRef thrown =
+        catchJava(ctx, [&] { Kvl_java_lang_Thread_nativeFillInStackTraceFor(ctx, c.thread, c.throwable); });
     ASSERT_NE(thrown, 0u) << c.message;
     EXPECT_EQ(kindOf(thrown), ctx->vm->wkClass_java_lang_NullPointerException);
     EXPECT_EQ(messageOf(thrown), c.message);

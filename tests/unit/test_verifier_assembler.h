@@ -37,12 +37,19 @@ struct Method {
   std::vector<Handler> handlers;
 };
 
+struct Field {
+  uint16_t access;
+  std::string name, descriptor;
+  uint16_t constantValue = 0;   // pool index of a ConstantValue attribute, or none
+};
+
 struct ClassFile {
   std::string name, superName = "java/lang/Object";
   std::vector<std::string> interfaces;
   uint16_t access = 0x21;   // public super
   uint16_t major = 49;      // before stack maps: jsr and ret are allowed
   std::vector<Method> methods;
+  std::vector<Field> fields;
 
   explicit ClassFile(std::string n) : name(std::move(n)) {}
 
@@ -85,13 +92,25 @@ struct ClassFile {
     std::vector<uint16_t> interfaceIndexes;
     for (const std::string& i : interfaces) interfaceIndexes.push_back(classRef(i));
     const uint16_t codeName = utf8("Code");
+    const uint16_t constantValueName = fields.empty() ? 0 : utf8("ConstantValue");
     Bytes body;
     u2(body, access);
     u2(body, thisIndex);
     u2(body, superIndex);
     u2(body, uint32_t(interfaceIndexes.size()));
     for (uint16_t i : interfaceIndexes) u2(body, i);
-    u2(body, 0);   // fields
+    u2(body, uint32_t(fields.size()));
+    for (const Field& f : fields) {
+      u2(body, f.access);
+      u2(body, utf8(f.name));
+      u2(body, utf8(f.descriptor));
+      u2(body, f.constantValue != 0 ? 1 : 0);
+      if (f.constantValue != 0) {
+        u2(body, constantValueName);
+        u4(body, 2);
+        u2(body, f.constantValue);
+      }
+    }
     u2(body, uint32_t(methods.size()));
     for (const Method& m : methods) {
       u2(body, m.access);

@@ -170,20 +170,90 @@ TEST(VerifierRuntime, SubtypeQuestionsLoadTheClassesTheyName) {
   }
 }
 
+// Linking resolves the String entry of a constant field's value; ldc of the same entry still
+// verifies as a String.
+TEST(VerifierRuntime, StringsResolvedByLinkingVerifyAsStrings) {
+  vasm::ClassFile c("vt/Constant");
+  const uint16_t slash = c.string("/");
+  c.fields.push_back({0x0019, "SEPARATOR", "Ljava/lang/String;", slash});   // public static final
+  c.method(kStatic, "m", "()Ljava/lang/String;", {0x12, uint8_t(slash), 0xB0});   // ldc; areturn
+  const Outcome out = run(c.bytes());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
+// With eager resolution, linking resolves the pool before the class is initialised (and verified):
+// the member entries of a class still to be verified are left for their first use, so its methods
+// verify.
+TEST(VerifierRuntime, EagerResolutionLeavesMemberEntriesOfClassesToVerify) {
+  vasm::ClassFile c("vt/Eager");
+  const uint16_t k = c.classRef("java/lang/Object");
+  const uint16_t init = c.methodRef("java/lang/Object", "<init>", "()V");
+  const uint16_t hash = c.methodRef("java/lang/Object", "hashCode", "()I");
+  c.method(kStatic, "m", "()I",
+           {0xBB, uint8_t(k >> 8), uint8_t(k), 0x59, 0xB7, uint8_t(init >> 8), uint8_t(init), 0xB6, uint8_t(hash >> 8),
+            uint8_t(hash), 0xAC});
+  ApplicationConfig& config = theVm().vm->config;
+  const int32_t lazy = config.lazyResolution;
+  config.lazyResolution = 0;
+  const Outcome out = run(c.bytes());
+  config.lazyResolution = lazy;
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
+// Set types that share members: every level merges the previous level's set with a new class on
+// two paths and then merges the two results, so the previous set is reached twice from the new
+// one. Returning the last set as a Runnable asks the class driver about every member (loading the
+// interface each time); unless each set is answered once, the questions double with every level
+// (2^30 here) and verification does not end.
+TEST(VerifierRuntime, SetTypesSharingMembersAreAnsweredOncePerSet) {
+  vasm::ClassFile c("vt/Sets");
+  Bytes code;
+  auto cast = [&](const std::string& name) {
+    const uint16_t k = c.classRef(name);
+    return Bytes{0x2A, 0xC0, uint8_t(k >> 8), uint8_t(k)};   // aload_0; checkcast
+  };
+  // Locals: 0 an Object, 1 the condition, 2 t, 3 x, 4 y. dst = cond ? a : b
+  auto select = [&](uint8_t dst, const Bytes& a, const Bytes& b) {
+    const size_t ifeq = 3 + a.size() + 3, jump = 3 + b.size();
+    Bytes s = {0x1B, 0x99, uint8_t(ifeq >> 8), uint8_t(ifeq)};
+    s.insert(s.end(), a.begin(), a.end());
+    s.insert(s.end(), {0xA7, uint8_t(jump >> 8), uint8_t(jump)});
+    s.insert(s.end(), b.begin(), b.end());
+    s.insert(s.end(), {0x3A, dst});   // astore dst
+    code.insert(code.end(), s.begin(), s.end());
+  };
+  const Bytes first = cast("java/lang/Runnable");
+  code.insert(code.end(), first.begin(), first.end());
+  code.insert(code.end(), {0x4D});   // astore_2
+  for (int32_t level = 1; level <= 30; level++) {
+    select(3, {0x2C}, cast("vt/P" + std::to_string(level)));   // x = cond ? t : (P) o
+    select(4, {0x2C}, cast("vt/Q" + std::to_string(level)));   // y = cond ? t : (Q) o
+    select(2, {0x19, 4}, {0x2D});                             // t = cond ? y : x
+  }
+  code.insert(code.end(), {0x2C, 0xB0});   // return t
+  c.method(kStatic, "m", "(Ljava/lang/Object;I)Ljava/lang/Runnable;", code, 2, 5);
+  const Outcome out = run(c.bytes());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFIED) << out.message;
+}
+
 // Every class file javac made for the class library and the verifier's fixtures is defined at run
-// time, linked and verified. The classes the bootstrap already loaded from the image cannot be
-// defined again by the boot loader; their methods are verified by test_verifier_classfiles.
+// time, linked and verified. A class the bootstrap already loaded from the image cannot be defined
+// again by the boot loader: it is defined in a world of its own (runAlone), where a bad method is
+// still caught.
 TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
   int32_t verified = 0, alreadyLoaded = 0;
   std::vector<std::string> failures;
   for (const char* dir : {KELVRA_VERIFIER_CLASSLIB_DIR, KELVRA_VERIFIER_FIXTURE_DIR}) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
       if (e.path().extension() != ".class") continue;
-      const Outcome out = run(readFile(e.path()));
+      const Bytes bytes = readFile(e.path());
+      Outcome out = run(bytes);
+      if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
+        alreadyLoaded++;
+        out = theVm().runAlone(bytes.data(), bytes.size());
+      }
       if (out.stage == fuzzvm::VERIFIED) {
         verified++;
-      } else if (out.stage == fuzzvm::READ_FAILED && out.message.find("redefined") != std::string::npos) {
-        alreadyLoaded++;
       } else {
         failures.push_back(e.path().string() + ": stage " + std::to_string(out.stage) + ": " + out.message);
       }
@@ -191,7 +261,15 @@ TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
   }
   for (size_t i = 0; i < failures.size() && i < 20; i++) ADD_FAILURE() << failures[i];
   EXPECT_EQ(failures.size(), 0u);
-  EXPECT_GT(verified, 50);
+  EXPECT_GT(verified, 200);
+  EXPECT_GT(alreadyLoaded, 50);
+  vasm::ClassFile bad("java/lang/Object");
+  bad.superName = "";
+  bad.method(kStatic, "m", "()V", {0x57, 0xB1});
+  const Bytes badBytes = bad.bytes();
+  const Outcome out = theVm().runAlone(badBytes.data(), badBytes.size());
+  EXPECT_EQ(out.stage, fuzzvm::VERIFY_FAILED) << out.message;
+  EXPECT_EQ(out.message, "java/lang/Object.m()V: pc 0: stack underflow");
   printf("%d classes defined and verified, %d already loaded by the bootstrap\n", verified, alreadyLoaded);
 }
 

@@ -155,11 +155,20 @@ public final class Class<T> implements java.io.Serializable, Type {
     public static Class<?> forName(String className) throws ClassNotFoundException {
         Class<?> caller = sun.reflect.Reflection.getCallerClass();
         ClassLoader loader = caller == null ? ClassLoader.getSystemClassLoader() : caller.loader;
-        return forName0(className, true, loader, true);
+        return forBinaryName(className, true, loader);
     }
 
     public static Class<?> forName(String name, boolean initialize, ClassLoader loader)
             throws ClassNotFoundException {
+        return forBinaryName(name, initialize, loader);
+    }
+
+    /** Loads by binary name ("a.b.C", "a.b.C$D", "[La.b.C;"): a name with a "/" names no class. */
+    private static Class<?> forBinaryName(String name, boolean initialize, ClassLoader loader)
+            throws ClassNotFoundException {
+        if (name != null && name.indexOf('/') >= 0) {
+            throw new ClassNotFoundException(name);
+        }
         return forName0(name, initialize, loader, true);
     }
 
@@ -258,6 +267,86 @@ public final class Class<T> implements java.io.Serializable, Type {
         return getDeclaringClass0() != null;
     }
 
+    /** A class declared in a method, constructor or initialiser, with a name. */
+    public boolean isLocalClass() {
+        return !isArray() && getEnclosingMethod0() != null && !isAnonymousClass();
+    }
+
+    /** The name the Java language gives the class; null for local and anonymous classes. */
+    public String getCanonicalName() {
+        if (isArray()) {
+            String component = getComponentType().getCanonicalName();
+            return component == null ? null : component + "[]";
+        }
+        if (getEnclosingMethod0() != null) {
+            return null;
+        }
+        Class<?> outer = getDeclaringClass0();
+        if (outer == null) {
+            return getName();
+        }
+        String outerName = outer.getCanonicalName();
+        return outerName == null ? null : outerName + "." + getSimpleName();
+    }
+
+    /** The member classes and interfaces this class declares, in the order of its class file. */
+    public Class<?>[] getDeclaredClasses() {
+        ArrayList<Class<?>> list = new ArrayList<Class<?>>();
+        int n = getInnerClassInfoEntryCount();
+        for (int i = 0; i < n; i++) {
+            if (getInnerClassInfoOuterClass(i) == this) {
+                Class<?> inner = getInnerClassInfoInnerClass(i);
+                if (inner != null && inner != this) {
+                    list.add(inner);
+                }
+            }
+        }
+        return list.toArray(new Class<?>[list.size()]);
+    }
+
+    /** The public member classes and interfaces of this class and of its superclasses. */
+    public Class<?>[] getClasses() {
+        ArrayList<Class<?>> list = new ArrayList<Class<?>>();
+        for (Class<?> c = this; c != null; c = c.getSuperclass()) {
+            Class<?>[] declared = c.getDeclaredClasses();
+            for (int i = 0; i < declared.length; i++) {
+                if (Modifier.isPublic(declared[i].getModifiers())) {
+                    list.add(declared[i]);
+                }
+            }
+        }
+        return list.toArray(new Class<?>[list.size()]);
+    }
+
+    /** The method a local or anonymous class is declared in; null outside methods and in constructors. */
+    public Method getEnclosingMethod() {
+        Object record = enclosingRoutine();
+        return record == null || getFeatureName(record).equals("<init>") ? null
+               : ((Class<?>) getEnclosingMethod0()[0]).createMethod(record);
+    }
+
+    /** The constructor a local or anonymous class is declared in, or null. */
+    public Constructor<?> getEnclosingConstructor() {
+        Object record = enclosingRoutine();
+        return record == null || !getFeatureName(record).equals("<init>") ? null
+               : ((Class<?>) getEnclosingMethod0()[0]).createConstructor(record);
+    }
+
+    /** The method record named by the EnclosingMethod data, or null. */
+    private Object enclosingRoutine() {
+        Object[] em = getEnclosingMethod0();
+        if (em == null || em[1] == null) {
+            return null;
+        }
+        Class<?> outer = (Class<?>) em[0];
+        for (Object r = outer.getNextRoutine(null); r != null; r = outer.getNextRoutine(r)) {
+            if (getFeatureName(r).equals(em[1]) && getFeatureDescriptor(r).equals(em[2])) {
+                return r;
+            }
+        }
+        return null;
+    }
+
     public boolean isInstance(Object obj) {
         return obj != null && isAssignableFrom(obj.getClass());
     }
@@ -278,7 +367,18 @@ public final class Class<T> implements java.io.Serializable, Type {
         throw new ClassCastException(toString());
     }
 
+    /**
+     * The class's modifiers. An array class has its component's access modifiers and is final and
+     * abstract; a primitive class is public, final and abstract.
+     */
     public int getModifiers() {
+        if (isArray()) {
+            int access = getComponentType().getModifiers() & (Modifier.PUBLIC | Modifier.PRIVATE | Modifier.PROTECTED);
+            return access | Modifier.FINAL | Modifier.ABSTRACT;
+        }
+        if (isPrimitive()) {
+            return Modifier.PUBLIC | Modifier.FINAL | Modifier.ABSTRACT;
+        }
         return getModifiers0();
     }
 
@@ -319,7 +419,8 @@ public final class Class<T> implements java.io.Serializable, Type {
     }
 
     public boolean desiredAssertionStatus() {
-        return desiredAssertionStatus0(this);
+        boolean vmStatus = desiredAssertionStatus0(this);
+        return loader == null ? vmStatus : loader.desiredAssertionStatus(vmStatus);
     }
 
     public ProtectionDomain getProtectionDomain() {

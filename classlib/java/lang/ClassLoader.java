@@ -203,19 +203,32 @@ public abstract class ClassLoader {
 
     // ---- Assertions ----
     private boolean defaultAssertionStatus;
+    /** Whether the program set this loader's assertion status; until then the VM's settings hold. */
+    private boolean assertionStatusSet;
 
     public void setDefaultAssertionStatus(boolean enabled) {
-        defaultAssertionStatus = enabled;
+        synchronized (this) {
+            defaultAssertionStatus = enabled;
+            assertionStatusSet = true;
+        }
     }
 
     public void clearAssertionStatus() {
-        defaultAssertionStatus = false;
+        synchronized (this) {
+            defaultAssertionStatus = false;
+            assertionStatusSet = true;
+        }
     }
 
-    boolean defaultAssertionStatus() {
-        if (defaultAssertionStatus) {
-            return true;
+    /** The assertion status of a class of this loader whose VM setting is vmStatus. */
+    boolean desiredAssertionStatus(boolean vmStatus) {
+        synchronized (this) {
+            return assertionStatusSet ? defaultAssertionStatus : vmStatus;
         }
+    }
+
+    /** The default the VM's command line gives (-ea, -da). */
+    boolean defaultAssertionStatus() {
         AssertionStatusDirectives d = retrieveDirectives();
         return d != null && d.deflt;
     }

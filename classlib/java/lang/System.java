@@ -173,6 +173,11 @@ public final class System {
         return com.vantri.kelvra.lang.Environment.nativeGetEnv(name);
     }
 
+    /** The environment the process started with, as an unmodifiable map. */
+    public static java.util.Map<String, String> getenv() {
+        return com.vantri.kelvra.lang.Environment.getAll();
+    }
+
     public static SecurityManager getSecurityManager() {
         return null;
     }

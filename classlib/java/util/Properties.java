@@ -3,6 +3,8 @@ package java.util;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.PrintStream;
+import java.io.PrintWriter;
+import java.io.Reader;
 
 /** A table of string properties with an optional table of defaults. */
 public class Properties extends Hashtable<Object, Object> {
@@ -53,11 +55,36 @@ public class Properties extends Hashtable<Object, Object> {
         }
     }
 
+    /** The keys of this table and of its defaults whose key and value are strings. */
+    public Set<String> stringPropertyNames() {
+        Hashtable<Object, Object> all = new Hashtable<Object, Object>();
+        collect(all, true);
+        HashSet<String> names = new HashSet<String>();
+        for (Enumeration<Object> e = all.keys(); e.hasMoreElements();) {
+            names.add((String) e.nextElement());
+        }
+        return Collections.unmodifiableSet(names);
+    }
+
     /** Prints the properties, values longer than 40 characters cut to 37 and "...". */
     public void list(PrintStream out) {
         out.println("-- listing properties --");
+        for (String line : listing()) {
+            out.println(line);
+        }
+    }
+
+    public void list(PrintWriter out) {
+        out.println("-- listing properties --");
+        for (String line : listing()) {
+            out.println(line);
+        }
+    }
+
+    private ArrayList<String> listing() {
         Hashtable<Object, Object> all = new Hashtable<Object, Object>();
         collect(all, false);
+        ArrayList<String> lines = new ArrayList<String>();
         for (Enumeration<Object> e = all.keys(); e.hasMoreElements();) {
             Object key = e.nextElement();
             Object value = all.get(key);
@@ -65,8 +92,9 @@ public class Properties extends Hashtable<Object, Object> {
             if (text.length() > 40) {
                 text = text.substring(0, 37) + "...";
             }
-            out.println(key + "=" + text);
+            lines.add(key + "=" + text);
         }
+        return lines;
     }
 
     /** Reads properties in the line-oriented format from ISO 8859-1 bytes. */
@@ -74,6 +102,19 @@ public class Properties extends Hashtable<Object, Object> {
         if (in == null) {
             throw new NullPointerException();
         }
+        load(in, null);
+    }
+
+    /** Reads properties in the line-oriented format from characters. */
+    public synchronized void load(Reader reader) throws IOException {
+        if (reader == null) {
+            throw new NullPointerException();
+        }
+        load(null, reader);
+    }
+
+    // Exactly one of the two sources is given.
+    private void load(InputStream in, Reader reader) throws IOException {
         StringBuilder logical = new StringBuilder();
         StringBuilder physical = new StringBuilder();
         boolean more = true;
@@ -81,13 +122,13 @@ public class Properties extends Hashtable<Object, Object> {
         boolean afterCr = false;
         while (more) {
             physical.setLength(0);
-            int c = in.read();
+            int c = in != null ? in.read() : reader.read();
             if (afterCr && c == '\n') {
-                c = in.read();   // the LF of a CR LF pair
+                c = in != null ? in.read() : reader.read();   // the LF of a CR LF pair
             }
             while (c >= 0 && c != '\n' && c != '\r') {
                 physical.append((char) c);
-                c = in.read();
+                c = in != null ? in.read() : reader.read();
             }
             afterCr = c == '\r';
             more = c >= 0;

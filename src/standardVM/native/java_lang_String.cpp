@@ -29,6 +29,12 @@ inline const uint16_t* contiguousChars(ObjectRef s) {
   return kelvraGC_arrayDepth(s) == 0 ? reinterpret_cast<const uint16_t*>(&kelvraGC_words(s)[ARRAY_DATA_WORD])
                                      : nullptr;
 }
+// Character i, read from the run when the array has one.
+inline uint32_t charIn(const uint16_t* run, ObjectRef s, int32_t i) { return run != nullptr ? run[i] : charAt(s, i); }
+// Storage word w, read from the run when the array has one.
+inline uint32_t wordIn(const uint16_t* run, ObjectRef s, int64_t w) {
+  return run != nullptr ? reinterpret_cast<const uint32_t*>(run)[w] : *storageWord(s, w);
+}
 
 // 32-bit words of storage of a 16-bit array of the given length and shape: a contiguous run holds
 // 4 words in its head block and 8 in every further block; a tree holds 8 words in every leaf.
@@ -50,7 +56,7 @@ int32_t computeHash(ThreadContext* ctx, ObjectRef s) {
   const uint16_t* run = contiguousChars(s);
   uint32_t h = 0;
   for (int32_t i = 0; i < length; i++) {
-    h = 31 * h + (run != nullptr ? run[i] : charAt(s, i));
+    h = 31 * h + charIn(run, s, i);
     if ((i + 1) % HASH_GROUP == 0) kelvraGC_pollSyncPoint(ctx);
   }
   return int32_t(h);
@@ -58,8 +64,10 @@ int32_t computeHash(ThreadContext* ctx, ObjectRef s) {
 
 // Whether the pattern occurs in chars at position i.
 bool occursAt(ThreadContext* ctx, ObjectRef chars, int32_t i, ObjectRef pattern, int32_t m) {
+  const uint16_t* text = contiguousChars(chars);
+  const uint16_t* wanted = contiguousChars(pattern);
   for (int32_t k = 0; k < m; k++) {
-    if (charAt(chars, i + k) != charAt(pattern, k)) return false;
+    if (charIn(text, chars, i + k) != charIn(wanted, pattern, k)) return false;
     kelvraGC_pollSyncPoint(ctx);
   }
   return true;
@@ -131,8 +139,10 @@ uint8_t Kvl_java_lang_String_equals(ThreadContext* ctx, ObjectRef self, ObjectRe
   if (other == 0 || classOf(other) != classOf(self)) return 0;
   const int32_t length = lengthOf(self);
   if (lengthOf(other) != length) return 0;
+  const uint16_t* mine = contiguousChars(self);
+  const uint16_t* theirs = contiguousChars(other);
   for (int64_t w = (int64_t(length) + 1) / 2 - 1; w >= 0; w--) {
-    if (*storageWord(self, w) != *storageWord(other, w)) return 0;
+    if (wordIn(mine, self, w) != wordIn(theirs, other, w)) return 0;
     kelvraGC_pollSyncPoint(ctx);
   }
   return 1;
@@ -143,9 +153,11 @@ int32_t Kvl_java_lang_String_compareTo(ThreadContext* ctx, ObjectRef self, Objec
   const int32_t n1 = lengthOf(self);
   const int32_t n2 = lengthOf(other);
   const int32_t shorter = n1 < n2 ? n1 : n2;
+  const uint16_t* mine = contiguousChars(self);
+  const uint16_t* theirs = contiguousChars(other);
   for (int32_t i = 0; i < shorter; i++) {
-    const int32_t c1 = int32_t(charAt(self, i));
-    const int32_t c2 = int32_t(charAt(other, i));
+    const int32_t c1 = int32_t(charIn(mine, self, i));
+    const int32_t c2 = int32_t(charIn(theirs, other, i));
     if (c1 != c2) return c1 - c2;
     kelvraGC_pollSyncPoint(ctx);
   }

@@ -10,6 +10,7 @@
 #include "kelvra_gc.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"
+#include "kelvra_verifier.h"
 #include "kelvra_vm.h"
 
 // The class file every array class is defined from (version 45.0): "$template$" extends
@@ -213,6 +214,7 @@ VmErrorCode resolvePool(ThreadContext* ctx, ObjectRef d, LinkContext* link) {
   int32_t n = (6 * ints) / 7;
   while (n + (n + 5) / 6 < ints) n++;
   while (n > 0 && n + (n + 5) / 6 > ints) n--;
+  const bool verify = kelvraVerifier_needsVerification(ctx, d) != 0;
   for (int32_t i = 1; i < n; i++) {
     poll(ctx);
     const int32_t tag = kelvraCPool_getTag(ctx, pool, i);
@@ -227,6 +229,9 @@ VmErrorCode resolvePool(ThreadContext* ctx, ObjectRef d, LinkContext* link) {
         rc = kelvraCPool_resolveString(ctx, pool, i, &s);
       }
     } else if (tag >= TAG_FIELDREF && tag <= TAG_INTERFACE_METHODREF) {
+      // The verifier reads the class and name-and-type of a member entry, which resolution
+      // replaces: the member entries of a class still to be verified resolve on first use.
+      if (verify) continue;
       ObjectRef member;
       if (kelvraCPool_resolveMemberRef(ctx, tag, pool, i, kelvraGC_GetArray32Mix(pool, i), &member) != VM_OK) {
         kelvraExceptions_clearError(ctx);

@@ -245,10 +245,12 @@ int32_t kelvraScheduler_effectivePriority(VmRecord* vm, ThreadContext* t) {
   if (p == 0) return t->effectivePriority = 0;
   if (!t->strictPriority) {
     if (p < s->maxIgnorePriority) p = s->maxIgnorePriority;
-    // Aging lifts threads that wait for the CPU. The thread that holds it gains nothing from its
-    // stamp: otherwise, without a tick that re-stamps it, a long-running low-priority holder would
-    // age past every waiting normal-priority thread and could no longer be pre-empted.
-    if (p < s->maxNonStrictPriority && t->cpu == nullptr) {
+    // Aging lifts a thread by its stamp's age, the holder of the CPU included: a holder that lost
+    // its aging on assignment would be pre-empted at once by any older waiter of its priority, and
+    // that one in turn by the next, so that equal threads with old stamps hand the CPU round without
+    // running. A long-running holder does not age past waiting threads for good: the tick re-stamps
+    // it, and without time slicing it is re-stamped when it gets the CPU.
+    if (p < s->maxNonStrictPriority) {
       uint64_t d = s->agingCounter - t->agingStamp;
       int64_t inc = d > 2147483647ull ? 214748364 : static_cast<int64_t>(d / 10);
       int64_t aged = p + inc;

@@ -52,7 +52,8 @@ int32_t pushString(ThreadContext* ctx, const char* text, const char* what) {
   return 1;
 }
 
-// Step 1.2-1.4 of the body: the native stack bounds, the stack pattern and entry into the VM.
+// Entry of the body: wait for the creator's scheduler lock, the native stack bounds, the stack
+// pattern, and entry into the VM.
 void enterBody(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   if (pthread_mutex_lock(&vm->schedulerMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore");
@@ -80,7 +81,7 @@ void enterBody(ThreadContext* ctx) {
     kelvraScheduler_attachAfterTheft(ctx);
 }
 
-// Pre-allocated contexts for JNI attachment (bring-up step 13); 0 or error 2.
+// Pre-allocated contexts for JNI attachment; 0 or error 2.
 VmErrorCode makeAttachContexts(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   VmErrorCode result = VM_OK;
@@ -126,7 +127,8 @@ void installClassHooks(ThreadContext* ctx) {
   kelvraProfile_setClasses(vm->wkClass_java_lang_Class, vm->wkClass_java_lang_String, vm->bootClassSet, systemSet);
 }
 
-// Steps 1-13 of the bring-up; every failure ends the VM with 68.
+// The bring-up up to the Thread object of this thread and the attach contexts; every failure ends
+// the VM with 68.
 void bringUpCore(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   ApplicationConfig& config = vm->config;
@@ -217,7 +219,7 @@ void bringUpCore(ThreadContext* ctx) {
   if (makeAttachContexts(ctx) != VM_OK) earlyFailure(ctx);
 }
 
-// Failure handling once the class library runs (bring-up step 5); does not return.
+// Failure handling once the class library runs; does not return.
 [[noreturn]] void lateFailure(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   switch (ctx->errorCode) {
@@ -255,7 +257,7 @@ VmErrorCode callStatic(ThreadContext* ctx, ObjectRef cls, const char* name, cons
   return kelvraThreads_callStaticByName(ctx, cls, name, descriptor);
 }
 
-// Steps 14-23 of the bring-up: the class library, the system class loader, agents, settings and
+// The rest of the bring-up: the class library, the system class loader, agents, settings and
 // the main class. -> main's method record (its argument array is on the value stack).
 ObjectRef bringUpJava(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
@@ -385,7 +387,7 @@ ObjectRef bringUpJava(ThreadContext* ctx) {
   return method;
 }
 
-// Bring-up step 4: the end of a Java thread, until the pool hands this context a new one.
+// The end of a Java thread, until the pool hands this context a new one.
 void endJavaThread(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   // 1. the value stack

@@ -124,12 +124,15 @@ int32_t kelvraVerifier_instructionLength(const uint8_t* code, int32_t length, in
 
 // ---- the class driver ---------------------------------------------------------------------------
 // Verifies every declared method of a class defined at run time (see the rules in
-// kelvra_verifier.cpp). -> 0, or the exception object that ended verification (VerifyError, or
-// the error of a class load); no exception is left pending.
+// kelvra_verifier.cpp). -> 0, or the exception object that ended verification: a VerifyError, or
+// for a class load that failed its NoClassDefFoundError or SecurityException (a
+// ClassNotFoundException becomes a NoClassDefFoundError with its message; any other exception is
+// the cause of a VerifyError "Class.name(desc): exception during verificaton: <class>: <message>").
+// No exception is left pending.
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef classRecord);
 // The same without making the exception: -> 0 verified (or not to be verified), 1 a VerifyError
 // with result->message ("Class.name(desc): pc N: text"), 2 a class load failed (its exception in
-// *loadFailure).
+// *loadFailure, the method or class being verified in result->message).
 int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef classRecord, VerifierResult* result,
                                   ObjectRef* loadFailure);
 // Whether a class is to be verified at all (the configuration's flags, image classes, the classes

@@ -120,6 +120,20 @@ struct Verifier {
   uint32_t* setPairs;
   int32_t setCount;
   int32_t setCapacity;
+  // per set type, the last answer to "is every member assignable to `other`" (the set as source)
+  // and to "does a member accept `other`" (the set as target): sets share members, so without
+  // them the questions about a set nested n deep could number 2^n
+  struct SetAnswer {
+    uint32_t other;
+    uint8_t mayLoad;
+    uint8_t answer;
+    uint8_t known;
+  };
+  struct SetAnswers {
+    SetAnswer asSource;
+    SetAnswer asTarget;
+  }* setAnswers;
+  int32_t setAnswerCapacity;
   // subroutine contexts: parent context and site per context, context 0 the method body
   struct Chain {
     int32_t parent;
@@ -424,16 +438,6 @@ bool isReferenceKind(uint32_t t) {
 
 bool isAssignable(Verifier* v, uint32_t a, uint32_t b, bool mayLoad);
 
-// Is every member of set b (or b itself) a value the test accepts?
-template <typename Test>
-bool allMembers(Verifier* v, uint32_t b, Test test, int32_t depth = 0) {
-  if (kelvraVerifier_kind(b) != VKIND_SET) return test(b);
-  if (depth > 64) fail(v, "set types nested too deeply");
-  uint32_t i = kelvraVerifier_index(b);
-  return allMembers(v, v->setPairs[2 * i], test, depth + 1) &&
-         allMembers(v, v->setPairs[2 * i + 1], test, depth + 1);
-}
-
 bool classAccepts(Verifier* v, uint32_t a, uint32_t b, bool mayLoad) {
   // a and b are class types with different names.
   if (nameIs(v, a, "java/lang/Object")) return true;
@@ -465,19 +469,28 @@ bool isAssignableUnchecked(Verifier* v, uint32_t a, uint32_t b, bool mayLoad) {
   uint32_t ka = kelvraVerifier_kind(a);
   uint32_t kb = kelvraVerifier_kind(b);
   if (kb == VKIND_SET) {
-    return allMembers(v, b, [&](uint32_t x) { return isAssignable(v, a, x, mayLoad); });
+    uint32_t i = kelvraVerifier_index(b);
+    const Verifier::SetAnswer& known = v->setAnswers[i].asSource;
+    if (known.known && known.other == a && known.mayLoad == mayLoad) return known.answer != 0;
+    bool r = isAssignable(v, a, v->setPairs[2 * i], mayLoad) && isAssignable(v, a, v->setPairs[2 * i + 1], mayLoad);
+    v->setAnswers[i].asSource = Verifier::SetAnswer{a, uint8_t(mayLoad), uint8_t(r), 1};
+    return r;
   }
   if (ka == VKIND_SET) {
     uint32_t i = kelvraVerifier_index(a);
+    const Verifier::SetAnswer& known = v->setAnswers[i].asTarget;
+    if (known.known && known.other == b && known.mayLoad == mayLoad) return known.answer != 0;
     const VerifierClassOracle* o = v->oracle;
     bool cached = !mayLoad && o != nullptr && o->cacheLookup != nullptr && o->cacheStore != nullptr;
-    if (cached) {
-      int32_t known = o->cacheLookup(o->argument, int32_t(i), b);
-      if (known >= 0) return known != 0;
+    int32_t remembered = cached ? o->cacheLookup(o->argument, int32_t(i), b) : -1;
+    bool r;
+    if (remembered >= 0) {
+      r = remembered != 0;
+    } else {
+      r = isAssignable(v, v->setPairs[2 * i], b, mayLoad) || isAssignable(v, v->setPairs[2 * i + 1], b, mayLoad);
+      if (cached && o->cacheStore(o->argument, int32_t(i), b, r ? 1 : 0) < 0) fail(v, "out of memory");
     }
-    bool r = isAssignable(v, v->setPairs[2 * i], b, mayLoad) ||
-             isAssignable(v, v->setPairs[2 * i + 1], b, mayLoad);
-    if (cached && o->cacheStore(o->argument, int32_t(i), b, r ? 1 : 0) < 0) fail(v, "out of memory");
+    v->setAnswers[i].asTarget = Verifier::SetAnswer{b, uint8_t(mayLoad), uint8_t(r), 1};
     return r;
   }
   switch (ka) {
@@ -528,8 +541,10 @@ uint32_t merge(Verifier* v, uint32_t a, uint32_t b) {
   if (isAssignable(v, y, x, false)) return y;
   if (v->setCount >= 0xFFFE) fail(v, "too many set types");
   v->setPairs = grow(v, v->setPairs, 2 * v->setCount + 1, &v->setCapacity, 32);
+  v->setAnswers = grow(v, v->setAnswers, v->setCount, &v->setAnswerCapacity, 16);
   v->setPairs[2 * v->setCount] = y;
   v->setPairs[2 * v->setCount + 1] = x;
+  v->setAnswers[v->setCount] = Verifier::SetAnswers{};
   return kelvraVerifier_type(VKIND_SET, uint32_t(v->setCount++));
 }
 
@@ -982,7 +997,8 @@ void doLdc(Verifier* v, int32_t opcode, uint32_t cp) {
     case VTAG_LONG: t = T_LONG; break;
     case VTAG_DOUBLE: t = T_DOUBLE; break;
     case VTAG_CLASS: classEntryType(v, cp); t = classTypeOf(v, "java/lang/Class"); break;
-    case VTAG_STRING:   // a resolved entry already holds its String
+    case VTAG_STRING:
+      // Linking resolves the strings of constant fields: a resolved entry holds its String.
       if (v->m->pool->resolved == nullptr || !v->m->pool->resolved[cp]) expectTag(v, cpValue(v, cp), VTAG_UTF8);
       t = classTypeOf(v, "java/lang/String");
       break;

@@ -90,6 +90,11 @@ public class Main {
         } catch (ClassNotFoundException e) {
             check("forName missing", e.getMessage());
         }
+        check("assertions by default", mine.desiredAssertionStatus());
+        loader.setDefaultAssertionStatus(true);
+        check("assertions set on the loader", mine.desiredAssertionStatus() + " " + system.desiredAssertionStatus());
+        loader.clearAssertionStatus();
+        check("assertions cleared", mine.desiredAssertionStatus());
         byte[] framed = new byte[bytes.length + 8];
         System.arraycopy(bytes, 0, framed, 4, bytes.length);
         Class<?> other = new BytesLoader(bytes).define("Payload", framed, 4, bytes.length);

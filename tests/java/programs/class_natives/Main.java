@@ -69,6 +69,23 @@ public class Main {
             check("primitive by name", e.getMessage());
         }
         check("array by name", Class.forName("[Ljava.lang.String;", false, app) == String[].class);
+        check("boot loader by name", Class.forName("java.util.ArrayList", false, null).getName());
+        check("boot loader array", Class.forName("[[Ljava.util.ArrayList;", false, null).getName());
+        try {
+            Class.forName("java/lang/String", false, null);
+            check("boot loader java/lang/String", "found?");
+        } catch (ClassNotFoundException e) {
+            check("boot loader java/lang/String", e.getMessage());
+        }
+        String[] missing = {"no.such.Thing", "java/lang/String", "MainMissing", "[Lno.such.Thing;"};
+        for (String name : missing) {
+            try {
+                Class.forName(name, false, app);
+                check("application loader " + name, "found?");
+            } catch (ClassNotFoundException e) {
+                check("application loader " + name, e.getMessage());
+            }
+        }
         check("assertions", Main.class.desiredAssertionStatus());
         check("declared fields", Square.class.getDeclaredFields().length);
     }

@@ -52,6 +52,17 @@ public class Main {
             threads[i].join();
         }
         System.out.println("count after six threads: " + c.count);
+        // More threads at once than the pool starts with: the pool grows.
+        Counter e = new Counter();
+        Thread[] many = new Thread[40];
+        for (int i = 0; i < many.length; i++) {
+            many[i] = new Thread(e, "many-" + i);
+            many[i].start();
+        }
+        for (int i = 0; i < many.length; i++) {
+            many[i].join();
+        }
+        System.out.println("count after forty threads at once: " + e.count);
         // More threads one after another than the pool starts with: each reuses an ended one's place.
         Counter d = new Counter();
         for (int i = 0; i < 24; i++) {
@@ -248,13 +259,17 @@ public class Main {
 
     static void locksAndStates() throws Exception {
         final Object lock = new Object();
+        final boolean[] got = new boolean[1];
         System.out.println("holdsLock outside: " + Thread.holdsLock(lock));
+        Thread blocked;
         synchronized (lock) {
             System.out.println("holdsLock inside: " + Thread.holdsLock(lock));
-            Thread blocked = new Thread(new Runnable() {
+            blocked = new Thread(new Runnable() {
                 public void run() {
                     synchronized (lock) {
                         System.out.println("blocked thread got the lock");
+                        got[0] = true;
+                        lock.notifyAll();
                     }
                 }
             });
@@ -263,15 +278,14 @@ public class Main {
                 Thread.yield();
             }
             System.out.println("contending thread state: " + blocked.getState());
-            lock.wait(1);
+            while (!got[0]) {
+                lock.wait();
+            }
             synchronized (lock) {
                 System.out.println("holdsLock nested: " + Thread.holdsLock(lock));
             }
-            final Thread b = blocked;
-            lock.notifyAll();
-            lock.wait(5);
-            b.getState();
         }
+        blocked.join();
         boolean npe = false;
         try {
             Thread.holdsLock(null);
