@@ -33,6 +33,23 @@ public class HostCheck {
         return java.lang.Math.max(2, m.length());          // the layout shows two digits at least
     }
 
+    /**
+     * Ours and StrictMath are each within 1 ulp of the exact value, so they may differ by 2 ulps;
+     * a larger difference is a fault.
+     */
+    private static void checkUlp(String what, double arg, double ours, double ref) {
+        if (Double.isNaN(ref) || Double.isInfinite(ref) || ref == 0) {
+            if (Double.doubleToLongBits(ours) != Double.doubleToLongBits(ref)
+                    && !(ref == 0 && ours == 0) && !(ref == 0 && java.lang.Math.abs(ours) <= Double.MIN_VALUE)) {
+                problem(what + " " + arg + " gives " + ours + ", StrictMath " + ref);
+            }
+            return;
+        }
+        if (java.lang.Math.abs(ours - ref) > 2 * java.lang.Math.ulp(ref)) {
+            problem(what + " " + arg + " gives " + ours + ", StrictMath " + ref);
+        }
+    }
+
     private static void checkDouble(double d) {
         String ours = FloatingText.toJavaFormat(d);
         String jdk = Double.toString(d);
@@ -237,6 +254,16 @@ public class HostCheck {
             expect("abs " + d, Math.abs(d), java.lang.Math.abs(d));
             expect("signum " + d, Math.signum(d), java.lang.Math.signum(d));
             expect("sqrt " + d, Math.sqrt(d), java.lang.Math.sqrt(d));
+            checkUlp("exp", d, Math.exp(d), StrictMath.exp(d));
+            checkUlp("log", d, Math.log(java.lang.Math.abs(d)), StrictMath.log(java.lang.Math.abs(d)));
+            if (java.lang.Math.abs(d) < 1.6e6) {
+                checkUlp("sin", d, Math.sin(d), StrictMath.sin(d));
+                checkUlp("cos", d, Math.cos(d), StrictMath.cos(d));
+                checkUlp("tan", d, Math.tan(d), StrictMath.tan(d));
+            }
+            checkUlp("atan", d, Math.atan(d), StrictMath.atan(d));
+            checkUlp("pow 2.5 ^", d, Math.pow(2.5, d), StrictMath.pow(2.5, d));
+            checkUlp("pow ^ 1.7", d, Math.pow(java.lang.Math.abs(d), 1.7), StrictMath.pow(java.lang.Math.abs(d), 1.7));
             double e = fixed[i % fixed.length];
             expect("max " + d + "," + e, Math.max(d, e), java.lang.Math.max(d, e));
             expect("min " + d + "," + e, Math.min(d, e), java.lang.Math.min(d, e));

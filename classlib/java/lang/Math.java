@@ -368,6 +368,40 @@ public final class Math {
     private static final double LN2_HI = 0.6931471803691238;           // ln 2 in 32 bits
     private static final double LN2_LO = 1.9082149292705877e-10;       // ln 2 - LN2_HI
 
+    // ---- double-double helpers: a value as an unevaluated sum hi + lo with |lo| <= ulp(hi) / 2
+
+    private static final double SPLITTER = 134217729.0;                // 2^27 + 1
+
+    /** The rounding error of a * b (a * b = p + error exactly, p the rounded product). */
+    private static double productError(double a, double b, double p) {
+        double t = SPLITTER * a;
+        double aHi = t - (t - a);
+        double aLo = a - aHi;
+        t = SPLITTER * b;
+        double bHi = t - (t - b);
+        double bLo = b - bHi;
+        return ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
+    }
+
+    /** The rounding error of a + b (a + b = s + error exactly, s the rounded sum). */
+    private static double sumError(double a, double b, double s) {
+        double bb = s - a;
+        return (a - (s - bb)) + (b - bb);
+    }
+
+    /** e^(x + xLo) for |xLo| tiny next to x; within about half a unit in the last place. */
+    private static double expPlus(double x, double xLo) {
+        double k = rint(x * 1.4426950408889634);                      // x / ln 2
+        double r = ((x - k * LN2_HI) - k * LN2_LO) + xLo;            // |r| <= ln 2 / 2 (+ a little)
+        // e^r - 1 = r + r^2/2! + ... + r^14/14!, by Horner; then 1 is added last.
+        double q = 0;
+        for (int i = 14; i >= 2; i--) {
+            q = (q + 1.0) * r / i;
+        }
+        double em1 = r + r * q;
+        return scalb(1.0 + em1, (int) k);
+    }
+
     /** e^x: x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series, then scaled by 2^k. */
     public static double exp(double x) {
         if (x != x || x == Double.POSITIVE_INFINITY) {
@@ -382,15 +416,50 @@ public final class Math {
         if (x < -745.1332191019412) {
             return 0.0;
         }
-        double k = rint(x / (LN2_HI + LN2_LO));
-        double r = (x - k * LN2_HI) - k * LN2_LO;
-        double term = 1.0;
-        double sum = 1.0;
-        for (int i = 1; i <= 18; i++) {
-            term *= r / i;
-            sum += term;
+        return expPlus(x, 0.0);
+    }
+
+    /**
+     * ln x as a double-double in out[0] + out[1]: x = m 2^e with m in [sqrt(1/2), sqrt(2)),
+     * ln m = 2 atanh(f) with f = (m - 1) / (m + 1), whose leading term 2f is kept in double-double.
+     * x is positive and finite.
+     */
+    private static void logDD(double x, double[] out) {
+        int e = 0;
+        if (x < Double.MIN_NORMAL) {
+            x *= 0x1.0p54;
+            e = -54;
         }
-        return scalb(sum, (int) k);
+        long bits = Double.doubleToRawLongBits(x);
+        e += (int) (bits >>> 52) - 1023;
+        double m = Double.longBitsToDouble((bits & 0xFFFFFFFFFFFFFL) | 0x3FF0000000000000L);
+        if (m > 1.4142135623730951) {
+            m *= 0.5;
+            e++;
+        }
+        double num = m - 1.0;                                         // exact
+        double den = m + 1.0;
+        double denLo = sumError(m, 1.0, den);
+        double f = num / den;
+        // The remainder of the division: num - f * (den + denLo), exactly enough.
+        double fp = f * den;
+        double rem = ((num - fp) - productError(f, den, fp)) - f * denLo;
+        double fLo = rem / den;
+        double f2 = f * f;
+        double tail = 0;
+        for (int k = 41; k >= 3; k -= 2) {
+            tail = (tail + 1.0 / k) * f2;
+        }
+        // ln m = 2f + 2f * tail, and ln x = e ln 2 + ln m.
+        double lnmHi = 2 * f;
+        double lnmLo = 2 * fLo + 2 * f * tail;
+        double eHi = e * LN2_HI;                                      // exact: LN2_HI has 32 bits
+        double eLo = e * LN2_LO;
+        double hi = eHi + lnmHi;
+        double lo = sumError(eHi, lnmHi, hi) + (lnmLo + eLo);
+        double sum = hi + lo;
+        out[0] = sum;
+        out[1] = lo - (sum - hi);
     }
 
     /** The natural logarithm: x = m 2^e with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh((m-1)/(m+1)). */
@@ -404,26 +473,12 @@ public final class Math {
         if (x == Double.POSITIVE_INFINITY) {
             return x;
         }
-        int e = 0;
-        if (x < Double.MIN_NORMAL) {
-            x *= 0x1.0p54;
-            e = -54;
+        if (x == 1.0) {
+            return 0.0;
         }
-        long bits = Double.doubleToRawLongBits(x);
-        e += (int) (bits >>> 52) - 1023;
-        double m = Double.longBitsToDouble((bits & 0xFFFFFFFFFFFFFL) | 0x3FF0000000000000L);
-        if (m > 1.4142135623730951) {
-            m *= 0.5;
-            e++;
-        }
-        double f = (m - 1) / (m + 1);
-        double f2 = f * f;
-        double sum = 0;
-        for (int k = 41; k >= 3; k -= 2) {
-            sum = (sum + 1.0 / k) * f2;
-        }
-        double lnm = 2 * f + 2 * f * sum;
-        return (e * LN2_HI + lnm) + e * LN2_LO;
+        double[] dd = new double[2];
+        logDD(x, dd);
+        return dd[0];
     }
 
     public static double log10(double x) {
@@ -491,15 +546,41 @@ public final class Math {
                 }
             }
             if (b < 0) {
-                // For results that underflow in 1/r but not as a^b, divide step by step instead.
-                r = r == Double.POSITIVE_INFINITY ? exp(b * log(absA)) : 1.0 / r;
+                r = 1.0 / r;
+            }
+            // Repeated squaring is exact while every step is; otherwise the double-double path.
+            if (r == Double.POSITIVE_INFINITY || r == 0 || !exactPower(absA, b, r)) {
+                r = powGeneral(absA, b);
             }
             return sign * r;
         }
         if (b == 0.5) {
             return sqrt(absA);
         }
-        return sign * exp(b * log(absA));
+        return sign * powGeneral(absA, b);
+    }
+
+    /** a^b for positive finite a: e^(b ln a) with b ln a in double-double. */
+    private static double powGeneral(double a, double b) {
+        double[] dd = new double[2];
+        logDD(a, dd);
+        double t = b * dd[0];
+        if (t > 709.79) {
+            return Double.POSITIVE_INFINITY;
+        }
+        if (t < -745.2) {
+            return 0.0;
+        }
+        double tLo = productError(b, dd[0], t) + b * dd[1];
+        return expPlus(t, tLo);
+    }
+
+    /** Whether r, found by repeated squaring, is exactly absA^b (small integral absA and b > 0). */
+    private static boolean exactPower(double absA, double b, double r) {
+        if (b < 0 || absA != floor(absA) || absA >= 9007199254740992.0) {
+            return false;
+        }
+        return r < 9007199254740992.0;        // every partial product of integers below 2^53 is exact
     }
 
     public static double cbrt(double a) {
@@ -534,119 +615,171 @@ public final class Math {
     private static final double PIO2_1 = 1.5707963267341256;            // first 33 bits of pi/2
     private static final double PIO2_2 = 6.077100506303966e-11;         // next 33 bits
     private static final double PIO2_3 = 2.0222662487959506e-21;        // the rest
+    private static final double PIO4_LO = 3.061616997868383e-17;        // pi/4 - PI/4
+    private static final double PIO2_LO = 6.123233995736766e-17;        // pi/2 - PI/2
+    private static final double REDUCE_LIMIT = 1647099.0;               // 2^20 pi/2: k * PIO2_1 stays exact
 
-    private static double sinSeries(double r) {
+    /** sin(r + rLo) for |r| <= pi/4 (a little more), rLo tiny; out[1] gets the rounding error. */
+    private static double sinKernel(double r, double rLo, double[] err) {
         double r2 = r * r;
-        double term = r;
-        double sum = r;
-        for (int i = 2; i <= 26; i += 2) {
-            term *= -r2 / (i * (i + 1));
-            sum += term;
+        double p = 0;
+        for (int i = 25; i >= 3; i -= 2) {                          // -1/3! + r2/5! - ... by Horner
+            p = ((i & 2) != 0 ? -1.0 : 1.0) / factorial(i) + r2 * p;
         }
-        return sum;
+        double tail = r * r2 * p + rLo * (1 - 0.5 * r2);
+        double s = r + tail;
+        err[0] = sumError(r, tail, s);
+        return s;
     }
 
-    private static double cosSeries(double r) {
+    /** cos(r + rLo) for |r| <= pi/4 (a little more), rLo tiny; out[0] gets the rounding error. */
+    private static double cosKernel(double r, double rLo, double[] err) {
         double r2 = r * r;
-        double term = 1.0;
-        double sum = 1.0;
-        for (int i = 1; i <= 26; i += 2) {
-            term *= -r2 / (i * (i + 1));
-            sum += term;
+        double r2Lo = productError(r, r, r2);
+        double p = 0;
+        for (int i = 26; i >= 4; i -= 2) {                          // 1/4! - r2/6! + ... by Horner
+            p = ((i & 2) != 0 ? -1.0 : 1.0) / factorial(i) + r2 * p;
         }
-        return sum;
+        double hz = 0.5 * r2;
+        double w = 1.0 - hz;
+        double tail = (((1.0 - w) - hz) - 0.5 * r2Lo) + (r2 * r2 * p - r * rLo);
+        double c = w + tail;
+        err[0] = sumError(w, tail, c);
+        return c;
     }
 
-    /** Quadrant q (0..3) and remainder of x - q pi/2 in [-pi/4, pi/4]; valid for |x| below 2^30 pi/2. */
-    private static double reduce(double x, int[] quadrant) {
-        double k = rint(x * 0.6366197723675814);
-        quadrant[0] = (int) ((long) k & 3);
-        return ((x - k * PIO2_1) - k * PIO2_2) - k * PIO2_3;
+    private static final double[] FACTORIAL = new double[27];
+
+    static {
+        FACTORIAL[0] = 1;
+        for (int i = 1; i < FACTORIAL.length; i++) {
+            FACTORIAL[i] = FACTORIAL[i - 1] * i;
+        }
+    }
+
+    private static double factorial(int n) {
+        return FACTORIAL[n];
+    }
+
+    /**
+     * sin (which 0) or cos (which 1) of a, with its low part in err[0]; |a| below REDUCE_LIMIT.
+     */
+    private static double sinCos(double a, int which, double[] err) {
+        double k = rint(a * 0.6366197723675814);                     // a / (pi/2)
+        int q = (int) ((long) k & 3);
+        double t = a - k * PIO2_1;                                    // exact
+        double w = k * PIO2_2;                                        // exact
+        double r = t - w;
+        double rLo = ((t - r) - w) - k * PIO2_3;
+        int quadrant = (q + which) & 3;                               // cos x = sin(x + pi/2)
+        double v;
+        switch (quadrant) {
+            case 0:
+                return sinKernel(r, rLo, err);
+            case 1:
+                return cosKernel(r, rLo, err);
+            case 2:
+                v = sinKernel(r, rLo, err);
+                err[0] = -err[0];
+                return -v;
+            default:
+                v = cosKernel(r, rLo, err);
+                err[0] = -err[0];
+                return -v;
+        }
     }
 
     public static double sin(double a) {
         if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
             return Double.NaN;
         }
-        if (abs(a) < 0.7853981633974483) {
-            return a == 0 ? a : sinSeries(a);
+        if (a == 0 || abs(a) < 0x1.0p-27) {
+            return a;
         }
-        if (abs(a) > 1.6e9) {
-            throw new UnsupportedOperationException("Math.sin of arguments beyond 1.6e9");
+        if (abs(a) > REDUCE_LIMIT) {
+            throw new UnsupportedOperationException("Math.sin of arguments beyond 1647099");
         }
-        int[] q = new int[1];
-        double r = reduce(a, q);
-        switch (q[0]) {
-            case 0:
-                return sinSeries(r);
-            case 1:
-                return cosSeries(r);
-            case 2:
-                return -sinSeries(r);
-            default:
-                return -cosSeries(r);
-        }
+        return sinCos(a, 0, new double[1]);
     }
 
     public static double cos(double a) {
         if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
             return Double.NaN;
         }
-        if (abs(a) < 0.7853981633974483) {
-            return cosSeries(a);
+        if (abs(a) > REDUCE_LIMIT) {
+            throw new UnsupportedOperationException("Math.cos of arguments beyond 1647099");
         }
-        if (abs(a) > 1.6e9) {
-            throw new UnsupportedOperationException("Math.cos of arguments beyond 1.6e9");
-        }
-        int[] q = new int[1];
-        double r = reduce(a, q);
-        switch (q[0]) {
-            case 0:
-                return cosSeries(r);
-            case 1:
-                return -sinSeries(r);
-            case 2:
-                return -cosSeries(r);
-            default:
-                return sinSeries(r);
-        }
+        return sinCos(a, 1, new double[1]);
     }
 
     public static double tan(double a) {
         if (a != a || abs(a) == Double.POSITIVE_INFINITY) {
             return Double.NaN;
         }
-        if (a == 0) {
+        if (a == 0 || abs(a) < 0x1.0p-27) {
             return a;
         }
-        return sin(a) / cos(a);
+        if (abs(a) > REDUCE_LIMIT) {
+            throw new UnsupportedOperationException("Math.tan of arguments beyond 1647099");
+        }
+        double[] err = new double[1];
+        double s = sinCos(a, 0, err);
+        double sLo = err[0];
+        double c = sinCos(a, 1, err);
+        double cLo = err[0];
+        // (s + sLo) / (c + cLo) with one correction step of the quotient.
+        double q = s / c;
+        double qc = q * c;
+        double rem = ((s - qc) - productError(q, c, qc)) + sLo - q * cLo;
+        return q + rem / c;
     }
 
-    /** atan by halving the argument until it is small (atan x = 2 atan(x / (1 + sqrt(1 + x^2)))). */
+    /** atan(u + uLo) for |u| <= 0.44 by its series. */
+    private static double atanSeries(double u, double uLo) {
+        double u2 = u * u;
+        double p = 0;
+        for (int k = 61; k >= 3; k -= 2) {
+            p = ((k & 2) != 0 ? -1.0 : 1.0) / k + u2 * p;
+        }
+        return u + (u * u2 * p + uLo);
+    }
+
+    /** atan: series near 0, pi/4 + atan((x-1)/(x+1)) up to 1, pi/2 - atan(1/x) beyond. */
     public static double atan(double a) {
-        if (a != a) {
+        if (a != a || a == 0) {
             return a;
         }
-        if (a == 0) {
-            return a;
+        double x = abs(a);
+        double r;
+        if (x > 1) {
+            if (x > 0x1.0p60) {
+                r = PI / 2;
+            } else {
+                double inv = 1 / x;
+                double rem = (1 - inv * x - productError(inv, x, inv * x)) / x;
+                double t = atanTo1(inv, rem);
+                r = (PI / 2 - t) + PIO2_LO;
+            }
+        } else {
+            r = atanTo1(x, 0);
         }
-        if (abs(a) > 1) {
-            double r = PI / 2 - atan(1 / abs(a));
-            return copySign(r, a);
+        return copySign(r, a);
+    }
+
+    /** atan(x + xLo) for 0 < x <= 1. */
+    private static double atanTo1(double x, double xLo) {
+        if (x <= 0.4375) {
+            return atanSeries(x, xLo);
         }
-        int doublings = 0;
-        double x = a;
-        while (abs(x) > 0.125) {
-            x = x / (1 + sqrt(1 + x * x));
-            doublings++;
-        }
-        double x2 = x * x;
-        double sum = 0;
-        for (int k = 31; k >= 3; k -= 2) {
-            sum = (sum + ((k & 2) != 0 ? -1.0 : 1.0) / k) * x2;
-        }
-        double r = x + x * sum;
-        return r * (1 << doublings);
+        // u = (x - 1) / (x + 1) in double-double: x - 1 is exact, x + 1 rounds.
+        double num = x - 1.0;
+        double den = x + 1.0;
+        double denLo = sumError(x, 1.0, den) + xLo;
+        double u = num / den;
+        double ud = u * den;
+        double uLo = (((num - ud) - productError(u, den, ud)) + xLo - u * denLo) / den;
+        double t = atanSeries(u, uLo);
+        return PI / 4 + (t + PIO4_LO);
     }
 
     public static double atan2(double y, double x) {
