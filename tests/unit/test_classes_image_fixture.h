@@ -73,6 +73,37 @@ struct ClassesVm {
   }
 };
 
+// The text of a char[] (one byte a char), for messages.
+inline std::string charsText(ObjectRef chars) {
+  std::string text;
+  for (int32_t i = 0; chars != 0 && i < kelvraGC_arrayLength(chars); i++) text.push_back(char(kelvraGC_GetArray16(chars, i)));
+  return text;
+}
+// A class's name as the VM keeps it ("java/lang/Object").
+inline std::string className(ThreadContext* ctx, ObjectRef cls) {
+  ObjectRef holder;
+  int32_t index;
+  kelvraClasses_getClassName(cls, &holder, &index);
+  char buffer[256];
+  kelvraUTF8_toCString(ctx, holder, index, 0, -1, buffer, sizeof buffer);
+  return buffer;
+}
+// The thread of a created VM made ready for Java code and natives: a value stack, no frame, the
+// class tables and the well-known classes of the image, and a Thread object with the words the
+// runtime keeps pending exceptions and messages in (a local root). Fails the test on an error.
+inline void bootstrapThread(ClassesVm& v, std::vector<int32_t>& valueStack) {
+  ThreadContext* ctx = v.ctx;
+  ctx->valueStack = valueStack.data();
+  ctx->valueStackCapacity = int32_t(valueStack.size());
+  ctx->frameIndex = KELVRA_NO_FRAME;
+  ctx->nativeCallerPc = -1;
+  ctx->threadIndex = 1;
+  ASSERT_EQ(kelvraClasses_initClassTables(ctx), VM_OK);
+  ASSERT_EQ(kelvraClasses_initWellKnownClasses(ctx), VM_OK) << charsText(kelvraExceptions_errorMessage(ctx));
+  ctx->threadObject = kelvraGC_allocObject(ctx, (1u << 3) | (1u << 6) | (1u << 16), 20);
+  kelvraGC_saveLocal(ctx, ctx->threadObject);
+}
+
 // Where the class files given to the builder are: the class path entries in order, the boot
 // entries first.
 inline std::vector<std::string> classPathDirs() {

@@ -74,19 +74,6 @@ struct ClassFile {
   }
 };
 
-std::string charsText(ObjectRef chars) {
-  std::string text;
-  for (int32_t i = 0; chars != 0 && i < kelvraGC_arrayLength(chars); i++) text.push_back(char(kelvraGC_GetArray16(chars, i)));
-  return text;
-}
-std::string className(ThreadContext* ctx, ObjectRef cls) {
-  ObjectRef holder;
-  int32_t index;
-  kelvraClasses_getClassName(cls, &holder, &index);
-  char buffer[256];
-  kelvraUTF8_toCString(ctx, holder, index, 0, -1, buffer, sizeof buffer);
-  return buffer;
-}
 
 class ClassesIntegration : public ::testing::Test {
  protected:

@@ -41,19 +41,6 @@ using namespace classestest;
 
 namespace {
 
-std::string charsText(ObjectRef chars) {
-  std::string text;
-  for (int32_t i = 0; chars != 0 && i < kelvraGC_arrayLength(chars); i++) text.push_back(char(kelvraGC_GetArray16(chars, i)));
-  return text;
-}
-std::string className(ThreadContext* ctx, ObjectRef cls) {
-  ObjectRef holder;
-  int32_t index;
-  kelvraClasses_getClassName(cls, &holder, &index);
-  char buffer[256];
-  kelvraUTF8_toCString(ctx, holder, index, 0, -1, buffer, sizeof buffer);
-  return buffer;
-}
 
 class StreamNatives : public ::testing::Test {
  protected:
@@ -63,16 +50,9 @@ class StreamNatives : public ::testing::Test {
     kelvraClasses_installPrintConversions();
     v.create(size_t(32) << 20);
     ctx = v.ctx;
-    ctx->valueStack = valueStack.data();
-    ctx->valueStackCapacity = int32_t(valueStack.size());
-    ctx->frameIndex = KELVRA_NO_FRAME;
-    ctx->nativeCallerPc = -1;
-    ctx->threadIndex = 1;
     ctx->jniFunctions = init_JNI();
-    ASSERT_EQ(kelvraClasses_initClassTables(ctx), VM_OK);
-    ASSERT_EQ(kelvraClasses_initWellKnownClasses(ctx), VM_OK) << charsText(kelvraExceptions_errorMessage(ctx));
-    ctx->threadObject = kelvraGC_allocObject(ctx, (1u << 3) | (1u << 6) | (1u << 16), 20);
-    kelvraGC_saveLocal(ctx, ctx->threadObject);
+    bootstrapThread(v, valueStack);
+    if (HasFatalFailure()) return;
     descriptorClass = load("java/io/FileDescriptor");
     inputClass = load("java/io/FileInputStream");
     outputClass = load("java/io/FileOutputStream");

@@ -38,19 +38,6 @@ using namespace classestest;
 
 namespace {
 
-std::string charsText(ObjectRef chars) {
-  std::string text;
-  for (int32_t i = 0; chars != 0 && i < kelvraGC_arrayLength(chars); i++) text.push_back(char(kelvraGC_GetArray16(chars, i)));
-  return text;
-}
-std::string className(ThreadContext* ctx, ObjectRef cls) {
-  ObjectRef holder;
-  int32_t index;
-  kelvraClasses_getClassName(cls, &holder, &index);
-  char buffer[256];
-  kelvraUTF8_toCString(ctx, holder, index, 0, -1, buffer, sizeof buffer);
-  return buffer;
-}
 
 class SystemNatives : public ::testing::Test {
  protected:
@@ -59,16 +46,8 @@ class SystemNatives : public ::testing::Test {
     kelvraClasses_installPrintConversions();
     v.create(size_t(32) << 20);
     ctx = v.ctx;
-    ctx->valueStack = valueStack.data();
-    ctx->valueStackCapacity = int32_t(valueStack.size());
-    ctx->frameIndex = KELVRA_NO_FRAME;
-    ctx->nativeCallerPc = -1;
-    ctx->threadIndex = 1;
-    ASSERT_EQ(kelvraClasses_initClassTables(ctx), VM_OK);
-    ASSERT_EQ(kelvraClasses_initWellKnownClasses(ctx), VM_OK) << charsText(kelvraExceptions_errorMessage(ctx));
-    // A Thread object with the words the runtime keeps pending exceptions and messages in.
-    ctx->threadObject = kelvraGC_allocObject(ctx, (1u << 3) | (1u << 6) | (1u << 16), 20);
-    kelvraGC_saveLocal(ctx, ctx->threadObject);
+    bootstrapThread(v, valueStack);
+    if (HasFatalFailure()) return;
     base = ctx->stackTop;
   }
   void TearDown() override {
