@@ -271,3 +271,15 @@ TEST_F(ReflectNatives, SetWidensBoxesAndRefusesWhatDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReflectNatives, ReflectiveCallsRefuseAMissingMember) {
+  EXPECT_EQ(thrownText([&] { Kvl_sun_reflect_NativeMethodAccessorImpl_invoke0(ctx, 0, 0, 0); }),
+            "java.lang.NullPointerException: accessible object is null");
+  EXPECT_EQ(thrownText([&] { Kvl_sun_reflect_NativeConstructorAccessorImpl_newInstance0(ctx, 0, 0); }),
+            "java.lang.NullPointerException: accessible object is null");
+  EXPECT_EQ(Kvl_java_util_concurrent_atomic_AtomicLong_VMSupportsCS8(ctx), 1);
+}
+
+}  // namespace

@@ -177,3 +177,160 @@ int32_t kelvraReflect_unboxInt(ThreadContext* ctx, ObjectRef o, int32_t* out) { 
 int32_t kelvraReflect_unboxLong(ThreadContext* ctx, ObjectRef o, int64_t* out) { return unboxOf<int64_t, TYPE_ID_LONG>(ctx, o, out); }
 int32_t kelvraReflect_unboxFloat(ThreadContext* ctx, ObjectRef o, float* out) { return unboxOf<float, TYPE_ID_FLOAT>(ctx, o, out); }
 int32_t kelvraReflect_unboxDouble(ThreadContext* ctx, ObjectRef o, double* out) { return unboxOf<double, TYPE_ID_DOUBLE>(ctx, o, out); }
+
+// ---- reflective calls -------------------------------------------------------------------------------
+
+namespace {
+
+using kelvraOperandStack::popInt;
+using kelvraOperandStack::popRef;
+using kelvraOperandStack::pushInt;
+using kelvraOperandStack::pushRef;
+
+inline ObjectRef classOf(ObjectRef object) { return ObjectRef(kelvraGC_getObjectWord(object, OBJ_CLASS_WORD)); }
+inline int32_t typeCodeOf(ObjectRef cls) { return int32_t(kelvraGC_getObjectWord(cls, CLASS_TYPE_CODE) & 15); }
+
+// The word of a declared instance field of the class of a reflection object.
+int32_t fieldWord(ThreadContext* ctx, ObjectRef object, const char* name, const char* descriptor) {
+  ObjectRef field = 0;
+  kelvraNativeClass::throwIfError(ctx, kelvraClasses_findFieldByCName(ctx, classOf(object), name, descriptor, &field));
+  return int32_t(kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE) >> 2);
+}
+
+// Pushes a primitive value of a type as the interpreter keeps it: one slot, or two (low word first).
+void pushPrimitive(ThreadContext* ctx, int32_t type, KelvraPrimValue v) {
+  switch (type) {
+    case TYPE_ID_LONG:
+      pushInt(ctx, int32_t(uint32_t(uint64_t(v.i))));
+      pushInt(ctx, int32_t(uint32_t(uint64_t(v.i) >> 32)));
+      return;
+    case TYPE_ID_DOUBLE: {
+      uint64_t bits;
+      memcpy(&bits, &v.d, 8);
+      pushInt(ctx, int32_t(uint32_t(bits)));
+      pushInt(ctx, int32_t(uint32_t(bits >> 32)));
+      return;
+    }
+    case TYPE_ID_FLOAT: {
+      const float f = float(v.d);
+      int32_t bits;
+      memcpy(&bits, &f, 4);
+      pushInt(ctx, bits);
+      return;
+    }
+    default: pushInt(ctx, int32_t(v.i)); return;
+  }
+}
+
+// Pops a result of a primitive type pushed by a returning method.
+KelvraPrimValue popPrimitive(ThreadContext* ctx, int32_t type) {
+  KelvraPrimValue v{0, 0.0};
+  if (type == TYPE_ID_LONG || type == TYPE_ID_DOUBLE) {
+    const uint32_t high = uint32_t(popInt(ctx));
+    const uint32_t low = uint32_t(popInt(ctx));
+    const uint64_t bits = (uint64_t(high) << 32) | low;
+    if (type == TYPE_ID_LONG) v.i = int64_t(bits); else memcpy(&v.d, &bits, 8);
+    return v;
+  }
+  const int32_t raw = popInt(ctx);
+  switch (type) {
+    case TYPE_ID_FLOAT: { float f; memcpy(&f, &raw, 4); v.d = f; break; }
+    case TYPE_ID_BOOLEAN: v.i = (raw & 1) != 0 ? 1 : 0; break;
+    case TYPE_ID_BYTE: v.i = int8_t(raw); break;
+    case TYPE_ID_CHAR: v.i = uint16_t(raw); break;
+    case TYPE_ID_SHORT: v.i = int16_t(raw); break;
+    default: v.i = raw; break;
+  }
+  return v;
+}
+
+// Throws the pending exception of the callee wrapped in a new InvocationTargetException.
+[[noreturn]] void throwWrapped(ThreadContext* ctx) {
+  const ObjectRef cause = kelvraExceptions_getPending(ctx);
+  kelvraExceptions_setPending(ctx, 0);
+  kelvraGC_saveLocal(ctx, cause);
+  const ObjectRef wrapper = kelvra_allocJavaObjectOrThrow(ctx, ctx->vm->wkClass_java_lang_reflect_InvocationTargetException);
+  kelvraGC_saveLocal(ctx, wrapper);
+  pushRef(ctx, wrapper);
+  pushRef(ctx, cause);
+  kelvraInterpreter_call(ctx, ctx->vm->wkMethod_InvocationTargetException_init);
+  if (kelvraExceptions_hasPending(ctx)) {
+    const ObjectRef failure = kelvraExceptions_getPending(ctx);
+    kelvraExceptions_setPending(ctx, 0);
+    kelvraExceptions_throw(ctx, failure);
+  }
+  kelvraExceptions_throw(ctx, wrapper);
+}
+
+}  // namespace
+
+ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject) {
+  return ObjectRef(kelvraGC_getObjectWord(reflectionObject, fieldWord(ctx, reflectionObject, "slot", "I")));
+}
+
+ObjectRef kelvraReflect_memberOfChecked(ThreadContext* ctx, ObjectRef reflectionObject) {
+  if (reflectionObject == 0) kelvra_throwNullPtrExccmsg(ctx, "accessible object is null");
+  return kelvraReflect_memberOf(ctx, reflectionObject);
+}
+
+ObjectRef kelvraReflect_referenceField(ThreadContext* ctx, ObjectRef object, const char* name, const char* descriptor) {
+  return ObjectRef(kelvraGC_getObjectWord(object, fieldWord(ctx, object, name, descriptor)));
+}
+
+ObjectRef kelvraReflect_invoke(ThreadContext* ctx, ObjectRef method, ObjectRef receiver, ObjectRef args,
+                               ObjectRef parameterTypes, ObjectRef returnType) {
+  const ObjectRef declaring = kelvraInterpreter_declaringClass(method);
+  if (kelvraInterpreter_classState(declaring) != KELVRA_CLASS_STATE_INITIALIZED) {
+    kelvraInterpreter_initialize_class_helper(ctx, declaring, ctx->pc);
+  }
+  const uint32_t flags = kelvraInterpreter_methodFlags(method);
+  const bool isStatic = (flags & METHOD_ACC_STATIC) != 0;
+  if (!isStatic) {
+    if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+    if (!kelvraClasses_compatibleClass(ctx, classOf(receiver), declaring)) {
+      kelvra_throwIllArgExccmsg(ctx, "object is not an instance of declaring class");
+    }
+  }
+  const int32_t n = parameterTypes == 0 ? 0 : kelvraGC_arrayLength(parameterTypes);
+  if ((args == 0 ? 0 : kelvraGC_arrayLength(args)) != n) kelvra_throwIllArgExccmsg(ctx, "wrong number of arguments");
+  // The arguments are checked before anything is pushed.
+  for (int32_t k = 0; k < n; k++) {
+    const ObjectRef type = kelvraGC_GetRefArray(parameterTypes, k);
+    const ObjectRef arg = kelvraGC_GetRefArray(args, k);
+    const int32_t code = typeCodeOf(type);
+    KelvraPrimValue v;
+    const bool fits = code == TYPE_ID_REFERENCE ? (arg == 0 || kelvraClasses_compatibleClass(ctx, classOf(arg), type) != 0)
+                                                : kelvraReflect_unbox(ctx, arg, code, &v) != 0;
+    if (!fits) kelvra_throwIllArgExccmsg(ctx, "argument type mismatch");
+  }
+  if (ctx->stackTop + 2 * n + 4 > ctx->valueStackCapacity) kelvra_throwStackOvrflwErr(ctx);
+  ObjectRef target = method;
+  if (!isStatic && returnType != 0 && (flags & METHOD_ACC_PRIVATE) == 0) {
+    target = (kelvraGC_getObjectWord(declaring, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) != 0
+                 ? kelvraInterpreter_getInterfaceMethod(ctx, receiver, method)
+                 : kelvraInterpreter_getVirtualMethod(ctx, receiver, method);
+  }
+  const int32_t base = ctx->stackTop;
+  if (!isStatic) pushRef(ctx, receiver);
+  for (int32_t k = 0; k < n; k++) {
+    const ObjectRef arg = kelvraGC_GetRefArray(args, k);
+    const int32_t code = typeCodeOf(kelvraGC_GetRefArray(parameterTypes, k));
+    if (code == TYPE_ID_REFERENCE) {
+      pushRef(ctx, arg);
+    } else {
+      KelvraPrimValue v{0, 0.0};
+      kelvraReflect_unbox(ctx, arg, code, &v);
+      pushPrimitive(ctx, code, v);
+    }
+  }
+  kelvraInterpreter_call(ctx, target);
+  if (kelvraExceptions_hasPending(ctx)) {
+    ctx->stackTop = base;
+    throwWrapped(ctx);
+  }
+  if (returnType == 0) return 0;
+  const int32_t code = typeCodeOf(returnType);
+  if (code == TYPE_ID_VOID) return 0;
+  if (code == TYPE_ID_REFERENCE) return popRef(ctx);
+  return kelvraReflect_box(ctx, code, popPrimitive(ctx, code));
+}

@@ -72,3 +72,26 @@ ObjectRef Kvl_java_lang_reflect_Array_newArray(ThreadContext* ctx, ObjectRef com
 ObjectRef Kvl_java_lang_reflect_Array_multiNewArray(ThreadContext* ctx, ObjectRef componentType,
                                                      ObjectRef dimensions);
 }
+
+// ---- members and reflective calls ---------------------------------------------------------------
+// The method or field record a java/lang/reflect Method, Constructor or Field holds (its slot).
+ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject);
+// The same; NullPointerException "accessible object is null" for null.
+ObjectRef kelvraReflect_memberOfChecked(ThreadContext* ctx, ObjectRef reflectionObject);
+// A declared reference field of a reflection object, by name and descriptor.
+ObjectRef kelvraReflect_referenceField(ThreadContext* ctx, ObjectRef object, const char* name, const char* descriptor);
+// Calls a method record reflectively: initialises the declaring class, checks the receiver (for
+// an instance method) and the arguments against the parameter types, unboxes and pushes them,
+// dispatches virtually unless the method is static or private or returnType is 0 (a constructor,
+// run on the new object in receiver), runs the method through the interpreter and gives the boxed
+// result (null for void and for constructors). An exception of the callee is thrown wrapped in a
+// new InvocationTargetException.
+ObjectRef kelvraReflect_invoke(ThreadContext* ctx, ObjectRef method, ObjectRef receiver, ObjectRef args,
+                               ObjectRef parameterTypes, ObjectRef returnType);
+
+extern "C" {
+ObjectRef Kvl_sun_reflect_NativeMethodAccessorImpl_invoke0(ThreadContext* ctx, ObjectRef m, ObjectRef obj,
+                                                           ObjectRef args);
+ObjectRef Kvl_sun_reflect_NativeConstructorAccessorImpl_newInstance0(ThreadContext* ctx, ObjectRef c, ObjectRef args);
+uint8_t Kvl_java_util_concurrent_atomic_AtomicLong_VMSupportsCS8(ThreadContext* ctx);
+}
