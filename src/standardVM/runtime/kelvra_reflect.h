@@ -95,3 +95,9 @@ ObjectRef Kvl_sun_reflect_NativeMethodAccessorImpl_invoke0(ThreadContext* ctx, O
 ObjectRef Kvl_sun_reflect_NativeConstructorAccessorImpl_newInstance0(ThreadContext* ctx, ObjectRef c, ObjectRef args);
 uint8_t Kvl_java_util_concurrent_atomic_AtomicLong_VMSupportsCS8(ThreadContext* ctx);
 }
+
+extern "C" {
+ObjectRef Kvl_java_lang_reflect_Executable_getParameters0(ThreadContext* ctx, ObjectRef self);
+ObjectRef Kvl_java_lang_reflect_Executable_getTypeAnnotationBytes0(ThreadContext* ctx, ObjectRef self);
+ObjectRef Kvl_java_lang_reflect_Field_getTypeAnnotationBytes0(ThreadContext* ctx, ObjectRef self);
+}

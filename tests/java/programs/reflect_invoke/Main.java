@@ -98,6 +98,10 @@ public class Main {
         System.out.println(method(Shape.class, "many", short.class).invoke(tri, (short) 9));
         System.out.println(method(Named.class, "id").invoke(new Thing()));
         System.out.println(method(Shape.class, "fail", String.class).getReturnType());
+        for (java.lang.reflect.Parameter p : method(Shape.class, "scaled", long.class, double.class).getParameters()) {
+            System.out.println("parameter " + p.getName() + " " + p.getType() + " " + p.isNamePresent());
+        }
+        System.out.println("constructor parameters " + make.getParameters().length);
 
         try {
             method(Shape.class, "fail", String.class).invoke(tri, "broken");
