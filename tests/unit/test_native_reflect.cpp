@@ -283,3 +283,72 @@ TEST_F(ReflectNatives, ReflectiveCallsRefuseAMissingMember) {
 }
 
 }  // namespace
+
+namespace {
+
+class ReflectiveCalls : public ReflectNatives {
+ protected:
+  ObjectRef methodOf(const char* cls, const char* name, const char* descriptor) {
+    ObjectRef m = 0;
+    EXPECT_EQ(kelvraClasses_findMethodByCName(ctx, boot(cls), name, descriptor, &m), VM_OK) << name;
+    return m;
+  }
+  ObjectRef objects(const std::vector<ObjectRef>& values) {
+    const ObjectRef a = newArray(vm->wkClass_java_lang_Object, int32_t(values.size()));
+    for (size_t i = 0; i < values.size(); i++) kelvraGC_SetRefArray(ctx, a, int32_t(i), values[i]);
+    return a;
+  }
+  ObjectRef classes(const std::vector<ObjectRef>& values) {
+    const ObjectRef a = newArray(vm->wkClass_java_lang_Class, int32_t(values.size()));
+    for (size_t i = 0; i < values.size(); i++) kelvraGC_SetRefArray(ctx, a, int32_t(i), values[i]);
+    return a;
+  }
+};
+
+TEST_F(ReflectiveCalls, StaticCallUnboxesWidensAndBoxesTheResult) {
+  const ObjectRef max = methodOf("java/lang/Math", "max", "(JJ)J");
+  const ObjectRef types = classes({prim(TYPE_ID_LONG), prim(TYPE_ID_LONG)});
+  const ObjectRef args = objects({kelvraReflect_boxInt(ctx, -3), kelvraReflect_boxLong(ctx, int64_t(1) << 40)});
+  const int32_t top = ctx->stackTop;
+  const ObjectRef result = kelvraReflect_invoke(ctx, max, 0, args, types, prim(TYPE_ID_LONG));
+  EXPECT_EQ(ctx->stackTop, top);
+  EXPECT_EQ(classOf(result), vm->wkClass_java_lang_Long);
+  int64_t value = 0;
+  ASSERT_EQ(kelvraReflect_unboxLong(ctx, result, &value), 1);
+  EXPECT_EQ(value, int64_t(1) << 40);
+}
+
+TEST_F(ReflectiveCalls, ArgumentsAreCheckedAndCalleeExceptionsWrapped) {
+  const ObjectRef max = methodOf("java/lang/Math", "max", "(II)I");
+  const ObjectRef parse = methodOf("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I");
+  const ObjectRef intTypes = classes({prim(TYPE_ID_INT), prim(TYPE_ID_INT)});
+  const ObjectRef stringType = classes({vm->wkClass_java_lang_String});
+  const ObjectRef longBox = kelvraReflect_boxLong(ctx, 1);
+  kelvraGC_saveLocal(ctx, longBox);
+  const ObjectRef tooWide = objects({longBox, longBox});
+  const ObjectRef oneArg = objects({longBox});
+  const ObjectRef notAString = objects({longBox});
+  const ObjectRef bad = objects({string("x1")});
+  const struct {
+    std::function<void()> call;
+    const char* expected;
+  } cases[] = {
+      {[&] { kelvraReflect_invoke(ctx, max, 0, tooWide, intTypes, prim(TYPE_ID_INT)); },
+       "java.lang.IllegalArgumentException: argument type mismatch"},
+      {[&] { kelvraReflect_invoke(ctx, max, 0, oneArg, intTypes, prim(TYPE_ID_INT)); },
+       "java.lang.IllegalArgumentException: wrong number of arguments"},
+      {[&] { kelvraReflect_invoke(ctx, max, 0, 0, intTypes, prim(TYPE_ID_INT)); },
+       "java.lang.IllegalArgumentException: wrong number of arguments"},
+      {[&] { kelvraReflect_invoke(ctx, parse, 0, notAString, stringType, prim(TYPE_ID_INT)); },
+       "java.lang.IllegalArgumentException: argument type mismatch"},
+  };
+  int n = 0;
+  for (const auto& c : cases) EXPECT_EQ(thrownText(c.call), c.expected) << "case " << n++;
+  const ObjectRef e = thrown([&] { kelvraReflect_invoke(ctx, parse, 0, bad, stringType, prim(TYPE_ID_INT)); });
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(classOf(e), vm->wkClass_java_lang_reflect_InvocationTargetException);
+  // The cause is the callee's own exception.
+  EXPECT_EQ(describe(ObjectRef(word(e, THROWABLE_CAUSE_WORD))), "java.lang.NumberFormatException: For input string: \"x1\"");
+}
+
+}  // namespace
