@@ -10,9 +10,7 @@ extern "C" ObjectRef Kvl_sun_reflect_NativeConstructorAccessorImpl_newInstance0(
                                                                                 ObjectRef args) {
   const ObjectRef constructor = kelvraReflect_memberOfChecked(ctx, c);
   const ObjectRef cls = kelvraInterpreter_declaringClass(constructor);
-  if (kelvraInterpreter_classState(cls) != KELVRA_CLASS_STATE_INITIALIZED) {
-    kelvraInterpreter_initialize_class_helper(ctx, cls, ctx->pc);
-  }
+  kelvraReflect_initializeClass(ctx, cls);
   const ObjectRef object = kelvra_allocJavaObjectOrThrow(ctx, cls);
   kelvraGC_saveLocal(ctx, object);
   const ObjectRef parameterTypes = kelvraReflect_referenceField(ctx, c, "parameterTypes", "[Ljava/lang/Class;");

@@ -264,6 +264,16 @@ KelvraPrimValue popPrimitive(ThreadContext* ctx, int32_t type) {
 
 }  // namespace
 
+void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls) {
+  if (kelvraInterpreter_classState(cls) == KELVRA_CLASS_STATE_INITIALIZED) return;
+  // Mode -2: the failure is left pending, not searched for a handler from here.
+  if (kelvraInterpreter_initialize_class_helper(ctx, cls, -2)) return;
+  const ObjectRef failure = kelvraExceptions_getPending(ctx);
+  if (failure == 0) kelvra_throwInternalErr(ctx);
+  kelvraExceptions_setPending(ctx, 0);
+  kelvraExceptions_throw(ctx, failure);
+}
+
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject) {
   return ObjectRef(kelvraGC_getObjectWord(reflectionObject, fieldWord(ctx, reflectionObject, "slot", "I")));
 }
@@ -280,9 +290,7 @@ ObjectRef kelvraReflect_referenceField(ThreadContext* ctx, ObjectRef object, con
 ObjectRef kelvraReflect_invoke(ThreadContext* ctx, ObjectRef method, ObjectRef receiver, ObjectRef args,
                                ObjectRef parameterTypes, ObjectRef returnType) {
   const ObjectRef declaring = kelvraInterpreter_declaringClass(method);
-  if (kelvraInterpreter_classState(declaring) != KELVRA_CLASS_STATE_INITIALIZED) {
-    kelvraInterpreter_initialize_class_helper(ctx, declaring, ctx->pc);
-  }
+  kelvraReflect_initializeClass(ctx, declaring);
   const uint32_t flags = kelvraInterpreter_methodFlags(method);
   const bool isStatic = (flags & METHOD_ACC_STATIC) != 0;
   if (!isStatic) {

@@ -74,6 +74,8 @@ ObjectRef Kvl_java_lang_reflect_Array_multiNewArray(ThreadContext* ctx, ObjectRe
 }
 
 // ---- members and reflective calls ---------------------------------------------------------------
+// Initialises a class unless it is initialised already; throws the error of a failed initialisation.
+void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls);
 // The method or field record a java/lang/reflect Method, Constructor or Field holds (its slot).
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject);
 // The same; NullPointerException "accessible object is null" for null.

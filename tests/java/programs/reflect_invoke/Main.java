@@ -69,6 +69,14 @@ public class Main {
         }
     }
 
+    static class Broken {
+        static int value = Integer.parseInt("not a number");
+
+        public static int get() {
+            return value;
+        }
+    }
+
     static Method method(Class<?> c, String name, Class<?>... types) throws Exception {
         Method m = c.getDeclaredMethod(name, types);
         m.setAccessible(true);
@@ -107,6 +115,13 @@ public class Main {
             method(Shape.class, "fail", String.class).invoke(tri, "broken");
         } catch (InvocationTargetException e) {
             System.out.println("wrapped: " + e.getCause());
+        }
+        for (int i = 0; i < 2; i++) {
+            try {
+                method(Broken.class, "get").invoke(null);
+            } catch (Throwable e) {
+                System.out.println("initialiser failed: " + e.getClass().getName());
+            }
         }
         try {
             method(Shape.class, "scaled", long.class, double.class).invoke(tri, "x", 1.0);
