@@ -40,7 +40,7 @@ public abstract class Executable extends AccessibleObject implements Member {
         int n = getParameterCount();
         params = new Parameter[n];
         for (int i = 0; i < n; i++) {
-            params[i] = new Parameter("arg" + i, 0, this, i);
+            params[i] = new Parameter("", 0, this, i);   // no name recorded: getName gives "arg" + i
         }
         return params;
     }
