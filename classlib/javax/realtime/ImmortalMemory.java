@@ -9,7 +9,10 @@ public final class ImmortalMemory extends MemoryArea {
 
     public static synchronized ImmortalMemory instance() {
         if (instance == null) {
-            instance = (ImmortalMemory) getMemoryAreaFromIndex(IMMORTALMEMORY_INDEX, ImmortalMemory.class);
+            ImmortalMemory area = (ImmortalMemory) getMemoryAreaFromIndex(IMMORTALMEMORY_INDEX, ImmortalMemory.class);
+            // The VM gives immortal memory its backing blocks (none when none is configured).
+            area.sizeInBytes = (long) (area.numBlocks > 0 ? area.numBlocks : 0) * blockSize();
+            instance = area;
         }
         return instance;
     }

@@ -120,13 +120,21 @@ public abstract class MemoryArea {
         return getMA(object);
     }
 
+    /**
+     * The scope-stack entry that makes this area the allocation area: the collector allocates in
+     * the heap when the current entry is null, so the heap is entered as null.
+     */
+    private MemoryArea scopeEntry() {
+        return index == HEAPMEMORY_INDEX ? null : this;
+    }
+
     /** Runs logic with this area as the current allocation area. */
     public void enter(Runnable logic) {
         if (logic == null) {
             throw new IllegalArgumentException("logic is null");
         }
         int old = getMemoryAreaStackDepth();
-        pushScopeOnScopeStack0(this);
+        pushScopeOnScopeStack0(scopeEntry());
         enterCount++;
         try {
             logic.run();
@@ -160,11 +168,34 @@ public abstract class MemoryArea {
         return size() - memoryConsumed();
     }
 
+    /** A new instance of the class made by its no-argument constructor, allocated in this area. */
     public Object newInstance(Class<?> type) throws InstantiationException, IllegalAccessException {
-        throw new UnsupportedOperationException("MemoryArea.newInstance");
+        if (type == null) {
+            throw new IllegalArgumentException("type is null");
+        }
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(scopeEntry());
+        try {
+            return type.newInstance();
+        } finally {
+            resetScopeStack(old);
+        }
     }
 
+    /** A new array of number elements of the type, allocated in this area. */
     public Object newArray(Class<?> type, int number) {
-        throw new UnsupportedOperationException("MemoryArea.newArray");
+        if (type == null) {
+            throw new IllegalArgumentException("type is null");
+        }
+        if (number < 0) {
+            throw new NegativeArraySizeException(String.valueOf(number));
+        }
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(scopeEntry());
+        try {
+            return java.lang.reflect.Array.newInstance(type, number);
+        } finally {
+            resetScopeStack(old);
+        }
     }
 }
