@@ -1,0 +1,35 @@
+// The jvm.h functions that answer the class library's questions about the calling thread's Java
+// stack: caller classes of caller-sensitive methods, the latest user-defined loader, the class
+// context of SecurityManager, and class access flags. They walk the thread's frame chain on its
+// value stack (interpreter and native-call frames alike, kelvra_interpreter.h), called from the
+// class library's JNI-style natives, outside the VM; object results are JNI handles of the objects
+// (no local reference is made for them).
+#pragma once
+
+#include <jni.h>
+
+#include <cstdint>
+
+#include "kelvra_types.h"
+
+// JVM_GetCallerClass's depth for "the caller of the caller-sensitive method".
+constexpr jint JVM_CALLER_DEPTH = -1;
+// The access bits JVM_GetClassAccessFlags reports: public, final, super, interface, abstract,
+// synthetic, annotation and enum.
+constexpr jint JVM_CLASS_ACCESS_FLAGS_MASK = 0x7631;
+
+extern "C" {
+jclass JVM_GetCallerClass(JNIEnv* env, jint depth);
+jobject JVM_LatestUserDefinedLoader(JNIEnv* env);
+jobject JVM_CurrentClassLoader(JNIEnv* env);
+jobjectArray JVM_GetClassContext(JNIEnv* env);
+jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls);
+jint JVM_ClassLoaderDepth(JNIEnv* env);
+jint JVM_ClassDepth(JNIEnv* env, jstring name);
+jobject JVM_CurrentLoadedClass(JNIEnv* env);
+}
+
+// The annotation tests of the caller walk (in the VM): a method of a boot-loader class annotated
+// sun/reflect/CallerSensitive, and a method annotated java/lang/invoke/LambdaForm$Hidden.
+bool kelvraReflect_isCallerSensitive(ThreadContext* ctx, ObjectRef method);
+bool kelvraReflect_isLambdaFormHidden(ThreadContext* ctx, ObjectRef method);
