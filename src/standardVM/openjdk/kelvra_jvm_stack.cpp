@@ -5,12 +5,12 @@
 #include "kelvra_jvm_stack.h"
 
 #include "kelvra_classes.h"
-#include "kelvra_compat.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
+#include "kelvra_misc.h"
 #include "kelvra_native_class.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
@@ -62,7 +62,8 @@ struct AnnotationReader {
         u2();
         u2();
         return;
-      case '@':
+      case '@':   // a nested annotation: its type, then its pairs
+        u2();
         skipAnnotationBody(nesting + 1);
         return;
       case '[': {
@@ -145,8 +146,21 @@ bool isUncountedFrame(VmRecord* vm, ObjectRef method) {
 jclass classHandle(ObjectRef cls) { return static_cast<jclass>(kelvraJNIutil_IndexToHandle(cls)); }
 jobject objectHandle(ObjectRef r) { return static_cast<jobject>(kelvraJNIutil_IndexToHandle(r)); }
 
+// Makes an exception of the well-known class with the message (null: none) pending, unless an
+// exception is pending already.
+void throwNew(JNIEnv* env, ObjectRef VmRecord::*cls, const char* message) {
+  ThreadContext* t = kelvraJNI_context(env);
+  kelvraJNI_enterVM(t);
+  if (kelvraExceptions_hasPending(t) == 0) {
+    const ObjectRef text = message != nullptr ? kelvraMisc_createJavaString(t, "%s", message) : 0;
+    kelvraGC_saveLocal(t, text);
+    kelvraJNIutil_ThrowNew(t, t->vm->*cls, text);
+    kelvraGC_releaseLocal(t);
+  }
+  kelvraJNI_leaveVM(t);
+}
 void throwInternalError(JNIEnv* env, const char* message) {
-  kelvraCompat_throwByName(env, "java/lang/InternalError", message);
+  throwNew(env, &VmRecord::wkClass_java_lang_InternalError, message);
 }
 
 jclass callerOfCallerSensitive(JNIEnv* env, ThreadContext* t) {
@@ -237,7 +251,7 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
   const ObjectRef array = kelvraInterpreter_allocSimpleArrayNoThrow(t, length, t->vm->wkClass_array_java_lang_Class);
   if (array == 0) {
     kelvraJNI_leaveVM(t);
-    kelvraCompat_throwByName(env, "java/lang/OutOfMemoryError", nullptr);
+    throwNew(env, &VmRecord::wkClass_java_lang_OutOfMemoryError, nullptr);
     return nullptr;
   }
   int32_t seen = 0;
@@ -254,7 +268,7 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
 jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls) {
   ThreadContext* t = kelvraJNI_context(env);
   if (cls == nullptr) {
-    kelvraCompat_throwByName(env, "java/lang/NullPointerException", nullptr);
+    throwNew(env, &VmRecord::wkClass_java_lang_NullPointerException, nullptr);
     return 0;
   }
   kelvraJNI_enterVM(t);
