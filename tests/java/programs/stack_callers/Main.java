@@ -35,6 +35,26 @@ public class Main {
         }
     }
 
+    static class Inspector extends SecurityManager {
+        Class[] context() {
+            return getClassContext();
+        }
+
+        ClassLoader loader() {
+            return currentClassLoader();
+        }
+
+        int depth(String name) {
+            return classDepth(name);
+        }
+    }
+
+    static class Nested {
+        static Class[] context(Inspector inspector) {
+            return inspector.context();
+        }
+    }
+
     static String name(Class<?> c) {
         return c == null ? "null" : c.getName();
     }
@@ -64,6 +84,23 @@ public class Main {
 
         Class<?> forName = Class.forName("Main$Deeper");
         System.out.println("forName through the caller's loader: " + name(forName));
+
+        Inspector inspector = new Inspector();
+        Class[] context = Nested.context(inspector);
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < context.length && i < 3; i++) {
+            sb.append(' ').append(context[i].getName());
+        }
+        System.out.println("class context: " + context.length + sb);
+        System.out.println("current class loader is the application's: "
+                           + (inspector.loader() == Main.class.getClassLoader()));
+        System.out.println("latest user-defined loader is the application's: "
+                           + (sun.misc.VM.latestUserDefinedLoader() == Main.class.getClassLoader()));
+        try {
+            System.out.println("class depth: " + inspector.depth("Main"));
+        } catch (InternalError e) {
+            System.out.println("class depth: " + e.getMessage());
+        }
 
         Class<?>[] classes = {Main.class, Shape.class, Color.class, Marker.class, Base.class, Helper.class,
                               Runnable.class, String.class, Thread.State.class};
