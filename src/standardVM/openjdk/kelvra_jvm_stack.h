@@ -33,3 +33,34 @@ jobject JVM_CurrentLoadedClass(JNIEnv* env);
 // sun/reflect/CallerSensitive, and a method annotated java/lang/invoke/LambdaForm$Hidden.
 bool kelvraReflect_isCallerSensitive(ThreadContext* ctx, ObjectRef method);
 bool kelvraReflect_isLambdaFormHidden(ThreadContext* ctx, ObjectRef method);
+
+// ---- access control (kelvra_jvm_access.cpp) ----------------------------------------------------------
+// Bit of a frame's link word set while JVM_DoPrivileged runs its action from that frame.
+constexpr uint32_t KELVRA_FRAME_LINK_PRIVILEGED = 0x20000000;
+
+extern "C" {
+jobject JVM_GetStackAccessControlContext(JNIEnv* env, jclass ignored);
+jobject JVM_GetInheritedAccessControlContext(JNIEnv* env, jclass ignored);
+jobject JVM_DoPrivileged(JNIEnv* env, jclass ignored, jobject action, jobject context, jboolean wrapException);
+}
+
+// Called for each frame of the access-control walk that has a protection domain or is privileged
+// (outside the VM; the objects as JNI handles).
+using KelvraFrameCallback = void (*)(JNIEnv* env, void* data, bool privileged, jobject protectionDomain,
+                                     jobject privilegedContext);
+// Walks the calling thread's frames with a method from the innermost outwards, up to and including
+// the innermost privileged frame, asking each frame's class for its protection domain.
+void kelvraCompat_walkFrames(JNIEnv* env, KelvraFrameCallback callback, void* data);
+// Adds 1 to the int32_t the data points to.
+void kelvraCompat_countFrameCallback(JNIEnv* env, void* data, bool privileged, jobject protectionDomain,
+                                     jobject privilegedContext);
+// State of kelvraCompat_collectDomainCallback.
+struct KelvraDomainCollection {
+  jobjectArray domains;
+  int32_t next;
+  jobject privilegedContext;
+  bool privileged;
+};
+// Stores the domain at the next index of the array; a privileged frame also records its context.
+void kelvraCompat_collectDomainCallback(JNIEnv* env, void* data, bool privileged, jobject protectionDomain,
+                                        jobject privilegedContext);
