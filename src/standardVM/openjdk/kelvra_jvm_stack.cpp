@@ -261,8 +261,11 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
     if (seen > 0 && seen - 1 < length) kelvraGC_SetRefArray(t, array, seen - 1, declaringClass(method));
     seen++;
   }
+  // The new array is reachable from nothing else: a local reference of the native's frame keeps it
+  // until the native call has taken its result.
+  const ObjectRef local = kelvraJNIutil_CreateLocalRef(t, array);
   kelvraJNI_leaveVM(t);
-  return static_cast<jobjectArray>(kelvraJNIutil_IndexToHandle(array));
+  return static_cast<jobjectArray>(kelvraJNIutil_IndexToHandle(local));
 }
 
 jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls) {
