@@ -85,6 +85,13 @@ public class Main {
         Class<?> forName = Class.forName("Main$Deeper");
         System.out.println("forName through the caller's loader: " + name(forName));
 
+        try {
+            System.loadLibrary("kelvra_no_such_library");
+            System.out.println("loadLibrary of a missing library: loaded");
+        } catch (UnsatisfiedLinkError e) {
+            System.out.println("loadLibrary of a missing library: UnsatisfiedLinkError");
+        }
+
         Inspector inspector = new Inspector();
         Class[] context = Nested.context(inspector);
         StringBuilder sb = new StringBuilder();
