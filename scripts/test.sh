@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests (GoogleTest through CTest)
-# of a normal build and of an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Installs what is missing, builds, and runs every test: the tests (GoogleTest, the Java programs and
+# the end-to-end checks, through CTest) of a normal build and of an AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and a seconds-long run of each fuzz target (clang's libFuzzer).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -8,10 +9,15 @@ jobs=$(nproc)
 
 "$root/scripts/build.sh" "$root/build"
 "$root/scripts/build.sh" "$root/build-asan" -DKELVRA_SANITIZE=ON -DKELVRA_BENCH=OFF
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DKELVRA_WERROR=ON -DKELVRA_FUZZ=ON \
+  -DKELVRA_SANITIZE=ON -DKELVRA_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" --target fuzz_classes fuzz_verifier -j "$jobs"
 
 status=0
 echo "== tests (sanitizer build)"
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs") || status=1
 echo "== tests"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs") || status=1
+echo "== fuzz targets, bounded runs"
+(cd "$root/build-fuzz" && ctest --output-on-failure -R '^fuzz_') || status=1
 exit $status

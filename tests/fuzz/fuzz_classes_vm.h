@@ -1,7 +1,7 @@
 // One VM per process for feeding class files through the runtime the way a class defined at run
 // time goes: the class-library image's tables, the class tables and the well-known classes of the
-// bootstrap; then, per class file, the class reader (kelvraClasses_defineClass, as the class
-// loader's defineClass does), linking and the verifier (kelvraVerifier_verifyClass, as class
+// bootstrap; then, per class file, the class reader (kelvraClasses_defineClassFromReader, as
+// ClassLoader.defineClass0 does), linking and the verifier (kelvraVerifier_verifyClass, as class
 // initialisation does). Every class a run registered with the boot loader is taken out of its
 // class set afterwards, so the next run starts from the same classes.
 //

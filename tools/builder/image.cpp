@@ -12,9 +12,7 @@
 namespace builder {
 namespace {
 
-constexpr uint16_t ACC_PUBLIC = 0x0001, ACC_PRIVATE = 0x0002, ACC_PROTECTED = 0x0004,
-                   ACC_STATIC = 0x0008, ACC_FINAL = 0x0010, ACC_NATIVE = 0x0100,
-                   ACC_INTERFACE = 0x0200;
+constexpr uint16_t ACC_PRIVATE = 0x0002, ACC_STATIC = 0x0008, ACC_NATIVE = 0x0100, ACC_INTERFACE = 0x0200;
 
 bool byteLess(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -232,7 +232,8 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream format(String format, Object... args) {
-        throw new UnsupportedOperationException("PrintStream.format");
+        print(new java.util.Formatter().format(format, args).toString());
+        return this;
     }
 
     public PrintStream append(CharSequence csq) {

@@ -249,7 +249,8 @@ public class PrintWriter extends Writer {
     }
 
     public PrintWriter format(String format, Object... args) {
-        throw new UnsupportedOperationException("PrintWriter.format");
+        write(new java.util.Formatter().format(format, args).toString());
+        return this;
     }
 
     public PrintWriter append(CharSequence csq) {

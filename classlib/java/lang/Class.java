@@ -477,6 +477,7 @@ public final class Class<T> implements java.io.Serializable, Type {
         }
         try {
             Method values = getDeclaredMethod("values");
+            values.setAccessible(true);   // an enum nested in a class need not be public
             return (T[]) values.invoke(null);
         } catch (NoSuchMethodException e) {
             return null;

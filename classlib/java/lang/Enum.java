@@ -63,7 +63,7 @@ public abstract class Enum<E extends Enum<E>> implements Comparable<E>, java.io.
                 return constants[i];
             }
         }
-        throw new IllegalArgumentException("No enum constant " + enumType.getName() + "." + name);
+        throw new IllegalArgumentException("No enum constant " + enumType.getCanonicalName() + "." + name);
     }
 
     protected final void finalize() {

@@ -789,7 +789,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public static String format(String format, Object... args) {
-        throw new UnsupportedOperationException("String.format");
+        return new java.util.Formatter().format(format, args).toString();
     }
 
     // ---- valueOf ----

@@ -1,37 +1,40 @@
 package java.security;
 
 /**
- * Privileged actions. No security manager is ever installed, so a privileged action is simply run
- * and every access is granted.
+ * Privileged actions and the access-control context of the calling thread's stack. The VM marks the
+ * frame of a running doPrivileged, so the context of the stack holds only the protection domains of
+ * the frames inside the innermost privileged action. No security manager is installed, so no
+ * permission is ever checked against a context.
  */
 public final class AccessController {
     private AccessController() {
     }
 
-    public static <T> T doPrivileged(PrivilegedAction<T> action) {
-        return action.run();
+    public static native <T> T doPrivileged(PrivilegedAction<T> action);
+
+    public static native <T> T doPrivileged(PrivilegedAction<T> action, AccessControlContext context);
+
+    public static native <T> T doPrivileged(PrivilegedExceptionAction<T> action) throws PrivilegedActionException;
+
+    public static native <T> T doPrivileged(PrivilegedExceptionAction<T> action, AccessControlContext context)
+            throws PrivilegedActionException;
+
+    public static <T> T doPrivilegedWithCombiner(PrivilegedAction<T> action) {
+        return doPrivileged(action);
     }
 
-    public static <T> T doPrivileged(PrivilegedAction<T> action, AccessControlContext context) {
-        return action.run();
-    }
-
-    public static <T> T doPrivileged(PrivilegedExceptionAction<T> action) throws PrivilegedActionException {
-        try {
-            return action.run();
-        } catch (RuntimeException e) {
-            throw e;
-        } catch (Exception e) {
-            throw new PrivilegedActionException(e);
-        }
-    }
-
-    public static <T> T doPrivileged(PrivilegedExceptionAction<T> action, AccessControlContext context)
+    public static <T> T doPrivilegedWithCombiner(PrivilegedExceptionAction<T> action)
             throws PrivilegedActionException {
         return doPrivileged(action);
     }
 
+    /** The protection domains of the stack; a context without any when the stack has none. */
     public static AccessControlContext getContext() {
-        return new AccessControlContext(null, false);
+        AccessControlContext context = getStackAccessControlContext();
+        return context == null ? new AccessControlContext(null, true) : context;
     }
+
+    private static native AccessControlContext getStackAccessControlContext();
+
+    static native AccessControlContext getInheritedAccessControlContext();
 }

@@ -36,9 +36,6 @@ constexpr uint32_t SCRATCH_METHOD_BITMAP = 0xB570C0;
 constexpr uint32_t SCRATCH_FIELD_BITMAP = 0xC0;
 constexpr int32_t SCRATCH_FIELD_WORDS = 12;
 constexpr int32_t CLASS_RECORD_BITS = 28;
-constexpr int32_t CLASS_SIZE_WORDS = 28;
-constexpr int32_t MEMORY_AREA_WORDS = 32;
-constexpr uint32_t MEMORY_AREA_REFS = 0xF7700062u;
 
 // The built-in class file of the primitive classes: version 45.0, one Utf8 "$template$" and its
 // Class entry, public, no superclass, nothing else.
@@ -97,7 +94,6 @@ constexpr Step kSteps[] = {
 constexpr size_t kObject = WK_SLOT(wkClass_, java_lang_Object);
 constexpr size_t kClass = WK_SLOT(wkClass_, java_lang_Class);
 constexpr size_t kString = WK_SLOT(wkClass_, java_lang_String);
-constexpr size_t kAie = WK_SLOT(wkClass_, javax_realtime_AsynchronouslyInterruptedException);
 constexpr size_t kMemoryArea = WK_SLOT(wkClass_, javax_realtime_MemoryArea);
 constexpr size_t kLoadLibrary = WK_SLOT(wkClass_, java_lang_LoadLibrary);
 constexpr size_t kNativeLibrary = WK_SLOT(wkClass_, java_lang_LoadLibrary_NativeLibrary);

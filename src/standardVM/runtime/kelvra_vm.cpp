@@ -21,7 +21,6 @@ void* kelvraVM_nativeModuleData = nullptr;
 
 namespace {
 
-constexpr int32_t kClockRealtime = 0;
 constexpr int32_t kClockMonotonic = 1;
 
 // The graphics hooks of the native support modules, filled at start.
