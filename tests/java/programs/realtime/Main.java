@@ -6,7 +6,7 @@ import javax.realtime.MemoryArea;
  * VM-specific: the launcher's warning for a redefined fixed property, a -D property of the command
  * line, and the memory areas of the real-time classes: heap by default; inside enter of immortal
  * memory, which the launcher configures with 0 bytes, an allocation fails with OutOfMemoryError;
- * the heap entered there allocates in the heap again; newArray.
+ * the heap entered there allocates in the heap again; newArray and newInstance.
  */
 public class Main {
     static Object inImmortal;
@@ -51,6 +51,16 @@ public class Main {
         }
         int[] a = (int[]) heap.newArray(int.class, 5);
         System.out.println("heap newArray: " + a.length + " " + (MemoryArea.getMemoryArea(a) == heap));
+        try {
+            Object o = heap.newInstance(StringBuilder.class);
+            System.out.println("heap newInstance: " + o.getClass().getName() + " " + (MemoryArea.getMemoryArea(o) == heap));
+            immortal.newInstance(Object.class);
+            System.out.println("immortal newInstance: no exception");
+        } catch (OutOfMemoryError e) {
+            System.out.println("immortal newInstance: OutOfMemoryError");
+        } catch (Exception e) {
+            System.out.println("newInstance: " + e);
+        }
         try {
             MemoryArea.getMemoryArea(null);
             System.out.println("getMemoryArea(null): no exception");
