@@ -934,8 +934,8 @@ L_getfield: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   const int32_t top = R.sp - 1;
   const ObjectRef receiver = ObjectRef(R.values[top]);
-  // Common path without a runtime call: a resolved entry naming an int, float, long or double
-  // instance field.
+  // Common path without a runtime call: a resolved entry naming an int, float, long, double or
+  // (outside no-heap threads) reference instance field.
   ObjectRef field = 0;
   if (receiver != 0 && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
     const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
@@ -954,6 +954,14 @@ L_getfield: {
         R.values[top + 1] = int32_t(pair[1]);
         R.tags[top] = 0;
         R.sp = top + 2;
+        NEXT;
+      }
+      if (type == TYPE_ID_REFERENCE && !ctx->noHeapThread) {   // the receiver's slot takes the reference
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        const ObjectRef value = *kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        kelvraGC_shade(ctx->gcRecord, value);
+        R.values[top] = int32_t(value);
+        R.tags[top] = value;
         NEXT;
       }
     }
