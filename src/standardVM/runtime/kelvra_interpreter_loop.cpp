@@ -358,6 +358,36 @@ KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) 
   return elementAddress(array, index, shift);
 }
 
+// ---- constants ------------------------------------------------------------------------------------------------
+
+// Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
+// double (the pool's words as they stand, the second word of a long or double first); false for
+// the other kinds, which take the runtime call.
+KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index) {
+  const ObjectRef pool = ctx->constantPool;
+  const int32_t tag = kelvraCPool_getTag(ctx, pool, index);
+  if (tag == CPOOL_TAG_INTEGER || tag == CPOOL_TAG_FLOAT) {
+    int32_t value;
+    memcpy(&value, elementAddress(pool, index, 2), 4);
+    r.values[r.sp] = value;
+    r.tags[r.sp] = 0;
+    r.sp++;
+    return true;
+  }
+  if (tag == CPOOL_TAG_LONG || tag == CPOOL_TAG_DOUBLE) {
+    int32_t first, second;
+    memcpy(&first, elementAddress(pool, index + 1, 2), 4);
+    memcpy(&second, elementAddress(pool, index, 2), 4);
+    r.values[r.sp] = first;
+    r.tags[r.sp] = 0;
+    r.values[r.sp + 1] = second;
+    r.tags[r.sp + 1] = 0;
+    r.sp += 2;
+    return true;
+  }
+  return false;
+}
+
 // ---- quick field access --------------------------------------------------------------------------------------
 
 // Pushes the field of `receiver` that quick opcode `op` (0xd0-0xd6) names by `operand`; the
@@ -547,9 +577,17 @@ L_dconst_0: pushDouble(R, 0.0); NEXT;
 L_dconst_1: pushDouble(R, 1.0); NEXT;
 L_bipush: pushInt(R, int8_t(Code::u1(ctx, R))); NEXT;
 L_sipush: pushInt(R, int16_t(Code::u2(ctx, R))); NEXT;
-CALL_U1(ldc, kelvraCPool_push(ctx, ctx->constantPool, operand))
+L_ldc: {
+  const int32_t index = int32_t(Code::u1(ctx, R));
+  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  NEXT;
+}
 L_ldc_w:
-CALL_U2(ldc2_w_body, kelvraCPool_push(ctx, ctx->constantPool, operand))
+L_ldc2_w_body: {
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  NEXT;
+}
 L_ldc2_w: goto L_ldc2_w_body;
 
   // ---- locals ----
