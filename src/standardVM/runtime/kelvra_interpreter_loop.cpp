@@ -79,119 +79,197 @@ constexpr bool opcodesInOrder() {
 }
 static_assert(opcodesInOrder(), "the opcode list is in table order");
 
+// ---- the frame registers ----------------------------------------------------------------------------
+// runHandlers keeps the pc, the operand-stack top and the frame's fixed pointers in locals: a store
+// into the value stack could otherwise alias the context's fields and force every handler to store
+// and reload them. The context is brought up to date (save) before anything that can observe it —
+// runtime calls, throws, sync points, invocations and returns, leaving the loop — and the locals
+// are reloaded (load) after a call that can change the frame.
+struct Regs {
+  int32_t pc;
+  int32_t sp;
+  int32_t locals;
+  int32_t* values;
+  ObjectRef* tags;
+  const uint8_t* code;
+};
+// Forced inline in optimised builds only: an unoptimised build gives every inlined copy its own
+// stack slots, and the handlers' frame would outgrow the native stack of nested interpreter loops.
+#ifdef __OPTIMIZE__
+#define KELVRA_INLINE inline __attribute__((always_inline))
+#else
+#define KELVRA_INLINE inline
+#endif
+KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
+  r.pc = ctx->pc;
+  r.sp = ctx->stackTop;
+  r.locals = ctx->localsBase;
+  r.values = ctx->valueStack;
+  r.tags = ctx->refTags;
+  r.code = ctx->codePointer;
+}
+KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
+  ctx->pc = r.pc;
+  ctx->stackTop = r.sp;
+}
+
 // ---- the two code sources ----------------------------------------------------------------------------
 
 struct FastCode {
-  static uint32_t u1(ThreadContext* ctx) { return ctx->codePointer[ctx->pc++]; }
-  static uint32_t u2(ThreadContext* ctx) {
-    const uint8_t* p = ctx->codePointer + ctx->pc;
-    ctx->pc += 2;
+  static KELVRA_INLINE uint32_t u1(ThreadContext*, Regs& r) { return r.code[r.pc++]; }
+  static KELVRA_INLINE uint32_t u2(ThreadContext*, Regs& r) {
+    const uint8_t* p = r.code + r.pc;
+    r.pc += 2;
     return (uint32_t(p[0]) << 8) | p[1];
   }
-  static uint32_t u4(ThreadContext* ctx) {
-    const uint8_t* p = ctx->codePointer + ctx->pc;
-    ctx->pc += 4;
+  static KELVRA_INLINE uint32_t u4(ThreadContext*, Regs& r) {
+    const uint8_t* p = r.code + r.pc;
+    r.pc += 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
   }
-  static int32_t s4At(ThreadContext* ctx, int32_t position) {
-    const uint8_t* p = ctx->codePointer + position;
+  static KELVRA_INLINE int32_t s4At(ThreadContext*, const Regs& r, int32_t position) {
+    const uint8_t* p = r.code + position;
     return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
   }
-  // End of a handler: the next opcode, or false to go back to the loop head.
-  static bool next(ThreadContext* ctx, uint32_t* opcode) {
-    if (ctx->dispatchToken != kelvraInterpreter_validToken) return false;
-    *opcode = ctx->codePointer[ctx->pc++];
+  // End of a handler: the next opcode, or false (the context saved) to go back to the loop head.
+  // The token is read afresh each time: other threads change it to stop this one.
+  static KELVRA_INLINE bool next(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
+    if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->dispatchToken, __ATOMIC_RELAXED) != kelvraInterpreter_validToken)) {
+      save(ctx, r);
+      return false;
+    }
+    *opcode = r.code[r.pc++];
     return true;
   }
 };
 
 struct ArrayCode {
-  static uint32_t u1(ThreadContext* ctx) { return kelvraInterpreter_fetchU1(ctx); }
-  static uint32_t u2(ThreadContext* ctx) { return kelvraInterpreter_fetchU2(ctx); }
-  static uint32_t u4(ThreadContext* ctx) { return kelvraInterpreter_fetchU4(ctx); }
-  static int32_t s4At(ThreadContext* ctx, int32_t position) {
-    const int32_t saved = ctx->pc;
+  static KELVRA_INLINE uint32_t u1(ThreadContext* ctx, Regs& r) {
+    ctx->pc = r.pc;
+    const uint32_t value = kelvraInterpreter_fetchU1(ctx);
+    r.pc = ctx->pc;
+    return value;
+  }
+  static KELVRA_INLINE uint32_t u2(ThreadContext* ctx, Regs& r) {
+    ctx->pc = r.pc;
+    const uint32_t value = kelvraInterpreter_fetchU2(ctx);
+    r.pc = ctx->pc;
+    return value;
+  }
+  static KELVRA_INLINE uint32_t u4(ThreadContext* ctx, Regs& r) {
+    ctx->pc = r.pc;
+    const uint32_t value = kelvraInterpreter_fetchU4(ctx);
+    r.pc = ctx->pc;
+    return value;
+  }
+  static KELVRA_INLINE int32_t s4At(ThreadContext* ctx, const Regs& r, int32_t position) {
     ctx->pc = position;
     const uint32_t value = kelvraInterpreter_fetchU4(ctx);
-    ctx->pc = saved;
+    ctx->pc = r.pc;
     return int32_t(value);
   }
-  static bool next(ThreadContext* ctx, uint32_t* opcode) {
-    if (ctx->codePointer != nullptr || ctx->pc < 0) return false;
-    *opcode = kelvraInterpreter_fetchU1(ctx);
-    if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
+  static KELVRA_INLINE bool next(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
+    if (r.code != nullptr || r.pc < 0) {
+      save(ctx, r);
+      return false;
+    }
+    *opcode = u1(ctx, r);
+    if (KELVRA_UNLIKELY(ctx->state != 0)) {
+      save(ctx, r);
+      kelvraScheduler_syncPointFull(ctx);
+      load(ctx, r);
+    }
     return true;
   }
 };
 
 // ---- slots --------------------------------------------------------------------------------------------
+// The operand-stack helpers of kelvra_interpreter.h on the registers: the tags above the top are 0,
+// so a pushed int leaves its tag alone and a popped reference clears its.
 
-using kelvraOperandStack::popInt;
-using kelvraOperandStack::pushInt;
-inline void pushLong(ThreadContext* ctx, int64_t value) {
-  int32_t* v = ctx->valueStack + ctx->stackTop;
+KELVRA_INLINE void pushInt(Regs& r, int32_t value) { r.values[r.sp++] = value; }
+KELVRA_INLINE int32_t popInt(Regs& r) { return r.values[--r.sp]; }
+KELVRA_INLINE void pushRef(ThreadContext* ctx, Regs& r, ObjectRef value) {
+  kelvraGC_shade(ctx->gcRecord, value);
+  r.values[r.sp] = int32_t(value);
+  r.tags[r.sp] = value;
+  r.sp++;
+}
+KELVRA_INLINE ObjectRef popRef(Regs& r) {
+  const int32_t s = --r.sp;
+  r.tags[s] = 0;
+  return ObjectRef(r.values[s]);
+}
+KELVRA_INLINE void pushLong(Regs& r, int64_t value) {
+  int32_t* v = r.values + r.sp;
   v[0] = int32_t(uint32_t(uint64_t(value)));
   v[1] = int32_t(uint32_t(uint64_t(value) >> 32));
-  ctx->stackTop += 2;
+  r.sp += 2;
 }
-inline int64_t popLong(ThreadContext* ctx) {
-  ctx->stackTop -= 2;
-  const int32_t* v = ctx->valueStack + ctx->stackTop;
+KELVRA_INLINE int64_t popLong(Regs& r) {
+  r.sp -= 2;
+  const int32_t* v = r.values + r.sp;
   return int64_t(uint64_t(uint32_t(v[0])) | (uint64_t(uint32_t(v[1])) << 32));
 }
-inline void pushFloat(ThreadContext* ctx, float value) {
+KELVRA_INLINE void pushFloat(Regs& r, float value) {
   int32_t bits;
   memcpy(&bits, &value, 4);
-  pushInt(ctx, bits);
+  pushInt(r, bits);
 }
-inline float popFloat(ThreadContext* ctx) {
-  const int32_t bits = popInt(ctx);
+KELVRA_INLINE float popFloat(Regs& r) {
+  const int32_t bits = popInt(r);
   float value;
   memcpy(&value, &bits, 4);
   return value;
 }
-inline void pushDouble(ThreadContext* ctx, double value) {
+KELVRA_INLINE void pushDouble(Regs& r, double value) {
   int64_t bits;
   memcpy(&bits, &value, 8);
-  pushLong(ctx, bits);
+  pushLong(r, bits);
 }
-inline double popDouble(ThreadContext* ctx) {
-  const int64_t bits = popLong(ctx);
+KELVRA_INLINE double popDouble(Regs& r) {
+  const int64_t bits = popLong(r);
   double value;
   memcpy(&value, &bits, 8);
   return value;
 }
-using kelvraOperandStack::popRef;
-using kelvraOperandStack::pushRef;
-inline void loadSlots(ThreadContext* ctx, int32_t local, int32_t count) {
-  for (int32_t i = 0; i < count; i++) pushInt(ctx, ctx->valueStack[ctx->localsBase + local + i]);
+KELVRA_INLINE void loadSlots(Regs& r, int32_t local, int32_t count) {
+  for (int32_t i = 0; i < count; i++) pushInt(r, r.values[r.locals + local + i]);
 }
-inline void storeSlots(ThreadContext* ctx, int32_t local, int32_t count) {
-  ctx->stackTop -= count;
-  for (int32_t i = 0; i < count; i++) ctx->valueStack[ctx->localsBase + local + i] = ctx->valueStack[ctx->stackTop + i];
+KELVRA_INLINE void storeSlots(Regs& r, int32_t local, int32_t count) {
+  r.sp -= count;
+  for (int32_t i = 0; i < count; i++) r.values[r.locals + local + i] = r.values[r.sp + i];
 }
-inline void loadRef(ThreadContext* ctx, int32_t local) {
-  pushRef(ctx, ObjectRef(ctx->valueStack[ctx->localsBase + local]));
+KELVRA_INLINE void loadRef(ThreadContext* ctx, Regs& r, int32_t local) {
+  pushRef(ctx, r, ObjectRef(r.values[r.locals + local]));
 }
-inline void storeRef(ThreadContext* ctx, int32_t local) {
-  const ObjectRef r = popRef(ctx);
-  kelvraGC_shade(ctx->gcRecord, r);
-  ctx->valueStack[ctx->localsBase + local] = int32_t(r);
-  ctx->refTags[ctx->localsBase + local] = r;
+KELVRA_INLINE void storeRef(ThreadContext* ctx, Regs& r, int32_t local) {
+  const ObjectRef value = popRef(r);
+  kelvraGC_shade(ctx->gcRecord, value);
+  r.values[r.locals + local] = int32_t(value);
+  r.tags[r.locals + local] = value;
 }
 // Copies slot `from` to the top with its tag.
-inline void copyToTop(ThreadContext* ctx, int32_t from) {
-  const ObjectRef tag = ctx->refTags[from];
+KELVRA_INLINE void copyToTop(ThreadContext* ctx, Regs& r, int32_t from) {
+  const ObjectRef tag = r.tags[from];
   kelvraGC_shade(ctx->gcRecord, tag);
-  ctx->valueStack[ctx->stackTop] = ctx->valueStack[from];
-  ctx->refTags[ctx->stackTop] = tag;
-  ctx->stackTop++;
+  r.values[r.sp] = r.values[from];
+  r.tags[r.sp] = tag;
+  r.sp++;
 }
-inline void moveSlot(ThreadContext* ctx, int32_t to, int32_t from) {
-  const ObjectRef tag = ctx->refTags[from];
+KELVRA_INLINE void moveSlot(ThreadContext* ctx, Regs& r, int32_t to, int32_t from) {
+  const ObjectRef tag = r.tags[from];
   kelvraGC_shade(ctx->gcRecord, tag);
-  ctx->valueStack[to] = ctx->valueStack[from];
-  ctx->refTags[to] = tag;
+  r.values[to] = r.values[from];
+  r.tags[to] = tag;
+}
+// Reads a reference a no-heap thread may not hold; the check may throw.
+KELVRA_INLINE void checkHeapAccess(ThreadContext* ctx, Regs& r, ObjectRef value) {
+  if (ctx->noHeapThread) {
+    save(ctx, r);
+    kelvraInterpreter_checkHeapAccess(ctx, value);
+    load(ctx, r);
+  }
 }
 
 // ---- arithmetic ------------------------------------------------------------------------------------------
@@ -232,63 +310,148 @@ inline double flipSign(double x) {
 
 // ---- arrays ------------------------------------------------------------------------------------------------
 
+// The address of element `index` of an array of 2^shift-byte elements: kelvraGC_arrayElementAddress
+// inlined into the handlers (the same walk down the block tree of `depth` levels).
+KELVRA_INLINE uint8_t* elementAddress(ObjectRef array, int32_t index, int32_t shift) {
+  uint32_t* w = kelvraGC_words(array);
+  const uint32_t depth = w[ARRAY_HEADER_WORD] & 15;
+  uint32_t* words = w + ARRAY_DATA_WORD;
+  uint64_t e = uint32_t(index);
+  if (depth != 0) {
+    int32_t b = int32_t(3 * depth) + 2 - shift;
+    for (uint32_t level = 0; level < depth; level++, b -= 3) {
+      const uint64_t c = e >> b;
+      words = kelvraGC_words(words[c]);
+      e -= c << b;
+    }
+  }
+  return reinterpret_cast<uint8_t*>(words) + (e << shift);
+}
+
+// The member a resolved constant-pool entry holds (kelvraInterpreter_isResolvedEntry's test: the
+// reference bit of the entry's word); false when the entry is not resolved.
+KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* member) {
+  const uint8_t* address = elementAddress(pool, index, 2);
+  const ObjectRef block = kelvraGC_refOf(address);
+  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
+  if (((*kelvraGC_bitmap(ctx->gcRecord, block) >> w) & 1) == 0) return false;
+  int32_t value;
+  memcpy(&value, address, 4);
+  *member = ObjectRef(value);
+  return true;
+}
+
+// Pops index and array (the array's tag cleared) with the checks of the element loads and stores
+// (null array, index out of bounds); the element's address for elements of 2^shift bytes.
+KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) {
+  const int32_t index = popInt(r);
+  const ObjectRef array = popRef(r);
+  if (KELVRA_UNLIKELY(array == 0)) {
+    save(ctx, r);
+    kelvraInterpreter_throwArrayIsNull(ctx);
+  }
+  const int32_t length = kelvraGC_arrayLength(array);
+  if (KELVRA_UNLIKELY(uint32_t(index) >= uint32_t(length))) {
+    save(ctx, r);
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
+  }
+  return elementAddress(array, index, shift);
+}
+
+// ---- constants ------------------------------------------------------------------------------------------------
+
+// Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
+// double (the pool's words as they stand, the second word of a long or double first); false for
+// the other kinds, which take the runtime call.
+KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index) {
+  const ObjectRef pool = ctx->constantPool;
+  const int32_t tag = kelvraCPool_getTag(ctx, pool, index);
+  if (tag == CPOOL_TAG_INTEGER || tag == CPOOL_TAG_FLOAT) {
+    int32_t value;
+    memcpy(&value, elementAddress(pool, index, 2), 4);
+    r.values[r.sp] = value;
+    r.tags[r.sp] = 0;
+    r.sp++;
+    return true;
+  }
+  if (tag == CPOOL_TAG_LONG || tag == CPOOL_TAG_DOUBLE) {
+    int32_t first, second;
+    memcpy(&first, elementAddress(pool, index + 1, 2), 4);
+    memcpy(&second, elementAddress(pool, index, 2), 4);
+    r.values[r.sp] = first;
+    r.tags[r.sp] = 0;
+    r.values[r.sp + 1] = second;
+    r.tags[r.sp + 1] = 0;
+    r.sp += 2;
+    return true;
+  }
+  return false;
+}
 
 // ---- quick field access --------------------------------------------------------------------------------------
 
 // Pushes the field of `receiver` that quick opcode `op` (0xd0-0xd6) names by `operand`; the
 // boolean form masks the byte to its low bit.
-inline void pushQuickField(ThreadContext* ctx, uint32_t op, ObjectRef receiver, uint32_t operand, bool maskBoolean) {
+KELVRA_INLINE void pushQuickField(ThreadContext* ctx, Regs& r, uint32_t op, ObjectRef receiver, uint32_t operand,
+                                  bool maskBoolean) {
   switch (op) {
     case 0xd0: case 0xd1: {
       const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 2)));
       const int32_t value = int8_t(word[operand & 3]);
-      pushInt(ctx, (op == 0xd0 && maskBoolean) ? (value & 1) : value);
+      pushInt(r, (op == 0xd0 && maskBoolean) ? (value & 1) : value);
       return;
     }
     case 0xd2: case 0xd3: {
       const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 1)));
       uint16_t half;
       memcpy(&half, word + 2 * (operand & 1), 2);
-      pushInt(ctx, op == 0xd2 ? int32_t(half) : int32_t(int16_t(half)));
+      pushInt(r, op == 0xd2 ? int32_t(half) : int32_t(int16_t(half)));
       return;
     }
-    case 0xd4: pushInt(ctx, int32_t(*kelvraInterpreter_fieldAddress(receiver, int32_t(operand)))); return;
+    case 0xd4: pushInt(r, int32_t(*kelvraInterpreter_fieldAddress(receiver, int32_t(operand)))); return;
     case 0xd5: {
       int64_t value;
       memcpy(&value, kelvraInterpreter_longFieldAddress(receiver, int32_t(operand)), 8);
-      pushLong(ctx, value);
+      pushLong(r, value);
       return;
     }
     default: {
-      const ObjectRef r = *kelvraInterpreter_fieldAddress(receiver, int32_t(operand));
-      if (ctx->noHeapThread) kelvraInterpreter_checkHeapAccess(ctx, r);
-      pushRef(ctx, r);
+      const ObjectRef value = *kelvraInterpreter_fieldAddress(receiver, int32_t(operand));
+      checkHeapAccess(ctx, r, value);
+      pushRef(ctx, r, value);
       return;
     }
   }
 }
 
 // Stores the value on top into the receiver below it for quick opcode `op` (0xdb-0xe1).
-inline void putQuickField(ThreadContext* ctx, uint32_t op, uint32_t operand) {
+KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint32_t operand) {
   if (op == 0xe1) {
-    const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop - 1]);
-    const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - 2]);
+    // The operands stay tagged until the store is done: the checks may allocate.
+    save(ctx, r);
+    const ObjectRef value = ObjectRef(r.values[r.sp - 1]);
+    const ObjectRef receiver = ObjectRef(r.values[r.sp - 2]);
     if (receiver == 0) {
-      popRef(ctx);
-      popRef(ctx);
+      popRef(r);
+      popRef(r);
+      save(ctx, r);
       kelvra_throwNullPtrExc(ctx);
     }
     kelvraInterpreter_checkAssignmentOrThrow(ctx, receiver, value);
     kelvraInterpreter_putRefField(ctx, receiver, int32_t(operand), value);
-    popRef(ctx);
-    popRef(ctx);
+    load(ctx, r);
+    popRef(r);
+    popRef(r);
     return;
   }
   int64_t wide = 0;
   int32_t value = 0;
-  if (op == 0xe0) wide = popLong(ctx); else value = popInt(ctx);
-  const ObjectRef receiver = popRef(ctx);
-  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+  if (op == 0xe0) wide = popLong(r); else value = popInt(r);
+  const ObjectRef receiver = popRef(r);
+  if (receiver == 0) {
+    save(ctx, r);
+    kelvra_throwNullPtrExc(ctx);
+  }
   switch (op) {
     case 0xdb: case 0xdc: {
       uint8_t* word = reinterpret_cast<uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 2)));
@@ -309,49 +472,76 @@ inline void putQuickField(ThreadContext* ctx, uint32_t op, uint32_t operand) {
 // ---- the handlers, written once ------------------------------------------------------------------------------
 
 #define KELVRA_LABEL_ADDRESS(code, name) &&L_##name,
-#define NEXT                                      \
-  do {                                            \
-    if (!Code::next(ctx, &opcode)) return;        \
-    goto* table[opcode];                          \
+#define NEXT                                            \
+  do {                                                  \
+    if (!Code::next(ctx, R, &opcode)) return;           \
+    goto* table[opcode];                                \
   } while (0)
-#define BRANCH_TO(target)                                                     \
-  do {                                                                        \
-    ctx->pc = (target);                                                       \
-    if (ctx->interruptibleMethod) kelvraInterpreter_checkAsyncInterrupt(ctx); \
-    NEXT;                                                                     \
+// Runs a runtime call on an up-to-date context and takes the frame state it leaves. The operands
+// the call needs are fetched before it.
+#define CALL(...)       \
+  do {                  \
+    save(ctx, R);       \
+    __VA_ARGS__;        \
+    load(ctx, R);       \
+  } while (0)
+// A call that does not come back (a throw): the context made current first.
+#define THROW(...)      \
+  do {                  \
+    save(ctx, R);       \
+    __VA_ARGS__;        \
+  } while (0)
+#define BRANCH_TO(target)                                                              \
+  do {                                                                                 \
+    R.pc = (target);                                                                   \
+    if (KELVRA_UNLIKELY(ctx->interruptibleMethod)) CALL(kelvraInterpreter_checkAsyncInterrupt(ctx)); \
+    NEXT;                                                                              \
   } while (0)
 #define IF_INT(name, cond)                                \
   L_##name : {                                            \
-    const int32_t at = ctx->pc - 1;                       \
-    const int32_t offset = int16_t(Code::u2(ctx));        \
-    const int32_t a = popInt(ctx);                        \
+    const int32_t at = R.pc - 1;                          \
+    const int32_t offset = int16_t(Code::u2(ctx, R));     \
+    const int32_t a = popInt(R);                          \
     if (a cond 0) BRANCH_TO(at + offset);                 \
     NEXT;                                                 \
   }
 #define IF_ICMP(name, cond)                               \
   L_##name : {                                            \
-    const int32_t at = ctx->pc - 1;                       \
-    const int32_t offset = int16_t(Code::u2(ctx));        \
-    const int32_t b = popInt(ctx);                        \
-    const int32_t a = popInt(ctx);                        \
+    const int32_t at = R.pc - 1;                          \
+    const int32_t offset = int16_t(Code::u2(ctx, R));     \
+    const int32_t b = popInt(R);                          \
+    const int32_t a = popInt(R);                          \
     if (a cond b) BRANCH_TO(at + offset);                 \
     NEXT;                                                 \
   }
 #define BINARY(name, type, pop, push, expr) \
   L_##name : {                              \
-    const type b = pop(ctx);                \
-    const type a = pop(ctx);                \
-    push(ctx, expr);                        \
+    const type b = pop(R);                  \
+    const type a = pop(R);                  \
+    push(R, expr);                          \
     NEXT;                                   \
   }
 #define CONVERT(name, pop, push, expr) \
   L_##name : {                         \
-    const auto a = pop(ctx);           \
-    push(ctx, expr);                   \
+    const auto a = pop(R);             \
+    push(R, expr);                     \
     NEXT;                              \
   }
 #define ILLEGAL(name) \
-  L_##name : kelvraInterpreter_illegalBytecode(ctx, int32_t(opcode));
+  L_##name : THROW(kelvraInterpreter_illegalBytecode(ctx, int32_t(opcode)));
+// A handler that is one runtime call with a u1 / u2 operand.
+#define CALL_U1(name, ...)                               \
+  L_##name : {                                           \
+    const int32_t operand = int32_t(Code::u1(ctx, R));   \
+    CALL(__VA_ARGS__);                                   \
+    NEXT;                                                \
+  }
+#define CALL_U2(name, ...)                               \
+  L_##name : {                                           \
+    const int32_t operand = int32_t(Code::u2(ctx, R));   \
+    CALL(__VA_ARGS__);                                   \
+    NEXT;                                                \
+  }
 
 template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
@@ -364,148 +554,170 @@ void runHandlers(ThreadContext* ctx, uint32_t opcode) {
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
+  Regs R;
+  load(ctx, R);
   goto* table[opcode & 0xFF];
 
   // ---- constants ----
 L_nop: NEXT;
-L_aconst_null: pushInt(ctx, 0); NEXT;
-L_iconst_m1: pushInt(ctx, -1); NEXT;
-L_iconst_0: pushInt(ctx, 0); NEXT;
-L_iconst_1: pushInt(ctx, 1); NEXT;
-L_iconst_2: pushInt(ctx, 2); NEXT;
-L_iconst_3: pushInt(ctx, 3); NEXT;
-L_iconst_4: pushInt(ctx, 4); NEXT;
-L_iconst_5: pushInt(ctx, 5); NEXT;
-L_lconst_0: pushLong(ctx, 0); NEXT;
-L_lconst_1: pushLong(ctx, 1); NEXT;
-L_fconst_0: pushFloat(ctx, 0.0f); NEXT;
-L_fconst_1: pushFloat(ctx, 1.0f); NEXT;
-L_fconst_2: pushFloat(ctx, 2.0f); NEXT;
-L_dconst_0: pushDouble(ctx, 0.0); NEXT;
-L_dconst_1: pushDouble(ctx, 1.0); NEXT;
-L_bipush: pushInt(ctx, int8_t(Code::u1(ctx))); NEXT;
-L_sipush: pushInt(ctx, int16_t(Code::u2(ctx))); NEXT;
+L_aconst_null: pushInt(R, 0); NEXT;
+L_iconst_m1: pushInt(R, -1); NEXT;
+L_iconst_0: pushInt(R, 0); NEXT;
+L_iconst_1: pushInt(R, 1); NEXT;
+L_iconst_2: pushInt(R, 2); NEXT;
+L_iconst_3: pushInt(R, 3); NEXT;
+L_iconst_4: pushInt(R, 4); NEXT;
+L_iconst_5: pushInt(R, 5); NEXT;
+L_lconst_0: pushLong(R, 0); NEXT;
+L_lconst_1: pushLong(R, 1); NEXT;
+L_fconst_0: pushFloat(R, 0.0f); NEXT;
+L_fconst_1: pushFloat(R, 1.0f); NEXT;
+L_fconst_2: pushFloat(R, 2.0f); NEXT;
+L_dconst_0: pushDouble(R, 0.0); NEXT;
+L_dconst_1: pushDouble(R, 1.0); NEXT;
+L_bipush: pushInt(R, int8_t(Code::u1(ctx, R))); NEXT;
+L_sipush: pushInt(R, int16_t(Code::u2(ctx, R))); NEXT;
 L_ldc: {
-  const int32_t index = int32_t(Code::u1(ctx));
-  kelvraCPool_push(ctx, ctx->constantPool, index);
+  const int32_t index = int32_t(Code::u1(ctx, R));
+  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
   NEXT;
 }
 L_ldc_w:
 L_ldc2_w_body: {
-  const int32_t index = int32_t(Code::u2(ctx));
-  kelvraCPool_push(ctx, ctx->constantPool, index);
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
   NEXT;
 }
 L_ldc2_w: goto L_ldc2_w_body;
 
   // ---- locals ----
-L_iload: loadSlots(ctx, int32_t(Code::u1(ctx)), 1); NEXT;
-L_lload: loadSlots(ctx, int32_t(Code::u1(ctx)), 2); NEXT;
-L_fload: loadSlots(ctx, int32_t(Code::u1(ctx)), 1); NEXT;
-L_dload: loadSlots(ctx, int32_t(Code::u1(ctx)), 2); NEXT;
-L_aload: loadRef(ctx, int32_t(Code::u1(ctx))); NEXT;
-L_iload_0: loadSlots(ctx, 0, 1); NEXT;
-L_iload_1: loadSlots(ctx, 1, 1); NEXT;
-L_iload_2: loadSlots(ctx, 2, 1); NEXT;
-L_iload_3: loadSlots(ctx, 3, 1); NEXT;
-L_lload_0: loadSlots(ctx, 0, 2); NEXT;
-L_lload_1: loadSlots(ctx, 1, 2); NEXT;
-L_lload_2: loadSlots(ctx, 2, 2); NEXT;
-L_lload_3: loadSlots(ctx, 3, 2); NEXT;
-L_fload_0: loadSlots(ctx, 0, 1); NEXT;
-L_fload_1: loadSlots(ctx, 1, 1); NEXT;
-L_fload_2: loadSlots(ctx, 2, 1); NEXT;
-L_fload_3: loadSlots(ctx, 3, 1); NEXT;
-L_dload_0: loadSlots(ctx, 0, 2); NEXT;
-L_dload_1: loadSlots(ctx, 1, 2); NEXT;
-L_dload_2: loadSlots(ctx, 2, 2); NEXT;
-L_dload_3: loadSlots(ctx, 3, 2); NEXT;
-L_aload_0: loadRef(ctx, 0); NEXT;
-L_aload_1: loadRef(ctx, 1); NEXT;
-L_aload_2: loadRef(ctx, 2); NEXT;
-L_aload_3: loadRef(ctx, 3); NEXT;
-L_istore: storeSlots(ctx, int32_t(Code::u1(ctx)), 1); NEXT;
-L_lstore: storeSlots(ctx, int32_t(Code::u1(ctx)), 2); NEXT;
-L_fstore: storeSlots(ctx, int32_t(Code::u1(ctx)), 1); NEXT;
-L_dstore: storeSlots(ctx, int32_t(Code::u1(ctx)), 2); NEXT;
-L_astore: storeRef(ctx, int32_t(Code::u1(ctx))); NEXT;
-L_istore_0: storeSlots(ctx, 0, 1); NEXT;
-L_istore_1: storeSlots(ctx, 1, 1); NEXT;
-L_istore_2: storeSlots(ctx, 2, 1); NEXT;
-L_istore_3: storeSlots(ctx, 3, 1); NEXT;
-L_lstore_0: storeSlots(ctx, 0, 2); NEXT;
-L_lstore_1: storeSlots(ctx, 1, 2); NEXT;
-L_lstore_2: storeSlots(ctx, 2, 2); NEXT;
-L_lstore_3: storeSlots(ctx, 3, 2); NEXT;
-L_fstore_0: storeSlots(ctx, 0, 1); NEXT;
-L_fstore_1: storeSlots(ctx, 1, 1); NEXT;
-L_fstore_2: storeSlots(ctx, 2, 1); NEXT;
-L_fstore_3: storeSlots(ctx, 3, 1); NEXT;
-L_dstore_0: storeSlots(ctx, 0, 2); NEXT;
-L_dstore_1: storeSlots(ctx, 1, 2); NEXT;
-L_dstore_2: storeSlots(ctx, 2, 2); NEXT;
-L_dstore_3: storeSlots(ctx, 3, 2); NEXT;
-L_astore_0: storeRef(ctx, 0); NEXT;
-L_astore_1: storeRef(ctx, 1); NEXT;
-L_astore_2: storeRef(ctx, 2); NEXT;
-L_astore_3: storeRef(ctx, 3); NEXT;
+L_iload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
+L_lload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
+L_fload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
+L_dload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
+L_aload: loadRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT;
+L_iload_0: loadSlots(R, 0, 1); NEXT;
+L_iload_1: loadSlots(R, 1, 1); NEXT;
+L_iload_2: loadSlots(R, 2, 1); NEXT;
+L_iload_3: loadSlots(R, 3, 1); NEXT;
+L_lload_0: loadSlots(R, 0, 2); NEXT;
+L_lload_1: loadSlots(R, 1, 2); NEXT;
+L_lload_2: loadSlots(R, 2, 2); NEXT;
+L_lload_3: loadSlots(R, 3, 2); NEXT;
+L_fload_0: loadSlots(R, 0, 1); NEXT;
+L_fload_1: loadSlots(R, 1, 1); NEXT;
+L_fload_2: loadSlots(R, 2, 1); NEXT;
+L_fload_3: loadSlots(R, 3, 1); NEXT;
+L_dload_0: loadSlots(R, 0, 2); NEXT;
+L_dload_1: loadSlots(R, 1, 2); NEXT;
+L_dload_2: loadSlots(R, 2, 2); NEXT;
+L_dload_3: loadSlots(R, 3, 2); NEXT;
+L_aload_0: loadRef(ctx, R, 0); NEXT;
+L_aload_1: loadRef(ctx, R, 1); NEXT;
+L_aload_2: loadRef(ctx, R, 2); NEXT;
+L_aload_3: loadRef(ctx, R, 3); NEXT;
+L_istore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
+L_lstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
+L_fstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
+L_dstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
+L_astore: storeRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT;
+L_istore_0: storeSlots(R, 0, 1); NEXT;
+L_istore_1: storeSlots(R, 1, 1); NEXT;
+L_istore_2: storeSlots(R, 2, 1); NEXT;
+L_istore_3: storeSlots(R, 3, 1); NEXT;
+L_lstore_0: storeSlots(R, 0, 2); NEXT;
+L_lstore_1: storeSlots(R, 1, 2); NEXT;
+L_lstore_2: storeSlots(R, 2, 2); NEXT;
+L_lstore_3: storeSlots(R, 3, 2); NEXT;
+L_fstore_0: storeSlots(R, 0, 1); NEXT;
+L_fstore_1: storeSlots(R, 1, 1); NEXT;
+L_fstore_2: storeSlots(R, 2, 1); NEXT;
+L_fstore_3: storeSlots(R, 3, 1); NEXT;
+L_dstore_0: storeSlots(R, 0, 2); NEXT;
+L_dstore_1: storeSlots(R, 1, 2); NEXT;
+L_dstore_2: storeSlots(R, 2, 2); NEXT;
+L_dstore_3: storeSlots(R, 3, 2); NEXT;
+L_astore_0: storeRef(ctx, R, 0); NEXT;
+L_astore_1: storeRef(ctx, R, 1); NEXT;
+L_astore_2: storeRef(ctx, R, 2); NEXT;
+L_astore_3: storeRef(ctx, R, 3); NEXT;
 L_iinc: {
-  const int32_t local = int32_t(Code::u1(ctx));
-  const int32_t increment = int8_t(Code::u1(ctx));
-  int32_t* slot = &ctx->valueStack[ctx->localsBase + local];
+  const int32_t local = int32_t(Code::u1(ctx, R));
+  const int32_t increment = int8_t(Code::u1(ctx, R));
+  int32_t* slot = &R.values[R.locals + local];
   *slot = wrapAdd(*slot, increment);
   NEXT;
 }
 L_wide: {
-  const int32_t op = int32_t(Code::u1(ctx));
-  const int32_t local = int32_t(Code::u2(ctx));
-  const int32_t increment = op == 0x84 ? int32_t(int16_t(Code::u2(ctx))) : 0;
-  kelvraInterpreter_wide(ctx, op, local, increment);
+  const int32_t op = int32_t(Code::u1(ctx, R));
+  const int32_t local = int32_t(Code::u2(ctx, R));
+  const int32_t increment = op == 0x84 ? int32_t(int16_t(Code::u2(ctx, R))) : 0;
+  CALL(kelvraInterpreter_wide(ctx, op, local, increment));
   NEXT;
 }
 
   // ---- arrays ----
-L_iaload: pushInt(ctx, *reinterpret_cast<int32_t*>(kelvraInterpreter_arrayElement(ctx, 2))); NEXT;
-L_faload: pushInt(ctx, *reinterpret_cast<int32_t*>(kelvraInterpreter_arrayElement(ctx, 2))); NEXT;
+L_iaload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT;
+L_faload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT;
 L_laload:
 L_daload_body: {
   int64_t value;
-  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 3), 8);
-  pushLong(ctx, value);
+  memcpy(&value, arrayElement(ctx, R, 3), 8);
+  pushLong(R, value);
   NEXT;
 }
 L_daload: goto L_daload_body;
-L_baload: pushInt(ctx, int8_t(*kelvraInterpreter_arrayElement(ctx, 0))); NEXT;
+L_baload: pushInt(R, int8_t(*arrayElement(ctx, R, 0))); NEXT;
 L_caload: {
   uint16_t value;
-  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 1), 2);
-  pushInt(ctx, value);
+  memcpy(&value, arrayElement(ctx, R, 1), 2);
+  pushInt(R, value);
   NEXT;
 }
 L_saload: {
   int16_t value;
-  memcpy(&value, kelvraInterpreter_arrayElement(ctx, 1), 2);
-  pushInt(ctx, value);
+  memcpy(&value, arrayElement(ctx, R, 1), 2);
+  pushInt(R, value);
   NEXT;
 }
-L_aaload: kelvraInterpreter_aaload(ctx); NEXT;
-L_iastore: kelvraInterpreter_iastore(ctx); NEXT;
-L_fastore: kelvraInterpreter_iastore(ctx); NEXT;
+L_aaload: {
+  const ObjectRef value = *reinterpret_cast<ObjectRef*>(arrayElement(ctx, R, 2));
+  checkHeapAccess(ctx, R, value);
+  pushRef(ctx, R, value);
+  NEXT;
+}
+L_iastore:
+L_fastore_body: {
+  const int32_t value = popInt(R);
+  memcpy(arrayElement(ctx, R, 2), &value, 4);
+  NEXT;
+}
+L_fastore: goto L_fastore_body;
 L_lastore:
 L_dastore_body: {
-  const int64_t value = popLong(ctx);
-  memcpy(kelvraInterpreter_arrayElement(ctx, 3), &value, 8);
+  const int64_t value = popLong(R);
+  memcpy(arrayElement(ctx, R, 3), &value, 8);
   NEXT;
 }
 L_dastore: goto L_dastore_body;
-L_bastore: kelvraInterpreter_bastore(ctx); NEXT;
-L_castore: kelvraInterpreter_castore(ctx); NEXT;
-L_sastore: kelvraInterpreter_castore(ctx); NEXT;
+L_bastore: {
+  const int32_t value = popInt(R);
+  *arrayElement(ctx, R, 0) = uint8_t(value);
+  NEXT;
+}
+L_castore:
+L_sastore_body: {
+  const uint16_t value = uint16_t(popInt(R));
+  memcpy(arrayElement(ctx, R, 1), &value, 2);
+  NEXT;
+}
+L_sastore: goto L_sastore_body;
 L_aastore: {
+  // The operands stay tagged until the store is done: the checks may allocate.
+  save(ctx, R);
   const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop - 1]);
   const int32_t index = ctx->valueStack[ctx->stackTop - 2];
   const ObjectRef array = ObjectRef(ctx->valueStack[ctx->stackTop - 3]);
-  // The operands stay tagged until the store is done: the checks may allocate.
   if (array == 0) {
     kelvra_clearRefsOnExc(ctx, ctx->stackTop - 3);
     kelvraInterpreter_throwArrayIsNull(ctx);
@@ -518,44 +730,50 @@ L_aastore: {
   const ObjectRef failure = kelvraInterpreter_storeRefArrayElement(ctx, array, index, value);
   kelvra_clearRefsOnExc(ctx, ctx->stackTop - 3);
   if (failure != 0) kelvraExceptions_throw(ctx, failure);
+  load(ctx, R);
   NEXT;
 }
-L_arraylength: kelvraInterpreter_arraylength(ctx); NEXT;
-L_newarray: kelvraInterpreter_newarray(ctx, int32_t(Code::u1(ctx))); NEXT;
-L_anewarray: kelvraInterpreter_anewarray(ctx, int32_t(Code::u2(ctx))); NEXT;
+L_arraylength: {
+  const ObjectRef array = popRef(R);
+  if (KELVRA_UNLIKELY(array == 0)) THROW(kelvraInterpreter_throwArrayIsNull(ctx));
+  pushInt(R, kelvraGC_arrayLength(array));
+  NEXT;
+}
+CALL_U1(newarray, kelvraInterpreter_newarray(ctx, operand))
+CALL_U2(anewarray, kelvraInterpreter_anewarray(ctx, operand))
 L_multianewarray: {
-  const int32_t index = int32_t(Code::u2(ctx));
-  const int32_t dimensions = int32_t(Code::u1(ctx));
-  kelvraInterpreter_multianewarray(ctx, index, dimensions);
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  const int32_t dimensions = int32_t(Code::u1(ctx, R));
+  CALL(kelvraInterpreter_multianewarray(ctx, index, dimensions));
   NEXT;
 }
 
   // ---- stack ----
-L_pop: popRef(ctx); NEXT;
-L_pop2: popRef(ctx); popRef(ctx); NEXT;
-L_dup: copyToTop(ctx, ctx->stackTop - 1); NEXT;
+L_pop: popRef(R); NEXT;
+L_pop2: popRef(R); popRef(R); NEXT;
+L_dup: copyToTop(ctx, R, R.sp - 1); NEXT;
 L_dup_x1: {   // v2 v1 -> v1 v2 v1
-  const int32_t s = ctx->stackTop;
-  copyToTop(ctx, s - 1);
-  moveSlot(ctx, s - 1, s - 2);
-  moveSlot(ctx, s - 2, s);
+  const int32_t s = R.sp;
+  copyToTop(ctx, R, s - 1);
+  moveSlot(ctx, R, s - 1, s - 2);
+  moveSlot(ctx, R, s - 2, s);
   NEXT;
 }
-L_dup_x2: kelvraInterpreter_dupX2(ctx); NEXT;
+L_dup_x2: CALL(kelvraInterpreter_dupX2(ctx)); NEXT;
 L_dup2: {
-  const int32_t s = ctx->stackTop;
-  copyToTop(ctx, s - 2);
-  copyToTop(ctx, s - 1);
+  const int32_t s = R.sp;
+  copyToTop(ctx, R, s - 2);
+  copyToTop(ctx, R, s - 1);
   NEXT;
 }
-L_dup2_x1: kelvraInterpreter_dup2X1(ctx); NEXT;
-L_dup2_x2: kelvraInterpreter_dup2X2(ctx); NEXT;
+L_dup2_x1: CALL(kelvraInterpreter_dup2X1(ctx)); NEXT;
+L_dup2_x2: CALL(kelvraInterpreter_dup2X2(ctx)); NEXT;
 L_swap: {
-  const int32_t s = ctx->stackTop;
-  copyToTop(ctx, s - 1);
-  moveSlot(ctx, s - 1, s - 2);
-  moveSlot(ctx, s - 2, s);
-  popRef(ctx);
+  const int32_t s = R.sp;
+  copyToTop(ctx, R, s - 1);
+  moveSlot(ctx, R, s - 1, s - 2);
+  moveSlot(ctx, R, s - 2, s);
+  popRef(R);
   NEXT;
 }
 
@@ -577,43 +795,43 @@ BINARY(ddiv, double, popDouble, pushDouble, a / b)
 BINARY(frem, float, popFloat, pushFloat, float(std::fmod(double(a), double(b))))
 BINARY(drem, double, popDouble, pushDouble, std::fmod(a, b))
 L_idiv: {
-  if (ctx->valueStack[ctx->stackTop - 1] == 0) kelvra_throwArithmExc(ctx);
-  const int32_t b = popInt(ctx);
-  const int32_t a = popInt(ctx);
-  pushInt(ctx, divide(a, b));
+  if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0)) THROW(kelvra_throwArithmExc(ctx));
+  const int32_t b = popInt(R);
+  const int32_t a = popInt(R);
+  pushInt(R, divide(a, b));
   NEXT;
 }
 L_irem: {
-  if (ctx->valueStack[ctx->stackTop - 1] == 0) kelvra_throwArithmExc(ctx);
-  const int32_t b = popInt(ctx);
-  const int32_t a = popInt(ctx);
-  pushInt(ctx, remainder(a, b));
+  if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0)) THROW(kelvra_throwArithmExc(ctx));
+  const int32_t b = popInt(R);
+  const int32_t a = popInt(R);
+  pushInt(R, remainder(a, b));
   NEXT;
 }
 L_ldiv: {
-  if (ctx->valueStack[ctx->stackTop - 1] == 0 && ctx->valueStack[ctx->stackTop - 2] == 0) kelvra_throwArithmExc(ctx);
-  const int64_t b = popLong(ctx);
-  const int64_t a = popLong(ctx);
-  pushLong(ctx, divide(a, b));
+  if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0 && R.values[R.sp - 2] == 0)) THROW(kelvra_throwArithmExc(ctx));
+  const int64_t b = popLong(R);
+  const int64_t a = popLong(R);
+  pushLong(R, divide(a, b));
   NEXT;
 }
 L_lrem: {
-  if (ctx->valueStack[ctx->stackTop - 1] == 0 && ctx->valueStack[ctx->stackTop - 2] == 0) kelvra_throwArithmExc(ctx);
-  const int64_t b = popLong(ctx);
-  const int64_t a = popLong(ctx);
-  pushLong(ctx, remainder(a, b));
+  if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0 && R.values[R.sp - 2] == 0)) THROW(kelvra_throwArithmExc(ctx));
+  const int64_t b = popLong(R);
+  const int64_t a = popLong(R);
+  pushLong(R, remainder(a, b));
   NEXT;
 }
 CONVERT(ineg, popInt, pushInt, wrapSub(int32_t(0), a))
 CONVERT(lneg, popLong, pushLong, wrapSub(int64_t(0), a))
 CONVERT(fneg, popFloat, pushFloat, flipSign(a))
 CONVERT(dneg, popDouble, pushDouble, flipSign(a))
-L_ishl: { const int32_t s = popInt(ctx) & 31; const int32_t a = popInt(ctx); pushInt(ctx, int32_t(uint32_t(a) << s)); NEXT; }
-L_ishr: { const int32_t s = popInt(ctx) & 31; const int32_t a = popInt(ctx); pushInt(ctx, a >> s); NEXT; }
-L_iushr: { const int32_t s = popInt(ctx) & 31; const int32_t a = popInt(ctx); pushInt(ctx, int32_t(uint32_t(a) >> s)); NEXT; }
-L_lshl: { const int32_t s = popInt(ctx) & 63; const int64_t a = popLong(ctx); pushLong(ctx, int64_t(uint64_t(a) << s)); NEXT; }
-L_lshr: { const int32_t s = popInt(ctx) & 63; const int64_t a = popLong(ctx); pushLong(ctx, a >> s); NEXT; }
-L_lushr: { const int32_t s = popInt(ctx) & 63; const int64_t a = popLong(ctx); pushLong(ctx, int64_t(uint64_t(a) >> s)); NEXT; }
+L_ishl: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) << s)); NEXT; }
+L_ishr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, a >> s); NEXT; }
+L_iushr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) >> s)); NEXT; }
+L_lshl: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) << s)); NEXT; }
+L_lshr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, a >> s); NEXT; }
+L_lushr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) >> s)); NEXT; }
 BINARY(iand, int32_t, popInt, pushInt, a & b)
 BINARY(land, int64_t, popLong, pushLong, a & b)
 BINARY(ior, int32_t, popInt, pushInt, a | b)
@@ -640,7 +858,7 @@ CONVERT(i2s, popInt, pushInt, int32_t(int16_t(a)))
 
   // ---- comparisons ----
 BINARY(lcmp, int64_t, popLong, pushInt, (a > b ? 1 : (a == b ? 0 : -1)))
-L_fcmpl: kelvraInterpreter_fcmp(ctx, 0x95); NEXT;
+L_fcmpl: CALL(kelvraInterpreter_fcmp(ctx, 0x95)); NEXT;
 BINARY(fcmpg, float, popFloat, pushInt, compareFloating(a, b, 1))
 BINARY(dcmpl, double, popDouble, pushInt, compareFloating(a, b, -1))
 BINARY(dcmpg, double, popDouble, pushInt, compareFloating(a, b, 1))
@@ -659,140 +877,186 @@ IF_ICMP(if_icmpge, >=)
 IF_ICMP(if_icmpgt, >)
 IF_ICMP(if_icmple, <=)
 L_if_acmpeq: {
-  const int32_t at = ctx->pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx));
-  const ObjectRef b = popRef(ctx);
-  const ObjectRef a = popRef(ctx);
+  const int32_t at = R.pc - 1;
+  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const ObjectRef b = popRef(R);
+  const ObjectRef a = popRef(R);
   if (a == b) BRANCH_TO(at + offset);
   NEXT;
 }
 L_if_acmpne: {
-  const int32_t at = ctx->pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx));
-  const ObjectRef b = popRef(ctx);
-  const ObjectRef a = popRef(ctx);
+  const int32_t at = R.pc - 1;
+  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const ObjectRef b = popRef(R);
+  const ObjectRef a = popRef(R);
   if (a != b) BRANCH_TO(at + offset);
   NEXT;
 }
 L_ifnull: {
-  const int32_t at = ctx->pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx));
-  if (popRef(ctx) == 0) ctx->pc = at + offset;
+  const int32_t at = R.pc - 1;
+  const int32_t offset = int16_t(Code::u2(ctx, R));
+  if (popRef(R) == 0) R.pc = at + offset;
   NEXT;
 }
 L_ifnonnull: {
-  const int32_t at = ctx->pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx));
-  if (popRef(ctx) != 0) ctx->pc = at + offset;
+  const int32_t at = R.pc - 1;
+  const int32_t offset = int16_t(Code::u2(ctx, R));
+  if (popRef(R) != 0) R.pc = at + offset;
   NEXT;
 }
 L_goto: {
-  const int32_t at = ctx->pc - 1;
-  BRANCH_TO(at + int16_t(Code::u2(ctx)));
+  const int32_t at = R.pc - 1;
+  BRANCH_TO(at + int16_t(Code::u2(ctx, R)));
 }
 L_goto_w: {
-  const int32_t at = ctx->pc - 1;
-  BRANCH_TO(at + int32_t(Code::u4(ctx)));
+  const int32_t at = R.pc - 1;
+  BRANCH_TO(at + int32_t(Code::u4(ctx, R)));
 }
-L_jsr: kelvraInterpreter_jsr(ctx, 0xa8, int32_t(Code::u2(ctx))); NEXT;
+CALL_U2(jsr, kelvraInterpreter_jsr(ctx, 0xa8, operand))
 L_jsr_w: {
-  const int32_t operand = int32_t(Code::u2(ctx));
-  Code::u2(ctx);
-  kelvraInterpreter_jsr(ctx, 0xc9, operand);
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  Code::u2(ctx, R);
+  CALL(kelvraInterpreter_jsr(ctx, 0xc9, operand));
   NEXT;
 }
 L_ret: {
-  const ObjectRef record = ObjectRef(ctx->valueStack[ctx->localsBase + int32_t(Code::u1(ctx))]);
+  const ObjectRef record = ObjectRef(R.values[R.locals + int32_t(Code::u1(ctx, R))]);
   BRANCH_TO(int32_t(kelvraGC_getObjectWord(record, JSR_RETURN_PC)));
 }
 L_tableswitch: {
-  const int32_t at = ctx->pc - 1;
-  ctx->pc = (at + 4) & ~3;
-  const int32_t defaultOffset = int32_t(Code::u4(ctx));
-  const int32_t low = int32_t(Code::u4(ctx));
-  const int32_t high = int32_t(Code::u4(ctx));
-  const int32_t key = popInt(ctx);
+  const int32_t at = R.pc - 1;
+  R.pc = (at + 4) & ~3;
+  const int32_t defaultOffset = int32_t(Code::u4(ctx, R));
+  const int32_t low = int32_t(Code::u4(ctx, R));
+  const int32_t high = int32_t(Code::u4(ctx, R));
+  const int32_t key = popInt(R);
   int32_t offset = defaultOffset;
-  if (key >= low && key <= high) offset = Code::s4At(ctx, ctx->pc + int32_t(4 * (int64_t(key) - low)));
+  if (key >= low && key <= high) offset = Code::s4At(ctx, R, R.pc + int32_t(4 * (int64_t(key) - low)));
   BRANCH_TO(at + offset);
 }
 L_lookupswitch: {
-  const int32_t at = ctx->pc - 1;
-  ctx->pc = (at + 4) & ~3;
-  const int32_t defaultOffset = int32_t(Code::u4(ctx));
-  const int32_t pairs = int32_t(Code::u4(ctx));
-  const int32_t base = ctx->pc;
-  const int32_t key = popInt(ctx);
+  const int32_t at = R.pc - 1;
+  R.pc = (at + 4) & ~3;
+  const int32_t defaultOffset = int32_t(Code::u4(ctx, R));
+  const int32_t pairs = int32_t(Code::u4(ctx, R));
+  const int32_t base = R.pc;
+  const int32_t key = popInt(R);
   int32_t offset = defaultOffset;
   int32_t lo = 0, hi = pairs - 1;
   while (lo <= hi) {
     const int32_t mid = (lo + hi) / 2;
-    const int32_t match = Code::s4At(ctx, base + 8 * mid);
+    const int32_t match = Code::s4At(ctx, R, base + 8 * mid);
     if (key > match) {
       lo = mid + 1;
     } else if (key < match) {
       hi = mid - 1;
     } else {
-      offset = Code::s4At(ctx, base + 8 * mid + 4);
+      offset = Code::s4At(ctx, R, base + 8 * mid + 4);
       break;
     }
   }
   BRANCH_TO(at + offset);
 }
-L_ireturn: kelvraInterpreter_return(ctx, TYPE_ID_INT); NEXT;
-L_lreturn: kelvraInterpreter_return(ctx, TYPE_ID_LONG); NEXT;
-L_freturn: kelvraInterpreter_return(ctx, TYPE_ID_FLOAT); NEXT;
-L_dreturn: kelvraInterpreter_return(ctx, TYPE_ID_DOUBLE); NEXT;
-L_areturn: kelvraInterpreter_return(ctx, TYPE_ID_REFERENCE); NEXT;
-L_return: kelvraInterpreter_return(ctx, TYPE_ID_VOID); NEXT;
-L_athrow: kelvraInterpreter_athrow(ctx);
+L_ireturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_INT)); NEXT;
+L_lreturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_LONG)); NEXT;
+L_freturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_FLOAT)); NEXT;
+L_dreturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_DOUBLE)); NEXT;
+L_areturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_REFERENCE)); NEXT;
+L_return: CALL(kelvraInterpreter_return(ctx, TYPE_ID_VOID)); NEXT;
+L_athrow: THROW(kelvraInterpreter_athrow(ctx));
 
   // ---- objects and fields ----
-L_getstatic: kelvraInterpreter_getstatic(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_putstatic: kelvraInterpreter_putstatic(ctx, int32_t(Code::u2(ctx))); NEXT;
+CALL_U2(getstatic, kelvraInterpreter_getstatic(ctx, operand))
+CALL_U2(putstatic, kelvraInterpreter_putstatic(ctx, operand))
 L_getfield: {
-  const int32_t index = int32_t(Code::u2(ctx));
-  const int32_t top = ctx->stackTop - 1;
-  const ObjectRef receiver = ObjectRef(ctx->valueStack[top]);
-  // Common path without a call: a resolved entry naming an int or float instance field.
-  if (receiver != 0 && kelvraInterpreter_isResolvedEntry(ctx, ctx->constantPool, index)) {
-    const ObjectRef field = ObjectRef(kelvraGC_GetArray32Mix(ctx->constantPool, index));
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  const int32_t top = R.sp - 1;
+  const ObjectRef receiver = ObjectRef(R.values[top]);
+  // Common path without a runtime call: a resolved entry naming an int, float, long, double or
+  // (outside no-heap threads) reference instance field.
+  ObjectRef field = 0;
+  if (receiver != 0 && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
     const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
     const uint32_t type = flags >> FIELD_TYPE_SHIFT;
-    if ((flags & METHOD_ACC_STATIC) == 0 && (type == TYPE_ID_INT || type == TYPE_ID_FLOAT)) {
-      const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
-      ctx->valueStack[top] = int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2)));
-      ctx->refTags[top] = 0;
-      NEXT;
+    if ((flags & METHOD_ACC_STATIC) == 0) {
+      if (type == TYPE_ID_INT || type == TYPE_ID_FLOAT) {
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        R.values[top] = int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2)));
+        R.tags[top] = 0;
+        NEXT;
+      }
+      if ((type & 3) == 3) {   // long, double: two slots, the second above the top (tag 0)
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        const uint32_t* pair = kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        R.values[top] = int32_t(pair[0]);
+        R.values[top + 1] = int32_t(pair[1]);
+        R.tags[top] = 0;
+        R.sp = top + 2;
+        NEXT;
+      }
+      if (type == TYPE_ID_REFERENCE && !ctx->noHeapThread) {   // the receiver's slot takes the reference
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        const ObjectRef value = *kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        kelvraGC_shade(ctx->gcRecord, value);
+        R.values[top] = int32_t(value);
+        R.tags[top] = value;
+        NEXT;
+      }
     }
   }
-  popRef(ctx);
-  kelvraInterpreter_getfield(ctx, index, receiver);
+  popRef(R);
+  CALL(kelvraInterpreter_getfield(ctx, index, receiver));
   NEXT;
 }
-L_putfield: kelvraInterpreter_putfield(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_new: kelvraInterpreter_new(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_checkcast: kelvraInterpreter_checkcast(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_instanceof: kelvraInterpreter_instanceof(ctx, int32_t(Code::u2(ctx))); NEXT;
+L_putfield: {
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  // Common path without a runtime call: a resolved entry naming an int, float, long or double
+  // instance field and a receiver that is not null. The runtime's store polls the thread state
+  // while it clears the operands' tags, so a pending state takes the runtime call.
+  ObjectRef field = 0;
+  if (KELVRA_LIKELY(ctx->state == 0) && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
+    const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+    const uint32_t type = flags >> FIELD_TYPE_SHIFT;
+    const bool twoSlots = (type & 3) == 3;
+    if ((flags & METHOD_ACC_STATIC) == 0 && (type == TYPE_ID_INT || type == TYPE_ID_FLOAT || twoSlots)) {
+      const int32_t base = R.sp - (twoSlots ? 2 : 1) - 1;
+      const ObjectRef receiver = ObjectRef(R.values[base]);
+      if (receiver != 0) {
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        uint32_t* words = kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        words[0] = uint32_t(R.values[base + 1]);
+        if (twoSlots) words[1] = uint32_t(R.values[base + 2]);
+        for (int32_t s = R.sp - 1; s >= base; s--) R.tags[s] = 0;
+        R.sp = base;
+        NEXT;
+      }
+    }
+  }
+  CALL(kelvraInterpreter_putfield(ctx, index));
+  NEXT;
+}
+CALL_U2(new, kelvraInterpreter_new(ctx, operand))
+CALL_U2(checkcast, kelvraInterpreter_checkcast(ctx, operand))
+CALL_U2(instanceof, kelvraInterpreter_instanceof(ctx, operand))
 
   // ---- invocation and monitors ----
-L_invokevirtual: kelvraInterpreter_invokevirtual(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_invokespecial: kelvraInterpreter_invokespecial(ctx, int32_t(Code::u2(ctx))); NEXT;
-L_invokestatic: kelvraInterpreter_invokestatic(ctx, int32_t(Code::u2(ctx))); NEXT;
+CALL_U2(invokevirtual, kelvraInterpreter_invokevirtual(ctx, operand))
+CALL_U2(invokespecial, kelvraInterpreter_invokespecial(ctx, operand))
+CALL_U2(invokestatic, kelvraInterpreter_invokestatic(ctx, operand))
 L_invokeinterface: {
-  const int32_t index = int32_t(Code::u2(ctx));
-  Code::u2(ctx);   // count and zero byte
-  kelvraInterpreter_invokeinterface(ctx, index);
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  Code::u2(ctx, R);   // count and zero byte
+  CALL(kelvraInterpreter_invokeinterface(ctx, index));
   NEXT;
 }
 L_invokedynamic: {
-  const int32_t index = int32_t(Code::u2(ctx));
-  const int32_t site = int32_t(Code::u2(ctx));
-  kelvraInterpreter_invokedynamic(ctx, index, site);
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  const int32_t site = int32_t(Code::u2(ctx, R));
+  CALL(kelvraInterpreter_invokedynamic(ctx, index, site));
   NEXT;
 }
-L_monitorenter: kelvraInterpreter_monitorOp(ctx, 0xc2); NEXT;
-L_monitorexit: kelvraInterpreter_monitorOp(ctx, 0xc3); NEXT;
+L_monitorenter: CALL(kelvraInterpreter_monitorOp(ctx, 0xc2)); NEXT;
+L_monitorexit: CALL(kelvraInterpreter_monitorOp(ctx, 0xc3)); NEXT;
 
   // ---- illegal opcodes ----
 ILLEGAL(breakpoint)
@@ -807,10 +1071,10 @@ ILLEGAL(unknown)
 L_getfield_z_quick:
 L_getfield_b_quick_body: {
   const uint32_t op = opcode;
-  const uint32_t operand = Code::u2(ctx);
-  const ObjectRef receiver = popRef(ctx);
-  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
-  pushQuickField(ctx, op, receiver, operand, true);
+  const uint32_t operand = Code::u2(ctx, R);
+  const ObjectRef receiver = popRef(R);
+  if (receiver == 0) THROW(kelvra_throwNullPtrExc(ctx));
+  pushQuickField(ctx, R, op, receiver, operand, true);
   NEXT;
 }
 L_getfield_b_quick: goto L_getfield_b_quick_body;
@@ -820,35 +1084,43 @@ L_getfield_i_quick: goto L_getfield_b_quick_body;
 L_getfield_j_quick: goto L_getfield_b_quick_body;
 L_getfield_a_quick: goto L_getfield_b_quick_body;
 L_aload_0_getfield: {
-  const uint32_t sub = Code::u1(ctx);
-  const uint32_t operand = Code::u2(ctx);
-  const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->localsBase]);
+  const uint32_t sub = Code::u1(ctx, R);
+  const uint32_t operand = Code::u2(ctx, R);
+  const ObjectRef receiver = ObjectRef(R.values[R.locals]);
   if (sub == 0xb4) {
-    kelvraInterpreter_getfield(ctx, int32_t(operand), receiver);
+    CALL(kelvraInterpreter_getfield(ctx, int32_t(operand), receiver));
   } else if (sub >= 0xd0 && sub <= 0xd6) {
-    if (receiver == 0) kelvra_throwNullPtrExc(ctx);
-    pushQuickField(ctx, sub, receiver, operand, false);
+    if (receiver == 0) THROW(kelvra_throwNullPtrExc(ctx));
+    pushQuickField(ctx, R, sub, receiver, operand, false);
   }
   NEXT;
 }
 L_nullcheck_quick: {
-  if (popRef(ctx) == 0) kelvra_throwNullPtrExccmsg(ctx, "chknull bytecode");
+  if (popRef(R) == 0) THROW(kelvra_throwNullPtrExccmsg(ctx, "chknull bytecode"));
   NEXT;
 }
 L_clinit_pop_quick:
 L_clinit_pop2_body: {
   const uint32_t op = opcode;
-  const int32_t index = int32_t(Code::u2(ctx));
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  save(ctx, R);
   const ObjectRef cls = kelvraCPool_getClassOrThrow(ctx, ctx->constantPool, index);
-  if (kelvraInterpreter_ensureClassInitialized(ctx, cls, ctx->pc)) {
-    popRef(ctx);
-    if (op == 0xda) popRef(ctx);
+  const int32_t initialized = kelvraInterpreter_ensureClassInitialized(ctx, cls, ctx->pc);
+  load(ctx, R);
+  if (initialized) {
+    popRef(R);
+    if (op == 0xda) popRef(R);
   }
   NEXT;
 }
 L_clinit_pop2_quick: goto L_clinit_pop2_body;
 L_putfield_z_quick:
-L_putfield_body: putQuickField(ctx, opcode, Code::u2(ctx)); NEXT;
+L_putfield_body: {
+  const uint32_t op = opcode;
+  const uint32_t operand = Code::u2(ctx, R);
+  putQuickField(ctx, R, op, operand);
+  NEXT;
+}
 L_putfield_b_quick: goto L_putfield_body;
 L_putfield_c_quick: goto L_putfield_body;
 L_putfield_s_quick: goto L_putfield_body;
@@ -859,12 +1131,17 @@ L_putfield_a_quick: goto L_putfield_body;
 
 #undef KELVRA_LABEL_ADDRESS
 #undef NEXT
+#undef CALL
+#undef THROW
+#undef CALL_U1
+#undef CALL_U2
 #undef BRANCH_TO
 #undef IF_INT
 #undef IF_ICMP
 #undef BINARY
 #undef CONVERT
 #undef ILLEGAL
+#undef KELVRA_INLINE
 
 }  // namespace
 
