@@ -28,10 +28,7 @@ inline void setWord(ObjectRef record, int32_t n, uint32_t v) { *kelvraGC_objectW
 // A slot of a constant pool (an int array with reference slots) holds a reference: the entry is
 // resolved.
 bool poolSlotIsReference(GcRecord* gc, ObjectRef pool, int32_t index) {
-  const uint8_t* address = kelvraGC_arrayElementAddress(pool, index, 2);
-  const ObjectRef block = kelvraGC_refOf(address);
-  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
-  return ((*kelvraGC_bitmap(gc, block) >> w) & 1) != 0;
+  return kelvraGC_arrayElementHoldsRef(gc, pool, index);
 }
 
 // Value stack of the calling thread: arguments of a Java call, with their reference tags.

@@ -13,11 +13,7 @@
 namespace kelvraCPoolInternal {
 
 bool slotIsReference(ThreadContext* ctx, ObjectRef pool, int32_t i) {
-  const uint8_t* at = kelvraGC_arrayElementAddress(pool, i, 2);
-  const uint64_t offset = reinterpret_cast<uint64_t>(at) - kelvraMemoryBase;
-  const ObjectRef block = ObjectRef(offset >> 5);
-  const int32_t word = int32_t((offset & 31) >> 2);
-  return (*kelvraGC_bitmap(ctx->gcRecord, block) & (1u << word)) != 0;
+  return kelvraGC_arrayElementHoldsRef(ctx->gcRecord, pool, i);
 }
 
 ObjectRef imageClassName(ThreadContext* ctx, int32_t classNumber, ObjectRef* holder, int32_t* index) {

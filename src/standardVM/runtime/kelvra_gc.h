@@ -208,6 +208,12 @@ inline void kelvraGC_setBlockState(GcRecord* gc, ObjectRef ref, uint32_t state) 
 inline uint8_t* kelvraGC_bitmap(const GcRecord* gc, ObjectRef ref) {
   return &kelvraGC_descriptor(gc, ref)->bitmaps[(ref - kelvraGC_chunkFirstRef(gc->chunk)) & 7];
 }
+// Whether the heap word at `address` holds a reference (its bit in the block's bitmap).
+inline bool kelvraGC_wordHoldsRef(const GcRecord* gc, const void* address) {
+  const ObjectRef block = kelvraGC_refOf(address);
+  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
+  return ((*kelvraGC_bitmap(gc, block) >> w) & 1) != 0;
+}
 inline FreeRange* kelvraGC_range(ObjectRef ref) { return reinterpret_cast<FreeRange*>(kelvraGC_block(ref)); }
 
 // ---- write barrier ----------------------------------------------------------------------------
@@ -379,8 +385,28 @@ void kelvraGC_SetArrayDouble(ObjectRef array, int32_t index, double value);
 ObjectRef kelvraGC_GetRefArray(ObjectRef array, int32_t index);
 void kelvraGC_SetRefArray(ThreadContext* ctx, ObjectRef array, int32_t index, ObjectRef value);
 void kelvraGC_setArray32MixRef(ThreadContext* ctx, ObjectRef array, int32_t index, ObjectRef value);
-// Address of element `index` of an array of elements of 2^shift bytes, for either shape.
-uint8_t* kelvraGC_arrayElementAddress(ObjectRef array, int32_t index, int32_t shift);
+// Address of element `index` of an array of elements of 2^shift bytes, for either shape: a
+// contiguous run (depth 0) or a walk down a block tree of fan-out 8 and `depth` levels. Inline: the
+// interpreter's element loads and stores use it on every access.
+inline uint8_t* kelvraGC_arrayElementAddress(ObjectRef array, int32_t index, int32_t shift) {
+  uint32_t* w = kelvraGC_words(array);
+  const uint32_t depth = w[ARRAY_HEADER_WORD] & 15;
+  uint32_t* words = w + ARRAY_DATA_WORD;
+  uint64_t e = uint32_t(index);
+  if (depth != 0) {
+    int32_t b = int32_t(3 * depth) + 2 - shift;
+    for (uint32_t level = 0; level < depth; level++, b -= 3) {
+      const uint64_t c = e >> b;
+      words = kelvraGC_words(words[c]);
+      e -= c << b;
+    }
+  }
+  return reinterpret_cast<uint8_t*>(words) + (e << shift);
+}
+// Whether element `index` of an int array with reference slots (a constant pool) holds a reference.
+inline bool kelvraGC_arrayElementHoldsRef(const GcRecord* gc, ObjectRef array, int32_t index) {
+  return kelvraGC_wordHoldsRef(gc, kelvraGC_arrayElementAddress(array, index, 2));
+}
 
 // ---- array copying ----------------------------------------------------------------------------
 void kelvraGC_copyArray8(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,

@@ -3,22 +3,6 @@
 
 #include "kelvra_gc.h"
 
-uint8_t* kelvraGC_arrayElementAddress(ObjectRef array, int32_t index, int32_t shift) {
-  uint32_t* w = kelvraGC_words(array);
-  uint32_t depth = w[ARRAY_HEADER_WORD] & 15;
-  uint32_t* words = w + ARRAY_DATA_WORD;
-  uint64_t e = uint32_t(index);
-  if (depth != 0) {
-    int32_t b = int32_t(3 * depth) + 2 - shift;
-    for (uint32_t level = 0; level < depth; level++, b -= 3) {
-      uint64_t c = e >> b;
-      words = kelvraGC_words(words[c]);
-      e -= c << b;
-    }
-  }
-  return reinterpret_cast<uint8_t*>(words) + (e << shift);
-}
-
 namespace {
 
 template <class T, int Shift>

@@ -115,10 +115,7 @@ ObjectRef invokeWithAppendix(ThreadContext* ctx, ObjectRef target, ObjectRef app
 // ---- resolution --------------------------------------------------------------------------------------
 
 int32_t kelvraInterpreter_isResolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index) {
-  uint8_t* address = kelvraGC_arrayElementAddress(pool, index, 2);
-  const ObjectRef block = kelvraGC_refOf(address);
-  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
-  return (*kelvraGC_bitmap(ctx->gcRecord, block) >> w) & 1;
+  return kelvraGC_arrayElementHoldsRef(ctx->gcRecord, pool, index) ? 1 : 0;
 }
 
 ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int32_t index) {

@@ -310,31 +310,15 @@ inline double flipSign(double x) {
 
 // ---- arrays ------------------------------------------------------------------------------------------------
 
-// The address of element `index` of an array of 2^shift-byte elements: kelvraGC_arrayElementAddress
-// inlined into the handlers (the same walk down the block tree of `depth` levels).
 KELVRA_INLINE uint8_t* elementAddress(ObjectRef array, int32_t index, int32_t shift) {
-  uint32_t* w = kelvraGC_words(array);
-  const uint32_t depth = w[ARRAY_HEADER_WORD] & 15;
-  uint32_t* words = w + ARRAY_DATA_WORD;
-  uint64_t e = uint32_t(index);
-  if (depth != 0) {
-    int32_t b = int32_t(3 * depth) + 2 - shift;
-    for (uint32_t level = 0; level < depth; level++, b -= 3) {
-      const uint64_t c = e >> b;
-      words = kelvraGC_words(words[c]);
-      e -= c << b;
-    }
-  }
-  return reinterpret_cast<uint8_t*>(words) + (e << shift);
+  return kelvraGC_arrayElementAddress(array, index, shift);
 }
 
-// The member a resolved constant-pool entry holds (kelvraInterpreter_isResolvedEntry's test: the
-// reference bit of the entry's word); false when the entry is not resolved.
+// The member a resolved constant-pool entry holds (the entry's word holds a reference); false when
+// the entry is not resolved.
 KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* member) {
   const uint8_t* address = elementAddress(pool, index, 2);
-  const ObjectRef block = kelvraGC_refOf(address);
-  const int32_t w = int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
-  if (((*kelvraGC_bitmap(ctx->gcRecord, block) >> w) & 1) == 0) return false;
+  if (!kelvraGC_wordHoldsRef(ctx->gcRecord, address)) return false;
   int32_t value;
   memcpy(&value, address, 4);
   *member = ObjectRef(value);

@@ -84,11 +84,7 @@ struct Source {
 
 // Whether the int[] element is recorded as a reference in its block's bitmap.
 bool slotIsReference(GcRecord* gc, ObjectRef array, int32_t index) {
-  const uint8_t* address = kelvraGC_arrayElementAddress(array, index, 2);
-  const ObjectRef block = kelvraGC_refOf(address);
-  const int32_t word =
-      int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2);
-  return (*kelvraGC_bitmap(gc, block) >> word) & 1;
+  return kelvraGC_arrayElementHoldsRef(gc, array, index);
 }
 
 Source poolSource(VmRecord* vm, int32_t index) {
