@@ -316,11 +316,6 @@ void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
   pthread_mutex_unlock(&s->blockingIoMutex);
 }
 
-__attribute__((weak)) int32_t kelvraCompat_signalBlockedThread(PlatformThread* thread, int32_t* retry) {
-  *retry = 1;
-  return kelvraOS_threadInterrupt(thread);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Attached native threads
 // ---------------------------------------------------------------------------------------------
