@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t HEAP_SLOT = 0;
 constexpr int32_t IMMORTAL_SLOT = 1;
 constexpr int32_t BLOCK_BYTES = 32;
 constexpr int32_t ARRAY_HEAD_ELEMENT_BYTES = 16;
