@@ -1,5 +1,7 @@
 package java.io;
 
+import com.vantri.kelvra.lang.CharCodec;
+
 /** Decodes the bytes of an input stream into characters (UTF-8 unless another encoding is named). */
 public class InputStreamReader extends Reader {
     private static final int BUFFER_SIZE = 8192;

@@ -1,5 +1,7 @@
 package java.io;
 
+import com.vantri.kelvra.lang.CharCodec;
+
 /** Encodes characters into the bytes of an output stream (UTF-8 unless another encoding is named). */
 public class OutputStreamWriter extends Writer {
     private static final int BUFFER_SIZE = 8192;

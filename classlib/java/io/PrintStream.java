@@ -1,5 +1,7 @@
 package java.io;
 
+import com.vantri.kelvra.lang.CharCodec;
+
 /**
  * Prints values as text, encoded in UTF-8. Errors are recorded (checkError) instead of thrown.
  * With automatic flushing, every print and println, a written newline byte and byte-array writes

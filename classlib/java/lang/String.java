@@ -1,5 +1,6 @@
 package java.lang;
 
+import com.vantri.kelvra.lang.CharCodec;
 import java.io.UnsupportedEncodingException;
 import java.util.Comparator;
 
@@ -98,7 +99,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     public String(byte[] bytes, int offset, int length) {
         checkRange(bytes.length, offset, length);
         char[] buf = new char[length];
-        int n = decodeUtf8(bytes, offset, length, buf);
+        int n = CharCodec.decode(CharCodec.UTF8, bytes, offset, length, true, buf, 0, new int[1]);
         allocString(n);
         copyChars(buf, 0, this, 0, n);
     }
@@ -113,28 +114,9 @@ public final class String implements java.io.Serializable, Comparable<String>, C
             throw new NullPointerException("charsetName");
         }
         checkRange(bytes.length, offset, length);
+        int kind = CharCodec.kindOf(charsetName);
         char[] buf = new char[length];
-        int n;
-        switch (charsetKind(charsetName)) {
-            case CHARSET_UTF8:
-                n = decodeUtf8(bytes, offset, length, buf);
-                break;
-            case CHARSET_LATIN1:
-                for (int i = 0; i < length; i++) {
-                    buf[i] = (char) (bytes[offset + i] & 0xFF);
-                }
-                n = length;
-                break;
-            case CHARSET_ASCII:
-                for (int i = 0; i < length; i++) {
-                    int b = bytes[offset + i];
-                    buf[i] = b < 0 ? '\uFFFD' : (char) b;
-                }
-                n = length;
-                break;
-            default:
-                throw new UnsupportedEncodingException(charsetName);
-        }
+        int n = CharCodec.decode(kind, bytes, offset, length, true, buf, 0, new int[1]);
         allocString(n);
         copyChars(buf, 0, this, 0, n);
     }
@@ -243,149 +225,12 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     // ---- Bytes ----
-    private static final int CHARSET_UNKNOWN = 0;
-    private static final int CHARSET_UTF8 = 1;
-    private static final int CHARSET_LATIN1 = 2;
-    private static final int CHARSET_ASCII = 3;
-
-    private static int charsetKind(String name) {
-        if (name.equalsIgnoreCase("UTF-8") || name.equalsIgnoreCase("UTF8")) {
-            return CHARSET_UTF8;
-        }
-        if (name.equalsIgnoreCase("ISO-8859-1") || name.equalsIgnoreCase("ISO8859_1")
-                || name.equalsIgnoreCase("latin1")) {
-            return CHARSET_LATIN1;
-        }
-        if (name.equalsIgnoreCase("US-ASCII") || name.equalsIgnoreCase("ASCII")) {
-            return CHARSET_ASCII;
-        }
-        return CHARSET_UNKNOWN;
-    }
-
-    /** Decodes UTF-8 into buf (at least len long); malformed input becomes U+FFFD. Returns the count. */
-    private static int decodeUtf8(byte[] b, int off, int len, char[] buf) {
-        int end = off + len;
-        int n = 0;
-        int i = off;
-        while (i < end) {
-            int c = b[i] & 0xFF;
-            if (c < 0x80) {
-                buf[n++] = (char) c;
-                i++;
-                continue;
-            }
-            int need;
-            int cp;
-            int min;
-            if (c >= 0xC2 && c <= 0xDF) {
-                need = 1;
-                cp = c & 0x1F;
-                min = 0x80;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                need = 2;
-                cp = c & 0x0F;
-                min = 0x800;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                need = 3;
-                cp = c & 0x07;
-                min = 0x10000;
-            } else {
-                buf[n++] = '\uFFFD';
-                i++;
-                continue;
-            }
-            int j = i + 1;
-            boolean ok = true;
-            for (int k = 0; k < need; k++, j++) {
-                if (j >= end || (b[j] & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (b[j] & 0x3F);
-            }
-            if (!ok || cp < min || cp > Character.MAX_CODE_POINT || (cp >= 0xD800 && cp <= 0xDFFF)) {
-                buf[n++] = '\uFFFD';
-                i = ok ? j : Math.max(j, i + 1);
-                continue;
-            }
-            if (cp >= 0x10000) {
-                buf[n++] = Character.highSurrogate(cp);
-                buf[n++] = Character.lowSurrogate(cp);
-            } else {
-                buf[n++] = (char) cp;
-            }
-            i = j;
-        }
-        return n;
-    }
-
-    private byte[] encodeUtf8() {
-        int len = length();
-        int size = 0;
-        for (int i = 0; i < len; i++) {
-            char c = charAt(i);
-            if (c < 0x80) {
-                size += 1;
-            } else if (c < 0x800) {
-                size += 2;
-            } else if (Character.isHighSurrogate(c) && i + 1 < len && Character.isLowSurrogate(charAt(i + 1))) {
-                size += 4;
-                i++;
-            } else if (Character.isSurrogate(c)) {
-                size += 1;
-            } else {
-                size += 3;
-            }
-        }
-        byte[] out = new byte[size];
-        int p = 0;
-        for (int i = 0; i < len; i++) {
-            char c = charAt(i);
-            if (c < 0x80) {
-                out[p++] = (byte) c;
-            } else if (c < 0x800) {
-                out[p++] = (byte) (0xC0 | (c >> 6));
-                out[p++] = (byte) (0x80 | (c & 0x3F));
-            } else if (Character.isHighSurrogate(c) && i + 1 < len && Character.isLowSurrogate(charAt(i + 1))) {
-                int cp = Character.toCodePoint(c, charAt(++i));
-                out[p++] = (byte) (0xF0 | (cp >> 18));
-                out[p++] = (byte) (0x80 | ((cp >> 12) & 0x3F));
-                out[p++] = (byte) (0x80 | ((cp >> 6) & 0x3F));
-                out[p++] = (byte) (0x80 | (cp & 0x3F));
-            } else if (Character.isSurrogate(c)) {
-                out[p++] = (byte) '?';
-            } else {
-                out[p++] = (byte) (0xE0 | (c >> 12));
-                out[p++] = (byte) (0x80 | ((c >> 6) & 0x3F));
-                out[p++] = (byte) (0x80 | (c & 0x3F));
-            }
-        }
-        return out;
-    }
-
     public byte[] getBytes() {
-        return encodeUtf8();
+        return CharCodec.encode(CharCodec.UTF8, this);
     }
 
     public byte[] getBytes(String charsetName) throws UnsupportedEncodingException {
-        if (charsetName == null) {
-            throw new NullPointerException("charsetName");
-        }
-        int kind = charsetKind(charsetName);
-        if (kind == CHARSET_UTF8) {
-            return encodeUtf8();
-        }
-        if (kind == CHARSET_UNKNOWN) {
-            throw new UnsupportedEncodingException(charsetName);
-        }
-        int max = kind == CHARSET_LATIN1 ? 0xFF : 0x7F;
-        int len = length();
-        byte[] out = new byte[len];
-        for (int i = 0; i < len; i++) {
-            char c = charAt(i);
-            out[i] = c <= max ? (byte) c : (byte) '?';
-        }
-        return out;
+        return CharCodec.encode(CharCodec.kindOf(charsetName), this);
     }
 
     // ---- Comparison ----

@@ -1,20 +1,22 @@
-package java.io;
+package com.vantri.kelvra.lang;
+
+import java.io.UnsupportedEncodingException;
 
 /**
- * The character encodings of the readers and writers: UTF-8, ISO-8859-1 and US-ASCII. Decoding
+ * The character encodings of strings, readers and writers: UTF-8, ISO-8859-1 and US-ASCII. Decoding
  * works on a window of bytes and stops before an incomplete sequence at its end unless the input
  * has ended; malformed input becomes U+FFFD, unmappable characters '?'.
  */
-final class CharCodec {
-    static final int UTF8 = 1;
-    static final int LATIN1 = 2;
-    static final int ASCII = 3;
+public final class CharCodec {
+    public static final int UTF8 = 1;
+    public static final int LATIN1 = 2;
+    public static final int ASCII = 3;
 
     private CharCodec() {
     }
 
     /** The encoding of the name, or UnsupportedEncodingException. */
-    static int kindOf(String name) throws UnsupportedEncodingException {
+    public static int kindOf(String name) throws UnsupportedEncodingException {
         if (name == null) {
             throw new NullPointerException("charsetName");
         }
@@ -32,7 +34,7 @@ final class CharCodec {
     }
 
     /** The historical name that getEncoding reports. */
-    static String historicalName(int kind) {
+    public static String historicalName(int kind) {
         switch (kind) {
             case LATIN1:
                 return "ISO8859_1";
@@ -48,7 +50,7 @@ final class CharCodec {
      * number of characters; consumed[0] receives the number of bytes used, which is less than len
      * only when the window ends inside a UTF-8 sequence and eof is false.
      */
-    static int decode(int kind, byte[] b, int off, int len, boolean eof, char[] out, int outOff, int[] consumed) {
+    public static int decode(int kind, byte[] b, int off, int len, boolean eof, char[] out, int outOff, int[] consumed) {
         int n = outOff;
         if (kind != UTF8) {
             for (int i = 0; i < len; i++) {
@@ -122,7 +124,7 @@ final class CharCodec {
     }
 
     /** Bytes of one code point (or an unpaired surrogate, '?') into out at p; returns the new p. */
-    static int encode(int kind, int cp, byte[] out, int p) {
+    public static int encode(int kind, int cp, byte[] out, int p) {
         if (kind != UTF8) {
             int max = kind == LATIN1 ? 0xFF : 0x7F;
             out[p++] = cp <= max ? (byte) cp : (byte) '?';
@@ -146,5 +148,26 @@ final class CharCodec {
             out[p++] = (byte) (0x80 | (cp & 0x3F));
         }
         return p;
+    }
+
+    /** The bytes of the characters of s; a surrogate pair is one code point, an unpaired one '?'. */
+    public static byte[] encode(int kind, CharSequence s) {
+        int len = s.length();
+        byte[] buf = new byte[kind == UTF8 ? 3 * len : len];
+        int p = 0;
+        for (int i = 0; i < len; i++) {
+            char c = s.charAt(i);
+            int cp = c;
+            if (Character.isHighSurrogate(c) && i + 1 < len && Character.isLowSurrogate(s.charAt(i + 1))) {
+                cp = Character.toCodePoint(c, s.charAt(++i));
+            }
+            p = encode(kind, cp, buf, p);
+        }
+        if (p == buf.length) {
+            return buf;
+        }
+        byte[] out = new byte[p];
+        System.arraycopy(buf, 0, out, 0, p);
+        return out;
     }
 }
