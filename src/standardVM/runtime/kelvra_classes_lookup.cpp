@@ -362,19 +362,7 @@ int32_t kelvraClasses_skipDescriptorType(ThreadContext* ctx, ObjectRef holder, i
 }
 
 int32_t kelvraClasses_typeCodeOf(ThreadContext*, int32_t descriptorByte) {
-  switch (descriptorByte) {
-    case 'B': return TYPE_ID_BYTE;
-    case 'C': return TYPE_ID_CHAR;
-    case 'D': return TYPE_ID_DOUBLE;
-    case 'F': return TYPE_ID_FLOAT;
-    case 'I': return TYPE_ID_INT;
-    case 'J': return TYPE_ID_LONG;
-    case 'L': case '[': return TYPE_ID_REFERENCE;
-    case 'S': return TYPE_ID_SHORT;
-    case 'V': return TYPE_ID_VOID;
-    case 'Z': return TYPE_ID_BOOLEAN;
-    default: kelvra_haltUnhandledCase();
-  }
+  return kelvraClasses_typeCode(descriptorByte);
 }
 
 int32_t kelvraClasses_returnTypeCode(ThreadContext* ctx, ObjectRef method) {

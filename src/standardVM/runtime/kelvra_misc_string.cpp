@@ -53,36 +53,26 @@ ObjectRef appendNumber(ThreadContext* ctx, ObjectRef buffer, int32_t* used, cons
   char text[32];
   int32_t n = 0;
   platformFormat[n++] = '%';
+  if (c.longs > 0 && !isFloating(c.letter) && c.letter != 'p') {
+    platformFormat[n++] = 'l';
+    platformFormat[n++] = 'l';
+  }
+  platformFormat[n++] = c.letter;
+  platformFormat[n] = 0;
+  // The platform's printf runs outside the VM.
+  auto format = [&](auto value) {
+    kelvraMisc_leaveVM(ctx);
+    snprintf(text, sizeof text, platformFormat, value);
+    kelvraMisc_enterVM(ctx);
+  };
   if (isFloating(c.letter)) {
-    platformFormat[n++] = c.letter;
-    platformFormat[n] = 0;
-    const double value = va_arg(*args, double);
-    kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, platformFormat, value);
-    kelvraMisc_enterVM(ctx);
+    format(va_arg(*args, double));
   } else if (c.letter == 'p') {
-    platformFormat[n++] = 'p';
-    platformFormat[n] = 0;
-    const void* value = va_arg(*args, const void*);
-    kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, platformFormat, value);
-    kelvraMisc_enterVM(ctx);
+    format(va_arg(*args, const void*));
   } else if (c.longs > 0) {
-    platformFormat[n++] = 'l';
-    platformFormat[n++] = 'l';
-    platformFormat[n++] = c.letter;
-    platformFormat[n] = 0;
-    const long long value = va_arg(*args, long long);
-    kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, platformFormat, value);
-    kelvraMisc_enterVM(ctx);
+    format(va_arg(*args, long long));
   } else {
-    platformFormat[n++] = c.letter;
-    platformFormat[n] = 0;
-    const int value = va_arg(*args, int);
-    kelvraMisc_leaveVM(ctx);
-    snprintf(text, sizeof text, platformFormat, value);
-    kelvraMisc_enterVM(ctx);
+    format(va_arg(*args, int));
   }
   return kelvraMisc_appendCString(ctx, buffer, used, text);
 }
