@@ -302,7 +302,8 @@ TEST_F(Natives, TablesApplyPerLoaderInTwoPasses) {
   EXPECT_EQ(c64, int64_t(-2) * (int64_t(1) << 32) + 5);
   EXPECT_EQ(c32, 77);
   ASSERT_NE(pc, 0u);
-  EXPECT_EQ(kelvraGC_getObjectWord(pc, 0), 0x1234u);
+  EXPECT_EQ(kelvraGC_getObjectWord(pc, OBJ_CLASS_WORD), 0x1234u) << "the value goes to the class word";
+  EXPECT_NE(kelvraGC_getObjectWord(pc, 0), 0x1234u) << "the collector's word is left alone";
   EXPECT_EQ(resolved, (std::vector<std::pair<ObjectRef, int32_t>>{{pool, 12}}));
   EXPECT_EQ(bootString, 1012u);
   EXPECT_EQ(appString, 0u);

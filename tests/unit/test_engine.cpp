@@ -471,12 +471,24 @@ TEST_F(EngineTest, MonitorsOfMethodsAndInstructions) {
   vm.pushRef(o);
   ASSERT_EQ(vm.call(staticMethod(1, 1, {0x2a, 0xc2, 0x2a, 0xc2, 0x2a, 0xc3, 0x2a, 0xc3, 0xb1})), 0u);
   EXPECT_FALSE(kelvraMonitor_isOwner(vm.ctx, o));
-  // The 256th nested enter throws InternalError "Max. monitor nest count reached (255)".
-  // for (i = 0; i != 256; i++) monitorenter(o)
-  const Code nest = {0x03, 0x3c, 0x1b, 0x11, 0x01, 0x00, 0x9f, 0x00, 0x0b, 0x2a, 0xc2, 0x84, 0x01, 0x01,
+  // for (i = 0; i != 300; i++) monitorenter(o): nesting deeper than the lock word counts works.
+  const Code nest = {0x03, 0x3c, 0x1b, 0x11, 0x01, 0x2c, 0x9f, 0x00, 0x0b, 0x2a, 0xc2, 0x84, 0x01, 0x01,
                      0xa7, 0xff, 0xf4, 0xb1};
   vm.pushRef(o);
+  ASSERT_EQ(vm.call(staticMethod(1, 2, nest)), 0u);
+  for (int32_t k = 0; k < 299; k++) ASSERT_GT(kelvraMonitor_exit(vm.ctx, o), 0) << k;
+  EXPECT_TRUE(kelvraMonitor_isOwner(vm.ctx, o));
+  ASSERT_GT(kelvraMonitor_exit(vm.ctx, o), 0);
+  EXPECT_FALSE(kelvraMonitor_isOwner(vm.ctx, o));
+  // When the thread already keeps deep nesting of as many monitors as it can, the 256th nested
+  // enter throws InternalError "Max. monitor nest count reached (255)".
+  for (int32_t k = 0; k < THREAD_DEEP_LOCKS; k++) {
+    vm.ctx->deepLockObjects[k] = ObjectRef(1);
+    vm.ctx->deepLockExtra[k] = 1;
+  }
+  vm.pushRef(o);
   ObjectRef x = vm.call(staticMethod(1, 2, nest));
+  for (int32_t k = 0; k < THREAD_DEEP_LOCKS; k++) vm.ctx->deepLockObjects[k] = 0;
   ASSERT_NE(x, 0u);
   EXPECT_EQ(EngineVm::classOf(x), vm.wk(WK_java_lang_InternalError));
   EXPECT_EQ(EngineVm::message(x), "Max. monitor nest count reached (255)");

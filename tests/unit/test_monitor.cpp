@@ -1,4 +1,4 @@
-// Object monitors on real OS threads sharing the virtual CPU: lock-word forms, recursion limit,
+// Object monitors on real OS threads sharing the virtual CPU: lock-word forms, deep recursion,
 // hand-over order, priority inheritance along chains, ceilings, wait/notify, timed waits,
 // interrupts and deadlock detection. Each behaviour runs with real-time policies refused and
 // allowed.
@@ -61,13 +61,17 @@ TEST_P(Monitors, LockWordGoesFreeThinContendedThinFree) {
   EXPECT_EQ(*kelvraMonitor_wordAddress(m) & 0xffu, 0u);  // the memory-area slot byte is untouched
 }
 
-TEST_P(Monitors, NestingStopsAt255AndNonOwnersAreRefused) {
+// The lock word counts to 255; deeper nesting is kept by the owner and survives a wait and a
+// hand-over to a waiter that held the lock deeper than that.
+TEST_P(Monitors, NestingBeyond255IsKeptByTheOwnerAndNonOwnersAreRefused) {
   start(2);
   ObjectRef m = object(1);
+  constexpr int kDepth = 300;
+  std::atomic<int32_t> handedDepth{-1};
   f.startFromOutside(1, 5, [&](ThreadContext* t) {
-    for (int i = 0; i < 255; i++) ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED) << i;
-    EXPECT_EQ(kelvraMonitor_enter(t, m), MONITOR_ERR_NEST_COUNT);
-    EXPECT_EQ((kelvraMonitor_lockValue(m) >> 9) & 0xff, 255u);
+    for (int i = 0; i < kDepth; i++) ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED) << i;
+    EXPECT_EQ((kelvraMonitor_lockValue(m) >> 9) & 0xff, 255u) << "the word's count stops at its maximum";
+    EXPECT_EQ(kelvraMonitor_lockValue(m) & 0x1ff, uint32_t(t->threadIndex));
     f.startFromVm(t, 2, 8, [&](ThreadContext* u) {
       EXPECT_EQ(kelvraMonitor_exit(u, m), 0);
       EXPECT_EQ(kelvraMonitor_notify(u, m, 1), 0);
@@ -76,11 +80,53 @@ TEST_P(Monitors, NestingStopsAt255AndNonOwnersAreRefused) {
       EXPECT_EQ(kelvraMonitor_getOwner(u, m), f.ctx(1));
     });
     f.vmWork(t);
-    EXPECT_EQ(kelvraMonitor_exitCount(t, m, 1, 1), 255);
+    // A wait gives every entry up and takes them all back.
+    EXPECT_EQ(kelvraMonitor_wait(t, m, 1, 2, 0, 0), MONITOR_WAIT_WOKEN);
+    for (int i = 0; i < kDepth - 1; i++) ASSERT_EQ(kelvraMonitor_exit(t, m), 1) << i;
+    EXPECT_TRUE(kelvraMonitor_isOwner(t, m));
+    EXPECT_EQ(kelvraMonitor_exit(t, m), 1);
     EXPECT_EQ(kelvraMonitor_lockValue(m), 0u);
+    for (int i = 0; i < kDepth; i++) ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED) << i;
+    EXPECT_EQ(kelvraMonitor_exitCount(t, m, 1, 1), kDepth);
+    EXPECT_EQ(kelvraMonitor_lockValue(m), 0u);
+    // A waiter nested 300 deep is notified while t holds the lock: t's exit hands the lock over
+    // with all 300 entries.
+    f.startFromVm(t, 2, 4, [&](ThreadContext* u) {
+      for (int i = 0; i < kDepth; i++) ASSERT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED) << i;
+      EXPECT_EQ(kelvraMonitor_wait(u, m, 1, 0, 0, 0), MONITOR_WAIT_NOTIFIED);
+      int32_t depth = 0;
+      while (kelvraMonitor_isOwner(u, m) && depth <= kDepth) depth += kelvraMonitor_exit(u, m);
+      handedDepth = depth;
+    });
+    waitInVm(t, [&] { return waitingOn(f.ctx(2), m); });
+    ASSERT_EQ(kelvraMonitor_enter(t, m), MONITOR_ENTERED);
+    EXPECT_EQ(kelvraMonitor_notify(t, m, 0), 1);
+    EXPECT_EQ(kelvraMonitor_exit(t, m), 1);
+    waitInVm(t, [&] { return f.finished[2].load() != 0; });
   });
   ASSERT_TRUE(f.waitFinished(1));
   ASSERT_TRUE(f.waitFinished(2));
+  EXPECT_EQ(handedDepth.load(), kDepth);
+}
+
+// The owner keeps deep nesting for a few monitors at a time; past that an entry is refused.
+TEST_P(Monitors, DeepNestingOfTooManyMonitorsAtOnceIsRefused) {
+  start(1);
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    for (int k = 0; k < THREAD_DEEP_LOCKS; k++) {
+      for (int i = 0; i < 256; i++) ASSERT_EQ(kelvraMonitor_enter(t, object(20 + k)), MONITOR_ENTERED) << k;
+    }
+    const ObjectRef last = object(20 + THREAD_DEEP_LOCKS);
+    for (int i = 0; i < 255; i++) ASSERT_EQ(kelvraMonitor_enter(t, last), MONITOR_ENTERED) << i;
+    EXPECT_EQ(kelvraMonitor_enter(t, last), MONITOR_ERR_NEST_COUNT);
+    EXPECT_EQ((kelvraMonitor_lockValue(last) >> 9) & 0xff, 255u);
+    EXPECT_EQ(kelvraMonitor_exitCount(t, last, 1, 1), 255);
+    for (int k = 0; k < THREAD_DEEP_LOCKS; k++) EXPECT_EQ(kelvraMonitor_exitCount(t, object(20 + k), 1, 1), 256);
+    // Every entry of the table is free again.
+    for (int i = 0; i < 256; i++) ASSERT_EQ(kelvraMonitor_enter(t, last), MONITOR_ENTERED) << i;
+    EXPECT_EQ(kelvraMonitor_exitCount(t, last, 1, 1), 256);
+  });
+  ASSERT_TRUE(f.waitFinished(1));
 }
 
 TEST_P(Monitors, WaitersGetTheLockByPriorityThenArrival) {

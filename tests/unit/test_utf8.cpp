@@ -575,11 +575,17 @@ TEST_F(Utf8Test, InternedNamesGoThroughTheVmSetUnderItsMonitor) {
   EXPECT_EQ(kelvraUTF8_findInterned(ctx, other), 0u);
   EXPECT_EQ(kelvraUTF8_intern(ctx, other), other);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
-  // A set that cannot be locked (its monitor at the maximum nest count) interns nothing.
+  // A set that cannot be locked (its monitor at the lock word's maximum nest count, and no room
+  // left in the thread to nest it deeper) interns nothing.
   for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) ASSERT_EQ(kelvraMonitor_enter(ctx, vm->nameSet), 0);
+  for (int32_t k = 0; k < THREAD_DEEP_LOCKS; k++) {
+    ctx->deepLockObjects[k] = ObjectRef(1);
+    ctx->deepLockExtra[k] = 1;
+  }
   EXPECT_EQ(kelvraUTF8_intern(ctx, byteArray("x")), 0u);
   EXPECT_EQ(ctx->errorCode, 62);
   EXPECT_EQ(kelvraSortedSet_size(ctx, vm->nameSet), 2);
+  for (int32_t k = 0; k < THREAD_DEEP_LOCKS; k++) ctx->deepLockObjects[k] = 0;
   for (uint32_t i = 0; i < MONITOR_MAX_COUNT; i++) kelvraMonitor_exit(ctx, vm->nameSet);
 }
 

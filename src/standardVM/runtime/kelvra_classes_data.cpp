@@ -160,7 +160,7 @@ ObjectRef kelvraClasses_newException(ThreadContext* ctx, ObjectRef cls, ObjectRe
 
 VmErrorCode kelvraClasses_callMethod(ThreadContext* ctx, ObjectRef method) {
   kelvraInterpreter_call(ctx, method);
-  return kelvraExceptions_hasPending(ctx) ? VM_ERR_EXCEPTION_PENDING : VM_OK;
+  return kelvraExceptions_recordPending(ctx);
 }
 
 int32_t kelvraClasses_isApplicationLoaded(ThreadContext* ctx, ObjectRef cls) {

@@ -52,7 +52,7 @@ VmErrorCode callRefMethod(ThreadContext* ctx, ObjectRef method, ObjectRef receiv
   pushRef(ctx, receiver);
   pushRef(ctx, argument);
   kelvraInterpreter_call(ctx, method);
-  if (kelvraExceptions_hasPending(ctx)) return VM_ERR_EXCEPTION_PENDING;
+  if (kelvraExceptions_recordPending(ctx) != VM_OK) return VM_ERR_EXCEPTION_PENDING;
   *result = popRef(ctx);
   return VM_OK;
 }
@@ -496,7 +496,7 @@ VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRec
   ObjectRef kept = ObjectRef(word(classRecord, CLASS_DETAIL_ERROR));
   if (code == VM_ERR_EXCEPTION_PENDING) {
     kelvraExceptions_setPending(ctx, kept);
-    return code;
+    return kelvraExceptions_setError(ctx, code, 0);
   }
   return kelvraExceptions_setError(ctx, code, kept);
 }

@@ -36,9 +36,10 @@ constexpr int32_t CPOOL_KIND_INTERFACE_METHOD = 11;
 
 // Entry 0 of a pool of a class read from a class file.
 constexpr int32_t CPOOL_CLASS_FILE_ENTRY0 = 0xFFFFFF;
-// Limits of the pre-resolved form (in slots L) and of the polymorphic form (6L).
+// Limits of the pre-resolved form (in slots L) and of the polymorphic form (in entries: a member
+// reference's class index then stays at or below 0xFEFF, so a high half above it is the form).
 constexpr int32_t CPOOL_PRE_RESOLVED_MAX_SLOTS = 32767;
-constexpr int32_t CPOOL_POLYMORPHIC_MAX_6L = 457983;
+constexpr int32_t CPOOL_POLYMORPHIC_MAX_ENTRIES = 0xFF00;
 constexpr int32_t CPOOL_POLYMORPHIC_METHODS = 7;
 
 // ---- layout and plain constants -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_types.h"
@@ -25,8 +26,9 @@ inline bool namePoolMode(ObjectRef pool) { return (raw(pool, 0) & KELVRA_CPOOL_N
 inline bool isPreResolved(ObjectRef pool, int32_t hi) {
   return (hi & 0x8000) != 0 && slotCount(pool) <= 32767;
 }
-// The polymorphic form is written and recognised only in pools with 6L <= 457,983.
-inline bool polymorphicAllowed(ObjectRef pool) { return int64_t(6) * slotCount(pool) <= 457983; }
+// The polymorphic form is written and recognised only in pools of at most 65,280 entries, where
+// no class index reaches its range of high halves.
+inline bool polymorphicAllowed(ObjectRef pool) { return entryCount(pool) <= CPOOL_POLYMORPHIC_MAX_ENTRIES; }
 inline bool isPolymorphicForm(ObjectRef pool, int32_t value) {
   return (uint32_t(value) >> 16) > 0xFEFF && polymorphicAllowed(pool);
 }

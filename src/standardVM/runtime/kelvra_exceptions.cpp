@@ -150,6 +150,10 @@ VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx) {
   return kelvraExceptions_setError(ctx, VM_OK, 0);
 }
 
+VmErrorCode kelvraExceptions_recordPending(ThreadContext* ctx) {
+  return kelvraExceptions_hasPending(ctx) ? kelvraExceptions_setError(ctx, VM_ERR_EXCEPTION_PENDING, 0) : VM_OK;
+}
+
 ObjectRef kelvraExceptions_errorMessage(ThreadContext* ctx) {
   const ObjectRef thread = threadObjectOf(ctx);
   return thread != 0 ? kelvraGC_getObjectWord(thread, THREAD_ERROR_MESSAGE_WORD) : 0;

@@ -55,6 +55,9 @@ VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code, Obje
 VmErrorCode kelvraExceptions_setErrorCMsg(ThreadContext* ctx, VmErrorCode code, const char* text);
 // setError with code 0. -> 0.
 VmErrorCode kelvraExceptions_clearError(ThreadContext* ctx);
+// After a Java call: records code 17 (the pending exception stays pending) when the call left an
+// exception pending. -> 17, or 0 with nothing recorded.
+VmErrorCode kelvraExceptions_recordPending(ThreadContext* ctx);
 // The recorded Java message (0 when none or while the thread has no Thread object).
 ObjectRef kelvraExceptions_errorMessage(ThreadContext* ctx);
 // A new exception of the code's class with the recorded Java message; 0 for codes 0 and 17 and

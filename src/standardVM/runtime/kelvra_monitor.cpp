@@ -19,6 +19,58 @@ inline uint32_t thin(uint32_t owner, uint32_t count, uint32_t ceiling) {
   return owner | (count << MONITOR_COUNT_SHIFT) | (ceiling << MONITOR_CEILING_SHIFT);
 }
 
+// Nesting deeper than the lock word's count: the word stays at MONITOR_MAX_COUNT and the owning
+// thread keeps the entries beyond it for that object in its own small table.
+int32_t deepSlot(ThreadContext* t, ObjectRef obj) {
+  for (int32_t k = 0; k < THREAD_DEEP_LOCKS; k++) {
+    if (t->deepLockObjects[k] == obj) return k;
+  }
+  return -1;
+}
+
+// Adds `extra` entries of obj to t's table; false when t has no free entry or the sum overflows.
+bool addDeep(ThreadContext* t, ObjectRef obj, uint32_t extra) {
+  int32_t k = deepSlot(t, obj);
+  if (k < 0) {
+    k = deepSlot(t, 0);
+    if (k < 0) return false;
+    t->deepLockExtra[k] = 0;
+  }
+  if (extra > static_cast<uint32_t>(INT32_MAX - t->deepLockExtra[k])) return false;
+  t->deepLockObjects[k] = obj;
+  t->deepLockExtra[k] += static_cast<int32_t>(extra);
+  return true;
+}
+
+// Gives back one entry of obj from t's table; false when t keeps none for it.
+bool dropDeep(ThreadContext* t, ObjectRef obj) {
+  const int32_t k = deepSlot(t, obj);
+  if (k < 0) return false;
+  if (--t->deepLockExtra[k] == 0) t->deepLockObjects[k] = 0;
+  return true;
+}
+
+// Takes every entry of obj from t's table.
+uint32_t takeDeep(ThreadContext* t, ObjectRef obj) {
+  const int32_t k = deepSlot(t, obj);
+  if (k < 0) return 0;
+  const uint32_t extra = static_cast<uint32_t>(t->deepLockExtra[k]);
+  t->deepLockObjects[k] = 0;
+  t->deepLockExtra[k] = 0;
+  return extra;
+}
+
+// The lock word's count for n entries of obj that t comes to own; the rest goes to t's table. The
+// counts that reach here beyond the maximum were taken from that table when t gave the lock up to
+// wait, so an entry is free again.
+uint32_t wordCount(ThreadContext* t, ObjectRef obj, int32_t n) {
+  if (static_cast<uint32_t>(n) <= MONITOR_MAX_COUNT) return static_cast<uint32_t>(n);
+  if (!addDeep(t, obj, static_cast<uint32_t>(n) - MONITOR_MAX_COUNT)) {
+    kelvra_halt(KELVRA_INTERNAL, "no entry for a monitor nested %ld deep", static_cast<long>(n));
+  }
+  return MONITOR_MAX_COUNT;
+}
+
 void setLockValue(ObjectRef obj, uint32_t l) {
   uint32_t* w = kelvraMonitor_wordAddress(obj);
   *w = (*w & 0xffu) | (l << 8);
@@ -190,8 +242,12 @@ int32_t kelvraMonitor_enterCount(ThreadContext* c, ObjectRef obj, int32_t n, int
   uint32_t l = realValue(vm, obj, &h);
   if (held(l)) {
     if (ownerOf(l) == static_cast<uint32_t>(c->threadIndex)) {
-      if (static_cast<int32_t>(MONITOR_MAX_COUNT) - n < static_cast<int32_t>(countOf(l))) return MONITOR_ERR_NEST_COUNT;
+      const uint32_t total = countOf(l) + static_cast<uint32_t>(n);
       uint32_t v = l + (static_cast<uint32_t>(n) << MONITOR_COUNT_SHIFT);
+      if (total > MONITOR_MAX_COUNT) {
+        if (!addDeep(c, obj, total - MONITOR_MAX_COUNT)) return MONITOR_ERR_NEST_COUNT;
+        v = (l & ~(MONITOR_COUNT_MASK << MONITOR_COUNT_SHIFT)) | (MONITOR_MAX_COUNT << MONITOR_COUNT_SHIFT);
+      }
       if (h != nullptr) h->lockWordCopy = v;
       else setLockValue(obj, v);
       return MONITOR_ENTERED;
@@ -200,7 +256,7 @@ int32_t kelvraMonitor_enterCount(ThreadContext* c, ObjectRef obj, int32_t n, int
   }
   uint32_t q = ceilingOf(l);
   if (q != 0 && !kelvraMonitor_addCeiling(c, c, static_cast<int32_t>(q))) return MONITOR_ERR_CEILING;
-  setLockValue(obj, thin(static_cast<uint32_t>(c->threadIndex), static_cast<uint32_t>(n), q));
+  setLockValue(obj, thin(static_cast<uint32_t>(c->threadIndex), wordCount(c, obj, n), q));
   kelvraScheduler_recordObjectEvent(c, EV_MONITOR_ENTER, c, nullptr, obj);
   return MONITOR_ENTERED;
 }
@@ -248,6 +304,8 @@ int32_t kelvraMonitor_exitCount(ThreadContext* c, ObjectRef obj, int32_t all, in
   if (!contended(l)) {
     if (ownerOf(l) != self || countOf(l) == 0) return 0;
     uint32_t count = countOf(l);
+    if (count == MONITOR_MAX_COUNT && !all && dropDeep(c, obj)) return 1;
+    if (all) count += takeDeep(c, obj);
     if (count == 1 || all) {
       uint32_t q = ceilingOf(l);
       if (q != 0) {
@@ -266,13 +324,15 @@ int32_t kelvraMonitor_exitCount(ThreadContext* c, ObjectRef obj, int32_t all, in
   if (ownerOf(real) != self) return 0;
   uint32_t count = countOf(real);
   if (!all && count > 1) {
+    if (count == MONITOR_MAX_COUNT && dropDeep(c, obj)) return 1;
     h->lockWordCopy = real - (1u << MONITOR_COUNT_SHIFT);
     return 1;
   }
+  if (all) count += takeDeep(c, obj);
   uint32_t q = ceilingOf(real);
   if (q != 0) kelvraMonitor_removeCeiling(vm, c, static_cast<int32_t>(q));
   removeTopWaiter(c, h);
-  uint32_t v = thin(static_cast<uint32_t>(h->threadIndex), static_cast<uint32_t>(h->enterCount), q);
+  uint32_t v = thin(static_cast<uint32_t>(h->threadIndex), wordCount(h, obj, h->enterCount), q);
   ThreadContext* next = h->nextWaiter;
   if (next != nullptr) {
     next->lockWordCopy = v;
@@ -424,7 +484,7 @@ void kelvraMonitor_reacquireFor(ThreadContext* c, ThreadContext* t, ObjectRef ob
     if (q != 0 && !kelvraMonitor_addCeiling(c, t, static_cast<int32_t>(q))) {
       t->enterResult = MONITOR_ERR_CEILING;
     } else {
-      setLockValue(obj, thin(static_cast<uint32_t>(t->threadIndex), static_cast<uint32_t>(t->enterCount), q));
+      setLockValue(obj, thin(static_cast<uint32_t>(t->threadIndex), wordCount(t, obj, t->enterCount), q));
       kelvraScheduler_recordObjectEvent(c, EV_MONITOR_ENTER, t, nullptr, obj);
       t->enterResult = 0;
     }

@@ -25,6 +25,8 @@ constexpr uint32_t MONITOR_COUNT_SHIFT = 9;
 constexpr uint32_t MONITOR_COUNT_MASK = 0xff;
 constexpr uint32_t MONITOR_CEILING_SHIFT = 17;
 constexpr uint32_t MONITOR_CEILING_MASK = 0x7f;
+// The word counts entries up to MONITOR_MAX_COUNT; the owner keeps deeper nesting of up to
+// THREAD_DEEP_LOCKS monitors in its ThreadContext (MONITOR_ERR_NEST_COUNT past that).
 constexpr uint32_t MONITOR_MAX_COUNT = 255;
 
 // Address of an object's word 2 (the MonitorWord and the memory-area slot byte).

@@ -9,6 +9,9 @@
 struct CpuRecord;
 struct HandlerRecord;
 
+// How many monitors one thread can hold nested deeper than the lock word's count at the same time.
+constexpr int32_t THREAD_DEEP_LOCKS = 8;
+
 using BlockingWakeupFunction = int32_t (*)(PlatformThread* thread, int32_t* retry);
 
 // The per-thread VM record. Its first word is the JNI function table, so a ThreadContext is also
@@ -103,6 +106,10 @@ struct ThreadContext {
   int32_t inUnsafeAccess;
   int32_t reservedMemoryEligible;
   ObjectRef jniClassLoader;      // the loader JNI FindClass uses while a library's JNI_OnLoad runs
+  // Monitors this thread holds more often than the lock word's count can say: the object and the
+  // entries beyond the word's maximum (kelvra_monitor; object 0 = free entry).
+  ObjectRef deepLockObjects[THREAD_DEEP_LOCKS];
+  int32_t deepLockExtra[THREAD_DEEP_LOCKS];
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -167,7 +167,7 @@ VmErrorCode kelvraVM_applyBuilderTables(ThreadContext* ctx, ObjectRef loader) {
       const ObjectRef object = kelvraGC_allocRootObject(ctx, 0, PCCONST_WORDS);
       if (object == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "pcconst");
       *pc[i].objectSlot = object;
-      *word(object, 0) = uint32_t(pc[i].classWord);
+      *word(object, OBJ_CLASS_WORD) = uint32_t(pc[i].classWord);
     }
   }
   if (kelvra_initCode(ctx, loader) == 0) {
