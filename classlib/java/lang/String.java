@@ -500,40 +500,46 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public boolean matches(String regex) {
-        throw new UnsupportedOperationException("String.matches");
+        return java.util.regex.Pattern.matches(regex, this);
     }
 
     public String replaceAll(String regex, String replacement) {
-        throw new UnsupportedOperationException("String.replaceAll");
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceAll(replacement);
     }
 
     public String replaceFirst(String regex, String replacement) {
-        throw new UnsupportedOperationException("String.replaceFirst");
+        return java.util.regex.Pattern.compile(regex).matcher(this).replaceFirst(replacement);
     }
 
-    /** The literal character a regular expression stands for, or -1 when it is not one. */
+    /**
+     * The character a regular expression stands for when it is one character that is no
+     * metacharacter, or a backslash and a character that is no ASCII letter or digit (and no
+     * surrogate); -1 otherwise.
+     */
     private static int literalChar(String regex) {
+        int ch;
         if (regex.length() == 1 && ".$|()[{^?*+\\".indexOf(regex.charAt(0)) < 0) {
-            return regex.charAt(0);
-        }
-        if (regex.length() == 2 && regex.charAt(0) == '\\') {
-            char c = regex.charAt(1);
-            if (!Character.isLetterOrDigit(c) && c < 0x80) {
-                return c;
+            ch = regex.charAt(0);
+        } else if (regex.length() == 2 && regex.charAt(0) == '\\') {
+            ch = regex.charAt(1);
+            if ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
+                return -1;
             }
+        } else {
+            return -1;
         }
-        return -1;
+        return Character.isSurrogate((char) ch) ? -1 : ch;
     }
 
     public String[] split(String regex) {
         return split(regex, 0);
     }
 
-    /** Splits at a regular expression that stands for one literal character; others are not supported. */
+    /** Splits around matches of regex; a one-character literal is searched for directly. */
     public String[] split(String regex, int limit) {
         int ch = literalChar(regex);
         if (ch < 0) {
-            throw new UnsupportedOperationException("String.split");
+            return java.util.regex.Pattern.compile(regex).split(this, limit);
         }
         java.util.ArrayList<String> parts = new java.util.ArrayList<String>();
         int n = length();
