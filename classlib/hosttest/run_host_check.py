@@ -40,11 +40,15 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
+sys.path.insert(0, os.path.join(here, '..'))
+import expand_primitives  # noqa: E402  (templates hold the primitive variants of some classes)
+util_names = '|'.join(os.path.basename(n) for n in UTIL)
 for name in UTIL:
-    with open(os.path.join(here, '..', 'java', 'util', name + '.java')) as fh:
-        text = fh.read()
+    path = os.path.join(here, '..', 'java', 'util', name + '.java')
+    with open(path if os.path.exists(path) else path + '.in') as fh:
+        text = expand_primitives.expand(fh.read())
     text = re.sub(r'^package java\.util(\.concurrent)?;', 'package hosttest;\nimport java.util.Iterator;', text, flags=re.M)
-    text = re.sub(r'^import java\.util\.(Collection|HashMap|Map|Objects|Set);\n', '', text, flags=re.M)
+    text = re.sub(r'^import java\.util\.(' + util_names + r');\n', '', text, flags=re.M)
     path = os.path.join(src, os.path.basename(name) + '.java')
     with open(path, 'w') as fh:
         fh.write(text)

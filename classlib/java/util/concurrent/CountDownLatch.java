@@ -2,6 +2,7 @@ package java.util.concurrent;
 
 /** A count that threads wait on until other threads have counted it down to zero. */
 public class CountDownLatch {
+    private final Object lock = new Object();
     private long count;
 
     public CountDownLatch(int count) {
@@ -11,32 +12,45 @@ public class CountDownLatch {
         this.count = count;
     }
 
-    public synchronized void await() throws InterruptedException {
-        while (count > 0) {
-            wait();
+    public void await() throws InterruptedException {
+        if (Thread.interrupted()) {
+            throw new InterruptedException();
         }
-    }
-
-    public synchronized boolean await(long timeout, TimeUnit unit) throws InterruptedException {
-        long deadline = System.nanoTime() + unit.toNanos(timeout);
-        while (count > 0) {
-            long left = deadline - System.nanoTime();
-            if (left <= 0) {
-                return false;
+        synchronized (lock) {
+            while (count > 0) {
+                lock.wait();
             }
-            wait(left / 1000000, (int) (left % 1000000));
-        }
-        return true;
-    }
-
-    public synchronized void countDown() {
-        if (count > 0 && --count == 0) {
-            notifyAll();
         }
     }
 
-    public synchronized long getCount() {
-        return count;
+    public boolean await(long timeout, TimeUnit unit) throws InterruptedException {
+        if (Thread.interrupted()) {
+            throw new InterruptedException();
+        }
+        long nanos = unit.toNanos(timeout);
+        synchronized (lock) {
+            while (count > 0) {
+                if (nanos <= 0L) {
+                    return false;
+                }
+                nanos = MonitorWait.awaitNanos(lock, nanos);
+            }
+            return true;
+        }
+    }
+
+    public void countDown() {
+        synchronized (lock) {
+            if (count > 0 && --count == 0) {
+                lock.notifyAll();
+            }
+        }
+    }
+
+    public long getCount() {
+        synchronized (lock) {
+            return count;
+        }
     }
 
     public String toString() {

@@ -1,0 +1,690 @@
+package java.util.concurrent;
+
+import java.util.function.BiConsumer;
+import java.util.function.BiFunction;
+import java.util.function.Consumer;
+import java.util.function.Function;
+import java.util.function.Supplier;
+
+/**
+ * A future that can be completed explicitly and that runs dependent actions when it completes.
+ *
+ * The result is null while incomplete, an AltResult for a null value or an exception, or the
+ * value itself. Dependents register on the monitor-guarded stack of each source; when a source
+ * completes they are triggered in the completing thread and run there, or on their executor for
+ * the Async forms. A failure passed on to a dependent is wrapped in a CompletionException unless
+ * it is one already; an action that throws completes its stage with its exception so wrapped.
+ */
+public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
+    /** A null value (ex null) or an exceptional result. */
+    static final class AltResult {
+        final Throwable ex;
+
+        AltResult(Throwable ex) {
+            this.ex = ex;
+        }
+    }
+
+    static final AltResult NIL = new AltResult(null);
+
+    private static final boolean useCommonPool = ForkJoinPool.getCommonPoolParallelism() > 1;
+    private static final Executor asyncPool = useCommonPool ? ForkJoinPool.commonPool() : new ThreadPerTaskExecutor();
+
+    /** The default executor when the common pool cannot run tasks in parallel: a thread per task. */
+    static final class ThreadPerTaskExecutor implements Executor {
+        public void execute(Runnable r) {
+            new Thread(r).start();
+        }
+    }
+
+    volatile Object result;
+    private Dependent stack;                  // guarded by this future's monitor
+
+    /** One registration of a completion on one of its sources. */
+    private static final class Dependent {
+        final Completion c;
+        final Dependent next;
+
+        Dependent(Completion c, Dependent next) {
+            this.c = c;
+            this.next = next;
+        }
+    }
+
+    // Kinds of action and shapes of sources of a Completion.
+    private static final int APPLY = 0;
+    private static final int ACCEPT = 1;
+    private static final int RUN = 2;
+    private static final int WHEN = 3;
+    private static final int HANDLE = 4;
+    private static final int EXCEPTIONALLY = 5;
+    private static final int COMPOSE = 6;
+    private static final int RELAY = 7;
+    private static final int SUPPLY = 8;
+
+    private static final int SOURCE = 0;      // no source: runs at once
+    private static final int UNI = 1;         // after its one source
+    private static final int BOTH = 2;        // after both sources
+    private static final int EITHER = 3;      // after the first of two sources
+
+    /** A dependent action: fires once its sources allow, then computes the result of dep. */
+    static final class Completion implements Runnable {
+        final int kind;
+        final int shape;
+        final Object fn;
+        final CompletableFuture<?> a;
+        final CompletableFuture<?> b;
+        final CompletableFuture<?> dep;
+        final Executor executor;
+        private int waiting;
+        private boolean fired;
+        private Object chosen;                // the result that fired a UNI or EITHER completion
+
+        Completion(int kind, int shape, Object fn, CompletableFuture<?> a, CompletableFuture<?> b,
+                   CompletableFuture<?> dep, Executor executor) {
+            this.kind = kind;
+            this.shape = shape;
+            this.fn = fn;
+            this.a = a;
+            this.b = b;
+            this.dep = dep;
+            this.executor = executor;
+            this.waiting = shape == BOTH ? 2 : 1;
+        }
+
+        void trigger(CompletableFuture<?> src) {
+            synchronized (this) {
+                if (fired || (shape == BOTH && --waiting > 0)) {
+                    return;
+                }
+                fired = true;
+                chosen = src == null ? null : src.result;
+            }
+            if (executor == null) {
+                run();
+                return;
+            }
+            try {
+                executor.execute(this);
+            } catch (Throwable ex) {
+                dep.completeValue(encodeThrowable(ex));
+            }
+        }
+
+        public void run() {
+            Object r;
+            try {
+                r = compute();
+            } catch (Throwable ex) {
+                r = encodeThrowable(ex);
+            }
+            if (r != null) {
+                dep.completeValue(r);
+            }
+        }
+
+        /** The result for dep, or null when a composed stage will relay it later. */
+        @SuppressWarnings({"unchecked", "rawtypes"})
+        private Object compute() {
+            if (shape == SOURCE) {
+                if (kind == SUPPLY) {
+                    return encodeValue(((Supplier) fn).get());
+                }
+                ((Runnable) fn).run();
+                return NIL;
+            }
+            if (shape == BOTH) {
+                Object ra = a.result;
+                Object rb = b.result;
+                if (exceptionOf(ra) != null) {
+                    return encodeRelay(ra);
+                }
+                if (exceptionOf(rb) != null) {
+                    return encodeRelay(rb);
+                }
+                Object va = valueOf(ra);
+                Object vb = valueOf(rb);
+                if (kind == APPLY) {
+                    return encodeValue(((BiFunction) fn).apply(va, vb));
+                }
+                if (kind == ACCEPT) {
+                    ((BiConsumer) fn).accept(va, vb);
+                } else if (fn != null) {
+                    ((Runnable) fn).run();
+                }
+                return NIL;
+            }
+            Object r = chosen;
+            Throwable x = exceptionOf(r);
+            Object v = valueOf(r);
+            switch (kind) {
+            case WHEN:
+                try {
+                    ((BiConsumer) fn).accept(v, x);
+                } catch (Throwable ex) {
+                    if (x == null) {
+                        return encodeThrowable(ex);
+                    }
+                }
+                return encodeRelay(r);
+            case HANDLE:
+                return encodeValue(((BiFunction) fn).apply(v, x));
+            case EXCEPTIONALLY:
+                return x == null ? r : encodeValue(((Function) fn).apply(x));
+            case RELAY:
+                return encodeRelay(r);
+            default:
+                break;
+            }
+            if (x != null) {
+                return encodeRelay(r);
+            }
+            switch (kind) {
+            case APPLY:
+                return encodeValue(((Function) fn).apply(v));
+            case ACCEPT:
+                ((Consumer) fn).accept(v);
+                return NIL;
+            case RUN:
+                ((Runnable) fn).run();
+                return NIL;
+            default:
+                CompletableFuture<?> g = ((CompletionStage<?>) ((Function) fn).apply(v)).toCompletableFuture();
+                g.push(new Completion(RELAY, UNI, null, g, null, dep, null));
+                return null;
+            }
+        }
+    }
+
+    // ---- Results ----
+
+    static Object encodeValue(Object v) {
+        return v == null ? NIL : v;
+    }
+
+    static Object encodeThrowable(Throwable x) {
+        return new AltResult((x instanceof CompletionException) ? x : new CompletionException(x));
+    }
+
+    /** A source's result as a dependent takes it: an exception wrapped once. */
+    static Object encodeRelay(Object r) {
+        Throwable x = exceptionOf(r);
+        return (x != null && !(x instanceof CompletionException)) ? new AltResult(new CompletionException(x)) : r;
+    }
+
+    static Throwable exceptionOf(Object r) {
+        return (r instanceof AltResult) ? ((AltResult) r).ex : null;
+    }
+
+    static Object valueOf(Object r) {
+        return (r instanceof AltResult) ? null : r;
+    }
+
+    /** Sets the result unless there is one, then triggers the dependents. */
+    final boolean completeValue(Object r) {
+        Dependent d;
+        synchronized (this) {
+            if (result != null) {
+                return false;
+            }
+            result = r;
+            d = stack;
+            stack = null;
+            notifyAll();
+        }
+        fire(d);
+        return true;
+    }
+
+    private void fire(Dependent d) {
+        for (; d != null; d = d.next) {
+            d.c.trigger(this);
+        }
+    }
+
+    /** Registers c on this source, or triggers it at once when this is complete. */
+    final void push(Completion c) {
+        synchronized (this) {
+            if (result == null) {
+                stack = new Dependent(c, stack);
+                return;
+            }
+        }
+        c.trigger(this);
+    }
+
+    private static Executor screenExecutor(Executor e) {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        if (!useCommonPool && e == ForkJoinPool.commonPool()) {
+            return asyncPool;
+        }
+        return e;
+    }
+
+    private <V> CompletableFuture<V> uniStage(int kind, Object fn, Executor e) {
+        if (fn == null) {
+            throw new NullPointerException();
+        }
+        CompletableFuture<V> d = new CompletableFuture<V>();
+        push(new Completion(kind, UNI, fn, this, null, d, e));
+        return d;
+    }
+
+    private <V> CompletableFuture<V> biStage(int kind, int shape, CompletionStage<?> other, Object fn, Executor e) {
+        if (fn == null) {
+            throw new NullPointerException();
+        }
+        CompletableFuture<?> b = other.toCompletableFuture();
+        CompletableFuture<V> d = new CompletableFuture<V>();
+        Completion c = new Completion(kind, shape, fn, this, b, d, e);
+        push(c);
+        b.push(c);
+        return d;
+    }
+
+    private static <V> CompletableFuture<V> sourceStage(int kind, Object fn, Executor e) {
+        if (fn == null) {
+            throw new NullPointerException();
+        }
+        CompletableFuture<V> d = new CompletableFuture<V>();
+        new Completion(kind, SOURCE, fn, null, null, d, e).trigger(null);
+        return d;
+    }
+
+    // ---- Construction ----
+
+    public CompletableFuture() {
+    }
+
+    private CompletableFuture(Object r) {
+        this.result = r;
+    }
+
+    public static <U> CompletableFuture<U> supplyAsync(Supplier<U> supplier) {
+        return sourceStage(SUPPLY, supplier, asyncPool);
+    }
+
+    public static <U> CompletableFuture<U> supplyAsync(Supplier<U> supplier, Executor executor) {
+        return sourceStage(SUPPLY, supplier, screenExecutor(executor));
+    }
+
+    public static CompletableFuture<Void> runAsync(Runnable runnable) {
+        return sourceStage(RUN, runnable, asyncPool);
+    }
+
+    public static CompletableFuture<Void> runAsync(Runnable runnable, Executor executor) {
+        return sourceStage(RUN, runnable, screenExecutor(executor));
+    }
+
+    public static <U> CompletableFuture<U> completedFuture(U value) {
+        return new CompletableFuture<U>(encodeValue(value));
+    }
+
+    // ---- Future ----
+
+    public boolean isDone() {
+        return result != null;
+    }
+
+    /** Waits for the result; null when interrupted (interruptible) or when the time ran out. */
+    private Object waitResult(boolean interruptible, boolean timed, long nanos) {
+        Object r = result;
+        if (r != null) {
+            return r;
+        }
+        boolean interrupted = false;
+        synchronized (this) {
+            while ((r = result) == null) {
+                try {
+                    if (!timed) {
+                        wait();
+                    } else if (nanos <= 0L) {
+                        break;
+                    } else {
+                        nanos = MonitorWait.awaitNanos(this, nanos);
+                    }
+                } catch (InterruptedException ie) {
+                    if (interruptible) {
+                        return null;
+                    }
+                    interrupted = true;
+                }
+            }
+        }
+        if (interrupted) {
+            Thread.currentThread().interrupt();
+        }
+        return r;
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <T> T reportGet(Object r) throws ExecutionException {
+        if (r instanceof AltResult) {
+            Throwable x = ((AltResult) r).ex;
+            if (x == null) {
+                return null;
+            }
+            if (x instanceof CancellationException) {
+                throw (CancellationException) x;
+            }
+            Throwable cause;
+            if ((x instanceof CompletionException) && (cause = x.getCause()) != null) {
+                x = cause;
+            }
+            throw new ExecutionException(x);
+        }
+        return (T) r;
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <T> T reportJoin(Object r) {
+        if (r instanceof AltResult) {
+            Throwable x = ((AltResult) r).ex;
+            if (x == null) {
+                return null;
+            }
+            if (x instanceof CancellationException) {
+                throw (CancellationException) x;
+            }
+            if (x instanceof CompletionException) {
+                throw (CompletionException) x;
+            }
+            throw new CompletionException(x);
+        }
+        return (T) r;
+    }
+
+    public T get() throws InterruptedException, ExecutionException {
+        Object r = waitResult(true, false, 0L);
+        if (r == null) {
+            throw new InterruptedException();
+        }
+        return reportGet(r);
+    }
+
+    public T get(long timeout, TimeUnit unit) throws InterruptedException, ExecutionException, TimeoutException {
+        long nanos = unit.toNanos(timeout);
+        if (result == null && Thread.interrupted()) {
+            throw new InterruptedException();
+        }
+        Object r = waitResult(true, true, nanos);
+        if (r == null) {
+            if (Thread.interrupted()) {
+                throw new InterruptedException();
+            }
+            if (result == null) {
+                throw new TimeoutException();
+            }
+            r = result;
+        }
+        return reportGet(r);
+    }
+
+    public T join() {
+        return reportJoin(waitResult(false, false, 0L));
+    }
+
+    public T getNow(T valueIfAbsent) {
+        Object r = result;
+        return r == null ? valueIfAbsent : CompletableFuture.<T>reportJoin(r);
+    }
+
+    public boolean complete(T value) {
+        return completeValue(encodeValue(value));
+    }
+
+    public boolean completeExceptionally(Throwable ex) {
+        if (ex == null) {
+            throw new NullPointerException();
+        }
+        return completeValue(new AltResult(ex));
+    }
+
+    public boolean cancel(boolean mayInterruptIfRunning) {
+        boolean cancelled = completeValue(new AltResult(new CancellationException()));
+        return cancelled || isCancelled();
+    }
+
+    public boolean isCancelled() {
+        return exceptionOf(result) instanceof CancellationException;
+    }
+
+    public boolean isCompletedExceptionally() {
+        Object r = result;
+        return (r instanceof AltResult) && r != NIL;
+    }
+
+    /** Sets the result whether or not there is one, then triggers the waiting dependents. */
+    private void obtrude(Object r) {
+        Dependent d;
+        synchronized (this) {
+            result = r;
+            d = stack;
+            stack = null;
+            notifyAll();
+        }
+        fire(d);
+    }
+
+    public void obtrudeValue(T value) {
+        obtrude(encodeValue(value));
+    }
+
+    public void obtrudeException(Throwable ex) {
+        if (ex == null) {
+            throw new NullPointerException();
+        }
+        obtrude(new AltResult(ex));
+    }
+
+    public int getNumberOfDependents() {
+        int n = 0;
+        synchronized (this) {
+            for (Dependent d = stack; d != null; d = d.next) {
+                n++;
+            }
+        }
+        return n;
+    }
+
+    public String toString() {
+        Object r = result;
+        int count = getNumberOfDependents();
+        return super.toString() + ((r == null)
+            ? ((count == 0) ? "[Not completed]" : "[Not completed, " + count + " dependents]")
+            : (((r instanceof AltResult) && ((AltResult) r).ex != null) ? "[Completed exceptionally]"
+                                                                          : "[Completed normally]"));
+    }
+
+    public CompletableFuture<T> toCompletableFuture() {
+        return this;
+    }
+
+    // ---- Combinations of many ----
+
+    public static CompletableFuture<Void> allOf(CompletableFuture<?>... cfs) {
+        return andTree(cfs, 0, cfs.length - 1);
+    }
+
+    /** Completes when all of cfs[lo..hi] have, relaying the leftmost failure if any failed. */
+    private static CompletableFuture<Void> andTree(CompletableFuture<?>[] cfs, int lo, int hi) {
+        if (lo > hi) {
+            return new CompletableFuture<Void>(NIL);
+        }
+        int mid = (lo + hi) >>> 1;
+        CompletableFuture<?> a = (lo == mid) ? cfs[lo] : andTree(cfs, lo, mid);
+        CompletableFuture<?> b = (lo == hi) ? a : (hi == mid + 1) ? cfs[hi] : andTree(cfs, mid + 1, hi);
+        if (a == null || b == null) {
+            throw new NullPointerException();
+        }
+        CompletableFuture<Void> d = new CompletableFuture<Void>();
+        Completion c = new Completion(RUN, BOTH, null, a, b, d, null);
+        a.push(c);
+        b.push(c);
+        return d;
+    }
+
+    public static CompletableFuture<Object> anyOf(CompletableFuture<?>... cfs) {
+        for (int i = 0; i < cfs.length; i++) {
+            if (cfs[i] == null) {
+                throw new NullPointerException();
+            }
+        }
+        CompletableFuture<Object> d = new CompletableFuture<Object>();
+        for (int i = 0; i < cfs.length && d.result == null; i++) {
+            cfs[i].push(new Completion(RELAY, UNI, null, cfs[i], null, d, null));
+        }
+        return d;
+    }
+
+    // ---- Stages ----
+    public <U> CompletableFuture<U> thenApply(Function<? super T, ? extends U> fn) {
+        return uniStage(APPLY, fn, null);
+    }
+
+    public <U> CompletableFuture<U> thenApplyAsync(Function<? super T, ? extends U> fn) {
+        return uniStage(APPLY, fn, asyncPool);
+    }
+
+    public <U> CompletableFuture<U> thenApplyAsync(Function<? super T, ? extends U> fn, Executor executor) {
+        return uniStage(APPLY, fn, screenExecutor(executor));
+    }
+
+    public CompletableFuture<Void> thenAccept(Consumer<? super T> action) {
+        return uniStage(ACCEPT, action, null);
+    }
+
+    public CompletableFuture<Void> thenAcceptAsync(Consumer<? super T> action) {
+        return uniStage(ACCEPT, action, asyncPool);
+    }
+
+    public CompletableFuture<Void> thenAcceptAsync(Consumer<? super T> action, Executor executor) {
+        return uniStage(ACCEPT, action, screenExecutor(executor));
+    }
+
+    public CompletableFuture<Void> thenRun(Runnable action) {
+        return uniStage(RUN, action, null);
+    }
+
+    public CompletableFuture<Void> thenRunAsync(Runnable action) {
+        return uniStage(RUN, action, asyncPool);
+    }
+
+    public CompletableFuture<Void> thenRunAsync(Runnable action, Executor executor) {
+        return uniStage(RUN, action, screenExecutor(executor));
+    }
+
+    public <U, V> CompletableFuture<V> thenCombine(CompletionStage<? extends U> other, BiFunction<? super T, ? super U, ? extends V> fn) {
+        return biStage(APPLY, BOTH, other, fn, null);
+    }
+
+    public <U, V> CompletableFuture<V> thenCombineAsync(CompletionStage<? extends U> other, BiFunction<? super T, ? super U, ? extends V> fn) {
+        return biStage(APPLY, BOTH, other, fn, asyncPool);
+    }
+
+    public <U, V> CompletableFuture<V> thenCombineAsync(CompletionStage<? extends U> other, BiFunction<? super T, ? super U, ? extends V> fn, Executor executor) {
+        return biStage(APPLY, BOTH, other, fn, screenExecutor(executor));
+    }
+
+    public <U> CompletableFuture<Void> thenAcceptBoth(CompletionStage<? extends U> other, BiConsumer<? super T, ? super U> action) {
+        return biStage(ACCEPT, BOTH, other, action, null);
+    }
+
+    public <U> CompletableFuture<Void> thenAcceptBothAsync(CompletionStage<? extends U> other, BiConsumer<? super T, ? super U> action) {
+        return biStage(ACCEPT, BOTH, other, action, asyncPool);
+    }
+
+    public <U> CompletableFuture<Void> thenAcceptBothAsync(CompletionStage<? extends U> other, BiConsumer<? super T, ? super U> action, Executor executor) {
+        return biStage(ACCEPT, BOTH, other, action, screenExecutor(executor));
+    }
+
+    public CompletableFuture<Void> runAfterBoth(CompletionStage<?> other, Runnable action) {
+        return biStage(RUN, BOTH, other, action, null);
+    }
+
+    public CompletableFuture<Void> runAfterBothAsync(CompletionStage<?> other, Runnable action) {
+        return biStage(RUN, BOTH, other, action, asyncPool);
+    }
+
+    public CompletableFuture<Void> runAfterBothAsync(CompletionStage<?> other, Runnable action, Executor executor) {
+        return biStage(RUN, BOTH, other, action, screenExecutor(executor));
+    }
+
+    public <U> CompletableFuture<U> applyToEither(CompletionStage<? extends T> other, Function<? super T, U> fn) {
+        return biStage(APPLY, EITHER, other, fn, null);
+    }
+
+    public <U> CompletableFuture<U> applyToEitherAsync(CompletionStage<? extends T> other, Function<? super T, U> fn) {
+        return biStage(APPLY, EITHER, other, fn, asyncPool);
+    }
+
+    public <U> CompletableFuture<U> applyToEitherAsync(CompletionStage<? extends T> other, Function<? super T, U> fn, Executor executor) {
+        return biStage(APPLY, EITHER, other, fn, screenExecutor(executor));
+    }
+
+    public CompletableFuture<Void> acceptEither(CompletionStage<? extends T> other, Consumer<? super T> action) {
+        return biStage(ACCEPT, EITHER, other, action, null);
+    }
+
+    public CompletableFuture<Void> acceptEitherAsync(CompletionStage<? extends T> other, Consumer<? super T> action) {
+        return biStage(ACCEPT, EITHER, other, action, asyncPool);
+    }
+
+    public CompletableFuture<Void> acceptEitherAsync(CompletionStage<? extends T> other, Consumer<? super T> action, Executor executor) {
+        return biStage(ACCEPT, EITHER, other, action, screenExecutor(executor));
+    }
+
+    public CompletableFuture<Void> runAfterEither(CompletionStage<?> other, Runnable action) {
+        return biStage(RUN, EITHER, other, action, null);
+    }
+
+    public CompletableFuture<Void> runAfterEitherAsync(CompletionStage<?> other, Runnable action) {
+        return biStage(RUN, EITHER, other, action, asyncPool);
+    }
+
+    public CompletableFuture<Void> runAfterEitherAsync(CompletionStage<?> other, Runnable action, Executor executor) {
+        return biStage(RUN, EITHER, other, action, screenExecutor(executor));
+    }
+
+    public <U> CompletableFuture<U> thenCompose(Function<? super T, ? extends CompletionStage<U>> fn) {
+        return uniStage(COMPOSE, fn, null);
+    }
+
+    public <U> CompletableFuture<U> thenComposeAsync(Function<? super T, ? extends CompletionStage<U>> fn) {
+        return uniStage(COMPOSE, fn, asyncPool);
+    }
+
+    public <U> CompletableFuture<U> thenComposeAsync(Function<? super T, ? extends CompletionStage<U>> fn, Executor executor) {
+        return uniStage(COMPOSE, fn, screenExecutor(executor));
+    }
+
+    public CompletableFuture<T> whenComplete(BiConsumer<? super T, ? super Throwable> action) {
+        return uniStage(WHEN, action, null);
+    }
+
+    public CompletableFuture<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action) {
+        return uniStage(WHEN, action, asyncPool);
+    }
+
+    public CompletableFuture<T> whenCompleteAsync(BiConsumer<? super T, ? super Throwable> action, Executor executor) {
+        return uniStage(WHEN, action, screenExecutor(executor));
+    }
+
+    public <U> CompletableFuture<U> handle(BiFunction<? super T, Throwable, ? extends U> fn) {
+        return uniStage(HANDLE, fn, null);
+    }
+
+    public <U> CompletableFuture<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn) {
+        return uniStage(HANDLE, fn, asyncPool);
+    }
+
+    public <U> CompletableFuture<U> handleAsync(BiFunction<? super T, Throwable, ? extends U> fn, Executor executor) {
+        return uniStage(HANDLE, fn, screenExecutor(executor));
+    }
+
+    public CompletableFuture<T> exceptionally(Function<Throwable, ? extends T> fn) {
+        return uniStage(EXCEPTIONALLY, fn, null);
+    }
+}

@@ -1,0 +1,283 @@
+package java.util.concurrent;
+
+/**
+ * A reusable barrier with a changing number of parties and numbered phases. A tree of phasers
+ * shares its root's monitor: a child phaser whose parties have all arrived arrives once at its
+ * parent, only the root advances the phase (running onAdvance), and a child takes up the root's
+ * phase the next time it is used.
+ */
+public class Phaser {
+    private static final int MAX_PARTIES = 0xffff;
+    private static final int MAX_PHASE = Integer.MAX_VALUE;
+
+    private final Phaser parent;
+    private final Phaser root;
+    private final Object lock;
+    private int phase;
+    private int parties;
+    private int unarrived;
+    private boolean terminated;               // meaningful in the root only
+
+    public Phaser() {
+        this(null, 0);
+    }
+
+    public Phaser(int parties) {
+        this(null, parties);
+    }
+
+    public Phaser(Phaser parent) {
+        this(parent, 0);
+    }
+
+    public Phaser(Phaser parent, int parties) {
+        if (parties < 0 || parties > MAX_PARTIES) {
+            throw new IllegalArgumentException("Illegal number of parties");
+        }
+        this.parent = parent;
+        if (parent == null) {
+            this.root = this;
+            this.lock = new Object();
+        } else {
+            this.root = parent.root;
+            this.lock = root.lock;
+            synchronized (lock) {
+                parent.sync();
+                this.phase = parent.phase;
+                if (parties > 0) {
+                    parent.doRegister(1);
+                }
+            }
+        }
+        this.parties = parties;
+        this.unarrived = parties;
+    }
+
+    /** Takes up the root's phase after an advance; lock held. */
+    private void sync() {
+        if (parent != null) {
+            parent.sync();
+            if (phase != parent.phase) {
+                phase = parent.phase;
+                unarrived = parties;
+            }
+        }
+    }
+
+    /** The phase as the API shows it: negative once the tree is terminated; lock held. */
+    private int phaseValue() {
+        sync();
+        return root.terminated ? phase + Integer.MIN_VALUE : phase;
+    }
+
+    private String badArrive() {
+        return "Attempted arrival of unregistered party for " + this;
+    }
+
+    private int doRegister(int n) {
+        synchronized (lock) {
+            sync();
+            // A child whose parties have all arrived waits for the root to advance first.
+            boolean interrupted = false;
+            while (parent != null && parties > 0 && unarrived == 0 && !root.terminated) {
+                try {
+                    lock.wait();
+                } catch (InterruptedException ie) {
+                    interrupted = true;
+                }
+                sync();
+            }
+            if (interrupted) {
+                Thread.currentThread().interrupt();
+            }
+            if (root.terminated) {
+                return phaseValue();
+            }
+            if (parties + n > MAX_PARTIES) {
+                throw new IllegalStateException("Attempt to register more than " + MAX_PARTIES + " parties for " + this);
+            }
+            if (parties == 0 && parent != null && n > 0) {
+                parent.doRegister(1);
+            }
+            parties += n;
+            unarrived += n;
+            return phase;
+        }
+    }
+
+    private int doArrive(boolean deregister) {
+        synchronized (lock) {
+            int p = phaseValue();
+            if (p < 0) {
+                return p;
+            }
+            if (unarrived <= 0) {
+                throw new IllegalStateException(badArrive());
+            }
+            unarrived--;
+            if (deregister) {
+                parties--;
+            }
+            if (unarrived == 0) {
+                if (parent != null) {
+                    parent.doArrive(parties == 0);
+                } else {
+                    boolean end = onAdvance(p, parties);
+                    phase = (p + 1) & MAX_PHASE;
+                    unarrived = parties;
+                    if (end) {
+                        terminated = true;
+                    }
+                    lock.notifyAll();
+                }
+            }
+            return p;
+        }
+    }
+
+    public int register() {
+        return doRegister(1);
+    }
+
+    public int bulkRegister(int parties) {
+        if (parties < 0) {
+            throw new IllegalArgumentException();
+        }
+        if (parties == 0) {
+            return getPhase();
+        }
+        return doRegister(parties);
+    }
+
+    public int arrive() {
+        return doArrive(false);
+    }
+
+    public int arriveAndDeregister() {
+        return doArrive(true);
+    }
+
+    public int arriveAndAwaitAdvance() {
+        int p = doArrive(false);
+        return p < 0 ? p : awaitAdvance(p);
+    }
+
+    /**
+     * Waits until the phase is no longer phase, for at most nanos when timed; answers the new
+     * phase, or phase itself when the time ran out.
+     */
+    private int await(int phase, boolean interruptible, boolean timed, long nanos) throws InterruptedException {
+        if (phase < 0) {
+            return phase;
+        }
+        boolean interrupted = false;
+        synchronized (lock) {
+            try {
+                int p;
+                while ((p = phaseValue()) == phase) {
+                    try {
+                        if (!timed) {
+                            lock.wait();
+                        } else if (nanos <= 0L) {
+                            return p;
+                        } else {
+                            nanos = MonitorWait.awaitNanos(lock, nanos);
+                        }
+                    } catch (InterruptedException ie) {
+                        if (interruptible) {
+                            throw ie;
+                        }
+                        interrupted = true;
+                    }
+                }
+                return p;
+            } finally {
+                if (interrupted) {
+                    Thread.currentThread().interrupt();
+                }
+            }
+        }
+    }
+
+    public int awaitAdvance(int phase) {
+        try {
+            return await(phase, false, false, 0L);
+        } catch (InterruptedException cannotHappen) {
+            throw new AssertionError(cannotHappen);
+        }
+    }
+
+    public int awaitAdvanceInterruptibly(int phase) throws InterruptedException {
+        return await(phase, true, false, 0L);
+    }
+
+    public int awaitAdvanceInterruptibly(int phase, long timeout, TimeUnit unit)
+        throws InterruptedException, TimeoutException {
+        int p = await(phase, true, true, unit.toNanos(timeout));
+        if (p == phase && phase >= 0) {
+            throw new TimeoutException();
+        }
+        return p;
+    }
+
+    public void forceTermination() {
+        synchronized (lock) {
+            if (!root.terminated) {
+                root.terminated = true;
+                lock.notifyAll();
+            }
+        }
+    }
+
+    public final int getPhase() {
+        synchronized (lock) {
+            return phaseValue();
+        }
+    }
+
+    public int getRegisteredParties() {
+        synchronized (lock) {
+            return parties;
+        }
+    }
+
+    public int getArrivedParties() {
+        synchronized (lock) {
+            sync();
+            return parties - unarrived;
+        }
+    }
+
+    public int getUnarrivedParties() {
+        synchronized (lock) {
+            sync();
+            return unarrived;
+        }
+    }
+
+    public Phaser getParent() {
+        return parent;
+    }
+
+    public Phaser getRoot() {
+        return root;
+    }
+
+    public boolean isTerminated() {
+        synchronized (lock) {
+            return root.terminated;
+        }
+    }
+
+    protected boolean onAdvance(int phase, int registeredParties) {
+        return registeredParties == 0;
+    }
+
+    public String toString() {
+        synchronized (lock) {
+            sync();
+            return super.toString() + "[phase = " + phaseValue() + " parties = " + parties + " arrived = "
+                + (parties - unarrived) + "]";
+        }
+    }
+}

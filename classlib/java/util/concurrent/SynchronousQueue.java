@@ -1,0 +1,180 @@
+package java.util.concurrent;
+
+import java.util.AbstractQueue;
+import java.util.ArrayDeque;
+import java.util.Collection;
+import java.util.Collections;
+import java.util.Iterator;
+
+/**
+ * A blocking queue without capacity: each insert waits for a remove by another thread and the
+ * other way round. Waiting threads of one kind queue on the queue's monitor; a fair queue matches
+ * the longest waiting one, an unfair one the most recent.
+ */
+public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
+    private static final long serialVersionUID = -3223113410248163686L;
+
+    private final boolean fair;
+    private final Object lock = new Object();
+    private final ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
+    private boolean waitersAreProducers;
+
+    public SynchronousQueue() {
+        this(false);
+    }
+
+    public SynchronousQueue(boolean fair) {
+        this.fair = fair;
+    }
+
+    /**
+     * Hands e (a producer) over to a consumer or takes an item (e null, a consumer) from a
+     * producer, waiting for a partner when wait is true, for at most nanos when timed. Answers
+     * the item handed over, or null when no partner came.
+     */
+    private Object transfer(Object e, boolean wait, boolean timed, long nanos) throws InterruptedException {
+        boolean producer = e != null;
+        synchronized (lock) {
+            if (!waiters.isEmpty() && waitersAreProducers != producer) {
+                HandOffWaiter m = fair ? waiters.pollFirst() : waiters.pollLast();
+                Object x = producer ? e : m.item;
+                m.item = producer ? e : null;
+                m.matched = true;
+                lock.notifyAll();
+                return x;
+            }
+            if (!wait || (timed && nanos <= 0L)) {
+                return null;
+            }
+            HandOffWaiter w = new HandOffWaiter(e);
+            waitersAreProducers = producer;
+            waiters.addLast(w);
+            if (!HandOffWaiter.await(lock, waiters, w, timed, nanos)) {
+                return null;
+            }
+            return producer ? e : w.item;
+        }
+    }
+
+    private Object transferNow(Object e) {
+        try {
+            return transfer(e, false, false, 0L);
+        } catch (InterruptedException cannotHappen) {
+            throw new AssertionError(cannotHappen);
+        }
+    }
+
+    public void put(E e) throws InterruptedException {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        transfer(e, true, false, 0L);
+    }
+
+    public boolean offer(E e, long timeout, TimeUnit unit) throws InterruptedException {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        return transfer(e, true, true, unit.toNanos(timeout)) != null;
+    }
+
+    public boolean offer(E e) {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        return transferNow(e) != null;
+    }
+
+    @SuppressWarnings("unchecked")
+    public E take() throws InterruptedException {
+        return (E) transfer(null, true, false, 0L);
+    }
+
+    @SuppressWarnings("unchecked")
+    public E poll(long timeout, TimeUnit unit) throws InterruptedException {
+        return (E) transfer(null, true, true, unit.toNanos(timeout));
+    }
+
+    @SuppressWarnings("unchecked")
+    public E poll() {
+        return (E) transferNow(null);
+    }
+
+    public boolean isEmpty() {
+        return true;
+    }
+
+    public int size() {
+        return 0;
+    }
+
+    public int remainingCapacity() {
+        return 0;
+    }
+
+    public void clear() {
+    }
+
+    public boolean contains(Object o) {
+        return false;
+    }
+
+    public boolean remove(Object o) {
+        return false;
+    }
+
+    public boolean containsAll(Collection<?> c) {
+        return c.isEmpty();
+    }
+
+    public boolean removeAll(Collection<?> c) {
+        return false;
+    }
+
+    public boolean retainAll(Collection<?> c) {
+        return false;
+    }
+
+    public E peek() {
+        return null;
+    }
+
+    public Iterator<E> iterator() {
+        return Collections.<E>emptyIterator();
+    }
+
+    public Object[] toArray() {
+        return new Object[0];
+    }
+
+    public <T> T[] toArray(T[] a) {
+        if (a.length > 0) {
+            a[0] = null;
+        }
+        return a;
+    }
+
+    public String toString() {
+        return "[]";
+    }
+
+    public int drainTo(Collection<? super E> c) {
+        return drainTo(c, Integer.MAX_VALUE);
+    }
+
+    public int drainTo(Collection<? super E> c, int maxElements) {
+        if (c == null) {
+            throw new NullPointerException();
+        }
+        if (c == this) {
+            throw new IllegalArgumentException();
+        }
+        int n = 0;
+        E e;
+        while (n < maxElements && (e = poll()) != null) {
+            c.add(e);
+            n++;
+        }
+        return n;
+    }
+}
