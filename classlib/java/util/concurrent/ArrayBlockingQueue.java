@@ -6,7 +6,8 @@ import java.util.Iterator;
 
 /**
  * A bounded blocking FIFO queue in a circular array. One monitor guards the array; producers and
- * consumers wait on it. Iterators walk a copy taken when they are made and remove the very element
+ * consumers wait on it, and are woken when the queue stops being empty or full (a waiter waits
+ * only in one of those states, so no other change can concern it). Iterators walk a copy taken when they are made and remove the very element
  * they returned, if it is still queued.
  */
 public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
@@ -55,8 +56,9 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (++putIndex == items.length) {
             putIndex = 0;
         }
-        count++;
-        lock.notifyAll();
+        if (++count == 1) {
+            lock.notifyAll();
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -66,8 +68,9 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (++takeIndex == items.length) {
             takeIndex = 0;
         }
-        count--;
-        lock.notifyAll();
+        if (count-- == items.length) {
+            lock.notifyAll();
+        }
         return x;
     }
 
@@ -87,8 +90,9 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
             items[i] = items[next];
             i = next;
         }
-        count--;
-        lock.notifyAll();
+        if (count-- == items.length) {
+            lock.notifyAll();
+        }
     }
 
     /** Index of the first element equal to o (identical to o when identity), or -1. */

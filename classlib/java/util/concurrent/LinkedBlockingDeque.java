@@ -79,8 +79,9 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
             }
             last = n;
         }
-        count++;
-        lock.notifyAll();
+        if (++count == 1) {
+            lock.notifyAll();
+        }
         return true;
     }
 
@@ -110,8 +111,9 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
                 prev.next = null;
             }
         }
-        count--;
-        lock.notifyAll();
+        if (count-- == capacity) {
+            lock.notifyAll();
+        }
         return x;
     }
 

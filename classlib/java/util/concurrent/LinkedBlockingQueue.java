@@ -6,7 +6,7 @@ import java.util.Iterator;
 
 /**
  * An optionally bounded blocking FIFO queue of linked nodes. One monitor guards the nodes;
- * producers and consumers wait on it and every change that can let a waiter go notifies it.
+ * producers and consumers wait on it and are woken when the queue stops being full or empty.
  */
 public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -6903933977591709194L;
@@ -45,6 +45,23 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
         }
     }
 
+    /** Adds e (lock held), waking the takers when the queue stops being empty. */
+    private void added(E e) {
+        nodes.add(e);
+        if (nodes.count == 1) {
+            lock.notifyAll();
+        }
+    }
+
+    /** Takes the head (lock held), waking the producers when the queue stops being full. */
+    private E taken() {
+        E x = nodes.poll();
+        if (nodes.count == capacity - 1) {
+            lock.notifyAll();
+        }
+        return x;
+    }
+
     public int size() {
         synchronized (lock) {
             return nodes.count;
@@ -65,8 +82,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
             while (nodes.count == capacity) {
                 lock.wait();
             }
-            nodes.add(e);
-            lock.notifyAll();
+            added(e);
         }
     }
 
@@ -82,8 +98,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
                 }
                 nanos = MonitorWait.awaitNanos(lock, nanos);
             }
-            nodes.add(e);
-            lock.notifyAll();
+            added(e);
             return true;
         }
     }
@@ -96,8 +111,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
             if (nodes.count == capacity) {
                 return false;
             }
-            nodes.add(e);
-            lock.notifyAll();
+            added(e);
             return true;
         }
     }
@@ -107,9 +121,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
             while (nodes.count == 0) {
                 lock.wait();
             }
-            E x = nodes.poll();
-            lock.notifyAll();
-            return x;
+            return taken();
         }
     }
 
@@ -122,9 +134,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
                 }
                 nanos = MonitorWait.awaitNanos(lock, nanos);
             }
-            E x = nodes.poll();
-            lock.notifyAll();
-            return x;
+            return taken();
         }
     }
 
@@ -133,9 +143,7 @@ public class LinkedBlockingQueue<E> extends AbstractQueue<E> implements Blocking
             if (nodes.count == 0) {
                 return null;
             }
-            E x = nodes.poll();
-            lock.notifyAll();
-            return x;
+            return taken();
         }
     }
 

@@ -62,7 +62,9 @@ public class PriorityBlockingQueue<E> extends AbstractQueue<E> implements Blocki
         }
         synchronized (lock) {
             q.offer(e);
-            lock.notifyAll();
+            if (q.size() == 1) {
+                lock.notifyAll();
+            }
         }
         return true;
     }

@@ -42,7 +42,7 @@ public class ThreadPoolExecutor extends AbstractExecutorService {
         Thread thread;
         Runnable firstTask;
         volatile long completedTasks;
-        boolean busy;                        // running a task; guarded by mainLock
+        boolean busy = true;                 // running a task or not started yet; guarded by mainLock
         boolean started;
 
         Worker(Runnable firstTask) {
@@ -201,6 +201,9 @@ public class ThreadPoolExecutor extends AbstractExecutorService {
         Thread wt = Thread.currentThread();
         Runnable task = w.firstTask;
         w.firstTask = null;
+        synchronized (mainLock) {
+            w.busy = false;
+        }
         boolean completedAbruptly = true;
         try {
             while (task != null || (task = getTask()) != null) {

@@ -1,0 +1,547 @@
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.List;
+import java.util.Timer;
+import java.util.TimerTask;
+import java.util.concurrent.ArrayBlockingQueue;
+import java.util.concurrent.Callable;
+import java.util.concurrent.CancellationException;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.ExecutorCompletionService;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.Future;
+import java.util.concurrent.FutureTask;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.RejectedExecutionException;
+import java.util.concurrent.RejectedExecutionHandler;
+import java.util.concurrent.ScheduledExecutorService;
+import java.util.concurrent.ScheduledFuture;
+import java.util.concurrent.ScheduledThreadPoolExecutor;
+import java.util.concurrent.ThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
+import java.util.concurrent.atomic.AtomicInteger;
+
+/** Executors, futures, scheduled executors and Timer: outcomes, errors and shutdown. */
+public class Main {
+    /** s with each identity hash after an '@' replaced by H. */
+    static String hashless(String s) {
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            sb.append(c);
+            if (c == '@') {
+                sb.append('H');
+                while (i + 1 < s.length() && Character.digit(s.charAt(i + 1), 16) >= 0) {
+                    i++;
+                }
+            }
+        }
+        return sb.toString();
+    }
+
+    /** s with each run of digits replaced by N. */
+    static String digitless(String s) {
+        StringBuilder sb = new StringBuilder();
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (Character.isDigit(c)) {
+                sb.append('N');
+                while (i + 1 < s.length() && Character.isDigit(s.charAt(i + 1))) {
+                    i++;
+                }
+            } else {
+                sb.append(c);
+            }
+        }
+        return sb.toString();
+    }
+
+    static String describe(Throwable t) {
+        return t.getClass().getName() + (t.getMessage() == null ? "" : ": " + hashless(t.getMessage()));
+    }
+
+    /** A task with a readable name for rejection messages. */
+    static class Named implements Runnable {
+        final String name;
+        final CountDownLatch gate;
+
+        Named(String name, CountDownLatch gate) {
+            this.name = name;
+            this.gate = gate;
+        }
+
+        public void run() {
+            try {
+                if (gate != null) {
+                    gate.await();
+                }
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }
+
+        public String toString() {
+            return name;
+        }
+    }
+
+    static void thousandsOfTasks() throws Exception {
+        ExecutorService pool = Executors.newFixedThreadPool(4);
+        final AtomicInteger ran = new AtomicInteger();
+        List<Future<Integer>> futures = new ArrayList<Future<Integer>>();
+        for (int i = 0; i < 5000; i++) {
+            final int k = i;
+            futures.add(pool.submit(new Callable<Integer>() {
+                public Integer call() {
+                    ran.incrementAndGet();
+                    return k;
+                }
+            }));
+        }
+        long sum = 0;
+        for (Future<Integer> f : futures) {
+            sum += f.get();
+        }
+        pool.shutdown();
+        boolean terminated = pool.awaitTermination(30, TimeUnit.SECONDS);
+        System.out.println("fixed pool: sum " + sum + " ran " + ran.get() + " terminated " + terminated
+                           + " isTerminated " + pool.isTerminated());
+        String rejected;
+        try {
+            pool.execute(new Named("late", null));
+            rejected = "accepted";
+        } catch (RejectedExecutionException e) {
+            rejected = describe(e);
+        }
+        System.out.println("after shutdown: " + rejected);
+
+        ExecutorService cached = Executors.newCachedThreadPool();
+        final CountDownLatch done = new CountDownLatch(2000);
+        for (int i = 0; i < 2000; i++) {
+            cached.execute(new Runnable() {
+                public void run() {
+                    done.countDown();
+                }
+            });
+        }
+        System.out.println("cached pool: all ran " + done.await(30, TimeUnit.SECONDS));
+        cached.shutdown();
+        cached.awaitTermination(30, TimeUnit.SECONDS);
+
+        ExecutorService single = Executors.newSingleThreadExecutor();
+        final StringBuilder order = new StringBuilder();
+        for (int i = 0; i < 10; i++) {
+            final int k = i;
+            single.execute(new Runnable() {
+                public void run() {
+                    order.append(k);
+                }
+            });
+        }
+        single.shutdown();
+        single.awaitTermination(30, TimeUnit.SECONDS);
+        System.out.println("single thread order " + order);
+    }
+
+    static void rejection() throws Exception {
+        RejectedExecutionHandler[] handlers = {new ThreadPoolExecutor.AbortPolicy(), new ThreadPoolExecutor.CallerRunsPolicy(),
+                                               new ThreadPoolExecutor.DiscardPolicy(), new ThreadPoolExecutor.DiscardOldestPolicy()};
+        for (RejectedExecutionHandler h : handlers) {
+            final CountDownLatch gate = new CountDownLatch(1);
+            ThreadPoolExecutor pool = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new ArrayBlockingQueue<Runnable>(1), h);
+            final List<String> ranOn = new ArrayList<String>();
+            pool.execute(new Named("busy", gate));
+            pool.execute(new Named("queued", null));
+            String outcome;
+            try {
+                pool.execute(new Named("extra", null) {
+                    public void run() {
+                        ranOn.add(Thread.currentThread().getName());
+                    }
+                });
+                outcome = "accepted";
+            } catch (RejectedExecutionException e) {
+                outcome = describe(e);
+            }
+            System.out.println(h.getClass().getSimpleName() + ": " + outcome + ", ran in caller " + ranOn
+                               + ", queue " + pool.getQueue());
+            gate.countDown();
+            pool.shutdown();
+            pool.awaitTermination(30, TimeUnit.SECONDS);
+        }
+    }
+
+    static void futures() throws Exception {
+        ExecutorService pool = Executors.newFixedThreadPool(2);
+        Future<String> failing = pool.submit(new Callable<String>() {
+            public String call() throws Exception {
+                throw new java.io.IOException("disk gone");
+            }
+        });
+        try {
+            failing.get();
+            System.out.println("failing task: no exception");
+        } catch (ExecutionException e) {
+            System.out.println("failing task: " + describe(e) + " cause " + describe(e.getCause()) + " done " + failing.isDone());
+        }
+        final CountDownLatch started = new CountDownLatch(1);
+        Future<String> blocked = pool.submit(new Callable<String>() {
+            public String call() throws Exception {
+                started.countDown();
+                Thread.sleep(60000);
+                return "slept";
+            }
+        });
+        started.await();
+        String timed;
+        try {
+            blocked.get(10, TimeUnit.MILLISECONDS);
+            timed = "value";
+        } catch (TimeoutException e) {
+            timed = "TimeoutException";
+        }
+        boolean cancelled = blocked.cancel(true);
+        String afterCancel;
+        try {
+            blocked.get();
+            afterCancel = "value";
+        } catch (CancellationException e) {
+            afterCancel = "CancellationException";
+        }
+        System.out.println("running task: timed get " + timed + ", cancel " + cancelled + ", isCancelled "
+                           + blocked.isCancelled() + ", get " + afterCancel + ", cancel again " + blocked.cancel(true));
+
+        FutureTask<Integer> never = new FutureTask<Integer>(new Callable<Integer>() {
+            public Integer call() {
+                return 1;
+            }
+        });
+        never.cancel(false);
+        never.run();
+        System.out.println("cancelled before run: isDone " + never.isDone() + " isCancelled " + never.isCancelled());
+
+        final List<String> hookOrder = new ArrayList<String>();
+        FutureTask<String> hooked = new FutureTask<String>(new Runnable() {
+            public void run() {
+                hookOrder.add("run");
+            }
+        }, "result") {
+            protected void done() {
+                hookOrder.add("done");
+            }
+        };
+        hooked.run();
+        System.out.println("runnable task: " + hooked.get() + " " + hookOrder);
+
+        List<Callable<Integer>> calls = new ArrayList<Callable<Integer>>();
+        for (int i = 1; i <= 5; i++) {
+            final int k = i;
+            calls.add(new Callable<Integer>() {
+                public Integer call() {
+                    if (k == 3) {
+                        throw new IllegalStateException("three");
+                    }
+                    return k * k;
+                }
+            });
+        }
+        StringBuilder all = new StringBuilder();
+        for (Future<Integer> f : pool.invokeAll(calls)) {
+            try {
+                all.append(f.get()).append(' ');
+            } catch (ExecutionException e) {
+                all.append(e.getCause().getMessage()).append(' ');
+            }
+        }
+        System.out.println("invokeAll " + all.toString().trim());
+        List<Callable<String>> failingAll = new ArrayList<Callable<String>>();
+        for (int i = 0; i < 3; i++) {
+            failingAll.add(new Callable<String>() {
+                public String call() {
+                    throw new UnsupportedOperationException("no");
+                }
+            });
+        }
+        try {
+            pool.invokeAny(failingAll);
+        } catch (ExecutionException e) {
+            System.out.println("invokeAny all failing: " + describe(e.getCause()));
+        }
+        List<Callable<String>> oneGood = new ArrayList<Callable<String>>(failingAll);
+        oneGood.add(new Callable<String>() {
+            public String call() {
+                return "good";
+            }
+        });
+        System.out.println("invokeAny one good: " + pool.invokeAny(oneGood));
+
+        ExecutorCompletionService<Integer> ecs = new ExecutorCompletionService<Integer>(pool);
+        for (int i = 0; i < 20; i++) {
+            final int k = i;
+            ecs.submit(new Callable<Integer>() {
+                public Integer call() {
+                    return k;
+                }
+            });
+        }
+        int total = 0;
+        for (int i = 0; i < 20; i++) {
+            total += ecs.take().get();
+        }
+        System.out.println("completion service total " + total + " then poll " + ecs.poll());
+        pool.shutdown();
+        pool.awaitTermination(30, TimeUnit.SECONDS);
+    }
+
+    static void poolLifecycle() throws Exception {
+        final List<String> events = new ArrayList<String>();
+        final CountDownLatch gate = new CountDownLatch(1);
+        ThreadPoolExecutor pool = new ThreadPoolExecutor(2, 2, 0, TimeUnit.SECONDS, new LinkedBlockingQueue<Runnable>()) {
+            protected void beforeExecute(Thread t, Runnable r) {
+                synchronized (events) {
+                    events.add("before " + r);
+                }
+            }
+
+            protected void afterExecute(Runnable r, Throwable t) {
+                synchronized (events) {
+                    events.add("after " + r + (t == null ? "" : " threw " + t.getMessage()));
+                }
+            }
+
+            protected void terminated() {
+                synchronized (events) {
+                    events.add("terminated");
+                }
+            }
+        };
+        System.out.println("new pool: " + hashless(pool.toString()));
+        Thread.UncaughtExceptionHandler quiet = new Thread.UncaughtExceptionHandler() {
+            public void uncaughtException(Thread t, Throwable e) {
+            }
+        };
+        Thread.setDefaultUncaughtExceptionHandler(quiet);
+        pool.execute(new Named("throwing", null) {
+            public void run() {
+                throw new IllegalStateException("oops");
+            }
+        });
+        while (pool.getCompletedTaskCount() < 1) {
+            Thread.sleep(1);
+        }
+        pool.execute(new Named("blocker1", gate));
+        pool.execute(new Named("blocker2", gate));
+        for (int i = 0; i < 3; i++) {
+            pool.execute(new Named("queued" + i, null));
+        }
+        while (pool.getActiveCount() < 2 || pool.getQueue().size() > 3) {
+            Thread.sleep(1);
+        }
+        List<Runnable> pending = pool.shutdownNow();
+        System.out.println("shutdownNow returned " + pending + " isShutdown " + pool.isShutdown());
+        System.out.println("awaitTermination " + pool.awaitTermination(30, TimeUnit.SECONDS) + " " + hashless(pool.toString()));
+        synchronized (events) {
+            java.util.Collections.sort(events);
+            System.out.println("hooks " + events);
+        }
+        Thread.setDefaultUncaughtExceptionHandler(null);
+
+        ThreadPoolExecutor idle = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new LinkedBlockingQueue<Runnable>());
+        idle.prestartAllCoreThreads();
+        System.out.println("timed awaitTermination of a running pool: " + idle.awaitTermination(20, TimeUnit.MILLISECONDS));
+        idle.shutdown();
+        idle.awaitTermination(30, TimeUnit.SECONDS);
+        String[] bad = new String[3];
+        try {
+            new ThreadPoolExecutor(2, 1, 0, TimeUnit.SECONDS, new LinkedBlockingQueue<Runnable>());
+        } catch (IllegalArgumentException e) {
+            bad[0] = describe(e);
+        }
+        try {
+            idle.allowCoreThreadTimeOut(true);
+        } catch (IllegalArgumentException e) {
+            bad[1] = describe(e);
+        }
+        try {
+            new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, null);
+        } catch (NullPointerException e) {
+            bad[2] = describe(e);
+        }
+        System.out.println("bad arguments " + Arrays.toString(bad));
+
+        final String[] name = new String[1];
+        ExecutorService named = Executors.newSingleThreadExecutor();
+        named.submit(new Runnable() {
+            public void run() {
+                name[0] = digitless(Thread.currentThread().getName()) + " daemon "
+                    + Thread.currentThread().isDaemon();
+            }
+        }).get();
+        named.shutdown();
+        System.out.println("default thread factory: " + name[0]);
+    }
+
+    static void scheduled() throws Exception {
+        ScheduledThreadPoolExecutor ses = new ScheduledThreadPoolExecutor(2);
+        final List<String> order = java.util.Collections.synchronizedList(new ArrayList<String>());
+        ScheduledFuture<?> late = ses.schedule(new Runnable() {
+            public void run() {
+                order.add("60ms");
+            }
+        }, 60, TimeUnit.MILLISECONDS);
+        ses.schedule(new Runnable() {
+            public void run() {
+                order.add("20ms");
+            }
+        }, 20, TimeUnit.MILLISECONDS);
+        ScheduledFuture<String> value = ses.schedule(new Callable<String>() {
+            public String call() {
+                order.add("0ms");
+                return "called";
+            }
+        }, 0, TimeUnit.MILLISECONDS);
+        ScheduledFuture<?> cancelled = ses.schedule(new Runnable() {
+            public void run() {
+                order.add("cancelled task ran");
+            }
+        }, 30, TimeUnit.MILLISECONDS);
+        System.out.println("cancel delayed " + cancelled.cancel(false) + ", value " + value.get());
+        late.get();
+        final CountDownLatch ticks = new CountDownLatch(5);
+        final AtomicInteger rate = new AtomicInteger();
+        ScheduledFuture<?> periodic = ses.scheduleAtFixedRate(new Runnable() {
+            public void run() {
+                rate.incrementAndGet();
+                ticks.countDown();
+            }
+        }, 0, 5, TimeUnit.MILLISECONDS);
+        final CountDownLatch delays = new CountDownLatch(3);
+        ScheduledFuture<?> delayed = ses.scheduleWithFixedDelay(new Runnable() {
+            public void run() {
+                delays.countDown();
+            }
+        }, 1, 5, TimeUnit.MILLISECONDS);
+        System.out.println("order " + order + " fixed rate ran " + ticks.await(30, TimeUnit.SECONDS)
+                           + " fixed delay ran " + delays.await(30, TimeUnit.SECONDS));
+        periodic.cancel(false);
+        delayed.cancel(false);
+        String periodicGet;
+        try {
+            periodic.get();
+            periodicGet = "value";
+        } catch (CancellationException e) {
+            periodicGet = "CancellationException";
+        }
+        final AtomicInteger failures = new AtomicInteger();
+        ScheduledFuture<?> failing = ses.scheduleAtFixedRate(new Runnable() {
+            public void run() {
+                failures.incrementAndGet();
+                throw new IllegalStateException("stop");
+            }
+        }, 0, 1, TimeUnit.MILLISECONDS);
+        try {
+            failing.get();
+        } catch (ExecutionException e) {
+            System.out.println("periodic: get after cancel " + periodicGet + ", failing periodic " + describe(e.getCause())
+                               + " ran " + failures.get());
+        }
+        try {
+            ses.scheduleAtFixedRate(new Named("x", null), 0, 0, TimeUnit.SECONDS);
+        } catch (IllegalArgumentException e) {
+            System.out.println("period 0: " + describe(e));
+        }
+        ses.schedule(new Named("after shutdown", null), 10, TimeUnit.MILLISECONDS);
+        ses.shutdown();
+        System.out.println("delayed task kept after shutdown: queue " + ses.getQueue().size() + " terminated "
+                           + ses.awaitTermination(30, TimeUnit.SECONDS));
+
+        ScheduledExecutorService one = Executors.newSingleThreadScheduledExecutor();
+        one.scheduleAtFixedRate(new Named("tick", null), 0, 1, TimeUnit.SECONDS);
+        one.shutdown();
+        System.out.println("periodic task dropped by shutdown: terminated " + one.awaitTermination(30, TimeUnit.SECONDS));
+    }
+
+    static void timer() throws Exception {
+        Timer timer = new Timer();
+        final List<String> runs = java.util.Collections.synchronizedList(new ArrayList<String>());
+        final String[] threadName = new String[1];
+        final CountDownLatch done = new CountDownLatch(3);
+        timer.schedule(new TimerTask() {
+            public void run() {
+                threadName[0] = digitless(Thread.currentThread().getName());
+                runs.add("b");
+                done.countDown();
+            }
+        }, 30);
+        timer.schedule(new TimerTask() {
+            public void run() {
+                runs.add("a");
+                done.countDown();
+            }
+        }, 0);
+        final CountDownLatch repeats = new CountDownLatch(3);
+        TimerTask repeating = new TimerTask() {
+            public void run() {
+                repeats.countDown();
+            }
+        };
+        timer.scheduleAtFixedRate(repeating, 0, 5);
+        TimerTask cancelledTask = new TimerTask() {
+            public void run() {
+                runs.add("cancelled ran");
+            }
+        };
+        timer.schedule(cancelledTask, 40);
+        timer.schedule(new TimerTask() {
+            public void run() {
+                runs.add("c");
+                done.countDown();
+            }
+        }, 60);
+        System.out.println("timer cancel task " + cancelledTask.cancel() + " again " + cancelledTask.cancel());
+        done.await();
+        repeats.await();
+        System.out.println("timer order " + runs + " thread " + threadName[0] + " repeating cancel " + repeating.cancel()
+                           + " purge " + timer.purge());
+        String[] errors = new String[4];
+        try {
+            timer.schedule(repeating, 10);
+        } catch (IllegalStateException e) {
+            errors[0] = describe(e);
+        }
+        try {
+            timer.schedule(new Named2(), -1);
+        } catch (IllegalArgumentException e) {
+            errors[1] = describe(e);
+        }
+        try {
+            timer.schedule(new Named2(), 1, 0);
+        } catch (IllegalArgumentException e) {
+            errors[2] = describe(e);
+        }
+        timer.cancel();
+        try {
+            timer.schedule(new Named2(), 1);
+        } catch (IllegalStateException e) {
+            errors[3] = describe(e);
+        }
+        System.out.println("timer errors " + Arrays.toString(errors));
+    }
+
+    static final class Named2 extends TimerTask {
+        public void run() {
+        }
+    }
+
+    public static void main(String[] args) throws Exception {
+        thousandsOfTasks();
+        rejection();
+        futures();
+        poolLifecycle();
+        scheduled();
+        timer();
+    }
+}
