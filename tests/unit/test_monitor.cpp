@@ -142,6 +142,50 @@ TEST_P(Monitors, OwnerInheritsWaitersPriorityAlongTheChainAndFallsBack) {
   }
 }
 
+// A chain of owners waiting behind a high-priority thread while a middle-priority thread spins:
+// the low owner at the chain's end inherits the high priority while it waits for the CPU, so it is
+// moved ahead of the spinner in the ready list and runs first; the spinner gets no round until the
+// high thread has its lock.
+TEST_P(Monitors, ChainOwnerRunsBeforeAMiddlePrioritySpinner) {
+  start(4);
+  struct Case { int32_t low, chain, spinner, high; };
+  for (Case c : {Case{2, 3, 5, 9}, Case{12, 13, 15, 30}}) {
+    ObjectRef a = object(12), b = object(13);
+    std::atomic<int32_t> spinnerRounds{0}, roundsWhenOwnerRan{-1}, ownerPriority{-1};
+    std::atomic<bool> highDone{false};
+    f.startFromOutside(1, c.low, [&](ThreadContext* low) {
+      ASSERT_EQ(kelvraMonitor_enter(low, a), MONITOR_ENTERED);
+      f.startFromVm(low, 2, c.chain, [&](ThreadContext* x) {
+        ASSERT_EQ(kelvraMonitor_enter(x, b), MONITOR_ENTERED);
+        EXPECT_EQ(kelvraMonitor_enter(x, a), MONITOR_ENTERED);   // waits for the low owner
+        kelvraMonitor_exit(x, a);
+        kelvraMonitor_exit(x, b);
+      });
+      f.vmWork(low);   // the chain thread runs and queues on a
+      f.startFromVm(low, 3, c.spinner, [&](ThreadContext* sp) {
+        f.startFromVm(sp, 4, c.high, [&](ThreadContext* h) {
+          EXPECT_EQ(kelvraMonitor_enter(h, b), MONITOR_ENTERED);   // waits for the chain
+          highDone = true;
+          kelvraMonitor_exit(h, b);
+        });
+        f.vmWork(sp);   // the high thread runs here and queues on b
+        for (int i = 0; i < 1000000 && !highDone; i++) {
+          spinnerRounds++;
+          f.vmWork(sp);
+        }
+      });
+      f.vmWork(low);   // the spinner runs here; the low owner gets the CPU back by inheritance
+      roundsWhenOwnerRan = spinnerRounds.load();
+      ownerPriority = low->activePriority;
+      kelvraMonitor_exit(low, a);
+    });
+    for (int i = 1; i <= 4; i++) ASSERT_TRUE(f.waitFinished(i));
+    EXPECT_TRUE(highDone.load());
+    EXPECT_EQ(ownerPriority.load(), c.high) << c.low;
+    EXPECT_EQ(roundsWhenOwnerRan.load(), 0) << "the spinner ran while the chain waited (" << c.low << ")";
+  }
+}
+
 TEST_P(Monitors, CeilingRaisesTheOwnerAndRefusesHigherThreads) {
   start(2);
   ObjectRef m = object(5);
