@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kelvra_vm.h"
 #include "test_gc_heap_fixture.h"
 
 using testheap::Heap;
@@ -159,6 +160,34 @@ TEST(GcCopy, ReferenceCopiesShadeWhiteElements) {
     for (int32_t i = 0; i < 39; i++) EXPECT_EQ(kelvraGC_GetRefArray(src, i), objects[size_t(i)]) << i;
     EXPECT_EQ(h.check().find("grey"), std::string::npos);
   }
+}
+
+// A reference copy between two arrays answers a pending sync point at least every 1024 bytes (256
+// references), contiguous arrays included; a copy of one piece needs none.
+TEST(GcCopy, LargeReferenceCopyPassesSyncPoints) {
+  VmRecord* vm = static_cast<VmRecord*>(calloc(1, sizeof(VmRecord)));
+  struct Case { bool tree; int32_t count; bool answered; };
+  const Case cases[] = {{false, 256, false}, {false, 257, true}, {false, 4000, true}, {true, 4000, true}};
+  for (const Case& c : cases) {
+    Heap h;
+    h.createReady(16 * testheap::kGroups256);
+    h.ctx->vm = vm;
+    h.gc->phase = GC_PHASE_STOPPED;
+    h.gc->forceTreeArrays = c.tree ? 1 : 0;
+    ObjectRef src = kelvraGC_allocRefArray(h.ctx, 4000);
+    ObjectRef dst = kelvraGC_allocRefArray(h.ctx, 4000);
+    ASSERT_EQ(kelvraGC_arrayDepth(src) != 0, c.tree);
+    ObjectRef element = kelvraGC_allocObject(h.ctx, 0x2, 3);
+    for (int32_t i = 0; i < 4000; i++) kelvraGC_SetRefArray(h.ctx, src, i, element);
+    // A sync point signalled (a request to record the thread's state): the next poll answers it.
+    h.ctx->state = THREAD_SYNC_SIGNALLED;
+    kelvraGC_copyRefArray(h.ctx, src, 0, dst, 0, c.count);
+    EXPECT_EQ(h.ctx->state == THREAD_IN_VM, c.answered) << c.count << " tree=" << c.tree;
+    h.ctx->state = THREAD_IN_VM;
+    EXPECT_EQ(kelvraGC_GetRefArray(dst, c.count - 1), element);
+    EXPECT_EQ(kelvraGC_GetRefArray(dst, c.count == 4000 ? 0 : c.count), c.count == 4000 ? element : 0u);
+  }
+  free(vm);
 }
 
 // Buffer copies in both directions, with and without leaving the VM, for both shapes.

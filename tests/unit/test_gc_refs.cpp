@@ -76,6 +76,7 @@ TEST_F(RefsTest, WeakReferenceIsClearedAndEnqueuedAtTheHead) {
   EXPECT_EQ(field(first, QUEUE), queueEnqueued);
   EXPECT_EQ(field(first, NEXT), first);   // the queue was empty
   EXPECT_EQ(field(q, 3), first);
+  EXPECT_EQ(heap.gc->referencesQueued, 1) << "the reference handler wakes the queue's waiters";
 
   ObjectRef second = keep(newReference(weak, newObject(2), q));
   heap.cycles(2);
@@ -194,7 +195,7 @@ TEST_F(RefsTest, CleanerGoesToThePendingListNotItsQueue) {
   EXPECT_NE(stateOf(heap.gc, other) & BLOCK_COLOUR_MASK, 0u);
 }
 
-TEST_F(RefsTest, ReferentsAreUnreadableOnlyWhileSoftAndWeakListsAreProcessed) {
+TEST_F(RefsTest, ReferentsAreUnreadableFromTheEndOfMarkingUntilTheyAreDecided) {
   ObjectRef q = keep(newQueue());
   for (int32_t i = 0; i < 6; i++) keep(newReference(i % 2 ? weak : soft, newObject(50 + i), q));
   heap.gc->softReferenceMinimum = 0x7FFFFFFF;
@@ -206,9 +207,11 @@ TEST_F(RefsTest, ReferentsAreUnreadableOnlyWhileSoftAndWeakListsAreProcessed) {
     heap.step(10);
     heap.ctx->state = 0;
     ASSERT_EQ(heap.check(), 0);
-    const bool softOrWeakStage =
-        heap.gc->referenceStage == GC_REF_SOFT || heap.gc->referenceStage == GC_REF_WEAK;
-    EXPECT_EQ(heap.gc->referentsReadable, softOrWeakStage ? 0 : 1)
+    // Readable while marking runs (a read shades the referent) and while final references are
+    // resurrected; unreadable from the end of a marking until the lists that follow it are done.
+    const bool deciding = heap.gc->phaseFunction == kelvraGC_referencePhase &&
+                          heap.gc->referenceStage != GC_REF_FINAL;
+    EXPECT_EQ(heap.gc->referentsReadable, deciding ? 0 : 1)
         << "stage " << heap.gc->referenceStage;
     sawUnreadable |= heap.gc->referentsReadable == 0;
   }
@@ -232,6 +235,66 @@ TEST_F(RefsTest, ReferenceFoundAfterFinalizationKeepsAStronglyReachableReferent)
   EXPECT_EQ(field(ws, REFERENT), s);
   EXPECT_TRUE(live(s, 61));
   EXPECT_EQ(field(wg, REFERENT), 0u);
+}
+
+// References that only a finalizable object reaches are found while marking what finalization
+// resurrected: a phantom reference is still queued and a Cleaner still made pending when their
+// referent stays unreachable, and a weak reference is queued as it is cleared.
+TEST_F(RefsTest, ReferencesFoundAfterFinalizationAreQueuedWhenCleared) {
+  ObjectRef f = heap.make(plain, 0x38u, 6);   // words 3, 4 and 5: the three references
+  kelvraGC_saveLocal(heap.ctx, f);
+  ObjectRef q = keep(newQueue());
+  ObjectRef p = newReference(phantom, newObject(71), q);
+  kelvraGC_setObjectRefWord(heap.ctx, f, 3, p);
+  ObjectRef c = newReference(cleaner, newObject(72), q);
+  kelvraGC_setObjectRefWord(heap.ctx, f, 4, c);
+  ObjectRef w = newReference(weak, newObject(73), q);
+  kelvraGC_setObjectRefWord(heap.ctx, f, 5, w);
+  ObjectRef finalQueue = keep(newQueue());
+  keep(newReference(finalRef, f, finalQueue));
+  kelvraGC_releaseLocal(heap.ctx);
+  heap.cycles(3);
+  EXPECT_NE(field(finalQueue, 3), 0u) << "f was resurrected for its finalizer";
+  EXPECT_EQ(field(p, REFERENT), 0u);
+  EXPECT_EQ(field(w, REFERENT), 0u);
+  EXPECT_EQ(field(c, REFERENT), 0u);
+  // q holds w and p (in either order); the Cleaner is pending.
+  const ObjectRef head = field(q, 3);
+  ASSERT_TRUE(head == p || head == w);
+  const ObjectRef second = field(head, NEXT);
+  EXPECT_EQ(second, head == p ? w : p);
+  EXPECT_EQ(field(second, NEXT), second);
+  EXPECT_EQ(heap.gc->pendingList, c);
+}
+
+extern "C" ObjectRef Kvl_java_lang_ref_Reference_get(ThreadContext* ctx, ObjectRef self);
+
+// A thread that reads a referent between the end of marking and Reference processing must not see
+// an object whose weak references are then cleared while it is reachable: x is weakly reachable
+// and holds y, to which a second weak reference points.
+TEST_F(RefsTest, ReferentReadAfterMarkingNeverLosesTheReferencesOfWhatItReaches) {
+  ObjectRef x = heap.make(plain, 0x8u, 5);
+  word(x, 4) = 81;
+  kelvraGC_saveLocal(heap.ctx, x);
+  ObjectRef y = newObject(82);
+  kelvraGC_setObjectRefWord(heap.ctx, x, 3, y);
+  ObjectRef q = keep(newQueue());
+  ObjectRef wx = keep(newReference(weak, x, q));
+  ObjectRef wy = keep(newReference(weak, y, q));
+  kelvraGC_releaseLocal(heap.ctx);
+  heap.cycles(1);   // a cycle in which all of them were allocated before the flip
+  for (int32_t guard = 0; heap.gc->phaseFunction != kelvraGC_referencePhase && guard < 100000; guard++) {
+    heap.step(1);
+  }
+  ASSERT_EQ(heap.gc->referenceStage, -1);
+  // The other thread's read, kept in a root.
+  const ObjectRef got = Kvl_java_lang_ref_Reference_get(heap.ctx, wx);
+  if (got != 0) keep(got);
+  heap.cycles(1);
+  ASSERT_EQ(heap.check(), 0);
+  EXPECT_EQ(field(wx, REFERENT), got);
+  EXPECT_EQ(field(wy, REFERENT), got != 0 ? y : 0u) << "y is reachable through x exactly when x was read";
+  EXPECT_EQ(live(y, 82), got != 0);
 }
 
 TEST_F(RefsTest, RegisteringMarksTheReferenceInItsBitmap) {

@@ -2,6 +2,10 @@
 // hand-over order, priority inheritance along chains, ceilings, wait/notify, timed waits,
 // interrupts and deadlock detection. Each behaviour runs with real-time policies refused and
 // allowed.
+#include <cstdarg>
+#include <cstdio>
+
+#include "kelvra_print.h"
 #include "test_sched_harness.h"
 
 using namespace schedtest;
@@ -184,6 +188,50 @@ TEST_P(Monitors, OwnerInheritsWaitersPriorityAlongTheChainAndFallsBack) {
   }
 }
 
+// A chain of owners waiting behind a high-priority thread while a middle-priority thread spins:
+// the low owner at the chain's end inherits the high priority while it waits for the CPU, so it is
+// moved ahead of the spinner in the ready list and runs first; the spinner gets no round until the
+// high thread has its lock.
+TEST_P(Monitors, ChainOwnerRunsBeforeAMiddlePrioritySpinner) {
+  start(4);
+  struct Case { int32_t low, chain, spinner, high; };
+  for (Case c : {Case{2, 3, 5, 9}, Case{12, 13, 15, 30}}) {
+    ObjectRef a = object(12), b = object(13);
+    std::atomic<int32_t> spinnerRounds{0}, roundsWhenOwnerRan{-1}, ownerPriority{-1};
+    std::atomic<bool> highDone{false};
+    f.startFromOutside(1, c.low, [&](ThreadContext* low) {
+      ASSERT_EQ(kelvraMonitor_enter(low, a), MONITOR_ENTERED);
+      f.startFromVm(low, 2, c.chain, [&](ThreadContext* x) {
+        ASSERT_EQ(kelvraMonitor_enter(x, b), MONITOR_ENTERED);
+        EXPECT_EQ(kelvraMonitor_enter(x, a), MONITOR_ENTERED);   // waits for the low owner
+        kelvraMonitor_exit(x, a);
+        kelvraMonitor_exit(x, b);
+      });
+      f.vmWork(low);   // the chain thread runs and queues on a
+      f.startFromVm(low, 3, c.spinner, [&](ThreadContext* sp) {
+        f.startFromVm(sp, 4, c.high, [&](ThreadContext* h) {
+          EXPECT_EQ(kelvraMonitor_enter(h, b), MONITOR_ENTERED);   // waits for the chain
+          highDone = true;
+          kelvraMonitor_exit(h, b);
+        });
+        f.vmWork(sp);   // the high thread runs here and queues on b
+        for (int i = 0; i < 1000000 && !highDone; i++) {
+          spinnerRounds++;
+          f.vmWork(sp);
+        }
+      });
+      f.vmWork(low);   // the spinner runs here; the low owner gets the CPU back by inheritance
+      roundsWhenOwnerRan = spinnerRounds.load();
+      ownerPriority = low->activePriority;
+      kelvraMonitor_exit(low, a);
+    });
+    for (int i = 1; i <= 4; i++) ASSERT_TRUE(f.waitFinished(i));
+    EXPECT_TRUE(highDone.load());
+    EXPECT_EQ(ownerPriority.load(), c.high) << c.low;
+    EXPECT_EQ(roundsWhenOwnerRan.load(), 0) << "the spinner ran while the chain waited (" << c.low << ")";
+  }
+}
+
 TEST_P(Monitors, CeilingRaisesTheOwnerAndRefusesHigherThreads) {
   start(2);
   ObjectRef m = object(5);
@@ -295,6 +343,70 @@ TEST_P(Monitors, EnteringALockHeldByAThreadThatWaitsForOursIsADeadlock) {
 
 INSTANTIATE_TEST_SUITE_P(RealtimePolicy, Monitors, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
+
+// Java-aware conversions for the report test: a name as "J" and a class as "C" with the reference's
+// number, so that the test sees which references the report was given.
+void referencesAsNumbers(ThreadContext*, char conversion, va_list* args, PrintEmitter* out) {
+  char text[32];
+  const uint32_t first = va_arg(*args, uint32_t);
+  if (conversion == 'U' || conversion == 'V') (void)va_arg(*args, int32_t);
+  snprintf(text, sizeof text, "%c%u", conversion, first);
+  kelvraPrint_emitText(out, text);
+}
+
+// A Thread object in the fixture's heap whose name is the reference `name`.
+void makeThreadObject(ThreadContext* t, int i, ObjectRef name) {
+  const ObjectRef thread = object(i), body = object(i + 1);
+  kelvraGC_words(thread)[7] = body;   // a Thread object has more than 7 words: word 7 and up lie below
+  const ObjectWordLocation at = kelvraGC_locateObjectWord(thread, KELVRA_THREAD_WORD_NAME);
+  ASSERT_EQ(at.block, body);
+  kelvraGC_words(at.block)[at.word] = name;
+  t->threadObject = thread;
+}
+
+// The scenario of the report test, run in a child process: it ends the process once both threads
+// wait for each other.
+void runReentryDeadlock() {
+  Fixture f;
+  f.setUp(false, 2);
+  kelvraPrint_setJavaConversion(referencesAsNumbers);
+  const ObjectRef a = object(10), b = object(11);
+  kelvraGC_words(a)[OBJ_CLASS_WORD] = 6001;
+  kelvraGC_words(b)[OBJ_CLASS_WORD] = 6002;
+  makeThreadObject(f.ctx(1), 20, 5001);
+  makeThreadObject(f.ctx(2), 22, 5002);
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    kelvraMonitor_enter(t, a);
+    kelvraMonitor_enter(t, b);
+    f.startFromVm(t, 2, 7, [&](ThreadContext* u) {
+      kelvraMonitor_enter(u, b);   // handed over when t waits
+      kelvraMonitor_enter(u, a);   // t owns a
+    });
+    kelvraMonitor_wait(t, b, 1, 2, 0, 0);   // the time-out makes t enter b again, which u owns
+  });
+  eventually([&] {
+    return f.ctx(1)->enteringObject == b && f.ctx(2)->enteringObject == a &&
+           __atomic_load_n(&f.ctx(1)->state, __ATOMIC_ACQUIRE) == THREAD_BLOCKED;
+  });
+  fflush(stderr);
+  _exit(0);
+}
+
+// A thread coming back from a timed wait must enter its lock again while that lock's owner waits for
+// a lock of its own: it cannot give up, so the deadlock is reported on standard error, the threads
+// by their Java names and the objects by their classes, each report followed by a stack dump (until
+// the dump exists in this build, the process stops at the first dump).
+TEST(MonitorDeadlockReport, ReentryAfterWaitNamesThreadsAndClasses) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* report =
+      "Deadlock detected! Could not throw com\\.vantri\\.kelvra\\.lang\\.DeadLockError, because deadlock "
+      "occurred when returning from wait and we cannot return without holding the lock\\. thread 0x[0-9a-f]+ "
+      "\\('J5002'\\) is waiting for thread 0x[0-9a-f]+ \\('J5001'\\)\\. Tried to enter lock ";
+  const std::string expected = std::string(report) + "for object: 0x[0-9a-f]+ \\('C6001'\\)\n" +
+                               "(.*INTERNAL NYI ERROR: function 'kelvraMisc_dumpThread'|.*" + report +
+                               "after wait for object: 0x[0-9a-f]+ \\('C6002'\\)\\)\n)";
+  EXPECT_EXIT(runReentryDeadlock(), [](int) { return true; }, expected);
+}
 
 TEST(PriorityCounterTree, MaximumFollowsAddsAndRemoves) {
   Fixture f;

@@ -41,6 +41,23 @@ TEST_F(NativeReference, PendingListIsHandedOutHeadFirst) {
   EXPECT_EQ(Kvl_java_lang_ref_Reference_pending(v.ctx, 0), 0u);
 }
 
+// After the collector has put references on queues, the handler's waiting call returns null at
+// once (it then wakes the queues' waiters) and takes note, once; a call without wait leaves the
+// note for the handler.
+TEST_F(NativeReference, QueuedReferencesEndTheHandlersWaitOnce) {
+  GcRecord* gc = v.ctx->gcRecord;
+  gc->pendingList = 0;
+  gc->referencesQueued = 1;
+  EXPECT_EQ(Kvl_java_lang_ref_Reference_pending(v.ctx, 0), 0u);
+  EXPECT_EQ(gc->referencesQueued, 1);
+  const ObjectRef a = reference(0);
+  gc->pendingList = a;
+  EXPECT_EQ(Kvl_java_lang_ref_Reference_pending(v.ctx, 1), a) << "pending references come first";
+  EXPECT_EQ(gc->referencesQueued, 1);
+  EXPECT_EQ(Kvl_java_lang_ref_Reference_pending(v.ctx, 1), 0u);
+  EXPECT_EQ(gc->referencesQueued, 0);
+}
+
 // A referent the collector has not reached in this cycle is not handed out while the collector
 // processes references; otherwise the referent is returned.
 TEST_F(NativeReference, GetHidesUnreachedReferentsDuringReferenceProcessing) {

@@ -175,44 +175,53 @@ TEST_P(SchedThreads, HigherPriorityThreadRunsAtTheStartersNextSyncPoint) {
   }
 }
 
+// Threads of one normal priority take turns on the CPU: the tick pre-empts the holder for the next
+// one. At priority 10 ageing cannot lift a waiting thread above the holder, so only the tick rotates
+// them there.
 TEST_P(SchedThreads, EqualNormalPrioritiesShareTheCpuByTimeSlice) {
   start(3, 2000000);
-  std::atomic<int> last{0};
-  std::atomic<int> switches[4] = {};
-  auto allSwitched = [&] { return switches[1] >= 3 && switches[2] >= 3 && switches[3] >= 3; };
-  auto spinner = [&](ThreadContext* t) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!allSwitched() && std::chrono::steady_clock::now() < end) {
-      if (last.exchange(t->threadIndex) != t->threadIndex) switches[t->threadIndex]++;
-      f.vmWork(t);
-    }
-  };
-  for (int i = 1; i <= 3; i++) f.startFromOutside(i, 5, spinner);
-  for (int i = 1; i <= 3; i++) ASSERT_TRUE(f.waitFinished(i));
-  EXPECT_TRUE(allSwitched()) << switches[1] << " " << switches[2] << " " << switches[3];
+  for (int32_t priority : {10, 5}) {
+    std::atomic<int> last{0};
+    std::atomic<int> switches[4] = {};
+    auto allSwitched = [&] { return switches[1] >= 3 && switches[2] >= 3 && switches[3] >= 3; };
+    auto spinner = [&](ThreadContext* t) {
+      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!allSwitched() && std::chrono::steady_clock::now() < end) {
+        if (last.exchange(t->threadIndex) != t->threadIndex) switches[t->threadIndex]++;
+        f.vmWork(t);
+      }
+    };
+    for (int i = 1; i <= 3; i++) f.startFromOutside(i, priority, spinner);
+    for (int i = 1; i <= 3; i++) ASSERT_TRUE(f.waitFinished(i));
+    EXPECT_TRUE(allSwitched()) << "priority " << priority << ": " << switches[1] << " " << switches[2] << " "
+                               << switches[3];
+  }
 }
 
+// A real-time thread keeps the CPU through many ticks while another thread of its priority waits;
+// the waiting one runs once the first is done.
 TEST_P(SchedThreads, RealTimeThreadIsNotTimeSliced) {
   start(2, 2000000);
-  std::atomic<bool> lowRan{false};
+  std::atomic<bool> otherRan{false}, otherRanWhileSpinning{false};
   std::atomic<int> rounds{0};
   f.startFromOutside(1, 20, [&](ThreadContext* t) {
     f.startFromVm(t, 2, 20, [&](ThreadContext* u) {
-      lowRan = true;
+      otherRan = true;
       f.vmWork(u);
     });
-    // Many ticks pass while the first real-time thread runs; the equal-priority one waits.
+    // Some 30 ticks pass while the first real-time thread runs.
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
     while (std::chrono::steady_clock::now() < end) {
-      if (lowRan) break;
       rounds++;
       f.vmWork(t);
     }
+    otherRanWhileSpinning = otherRan.load();
   });
   ASSERT_TRUE(f.waitFinished(1));
   ASSERT_TRUE(f.waitFinished(2));
   EXPECT_GT(rounds.load(), 0);
-  EXPECT_TRUE(lowRan.load());
+  EXPECT_FALSE(otherRanWhileSpinning.load()) << "the tick pre-empted a real-time thread";
+  EXPECT_TRUE(otherRan.load());
 }
 
 TEST_P(SchedThreads, ThreadOutsideTheVmLosesTheCpuAndGetsItBackAfterTheft) {

@@ -96,6 +96,69 @@ TEST_P(ThreadPool, ThreadNamesItself) {
   EXPECT_TRUE(named.load());
 }
 
+// A new pooled context whose OS thread cannot be made is freed only after it has left the
+// scheduler's list of all threads, which the time-slice tick and the CPU checks walk.
+TEST_P(ThreadPool, ContextWithoutOsThreadLeavesTheListOfAllThreads) {
+  start(1);
+  std::atomic<bool> refused{false};
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    ThreadContext* pool = f.vm->freePool;
+    f.vm->freePool = nullptr;
+    auto savedCreate = kelvraOS_seams.pthreadCreate;
+    kelvraOS_seams.pthreadCreate = [](pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) {
+      return EAGAIN;
+    };
+    testing::internal::CaptureStderr();
+    refused = kelvraThreads_takeFromPool(t) == nullptr;
+    const std::string err = testing::internal::GetCapturedStderr();
+    kelvraOS_seams.pthreadCreate = savedCreate;
+    f.vm->freePool = pool;
+    EXPECT_NE(err.find("** ERROR kelvravm: cannot create thread 'Kvl_2'!"), std::string::npos) << err;
+  });
+  ASSERT_TRUE(f.waitFinished(1));
+  EXPECT_TRUE(refused.load());
+  EXPECT_EQ(f.vm->threadCount, 1);
+  EXPECT_EQ(f.vm->threads[1], nullptr);
+  // Only the fixture's context is left, compared before anything is read through the list.
+  int32_t listed = 0;
+  for (ThreadContext* p = f.vm->allThreads; p != nullptr; p = p->nextThread) {
+    ASSERT_EQ(p, f.ctx(1)) << "a context that was freed is still listed";
+    listed++;
+  }
+  EXPECT_EQ(listed, 1);
+}
+
+// Whether a thread may allocate from the reserved memory is decided when it starts and whenever its
+// base priority changes: its base priority must reach the reservation priority, and a thread marked
+// least eligible never may.
+TEST_P(ThreadPool, ReservedMemoryEligibilityFollowsTheBasePriority) {
+  start(2);
+  GcRecord gc{};
+  gc.reservationPriority = 20;
+  ThreadContext* u = f.ctx(2);
+  u->gcRecord = &gc;
+  struct Case { int32_t priority; int32_t leastEligible; int32_t eligible; };
+  const Case cases[] = {{25, 0, 1}, {10, 0, 0}, {10, 0, 0}, {20, 0, 1}, {30, 1, 0}};
+  for (const Case& c : cases) {
+    u->reservedMemoryEligible = 1 - c.eligible;   // the value a previous Java thread left
+    u->leastEligible = c.leastEligible;
+    std::atomic<int32_t> seen{-1};
+    f.startFromOutside(1, 5, [&](ThreadContext* t) {
+      f.startFromVm(t, 2, c.priority, [&](ThreadContext* w) { seen = w->reservedMemoryEligible; });
+    });
+    ASSERT_TRUE(f.waitFinished(1));
+    ASSERT_TRUE(f.waitFinished(2));
+    ASSERT_TRUE(f.waitIdle(u));
+    EXPECT_EQ(seen.load(), c.eligible) << "priority " << c.priority << " least eligible " << c.leastEligible;
+  }
+  u->leastEligible = 0;
+  kelvraThreads_setBasePriority(nullptr, u, 22);
+  EXPECT_EQ(u->reservedMemoryEligible, 1);
+  kelvraThreads_setBasePriority(nullptr, u, 19);
+  EXPECT_EQ(u->reservedMemoryEligible, 0);
+  u->gcRecord = nullptr;
+}
+
 // A thread blocked in read(2) inside a blocking section, woken by another thread.
 TEST_P(ThreadPool, BlockedSystemCallIsWokenByAnotherThread) {
   start(2);

@@ -20,14 +20,17 @@ extern "C" {
 void Kvl_java_lang_ref_Reference_activate(ThreadContext* ctx, ObjectRef self) { kelvraGC_registerReference(ctx, self); }
 
 // The head of the pending list, removed; null when it is empty. With wait set and the list empty,
-// the thread first waits as the collector's reference-handler thread until the collector wakes it.
+// the thread first waits as the collector's reference-handler thread until the collector wakes it,
+// unless the collector has put references on queues since the last call: then (and after every
+// wait) null tells the handler to wake the threads waiting for queued references.
 ObjectRef Kvl_java_lang_ref_Reference_pending(ThreadContext* ctx, uint8_t wait) {
   GcRecord* gc = ctx->gcRecord;
   VmRecord* vm = ctx->vm;
   if (wait && __atomic_load_n(&gc->pendingList, __ATOMIC_ACQUIRE) == 0) {
     kelvraScheduler_lock(vm, ctx);
     bool waited = false;
-    if (__atomic_load_n(&gc->pendingList, __ATOMIC_ACQUIRE) == 0) {
+    if (__atomic_load_n(&gc->pendingList, __ATOMIC_ACQUIRE) == 0 &&
+        __atomic_load_n(&gc->referencesQueued, __ATOMIC_ACQUIRE) == 0) {
       gc->pendingReferenceWaiter = ctx;
       kelvraScheduler_blockLocked(ctx, ctx, BLOCK_WAIT_FOR_FINALIZABLE);   // returns once woken
       waited = true;
@@ -44,6 +47,7 @@ ObjectRef Kvl_java_lang_ref_Reference_pending(ThreadContext* ctx, uint8_t wait) 
     kelvraGC_shade(gc, next);
     if (__atomic_compare_exchange_n(&gc->pendingList, &head, next, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) break;
   }
+  if (head == 0 && wait) __atomic_store_n(&gc->referencesQueued, 0, __ATOMIC_RELEASE);
   return head;
 }
 

@@ -33,7 +33,7 @@ ObjectRef kelvraInterpreter_monitorErrorMessage(ThreadContext* ctx, ObjectRef ob
           ctx, "Ceiling priority %d too low (must be >= thread's dynamic pri %d, base pri %d, ceil pri=%d)",
           kelvraMonitor_getCeiling(ctx, object), ctx->activePriority, ctx->basePriority, ctx->ceilingPriority);
     default: {
-      const ObjectRef name = ctx->threadObject != 0 ? word(ctx->threadObject, 7) : 0;
+      const ObjectRef name = kelvraThreads_nameString(ctx);
       void* address = kelvraGC_block(object);
       if (classOf(object) == wellKnown(ctx, WK_java_lang_String) && classOf(object) != 0) {
         return kelvraMisc_createJavaString(ctx, "Thread 0x%x ('%J') would have deadlocked. (Monitor:'%J', object address: %p)",

@@ -180,6 +180,9 @@ struct GcRecord {
   ObjectRef queueNull;
   ObjectRef queueEnqueued;
   ObjectRef scopeStackArrayClass;
+  // 1 once Reference processing has put a reference on a queue, until the reference handler has
+  // taken note (Reference.pending), which wakes the threads waiting for queued references.
+  int32_t referencesQueued;
   // ---- end of the collector module's fields ----
 };
 
@@ -511,7 +514,7 @@ constexpr int32_t MEMAREA_TOO_MANY_MEMAREAS = 2;
 constexpr int32_t MEMAREA_OUT_OF_MEMORY = 3;
 
 static_assert(offsetof(GcRecord, softReferenceClass) > offsetof(GcRecord, timeMillis) &&
-                  offsetof(GcRecord, scopeStackArrayClass) + sizeof(ObjectRef) <= sizeof(GcRecord),
+                  offsetof(GcRecord, referencesQueued) + sizeof(int32_t) <= sizeof(GcRecord),
               "GcRecord: the collector module's fields come last");
 
 // Short names for the block heap's accessors, as the collector's files use them.

@@ -133,6 +133,11 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
     units -= 1;
     if (units <= 0 || ctx->state != 0) return units;
   }
+  // From here until the referents are decided, a referent that marking did not reach reads as
+  // null: a thread that read it now would make it reachable after its references were looked at
+  // (marking does not run again before they are processed), and they would be cleared while it is
+  // reachable.
+  gc->referentsReadable = 0;
   gc->phaseFunction = kelvraGC_referencePhase;
   return units;
 }

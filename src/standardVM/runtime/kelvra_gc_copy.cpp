@@ -133,9 +133,11 @@ void kelvraGC_copyRefArray(ThreadContext* ctx, ObjectRef src, int32_t srcPos, Ob
       kelvraGC_pollSyncPoint(ctx);
     }
   } else {
+    // Two contiguous arrays form one stretch: cut it into pieces of 1024 bytes as well.
+    constexpr int32_t PIECE_REFS = PIECE_BYTES / int32_t(sizeof(ObjectRef));
     while (count > 0) {
       Stretch from = stretchAt(src, srcPos, 2), to = stretchAt(dst, dstPos, 2);
-      int32_t j = min3(count, from.available, to.available);
+      int32_t j = min3(count < PIECE_REFS ? count : PIECE_REFS, from.available, to.available);
       ObjectRef* f = reinterpret_cast<ObjectRef*>(from.address);
       ObjectRef* t = reinterpret_cast<ObjectRef*>(to.address);
       for (int32_t i = 0; i < j; i++) {

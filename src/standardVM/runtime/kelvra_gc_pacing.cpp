@@ -192,6 +192,7 @@ void kelvraGC_reserveMemory(ThreadContext* ctx, int32_t wait) {
 
 void kelvraGC_updateReservedMemoryAccess(ThreadContext* ctx) {
   GcRecord* gc = ctx->gcRecord;
+  if (gc == nullptr) return;   // no collector state yet: kelvraGC_initThread starts it eligible
   ctx->reservedMemoryEligible =
       (ctx->basePriority >= gc->reservationPriority && ctx->leastEligible == 0) ? 1 : 0;
 }

@@ -79,6 +79,8 @@ void processReference(ThreadContext* ctx, GcRecord* gc, ObjectRef d) {
   kelvraGC_shade(gc, d);
   setRefWord(queue, QUEUE_HEAD, d);
   if (gc->referenceStage == GC_REF_FINAL) raiseFinalReferenceCounter(gc);
+  // Threads waiting in ReferenceQueue.remove are woken by the reference handler (Reference.pending).
+  __atomic_store_n(&gc->referencesQueued, 1, __ATOMIC_RELEASE);
 }
 
 }  // namespace
@@ -87,17 +89,20 @@ uint8_t kelvraGC_referenceTraceMask(ThreadContext* ctx, ObjectRef d, uint8_t tra
   GcRecord* gc = ctx->gcRecord;
   if (refWord(d, REF_QUEUE) == 0 || refWord(d, REF_NEXT) != 0) return trace;   // inactive
   const uint8_t withoutReferent = static_cast<uint8_t>(trace & ~(1u << REF_REFERENT));
+  const int32_t list = referenceListOf(gc, d);
+  const bool softKept = list == GC_REF_SOFT && gc->freeBlocks >= gc->softReferenceMinimum;
   if (gc->referenceStage <= GC_REF_WEAK) {
-    int32_t list = referenceListOf(gc, d);
     setRefWord(d, REF_DISCOVERED, kelvraGC_referenceList(gc, list));
     kelvraGC_referenceList(gc, list) = d;
-    if (list == GC_REF_SOFT && gc->freeBlocks >= gc->softReferenceMinimum) return trace;
-    return withoutReferent;
+    return softKept ? trace : withoutReferent;
   }
-  // Found only after the soft and weak lists were processed. A referent that is already marked
-  // is strongly reachable and stays; an unmarked one is cleared without tracing it.
-  ObjectRef referent = refWord(d, REF_REFERENT);
-  if (referent != 0 && isWhiteObject(gc, referent)) setRefWord(d, REF_REFERENT, 0);
+  // Found while marking what finalization resurrected: the soft, weak and final lists are done. A
+  // final reference keeps its referent until a later cycle; any other goes to the phantom list,
+  // which is processed once this marking has ended, so that its referent is cleared (and the
+  // reference queued or made pending) only when nothing marked it by then.
+  if (softKept || list == GC_REF_FINAL) return trace;
+  setRefWord(d, REF_DISCOVERED, kelvraGC_referenceList(gc, GC_REF_PHANTOM));
+  kelvraGC_referenceList(gc, GC_REF_PHANTOM) = d;
   return withoutReferent;
 }
 
@@ -133,6 +138,7 @@ int32_t kelvraGC_referencePhase(ThreadContext* ctx, int32_t units) {
         gc->phaseFunction = gc->markFunction;
         return units;
       default:   // GC_REF_PHANTOM
+        gc->referentsReadable = 1;
         if (gc->mode != GC_MODE_ATOMIC) kelvraGC_wakePendingWaiter(ctx);
         gc->phase = GC_PHASE_SWEEP;
         gc->phaseFunction = kelvraGC_sweepPhase;

@@ -1,11 +1,13 @@
 // Object monitors. The lock lives in bits 8-31 of an object's word 2 and in the contexts of the
 // threads that own or wait for it; only the holder of the virtual CPU touches lock words, so no
 // atomic instructions are used. Scheduling consequences go through the scheduler.
-#include <stdio.h>
-
 #include "kelvra_gc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_print.h"
 #include "kelvra_threads_internal.h"
+
+// The stack dump of a thread (the thread-dump module).
+void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
 
 namespace {
 
@@ -141,16 +143,26 @@ int32_t treeLevels(VmRecord* s) {
   return levels;  // the bottom level's number
 }
 
-void printDeadlock(ThreadContext* r, ThreadContext* x, ObjectRef obj, const char* when) {
-  char rn[16], xn[16];
-  kelvraThreads_nativeNameOf(r, rn);
-  kelvraThreads_nativeNameOf(x, xn);
-  fprintf(stderr,
-          "Deadlock detected! Could not throw com.vantri.kelvra.lang.DeadLockError, because deadlock occurred when "
-          "returning from wait and we cannot return without holding the lock. thread %p ('%s') is waiting for "
-          "thread %p ('%s'). Tried to enter lock %s: %p ('%s'))\n",
-          static_cast<void*>(r), rn, static_cast<void*>(x), xn, when,
-          static_cast<void*>(kelvraMonitor_wordAddress(obj) - 2), "object");
+// A deadlock found while a thread returning from Object.wait enters its lock again: it cannot give
+// up without the lock, so instead of the error the report goes to standard error, naming thread r
+// (waiting for thread x) and the object r tried to enter, and r's or x's stack follows.
+constexpr const char* DEADLOCK_FOR_OBJECT =
+    "Deadlock detected! Could not throw com.vantri.kelvra.lang.DeadLockError, because deadlock occurred when "
+    "returning from wait and we cannot return without holding the lock. thread %p ('%J') is waiting for "
+    "thread %p ('%J'). Tried to enter lock for object: %p ('%C')\n";
+constexpr const char* DEADLOCK_AFTER_WAIT =
+    "Deadlock detected! Could not throw com.vantri.kelvra.lang.DeadLockError, because deadlock occurred when "
+    "returning from wait and we cannot return without holding the lock. thread %p ('%J') is waiting for "
+    "thread %p ('%J'). Tried to enter lock after wait for object: %p ('%C'))\n";
+
+void reportDeadlock(ThreadContext* c, const char* format, ThreadContext* r, ThreadContext* x, ObjectRef obj,
+                    ThreadContext* dumped) {
+  c->noPreemptCount++;
+  kelvraPrint_printErr(c, format, static_cast<void*>(r), kelvraThreads_nameString(r), static_cast<void*>(x),
+                       kelvraThreads_nameString(x), static_cast<void*>(kelvraGC_block(obj)),
+                       kelvraGC_words(obj)[OBJ_CLASS_WORD]);
+  kelvraMisc_dumpThread(c, dumped);
+  c->noPreemptCount--;
 }
 
 int32_t findDeadlockDepth(ThreadContext* c, ThreadContext* x, ThreadContext* y, int32_t reentering, int32_t depth) {
@@ -159,11 +171,7 @@ int32_t findDeadlockDepth(ThreadContext* c, ThreadContext* x, ThreadContext* y, 
   for (ThreadContext* w = x->topWaiter; w != nullptr; w = w->nextTopWaiter) {
     for (ThreadContext* r = w; r != nullptr; r = r->nextWaiter) {
       if (r == y || findDeadlockDepth(c, r, y, reentering, depth + 1)) {
-        if (reentering) {
-          c->noPreemptCount++;
-          printDeadlock(r, x, r->enteringObject, "for object");
-          c->noPreemptCount--;
-        }
+        if (reentering) reportDeadlock(c, DEADLOCK_FOR_OBJECT, r, x, r->enteringObject, r);
         r->enterResult = MONITOR_ERR_DEADLOCK;
         return 1;
       }
@@ -274,7 +282,7 @@ int32_t kelvraMonitor_enterSlow(ThreadContext* c, ThreadContext* t, ObjectRef ob
   bool deadlockOnReentry = false;
   if (s->deadlockCheck && kelvraMonitor_findDeadlock(c, t, q, reentering)) {
     if (!reentering) return MONITOR_ERR_DEADLOCK;
-    printDeadlock(q, t, obj, "after wait for object");
+    reportDeadlock(c, DEADLOCK_AFTER_WAIT, q, t, obj, t);
     deadlockOnReentry = true;
   }
   uint32_t ceiling = ceilingOf(l);

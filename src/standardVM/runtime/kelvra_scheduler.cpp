@@ -868,6 +868,16 @@ void kelvraScheduler_registerThread(VmRecord* vm, ThreadContext* t, int32_t reas
   kelvraScheduler_unlock(vm);
 }
 
+void kelvraScheduler_unregisterThread(VmRecord* vm, ThreadContext* t) {
+  VmRecord* s = (vm);
+  kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
+  ThreadContext** p = &s->allThreads;
+  while (*p != nullptr && *p != t) p = &(*p)->nextThread;
+  if (*p == t) *p = t->nextThread;
+  t->nextThread = nullptr;
+  kelvraScheduler_unlock(vm);
+}
+
 void kelvraScheduler_lockOrTerminate(ThreadContext* t) {
   kelvraScheduler_lock(t->vm, t);
   if (t->terminateRequest == 0) return;

@@ -117,6 +117,9 @@ int32_t kelvraScheduler_sleepLocked(ThreadContext* t, int32_t clock, int64_t ms,
 void kelvraScheduler_yield(ThreadContext* t);
 void kelvraScheduler_requestTermination(ThreadContext* c, ThreadContext* t);
 void kelvraScheduler_registerThread(VmRecord* vm, ThreadContext* t, int32_t reasons);
+// Takes a registered context that never ran (its OS thread could not be made) off the list of all
+// threads again, before it is freed.
+void kelvraScheduler_unregisterThread(VmRecord* vm, ThreadContext* t);
 void kelvraScheduler_lockOrTerminate(ThreadContext* t);
 void kelvraScheduler_updatePriority(ThreadContext* c, ThreadContext* t);
 int32_t kelvraScheduler_getContextThreadState(ThreadContext* c, ThreadContext* t);

@@ -152,6 +152,7 @@ void kelvraThreads_setBasePriority(ThreadContext* c, ThreadContext* t, int32_t p
   lockBlockingIo(s);
   if (priority != t->basePriority) {
     t->basePriority = priority;
+    kelvraGC_updateReservedMemoryAccess(t);
     kelvraScheduler_updatePriority(c, t);
   }
   pthread_mutex_unlock(&s->blockingIoMutex);
@@ -435,6 +436,7 @@ void kelvraThreads_adoptNativePriority(ThreadContext* t) {
   t->nativeBoost = 0;
   t->activePriority = -1;
   t->basePriority = j;
+  kelvraGC_updateReservedMemoryAccess(t);
 }
 
 void kelvraThreads_restoreNativePriority(ThreadContext* t, VmRecord* vm) {
@@ -550,6 +552,10 @@ ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
     int32_t r = kelvraThreads_startNativeThread(vm, t);
     kelvraScheduler_enterVm(c);
     if (r != 0) {
+      // No OS thread: the context leaves the scheduler's list and the collector's roots before it
+      // is freed.
+      kelvraScheduler_unregisterThread(vm, t);
+      kelvraGC_releaseThreadStack(c, t);
       kelvraResources_freeBasic(t);
       return nullptr;
     }
@@ -570,6 +576,9 @@ void kelvraThreads_startThread(ThreadContext* c, ThreadContext* t, int32_t prior
   VmRecord* vm = t->vm;
   VmRecord* s = (vm);
   kelvraThreads_setBasePriority(c, t, priority);
+  // The pooled context may keep the priority of its last Java thread; its eligibility for reserved
+  // memory is decided afresh for the new one.
+  kelvraGC_updateReservedMemoryAccess(t);
   kelvraScheduler_lock(vm, c);
   if (!kelvraThreads_isDaemon(t)) __atomic_add_fetch(&s->nonDaemonCount, 1, __ATOMIC_SEQ_CST);
   t->idleInPool = 0;

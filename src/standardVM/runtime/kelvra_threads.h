@@ -239,6 +239,8 @@ constexpr uint32_t KELVRA_THREAD_FLAG_SUSPENDED = 0x20;
 
 // The context bound to a Thread object (words 4-5), none for 0 or an unbound object.
 ThreadContext* kelvraThreads_contextOfThread(ObjectRef thread);
+// The context's Java name (a String, which is its own char array); 0 without a Thread object.
+ObjectRef kelvraThreads_nameString(ThreadContext* t);
 // The characters of the context's Java name (a contiguous run: at most the first 16 of a
 // block-tree name); 0 without a Thread object or a name.
 int32_t kelvraThreads_javaName(ThreadContext* t, const uint16_t** chars, int32_t* length);

@@ -34,11 +34,14 @@ ThreadContext* kelvraThreads_contextOfThread(ObjectRef thread) {
   return reinterpret_cast<ThreadContext*>(static_cast<uintptr_t>(low | (high << 32)));
 }
 
+ObjectRef kelvraThreads_nameString(ThreadContext* t) {
+  return t->threadObject != 0 ? threadWord(t->threadObject, KELVRA_THREAD_WORD_NAME) : 0;
+}
+
 int32_t kelvraThreads_javaName(ThreadContext* t, const uint16_t** chars, int32_t* length) {
   *chars = nullptr;
   *length = 0;
-  if (t->threadObject == 0) return 0;
-  const ObjectRef name = threadWord(t->threadObject, KELVRA_THREAD_WORD_NAME);
+  const ObjectRef name = kelvraThreads_nameString(t);
   if (name == 0) return 0;
   int32_t n = kelvraGC_arrayLength(name);
   // A block-tree array keeps its characters in leaf blocks of 16; only the first leaf is contiguous.

@@ -15,7 +15,10 @@ public abstract class Reference<T> {
     /** Registers this new reference with the collector. */
     private native void activate();
 
-    /** The next reference the collector found pending, or null; with wait set, blocks until one is. */
+    /**
+     * The next reference the collector found pending, or null; with wait set, blocks until one is
+     * or until the collector has put references on their queues (then null).
+     */
     static native Reference<?> pending(boolean wait);
 
     public native T get();
@@ -74,6 +77,8 @@ public abstract class Reference<T> {
                 Reference<?> r = pending(true);
                 if (r != null) {
                     handle(r);
+                } else {
+                    ReferenceQueue.wakeWaiters();
                 }
             }
         }

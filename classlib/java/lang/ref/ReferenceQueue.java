@@ -4,11 +4,15 @@ package java.lang.ref;
  * A queue of reference objects. The VM reads head (word 3) and the two marker queues NULL (the
  * queue of references registered with no queue) and ENQUEUED (the queue of references already
  * enqueued). A queued reference's next is the reference after it, or itself at the end.
+ *
+ * The collector puts references on their queues itself, without taking a lock; the reference
+ * handler then wakes the threads waiting in remove (wakeWaiters). Since the handler does not know
+ * which queues grew, every queue waits on one lock, and a woken thread looks at its own queue.
  */
 public class ReferenceQueue<T> {
     private volatile Reference<? extends T> head;
-    private final Object lock = new Object();
-    private long queueLength;
+
+    private static final Object lock = new Object();
 
     static final ReferenceQueue<Object> NULL = new Marker();
     static final ReferenceQueue<Object> ENQUEUED = new Marker();
@@ -22,6 +26,13 @@ public class ReferenceQueue<T> {
     public ReferenceQueue() {
     }
 
+    /** Wakes every thread waiting in remove, after the collector has queued references. */
+    static void wakeWaiters() {
+        synchronized (lock) {
+            lock.notifyAll();
+        }
+    }
+
     boolean enqueue(Reference<? extends T> r) {
         synchronized (lock) {
             ReferenceQueue<?> q = r.queue;
@@ -31,7 +42,6 @@ public class ReferenceQueue<T> {
             r.queue = ENQUEUED;
             r.next = (head == null) ? r : head;
             head = r;
-            queueLength++;
             lock.notifyAll();
             return true;
         }
@@ -45,7 +55,6 @@ public class ReferenceQueue<T> {
             head = (after == r) ? null : (Reference<? extends T>) after;
             r.queue = NULL;
             r.next = r;
-            queueLength--;
         }
         return r;
     }
