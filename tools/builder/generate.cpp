@@ -155,13 +155,17 @@ std::string directNativeName(const std::string& className, const std::string& me
   return out;
 }
 
+std::string directLongNativeName(const std::string& shortName, const std::string& descriptor) {
+  size_t close = descriptor.find(')');
+  return shortName + "__" + mangle(descriptor.substr(1, close - 1));
+}
+
 std::string jniShortName(const std::string& className, const std::string& method) {
   return "Java_" + mangle(className) + "_" + mangle(method);
 }
 
 std::string jniLongName(const std::string& className, const std::string& method, const std::string& descriptor) {
-  size_t close = descriptor.find(')');
-  return jniShortName(className, method) + "__" + mangle(descriptor.substr(1, close - 1));
+  return directLongNativeName(jniShortName(className, method), descriptor);
 }
 
 Description parseDescription(const std::string& text, const std::string& origin) {
@@ -307,15 +311,18 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   struct Native {
     const NativeMethod* m;
     std::vector<char> sig;
-    std::string direct, jni, jniLong;
+    std::string direct, directLong, jni, jniLong;
   };
   std::vector<Native> natives;
   std::map<std::pair<int32_t, std::string>, int> overloads;
   for (const auto& n : image.natives) overloads[{n.classNumber, n.name}]++;
   for (const auto& n : image.natives) {
-    Native x{&n, signatureChars(n.descriptor), n.boot ? directNativeName(n.className, n.name) : "", "", ""};
+    Native x{&n, signatureChars(n.descriptor), n.boot ? directNativeName(n.className, n.name) : "", "", "", ""};
     bool overloaded = overloads[{n.classNumber, n.name}] > 1;
     if (!overloaded) x.jni = jniShortName(n.className, n.name);
+    // An overloaded direct native may also be implemented under its name with the argument
+    // descriptor appended as in a JNI long name; that symbol is tried first.
+    if (overloaded && !x.direct.empty()) x.directLong = directLongNativeName(x.direct, n.descriptor);
     x.jniLong = jniLongName(n.className, n.name, n.descriptor);
     natives.push_back(std::move(x));
   }
@@ -323,8 +330,9 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   for (const auto& n : natives) {
     bool isStatic = (n.m->access & ACC_STATIC) != 0;
     c << "// " << n.m->className << "." << n.m->name << n.m->descriptor << "\n";
-    if (!n.direct.empty() && declared.insert(n.direct).second) {
-      c << "extern \"C\" __attribute__((weak)) " << directType(n.sig[0]) << " " << n.direct << "(ThreadContext*";
+    for (const auto& name : {n.directLong, n.direct}) {
+      if (name.empty() || !declared.insert(name).second) continue;
+      c << "extern \"C\" __attribute__((weak)) " << directType(n.sig[0]) << " " << name << "(ThreadContext*";
       if (!isStatic) c << ", ObjectRef";
       for (size_t i = 1; i < n.sig.size(); i++) c << ", " << directType(n.sig[i]);
       c << ");\n";
@@ -394,10 +402,11 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
     std::string chars = charList(n.sig);
     std::string r = "gRecords[" + std::to_string(i) + "]";
     std::string prefix = "  ";
-    if (!n.direct.empty()) {
-      c << prefix << "if (&" << n.direct << " != nullptr) {\n"
+    for (const auto& name : {n.directLong, n.direct}) {
+      if (name.empty()) continue;
+      c << prefix << "if (&" << name << " != nullptr) {\n"
         << "    " << r << ".stackEntry = &kelvra_native::directStackAdapter<" << st << chars << ">;\n"
-        << "    " << r << ".registerEntry = reinterpret_cast<const void*>(&" << n.direct << ");\n  }";
+        << "    " << r << ".registerEntry = reinterpret_cast<const void*>(&" << name << ");\n  }";
       prefix = " else ";
     }
     for (const auto& name : {n.jni, n.jniLong}) {

@@ -53,6 +53,9 @@ void writeOutputs(const Outputs& outputs, const std::string& outputDirectory);
 
 // Symbol names of a native method.
 std::string directNativeName(const std::string& className, const std::string& method);   // "" when none
+// A short native name (direct or JNI) with the argument descriptor appended as in a JNI long
+// name: Kvl_sun_misc_Unsafe_getByte__J for an overloaded direct native.
+std::string directLongNativeName(const std::string& shortName, const std::string& descriptor);
 std::string jniShortName(const std::string& className, const std::string& method);
 std::string jniLongName(const std::string& className, const std::string& method, const std::string& descriptor);
 

@@ -38,6 +38,10 @@ public class Thread implements Runnable {
     private long tid;
     Object threadLocals;
     volatile Object parkBlocker;
+    Object inheritableThreadLocals;     // the table of InheritableThreadLocal values
+    long threadLocalRandomSeed;         // ThreadLocalRandom's state; probe 0: not initialised
+    int threadLocalRandomProbe;
+    int threadLocalRandomSecondarySeed;
 
     private static final int FLAG_DAEMON = 0x1;
     private static final int FLAG_STARTED = 0x4;
@@ -160,6 +164,9 @@ public class Thread implements Runnable {
         this.flags = parent.flags & FLAG_DAEMON;
         this.contextClassLoader = parent.contextClassLoader;
         this.inheritedAccessControlContext = parent.inheritedAccessControlContext;
+        if (parent.inheritableThreadLocals != null) {
+            this.inheritableThreadLocals = ThreadLocal.inheritedTable(parent.inheritableThreadLocals);
+        }
         this.joined_threads = new Object();
         this.cpu = -1;
         this.tid = nextThreadID();

@@ -67,6 +67,7 @@ constexpr uint32_t CLASS_RECORD_BITMAP =
 
 // state_and_access: access bits (the class-file bits and ACC_CLASS_* of kelvra_image.h) ...
 constexpr uint32_t ACC_CLASS_INTERFACE = 0x0200;
+constexpr uint32_t ACC_CLASS_ABSTRACT = 0x0400;
 constexpr uint32_t ACC_CLASS_ALL_STRICT = 0x0800;      // every declared method is strictfp
 constexpr uint32_t ACC_KELVRA_ARRAY = 0x20000;
 constexpr uint32_t ACC_KELVRA_REF_ARRAY = 0x40000;

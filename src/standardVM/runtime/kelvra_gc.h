@@ -170,6 +170,7 @@ struct GcRecord {
   ObjectRef bootstrapTagBlock;
   ObjectRef gcMonitor;
   int64_t timeMillis[2];
+  int64_t startMillis;              // VM relative time at which the collector started
   // ---- fields of the collector module (added by the collector; keep this block last) ----
   // The well-known classes and queue sentinels that Reference processing compares with
   // (kelvraGC_setReferenceClasses), and the class of scope-stack arrays (kelvraScope).

@@ -249,6 +249,7 @@ void kelvraGC_start(ThreadContext* ctx) {
   GcRecord* gc = ctx->gcRecord;
   int64_t now = kelvraMisc_relativeTimeMillis(ctx->vm);
   gc->timeMillis[0] = gc->timeMillis[1] = now;
+  gc->startMillis = now;
   if (gc->constantWork == -1 && gc->mode < 0) {
     gc->phase = GC_PHASE_STOPPED;
     gc->phaseFunction = kelvraGC_idlePhase;

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <time.h>
@@ -150,6 +151,9 @@ void kelvraOS_relativeDeadline(int64_t nowMs, int32_t nowNs, int64_t ms, int32_t
 void kelvraOS_delayInterval(int64_t ms, int32_t ns, struct timespec* interval);
 
 int32_t kelvraOS_setSignalHandler(void (*handler)(int), int32_t signal);
+// The same for a handler that takes the fault's information and the interrupted context (whose
+// signal mask a handler that leaves by non-local jump restores).
+int32_t kelvraOS_setFaultHandler(void (*handler)(int, siginfo_t*, void*), int32_t signal);
 int32_t kelvraOS_resetSignalHandler(int32_t signal);
 int32_t kelvraOS_installWakeupSignal();
 int32_t kelvraOS_wakeupSignal();   // SIGRTMAX - 3

@@ -459,22 +459,32 @@ int32_t kelvraOS_sleep(int64_t ms, int32_t ns) {
 
 namespace {
 
-int32_t installAction(void (*handler)(int), int32_t signal) {
+// All signals blocked while the handler runs; no SA_RESTART: an interrupted system call fails
+// with EINTR.
+int32_t installAction(void (*handler)(int), void (*faultHandler)(int, siginfo_t*, void*), int32_t signal) {
   struct sigaction action;
   memset(&action, 0, sizeof action);
-  action.sa_handler = handler;
+  if (faultHandler != nullptr) {
+    action.sa_sigaction = faultHandler;
+    action.sa_flags = SA_SIGINFO;
+  } else {
+    action.sa_handler = handler;
+  }
   sigfillset(&action.sa_mask);
-  action.sa_flags = 0;   // no SA_RESTART: an interrupted system call fails with EINTR
   return ok(sigaction(signal, &action, nullptr) == 0);
 }
 
 }  // namespace
 
 int32_t kelvraOS_setSignalHandler(void (*handler)(int), int32_t signal) {
-  return installAction(handler, signal);
+  return installAction(handler, nullptr, signal);
 }
 
-int32_t kelvraOS_resetSignalHandler(int32_t signal) { return installAction(SIG_DFL, signal); }
+int32_t kelvraOS_setFaultHandler(void (*handler)(int, siginfo_t*, void*), int32_t signal) {
+  return installAction(nullptr, handler, signal);
+}
+
+int32_t kelvraOS_resetSignalHandler(int32_t signal) { return installAction(SIG_DFL, nullptr, signal); }
 
 int32_t kelvraOS_installWakeupSignal() {
   if (SIGRTMAX <= 3) return 0;

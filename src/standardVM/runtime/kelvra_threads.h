@@ -94,7 +94,7 @@ struct ThreadContext {
   uint64_t cpuTimeAway;
   uint64_t cpuTimeOther;
   uint64_t gcTime, interpreterTime, interpreterStart;
-  int32_t unparkPermit;
+  int32_t unparkPermit;          // 1: an unpark came while not parked; scheduler mutex held
   int32_t privilegedFrame;       // -1 = none
   ObjectRef loadingClasses;
   int32_t loadingDepth;
@@ -103,7 +103,7 @@ struct ThreadContext {
   ThreadContext* waitingWaker;
   int32_t wakeupRequested;
   int32_t verifierState[3];
-  int32_t inUnsafeAccess;
+  int32_t inUnsafeAccess;        // 1 during an Unsafe native's raw access (read by its SIGBUS handler)
   int32_t reservedMemoryEligible;
   ObjectRef jniClassLoader;      // the loader JNI FindClass uses while a library's JNI_OnLoad runs
   // Monitors this thread holds more often than the lock word's count can say: the object and the

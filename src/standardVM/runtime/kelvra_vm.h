@@ -88,6 +88,7 @@ struct ParsedArguments {
   int32_t vmOutputStream;         // default 1
   int64_t maxDirectMemory;        // default -1
   const char* onOutOfMemoryError;
+  ObjectRef unsafeStaticBase;           // sun/misc/Unsafe's base of static fields (a permanent root)
 };
 
 // ---- the VM record ------------------------------------------------------------------------------
@@ -272,6 +273,7 @@ struct VmRecord {
   int32_t vmOutputStream;
   int64_t maxDirectMemory;
   const char* onOutOfMemoryError;
+  ObjectRef unsafeStaticBase;           // sun/misc/Unsafe's base of static fields (a permanent root)
 };
 static_assert(offsetof(VmRecord, invokeInterface) == 0, "the VmRecord is the JavaVM");
 

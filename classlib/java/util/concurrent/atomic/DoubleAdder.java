@@ -1,0 +1,53 @@
+package java.util.concurrent.atomic;
+
+/** A double sum that many threads add to with little contention; read with sum(). */
+public class DoubleAdder extends Striped64 implements java.io.Serializable {
+    private static final long serialVersionUID = 7249069246863182397L;
+
+    public DoubleAdder() {
+    }
+
+    long combine(long current, long x) {
+        return Double.doubleToRawLongBits(Double.longBitsToDouble(current) + Double.longBitsToDouble(x));
+    }
+
+    long identity() {
+        return 0L;   // the bits of +0.0
+    }
+
+    public void add(double x) {
+        update(Double.doubleToRawLongBits(x));
+    }
+
+    public double sum() {
+        return Double.longBitsToDouble(fold());
+    }
+
+    public void reset() {
+        resetAll();
+    }
+
+    public double sumThenReset() {
+        return Double.longBitsToDouble(foldThenReset());
+    }
+
+    public String toString() {
+        return Double.toString(sum());
+    }
+
+    public double doubleValue() {
+        return sum();
+    }
+
+    public long longValue() {
+        return (long) sum();
+    }
+
+    public int intValue() {
+        return (int) sum();
+    }
+
+    public float floatValue() {
+        return (float) sum();
+    }
+}
