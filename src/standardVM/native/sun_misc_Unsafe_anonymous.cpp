@@ -1,0 +1,17 @@
+// The native of sun/misc/Unsafe that defines an anonymous class of a host class: host's loader and
+// protection domain, the constant-pool patches applied, host's access shared. Direct native.
+#include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_gc.h"
+
+extern "C" ObjectRef Kvl_sun_misc_Unsafe_defineAnonymousClass(ThreadContext* ctx, ObjectRef, ObjectRef host,
+                                                               ObjectRef data, ObjectRef patches) {
+  if (data == 0) kelvra_throwNullPtrExc(ctx);
+  ObjectRef cls = 0;
+  if (kelvraClasses_defineAnonymousClass(ctx, host, data, patches, &cls) != VM_OK) {
+    const ObjectRef exception = kelvraExceptions_errorToException(ctx);
+    if (exception == 0) kelvra_throwOutOfMemErr(ctx);
+    kelvraExceptions_throw(ctx, exception);
+  }
+  return cls;
+}
