@@ -24,12 +24,6 @@ ObjectRef boundMember(ObjectRef memberName) {
   return memberName != 0 ? ref(memberName, kWord_MemberName_feature) : 0;
 }
 
-[[noreturn]] void throwError(ThreadContext* ctx) {
-  const ObjectRef exception = kelvraExceptions_errorToException(ctx);
-  if (exception == 0) kelvra_throwOutOfMemErr(ctx);
-  kelvraExceptions_throw(ctx, exception);
-}
-
 }  // namespace
 
 extern "C" {
@@ -111,9 +105,11 @@ ObjectRef Kvl_java_lang_invoke_MethodHandleNatives_defineAnonymousClass(ThreadCo
                                                                         ObjectRef data) {
   if (host == 0 || data == 0) kelvra_throwNullPtrExc(ctx);
   ObjectRef cls = 0;
-  if (kelvraClasses_defineAnonymousClass(ctx, host, data, 0, &cls) != VM_OK) throwError(ctx);
+  const VmErrorCode code = kelvraClasses_defineAnonymousClass(ctx, host, data, 0, &cls);
+  if (code != VM_OK) kelvraExceptions_throwCode(ctx, code);
   kelvraGC_saveLocal(ctx, cls);
-  if (kelvraClasses_linkClass(ctx, cls) != VM_OK) throwError(ctx);
+  const VmErrorCode linked = kelvraClasses_linkClass(ctx, cls);
+  if (linked != VM_OK) kelvraExceptions_throwCode(ctx, linked);
   kelvraReflect_initializeClass(ctx, cls);
   kelvraGC_releaseLocal(ctx);
   return cls;

@@ -8,10 +8,7 @@ extern "C" ObjectRef Kvl_sun_misc_Unsafe_defineAnonymousClass(ThreadContext* ctx
                                                                ObjectRef data, ObjectRef patches) {
   if (data == 0) kelvra_throwNullPtrExc(ctx);
   ObjectRef cls = 0;
-  if (kelvraClasses_defineAnonymousClass(ctx, host, data, patches, &cls) != VM_OK) {
-    const ObjectRef exception = kelvraExceptions_errorToException(ctx);
-    if (exception == 0) kelvra_throwOutOfMemErr(ctx);
-    kelvraExceptions_throw(ctx, exception);
-  }
+  const VmErrorCode code = kelvraClasses_defineAnonymousClass(ctx, host, data, patches, &cls);
+  if (code != VM_OK) kelvraExceptions_throwCode(ctx, code);
   return cls;
 }

@@ -44,12 +44,7 @@ inline void poll(ThreadContext* ctx) {
   if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
 }
 
-[[noreturn]] void throwCode(ThreadContext* ctx, VmErrorCode code) {
-  (void)code;
-  const ObjectRef exception = kelvraExceptions_errorToException(ctx);
-  if (exception == 0) kelvra_throwOutOfMemErr(ctx);
-  kelvraExceptions_throw(ctx, exception);
-}
+[[noreturn]] void throwCode(ThreadContext* ctx, VmErrorCode code) { kelvraExceptions_throwCode(ctx, code); }
 
 [[noreturn]] void throwWellKnown(ThreadContext* ctx, int32_t id, ObjectRef message) {
   kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, id), message);

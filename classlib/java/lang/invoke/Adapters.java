@@ -264,6 +264,10 @@ final class Adapters {
             return target.internalMemberName();
         }
 
+        byte internalReferenceKind() {
+            return target.internalReferenceKind();
+        }
+
         MethodHandle asTypeUncached(MethodType newType) {
             MethodType t = type();
             int n = newType.parameterCount();

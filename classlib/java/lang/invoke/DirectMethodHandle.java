@@ -10,12 +10,15 @@ import java.lang.reflect.Field;
  */
 class DirectMethodHandle extends MethodHandle {
     final MemberName member;
+    /** The reference kind the handle calls its member by. */
+    final byte refKind;
     /** The reflective object behind a constructor or field handle. */
     private Object reflected;
 
-    DirectMethodHandle(MethodType mtype, LambdaForm form, MemberName member) {
+    DirectMethodHandle(MethodType mtype, LambdaForm form, MemberName member, byte refKind) {
         super(mtype, form);
         this.member = member;
+        this.refKind = refKind;
     }
 
     /** The handle of a resolved member, with the type a caller sees and the kind it is called by. */
@@ -30,11 +33,15 @@ class DirectMethodHandle extends MethodHandle {
         if (member.isStatic() || member.isConstructor()) {
             MethodHandleNatives.ensureClassInitialized(member.getDeclaringClass());
         }
-        return new DirectMethodHandle(type, form, member);
+        return new DirectMethodHandle(type, form, member, refKind);
     }
 
     MemberName internalMemberName() {
         return member;
+    }
+
+    byte internalReferenceKind() {
+        return refKind;
     }
 
     Object invokeBoxed(Object[] args) throws Throwable {

@@ -6,13 +6,15 @@ import java.lang.reflect.Modifier;
 /** The MethodHandleInfo of a direct handle's MemberName. */
 final class InfoFromMemberName implements MethodHandleInfo {
     private final MemberName member;
+    private final int kind;
 
-    InfoFromMemberName(MemberName member) {
+    InfoFromMemberName(MemberName member, int kind) {
         this.member = member;
+        this.kind = kind;
     }
 
     public int getReferenceKind() {
-        return member.getReferenceKind();
+        return kind;
     }
 
     public Class<?> getDeclaringClass() {
@@ -28,7 +30,7 @@ final class InfoFromMemberName implements MethodHandleInfo {
             return member.getMethodType();
         }
         Class<?> t = member.getFieldType();
-        byte k = member.getReferenceKind();
+        int k = kind;
         return k == REF_getField || k == REF_getStatic ? MethodType.methodType(t) : MethodType.methodType(void.class, t);
     }
 

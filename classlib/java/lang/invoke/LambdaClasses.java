@@ -51,7 +51,7 @@ final class LambdaClasses {
         if (impl == null) {
             throw new LambdaConversionException("implementation is not direct or cannot be cracked");
         }
-        int kind = impl.getReferenceKind();
+        int kind = implMethod.internalReferenceKind();
         if (kind < MethodHandleNatives.Constants.REF_invokeVirtual) {
             throw new LambdaConversionException("implementation is not a method: " + impl);
         }
@@ -238,8 +238,11 @@ final class LambdaClasses {
                 c.invoke(ClassFileWriter.INVOKESPECIAL, owner, "<init>", desc, false);
                 break;
             case MethodHandleNatives.Constants.REF_invokeSpecial:
-                // A private method of the host: called directly, as the host would.
-                c.invoke(ClassFileWriter.INVOKESPECIAL, owner, name, desc, isInterface);
+                // A private method of the host. invokespecial would have to come from the host
+                // itself; a private method has no table slot, so invokevirtual (invokeinterface)
+                // selects exactly that method.
+                c.invoke(isInterface ? ClassFileWriter.INVOKEINTERFACE : ClassFileWriter.INVOKEVIRTUAL, owner, name,
+                         desc, isInterface);
                 break;
             default:
                 c.invoke(ClassFileWriter.INVOKEVIRTUAL, owner, name, desc, false);

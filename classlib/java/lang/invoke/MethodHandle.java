@@ -123,6 +123,11 @@ public abstract class MethodHandle {
         return null;
     }
 
+    /** The reference kind of a direct handle, else 0. */
+    byte internalReferenceKind() {
+        return 0;
+    }
+
     public String toString() {
         return "MethodHandle" + type;
     }

@@ -29,7 +29,7 @@ public class MethodHandles {
         if (m == null) {
             throw new IllegalArgumentException("not a direct method handle");
         }
-        return new InfoFromMemberName(m).reflectAs(expected, new Lookup(m.getDeclaringClass(), Lookup.ALL_MODES));
+        return new InfoFromMemberName(m, target.internalReferenceKind()).reflectAs(expected, new Lookup(m.getDeclaringClass(), Lookup.ALL_MODES));
     }
 
     /** A factory of method handles with the access rights of its lookup class. */
@@ -232,7 +232,7 @@ public class MethodHandles {
                 iae.initCause(e);
                 throw iae;
             }
-            return new InfoFromMemberName(m);
+            return new InfoFromMemberName(m, target.internalReferenceKind());
         }
 
         // ---- resolution and access ----
