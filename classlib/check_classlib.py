@@ -3,8 +3,9 @@
 
 usage: check_classlib.py CLASSES_DIR
 
-Every class file must be of version 52 and use no invokedynamic (the library's own code uses no
-lambdas or method references), and every method that calls Reflection.getCallerClass() must be
+Every class file must be of version 52; classes of the start-up path (START_UP_PREFIXES: what the VM
+loads before an application's main class, and the method-handle machinery that links lambdas) use no
+invokedynamic (no lambdas or method references); and every method that calls Reflection.getCallerClass() must be
 annotated @CallerSensitive (the VM's caller search relies on it). The well-known classes, fields
 and layouts are checked by the builder at build time (kelvrabuilder --check-wellknown).
 Prints every problem and exits with 1 when there is one.
@@ -12,6 +13,19 @@ Prints every problem and exits with 1 when there is one.
 import os
 import struct
 import sys
+
+
+# The start-up path: classes under these prefixes, and the classes directly in java/util, may not
+# use invokedynamic. A lambda there would need the method-handle machinery before it can run (or
+# while it links itself). Elsewhere (java/util/function, java/util/stream, ...) lambdas are allowed.
+START_UP_PREFIXES = ('java/lang/', 'java/io/', 'java/security/', 'java/net/', 'java/nio/',
+                     'java/util/concurrent/', 'sun/', 'com/', 'javax/realtime/')
+
+
+def in_start_up_path(name):
+    if name.startswith(START_UP_PREFIXES):
+        return True
+    return name.startswith('java/util/') and '/' not in name[len('java/util/'):]
 
 
 # ---- Class files ----
@@ -162,8 +176,8 @@ def check(classes_dir):
     for name, cf in sorted(classes.items()):
         if cf.major != 52:
             errors.append('%s: class file version %d, expected 52' % (name, cf.major))
-        if cf.dynamic:
-            errors.append('%s: uses invokedynamic (a lambda or method reference)' % name)
+        if cf.dynamic and in_start_up_path(name):
+            errors.append('%s: uses invokedynamic (a lambda or method reference) on the start-up path' % name)
         # The VM's caller search requires the caller of Reflection.getCallerClass() and the native
         # itself to be annotated @CallerSensitive.
         caller_sensitive = 'Lsun/reflect/CallerSensitive;'

@@ -196,8 +196,39 @@ public class Bench {
         return sum + list.size();
     }
 
-    static final String[] KERNELS = { "intArith", "longArith", "doubleArith", "calls", "fields", "arrays", "alloc", "strings", "collections" };
-    static final int[] BASE = { 20000000, 10000000, 5000000, 5000000, 10000000, 10000000, 3000000, 1000000, 500000 };
+    interface IntOp {
+        int apply(int a, int b);
+    }
+
+    static final IntOp ANON_ADD = new IntOp() {
+        public int apply(int a, int b) {
+            return a + b;
+        }
+    };
+
+    // A non-capturing lambda evaluated and called in the loop: its call site links once and then
+    // yields one cached instance, so the loop allocates nothing.
+    static long lambdaCalls(int n) {
+        long sum = 0;
+        for (int i = 0; i < n; i++) {
+            IntOp op = (a, b) -> a + b;
+            sum += op.apply(i, 3);
+        }
+        return sum;
+    }
+
+    // The same loop through an anonymous class: the baseline of lambdaCalls.
+    static long anonCalls(int n) {
+        long sum = 0;
+        for (int i = 0; i < n; i++) {
+            IntOp op = ANON_ADD;
+            sum += op.apply(i, 3);
+        }
+        return sum;
+    }
+
+    static final String[] KERNELS = { "intArith", "longArith", "doubleArith", "calls", "fields", "arrays", "alloc", "strings", "collections", "lambdaCalls", "anonCalls" };
+    static final int[] BASE = { 20000000, 10000000, 5000000, 5000000, 10000000, 10000000, 3000000, 1000000, 500000, 5000000, 5000000 };
 
     static long run(String kernel, int n) {
         switch (kernel) {
@@ -210,6 +241,8 @@ public class Bench {
             case "alloc": return alloc(n);
             case "strings": return strings(n);
             case "collections": return collections(n);
+            case "lambdaCalls": return lambdaCalls(n);
+            case "anonCalls": return anonCalls(n);
             default: throw new IllegalArgumentException("unknown kernel " + kernel);
         }
     }

@@ -328,6 +328,10 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
 VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
                                       int32_t tolerateRedefinition, ObjectRef patches,
                                       ObjectRef* out, ObjectRef protectionDomain);
+// defineClass of an anonymous class of host: host's loader and protection domain (none for a null
+// host), the patches applied, and host recorded as the class's host, whose access it shares.
+VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef host, ObjectRef data, ObjectRef patches,
+                                               ObjectRef* out);
 // Member readers (class-definition lock held): fields with the instance layout and reference map,
 // methods with their code prepared, class attributes.
 VmErrorCode kelvraClasses_readFields(ThreadContext* ctx, ObjectRef reader, ObjectRef cls);

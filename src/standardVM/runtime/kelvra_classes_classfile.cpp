@@ -497,3 +497,31 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
   for (int32_t i = 0; i < 4; i++) kelvraGC_releaseLocal(ctx);
   return error;
 }
+
+VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef host, ObjectRef data, ObjectRef patches,
+                                               ObjectRef* out) {
+  *out = 0;
+  kelvraGC_saveLocal(ctx, host);
+  kelvraGC_saveLocal(ctx, data);
+  kelvraGC_saveLocal(ctx, patches);
+  VmErrorCode error = VM_OK;
+  const ObjectRef reader = kelvraRider_createForByteArray(ctx, data, 0, kelvraGC_arrayLength(data));
+  if (reader == 0) {
+    error = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "rider");
+  } else {
+    const ObjectRef area = ctx->allocationArea;
+    ctx->allocationArea = 0;
+    const ObjectRef loader = host != 0 ? getWord(host, CLASS_LOADER) : 0;
+    const ObjectRef domain = host != 0 ? getWord(host, CLASS_PROTECTION_DOMAIN) : 0;
+    ObjectRef cls = 0;
+    error = kelvraClasses_defineClass(ctx, reader, loader, 0, patches, &cls, domain);
+    if (error == VM_OK) {
+      // The host's access goes with the class: members the host may use, it may use too.
+      kelvraGC_setObjectRefWord(ctx, cls, CLASS_ELEMENT_OR_HOST, host);
+      *out = cls;
+    }
+    ctx->allocationArea = area;
+  }
+  for (int32_t i = 0; i < 3; i++) kelvraGC_releaseLocal(ctx);
+  return error;
+}

@@ -67,7 +67,7 @@ int32_t kelvraClasses_isAssignableFrom(ThreadContext* ctx, ObjectRef s, ObjectRe
   if (s == 0 || t == 0) return 0;
   if (s == t) return 1;
   VmRecord* vm = ctx->vm;
-  if (int32_t(word(s, CLASS_TYPE_CODE)) != TYPE_ID_REFERENCE) return 0;
+  if (int32_t(word(s, CLASS_TYPE_CODE) & 15) != TYPE_ID_REFERENCE) return 0;   // bits above 4: the initialising thread
   if (t == vm->wkClass_java_lang_Object) return 1;
   const uint32_t sf = flags(s);
   if (sf & ACC_CLASS_INTERFACE) {

@@ -8,12 +8,10 @@
 #include "kelvra_cpool.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_methodhandles.h"
 #include "kelvra_types.h"
 #include "kelvra_utf8.h"
 
-// ---- method handles, threads, the execution engine ------------------------------------------------
-VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
-                                             int32_t index, ObjectRef* type);
 
 namespace kelvraCPoolInternal {
 

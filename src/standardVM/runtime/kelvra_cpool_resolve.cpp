@@ -22,14 +22,7 @@ inline void poll(ThreadContext* ctx) { kelvraGC_pollSyncPoint(ctx); }
 inline uint32_t getWord(ObjectRef object, int32_t n) { return kelvraGC_getObjectWord(object, n); }
 
 // Throws the exception of a failed step: the pending one for code 17, else the recorded error.
-[[noreturn]] void throwCode(ThreadContext* ctx, VmErrorCode code) {
-  if (code == VM_ERR_EXCEPTION_PENDING) {
-    const ObjectRef pending = kelvraExceptions_getPending(ctx);
-    if (pending != 0) kelvraExceptions_throw(ctx, pending);
-  }
-  if (ctx->errorCode != code) kelvraExceptions_setError(ctx, code, 0);
-  kelvraExceptions_throwError(ctx);
-}
+[[noreturn]] void throwCode(ThreadContext* ctx, VmErrorCode code) { kelvraExceptions_throwCode(ctx, code); }
 
 ObjectRef loaderOf(ObjectRef pool) {
   const ObjectRef owner = kelvraCPool_owner(pool);

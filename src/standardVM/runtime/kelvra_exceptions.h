@@ -89,6 +89,9 @@ void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
 // ---- throwing (the execution engine; none of these returns) ---------------------------------------
 [[noreturn]] void kelvraExceptions_throw(ThreadContext* ctx, ObjectRef exception);
 [[noreturn]] void kelvraExceptions_throwError(ThreadContext* ctx);
+// Throws what a runtime function's error code stands for: the pending exception for code 17, else
+// the recorded error (recorded first when another code is recorded).
+[[noreturn]] void kelvraExceptions_throwCode(ThreadContext* ctx, VmErrorCode code);
 [[noreturn]] void kelvraExceptions_clearPendingAndThrow(ThreadContext* ctx, ObjectRef exception);
 [[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
 [[noreturn]] void kelvra_throw_class_cause(ThreadContext* ctx, ObjectRef cls, ObjectRef message,

@@ -308,3 +308,12 @@ void kelvra_throwOutOfMemErr(ThreadContext* ctx) {
   if (error == 0 && vm != nullptr) error = vm->preallocatedOutOfMemoryError;
   kelvraExceptions_throw(ctx, error);
 }
+
+void kelvraExceptions_throwCode(ThreadContext* ctx, VmErrorCode code) {
+  if (code == VM_ERR_EXCEPTION_PENDING) {
+    const ObjectRef pending = kelvraExceptions_getPending(ctx);
+    if (pending != 0) kelvraExceptions_throw(ctx, pending);
+  }
+  if (ctx->errorCode != code) kelvraExceptions_setError(ctx, code, 0);
+  kelvraExceptions_throwError(ctx);
+}

@@ -7,16 +7,12 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The method-handle support (not built yet).
-ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef caller, ObjectRef target,
-                                              int32_t index, ObjectRef* appendix);
-ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef caller, int32_t index,
-                                                   int32_t site, ObjectRef* appendix);
 
 namespace {
 

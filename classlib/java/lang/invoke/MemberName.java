@@ -1,8 +1,12 @@
 package java.lang.invoke;
 
+import java.lang.reflect.Modifier;
+
 /**
  * A symbolic reference to a method, constructor or field, bound by the VM to its member record
- * (feature). The VM reads and writes clazz (3), name (4), type (5), flags (6) and feature (7).
+ * (feature) by MethodHandleNatives.resolve or init. The VM reads and writes clazz (3), name (4),
+ * type (5), flags (6) and feature (7). flags carries the member's modifiers, its kind
+ * (MN_IS_METHOD, MN_IS_CONSTRUCTOR, MN_IS_FIELD) and its reference kind in bits 24-27.
  */
 final class MemberName implements Cloneable {
     private Class<?> clazz;
@@ -21,6 +25,23 @@ final class MemberName implements Cloneable {
         this.flags = flags;
     }
 
+    /** An unresolved reference of the given reference kind. */
+    MemberName(Class<?> defClass, String name, Object type, byte refKind) {
+        this(defClass, name, type, kindFlags(name, refKind));
+    }
+
+    private static int kindFlags(String name, byte refKind) {
+        int kind;
+        if (refKind <= MethodHandleNatives.Constants.REF_putStatic) {
+            kind = MethodHandleNatives.Constants.MN_IS_FIELD;
+        } else if ("<init>".equals(name)) {
+            kind = MethodHandleNatives.Constants.MN_IS_CONSTRUCTOR;
+        } else {
+            kind = MethodHandleNatives.Constants.MN_IS_METHOD;
+        }
+        return kind | (refKind << MethodHandleNatives.Constants.MN_REFERENCE_KIND_SHIFT);
+    }
+
     public Class<?> getDeclaringClass() {
         return clazz;
     }
@@ -31,6 +52,30 @@ final class MemberName implements Cloneable {
 
     public int getFlags() {
         return flags;
+    }
+
+    public int getModifiers() {
+        return flags & 0xFFFF;
+    }
+
+    public boolean isStatic() {
+        return Modifier.isStatic(flags);
+    }
+
+    public boolean isPrivate() {
+        return Modifier.isPrivate(flags);
+    }
+
+    public boolean isPublic() {
+        return Modifier.isPublic(flags);
+    }
+
+    public boolean isProtected() {
+        return Modifier.isProtected(flags);
+    }
+
+    public boolean isVarargs() {
+        return (flags & 0x80) != 0 && !isField();
     }
 
     public boolean isResolved() {
@@ -54,7 +99,24 @@ final class MemberName implements Cloneable {
                        & MethodHandleNatives.Constants.MN_REFERENCE_KIND_MASK);
     }
 
+    /** The method type (methods and constructors). */
+    public MethodType getMethodType() {
+        return (MethodType) type;
+    }
+
+    /** The field type (fields). */
+    public Class<?> getFieldType() {
+        return (Class<?>) type;
+    }
+
+    /** The type as the declared method or field gives it, for descriptors. */
+    Object getType() {
+        return type;
+    }
+
     public String toString() {
-        return (clazz == null ? "?" : clazz.getName()) + "." + name + (type == null ? "" : String.valueOf(type));
+        String t = type instanceof MethodType ? type.toString()
+                   : type instanceof Class ? ((Class<?>) type).getName() : String.valueOf(type);
+        return (clazz == null ? "?" : clazz.getName()) + "." + name + t;
     }
 }

@@ -2,8 +2,7 @@ package java.lang.invoke;
 
 /**
  * The VM's side of method handles: natives that bind MemberNames to member records, and the
- * up-calls by which the VM links call sites and method-handle constants. Linking is not
- * supported yet: the up-calls throw UnsupportedOperationException.
+ * up-calls by which the VM links call sites, invoke/invokeExact calls and method-handle constants.
  */
 class MethodHandleNatives {
     private MethodHandleNatives() {
@@ -31,6 +30,11 @@ class MethodHandleNatives {
     static native int getNamedCon(int which, Object[] name);
 
     private static native void registerNatives();
+
+    /** Defines a generated class as an anonymous class of host (sharing its access), linked and initialised. */
+    static native Class<?> defineAnonymousClass(Class<?> host, byte[] data);
+
+    static native void ensureClassInitialized(Class<?> cls);
 
     static final class Constants {
         private Constants() {
@@ -66,16 +70,74 @@ class MethodHandleNatives {
 
     static MethodHandle linkMethodHandleConstant(Class<?> callerClass, int refKind, Class<?> defc,
                                                  String name, Object type) {
-        throw new UnsupportedOperationException("MethodHandleNatives.linkMethodHandleConstant");
+        MethodHandles.Lookup lookup = new MethodHandles.Lookup(callerClass, MethodHandles.Lookup.ALL_MODES);
+        try {
+            switch (refKind) {
+                case Constants.REF_getField: return lookup.findGetter(defc, name, (Class<?>) type);
+                case Constants.REF_getStatic: return lookup.findStaticGetter(defc, name, (Class<?>) type);
+                case Constants.REF_putField: return lookup.findSetter(defc, name, (Class<?>) type);
+                case Constants.REF_putStatic: return lookup.findStaticSetter(defc, name, (Class<?>) type);
+                case Constants.REF_invokeVirtual:
+                case Constants.REF_invokeInterface:
+                    return lookup.findVirtual(defc, name, (MethodType) type);
+                case Constants.REF_invokeStatic: return lookup.findStatic(defc, name, (MethodType) type);
+                case Constants.REF_invokeSpecial: return lookup.findSpecial(defc, name, (MethodType) type, callerClass);
+                case Constants.REF_newInvokeSpecial: return lookup.findConstructor(defc, (MethodType) type);
+                default: throw new IllegalArgumentException("bad reference kind " + refKind);
+            }
+        } catch (IllegalAccessException e) {
+            throw linkageError(new IllegalAccessError(e.getMessage()), e);
+        } catch (NoSuchMethodException e) {
+            throw linkageError(new NoSuchMethodError(e.getMessage()), e);
+        } catch (NoSuchFieldException e) {
+            throw linkageError(new NoSuchFieldError(e.getMessage()), e);
+        }
     }
 
+    private static LinkageError linkageError(LinkageError error, Throwable cause) {
+        error.initCause(cause);
+        return error;
+    }
+
+    /**
+     * Links an invokedynamic call site: runs its bootstrap method and answers the method the site
+     * calls. A constant site whose target is a direct static handle of the site's exact type is
+     * linked to that method itself (a lambda's factory: no adapter on the call path); any other
+     * site to the site invoker of its basic signature, with the target (constant sites) or the
+     * call site (others) as the appendix.
+     */
     static MemberName linkCallSite(Object callerObj, Object bootstrapMethodObj, Object nameObj,
                                    Object typeObj, Object staticArguments, Object[] appendixResult) {
-        throw new UnsupportedOperationException("MethodHandleNatives.linkCallSite");
+        MethodType type = (MethodType) typeObj;
+        CallSite site = CallSite.makeSite((MethodHandle) bootstrapMethodObj, (String) nameObj, type,
+                                          staticArguments, (Class<?>) callerObj);
+        if (site instanceof ConstantCallSite) {
+            MethodHandle target = site.getTarget();
+            MemberName m = target.internalMemberName();
+            if (target instanceof DirectMethodHandle && m != null && m.isMethod()
+                && m.getReferenceKind() == Constants.REF_invokeStatic && m.getMethodType().equals(type)) {
+                appendixResult[0] = null;
+                return m;
+            }
+            appendixResult[0] = target;
+        } else {
+            appendixResult[0] = site;
+        }
+        return Forms.of(type).siteInvoker;
     }
 
+    /** Links a call of invoke or invokeExact: the invoker of the call's basic signature; the type as appendix. */
     static MemberName linkMethod(Class<?> callerClass, int refKind, Class<?> defc, String name,
                                  Object type, Object[] appendixResult) {
-        throw new UnsupportedOperationException("MethodHandleNatives.linkMethod");
+        MethodType mt = (MethodType) type;
+        Forms.Signature sig = Forms.of(mt);
+        appendixResult[0] = mt;
+        if ("invokeExact".equals(name)) {
+            return sig.exactInvoker;
+        }
+        if ("invoke".equals(name)) {
+            return sig.genericInvoker;
+        }
+        throw new LinkageError("no such method " + defc.getName() + "." + name + type);
     }
 }

@@ -52,6 +52,93 @@ public final class MethodType implements java.io.Serializable {
         return new MethodType(rtype, ptypes.ptypes.clone());
     }
 
+    public static MethodType genericMethodType(int objectArgCount, boolean finalArray) {
+        if (objectArgCount < 0 || objectArgCount > 255) {
+            throw new IllegalArgumentException("bad parameter count " + objectArgCount);
+        }
+        Class<?>[] p = new Class<?>[objectArgCount + (finalArray ? 1 : 0)];
+        for (int i = 0; i < objectArgCount; i++) {
+            p[i] = Object.class;
+        }
+        if (finalArray) {
+            p[objectArgCount] = Object[].class;
+        }
+        return new MethodType(Object.class, p);
+    }
+
+    public static MethodType genericMethodType(int objectArgCount) {
+        return genericMethodType(objectArgCount, false);
+    }
+
+    public static MethodType fromMethodDescriptorString(String descriptor, ClassLoader loader)
+            throws IllegalArgumentException, TypeNotPresentException {
+        if (!descriptor.startsWith("(") || descriptor.indexOf(')') < 0) {
+            throw new IllegalArgumentException("not a method descriptor: " + descriptor);
+        }
+        java.util.ArrayList<Class<?>> params = new java.util.ArrayList<Class<?>>();
+        int[] pos = {1};
+        while (descriptor.charAt(pos[0]) != ')') {
+            params.add(parseType(descriptor, pos, loader));
+        }
+        pos[0]++;
+        Class<?> r = parseType(descriptor, pos, loader);
+        if (pos[0] != descriptor.length()) {
+            throw new IllegalArgumentException("not a method descriptor: " + descriptor);
+        }
+        return methodType(r, params);
+    }
+
+    private static Class<?> parseType(String d, int[] pos, ClassLoader loader) {
+        int start = pos[0];
+        if (start >= d.length()) {
+            throw new IllegalArgumentException("not a method descriptor: " + d);
+        }
+        int i = start;
+        while (i < d.length() && d.charAt(i) == '[') {
+            i++;
+        }
+        if (i >= d.length()) {
+            throw new IllegalArgumentException("not a method descriptor: " + d);
+        }
+        char c = d.charAt(i);
+        int end;
+        if (c == 'L') {
+            end = d.indexOf(';', i);
+            if (end < 0) {
+                throw new IllegalArgumentException("not a method descriptor: " + d);
+            }
+            end++;
+        } else if ("ZBCSIJFDV".indexOf(c) >= 0) {
+            end = i + 1;
+        } else {
+            throw new IllegalArgumentException("not a method descriptor: " + d);
+        }
+        pos[0] = end;
+        if (i == start && c != 'L') {
+            return primitiveOf(c);
+        }
+        String name = i == start ? d.substring(i + 1, end - 1) : d.substring(start, end);
+        try {
+            return Class.forName(name.replace('/', '.'), false, loader);
+        } catch (ClassNotFoundException e) {
+            throw new TypeNotPresentException(name.replace('/', '.'), e);
+        }
+    }
+
+    private static Class<?> primitiveOf(char c) {
+        switch (c) {
+            case 'Z': return boolean.class;
+            case 'B': return byte.class;
+            case 'C': return char.class;
+            case 'S': return short.class;
+            case 'I': return int.class;
+            case 'J': return long.class;
+            case 'F': return float.class;
+            case 'D': return double.class;
+            default: return void.class;
+        }
+    }
+
     public Class<?> returnType() {
         return rtype;
     }
@@ -68,8 +155,136 @@ public final class MethodType implements java.io.Serializable {
         return ptypes.clone();
     }
 
+    public List<Class<?>> parameterList() {
+        return java.util.Collections.unmodifiableList(java.util.Arrays.asList(ptypes.clone()));
+    }
+
+    public Class<?> lastParameterType() {
+        return ptypes.length == 0 ? void.class : ptypes[ptypes.length - 1];
+    }
+
     public MethodType changeReturnType(Class<?> nrtype) {
         return new MethodType(nrtype, ptypes.clone());
+    }
+
+    public MethodType changeParameterType(int num, Class<?> nptype) {
+        Class<?>[] p = ptypes.clone();
+        p[num] = nptype;
+        return new MethodType(rtype, p);
+    }
+
+    public MethodType insertParameterTypes(int num, Class<?>... ptypesToInsert) {
+        if (num < 0 || num > ptypes.length) {
+            throw new IndexOutOfBoundsException(String.valueOf(num));
+        }
+        Class<?>[] p = new Class<?>[ptypes.length + ptypesToInsert.length];
+        System.arraycopy(ptypes, 0, p, 0, num);
+        System.arraycopy(ptypesToInsert, 0, p, num, ptypesToInsert.length);
+        System.arraycopy(ptypes, num, p, num + ptypesToInsert.length, ptypes.length - num);
+        return new MethodType(rtype, p);
+    }
+
+    public MethodType insertParameterTypes(int num, List<Class<?>> ptypesToInsert) {
+        return insertParameterTypes(num, ptypesToInsert.toArray(new Class<?>[ptypesToInsert.size()]));
+    }
+
+    public MethodType appendParameterTypes(Class<?>... ptypesToInsert) {
+        return insertParameterTypes(ptypes.length, ptypesToInsert);
+    }
+
+    public MethodType appendParameterTypes(List<Class<?>> ptypesToInsert) {
+        return insertParameterTypes(ptypes.length, ptypesToInsert);
+    }
+
+    public MethodType dropParameterTypes(int start, int end) {
+        if (start < 0 || start > end || end > ptypes.length) {
+            throw new IndexOutOfBoundsException("start=" + start + " end=" + end);
+        }
+        Class<?>[] p = new Class<?>[ptypes.length - (end - start)];
+        System.arraycopy(ptypes, 0, p, 0, start);
+        System.arraycopy(ptypes, end, p, start, ptypes.length - end);
+        return new MethodType(rtype, p);
+    }
+
+    public boolean hasPrimitives() {
+        if (rtype.isPrimitive()) {
+            return true;
+        }
+        for (int i = 0; i < ptypes.length; i++) {
+            if (ptypes[i].isPrimitive()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    public boolean hasWrappers() {
+        return unwrap() != this;
+    }
+
+    public MethodType erase() {
+        return map(ERASE);
+    }
+
+    public MethodType generic() {
+        return genericMethodType(ptypes.length);
+    }
+
+    public MethodType wrap() {
+        return map(WRAP);
+    }
+
+    public MethodType unwrap() {
+        return map(UNWRAP);
+    }
+
+    private static final int ERASE = 0;
+    private static final int WRAP = 1;
+    private static final int UNWRAP = 2;
+
+    private MethodType map(int how) {
+        Class<?>[] p = new Class<?>[ptypes.length];
+        boolean changed = false;
+        for (int i = 0; i < p.length; i++) {
+            p[i] = map(ptypes[i], how);
+            changed |= p[i] != ptypes[i];
+        }
+        Class<?> r = map(rtype, how);
+        return changed || r != rtype ? new MethodType(r, p) : this;
+    }
+
+    private static final Class<?>[] PRIMITIVES = {boolean.class, byte.class, char.class, short.class, int.class,
+                                                  long.class, float.class, double.class, void.class};
+    private static final Class<?>[] WRAPPERS = {Boolean.class, Byte.class, Character.class, Short.class,
+                                                Integer.class, Long.class, Float.class, Double.class, Void.class};
+
+    static Class<?> wrapperOf(Class<?> c) {
+        for (int i = 0; i < PRIMITIVES.length; i++) {
+            if (PRIMITIVES[i] == c) {
+                return WRAPPERS[i];
+            }
+        }
+        return c;
+    }
+
+    static Class<?> primitiveOfWrapper(Class<?> c) {
+        for (int i = 0; i < WRAPPERS.length; i++) {
+            if (WRAPPERS[i] == c) {
+                return PRIMITIVES[i];
+            }
+        }
+        return null;
+    }
+
+    private static Class<?> map(Class<?> c, int how) {
+        if (how == ERASE) {
+            return c.isPrimitive() ? c : Object.class;
+        }
+        if (how == WRAP) {
+            return wrapperOf(c);
+        }
+        Class<?> p = primitiveOfWrapper(c);
+        return p != null ? p : c;
     }
 
     public boolean equals(Object x) {

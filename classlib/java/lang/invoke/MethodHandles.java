@@ -1,0 +1,747 @@
+package java.lang.invoke;
+
+import java.lang.reflect.Array;
+import java.lang.reflect.Constructor;
+import java.lang.reflect.Field;
+import java.lang.reflect.Member;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.List;
+import sun.reflect.CallerSensitive;
+import sun.reflect.Reflection;
+
+/** Lookups of method handles and the combinators that make new handles from old. */
+public class MethodHandles {
+    private MethodHandles() {
+    }
+
+    @CallerSensitive
+    public static Lookup lookup() {
+        return new Lookup(Reflection.getCallerClass(), Lookup.ALL_MODES);
+    }
+
+    public static Lookup publicLookup() {
+        return new Lookup(Object.class, Lookup.PUBLIC);
+    }
+
+    public static <T extends Member> T reflectAs(Class<T> expected, MethodHandle target) {
+        MemberName m = target.internalMemberName();
+        if (m == null) {
+            throw new IllegalArgumentException("not a direct method handle");
+        }
+        return new InfoFromMemberName(m, target.internalReferenceKind()).reflectAs(expected, new Lookup(m.getDeclaringClass(), Lookup.ALL_MODES));
+    }
+
+    /** A factory of method handles with the access rights of its lookup class. */
+    public static final class Lookup {
+        public static final int PUBLIC = Modifier.PUBLIC;
+        public static final int PRIVATE = Modifier.PRIVATE;
+        public static final int PROTECTED = Modifier.PROTECTED;
+        public static final int PACKAGE = Modifier.STATIC;
+        static final int ALL_MODES = PUBLIC | PRIVATE | PROTECTED | PACKAGE;
+
+        private final Class<?> lookupClass;
+        private final int allowedModes;
+
+        Lookup(Class<?> lookupClass, int allowedModes) {
+            this.lookupClass = lookupClass;
+            this.allowedModes = allowedModes;
+        }
+
+        public Class<?> lookupClass() {
+            return lookupClass;
+        }
+
+        public int lookupModes() {
+            return allowedModes;
+        }
+
+        public Lookup in(Class<?> requestedLookupClass) {
+            if (requestedLookupClass == null) {
+                throw new NullPointerException();
+            }
+            if (requestedLookupClass == lookupClass) {
+                return this;
+            }
+            int modes = allowedModes & ~PROTECTED;
+            if ((modes & PACKAGE) != 0 && !samePackage(lookupClass, requestedLookupClass)) {
+                modes &= ~(PACKAGE | PRIVATE);
+            }
+            if ((modes & PRIVATE) != 0 && outermost(lookupClass) != outermost(requestedLookupClass)) {
+                modes &= ~PRIVATE;
+            }
+            if (!Modifier.isPublic(requestedLookupClass.getModifiers())
+                && !samePackage(lookupClass, requestedLookupClass)) {
+                modes = 0;
+            }
+            return new Lookup(requestedLookupClass, modes);
+        }
+
+        public String toString() {
+            String name = lookupClass.getName();
+            switch (allowedModes) {
+                case 0: return name + "/noaccess";
+                case PUBLIC: return name + "/public";
+                case PUBLIC | PACKAGE: return name + "/package";
+                case ALL_MODES & ~PROTECTED: return name + "/private";
+                case ALL_MODES: return name;
+                default: return name + "/" + Integer.toHexString(allowedModes);
+            }
+        }
+
+        boolean hasPrivateAccess() {
+            return (allowedModes & PRIVATE) != 0;
+        }
+
+        // ---- finds ----
+
+        public MethodHandle findStatic(Class<?> refc, String name, MethodType type)
+                throws NoSuchMethodException, IllegalAccessException {
+            MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_invokeStatic, refc, name, type);
+            return methodHandle(refc, m, MethodHandleNatives.Constants.REF_invokeStatic, type);
+        }
+
+        public MethodHandle findVirtual(Class<?> refc, String name, MethodType type)
+                throws NoSuchMethodException, IllegalAccessException {
+            if (refc == MethodHandle.class && ("invoke".equals(name) || "invokeExact".equals(name))) {
+                return "invoke".equals(name) ? invoker(type) : exactInvoker(type);
+            }
+            byte kind = refc.isInterface() ? MethodHandleNatives.Constants.REF_invokeInterface
+                                           : MethodHandleNatives.Constants.REF_invokeVirtual;
+            MemberName m = resolveOrFail(kind, refc, name, type);
+            byte actual = m.getReferenceKind();
+            if (actual == MethodHandleNatives.Constants.REF_invokeSpecial) {
+                actual = MethodHandleNatives.Constants.REF_invokeVirtual;
+            }
+            return methodHandle(refc, m, actual, type.insertParameterTypes(0, refc));
+        }
+
+        public MethodHandle findSpecial(Class<?> refc, String name, MethodType type, Class<?> specialCaller)
+                throws NoSuchMethodException, IllegalAccessException {
+            checkSpecialCaller(specialCaller);
+            MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_invokeSpecial, refc, name, type);
+            if (m.isConstructor()) {
+                throw new NoSuchMethodException("no such method: " + refc.getName() + "." + name + type);
+            }
+            return methodHandle(refc, m, MethodHandleNatives.Constants.REF_invokeSpecial,
+                                type.insertParameterTypes(0, specialCaller));
+        }
+
+        public MethodHandle findConstructor(Class<?> refc, MethodType type)
+                throws NoSuchMethodException, IllegalAccessException {
+            if (type.returnType() != void.class) {
+                throw new NoSuchMethodException("no such constructor: " + refc.getName() + ".<init>" + type);
+            }
+            MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_newInvokeSpecial, refc, "<init>", type);
+            return methodHandle(refc, m, MethodHandleNatives.Constants.REF_newInvokeSpecial,
+                                type.changeReturnType(refc));
+        }
+
+        public MethodHandle findGetter(Class<?> refc, String name, Class<?> type)
+                throws NoSuchFieldException, IllegalAccessException {
+            return fieldHandle(MethodHandleNatives.Constants.REF_getField, refc, name, type);
+        }
+
+        public MethodHandle findSetter(Class<?> refc, String name, Class<?> type)
+                throws NoSuchFieldException, IllegalAccessException {
+            return fieldHandle(MethodHandleNatives.Constants.REF_putField, refc, name, type);
+        }
+
+        public MethodHandle findStaticGetter(Class<?> refc, String name, Class<?> type)
+                throws NoSuchFieldException, IllegalAccessException {
+            return fieldHandle(MethodHandleNatives.Constants.REF_getStatic, refc, name, type);
+        }
+
+        public MethodHandle findStaticSetter(Class<?> refc, String name, Class<?> type)
+                throws NoSuchFieldException, IllegalAccessException {
+            return fieldHandle(MethodHandleNatives.Constants.REF_putStatic, refc, name, type);
+        }
+
+        public MethodHandle bind(Object receiver, String name, MethodType type)
+                throws NoSuchMethodException, IllegalAccessException {
+            return findVirtual(receiver.getClass(), name, type).bindTo(receiver);
+        }
+
+        public MethodHandle unreflect(Method m) throws IllegalAccessException {
+            MemberName mn = memberOf(m);
+            byte kind = mn.getReferenceKind();
+            if (kind == MethodHandleNatives.Constants.REF_invokeSpecial) {
+                kind = MethodHandleNatives.Constants.REF_invokeVirtual;
+            }
+            MethodType type = MethodType.methodType(m.getReturnType(), m.getParameterTypes());
+            if (!mn.isStatic()) {
+                type = type.insertParameterTypes(0, m.getDeclaringClass());
+            }
+            if (!m.isAccessible()) {
+                checkAccess(m.getDeclaringClass(), mn);
+            }
+            return varargs(DirectMethodHandle.make(mn, type, kind), mn);
+        }
+
+        public MethodHandle unreflectSpecial(Method m, Class<?> specialCaller) throws IllegalAccessException {
+            checkSpecialCaller(specialCaller);
+            MemberName mn = memberOf(m);
+            if (!m.isAccessible()) {
+                checkAccess(m.getDeclaringClass(), mn);
+            }
+            MethodType type = MethodType.methodType(m.getReturnType(), m.getParameterTypes())
+                .insertParameterTypes(0, specialCaller);
+            return varargs(DirectMethodHandle.make(mn, type, MethodHandleNatives.Constants.REF_invokeSpecial), mn);
+        }
+
+        public MethodHandle unreflectConstructor(Constructor<?> c) throws IllegalAccessException {
+            MemberName mn = memberOf(c);
+            if (!c.isAccessible()) {
+                checkAccess(c.getDeclaringClass(), mn);
+            }
+            MethodType type = MethodType.methodType(c.getDeclaringClass(), c.getParameterTypes());
+            return varargs(DirectMethodHandle.make(mn, type, MethodHandleNatives.Constants.REF_newInvokeSpecial), mn);
+        }
+
+        public MethodHandle unreflectGetter(Field f) throws IllegalAccessException {
+            return unreflectField(f, false);
+        }
+
+        public MethodHandle unreflectSetter(Field f) throws IllegalAccessException {
+            return unreflectField(f, true);
+        }
+
+        private MethodHandle unreflectField(Field f, boolean setter) throws IllegalAccessException {
+            boolean isStatic = Modifier.isStatic(f.getModifiers());
+            byte kind = (byte) (isStatic ? (setter ? 4 : 2) : (setter ? 3 : 1));
+            if (setter && Modifier.isFinal(f.getModifiers()) && !f.isAccessible()) {
+                throw new IllegalAccessException("Field is final: " + f);
+            }
+            MemberName mn = new MemberName(f.getDeclaringClass(), f.getName(), f.getType(), kind);
+            mn = resolve(mn, f.getDeclaringClass());
+            if (!f.isAccessible()) {
+                checkAccess(f.getDeclaringClass(), mn);
+            }
+            return DirectMethodHandle.make(mn, fieldType(kind, f.getDeclaringClass(), f.getType()), kind);
+        }
+
+        public MethodHandleInfo revealDirect(MethodHandle target) {
+            MemberName m = target.internalMemberName();
+            if (m == null) {
+                throw new IllegalArgumentException("not a direct method handle");
+            }
+            try {
+                checkAccess(m.getDeclaringClass(), m);
+            } catch (IllegalAccessException e) {
+                IllegalArgumentException iae = new IllegalArgumentException("access violation: " + m);
+                iae.initCause(e);
+                throw iae;
+            }
+            return new InfoFromMemberName(m, target.internalReferenceKind());
+        }
+
+        // ---- resolution and access ----
+
+        private static MemberName memberOf(Member member) {
+            MemberName mn = new MemberName();
+            MethodHandleNatives.init(mn, member);
+            MethodHandleNatives.expand(mn);
+            String descriptor = (String) mn.getType();
+            Class<?>[] params = member instanceof Method ? ((Method) member).getParameterTypes()
+                                : ((Constructor<?>) member).getParameterTypes();
+            Class<?> r = member instanceof Method ? ((Method) member).getReturnType() : void.class;
+            MemberName typed = new MemberName(member.getDeclaringClass(), mn.getName(), MethodType.methodType(r, params),
+                                              mn.getReferenceKind());
+            if (descriptor == null) {
+                throw new InternalError("member not bound: " + member);
+            }
+            return resolve(typed, member.getDeclaringClass());
+        }
+
+        private static MemberName resolve(MemberName m, Class<?> refc) {
+            try {
+                return MethodHandleNatives.resolve(m, null);
+            } catch (LinkageError e) {
+                throw new InternalError(e);
+            }
+        }
+
+        private MemberName resolveOrFail(byte kind, Class<?> refc, String name, Object type)
+                throws NoSuchMethodException, IllegalAccessException {
+            try {
+                return resolveOrFailField(kind, refc, name, type);
+            } catch (NoSuchFieldException e) {
+                throw new InternalError(e);
+            }
+        }
+
+        private MemberName resolveOrFailField(byte kind, Class<?> refc, String name, Object type)
+                throws NoSuchMethodException, NoSuchFieldException, IllegalAccessException {
+            if (refc == null || name == null || type == null) {
+                throw new NullPointerException();
+            }
+            checkClassAccess(refc);
+            MemberName m = new MemberName(refc, name, type, kind);
+            String what = kind <= 4 ? "field" : "method";
+            try {
+                m = MethodHandleNatives.resolve(m, null);
+            } catch (NoSuchMethodError e) {
+                NoSuchMethodException x = new NoSuchMethodException("no such " + what + ": " + refc.getName() + "."
+                                                                    + name + type);
+                x.initCause(e);
+                throw x;
+            } catch (NoSuchFieldError e) {
+                NoSuchFieldException x = new NoSuchFieldException("no such field: " + refc.getName() + "." + name
+                                                                  + "/" + ((Class<?>) type).getName());
+                x.initCause(e);
+                throw x;
+            } catch (LinkageError e) {
+                IllegalAccessException x = new IllegalAccessException(e.getMessage());
+                x.initCause(e);
+                throw x;
+            }
+            checkAccess(refc, m);
+            return m;
+        }
+
+        private MethodHandle fieldHandle(byte kind, Class<?> refc, String name, Class<?> type)
+                throws NoSuchFieldException, IllegalAccessException {
+            MemberName m;
+            try {
+                m = resolveOrFailField(kind, refc, name, type);
+            } catch (NoSuchMethodException e) {
+                throw new InternalError(e);
+            }
+            if ((kind == MethodHandleNatives.Constants.REF_putField || kind == MethodHandleNatives.Constants.REF_putStatic)
+                && Modifier.isFinal(m.getModifiers())) {
+                throw new IllegalAccessException("member is final: " + m + ", from " + lookupClass.getName());
+            }
+            return DirectMethodHandle.make(m, fieldType(kind, refc, type), kind);
+        }
+
+        private static MethodType fieldType(byte kind, Class<?> refc, Class<?> type) {
+            switch (kind) {
+                case MethodHandleNatives.Constants.REF_getField: return MethodType.methodType(type, refc);
+                case MethodHandleNatives.Constants.REF_getStatic: return MethodType.methodType(type);
+                case MethodHandleNatives.Constants.REF_putField: return MethodType.methodType(void.class, refc, type);
+                default: return MethodType.methodType(void.class, type);
+            }
+        }
+
+        private MethodHandle methodHandle(Class<?> refc, MemberName m, byte kind, MethodType type) {
+            return varargs(DirectMethodHandle.make(m, type, kind), m);
+        }
+
+        private static MethodHandle varargs(MethodHandle mh, MemberName m) {
+            if (m.isVarargs() && mh.type().parameterCount() > 0 && mh.type().lastParameterType().isArray()) {
+                return mh.asVarargsCollector(mh.type().lastParameterType());
+            }
+            return mh;
+        }
+
+        private void checkSpecialCaller(Class<?> specialCaller) throws IllegalAccessException {
+            if (!hasPrivateAccess() || specialCaller != lookupClass) {
+                throw new IllegalAccessException("no private access for invokespecial: " + specialCaller.getName()
+                                                 + ", from " + this);
+            }
+        }
+
+        private void checkClassAccess(Class<?> refc) throws IllegalAccessException {
+            Class<?> c = refc;
+            while (c.isArray()) {
+                c = c.getComponentType();
+            }
+            if (c.isPrimitive() || Modifier.isPublic(c.getModifiers()) && (allowedModes & PUBLIC) != 0) {
+                return;
+            }
+            if ((allowedModes & PACKAGE) != 0 && samePackage(lookupClass, c)) {
+                return;
+            }
+            throw new IllegalAccessException("class is not public: " + refc.getName() + ", from " + this);
+        }
+
+        void checkAccess(Class<?> refc, MemberName m) throws IllegalAccessException {
+            int mods = m.getModifiers();
+            Class<?> defc = m.getDeclaringClass();
+            if (allowedModes == ALL_MODES && defc == lookupClass) {
+                return;
+            }
+            String problem;
+            if (Modifier.isPublic(mods)) {
+                if ((allowedModes & PUBLIC) != 0) {
+                    return;
+                }
+                problem = "member is public";
+            } else if (Modifier.isPrivate(mods)) {
+                if ((allowedModes & PRIVATE) != 0 && outermost(defc) == outermost(lookupClass)) {
+                    return;
+                }
+                problem = "member is private";
+            } else if (Modifier.isProtected(mods)) {
+                if ((allowedModes & PACKAGE) != 0 && samePackage(defc, lookupClass)) {
+                    return;
+                }
+                if ((allowedModes & PROTECTED) != 0 && defc.isAssignableFrom(lookupClass)) {
+                    return;
+                }
+                problem = "member is protected";
+            } else {
+                if ((allowedModes & PACKAGE) != 0 && samePackage(defc, lookupClass)) {
+                    return;
+                }
+                problem = "member is private to package";
+            }
+            throw new IllegalAccessException(problem + ": " + m + ", from " + this);
+        }
+
+        private static boolean samePackage(Class<?> a, Class<?> b) {
+            return a.getClassLoader() == b.getClassLoader() && packageOf(a).equals(packageOf(b));
+        }
+
+        private static String packageOf(Class<?> c) {
+            while (c.isArray()) {
+                c = c.getComponentType();
+            }
+            String n = c.getName();
+            int dot = n.lastIndexOf('.');
+            return dot < 0 ? "" : n.substring(0, dot);
+        }
+
+        private static Class<?> outermost(Class<?> c) {
+            String n = c.getName();
+            int dollar = n.indexOf('$');
+            if (dollar < 0) {
+                return c;
+            }
+            try {
+                return Class.forName(n.substring(0, dollar), false, c.getClassLoader());
+            } catch (ClassNotFoundException e) {
+                return c;
+            }
+        }
+    }
+
+    // ---- combinators ----
+
+    private static Object[] range(Object[] a, int from, int to) {
+        Object[] r = new Object[to - from];
+        System.arraycopy(a, from, r, 0, r.length);
+        return r;
+    }
+
+    public static MethodHandle exactInvoker(final MethodType type) {
+        return new Adapters.Generic(type.insertParameterTypes(0, MethodHandle.class)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                MethodHandle mh = Forms.checkExact(args[0], type);
+                return mh.invokeBoxed(range(args, 1, args.length));
+            }
+        };
+    }
+
+    public static MethodHandle invoker(final MethodType type) {
+        return new Adapters.Generic(type.insertParameterTypes(0, MethodHandle.class)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                MethodHandle mh = Forms.checkGeneric(args[0], type);
+                return mh.invokeBoxed(range(args, 1, args.length));
+            }
+        };
+    }
+
+    public static MethodHandle spreadInvoker(MethodType type, int leadingArgCount) {
+        if (leadingArgCount < 0 || leadingArgCount > type.parameterCount()) {
+            throw new IllegalArgumentException("bad argument count " + leadingArgCount);
+        }
+        return invoker(type).asSpreader(Object[].class, type.parameterCount() - leadingArgCount);
+    }
+
+    public static MethodHandle explicitCastArguments(MethodHandle target, MethodType newType) {
+        return target.asType(newType);
+    }
+
+    public static MethodHandle permuteArguments(final MethodHandle target, MethodType newType, final int... reorder) {
+        MethodType t = target.type();
+        if (reorder.length != t.parameterCount() || newType.returnType() != t.returnType()) {
+            throw new IllegalArgumentException("bad reorder array: " + java.util.Arrays.toString(reorder));
+        }
+        for (int i = 0; i < reorder.length; i++) {
+            if (reorder[i] < 0 || reorder[i] >= newType.parameterCount()
+                || newType.parameterType(reorder[i]) != t.parameterType(i)) {
+                throw new IllegalArgumentException("bad reorder array: " + java.util.Arrays.toString(reorder));
+            }
+        }
+        final int[] order = reorder.clone();
+        return new Adapters.Generic(newType) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object[] a = new Object[order.length];
+                for (int i = 0; i < a.length; i++) {
+                    a[i] = args[order[i]];
+                }
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle constant(Class<?> type, Object value) {
+        if (type.isPrimitive()) {
+            if (type == void.class) {
+                throw new IllegalArgumentException("void type");
+            }
+            final Object v = Adapters.convertValue(value, Object.class, type);
+            return new Adapters.Generic(MethodType.methodType(type)) {
+                Object invokeBoxed(Object[] args) {
+                    return v;
+                }
+            };
+        }
+        final Object v = type.cast(value);
+        return new Adapters.Generic(MethodType.methodType(type)) {
+            Object invokeBoxed(Object[] args) {
+                return v;
+            }
+        };
+    }
+
+    public static MethodHandle identity(Class<?> type) {
+        if (type == void.class) {
+            throw new IllegalArgumentException("void type");
+        }
+        return new Adapters.Generic(MethodType.methodType(type, type)) {
+            Object invokeBoxed(Object[] args) {
+                return args[0];
+            }
+        };
+    }
+
+    public static MethodHandle arrayElementGetter(Class<?> arrayClass) throws IllegalArgumentException {
+        if (!arrayClass.isArray()) {
+            throw new IllegalArgumentException("not an array: " + arrayClass);
+        }
+        return new Adapters.Generic(MethodType.methodType(arrayClass.getComponentType(), arrayClass, int.class)) {
+            Object invokeBoxed(Object[] args) {
+                return Array.get(args[0], ((Integer) args[1]).intValue());
+            }
+        };
+    }
+
+    public static MethodHandle arrayElementSetter(Class<?> arrayClass) throws IllegalArgumentException {
+        if (!arrayClass.isArray()) {
+            throw new IllegalArgumentException("not an array: " + arrayClass);
+        }
+        return new Adapters.Generic(MethodType.methodType(void.class, arrayClass, int.class,
+                                                          arrayClass.getComponentType())) {
+            Object invokeBoxed(Object[] args) {
+                if (args[0] instanceof Object[]) {
+                    ((Object[]) args[0])[((Integer) args[1]).intValue()] = args[2];
+                } else {
+                    Array.set(args[0], ((Integer) args[1]).intValue(), args[2]);
+                }
+                return null;
+            }
+        };
+    }
+
+    public static <T extends Throwable> MethodHandle throwException(Class<?> returnType, Class<T> exType) {
+        if (!Throwable.class.isAssignableFrom(exType)) {
+            throw new ClassCastException(exType.getName());
+        }
+        return new Adapters.Generic(MethodType.methodType(returnType, exType)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                throw (Throwable) args[0];
+            }
+        };
+    }
+
+    public static MethodHandle insertArguments(final MethodHandle target, final int pos, Object... values) {
+        MethodType t = target.type();
+        final int n = values.length;
+        if (pos < 0 || pos + n > t.parameterCount()) {
+            throw new IllegalArgumentException("too many values to insert");
+        }
+        final Object[] inserted = new Object[n];
+        for (int i = 0; i < n; i++) {
+            Class<?> p = t.parameterType(pos + i);
+            inserted[i] = p.isPrimitive() ? Adapters.convertValue(values[i], Object.class, p) : p.cast(values[i]);
+        }
+        return new Adapters.Generic(t.dropParameterTypes(pos, pos + n)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object[] a = new Object[args.length + n];
+                System.arraycopy(args, 0, a, 0, pos);
+                System.arraycopy(inserted, 0, a, pos, n);
+                System.arraycopy(args, pos, a, pos + n, args.length - pos);
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle dropArguments(final MethodHandle target, final int pos, List<Class<?>> valueTypes) {
+        return dropArguments(target, pos, valueTypes.toArray(new Class<?>[valueTypes.size()]));
+    }
+
+    public static MethodHandle dropArguments(final MethodHandle target, final int pos, Class<?>... valueTypes) {
+        MethodType t = target.type();
+        if (pos < 0 || pos > t.parameterCount()) {
+            throw new IllegalArgumentException("no argument type to remove" + java.util.Arrays.asList(t, pos));
+        }
+        final int n = valueTypes.length;
+        if (n == 0) {
+            return target;
+        }
+        return new Adapters.Generic(t.insertParameterTypes(pos, valueTypes)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object[] a = new Object[args.length - n];
+                System.arraycopy(args, 0, a, 0, pos);
+                System.arraycopy(args, pos + n, a, pos, a.length - pos);
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle filterArguments(final MethodHandle target, final int pos, MethodHandle... filters) {
+        MethodType t = target.type();
+        if (pos < 0 || pos + filters.length > t.parameterCount()) {
+            throw new IllegalArgumentException("too many filters");
+        }
+        MethodType newType = t;
+        for (int i = 0; i < filters.length; i++) {
+            MethodHandle f = filters[i];
+            if (f == null) {
+                continue;
+            }
+            MethodType ft = f.type();
+            if (ft.parameterCount() != 1 || ft.returnType() != t.parameterType(pos + i)) {
+                throw new IllegalArgumentException("target and filter types do not match: " + t + ", " + ft);
+            }
+            newType = newType.changeParameterType(pos + i, ft.parameterType(0));
+        }
+        final MethodHandle[] fs = filters.clone();
+        return new Adapters.Generic(newType) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object[] a = args.clone();
+                for (int i = 0; i < fs.length; i++) {
+                    if (fs[i] != null) {
+                        a[pos + i] = fs[i].invokeBoxed(new Object[] {a[pos + i]});
+                    }
+                }
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle collectArguments(final MethodHandle target, final int pos, final MethodHandle filter) {
+        MethodType t = target.type();
+        MethodType ft = filter.type();
+        final boolean voidFilter = ft.returnType() == void.class;
+        if (!voidFilter && ft.returnType() != t.parameterType(pos)) {
+            throw new IllegalArgumentException("target and filter types do not match: " + t + ", " + ft);
+        }
+        final int k = ft.parameterCount();
+        MethodType newType = (voidFilter ? t : t.dropParameterTypes(pos, pos + 1))
+            .insertParameterTypes(pos, ft.parameterArray());
+        return new Adapters.Generic(newType) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object r = filter.invokeBoxed(range(args, pos, pos + k));
+                int extra = voidFilter ? 0 : 1;
+                Object[] a = new Object[args.length - k + extra];
+                System.arraycopy(args, 0, a, 0, pos);
+                if (!voidFilter) {
+                    a[pos] = r;
+                }
+                System.arraycopy(args, pos + k, a, pos + extra, args.length - pos - k);
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle filterReturnValue(final MethodHandle target, final MethodHandle filter) {
+        MethodType t = target.type();
+        MethodType ft = filter.type();
+        boolean ok = t.returnType() == void.class ? ft.parameterCount() == 0
+                     : ft.parameterCount() == 1 && ft.parameterType(0) == t.returnType();
+        if (!ok) {
+            throw new IllegalArgumentException("target and filter types do not match: " + t + ", " + ft);
+        }
+        final boolean fromVoid = t.returnType() == void.class;
+        return new Adapters.Generic(t.changeReturnType(ft.returnType())) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object r = target.invokeBoxed(args);
+                return filter.invokeBoxed(fromVoid ? new Object[0] : new Object[] {r});
+            }
+        };
+    }
+
+    public static MethodHandle foldArguments(final MethodHandle target, final MethodHandle combiner) {
+        MethodType t = target.type();
+        MethodType ct = combiner.type();
+        final boolean voidCombiner = ct.returnType() == void.class;
+        final int skip = voidCombiner ? 0 : 1;
+        final int k = ct.parameterCount();
+        boolean ok = t.parameterCount() >= skip + k && (voidCombiner || t.parameterType(0) == ct.returnType());
+        for (int i = 0; ok && i < k; i++) {
+            ok = t.parameterType(skip + i) == ct.parameterType(i);
+        }
+        if (!ok) {
+            throw new IllegalArgumentException("target and combiner types do not match: " + t + " != " + ct);
+        }
+        return new Adapters.Generic(t.dropParameterTypes(0, skip)) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object r = combiner.invokeBoxed(range(args, 0, k));
+                if (voidCombiner) {
+                    return target.invokeBoxed(args);
+                }
+                Object[] a = new Object[args.length + 1];
+                a[0] = r;
+                System.arraycopy(args, 0, a, 1, args.length);
+                return target.invokeBoxed(a);
+            }
+        };
+    }
+
+    public static MethodHandle guardWithTest(final MethodHandle test, final MethodHandle target,
+                                             final MethodHandle fallback) {
+        MethodType tt = test.type();
+        MethodType t = target.type();
+        if (!t.equals(fallback.type())) {
+            throw new IllegalArgumentException("target and fallback types must match: " + t + " != "
+                                               + fallback.type());
+        }
+        boolean ok = tt.returnType() == boolean.class && tt.parameterCount() <= t.parameterCount();
+        for (int i = 0; ok && i < tt.parameterCount(); i++) {
+            ok = tt.parameterType(i) == t.parameterType(i);
+        }
+        if (!ok) {
+            throw new IllegalArgumentException("target and test types must match: " + t + " != " + tt);
+        }
+        final int k = tt.parameterCount();
+        return new Adapters.Generic(t) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                boolean pass = ((Boolean) test.invokeBoxed(range(args, 0, k))).booleanValue();
+                return (pass ? target : fallback).invokeBoxed(args);
+            }
+        };
+    }
+
+    public static MethodHandle catchException(final MethodHandle target, final Class<? extends Throwable> exType,
+                                              final MethodHandle handler) {
+        MethodType t = target.type();
+        MethodType ht = handler.type();
+        boolean ok = ht.returnType() == t.returnType() && ht.parameterCount() >= 1
+                     && ht.parameterType(0).isAssignableFrom(exType) && ht.parameterCount() - 1 <= t.parameterCount();
+        for (int i = 1; ok && i < ht.parameterCount(); i++) {
+            ok = ht.parameterType(i) == t.parameterType(i - 1);
+        }
+        if (!ok) {
+            throw new IllegalArgumentException("target and handler types must match: " + t + " != " + ht);
+        }
+        final int k = ht.parameterCount() - 1;
+        return new Adapters.Generic(t) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                try {
+                    return target.invokeBoxed(args);
+                } catch (Throwable e) {
+                    if (!exType.isInstance(e)) {
+                        throw e;
+                    }
+                    Object[] a = new Object[k + 1];
+                    a[0] = e;
+                    System.arraycopy(args, 0, a, 1, k);
+                    return handler.invokeBoxed(a);
+                }
+            }
+        };
+    }
+}
