@@ -171,12 +171,48 @@ public class Collections {
         return true;
     }
 
+    /** Orders null before (or after) every other value, and the others by a comparator (or as equal). */
+    static final class NullComparator<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = -7569533591570686392L;
+        private final boolean nullFirst;
+        private final Comparator<T> real;
+
+        @SuppressWarnings("unchecked")
+        NullComparator(boolean nullFirst, Comparator<? super T> real) {
+            this.nullFirst = nullFirst;
+            this.real = (Comparator<T>) real;
+        }
+
+        public int compare(T a, T b) {
+            if (a == null) {
+                return b == null ? 0 : (nullFirst ? -1 : 1);
+            }
+            if (b == null) {
+                return nullFirst ? 1 : -1;
+            }
+            return real == null ? 0 : real.compare(a, b);
+        }
+
+        public Comparator<T> thenComparing(Comparator<? super T> other) {
+            Objects.requireNonNull(other);
+            return new NullComparator<T>(nullFirst, real == null ? other : real.thenComparing(other));
+        }
+
+        public Comparator<T> reversed() {
+            return new NullComparator<T>(!nullFirst, real == null ? null : real.reversed());
+        }
+    }
+
     static final class NaturalOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
         private static final long serialVersionUID = 7207038068494060240L;
         static final NaturalOrder INSTANCE = new NaturalOrder();
 
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return a.compareTo(b);
+        }
+
+        public Comparator<Comparable<Object>> reversed() {
+            return Collections.reverseOrder();
         }
     }
 
@@ -187,6 +223,10 @@ public class Collections {
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return b.compareTo(a);
         }
+
+        public Comparator<Comparable<Object>> reversed() {
+            return NaturalOrder.INSTANCE;
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -194,15 +234,36 @@ public class Collections {
         return (Comparator<T>) ReverseOrder.INSTANCE;
     }
 
+    /** A comparator in reverse; reversing it again gives the original back. */
+    private static final class ReversedComparator<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = 4374092139857L;
+        final Comparator<T> cmp;
+
+        ReversedComparator(Comparator<T> cmp) {
+            this.cmp = cmp;
+        }
+
+        public int compare(T a, T b) {
+            return cmp.compare(b, a);
+        }
+
+        public Comparator<T> reversed() {
+            return cmp;
+        }
+    }
+
+    @SuppressWarnings("unchecked")
     public static <T> Comparator<T> reverseOrder(final Comparator<T> cmp) {
         if (cmp == null) {
             return reverseOrder();
         }
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return cmp.compare(b, a);
-            }
-        };
+        if (cmp == (Object) ReverseOrder.INSTANCE) {
+            return (Comparator<T>) NaturalOrder.INSTANCE;
+        }
+        if (cmp instanceof ReversedComparator) {
+            return ((ReversedComparator<T>) cmp).cmp;
+        }
+        return new ReversedComparator<T>(cmp);
     }
 
     // ---- empty and singleton collections
@@ -343,6 +404,14 @@ public class Collections {
             this.c = Objects.requireNonNull(c);
         }
 
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            c.forEach(action);
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
         public int size() {
             return c.size();
         }
@@ -446,6 +515,11 @@ public class Collections {
             this.list = list;
         }
 
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            throw new UnsupportedOperationException();
+        }
+
+
         public boolean equals(Object o) {
             return o == this || list.equals(o);
         }
@@ -548,6 +622,53 @@ public class Collections {
             this.m = Objects.requireNonNull(m);
         }
 
+        @SuppressWarnings("unchecked")
+        public V getOrDefault(Object key, V defaultValue) {
+            return ((Map<K, V>) m).getOrDefault(key, defaultValue);
+        }
+
+        public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+            m.forEach(action);
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V putIfAbsent(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean remove(Object key, Object value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean replace(K key, V oldValue, V newValue) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V replace(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfPresent(K key,
+                                  java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V merge(K key, V value,
+                       java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
         public int size() {
             return m.size();
         }
@@ -629,6 +750,18 @@ public class Collections {
         SynchronizedCollection(Collection<E> c) {
             this.c = Objects.requireNonNull(c);
             this.mutex = this;
+        }
+
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            synchronized (mutex) {
+                c.forEach(action);
+            }
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            synchronized (mutex) {
+                return c.removeIf(filter);
+            }
         }
 
         public int size() {
@@ -726,6 +859,13 @@ public class Collections {
             super(list);
             this.list = list;
         }
+
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            synchronized (mutex) {
+                list.replaceAll(operator);
+            }
+        }
+
 
         public boolean equals(Object o) {
             synchronized (mutex) {
