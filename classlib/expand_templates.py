@@ -17,6 +17,8 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   $PBoxed$ bound to it (P is one capital letter); `//#for P other` skips the class's own type.
 - `//#if Int,Long` ... [`//#else` ...] `//#end` keeps its lines for those values of $Type$;
   `//#if P Int` tests the binding P.
+- `//@primitives` ... `//@end` (in a template that gives one class) repeats its lines for double,
+  long and int, in that order, with $Type$ and $type$ bound to each.
 Directive lines are dropped from the output; blocks nest.
 """
 import os
@@ -41,6 +43,8 @@ def parse(lines, path):
     stack = [(None, root)]
     for number, line in enumerate(lines, 1):
         text = line.strip()
+        if text in ('//@primitives', '//@end'):
+            text = '//#for @' if text == '//@primitives' else '//#end'
         if not text.startswith('//#'):
             stack[-1][1].append(line)
             continue
@@ -81,7 +85,14 @@ def render(tree, bindings, path, out):
             out.append(substitute(item, bindings))
             continue
         words, body, other = item
-        if words[0] == 'for':
+        if words[0] == 'for' and words[1:] == ['@']:
+            if '' in bindings:
+                raise TemplateError('%s: //@primitives inside a per-type template' % path)
+            for t in reversed(TYPES):
+                inner = dict(bindings)
+                inner[''] = t
+                render(body, inner, path, out)
+        elif words[0] == 'for':
             if len(words) < 2 or len(words[1]) != 1 or not words[1].isupper():
                 raise TemplateError('%s: //#for needs a one-letter binding' % path)
             skip = bindings.get('') if words[2:] == ['other'] else None

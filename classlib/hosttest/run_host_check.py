@@ -46,8 +46,14 @@ import expand_templates  # noqa: E402
 
 util_texts = []
 for name in UTIL:
-    with open(os.path.join(here, '..', 'java', 'util', name + '.java')) as fh:
-        util_texts.append((os.path.basename(name), fh.read()))
+    path = os.path.join(here, '..', 'java', 'util', name + '.java')
+    if os.path.exists(path):
+        with open(path) as fh:
+            util_texts.append((os.path.basename(name), fh.read()))
+    else:
+        [(_, text)] = expand_templates.expand_one(os.path.join(here, '..'), 'java/util/%s.java.in' % name)
+        util_texts.append((os.path.basename(name), text))
+util_names = '|'.join(name for name, _ in util_texts)
 for template in ('ArraysOf_Prim_', 'Random_Prim_s'):
     for out_name, text in expand_templates.expand_one(os.path.join(here, '..'), 'java/util/%s.java.in' % template):
         util_texts.append((os.path.basename(out_name)[:-len('.java')], text))
@@ -57,7 +63,7 @@ for name, text in util_texts:
     text = re.sub(r'^package java\.util(\.concurrent)?;',
                   'package hosttest;\nimport java.util.Iterator;\nimport java.util.PrimitiveIterator;\n'
                   'import java.util.Spliterator;\nimport java.util.Spliterators;', text, flags=re.M)
-    text = re.sub(r'^import java\.util\.(Collection|HashMap|Map|Objects|Set);\n', '', text, flags=re.M)
+    text = re.sub(r'^import java\.util\.(concurrent\.)?(' + util_names + r');\n', '', text, flags=re.M)
     text = re.sub(r'\n    (/\*\*[^\n]*\*/\n    )?default Spliterator<E> spliterator\(\) \{\n.*?\n    \}\n', '\n', text,
                   flags=re.S)
     path = os.path.join(src, name + '.java')

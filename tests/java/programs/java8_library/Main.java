@@ -571,6 +571,31 @@ public class Main {
                 return b.toString().trim();
             }
         });
+        check("sorted and navigable views", new Case() {
+            public Object run() {
+                TreeMap<String, Integer> tm = new TreeMap<String, Integer>();
+                tm.put("a", 1);
+                tm.put("c", 3);
+                tm.put("e", 5);
+                java.util.NavigableMap<String, Integer> nm = java.util.Collections.unmodifiableNavigableMap(tm);
+                java.util.NavigableSet<String> ns = java.util.Collections.unmodifiableNavigableSet(new TreeSet<String>(tm.keySet()));
+                StringBuilder b = new StringBuilder();
+                b.append(nm.ceilingKey("b")).append(nm.headMap("c", true));
+                b.append(' ').append(ns.headSet("c", true)).append(ns.higher("c")).append(' ');
+                b.append(java.util.Collections.emptyNavigableMap().size()).append(java.util.Collections.emptySortedSet());
+                try {
+                    nm.firstEntry().setValue(9);
+                } catch (UnsupportedOperationException e) {
+                    b.append(" entry");
+                }
+                try {
+                    ns.pollFirst();
+                } catch (UnsupportedOperationException e) {
+                    b.append(" poll");
+                }
+                return b + " " + java.util.Collections.unmodifiableSortedMap(tm).tailMap("b");
+            }
+        });
         check("BufferedReader lines", new Case() {
             public Object run() {
                 BufferedReader r = new BufferedReader(new StringReader("one\ntwo\r\nthree"));
