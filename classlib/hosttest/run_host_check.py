@@ -40,16 +40,33 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
+# The per-primitive helpers of Arrays and Random are expanded from their templates.
 sys.path.insert(0, os.path.join(here, '..'))
-import expand_primitives  # noqa: E402  (templates hold the primitive variants of some classes)
-util_names = '|'.join(os.path.basename(n) for n in UTIL)
+import expand_templates  # noqa: E402
+
+util_texts = []
 for name in UTIL:
     path = os.path.join(here, '..', 'java', 'util', name + '.java')
-    with open(path if os.path.exists(path) else path + '.in') as fh:
-        text = expand_primitives.expand(fh.read())
-    text = re.sub(r'^package java\.util(\.concurrent)?;', 'package hosttest;\nimport java.util.Iterator;', text, flags=re.M)
-    text = re.sub(r'^import java\.util\.(' + util_names + r');\n', '', text, flags=re.M)
-    path = os.path.join(src, os.path.basename(name) + '.java')
+    if os.path.exists(path):
+        with open(path) as fh:
+            util_texts.append((os.path.basename(name), fh.read()))
+    else:
+        [(_, text)] = expand_templates.expand_one(os.path.join(here, '..'), 'java/util/%s.java.in' % name)
+        util_texts.append((os.path.basename(name), text))
+util_names = '|'.join(name for name, _ in util_texts)
+for template in ('ArraysOf_Prim_', 'Random_Prim_s'):
+    for out_name, text in expand_templates.expand_one(os.path.join(here, '..'), 'java/util/%s.java.in' % template):
+        util_texts.append((os.path.basename(out_name)[:-len('.java')], text))
+for name, text in util_texts:
+    # Spliterators and streams are the JDK's here: the collections' own spliterator methods would
+    # report the JDK's Spliterator with this package's Comparator, so they are left out.
+    text = re.sub(r'^package java\.util(\.concurrent)?;',
+                  'package hosttest;\nimport java.util.Iterator;\nimport java.util.PrimitiveIterator;\n'
+                  'import java.util.Spliterator;\nimport java.util.Spliterators;', text, flags=re.M)
+    text = re.sub(r'^import java\.util\.(concurrent\.)?(' + util_names + r');\n', '', text, flags=re.M)
+    text = re.sub(r'\n    (/\*\*[^\n]*\*/\n    )?default Spliterator<E> spliterator\(\) \{\n.*?\n    \}\n', '\n', text,
+                  flags=re.S)
+    path = os.path.join(src, name + '.java')
     with open(path, 'w') as fh:
         fh.write(text)
     sources.append(path)

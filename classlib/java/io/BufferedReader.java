@@ -289,4 +289,37 @@ public class BufferedReader extends Reader {
             }
         }
     }
+
+    /**
+     * The remaining lines, read as the stream runs; an IOException while reading surfaces as an
+     * UncheckedIOException.
+     */
+    public java.util.stream.Stream<String> lines() {
+        java.util.Iterator<String> lines = new java.util.Iterator<String>() {
+            private String nextLine;
+
+            public boolean hasNext() {
+                if (nextLine != null) {
+                    return true;
+                }
+                try {
+                    nextLine = readLine();
+                    return nextLine != null;
+                } catch (IOException e) {
+                    throw new UncheckedIOException(e);
+                }
+            }
+
+            public String next() {
+                if (nextLine == null && !hasNext()) {
+                    throw new java.util.NoSuchElementException();
+                }
+                String line = nextLine;
+                nextLine = null;
+                return line;
+            }
+        };
+        return java.util.stream.StreamSupport.stream(java.util.Spliterators.spliteratorUnknownSize(lines,
+                java.util.Spliterator.ORDERED | java.util.Spliterator.NONNULL), false);
+    }
 }

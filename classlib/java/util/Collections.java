@@ -171,12 +171,48 @@ public class Collections {
         return true;
     }
 
+    /** Orders null before (or after) every other value, and the others by a comparator (or as equal). */
+    static final class NullComparator<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = -7569533591570686392L;
+        private final boolean nullFirst;
+        private final Comparator<T> real;
+
+        @SuppressWarnings("unchecked")
+        NullComparator(boolean nullFirst, Comparator<? super T> real) {
+            this.nullFirst = nullFirst;
+            this.real = (Comparator<T>) real;
+        }
+
+        public int compare(T a, T b) {
+            if (a == null) {
+                return b == null ? 0 : (nullFirst ? -1 : 1);
+            }
+            if (b == null) {
+                return nullFirst ? 1 : -1;
+            }
+            return real == null ? 0 : real.compare(a, b);
+        }
+
+        public Comparator<T> thenComparing(Comparator<? super T> other) {
+            Objects.requireNonNull(other);
+            return new NullComparator<T>(nullFirst, real == null ? other : real.thenComparing(other));
+        }
+
+        public Comparator<T> reversed() {
+            return new NullComparator<T>(!nullFirst, real == null ? null : real.reversed());
+        }
+    }
+
     static final class NaturalOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
         private static final long serialVersionUID = 7207038068494060240L;
         static final NaturalOrder INSTANCE = new NaturalOrder();
 
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return a.compareTo(b);
+        }
+
+        public Comparator<Comparable<Object>> reversed() {
+            return Collections.reverseOrder();
         }
     }
 
@@ -187,6 +223,10 @@ public class Collections {
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return b.compareTo(a);
         }
+
+        public Comparator<Comparable<Object>> reversed() {
+            return NaturalOrder.INSTANCE;
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -194,15 +234,36 @@ public class Collections {
         return (Comparator<T>) ReverseOrder.INSTANCE;
     }
 
+    /** A comparator in reverse; reversing it again gives the original back. */
+    private static final class ReversedComparator<T> implements Comparator<T>, java.io.Serializable {
+        private static final long serialVersionUID = 4374092139857L;
+        final Comparator<T> cmp;
+
+        ReversedComparator(Comparator<T> cmp) {
+            this.cmp = cmp;
+        }
+
+        public int compare(T a, T b) {
+            return cmp.compare(b, a);
+        }
+
+        public Comparator<T> reversed() {
+            return cmp;
+        }
+    }
+
+    @SuppressWarnings("unchecked")
     public static <T> Comparator<T> reverseOrder(final Comparator<T> cmp) {
         if (cmp == null) {
             return reverseOrder();
         }
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return cmp.compare(b, a);
-            }
-        };
+        if (cmp == (Object) ReverseOrder.INSTANCE) {
+            return (Comparator<T>) NaturalOrder.INSTANCE;
+        }
+        if (cmp instanceof ReversedComparator) {
+            return ((ReversedComparator<T>) cmp).cmp;
+        }
+        return new ReversedComparator<T>(cmp);
     }
 
     // ---- empty and singleton collections
@@ -343,6 +404,14 @@ public class Collections {
             this.c = Objects.requireNonNull(c);
         }
 
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            c.forEach(action);
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
         public int size() {
             return c.size();
         }
@@ -446,6 +515,11 @@ public class Collections {
             this.list = list;
         }
 
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            throw new UnsupportedOperationException();
+        }
+
+
         public boolean equals(Object o) {
             return o == this || list.equals(o);
         }
@@ -548,6 +622,53 @@ public class Collections {
             this.m = Objects.requireNonNull(m);
         }
 
+        @SuppressWarnings("unchecked")
+        public V getOrDefault(Object key, V defaultValue) {
+            return ((Map<K, V>) m).getOrDefault(key, defaultValue);
+        }
+
+        public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+            m.forEach(action);
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V putIfAbsent(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean remove(Object key, Object value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean replace(K key, V oldValue, V newValue) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V replace(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfPresent(K key,
+                                  java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V merge(K key, V value,
+                       java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
         public int size() {
             return m.size();
         }
@@ -619,6 +740,239 @@ public class Collections {
         return new UnmodifiableMap<K, V>(m);
     }
 
+    static class UnmodifiableSortedSet<E> extends UnmodifiableSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = -4929149591599911165L;
+        private final SortedSet<E> ss;
+
+        UnmodifiableSortedSet(SortedSet<E> s) {
+            super(s);
+            ss = s;
+        }
+
+        public Comparator<? super E> comparator() {
+            return ss.comparator();
+        }
+
+        public SortedSet<E> subSet(E fromElement, E toElement) {
+            return new UnmodifiableSortedSet<E>(ss.subSet(fromElement, toElement));
+        }
+
+        public SortedSet<E> headSet(E toElement) {
+            return new UnmodifiableSortedSet<E>(ss.headSet(toElement));
+        }
+
+        public SortedSet<E> tailSet(E fromElement) {
+            return new UnmodifiableSortedSet<E>(ss.tailSet(fromElement));
+        }
+
+        public E first() {
+            return ss.first();
+        }
+
+        public E last() {
+            return ss.last();
+        }
+    }
+
+    public static <T> SortedSet<T> unmodifiableSortedSet(SortedSet<T> s) {
+        return new UnmodifiableSortedSet<T>(s);
+    }
+
+    static class UnmodifiableNavigableSet<E> extends UnmodifiableSortedSet<E> implements NavigableSet<E> {
+        private static final long serialVersionUID = -6027448201786391929L;
+        private final NavigableSet<E> ns;
+
+        UnmodifiableNavigableSet(NavigableSet<E> s) {
+            super(s);
+            ns = s;
+        }
+
+        public E lower(E e) {
+            return ns.lower(e);
+        }
+
+        public E floor(E e) {
+            return ns.floor(e);
+        }
+
+        public E ceiling(E e) {
+            return ns.ceiling(e);
+        }
+
+        public E higher(E e) {
+            return ns.higher(e);
+        }
+
+        public E pollFirst() {
+            throw new UnsupportedOperationException();
+        }
+
+        public E pollLast() {
+            throw new UnsupportedOperationException();
+        }
+
+        public NavigableSet<E> descendingSet() {
+            return new UnmodifiableNavigableSet<E>(ns.descendingSet());
+        }
+
+        public Iterator<E> descendingIterator() {
+            return descendingSet().iterator();
+        }
+
+        public NavigableSet<E> subSet(E fromElement, boolean fromInclusive, E toElement, boolean toInclusive) {
+            return new UnmodifiableNavigableSet<E>(ns.subSet(fromElement, fromInclusive, toElement, toInclusive));
+        }
+
+        public NavigableSet<E> headSet(E toElement, boolean inclusive) {
+            return new UnmodifiableNavigableSet<E>(ns.headSet(toElement, inclusive));
+        }
+
+        public NavigableSet<E> tailSet(E fromElement, boolean inclusive) {
+            return new UnmodifiableNavigableSet<E>(ns.tailSet(fromElement, inclusive));
+        }
+    }
+
+    public static <T> NavigableSet<T> unmodifiableNavigableSet(NavigableSet<T> s) {
+        return new UnmodifiableNavigableSet<T>(s);
+    }
+
+    public static <E> SortedSet<E> emptySortedSet() {
+        return emptyNavigableSet();
+    }
+
+    public static <E> NavigableSet<E> emptyNavigableSet() {
+        return new UnmodifiableNavigableSet<E>(new TreeSet<E>());
+    }
+
+    static class UnmodifiableSortedMap<K, V> extends UnmodifiableMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = -8806743815996713206L;
+        private final SortedMap<K, ? extends V> sm;
+
+        UnmodifiableSortedMap(SortedMap<K, ? extends V> m) {
+            super(m);
+            sm = m;
+        }
+
+        public Comparator<? super K> comparator() {
+            return sm.comparator();
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return new UnmodifiableSortedMap<K, V>(sm.subMap(fromKey, toKey));
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return new UnmodifiableSortedMap<K, V>(sm.headMap(toKey));
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return new UnmodifiableSortedMap<K, V>(sm.tailMap(fromKey));
+        }
+
+        public K firstKey() {
+            return sm.firstKey();
+        }
+
+        public K lastKey() {
+            return sm.lastKey();
+        }
+    }
+
+    public static <K, V> SortedMap<K, V> unmodifiableSortedMap(SortedMap<K, ? extends V> m) {
+        return new UnmodifiableSortedMap<K, V>(m);
+    }
+
+    static class UnmodifiableNavigableMap<K, V> extends UnmodifiableSortedMap<K, V> implements NavigableMap<K, V> {
+        private static final long serialVersionUID = -4858195264774772197L;
+        private final NavigableMap<K, ? extends V> nm;
+
+        UnmodifiableNavigableMap(NavigableMap<K, ? extends V> m) {
+            super(m);
+            nm = m;
+        }
+
+        /** An immutable copy of an entry, so setValue cannot reach the map. */
+        private static <K, V> Map.Entry<K, V> copy(Map.Entry<K, ? extends V> e) {
+            return e == null ? null : new AbstractMap.SimpleImmutableEntry<K, V>(e.getKey(), e.getValue());
+        }
+
+        public Map.Entry<K, V> lowerEntry(K key) {
+            return copy(nm.lowerEntry(key));
+        }
+
+        public K lowerKey(K key) {
+            return nm.lowerKey(key);
+        }
+
+        public Map.Entry<K, V> floorEntry(K key) {
+            return copy(nm.floorEntry(key));
+        }
+
+        public K floorKey(K key) {
+            return nm.floorKey(key);
+        }
+
+        public Map.Entry<K, V> ceilingEntry(K key) {
+            return copy(nm.ceilingEntry(key));
+        }
+
+        public K ceilingKey(K key) {
+            return nm.ceilingKey(key);
+        }
+
+        public Map.Entry<K, V> higherEntry(K key) {
+            return copy(nm.higherEntry(key));
+        }
+
+        public K higherKey(K key) {
+            return nm.higherKey(key);
+        }
+
+        public Map.Entry<K, V> firstEntry() {
+            return copy(nm.firstEntry());
+        }
+
+        public Map.Entry<K, V> lastEntry() {
+            return copy(nm.lastEntry());
+        }
+
+        public Map.Entry<K, V> pollFirstEntry() {
+            throw new UnsupportedOperationException();
+        }
+
+        public Map.Entry<K, V> pollLastEntry() {
+            throw new UnsupportedOperationException();
+        }
+
+        public NavigableSet<K> navigableKeySet() {
+            return unmodifiableNavigableSet(nm.navigableKeySet());
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+            return new UnmodifiableNavigableMap<K, V>(nm.subMap(fromKey, fromInclusive, toKey, toInclusive));
+        }
+
+        public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+            return new UnmodifiableNavigableMap<K, V>(nm.headMap(toKey, inclusive));
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+            return new UnmodifiableNavigableMap<K, V>(nm.tailMap(fromKey, inclusive));
+        }
+    }
+
+    public static <K, V> NavigableMap<K, V> unmodifiableNavigableMap(NavigableMap<K, ? extends V> m) {
+        return new UnmodifiableNavigableMap<K, V>(m);
+    }
+
+    public static <K, V> SortedMap<K, V> emptySortedMap() {
+        return emptyNavigableMap();
+    }
+
+    public static <K, V> NavigableMap<K, V> emptyNavigableMap() {
+        return new UnmodifiableNavigableMap<K, V>(new TreeMap<K, V>());
+    }
+
     // ---- synchronized views
 
     static class SynchronizedCollection<E> implements Collection<E>, java.io.Serializable {
@@ -629,6 +983,18 @@ public class Collections {
         SynchronizedCollection(Collection<E> c) {
             this.c = Objects.requireNonNull(c);
             this.mutex = this;
+        }
+
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            synchronized (mutex) {
+                c.forEach(action);
+            }
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            synchronized (mutex) {
+                return c.removeIf(filter);
+            }
         }
 
         public int size() {
@@ -726,6 +1092,13 @@ public class Collections {
             super(list);
             this.list = list;
         }
+
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            synchronized (mutex) {
+                list.replaceAll(operator);
+            }
+        }
+
 
         public boolean equals(Object o) {
             synchronized (mutex) {

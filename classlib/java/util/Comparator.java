@@ -52,4 +52,58 @@ public interface Comparator<T> {
     static <T extends Comparable<? super T>> Comparator<T> reverseOrder() {
         return Collections.reverseOrder();
     }
+
+    default <U> Comparator<T> thenComparing(java.util.function.Function<? super T, ? extends U> keyExtractor,
+                                            Comparator<? super U> keyComparator) {
+        return thenComparing(comparing(keyExtractor, keyComparator));
+    }
+
+    default Comparator<T> thenComparingInt(java.util.function.ToIntFunction<? super T> keyExtractor) {
+        return thenComparing(comparingInt(keyExtractor));
+    }
+
+    default Comparator<T> thenComparingLong(java.util.function.ToLongFunction<? super T> keyExtractor) {
+        return thenComparing(comparingLong(keyExtractor));
+    }
+
+    default Comparator<T> thenComparingDouble(java.util.function.ToDoubleFunction<? super T> keyExtractor) {
+        return thenComparing(comparingDouble(keyExtractor));
+    }
+
+    static <T, U> Comparator<T> comparing(final java.util.function.Function<? super T, ? extends U> keyExtractor,
+                                          final Comparator<? super U> keyComparator) {
+        Objects.requireNonNull(keyExtractor);
+        Objects.requireNonNull(keyComparator);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return keyComparator.compare(keyExtractor.apply(a), keyExtractor.apply(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingLong(final java.util.function.ToLongFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Long.compare(keyExtractor.applyAsLong(a), keyExtractor.applyAsLong(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> comparingDouble(final java.util.function.ToDoubleFunction<? super T> keyExtractor) {
+        Objects.requireNonNull(keyExtractor);
+        return new Comparator<T>() {
+            public int compare(T a, T b) {
+                return Double.compare(keyExtractor.applyAsDouble(a), keyExtractor.applyAsDouble(b));
+            }
+        };
+    }
+
+    static <T> Comparator<T> nullsFirst(Comparator<? super T> comparator) {
+        return new Collections.NullComparator<T>(true, comparator);
+    }
+
+    static <T> Comparator<T> nullsLast(Comparator<? super T> comparator) {
+        return new Collections.NullComparator<T>(false, comparator);
+    }
 }

@@ -321,7 +321,114 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public V getOrDefault(Object key, V defaultValue) {
         Node<K, V> e = getNode(key);
-        return e == null ? defaultValue : e.value;
+        if (e == null) {
+            return defaultValue;
+        }
+        afterNodeAccess(e);
+        return e.value;
+    }
+
+    // The functions given to the compute methods must not change the map: when one does, the method
+    // throws ConcurrentModificationException and leaves the map as the function left it.
+
+    private void checkUnchanged(int expectedModCount) {
+        if (modCount != expectedModCount) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    /** Sets an existing entry's value, or removes the entry when the value is null. */
+    private V update(Node<K, V> e, V value) {
+        if (value == null) {
+            removeNode(e.key);
+        } else {
+            e.value = value;
+            afterNodeAccess(e);
+        }
+        return value;
+    }
+
+    public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+        Objects.requireNonNull(mappingFunction);
+        Node<K, V> e = getNode(key);
+        if (e != null && e.value != null) {
+            afterNodeAccess(e);
+            return e.value;
+        }
+        int mc = modCount;
+        V v = mappingFunction.apply(key);
+        checkUnchanged(mc);
+        if (v == null) {
+            return null;
+        }
+        if (e != null) {
+            return update(e, v);
+        }
+        putVal(hash(key), key, v, false);
+        return v;
+    }
+
+    public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Node<K, V> e = getNode(key);
+        if (e == null || e.value == null) {
+            return null;
+        }
+        int mc = modCount;
+        V v = remappingFunction.apply(key, e.value);
+        checkUnchanged(mc);
+        return update(e, v);
+    }
+
+    public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Node<K, V> e = getNode(key);
+        int mc = modCount;
+        V v = remappingFunction.apply(key, e == null ? null : e.value);
+        checkUnchanged(mc);
+        if (e != null) {
+            return update(e, v);
+        }
+        if (v != null) {
+            putVal(hash(key), key, v, false);
+        }
+        return v;
+    }
+
+    public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+        if (value == null || remappingFunction == null) {
+            throw new NullPointerException();
+        }
+        Node<K, V> e = getNode(key);
+        if (e == null) {
+            putVal(hash(key), key, value, false);
+            return value;
+        }
+        V v = value;
+        if (e.value != null) {
+            int mc = modCount;
+            v = remappingFunction.apply(e.value, value);
+            checkUnchanged(mc);
+        }
+        return update(e, v);
+    }
+
+    public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+        Objects.requireNonNull(action);
+        int mc = modCount;
+        for (Node<K, V> e = firstNode(); e != null && modCount == mc; e = nextNode(e)) {
+            action.accept(e.key, e.value);
+        }
+        checkUnchanged(mc);
+    }
+
+    public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+        Objects.requireNonNull(function);
+        int mc = modCount;
+        for (Node<K, V> e = firstNode(); e != null && modCount == mc; e = nextNode(e)) {
+            e.value = function.apply(e.key, e.value);
+        }
+        checkUnchanged(mc);
     }
 
     public void clear() {

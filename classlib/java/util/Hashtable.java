@@ -65,7 +65,58 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         map.clear();
     }
 
+    public synchronized V getOrDefault(Object key, V defaultValue) {
+        V v = get(key);
+        return v == null ? defaultValue : v;
+    }
+
+    public synchronized void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+        map.forEach(action);
+    }
+
+    public synchronized void replaceAll(final java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+        Objects.requireNonNull(function);
+        map.replaceAll(new java.util.function.BiFunction<K, V, V>() {
+            public V apply(K k, V v) {
+                return Objects.requireNonNull(function.apply(k, v));
+            }
+        });
+    }
+
+    public synchronized boolean remove(Object key, Object value) {
+        Objects.requireNonNull(value);
+        return map.remove(Objects.requireNonNull(key), value);
+    }
+
+    public synchronized boolean replace(K key, V oldValue, V newValue) {
+        Objects.requireNonNull(oldValue);
+        Objects.requireNonNull(newValue);
+        return map.replace(Objects.requireNonNull(key), oldValue, newValue);
+    }
+
+    public synchronized V replace(K key, V value) {
+        Objects.requireNonNull(value);
+        return map.replace(Objects.requireNonNull(key), value);
+    }
+
+    public synchronized V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+        return map.computeIfAbsent(Objects.requireNonNull(key), mappingFunction);
+    }
+
+    public synchronized V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        return map.computeIfPresent(Objects.requireNonNull(key), remappingFunction);
+    }
+
+    public synchronized V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        return map.compute(Objects.requireNonNull(key), remappingFunction);
+    }
+
+    public synchronized V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+        return map.merge(Objects.requireNonNull(key), value, remappingFunction);
+    }
+
     public synchronized V putIfAbsent(K key, V value) {
+        Objects.requireNonNull(value);
         V old = get(key);
         if (old == null) {
             put(key, value);

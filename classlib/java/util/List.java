@@ -21,6 +21,10 @@ public interface List<E> extends Collection<E> {
 
     List<E> subList(int fromIndex, int toIndex);
 
+    default Spliterator<E> spliterator() {
+        return Spliterators.spliterator(this, Spliterator.ORDERED);
+    }
+
     default void replaceAll(java.util.function.UnaryOperator<E> operator) {
         Objects.requireNonNull(operator);
         ListIterator<E> li = this.listIterator();

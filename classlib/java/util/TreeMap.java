@@ -332,6 +332,93 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         root = null;
     }
 
+    // The functions given to these methods must not change the map: when one does, the method throws
+    // ConcurrentModificationException.
+
+    private void checkUnchanged(int expectedModCount) {
+        if (modCount != expectedModCount) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
+    private V store(Node<K, V> n, K key, V value) {
+        if (value == null) {
+            if (n != null) {
+                removeEntry(key);
+            }
+        } else if (n != null) {
+            n.value = value;
+        } else {
+            putEntry(key, value);
+        }
+        return value;
+    }
+
+    public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+        Objects.requireNonNull(mappingFunction);
+        Node<K, V> n = root == null ? null : getNode(key);
+        if (n != null && n.value != null) {
+            return n.value;
+        }
+        int mc = modCount;
+        V v = mappingFunction.apply(key);
+        checkUnchanged(mc);
+        return v == null ? null : store(n, key, v);
+    }
+
+    public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Node<K, V> n = getNode(key);
+        if (n == null || n.value == null) {
+            return null;
+        }
+        int mc = modCount;
+        V v = remappingFunction.apply(key, n.value);
+        checkUnchanged(mc);
+        return store(n, key, v);
+    }
+
+    public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Node<K, V> n = root == null ? null : getNode(key);
+        int mc = modCount;
+        V v = remappingFunction.apply(key, n == null ? null : n.value);
+        checkUnchanged(mc);
+        return store(n, key, v);
+    }
+
+    public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+        Objects.requireNonNull(remappingFunction);
+        Objects.requireNonNull(value);
+        Node<K, V> n = root == null ? null : getNode(key);
+        V v = value;
+        if (n != null && n.value != null) {
+            int mc = modCount;
+            v = remappingFunction.apply(n.value, value);
+            checkUnchanged(mc);
+        }
+        return store(n, key, v);
+    }
+
+    public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+        Objects.requireNonNull(action);
+        int mc = modCount;
+        for (Map.Entry<K, V> e : entrySet()) {
+            action.accept(e.getKey(), e.getValue());
+            checkUnchanged(mc);
+        }
+    }
+
+    public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+        Objects.requireNonNull(function);
+        int mc = modCount;
+        for (Map.Entry<K, V> e : entrySet()) {
+            e.setValue(function.apply(e.getKey(), e.getValue()));
+            checkUnchanged(mc);
+        }
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         TreeMap<K, V> clone;

@@ -1,6 +1,18 @@
 package java.util.function;
 
+/** An operation that takes two arguments and returns nothing. */
 @FunctionalInterface
 public interface BiConsumer<T, U> {
     void accept(T t, U u);
+
+    default BiConsumer<T, U> andThen(final BiConsumer<? super T, ? super U> after) {
+        java.util.Objects.requireNonNull(after);
+        final BiConsumer<T, U> first = this;
+        return new BiConsumer<T, U>() {
+            public void accept(T t, U u) {
+                first.accept(t, u);
+                after.accept(t, u);
+            }
+        };
+    }
 }

@@ -1,6 +1,17 @@
 package java.util.function;
 
+/** A function of two arguments. */
 @FunctionalInterface
 public interface BiFunction<T, U, R> {
     R apply(T t, U u);
+
+    default <V> BiFunction<T, U, V> andThen(final Function<? super R, ? extends V> after) {
+        java.util.Objects.requireNonNull(after);
+        final BiFunction<T, U, R> first = this;
+        return new BiFunction<T, U, V>() {
+            public V apply(T t, U u) {
+                return after.apply(first.apply(t, u));
+            }
+        };
+    }
 }

@@ -1,8 +1,19 @@
 package java.util.function;
 
+/** A function of one argument. */
 @FunctionalInterface
 public interface Function<T, R> {
     R apply(T t);
+
+    default <V> Function<V, R> compose(final Function<? super V, ? extends T> before) {
+        java.util.Objects.requireNonNull(before);
+        final Function<T, R> second = this;
+        return new Function<V, R>() {
+            public R apply(V v) {
+                return second.apply(before.apply(v));
+            }
+        };
+    }
 
     default <V> Function<T, V> andThen(final Function<? super R, ? extends V> after) {
         java.util.Objects.requireNonNull(after);

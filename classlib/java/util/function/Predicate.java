@@ -32,4 +32,19 @@ public interface Predicate<T> {
             }
         };
     }
+
+    static <T> Predicate<T> isEqual(final Object targetRef) {
+        if (targetRef == null) {
+            return new Predicate<T>() {
+                public boolean test(T t) {
+                    return t == null;
+                }
+            };
+        }
+        return new Predicate<T>() {
+            public boolean test(T t) {
+                return targetRef.equals(t);
+            }
+        };
+    }
 }

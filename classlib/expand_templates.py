@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Expands the class library's per-primitive templates (*.java.in) into Java sources.
+
+usage: expand_templates.py SOURCE_ROOT OUT_ROOT     writes every expansion under OUT_ROOT
+       expand_templates.py --list SOURCE_ROOT       prints the path of every expansion, relative
+
+The int, long and double variants of a class (IntStream, LongStream, DoubleStream, their pipelines,
+optionals, summary statistics, function interfaces, ...) are written once, as a template:
+
+- A template whose file name contains "_Prim_" gives one class per primitive type, "_Prim_"
+  replaced by Int, Long and Double; a name that also contains "_Other_" gives one class per pair of
+  different types ("_Prim_To_Other_Function" gives IntToLongFunction, ..., DoubleToLongFunction).
+  Any other template gives one class with the same name.
+- In the text, $Type$, $type$ and $Boxed$ are the class's type (Int, int, Integer); $OType$, $Otype$
+  and $OBoxed$ the other type of a pair.
+- `//#for P` ... `//#end` repeats its lines once per primitive type, with $PType$, $Ptype$ and
+  $PBoxed$ bound to it (P is one capital letter); `//#for P other` skips the class's own type.
+- `//#if Int,Long` ... [`//#else` ...] `//#end` keeps its lines for those values of $Type$;
+  `//#if P Int` tests the binding P.
+- `//@primitives` ... `//@end` (in a template that gives one class) repeats its lines for double,
+  long and int, in that order, with $Type$ and $type$ bound to each.
+Directive lines are dropped from the output; blocks nest.
+"""
+import os
+import shutil
+import sys
+
+TYPES = [
+    {'Type': 'Int', 'type': 'int', 'Boxed': 'Integer'},
+    {'Type': 'Long', 'type': 'long', 'Boxed': 'Long'},
+    {'Type': 'Double', 'type': 'double', 'Boxed': 'Double'},
+]
+SUFFIX = '.java.in'
+
+
+class TemplateError(Exception):
+    pass
+
+
+def parse(lines, path):
+    """Lines into a tree: strings and (directive words, body, else-body) blocks."""
+    root = []
+    stack = [(None, root)]
+    for number, line in enumerate(lines, 1):
+        text = line.strip()
+        if text in ('//@primitives', '//@end'):
+            text = '//#for @' if text == '//@primitives' else '//#end'
+        if not text.startswith('//#'):
+            stack[-1][1].append(line)
+            continue
+        words = text[3:].split()
+        if not words:
+            raise TemplateError('%s:%d: empty directive' % (path, number))
+        if words[0] in ('for', 'if'):
+            block = [words, [], None]
+            stack[-1][1].append(block)
+            stack.append((block, block[1]))
+        elif words[0] == 'else':
+            block = stack[-1][0]
+            if block is None or block[0][0] != 'if' or block[2] is not None:
+                raise TemplateError('%s:%d: //#else without //#if' % (path, number))
+            block[2] = []
+            stack[-1] = (block, block[2])
+        elif words[0] == 'end':
+            if len(stack) == 1:
+                raise TemplateError('%s:%d: //#end without a block' % (path, number))
+            stack.pop()
+        else:
+            raise TemplateError('%s:%d: unknown directive %s' % (path, number, words[0]))
+    if len(stack) != 1:
+        raise TemplateError('%s: a block is not closed' % path)
+    return root
+
+
+def substitute(line, bindings):
+    for prefix, t in bindings.items():
+        for key, value in t.items():
+            line = line.replace('$' + prefix + key + '$', value)
+    return line
+
+
+def render(tree, bindings, path, out):
+    for item in tree:
+        if isinstance(item, str):
+            out.append(substitute(item, bindings))
+            continue
+        words, body, other = item
+        if words[0] == 'for' and words[1:] == ['@']:
+            if '' in bindings:
+                raise TemplateError('%s: //@primitives inside a per-type template' % path)
+            for t in reversed(TYPES):
+                inner = dict(bindings)
+                inner[''] = t
+                render(body, inner, path, out)
+        elif words[0] == 'for':
+            if len(words) < 2 or len(words[1]) != 1 or not words[1].isupper():
+                raise TemplateError('%s: //#for needs a one-letter binding' % path)
+            skip = bindings.get('') if words[2:] == ['other'] else None
+            for t in TYPES:
+                if t is not skip:
+                    inner = dict(bindings)
+                    inner[words[1]] = t
+                    render(body, inner, path, out)
+        else:
+            prefix, names = ('', words[1]) if len(words) == 2 else (words[1], words[2])
+            if prefix not in bindings:
+                raise TemplateError('%s: //#if on an unbound type %r' % (path, prefix))
+            chosen = body if bindings[prefix]['Type'] in names.split(',') else (other or [])
+            render(chosen, bindings, path, out)
+
+
+def expansions(template_path, relative):
+    """(relative output path, text) for each class the template gives."""
+    directory, name = os.path.split(relative)
+    base = name[:-len(SUFFIX)]
+    with open(template_path, encoding='utf-8') as fh:
+        tree = parse(fh.read().splitlines(True), template_path)
+    if '_Prim_' in base:
+        variants = []
+        for t in TYPES:
+            if '_Other_' in base:
+                variants += [({'': t, 'O': o}, base.replace('_Prim_', t['Type']).replace('_Other_', o['Type']))
+                             for o in TYPES if o is not t]
+            else:
+                variants.append(({'': t}, base.replace('_Prim_', t['Type'])))
+    else:
+        variants = [({}, base)]
+    result = []
+    for bindings, out_name in variants:
+        out = []
+        render(tree, bindings, template_path, out)
+        result.append((os.path.join(directory, out_name + '.java'), ''.join(out)))
+    return result
+
+
+def templates(source_root):
+    found = []
+    for dirpath, dirnames, files in os.walk(source_root):
+        dirnames[:] = sorted(d for d in dirnames if d != 'hosttest')
+        for f in sorted(files):
+            if f.endswith(SUFFIX):
+                path = os.path.join(dirpath, f)
+                found.append((path, os.path.relpath(path, source_root)))
+    return found
+
+
+def expand_one(source_root, relative):
+    """The expansions of one template, by its path relative to source_root."""
+    return expansions(os.path.join(source_root, relative), relative)
+
+
+def main(argv):
+    listing = len(argv) == 2 and argv[0] == '--list'
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    source_root, out_root = (argv[1], None) if listing else (argv[0], argv[1])
+    if not listing and os.path.isdir(out_root):
+        shutil.rmtree(out_root)         # nothing of an earlier expansion stays behind
+    try:
+        for path, relative in templates(source_root):
+            for out_relative, text in expansions(path, relative):
+                if listing:
+                    print(out_relative)
+                    continue
+                target = os.path.join(out_root, out_relative)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                with open(target, 'w', encoding='utf-8') as fh:
+                    fh.write(text)
+    except TemplateError as e:
+        print('expand_templates: %s' % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

@@ -1,6 +1,0 @@
-package java.util.function;
-
-@FunctionalInterface
-public interface IntConsumer {
-    void accept(int value);
-}

@@ -1,6 +1,0 @@
-package java.util.function;
-
-@FunctionalInterface
-public interface LongUnaryOperator {
-    long applyAsLong(long operand);
-}

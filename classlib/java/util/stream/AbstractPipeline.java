@@ -1,0 +1,286 @@
+package java.util.stream;
+
+import java.util.Objects;
+import java.util.Spliterator;
+import java.util.function.Supplier;
+
+/**
+ * The common part of the four kinds of stream. A stream is a chain of stages: the first holds the
+ * source (a spliterator, or a supplier of one), each further stage an operation that wraps the sink
+ * of the stage after it. A terminal operation wraps its own sink through every stage and pushes the
+ * source's elements into the result: in bulk, or one at a time while no sink asks to stop when a
+ * stage or the terminal operation can end early (limit, findFirst, anyMatch, ...). Stateful stages
+ * (sorted, distinct) keep their state in the sink, so every evaluation starts fresh.
+ *
+ * Parallel streams are evaluated sequentially; isParallel reports what was asked for.
+ */
+abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implements BaseStream<E_OUT, S> {
+    static final String MSG_CONSUMED = "stream has already been operated upon or closed";
+    static final String MSG_SOURCE_CONSUMED = "source already consumed or closed";
+
+    /** The characteristics a stage reports of its elements (the rest of a spliterator's are dropped). */
+    static final int STREAM_FLAGS = Spliterator.DISTINCT | Spliterator.SORTED | Spliterator.ORDERED
+            | Spliterator.SIZED;
+    /** What an operation that maps each element to another loses. */
+    static final int MAPPED = Spliterator.DISTINCT | Spliterator.SORTED;
+    /** What an operation that drops or adds elements loses. */
+    static final int RESIZED = Spliterator.SIZED;
+
+    final AbstractPipeline<?, ?> source;
+    final AbstractPipeline<?, ?> previous;
+    final int depth;
+    final int flags;
+    private boolean linkedOrConsumed;
+
+    // Only meaningful on the source stage.
+    private Spliterator<?> sourceSpliterator;
+    private Supplier<? extends Spliterator<?>> sourceSupplier;
+    private int sourceCharacteristics;
+    private boolean parallel;
+    private boolean shortCircuit;
+    private Runnable closeAction;
+
+    AbstractPipeline(Spliterator<?> spliterator, boolean parallel) {
+        this(spliterator.characteristics(), parallel);
+        this.sourceSpliterator = spliterator;
+    }
+
+    AbstractPipeline(Supplier<? extends Spliterator<?>> supplier, int characteristics, boolean parallel) {
+        this(characteristics, parallel);
+        this.sourceSupplier = Objects.requireNonNull(supplier);
+    }
+
+    private AbstractPipeline(int characteristics, boolean parallel) {
+        this.source = this;
+        this.previous = null;
+        this.depth = 0;
+        this.flags = characteristics & STREAM_FLAGS;
+        this.sourceCharacteristics = characteristics;
+        this.parallel = parallel;
+    }
+
+    /** A stage after upstream whose elements gain setFlags and lose clearFlags. */
+    AbstractPipeline(AbstractPipeline<?, ?> upstream, int setFlags, int clearFlags, boolean shortCircuit) {
+        if (upstream.linkedOrConsumed) {
+            throw new IllegalStateException(MSG_CONSUMED);
+        }
+        upstream.linkedOrConsumed = true;
+        this.source = upstream.source;
+        this.previous = upstream;
+        this.depth = upstream.depth + 1;
+        this.flags = (upstream.flags & ~clearFlags) | setFlags;
+        if (shortCircuit) {
+            source.shortCircuit = true;
+        }
+    }
+
+    /** The sink that carries out this stage's operation and pushes its results into downstream. */
+    Sink opWrapSink(Sink downstream) {
+        throw new IllegalStateException("a source stage has no operation");
+    }
+
+    /** Pushes every remaining element of a spliterator of this stage's shape into the sink. */
+    abstract void pushAll(Spliterator<?> spliterator, Sink sink);
+
+    /** Pushes the next element of a spliterator of this stage's shape into the sink; false at the end. */
+    abstract boolean pushOne(Spliterator<?> spliterator, Sink sink);
+
+    final boolean isOrdered() {
+        return (flags & Spliterator.ORDERED) != 0;
+    }
+
+    /** Marks this stage as used by a terminal operation and takes the source's spliterator. */
+    final Spliterator<?> consume() {
+        if (linkedOrConsumed) {
+            throw new IllegalStateException(MSG_CONSUMED);
+        }
+        linkedOrConsumed = true;
+        AbstractPipeline<?, ?> s = source;
+        Spliterator<?> sp = s.sourceSpliterator;
+        if (sp != null) {
+            s.sourceSpliterator = null;
+        } else if (s.sourceSupplier != null) {
+            sp = s.sourceSupplier.get();
+            s.sourceSupplier = null;
+        } else {
+            throw new IllegalStateException(MSG_SOURCE_CONSUMED);
+        }
+        return sp;
+    }
+
+    /** The sink chain from this stage's operation down to the terminal sink. */
+    final Sink wrap(Sink terminal) {
+        Sink sink = terminal;
+        for (AbstractPipeline<?, ?> p = this; p.depth > 0; p = p.previous) {
+            sink = p.opWrapSink(sink);
+        }
+        return sink;
+    }
+
+    /** The number of elements this stage gives from the spliterator, or -1 when it is not known. */
+    final long exactSize(Spliterator<?> spliterator) {
+        return (flags & Spliterator.SIZED) != 0 ? spliterator.getExactSizeIfKnown() : -1;
+    }
+
+    /** Pushes the elements of spliterator through the chain ending in sink (begin, elements, end). */
+    final void run(Spliterator<?> spliterator, Sink sink, boolean terminalShortCircuits) {
+        sink.begin(exactSize(spliterator));
+        if (terminalShortCircuits || source.shortCircuit) {
+            AbstractPipeline<?, ?> s = source;
+            while (!sink.cancellationRequested() && s.pushOne(spliterator, sink)) {
+            }
+        } else {
+            source.pushAll(spliterator, sink);
+        }
+        sink.end();
+    }
+
+    /** Runs a terminal operation whose sink is terminal and returns that sink. */
+    final <K extends Sink> K evaluate(K terminal, boolean terminalShortCircuits) {
+        Spliterator<?> sp = consume();
+        run(sp, wrap(terminal), terminalShortCircuits);
+        return terminal;
+    }
+
+    /** Pushes this (inner) stream's elements into an outer pipeline's sink and closes the stream. */
+    final void forwardTo(Sink outer) {
+        try {
+            Spliterator<?> sp = consume();
+            Sink sink = wrap(new Sink.Forwarding(outer));
+            AbstractPipeline<?, ?> s = source;
+            sink.begin(exactSize(sp));
+            while (!sink.cancellationRequested() && s.pushOne(sp, sink)) {
+            }
+            sink.end();
+        } finally {
+            close();
+        }
+    }
+
+    /** The characteristics of the spliterator of this stage's elements. */
+    final int wrappedCharacteristics() {
+        int c = flags;
+        if ((c & Spliterator.SIZED) != 0) {
+            c = (c & ~Spliterator.SIZED) | (source.sourceCharacteristics & (Spliterator.SIZED | Spliterator.SUBSIZED));
+        }
+        return c;
+    }
+
+    /**
+     * The base of the spliterator over a stream with stages: the source's elements are pushed through
+     * the stages into a buffer as far as needed to hand out the next element.
+     */
+    abstract static class Wrapping {
+        private final AbstractPipeline<?, ?> pipeline;
+        private final Spliterator<?> spliterator;
+        private Sink sink;
+        private boolean finished;
+
+        Wrapping(AbstractPipeline<?, ?> pipeline) {
+            this.pipeline = pipeline;
+            this.spliterator = pipeline.consume();
+        }
+
+        /** The buffer the stages' results go into. */
+        abstract Sink buffer();
+
+        abstract boolean bufferEmpty();
+
+        /** Fills the buffer with at least one element; false when the stream has no more. */
+        final boolean fill() {
+            if (sink == null) {
+                sink = pipeline.wrap(buffer());
+                sink.begin(pipeline.exactSize(spliterator));
+            }
+            AbstractPipeline<?, ?> s = pipeline.source;
+            while (bufferEmpty()) {
+                if (finished) {
+                    return false;
+                }
+                if (sink.cancellationRequested() || !s.pushOne(spliterator, sink)) {
+                    finished = true;
+                    sink.end();
+                }
+            }
+            return true;
+        }
+
+        public final long estimateSize() {
+            return spliterator.estimateSize();
+        }
+
+        public final int characteristics() {
+            return pipeline.wrappedCharacteristics();
+        }
+    }
+
+    public final boolean isParallel() {
+        return source.parallel;
+    }
+
+    @SuppressWarnings("unchecked")
+    public final S sequential() {
+        source.parallel = false;
+        return (S) this;
+    }
+
+    @SuppressWarnings("unchecked")
+    public final S parallel() {
+        source.parallel = true;
+        return (S) this;
+    }
+
+    @SuppressWarnings("unchecked")
+    public final S onClose(Runnable closeHandler) {
+        Objects.requireNonNull(closeHandler);
+        Runnable existing = source.closeAction;
+        source.closeAction = existing == null ? closeHandler : composeClose(existing, closeHandler);
+        return (S) this;
+    }
+
+    public final void close() {
+        linkedOrConsumed = true;
+        AbstractPipeline<?, ?> s = source;
+        s.sourceSpliterator = null;
+        s.sourceSupplier = null;
+        Runnable action = s.closeAction;
+        if (action != null) {
+            s.closeAction = null;
+            action.run();
+        }
+    }
+
+    /** Runs a, then b even when a throws; b's exception is added to a's as suppressed. */
+    static Runnable composeClose(final Runnable a, final Runnable b) {
+        return new Runnable() {
+            public void run() {
+                try {
+                    a.run();
+                } catch (Throwable first) {
+                    try {
+                        b.run();
+                    } catch (Throwable second) {
+                        if (second != first) {
+                            first.addSuppressed(second);
+                        }
+                    }
+                    throw first;
+                }
+                b.run();
+            }
+        };
+    }
+
+    /** Closes both streams, as composeClose runs two handlers. */
+    static Runnable closeBoth(final BaseStream<?, ?> a, final BaseStream<?, ?> b) {
+        return composeClose(new Runnable() {
+            public void run() {
+                a.close();
+            }
+        }, new Runnable() {
+            public void run() {
+                b.close();
+            }
+        });
+    }
+}

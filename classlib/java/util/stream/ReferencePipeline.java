@@ -1,0 +1,742 @@
+package java.util.stream;
+
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.HashSet;
+import java.util.Iterator;
+import java.util.Objects;
+import java.util.Optional;
+import java.util.PrimitiveIterator;
+import java.util.Spliterator;
+import java.util.Spliterators;
+import java.util.function.BiConsumer;
+import java.util.function.BiFunction;
+import java.util.function.BinaryOperator;
+import java.util.function.Consumer;
+import java.util.function.Function;
+import java.util.function.IntFunction;
+import java.util.function.Predicate;
+import java.util.function.Supplier;
+import java.util.function.ToDoubleFunction;
+import java.util.function.ToIntFunction;
+import java.util.function.ToLongFunction;
+
+/** The stages of a stream of objects (see AbstractPipeline). */
+@SuppressWarnings("unchecked")
+class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Stream<T> {
+    ReferencePipeline(Spliterator<?> spliterator, boolean parallel) {
+        super(spliterator, parallel);
+    }
+
+    ReferencePipeline(Supplier<? extends Spliterator<?>> supplier, int characteristics, boolean parallel) {
+        super(supplier, characteristics, parallel);
+    }
+
+    ReferencePipeline(AbstractPipeline<?, ?> upstream, int setFlags, int clearFlags, boolean shortCircuit) {
+        super(upstream, setFlags, clearFlags, shortCircuit);
+    }
+
+    final void pushAll(Spliterator<?> spliterator, Sink sink) {
+        ((Spliterator<Object>) spliterator).forEachRemaining(sink);
+    }
+
+    final boolean pushOne(Spliterator<?> spliterator, Sink sink) {
+        return ((Spliterator<Object>) spliterator).tryAdvance(sink);
+    }
+
+    // ---- Intermediate operations ----
+
+    public Stream<T> unordered() {
+        if (!isOrdered()) {
+            return this;
+        }
+        return new ReferencePipeline<T>(this, 0, Spliterator.ORDERED, false) {
+            Sink opWrapSink(Sink sink) {
+                return sink;
+            }
+        };
+    }
+
+    public Stream<T> filter(final Predicate<? super T> predicate) {
+        Objects.requireNonNull(predicate);
+        return new ReferencePipeline<T>(this, 0, RESIZED, false) {
+            Sink opWrapSink(Sink sink) {
+                return new Sink.Chained(sink) {
+                    void begin(long size) {
+                        downstream.begin(-1);
+                    }
+
+                    public void accept(Object t) {
+                        if (predicate.test((T) t)) {
+                            downstream.accept(t);
+                        }
+                    }
+                };
+            }
+        };
+    }
+
+    public <R> Stream<R> map(final Function<? super T, ? extends R> mapper) {
+        Objects.requireNonNull(mapper);
+        return new ReferencePipeline<R>(this, 0, MAPPED, false) {
+            Sink opWrapSink(Sink sink) {
+                return new Sink.Chained(sink) {
+                    public void accept(Object t) {
+                        downstream.accept(mapper.apply((T) t));
+                    }
+                };
+            }
+        };
+    }
+
+    public IntStream mapToInt(ToIntFunction<? super T> mapper) {
+        return IntPipeline.mapFromObjects(this, mapper);
+    }
+
+    public LongStream mapToLong(ToLongFunction<? super T> mapper) {
+        return LongPipeline.mapFromObjects(this, mapper);
+    }
+
+    public DoubleStream mapToDouble(ToDoubleFunction<? super T> mapper) {
+        return DoublePipeline.mapFromObjects(this, mapper);
+    }
+
+    /** The sink of a flatMap stage: each element's stream is pushed into the next sink, then closed. */
+    private static final class FlatMapSink<T> extends Sink.Chained {
+        private final Function<? super T, ? extends BaseStream<?, ?>> mapper;
+
+        FlatMapSink(Sink downstream, Function<? super T, ? extends BaseStream<?, ?>> mapper) {
+            super(downstream);
+            this.mapper = mapper;
+        }
+
+        void begin(long size) {
+            downstream.begin(-1);
+        }
+
+        public void accept(Object t) {
+            pushStream(mapper.apply((T) t), downstream);
+        }
+    }
+
+    /** Pushes the elements of a mapped stream (flatMap) into a sink while it wants more, then closes it. */
+    static void pushStream(BaseStream<?, ?> result, Sink downstream) {
+        if (result == null) {
+            return;
+        }
+        if (result instanceof AbstractPipeline) {
+            ((AbstractPipeline<?, ?>) result).forwardTo(downstream);
+            return;
+        }
+        try {
+            Iterator<?> it = result.iterator();
+            while (!downstream.cancellationRequested() && it.hasNext()) {
+                if (it instanceof PrimitiveIterator.OfInt) {
+                    downstream.accept(((PrimitiveIterator.OfInt) it).nextInt());
+                } else if (it instanceof PrimitiveIterator.OfLong) {
+                    downstream.accept(((PrimitiveIterator.OfLong) it).nextLong());
+                } else if (it instanceof PrimitiveIterator.OfDouble) {
+                    downstream.accept(((PrimitiveIterator.OfDouble) it).nextDouble());
+                } else {
+                    downstream.accept(it.next());
+                }
+            }
+        } finally {
+            result.close();
+        }
+    }
+
+    static <T> Sink flatMapSink(Sink downstream, Function<? super T, ? extends BaseStream<?, ?>> mapper) {
+        return new FlatMapSink<T>(downstream, mapper);
+    }
+
+    public <R> Stream<R> flatMap(final Function<? super T, ? extends Stream<? extends R>> mapper) {
+        Objects.requireNonNull(mapper);
+        return new ReferencePipeline<R>(this, 0, MAPPED | RESIZED, false) {
+            Sink opWrapSink(Sink sink) {
+                return flatMapSink(sink, mapper);
+            }
+        };
+    }
+
+    public IntStream flatMapToInt(Function<? super T, ? extends IntStream> mapper) {
+        return IntPipeline.flatMapFromObjects(this, mapper);
+    }
+
+    public LongStream flatMapToLong(Function<? super T, ? extends LongStream> mapper) {
+        return LongPipeline.flatMapFromObjects(this, mapper);
+    }
+
+    public DoubleStream flatMapToDouble(Function<? super T, ? extends DoubleStream> mapper) {
+        return DoublePipeline.flatMapFromObjects(this, mapper);
+    }
+
+    public Stream<T> distinct() {
+        return new ReferencePipeline<T>(this, Spliterator.DISTINCT, RESIZED, false) {
+            Sink opWrapSink(Sink sink) {
+                return new Sink.Chained(sink) {
+                    private HashSet<Object> seen;
+
+                    void begin(long size) {
+                        seen = new HashSet<Object>();
+                        downstream.begin(-1);
+                    }
+
+                    void end() {
+                        seen = null;
+                        downstream.end();
+                    }
+
+                    public void accept(Object t) {
+                        if (seen.add(t)) {
+                            downstream.accept(t);
+                        }
+                    }
+                };
+            }
+        };
+    }
+
+    public Stream<T> sorted() {
+        return sortedBy(null, Spliterator.SORTED | Spliterator.ORDERED);
+    }
+
+    public Stream<T> sorted(Comparator<? super T> comparator) {
+        return sortedBy(Objects.requireNonNull(comparator), Spliterator.ORDERED);
+    }
+
+    /** Sorts stably; null sorts by natural order (Comparable, or ClassCastException). */
+    private Stream<T> sortedBy(final Comparator<? super T> comparator, int setFlags) {
+        return new ReferencePipeline<T>(this, setFlags, comparator == null ? 0 : Spliterator.SORTED, false) {
+            Sink opWrapSink(Sink sink) {
+                return new Sink.Chained(sink) {
+                    private Object[] items;
+                    private int count;
+
+                    void begin(long size) {
+                        items = new Object[size >= 0 && size < Integer.MAX_VALUE - 8 ? (int) size : 16];
+                    }
+
+                    public void accept(Object t) {
+                        if (count == items.length) {
+                            items = Arrays.copyOf(items, count * 2 + 1);
+                        }
+                        items[count++] = t;
+                    }
+
+                    boolean cancellationRequested() {
+                        return false;
+                    }
+
+                    void end() {
+                        Object[] a = items;
+                        int n = count;
+                        items = null;
+                        Arrays.sort(a, 0, n, (Comparator<Object>) comparator);
+                        downstream.begin(n);
+                        for (int i = 0; i < n && !downstream.cancellationRequested(); i++) {
+                            downstream.accept(a[i]);
+                        }
+                        downstream.end();
+                    }
+                };
+            }
+        };
+    }
+
+    public Stream<T> peek(final Consumer<? super T> action) {
+        Objects.requireNonNull(action);
+        return new ReferencePipeline<T>(this, 0, 0, false) {
+            Sink opWrapSink(Sink sink) {
+                return new Sink.Chained(sink) {
+                    public void accept(Object t) {
+                        action.accept((T) t);
+                        downstream.accept(t);
+                    }
+                };
+            }
+        };
+    }
+
+    public Stream<T> limit(final long maxSize) {
+        if (maxSize < 0) {
+            throw new IllegalArgumentException(Long.toString(maxSize));
+        }
+        return new ReferencePipeline<T>(this, 0, RESIZED, true) {
+            Sink opWrapSink(Sink sink) {
+                return new SliceSink(sink, 0, maxSize);
+            }
+        };
+    }
+
+    public Stream<T> skip(final long n) {
+        if (n < 0) {
+            throw new IllegalArgumentException(Long.toString(n));
+        }
+        if (n == 0) {
+            return this;
+        }
+        return new ReferencePipeline<T>(this, 0, RESIZED, false) {
+            Sink opWrapSink(Sink sink) {
+                return new SliceSink(sink, n, -1);
+            }
+        };
+    }
+
+    /** Drops the first skip elements and passes at most limit (all when limit is negative) of the rest. */
+    static final class SliceSink extends Sink.Chained {
+        private long skip;
+        private long remaining;
+
+        SliceSink(Sink downstream, long skip, long limit) {
+            super(downstream);
+            this.skip = skip;
+            this.remaining = limit < 0 ? Long.MAX_VALUE : limit;
+        }
+
+        void begin(long size) {
+            downstream.begin(size < 0 ? -1 : Math.min(Math.max(size - skip, 0), remaining));
+        }
+
+        private boolean take() {
+            if (skip > 0) {
+                skip--;
+                return false;
+            }
+            if (remaining > 0) {
+                remaining--;
+                return true;
+            }
+            return false;
+        }
+
+        boolean cancellationRequested() {
+            return remaining == 0 || downstream.cancellationRequested();
+        }
+
+        public void accept(Object t) {
+            if (take()) {
+                downstream.accept(t);
+            }
+        }
+
+        public void accept(int value) {
+            if (take()) {
+                downstream.accept(value);
+            }
+        }
+
+        public void accept(long value) {
+            if (take()) {
+                downstream.accept(value);
+            }
+        }
+
+        public void accept(double value) {
+            if (take()) {
+                downstream.accept(value);
+            }
+        }
+    }
+
+    // ---- Terminal operations ----
+
+    public void forEach(final Consumer<? super T> action) {
+        Objects.requireNonNull(action);
+        evaluate(new Sink() {
+            public void accept(Object t) {
+                action.accept((T) t);
+            }
+        }, false);
+    }
+
+    public void forEachOrdered(Consumer<? super T> action) {
+        forEach(action);
+    }
+
+    /** Collects the elements into an array. */
+    static final class ArraySink extends Sink {
+        Object[] items = new Object[16];
+        int count;
+
+        void begin(long size) {
+            if (size >= 0 && size < Integer.MAX_VALUE - 8) {
+                items = new Object[(int) size];
+            }
+        }
+
+        public void accept(Object t) {
+            if (count == items.length) {
+                items = Arrays.copyOf(items, count * 2 + 1);
+            }
+            items[count++] = t;
+        }
+    }
+
+    public Object[] toArray() {
+        ArraySink sink = evaluate(new ArraySink(), false);
+        return sink.count == sink.items.length ? sink.items : Arrays.copyOf(sink.items, sink.count);
+    }
+
+    public <A> A[] toArray(IntFunction<A[]> generator) {
+        Objects.requireNonNull(generator);
+        ArraySink sink = evaluate(new ArraySink(), false);
+        A[] result = generator.apply(sink.count);
+        if (result.length != sink.count) {
+            throw new IllegalStateException("Begin size " + sink.count + " is not equal to fixed size "
+                    + result.length);
+        }
+        Object[] items = sink.items;
+        Object[] target = result;
+        for (int i = 0; i < sink.count; i++) {
+            target[i] = items[i];                // ArrayStoreException for an element of the wrong type
+        }
+        return result;
+    }
+
+    /** Folds the elements with an accumulator, from a first value or from the first element. */
+    private static final class ReduceSink<U, T> extends Sink {
+        final BiFunction<U, ? super T, U> accumulator;
+        boolean empty;
+        U state;
+
+        ReduceSink(boolean empty, U identity, BiFunction<U, ? super T, U> accumulator) {
+            this.empty = empty;
+            this.state = identity;
+            this.accumulator = accumulator;
+        }
+
+        public void accept(Object t) {
+            if (empty) {
+                empty = false;
+                state = (U) t;
+            } else {
+                state = accumulator.apply(state, (T) t);
+            }
+        }
+    }
+
+    public T reduce(T identity, BinaryOperator<T> accumulator) {
+        Objects.requireNonNull(accumulator);
+        return evaluate(new ReduceSink<T, T>(false, identity, accumulator), false).state;
+    }
+
+    public Optional<T> reduce(BinaryOperator<T> accumulator) {
+        Objects.requireNonNull(accumulator);
+        ReduceSink<T, T> sink = evaluate(new ReduceSink<T, T>(true, null, accumulator), false);
+        return sink.empty ? Optional.<T>empty() : Optional.of(sink.state);
+    }
+
+    public <U> U reduce(U identity, BiFunction<U, ? super T, U> accumulator, BinaryOperator<U> combiner) {
+        Objects.requireNonNull(accumulator);
+        Objects.requireNonNull(combiner);
+        return evaluate(new ReduceSink<U, T>(false, identity, accumulator), false).state;
+    }
+
+    public <R> R collect(Supplier<R> supplier, final BiConsumer<R, ? super T> accumulator,
+                         BiConsumer<R, R> combiner) {
+        Objects.requireNonNull(accumulator);
+        Objects.requireNonNull(combiner);
+        final R container = supplier.get();
+        evaluate(new Sink() {
+            public void accept(Object t) {
+                accumulator.accept(container, (T) t);
+            }
+        }, false);
+        return container;
+    }
+
+    public <R, A> R collect(Collector<? super T, A, R> collector) {
+        final A container = collector.supplier().get();
+        final BiConsumer<A, ? super T> accumulator = collector.accumulator();
+        evaluate(new Sink() {
+            public void accept(Object t) {
+                accumulator.accept(container, (T) t);
+            }
+        }, false);
+        if (collector.characteristics().contains(Collector.Characteristics.IDENTITY_FINISH)) {
+            return (R) container;
+        }
+        return collector.finisher().apply(container);
+    }
+
+    public Optional<T> min(Comparator<? super T> comparator) {
+        return reduce(BinaryOperator.minBy(comparator));
+    }
+
+    public Optional<T> max(Comparator<? super T> comparator) {
+        return reduce(BinaryOperator.maxBy(comparator));
+    }
+
+    /** Counts the elements of any shape. */
+    static final class CountSink extends Sink {
+        long count;
+
+        public void accept(Object t) {
+            count++;
+        }
+
+        public void accept(int value) {
+            count++;
+        }
+
+        public void accept(long value) {
+            count++;
+        }
+
+        public void accept(double value) {
+            count++;
+        }
+    }
+
+    public long count() {
+        return evaluate(new CountSink(), false).count;
+    }
+
+    /** Stops at the first element whose test gives stopOn; matched tells whether one did. */
+    private static final class MatchSink<T> extends Sink {
+        private final Predicate<? super T> predicate;
+        private final boolean stopOn;
+        boolean matched;
+
+        MatchSink(Predicate<? super T> predicate, boolean stopOn) {
+            this.predicate = Objects.requireNonNull(predicate);
+            this.stopOn = stopOn;
+        }
+
+        boolean cancellationRequested() {
+            return matched;
+        }
+
+        public void accept(Object t) {
+            if (!matched && predicate.test((T) t) == stopOn) {
+                matched = true;
+            }
+        }
+    }
+
+    public boolean anyMatch(Predicate<? super T> predicate) {
+        return evaluate(new MatchSink<T>(predicate, true), true).matched;
+    }
+
+    public boolean allMatch(Predicate<? super T> predicate) {
+        return !evaluate(new MatchSink<T>(predicate, false), true).matched;
+    }
+
+    public boolean noneMatch(Predicate<? super T> predicate) {
+        return !evaluate(new MatchSink<T>(predicate, true), true).matched;
+    }
+
+    /** Keeps the first element and stops. */
+    private static final class FindSink extends Sink {
+        boolean found;
+        Object value;
+
+        boolean cancellationRequested() {
+            return found;
+        }
+
+        public void accept(Object t) {
+            if (!found) {
+                found = true;
+                value = t;
+            }
+        }
+    }
+
+    public Optional<T> findFirst() {
+        FindSink sink = evaluate(new FindSink(), true);
+        return sink.found ? Optional.of((T) sink.value) : Optional.<T>empty();
+    }
+
+    public Optional<T> findAny() {
+        return findFirst();
+    }
+
+    // ---- Iterator and spliterator ----
+
+    public Iterator<T> iterator() {
+        return Spliterators.iterator(spliterator());
+    }
+
+    public Spliterator<T> spliterator() {
+        if (depth == 0) {
+            return (Spliterator<T>) consume();
+        }
+        return new WrappingSpliterator<T>(this);
+    }
+
+    /** Holds the elements the stages have made and the spliterator has not handed out yet. */
+    private static final class Buffer extends Sink {
+        Object[] items = new Object[8];
+        int head;
+        int tail;
+
+        public void accept(Object t) {
+            if (tail == items.length) {
+                if (head > 0) {
+                    System.arraycopy(items, head, items, 0, tail - head);
+                    tail -= head;
+                    head = 0;
+                } else {
+                    items = Arrays.copyOf(items, items.length * 2);
+                }
+            }
+            items[tail++] = t;
+        }
+
+        Object take() {
+            Object t = items[head];
+            items[head++] = null;
+            if (head == tail) {
+                head = 0;
+                tail = 0;
+            }
+            return t;
+        }
+    }
+
+    private static final class WrappingSpliterator<T> extends AbstractPipeline.Wrapping implements Spliterator<T> {
+        private final Buffer buffer = new Buffer();
+
+        WrappingSpliterator(AbstractPipeline<?, ?> pipeline) {
+            super(pipeline);
+        }
+
+        Sink buffer() {
+            return buffer;
+        }
+
+        boolean bufferEmpty() {
+            return buffer.head == buffer.tail;
+        }
+
+        public boolean tryAdvance(Consumer<? super T> action) {
+            Objects.requireNonNull(action);
+            if (!fill()) {
+                return false;
+            }
+            action.accept((T) buffer.take());
+            return true;
+        }
+
+        public Spliterator<T> trySplit() {
+            return null;
+        }
+    }
+
+    // ---- Sources ----
+
+    /** The spliterator of a one-element stream. */
+    static final class SingletonSpliterator<T> implements Spliterator<T> {
+        private T element;
+        private boolean taken;
+
+        SingletonSpliterator(T element) {
+            this.element = element;
+        }
+
+        public boolean tryAdvance(Consumer<? super T> action) {
+            Objects.requireNonNull(action);
+            if (taken) {
+                return false;
+            }
+            taken = true;
+            T t = element;
+            element = null;
+            action.accept(t);
+            return true;
+        }
+
+        public Spliterator<T> trySplit() {
+            return null;
+        }
+
+        public long estimateSize() {
+            return taken ? 0 : 1;
+        }
+
+        public int characteristics() {
+            return Spliterator.ORDERED | Spliterator.SIZED | Spliterator.SUBSIZED | Spliterator.IMMUTABLE;
+        }
+    }
+
+    /** The elements of one spliterator, then those of another. */
+    static final class ConcatSpliterator<T> implements Spliterator<T> {
+        private final Spliterator<T> first;
+        private final Spliterator<T> second;
+        private boolean inFirst = true;
+
+        ConcatSpliterator(Spliterator<T> first, Spliterator<T> second) {
+            this.first = first;
+            this.second = second;
+        }
+
+        public boolean tryAdvance(Consumer<? super T> action) {
+            if (inFirst) {
+                if (first.tryAdvance(action)) {
+                    return true;
+                }
+                inFirst = false;
+            }
+            return second.tryAdvance(action);
+        }
+
+        public void forEachRemaining(Consumer<? super T> action) {
+            if (inFirst) {
+                first.forEachRemaining(action);
+                inFirst = false;
+            }
+            second.forEachRemaining(action);
+        }
+
+        public Spliterator<T> trySplit() {
+            return null;
+        }
+
+        public long estimateSize() {
+            return concatSize(inFirst ? first.estimateSize() : 0, second.estimateSize());
+        }
+
+        public int characteristics() {
+            return concatCharacteristics(first, second);
+        }
+    }
+
+    static long concatSize(long a, long b) {
+        long size = a + b;
+        return size < 0 ? Long.MAX_VALUE : size;
+    }
+
+    static int concatCharacteristics(Spliterator<?> a, Spliterator<?> b) {
+        boolean unsized = a.estimateSize() + b.estimateSize() < 0;
+        return a.characteristics() & b.characteristics()
+                & ~(Spliterator.DISTINCT | Spliterator.SORTED | (unsized ? Spliterator.SIZED | Spliterator.SUBSIZED : 0));
+    }
+
+    /** Collects the elements of a stream builder. */
+    static final class StreamBuilder<T> implements Stream.Builder<T> {
+        private Object[] items = new Object[8];
+        private int count;
+        private boolean built;
+
+        public void accept(T t) {
+            if (built) {
+                throw new IllegalStateException();
+            }
+            if (count == items.length) {
+                items = Arrays.copyOf(items, count * 2);
+            }
+            items[count++] = t;
+        }
+
+        public Stream<T> build() {
+            if (built) {
+                throw new IllegalStateException();
+            }
+            built = true;
+            return StreamSupport.stream(Spliterators.<T>spliterator(items, 0, count,
+                    Spliterator.ORDERED | Spliterator.IMMUTABLE), false);
+        }
+    }
+}
