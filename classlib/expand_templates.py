@@ -136,7 +136,9 @@ def expansions(template_path, relative):
 def templates(source_root):
     found = []
     for dirpath, dirnames, files in os.walk(source_root):
-        dirnames[:] = sorted(d for d in dirnames if d != 'hosttest')
+        # hosttest/ holds host-side checks, templates/ the whole-class variants CMake expands itself
+        skip = ('hosttest', 'templates') if os.path.samefile(dirpath, source_root) else ()
+        dirnames[:] = sorted(d for d in dirnames if d not in skip)
         for f in sorted(files):
             if f.endswith(SUFFIX):
                 path = os.path.join(dirpath, f)
