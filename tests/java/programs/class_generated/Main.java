@@ -104,23 +104,20 @@ public class Main {
         c = new ClassBytes(ClassBytes.PUBLIC | ClassBytes.SUPER, "ZeroInterface", "java/lang/Object");
         define("interface index 0", c.interfaces(0).constructor("java/lang/Object"), "ZeroInterface");
 
-        c = runnable("MakesShape");
-        int shape = c.cls("Shape");
-        int shapeInit = c.methodRef("Shape", "<init>", "()V");
-        c.method(ClassBytes.PUBLIC, "run", "()V", 2, 1,
-                 code(op(NEW, shape), op(DUP), op(INVOKESPECIAL, shapeInit), op(POP), op(RETURN)));
-        run("new of an abstract class", c, "MakesShape");
-
-        c = runnable("MakesGuarded");
-        int guarded = c.cls("Guarded");
-        int privateInit = c.methodRef("Guarded", "<init>", "()V");
-        c.method(ClassBytes.PUBLIC, "run", "()V", 2, 1,
-                 code(op(NEW, guarded), op(DUP), op(INVOKESPECIAL, privateInit), op(POP), op(RETURN)));
-        run("private constructor", c, "MakesGuarded");
+        // new and the no-argument constructor of an abstract class, and of a class whose one is private
+        String[][] constructions = {{"new of an abstract class", "Shape"}, {"private constructor", "Guarded"}};
+        for (String[] k : constructions) {
+            c = runnable("Makes" + k[1]);
+            int target = c.cls(k[1]);
+            int init = c.methodRef(k[1], "<init>", "()V");
+            c.method(ClassBytes.PUBLIC, "run", "()V", 2, 1,
+                     code(op(NEW, target), op(DUP), op(INVOKESPECIAL, init), op(POP), op(RETURN)));
+            run(k[0], c, "Makes" + k[1]);
+        }
 
         for (String method : new String[] {"hidden", "secret"}) {
             c = runnable("Calls_" + method);
-            guarded = c.cls("Guarded");
+            int guarded = c.cls("Guarded");
             int publicInit = c.methodRef("Guarded", "<init>", "(I)V");
             int target = c.methodRef("Guarded", method, "()I");
             c.method(ClassBytes.PUBLIC, "run", "()V", 3, 1, code(op(NEW, guarded), op(DUP), op(ICONST_1),
