@@ -561,6 +561,29 @@ TEST_F(EngineTest, FailingInitialiserWrapsExceptionsButNotErrorsAndLeavesTheClas
   }
 }
 
+// A superclass that cannot be had when the initialisation starts: the class goes into the error
+// state (it does not stay "initialising", which would let the same thread use it uninitialised).
+TEST_F(EngineTest, InitialisationWhoseSuperclassFailsLeavesTheClassErroneous) {
+  ObjectRef s = vm.makeClass(vm.wk(WK_java_lang_Object), 3, 2, 0, KELVRA_CLASS_STATE_LOADED);
+  kelvraClasses_setClassError(vm.ctx, s, VM_ERR_NO_CLASS_DEF_FOUND, kelvraMisc_createJavaString(vm.ctx, "t/Gone"), 0);
+  ObjectRef k = vm.makeClass(s, 3, 2, 0, KELVRA_CLASS_STATE_LOADED);
+  ObjectRef value = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_INT, 0);
+  vm.resolve(k, 6, value);
+  // K's initialiser stores 7; K.get returns the value.
+  vm.makeMethod(k, kStatic | METHOD_IS_CLINIT, 0, 0, {0x10, 7, 0xb3, 0, 6, 0xb1});
+  ObjectRef get = vm.makeMethod(k, kStatic, 0, 0, {0xb2, 0, 6, 0xac});
+  vm.resolve(cls, 2, get);
+  ObjectRef caller = staticMethod(0, 0, {0xb8, 0, 2, 0xac});
+  for (int32_t round = 0; round < 2; round++) {
+    ObjectRef e = vm.call(caller);
+    ASSERT_NE(e, 0u) << round;
+    EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_NoClassDefFoundError)) << round;
+    EXPECT_EQ(kelvraInterpreter_classState(k), KELVRA_CLASS_STATE_ERROR) << round;
+    EXPECT_FALSE(kelvraMonitor_isOwner(vm.ctx, k));
+  }
+  EXPECT_EQ(EngineVm::get(value, FIELD_OFFSET_OR_VALUE), 0u) << "the initialiser never ran";
+}
+
 }  // namespace
 
 namespace {

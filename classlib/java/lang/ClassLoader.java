@@ -32,6 +32,11 @@ public abstract class ClassLoader {
     /** The boot loader's class of that name, or null when there is none. */
     private static native Class<?> findBootClass0(String name);
 
+    /** The boot loader's class of that name, or null (for the system class loader of this package). */
+    static Class<?> findBootClass(String name) {
+        return findBootClass0(name);
+    }
+
     private native Class<?> findLoadedClass0(String name);
 
     static native boolean isROMresource(String name);

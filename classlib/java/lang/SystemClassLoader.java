@@ -1,6 +1,7 @@
 package java.lang;
 
 import java.io.ByteArrayInputStream;
+import java.io.DataInputStream;
 import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
@@ -44,15 +45,131 @@ final class SystemClassLoader extends ClassLoader {
         if (c != null) {
             return c;
         }
+        byte[] data = classFile(name);
+        if (data == null) {
+            throw new ClassNotFoundException(name);
+        }
+        loadAncestorsFirst(name, data);
+        return defineClass(name, data, 0, data.length);
+    }
+
+    /** The class file of a class on the class path, or null. */
+    private byte[] classFile(String name) {
         String path = name.replace('.', '/') + ".class";
         for (int i = 0; i < entries.length; i++) {
             byte[] data = isArchive(entries[i]) ? readJarEntry0(entries[i], path)
                                                 : readFile(entries[i] + "/" + path);
             if (data != null) {
-                return defineClass(name, data, 0, data.length);
+                return data;
             }
         }
-        throw new ClassNotFoundException(name);
+        return null;
+    }
+
+    /**
+     * Loads the superclasses and superinterfaces of a class that this loader would define from the
+     * class path, and that are not loaded yet, before the class itself: the deepest first, one after
+     * the other. Otherwise defining a class loads its superclass from inside its own definition, and
+     * a deep hierarchy nests one definition (with its Java calls) per level. Ancestors that are not
+     * on the class path, or that are already being looked at (a circular hierarchy), are left to
+     * the definition, which reports them.
+     */
+    private void loadAncestorsFirst(String name, byte[] data) {
+        ArrayList<String> names = new ArrayList<String>();
+        ArrayList<String[]> ancestors = new ArrayList<String[]>();
+        ArrayList<Integer> next = new ArrayList<Integer>();
+        names.add(name);
+        ancestors.add(ancestorNames(data));
+        next.add(0);
+        while (!names.isEmpty()) {
+            int top = names.size() - 1;
+            String[] list = ancestors.get(top);
+            int k = next.get(top);
+            if (k == list.length) {
+                String done = names.remove(top);
+                ancestors.remove(top);
+                next.remove(top);
+                if (top > 0) {
+                    try {
+                        loadClass(done);
+                    } catch (ClassNotFoundException e) {
+                        // the subclass's definition reports it
+                    }
+                }
+                continue;
+            }
+            next.set(top, k + 1);
+            String a = list[k];
+            if (names.contains(a) || findLoadedClass(a) != null || findBootClass(a) != null) {
+                continue;
+            }
+            byte[] bytes = classFile(a);
+            if (bytes != null) {
+                names.add(a);
+                ancestors.add(ancestorNames(bytes));
+                next.add(0);
+            }
+        }
+    }
+
+    /** The binary names of the direct superclass and superinterfaces named by a class file; none when it is malformed. */
+    private static String[] ancestorNames(byte[] data) {
+        try {
+            DataInputStream in = new DataInputStream(new ByteArrayInputStream(data));
+            if (in.readInt() != 0xCAFEBABE) {
+                return new String[0];
+            }
+            in.readInt();
+            int count = in.readUnsignedShort();
+            String[] utf8 = new String[count];
+            int[] classNames = new int[count];
+            for (int i = 1; i < count; i++) {
+                int tag = in.readUnsignedByte();
+                switch (tag) {
+                    case 1:
+                        utf8[i] = in.readUTF();
+                        break;
+                    case 7:
+                        classNames[i] = in.readUnsignedShort();
+                        break;
+                    case 8: case 16:
+                        in.readUnsignedShort();
+                        break;
+                    case 15:
+                        in.readUnsignedByte();
+                        in.readUnsignedShort();
+                        break;
+                    case 3: case 4: case 9: case 10: case 11: case 12: case 18:
+                        in.readInt();
+                        break;
+                    case 5: case 6:
+                        in.readLong();
+                        i++;
+                        break;
+                    default:
+                        return new String[0];
+                }
+            }
+            in.readUnsignedShort();
+            in.readUnsignedShort();
+            int superclass = in.readUnsignedShort();
+            int interfaces = in.readUnsignedShort();
+            int[] all = new int[1 + interfaces];
+            all[0] = superclass;
+            for (int j = 0; j < interfaces; j++) {
+                all[1 + j] = in.readUnsignedShort();
+            }
+            ArrayList<String> result = new ArrayList<String>();
+            for (int j = 0; j < all.length; j++) {
+                int c = all[j];
+                if (c > 0 && c < count && classNames[c] > 0 && classNames[c] < count && utf8[classNames[c]] != null) {
+                    result.add(utf8[classNames[c]].replace('/', '.'));
+                }
+            }
+            return result.toArray(new String[result.size()]);
+        } catch (IOException e) {
+            return new String[0];
+        }
     }
 
     InputStream findResourceAsStream(String name) {

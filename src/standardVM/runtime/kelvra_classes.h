@@ -66,6 +66,7 @@ constexpr uint32_t CLASS_RECORD_BITMAP =
     (1u << CLASS_EXTRA) | (1u << CLASS_PROTECTION_DOMAIN);
 
 // state_and_access: access bits (the class-file bits and ACC_CLASS_* of kelvra_image.h) ...
+constexpr uint32_t ACC_CLASS_FINAL = 0x0010;
 constexpr uint32_t ACC_CLASS_INTERFACE = 0x0200;
 constexpr uint32_t ACC_CLASS_ABSTRACT = 0x0400;
 constexpr uint32_t ACC_CLASS_ALL_STRICT = 0x0800;      // every declared method is strictfp
@@ -300,6 +301,9 @@ int32_t kelvraClasses_argumentWords(ThreadContext* ctx, ObjectRef holder, int32_
 int32_t kelvraClasses_isVirtualMethod(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraClasses_isPublicVirtualMethod(ThreadContext* ctx, ObjectRef method);
 int32_t kelvraClasses_isDefaultMethod(ThreadContext* ctx, ObjectRef method);
+// The message the method-table builder left in the abstract slot of two unrelated default methods
+// ("Conflicting default methods ..."), or 0 for any other method.
+ObjectRef kelvraClasses_defaultConflictMessage(ObjectRef method);
 int32_t kelvraClasses_classFileVersion(ObjectRef classRecord);
 // Descriptor character -> digit of the SignatureCode: B C I S Z 1, F 2, J 3, D 4, L [ 0, V -1.
 int32_t kelvraClasses_signatureDigit(int32_t c);
@@ -417,6 +421,9 @@ int32_t u16ListElement(ThreadContext* ctx, ObjectRef record, int32_t n, int32_t 
 VmErrorCode fail(ThreadContext* ctx, VmErrorCode code, const char* text);
 VmErrorCode failClass(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef cls);
 VmErrorCode failClass2(ThreadContext* ctx, VmErrorCode code, const char* format, ObjectRef a, ObjectRef b);
+// A new exception of the given class with a fixed text becomes the pending exception (code 17); a
+// class not known yet gives code 22 (ClassFormatError) with the text.
+VmErrorCode failWithException(ThreadContext* ctx, ObjectRef exceptionClass, const char* text);
 // Class format error: format holds %d (the value) and then '%C' (the class).
 VmErrorCode failIndex(ThreadContext* ctx, ObjectRef cls, const char* format, int32_t value);
 VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, int32_t count, bool namePool);

@@ -347,6 +347,9 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
       return failClass2(ctx, ERR_INCOMPATIBLE_CLASS_CHANGE, "interface '%C' can not be super class of '%C'",
                         superclass, cls);
     }
+    if (getWord(superclass, CLASS_STATE_AND_ACCESS) & ACC_CLASS_FINAL) {
+      return failWithException(ctx, ctx->vm->wkClass_java_lang_VerifyError, "Cannot inherit from final class");
+    }
   } else if (!isNamed(ctx, cls, "$template$") && !isNamed(ctx, cls, "java/lang/Object")) {
     return failClass(ctx, ERR_CLASS_FORMAT, "class has no super class: '%C'", cls);
   }

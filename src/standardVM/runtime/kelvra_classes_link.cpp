@@ -390,6 +390,27 @@ VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord) {
   return rc;
 }
 
+namespace {
+// The topmost superclass of the class that the link would collect before it: the last of the
+// chain of superclasses of the same loader that are still loaded but not linked (the class
+// itself when its superclass is not such a class).
+ObjectRef topUncollectedSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef loader) {
+  ObjectRef top = classRecord;
+  while (true) {
+    poll(ctx);
+    ObjectRef super = 0;
+    if (kelvraClasses_getSuperclass(ctx, top, &super) != VM_OK) {
+      kelvraExceptions_clearError(ctx);
+      return top;
+    }
+    if (super == 0 || ref(super, CLASS_LOADER) != loader || state(super) != KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) {
+      return top;
+    }
+    top = super;
+  }
+}
+}  // namespace
+
 VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord, LinkContext* link) {
   if (ref(classRecord, CLASS_LOADER) != link->loader) {
     VmErrorCode rc = kelvraClasses_ensureLinked(ctx, classRecord);
@@ -397,10 +418,22 @@ VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord,
     return rc;
   }
   if (state(classRecord) != KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) return VM_OK;
+  VmErrorCode rc = kelvraThreads_checkNativeStack(ctx);
+  if (rc != VM_OK) return rc;
   kelvraGC_saveLocal(ctx, classRecord);
+  // A long chain of superclasses is collected from its top down, one class after the other, so
+  // that collecting a class does not nest one call per level of its hierarchy.
+  for (ObjectRef top = topUncollectedSuperclass(ctx, classRecord, link->loader); top != classRecord && rc == VM_OK;
+       top = topUncollectedSuperclass(ctx, classRecord, link->loader)) {
+    rc = kelvraClasses_prepareLink(ctx, top, link);
+  }
+  if (rc != VM_OK) {
+    kelvraGC_releaseLocal(ctx);
+    return rc;
+  }
   kelvraClasses_setClassState(ctx, classRecord, KELVRA_CLASS_STATE_LINKING);
   ObjectRef super;
-  VmErrorCode rc = kelvraClasses_getSuperclass(ctx, classRecord, &super);
+  rc = kelvraClasses_getSuperclass(ctx, classRecord, &super);
   if (rc == VM_OK && super != 0) rc = kelvraClasses_prepareLink(ctx, super, link);
   ObjectRef pool = ref(classRecord, CLASS_CPOOL_DATA);
   const int32_t n = rc == VM_OK ? kelvraClasses_numInterfaces(ctx, classRecord) : 0;
@@ -424,23 +457,62 @@ VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord,
   return rc;
 }
 
-VmErrorCode kelvraClasses_addInterface(ThreadContext* ctx, ObjectRef classRecord, ObjectRef iface) {
-  poll(ctx);
-  kelvraGC_saveLocal(ctx, classRecord);
-  kelvraGC_saveLocal(ctx, iface);
+namespace {
+// Adds the direct superinterfaces of `from` (and through them theirs) to the class's table.
+VmErrorCode addSuperInterfaces(ThreadContext* ctx, ObjectRef classRecord, ObjectRef from) {
   VmErrorCode rc = VM_OK;
-  if (isInterface(iface) && (iface != classRecord || kelvraClasses_numInterfaces(ctx, iface) > 0)) {
-    rc = addPair(ctx, classRecord, iface);
-  }
-  ObjectRef super = 0;
-  if (rc == VM_OK) rc = kelvraClasses_getSuperclass(ctx, iface, &super);
-  if (rc == VM_OK && super != 0) rc = kelvraClasses_addInterface(ctx, classRecord, super);
-  const int32_t n = rc == VM_OK ? kelvraClasses_numInterfaces(ctx, iface) : 0;
+  const int32_t n = kelvraClasses_numInterfaces(ctx, from);
   for (int32_t i = 0; i < n && rc == VM_OK; i++) {
     ObjectRef superInterface;
-    rc = kelvraClasses_getInterface(ctx, iface, i, 1, &superInterface);
+    rc = kelvraClasses_getInterface(ctx, from, i, 1, &superInterface);
     if (rc == VM_OK) rc = kelvraClasses_addInterface(ctx, classRecord, superInterface);
     poll(ctx);
+  }
+  return rc;
+}
+
+// The interfaces of class c and its superclasses, those of the topmost superclass first. The
+// superclass chain is put into an array and worked off in a loop, so that a deep hierarchy does
+// not nest one call per level.
+VmErrorCode addClassChainInterfaces(ThreadContext* ctx, ObjectRef classRecord, ObjectRef c) {
+  int32_t n = 0;
+  for (ObjectRef k = c; k != 0; n++) {
+    poll(ctx);
+    VmErrorCode rc = kelvraClasses_getSuperclass(ctx, k, &k);
+    if (rc != VM_OK) return rc;
+  }
+  const ObjectRef chain = kelvraGC_allocRefArray(ctx, n);
+  if (chain == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc superclass chain");
+  kelvraGC_saveLocal(ctx, chain);
+  ObjectRef k = c;
+  for (int32_t i = 0; i < n && k != 0; i++) {
+    kelvraGC_SetRefArray(ctx, chain, i, k);
+    k = kelvraClasses_superclassOf(ctx, k);
+  }
+  VmErrorCode rc = VM_OK;
+  for (int32_t i = n - 1; i >= 0 && rc == VM_OK; i--) {
+    const ObjectRef level = kelvraGC_GetRefArray(chain, i);
+    if (level != 0) rc = addSuperInterfaces(ctx, classRecord, level);
+  }
+  kelvraGC_releaseLocal(ctx);
+  return rc;
+}
+}  // namespace
+
+VmErrorCode kelvraClasses_addInterface(ThreadContext* ctx, ObjectRef classRecord, ObjectRef iface) {
+  poll(ctx);
+  VmErrorCode rc = kelvraThreads_checkNativeStack(ctx);
+  if (rc != VM_OK) return rc;
+  kelvraGC_saveLocal(ctx, classRecord);
+  kelvraGC_saveLocal(ctx, iface);
+  if (!isInterface(iface)) {
+    rc = addClassChainInterfaces(ctx, classRecord, iface);
+  } else {
+    if (iface != classRecord || kelvraClasses_numInterfaces(ctx, iface) > 0) rc = addPair(ctx, classRecord, iface);
+    ObjectRef super = 0;
+    if (rc == VM_OK) rc = kelvraClasses_getSuperclass(ctx, iface, &super);
+    if (rc == VM_OK && super != 0) rc = kelvraClasses_addInterface(ctx, classRecord, super);
+    if (rc == VM_OK) rc = addSuperInterfaces(ctx, classRecord, iface);
   }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);

@@ -68,6 +68,19 @@ VmErrorCode failClass2(ThreadContext* ctx, VmErrorCode code, const char* format,
   return kelvraExceptions_setError(ctx, code, message);
 }
 
+VmErrorCode failWithException(ThreadContext* ctx, ObjectRef exceptionClass, const char* text) {
+  if (exceptionClass == 0) return fail(ctx, ERR_CLASS_FORMAT, text);
+  kelvraGC_saveLocal(ctx, exceptionClass);
+  ObjectRef message = kelvraMisc_createJavaString(ctx, "%s", text);
+  kelvraGC_saveLocal(ctx, message);
+  const ObjectRef exception = kelvraClasses_newException(ctx, exceptionClass, message);
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  if (exception == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc exception");
+  kelvraExceptions_setPending(ctx, exception);
+  return kelvraExceptions_setError(ctx, VM_ERR_EXCEPTION_PENDING, 0);
+}
+
 VmErrorCode failIndex(ThreadContext* ctx, ObjectRef cls, const char* format, int32_t value) {
   kelvraGC_saveLocal(ctx, cls);
   ObjectRef message = kelvraMisc_createJavaString(ctx, format, value, cls);

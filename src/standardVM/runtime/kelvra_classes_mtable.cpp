@@ -103,6 +103,10 @@ bool hasConflictMessage(ObjectRef m) {
 
 int32_t kelvraClasses_finalizeSlot() { return gFinalizeSlot; }
 
+ObjectRef kelvraClasses_defaultConflictMessage(ObjectRef method) {
+  return hasConflictMessage(method) ? ObjectRef(getWord(method, METHOD_SLOTS)) : 0;
+}
+
 // ---- ancestors ----------------------------------------------------------------------------------
 
 VmErrorCode kelvraClasses_buildAncestors(ThreadContext* ctx, ObjectRef cls, ObjectRef superclass) {

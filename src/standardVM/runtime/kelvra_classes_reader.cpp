@@ -164,6 +164,10 @@ VmErrorCode kelvraRider_readU16List(ThreadContext* ctx, ObjectRef reader, Object
   if (count <= 2) {
     uint32_t a = uint32_t(kelvraRider_readIndex(reader)) & 0xFFFF;
     uint32_t b = count == 2 ? uint32_t(kelvraRider_readIndex(reader)) & 0xFFFF : 0;
+    // Index 0 would vanish from the inline form: no list of class entries holds it.
+    if (!kelvraRider_hasError(reader) && (a == 0 || (count == 2 && b == 0))) {
+      return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "constant pool index 0 in a list of classes");
+    }
     *kelvraGC_objectWordAddress(record, n) = a | (b << 16);
     return VM_OK;
   }

@@ -232,9 +232,12 @@ ObjectRef kelvraClasses_lookupMember(ThreadContext* ctx, int32_t kind, ObjectRef
   const ObjectRef owner = pool != 0 ? kelvraCPool_owner(pool) : 0;
   const int32_t listWord = kind == CPOOL_KIND_FIELD ? CLASS_FIELDS : CLASS_METHODS;
   ObjectRef answer = 0;
+  // The first member found is the one resolved: when the accessing class may not use it, the
+  // lookup ends there (an illegal access), it does not go on to a superclass's member.
+  bool refused = false;
   kelvraGC_saveLocal(ctx, pool);
   kelvraGC_saveLocal(ctx, start);
-  for (ObjectRef c = start; c != 0 && answer == 0;) {
+  for (ObjectRef c = start; c != 0 && answer == 0 && !refused;) {
     poll(ctx);
     kelvraGC_saveLocal(ctx, c);
     const ObjectRef first = getWord(c, listWord);
@@ -243,11 +246,11 @@ ObjectRef kelvraClasses_lookupMember(ThreadContext* ctx, int32_t kind, ObjectRef
     if (candidate != 0) {
       if (pool == 0 || kelvraClasses_isMemberAccessible(ctx, candidate, owner)) {
         answer = candidate;
-      } else if (denied != nullptr) {
-        *denied = 1;
+      } else {
+        refused = true;
       }
     }
-    if (answer == 0 && (kind == CPOOL_KIND_FIELD || kind == CPOOL_KIND_INTERFACE_METHOD)) {
+    if (answer == 0 && !refused && (kind == CPOOL_KIND_FIELD || kind == CPOOL_KIND_INTERFACE_METHOD)) {
       const ObjectRef classPool = getWord(c, CLASS_CPOOL_DATA);
       const int32_t count = kelvraClasses_numInterfaces(ctx, c);
       for (int32_t j = 0; j < count && answer == 0; j++) {
@@ -260,12 +263,13 @@ ObjectRef kelvraClasses_lookupMember(ThreadContext* ctx, int32_t kind, ObjectRef
         answer = kelvraClasses_lookupMember(ctx, kind, pool, nat, name, descriptor, iface, nullptr);
       }
     }
-    const ObjectRef next = answer == 0 ? kelvraClasses_superclassOf(ctx, c) : 0;
+    const ObjectRef next = answer == 0 && !refused ? kelvraClasses_superclassOf(ctx, c) : 0;
     kelvraGC_releaseLocal(ctx);
     c = next;
   }
-  if (answer == 0 && pool != 0 && kind != CPOOL_KIND_FIELD && start != 0) {
-    // Last resort: the first method of the start class's method table with that name and type.
+  if (answer == 0 && !refused && pool != 0 && kind != CPOOL_KIND_FIELD && start != 0) {
+    // Last resort: the first method of the start class's method table with that name and type
+    // (a method the class has from an interface), under the same access rule.
     const ObjectRef table = getWord(start, CLASS_MT);
     if (table != 0) {
       ObjectRef nameHolder, descriptorHolder;
@@ -273,9 +277,14 @@ ObjectRef kelvraClasses_lookupMember(ThreadContext* ctx, int32_t kind, ObjectRef
       kelvraCPool_getNameAndType(ctx, pool, nat, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
       const int32_t k = kelvraClasses_findMemberInArray(ctx, table, nameHolder, nameIndex, descriptorHolder,
                                                         descriptorIndex);
-      if (k >= 0) answer = kelvraGC_GetRefArray(table, k);
+      if (k >= 0) {
+        const ObjectRef candidate = kelvraGC_GetRefArray(table, k);
+        if (kelvraClasses_isMemberAccessible(ctx, candidate, owner)) answer = candidate;
+        else refused = true;
+      }
     }
   }
+  if (refused && denied != nullptr) *denied = 1;
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   return answer;

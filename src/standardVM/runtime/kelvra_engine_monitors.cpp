@@ -173,6 +173,32 @@ void wrapInInitializerError(ThreadContext* ctx) {
 
 }  // namespace
 
+namespace {
+// Initialises the superclasses of a class without a static initialiser one after the other, from
+// the topmost that is still to be done down, so that each finds its own superclass done and a deep
+// hierarchy does not nest one initialisation per level. The walk up stops at the first superclass
+// that has an initialiser of its own: from there on the usual order (a class is marked as being
+// initialised before its superclass is) is kept. 0 when one of them fails (its exception is
+// pending).
+int32_t initializeSuperclassesFromTheTop(ThreadContext* ctx, ObjectRef cls) {
+  if ((word(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) || staticInitializer(cls) != 0) return 1;
+  while (true) {
+    ObjectRef top = 0;
+    for (ObjectRef s = kelvraClasses_superclassOf(ctx, cls);
+         s != 0 && kelvraInterpreter_classState(s) == KELVRA_CLASS_STATE_LOADED; s = kelvraClasses_superclassOf(ctx, s)) {
+      top = s;
+      if (staticInitializer(s) != 0) break;
+      kelvraGC_pollSyncPoint(ctx);
+    }
+    if (top == 0) return 1;
+    kelvraGC_saveLocal(ctx, top);
+    const int32_t done = kelvraInterpreter_initialize_class_helper(ctx, top, -2);
+    kelvraGC_releaseLocal(ctx);
+    if (!done) return 0;
+  }
+}
+}  // namespace
+
 void kelvraInterpreter_setNoClassDefFound(ThreadContext* ctx, ObjectRef cls) {
   const ObjectRef message = kelvraMisc_createJavaString(ctx, "%C", cls);
   kelvraGC_saveLocal(ctx, message);
@@ -180,14 +206,24 @@ void kelvraInterpreter_setNoClassDefFound(ThreadContext* ctx, ObjectRef cls) {
   kelvraGC_releaseLocal(ctx);
 }
 
+namespace {
+// Threads waiting for the class's initialisation wake up to see its new state, also when this
+// thread cannot enter the class's monitor.
+void finishInitialization(ThreadContext* ctx, ObjectRef cls, int32_t entered) {
+  if (entered) {
+    kelvraMonitor_notify(ctx, cls, 1);
+    kelvraMonitor_exit(ctx, cls);
+  } else {
+    kelvraMonitor_notifyAllUnowned(ctx, cls);
+  }
+}
+}  // namespace
+
 void kelvraInterpreter_setClassErroneous(ThreadContext* ctx, ObjectRef cls) {
   const int32_t entered = kelvraMonitor_enter(ctx, cls) == 0;
   const ObjectRef message = kelvraMisc_createJavaString(ctx, "Could not initialize class %C", cls);
   kelvraClasses_setClassError(ctx, cls, VM_ERR_EXCEPTION_IN_INITIALIZER, message, 0);
-  if (entered) {
-    kelvraMonitor_notify(ctx, cls, 1);
-    kelvraMonitor_exit(ctx, cls);
-  }
+  finishInitialization(ctx, cls, entered);
 }
 
 int32_t kelvraInterpreter_ensureClassInitialized(ThreadContext* ctx, ObjectRef cls, int32_t pc) {
@@ -235,6 +271,10 @@ int32_t kelvraInterpreter_initialize_class_helper(ThreadContext* ctx, ObjectRef 
       makePending(ctx, kelvraExceptions_errorToException(ctx));
       break;
     }
+    if (!initializeSuperclassesFromTheTop(ctx, cls)) {
+      kelvraInterpreter_setClassErroneous(ctx, cls);
+      break;
+    }
     const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(ctx, cls);
     if (refused != 0) {
       makePending(ctx, refused);
@@ -278,6 +318,7 @@ int32_t kelvraInterpreter_initialize_class_helper(ThreadContext* ctx, ObjectRef 
       ObjectRef superclass = 0;
       if (kelvraClasses_getSuperclass(ctx, cls, &superclass) != 0) {
         makePending(ctx, kelvraExceptions_errorToException(ctx));
+        kelvraInterpreter_setClassErroneous(ctx, cls);
         ctx->pc = savedPc;
         break;
       }
@@ -298,17 +339,19 @@ int32_t kelvraInterpreter_initialize_class_helper(ThreadContext* ctx, ObjectRef 
     }
     ctx->pc = savedPc;
     ctx->dispatchToken = nullptr;
-    if (failed) break;
+    if (failed) {
+      kelvraInterpreter_setClassErroneous(ctx, cls);
+      break;
+    }
     if (kelvraExceptions_hasPending(ctx)) {
       wrapInInitializerError(ctx);
       kelvraInterpreter_setClassErroneous(ctx, cls);
       break;
     }
-    if (kelvraMonitor_enter(ctx, cls) == 0) {
-      kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_INITIALIZED);
-      kelvraMonitor_notify(ctx, cls, 1);
-      kelvraMonitor_exit(ctx, cls);
-    }
+    // The initialiser ran: the class is initialised even when its monitor cannot be entered now.
+    const int32_t entered = kelvraMonitor_enter(ctx, cls) == 0;
+    kelvraClasses_setClassState(ctx, cls, KELVRA_CLASS_STATE_INITIALIZED);
+    finishInitialization(ctx, cls, entered);
     result = 1;
   } while (false);
   kelvraGC_releaseLocal(ctx);

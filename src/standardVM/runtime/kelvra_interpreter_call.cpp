@@ -49,6 +49,8 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (interrupt != 0) kelvra_find_exception_handler(ctx);
   }
   if (flags & METHOD_ACC_ABSTRACT) {
+    const ObjectRef conflict = kelvraClasses_defaultConflictMessage(m);
+    if (conflict != 0) kelvra_throwIncompClassChangeErrMsg(ctx, conflict);
     const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
     const ObjectRef cls = receiver != 0 ? classOf(receiver) : 0;
     ObjectRef message = kelvraMisc_createJavaString(ctx, "%Q called on instance of %C", m, cls);

@@ -500,9 +500,9 @@ void kelvraMonitor_reacquireFor(ThreadContext* c, ThreadContext* t, ObjectRef ob
   kelvraScheduler_unblock(c, t, BLOCK_MONITOR_WAIT | BLOCK_MONITOR_TIMED_WAIT, 1);
 }
 
-int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all) {
+namespace {
+void wakeWaiters(ThreadContext* c, ObjectRef obj, int32_t all) {
   VmRecord* s = (c->vm);
-  if (!kelvraMonitor_isOwner(c, obj)) return 0;
   ThreadContext* p = s->waitListHead;
   while (p != nullptr) {
     ThreadContext* next = p->nextWaiting;
@@ -514,8 +514,16 @@ int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all) {
     }
     p = next;
   }
+}
+}  // namespace
+
+int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all) {
+  if (!kelvraMonitor_isOwner(c, obj)) return 0;
+  wakeWaiters(c, obj, all);
   return 1;
 }
+
+void kelvraMonitor_notifyAllUnowned(ThreadContext* c, ObjectRef obj) { wakeWaiters(c, obj, 1); }
 
 void kelvraMonitor_interruptContext(ThreadContext* c, ThreadContext* t, ObjectRef v) {
   VmRecord* s = (c->vm);

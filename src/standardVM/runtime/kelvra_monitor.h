@@ -47,6 +47,9 @@ int32_t kelvraMonitor_getCeiling(ThreadContext* c, ObjectRef obj);
 int32_t kelvraMonitor_setCeiling(ThreadContext* c, ObjectRef obj, int32_t ceiling);
 int32_t kelvraMonitor_wait(ThreadContext* c, ObjectRef obj, int32_t clock, int64_t ms, int32_t ns, int32_t absolute);
 int32_t kelvraMonitor_notify(ThreadContext* c, ObjectRef obj, int32_t all);
+// Wakes every thread waiting on obj as notifyAll does, for a caller that could not enter obj's
+// monitor: each woken thread takes the lock back in its turn.
+void kelvraMonitor_notifyAllUnowned(ThreadContext* c, ObjectRef obj);
 void kelvraMonitor_reacquireFor(ThreadContext* c, ThreadContext* t, ObjectRef obj);
 void kelvraMonitor_setThreadInterrupt(ThreadContext* c, ObjectRef threadObject, ObjectRef value);
 // The context-level part of kelvraMonitor_setThreadInterrupt (caller holds the thread's lock).
