@@ -2,6 +2,7 @@
 """Runs one Java test program of tests/java/programs.
 
 usage: run_java_test.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath DIR --vm VM
+                        [--library-path DIR]
 
 The program's sources (DIR/*.java, main class Main) are compiled with javac -source 8 -target 8
 against the class library given as boot class path, then run on the VM's launcher as
@@ -10,6 +11,8 @@ those files exist).
 
 - A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
   VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
+- Both runs see DIR of --library-path at the front of LD_LIBRARY_PATH, the java.library.path of
+  the VM and of the JDK, where the JNI libraries of the programs are.
 - A VM-specific program has its golden output in DIR/expected.out and its exit status in
   DIR/expected.status (0 when that file is absent).
 
@@ -27,11 +30,14 @@ import sys
 TIMEOUT_SECONDS = 120
 
 
+ENV = dict(os.environ)
+
+
 def run(cmd, what):
     """Runs cmd; returns (stdout text, stderr text, exit status); a timeout is status None."""
     try:
         p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=TIMEOUT_SECONDS)
+                           timeout=TIMEOUT_SECONDS, env=ENV)
     except subprocess.TimeoutExpired as e:
         out = (e.stdout or b'').decode('utf-8', 'replace')
         err = (e.stderr or b'').decode('utf-8', 'replace')
@@ -55,7 +61,10 @@ def main():
     ap.add_argument('--java', required=True)
     ap.add_argument('--bootclasspath', required=True)
     ap.add_argument('--vm', required=True)
+    ap.add_argument('--library-path')
     a = ap.parse_args()
+    if a.library_path:
+        ENV['LD_LIBRARY_PATH'] = os.pathsep.join(p for p in [a.library_path, ENV.get('LD_LIBRARY_PATH')] if p)
 
     name = os.path.basename(os.path.normpath(a.src))
     classes = os.path.join(a.work, 'classes')

@@ -109,13 +109,13 @@ TEST(JniTablesDeathTest, UnimplementedSlotsHaltNamingTheirFunction) {
   }
 }
 
-TEST(JniVersions, OnlyJni11To16AreSupported) {
+TEST(JniVersions, OnlyJni11To18AreSupported) {
   struct Case {
     int32_t version;
     bool supported;
   };
   const Case cases[] = {{0x00010001, true},  {0x00010002, true},  {0x00010004, true},  {0x00010006, true},
-                        {0x00010008, false}, {0x00010003, false}, {0x00010005, false}, {0, false},
+                        {0x00010008, true},  {0x00010003, false}, {0x00010005, false}, {0, false},
                         {0x00090000, false}, {0x30010000, false}, {-1, false}};
   for (const Case& c : cases) EXPECT_EQ(kelvraJNIutil_IsSupportedVersion(c.version), c.supported) << std::hex << c.version;
 }
@@ -158,7 +158,7 @@ TEST_F(JniInvocation, GetEnvDecodesTheVersionAndTheThread) {
     bool gotEnv;
   };
   const Case cases[] = {{0x00010006, JNI_OK, true},      {0x00010001, JNI_OK, true},
-                        {0x00010008, JNI_EVERSION, false}, {0x30010000, JNI_ERR, false},
+                        {0x00010008, JNI_OK, true},      {0x00010009, JNI_EVERSION, false}, {0x30010000, JNI_ERR, false},
                         {0x30020000, JNI_EVERSION, false}, {0x40000000, JNI_EINVAL, false},
                         {0x10010006, JNI_EINVAL, false}};
   JavaVM* javaVm = reinterpret_cast<JavaVM*>(vm);

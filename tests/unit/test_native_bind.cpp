@@ -499,10 +499,19 @@ TEST_F(NativeBind, LoadingFailuresThrowUnsatisfiedLinkError) {
   const std::string longName(4096, 'x');
   EXPECT_EQ(loadFails(charsOf(ctx, longName)), "Library name (" + longName + ") is too long.");
 
-  // JNI 1.8 is refused; the library stays open.
+  // JNI 1.8, the version of Java SE 8, is accepted.
   setOnLoadVersion(0x00010008);
+  void* handle = kelvraMisc_loadNativeLibrary(ctx, charsOf(ctx, KELVRA_TESTJNI_LIBRARY), 0);
+  EXPECT_NE(handle, nullptr);
+  if (handle != nullptr) dlclose(handle);
+
+  // A version after it is refused; the local frame of JNI_OnLoad is popped all the same.
+  gPushedFrames = gPoppedFrames = 0;
+  setOnLoadVersion(0x00010009);
   EXPECT_EQ(loadFails(charsOf(ctx, KELVRA_TESTJNI_LIBRARY)),
-            std::string("unsupported JNI version 0x10008 required by ") + KELVRA_TESTJNI_LIBRARY);
+            std::string("unsupported JNI version 0x10009 required by ") + KELVRA_TESTJNI_LIBRARY);
+  EXPECT_EQ(gPushedFrames, 1);
+  EXPECT_EQ(gPoppedFrames, 1);
 
   // An exception JNI_OnLoad leaves pending is thrown.
   setOnLoadVersion(0x00010006);

@@ -24,9 +24,6 @@
 #include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
 
-// Stand-ins of services whose module is not built yet: strong definitions that replace the weak
-// placeholders.
-#define TEST_WEAK
 
 namespace nativetest {
 
@@ -130,6 +127,7 @@ struct NativeVm : classestest::ClassesVm {
     // LoadLibrary's members: getNativeLibrary (answered by the stand-in of the static call) and
     // NativeLibrary's handle (words 4-5) and callDataList (words 7-8).
     vm->wkMethod_LoadLibrary_getNativeLibrary = natives.methods[0];
+    vm->wkMethod_Class_createMethod = vm->wkMethod_Class_createConstructor = natives.methods[1];
     vm->wkField_NativeLibrary_handle = fieldAt(4);
     vm->wkField_NativeLibrary_callDataList = fieldAt(7);
     vm->nativeLibraryCallDataListWord = 7;
@@ -197,14 +195,21 @@ struct NativeVm : classestest::ClassesVm {
 
 }  // namespace nativetest
 
-// ---- stand-ins for services of modules not built yet ----------------------------------------------
 using nativetest::gStand;
 
-TEST_WEAK ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef) {
-  return kelvraGC_allocObject(ctx, 0, 4);
-}
-// Answers LoadLibrary.getNativeLibrary through the thread module's table of Java calls.
-inline int32_t nativetest::standInCallStaticChecked(ThreadContext* ctx, ObjectRef) {
+// Answers LoadLibrary.getNativeLibrary and the Method factory of java/lang/Class through the
+// thread module's table of Java calls.
+inline int32_t nativetest::standInCallStaticChecked(ThreadContext* ctx, ObjectRef method) {
+  if (method != ctx->vm->wkMethod_LoadLibrary_getNativeLibrary) {
+    // Class.createMethod(record) on the declaring class: a Method stand-in of four words.
+    ctx->stackTop -= 2;
+    ctx->refTags[ctx->stackTop] = ctx->refTags[ctx->stackTop + 1] = 0;
+    const ObjectRef methodObject = kelvraGC_allocObject(ctx, 0, 4);
+    ctx->valueStack[ctx->stackTop] = int32_t(methodObject);
+    ctx->refTags[ctx->stackTop] = methodObject;
+    ctx->stackTop++;
+    return 0;
+  }
   gStand.libraryQueries++;
   ctx->stackTop--;   // the Method argument
   ctx->refTags[ctx->stackTop] = 0;

@@ -89,6 +89,8 @@ struct Row {
 }  // namespace
 
 TEST_F(ParseArgsTest, RulesTable) {
+  const std::string longestElement = "-Xbootclasspath/a:a:" + std::string(4095, 'e') + ":b";
+  const std::string tooLongElement = "a:" + std::string(4096, 'e');
   const std::vector<Row> rows = {
       {{"-Xmx64m", "-cp", "a:b", "Main", "x", "y"}, 0, "",
        [](const ParsedArguments& a) {
@@ -132,12 +134,19 @@ TEST_F(ParseArgsTest, RulesTable) {
          EXPECT_EQ(a.nativeStackSize, 1048576);
          EXPECT_EQ(a.javaStackSize, 1048576);
        }},
-      {{"-Xss8G", "-js-9G"}, 0, "",
+      // The largest stack size is accepted, a larger one refused (a start would not end).
+      {{"-Xss64M", "-js-9G"}, 0, "",
        [](const ParsedArguments& a) {
-         EXPECT_EQ(a.stackSize, 2147483647);
-         EXPECT_EQ(a.nativeStackSize, 2147483647);
+         EXPECT_EQ(a.stackSize, 67108864);
+         EXPECT_EQ(a.nativeStackSize, 67108864);
          EXPECT_EQ(a.javaStackSize, INT32_MIN);
        }},
+      {{"-Xss8G"}, 6, "** ERROR kelvravm: option >>-Xss8G<< asks for a stack larger than the largest, 64M\n",
+       nullptr},
+      {{"-Xjs67108865"}, 6,
+       "** ERROR kelvravm: option >>-Xjs67108865<< asks for a stack larger than the largest, 64M\n", nullptr},
+      {{"-ns65M"}, 6, "** ERROR kelvravm: option >>-ns65M<< asks for a stack larger than the largest, 64M\n",
+       nullptr},
       {{"-ms2k", "-mi3", "-Xns4K", "-Xjs5"}, 0, "",
        [](const ParsedArguments& a) {
          EXPECT_EQ(a.heapSize, 2048);
@@ -163,6 +172,13 @@ TEST_F(ParseArgsTest, RulesTable) {
          EXPECT_STREQ(a.bootClassPathAppend, "b5");
          EXPECT_STREQ(a.bootClassPathPrepend, "b6");
        }},
+      // No element of a boot class path may be longer than a path.
+      {{longestElement.c_str()}, 0, "",
+       [](const ParsedArguments& a) { EXPECT_EQ(strlen(a.bootClassPathAppend), 2 + 4095u + 2); }},
+      {{"-Xbootclasspath/p", tooLongElement.c_str()}, 6,
+       "** ERROR kelvravm: an element of -Xbootclasspath/p is 4096 bytes long, the longest possible path is "
+       "4095 bytes\n",
+       nullptr},
       {{"-cp"}, 6, "** ERROR kelvravm: no value given for option '-classpath'!\n", nullptr},
       {{"-classpath"}, 6, "** ERROR kelvravm: no value given for option '-classpath'!\n", nullptr},
       {{"-Xbootclasspath"}, 6, "** ERROR kelvravm: no value given for option '-Xbootclasspath'!\n",

@@ -172,16 +172,25 @@ TEST(HeapReservation, SizesOfHeapImmortalAndScopedMemory) {
     EXPECT_EQ(kelvraVM_heapReservationSize(&config, c.which), c.expected)
         << c.heap << " " << c.maxHeap << " " << c.immortal << " " << c.scoped;
   }
+  // The tag stacks of the initial threads come on top: two of 16128 + 256 bytes, 128 groups.
+  ApplicationConfig config{};
+  config.initialThreads = 2;
+  config.javaStackSize = 16128;
+  EXPECT_EQ(kelvraVM_heapReservationSize(&config, 0), 128 * 272 + 79);
+  EXPECT_EQ(kelvraVM_heapReservationSize(&config, 1), 128 * 272 + 79);
 }
 
 TEST_F(VmTest, ShippedHeapIsReservedInOneMapping) {
   std::string err;
   ASSERT_EQ(stage(7, &err), 0) << err;
   EXPECT_EQ(err, "");
-  EXPECT_EQ(vm->heapReservationEnd - vm->heapReservationStart, 285212751);
-  EXPECT_EQ(vm->heapInitialEnd - vm->heapReservationStart, 2228303);
+  // The shipped heap, and the tag stacks of the nine initial threads: 9 * (16384 + 256) bytes, 585
+  // groups of eight blocks.
+  const int64_t tagStacks = 585 * 272;
+  EXPECT_EQ(vm->heapReservationEnd - vm->heapReservationStart, 285212751 + tagStacks);
+  EXPECT_EQ(vm->heapInitialEnd - vm->heapReservationStart, 2228303 + tagStacks);
   EXPECT_EQ(vm->initialHeapBytes, 2097152);
-  vm->heapReservationStart[285212750] = 1;   // the whole reservation is writable
+  vm->heapReservationStart[285212750 + tagStacks] = 1;   // the whole reservation is writable
 }
 
 // A reservation larger than the address space fails with the hint lines; creation then gives 66.
@@ -213,6 +222,20 @@ TEST_F(VmTest, FailedHeapReservationGivesOutOfMemoryWithHints) {
                        c.hints);
     EXPECT_EQ(vm->heapReservationStart, nullptr);
   }
+}
+
+// A thread context of stage 6 that could not be allocated is reported as memory the start needed.
+TEST_F(VmTest, MemoryCheckReportsFailedThreadContexts) {
+  vm->arena.allocated = 1000;
+  vm->failedContextBytes = 4096;
+  std::string err;
+  const int32_t result = stage(8, &err);
+  EXPECT_EQ(kelvraVM_configureStatus(result), 66);
+  EXPECT_EQ(err.rfind("** ERROR kelvravm: insufficient memory for starting up (needed 5096 bytes, "
+                      "managed to allocate only 1000) - please reduce configured heap size",
+                      0),
+            0u)
+      << err;
 }
 
 TEST_F(VmTest, OverflowingHeapSizeIsReportedByTheMemoryCheck) {
@@ -250,6 +273,7 @@ TEST_F(VmTest, MemoryCheckReportsFailedArenaBytes) {
     vm->arena = VmArena{};
     vm->arena.allocated = 1000;
     vm->arena.failed = c.failed;
+    vm->failedContextBytes = 0;
     vm->config.heapSizeVariable = c.heapVariable;
     vm->config.immortalMemorySize = c.immortal;
     vm->config.immortalMemorySizeVariable = c.immortalVariable;
@@ -408,19 +432,29 @@ TEST_F(VmTest, ApplicationPathsComeFromTheArguments) {
   struct Case {
     bool parser;
     const char* classPath;
+    const char* environment;   // CLASSPATH
     const char* prepend;
     const char* explicitPath;
     const char* append;
     const char* wantClassPath;
     const char* wantBoot;
   };
+  const std::string longPath = "/" + std::string(5000, 'p');
   const Case cases[] = {
-      {false, nullptr, nullptr, nullptr, nullptr, nullptr, ""},
-      {true, nullptr, nullptr, nullptr, nullptr, "", ""},
-      {true, "cp", "pre.jar", "boot", "post", "cp", "pre.jar:boot:post"},
-      {false, "cp", nullptr, "boot", "post", "cp", "boot:post"},
+      {false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ""},
+      // with the option parser, a missing -cp is the CLASSPATH variable's, else "."
+      {true, nullptr, nullptr, nullptr, nullptr, nullptr, ".", ""},
+      {true, nullptr, "/env/classes", nullptr, nullptr, nullptr, "/env/classes", ""},
+      {true, "cp", "/env/classes", "pre.jar", "boot", "post", "cp", "pre.jar:boot:post"},
+      {false, "cp", nullptr, nullptr, "boot", "post", "cp", "boot:post"},
+      // a list longer than one path buffer is taken as it stands
+      {false, nullptr, nullptr, nullptr, longPath.c_str(), "post", nullptr, nullptr},
   };
   for (const Case& c : cases) {
+    if (c.environment != nullptr)
+      setenv("CLASSPATH", c.environment, 1);
+    else
+      unsetenv("CLASSPATH");
     vm->mainClass = "app/Main";
     vm->config.parseArguments = c.parser ? testParser : nullptr;
     args.classPath = c.classPath;
@@ -436,10 +470,11 @@ TEST_F(VmTest, ApplicationPathsComeFromTheArguments) {
     } else {
       EXPECT_STREQ(vm->classPath, c.wantClassPath);
     }
-    EXPECT_STREQ(vm->bootClassPath, c.wantBoot);
+    EXPECT_STREQ(vm->bootClassPath, c.wantBoot != nullptr ? c.wantBoot : (longPath + ":post").c_str());
     ASSERT_NE(vm->executableHome, nullptr);
     EXPECT_NE(std::string(vm->executableHome).find('/'), std::string::npos);
   }
+  unsetenv("CLASSPATH");
 }
 
 TEST_F(VmTest, AgentsAreAppendedToTheClassPath) {

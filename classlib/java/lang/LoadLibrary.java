@@ -1,5 +1,6 @@
 package java.lang;
 
+import java.io.File;
 import java.lang.reflect.Method;
 import java.util.ArrayList;
 
@@ -74,7 +75,6 @@ final class LoadLibrary {
     static void loadLibrary(Class<?> fromClass, String name) {
         String file = System.mapLibraryName(name);
         String[] paths = {System.getProperty("java.library.path"), System.getProperty("sun.boot.library.path")};
-        UnsatisfiedLinkError last = null;
         for (int p = 0; p < paths.length; p++) {
             String path = paths[p];
             if (path == null) {
@@ -91,18 +91,15 @@ final class LoadLibrary {
                 if (dir.length() == 0) {
                     continue;
                 }
-                try {
-                    load(fromClass, dir + "/" + file);
+                // The first file of that name is the library: why it cannot be loaded (not a
+                // library, a JNI version the VM does not provide) is what the caller learns.
+                String candidate = dir + "/" + file;
+                if (new File(candidate).exists()) {
+                    load(fromClass, candidate);
                     return;
-                } catch (UnsatisfiedLinkError e) {
-                    last = e;
                 }
             }
         }
-        UnsatisfiedLinkError e = new UnsatisfiedLinkError("no " + name + " in java.library.path");
-        if (last != null) {
-            e.initCause(last);
-        }
-        throw e;
+        throw new UnsatisfiedLinkError("no " + name + " in java.library.path");
     }
 }

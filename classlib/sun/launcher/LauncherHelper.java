@@ -55,15 +55,25 @@ public final class LauncherHelper {
         String mainClass = null;
         try {
             BufferedReader reader = new BufferedReader(new InputStreamReader(in, "UTF-8"));
+            // A header longer than a manifest line goes on in lines that begin with one space.
+            StringBuilder header = null;
             String line;
             while ((line = reader.readLine()) != null) {
+                if (line.startsWith(" ") && header != null) {
+                    header.append(line, 1, line.length());
+                    continue;
+                }
+                if (header != null) {
+                    mainClass = mainClassOf(header.toString(), mainClass);
+                    header = null;
+                }
                 if (line.length() == 0) {
                     break;   // the end of the main section
                 }
-                int colon = line.indexOf(':');
-                if (colon > 0 && line.substring(0, colon).trim().equalsIgnoreCase("Main-Class")) {
-                    mainClass = line.substring(colon + 1).trim();
-                }
+                header = new StringBuilder(line);
+            }
+            if (header != null) {
+                mainClass = mainClassOf(header.toString(), mainClass);
             }
             reader.close();
         } catch (IOException e) {
@@ -77,6 +87,15 @@ public final class LauncherHelper {
             return null;
         }
         return mainClass;
+    }
+
+    /** The value of a Main-Class header, else the value found before. */
+    private static String mainClassOf(String header, String found) {
+        int colon = header.indexOf(':');
+        if (colon > 0 && header.substring(0, colon).trim().equalsIgnoreCase("Main-Class")) {
+            return header.substring(colon + 1).trim();
+        }
+        return found;
     }
 
     /** Prints the VM settings (-XshowSettings). */

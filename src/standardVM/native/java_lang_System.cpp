@@ -6,6 +6,8 @@
 // the thread's tag stack while an allocation can happen.
 #include <langinfo.h>
 #include <locale.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <sys/utsname.h>
 
 #include <csetjmp>
@@ -281,6 +283,19 @@ const char* envIntoBuffer(const char* name, char* buffer) {
   return kelvraOS_getenv(name, buffer, kScratchSize, &needed) != 0 ? buffer : nullptr;
 }
 
+// The user's name: LOGNAME, else the password database's entry of the effective user, else "".
+const char* userNameIntoBuffer(char* buffer) {
+  if (envIntoBuffer("LOGNAME", buffer) != nullptr) return buffer;
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  char lines[1024];
+  if (getpwuid_r(geteuid(), &entry, lines, sizeof lines, &found) != 0 || found == nullptr ||
+      found->pw_name == nullptr)
+    return "";
+  snprintf(buffer, kScratchSize, "%s", found->pw_name);
+  return buffer;
+}
+
 // An environment variable of any length (the scratch buffer or a larger tracked copy); null when
 // unset. The caller releases a larger copy through releaseExtra.
 const char* envAnyLength(ThreadContext* ctx, const char* name, Scratch* scratch) {
@@ -348,8 +363,7 @@ void fillSystem(ThreadContext* ctx, PropertyTable* t, Scratch* scratch) {
   addText(ctx, t, "os.arch", "amd64");
   addText(ctx, t, "os.machine", named ? names.machine : "");
   addText(ctx, t, "os.version", named ? names.release : "");
-  const char* user = envIntoBuffer("LOGNAME", buffer);
-  addText(ctx, t, "user.name", user != nullptr ? user : "");
+  addText(ctx, t, "user.name", userNameIntoBuffer(buffer));
   if (vm->home != nullptr) {
     snprintf(buffer, kScratchSize, "%s%slib%s%s", vm->home, "/", "/", "amd64");
     addText(ctx, t, "sun.boot.library.path", buffer);

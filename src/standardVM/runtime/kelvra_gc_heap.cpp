@@ -1,5 +1,7 @@
 // The block heap: the chunk and its descriptors, free ranges, single blocks and runs, heap growth,
 // per-thread budgets, permanent roots, thread allocation state and the heap's start-up.
+#include <sys/mman.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,14 +43,33 @@ bool growthConfigured(const ThreadContext* ctx) {
   return ctx->vm == nullptr || ctx->vm->config.heapIncrement > 0;
 }
 
+// Zeroes n contiguous blocks. The whole pages of a large range are handed back to the system
+// instead (the heap is private anonymous memory: they read as zeros and take memory again only when
+// written), so a large run such as a thread's tag stack costs no time in proportion to its size.
+void zeroBlocks(ObjectRef first, int32_t n) {
+  constexpr uintptr_t kPage = 4096;
+  constexpr size_t kLarge = 16 * kPage;
+  uint8_t* start = reinterpret_cast<uint8_t*>(kelvraGC_block(first));
+  const size_t bytes = size_t(n) * KELVRA_BLOCK_BYTES;
+  uint8_t* pagesFrom = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(start) + kPage - 1) & ~(kPage - 1));
+  uint8_t* pagesTo = reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(start + bytes) & ~(kPage - 1));
+  if (bytes < kLarge || pagesTo <= pagesFrom ||
+      madvise(pagesFrom, size_t(pagesTo - pagesFrom), MADV_DONTNEED) != 0) {
+    memset(start, 0, bytes);
+    return;
+  }
+  memset(start, 0, size_t(pagesFrom - start));
+  memset(pagesTo, 0, size_t(start + bytes - pagesTo));
+}
+
 // Initialises a taken run (states 4/8) from its last block back to the first, then makes it an
 // allocated run: head + continues, continues ..., last block plain colour.
 void initRun(ThreadContext* ctx, ObjectRef first, int32_t n, uint8_t headBitmap, uint8_t restBitmap) {
   GcRecord* gc = ctx->gcRecord;
+  zeroBlocks(first, n);
   for (int32_t i = n - 1; i >= 0; i--) {
     if (i != n - 1) kelvraGC_pollSyncPoint(ctx);
     ObjectRef b = first + ObjectRef(i);
-    memset(kelvraGC_block(b), 0, KELVRA_BLOCK_BYTES);
     *kelvraGC_bitmap(gc, b) = i == 0 ? headBitmap : restBitmap;
     kelvraGC_setBlockState(gc, b, BLOCK_RUN_REST);
   }

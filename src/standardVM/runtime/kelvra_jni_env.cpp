@@ -194,9 +194,10 @@ void kelvraJNIutil_FatalError(ThreadContext* env, const char* message) {
   kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
 }
 
+// JNI 1.8 is the version of Java SE 8, whose interface this VM provides.
 bool kelvraJNIutil_IsSupportedVersion(int32_t version) {
   return version == JNI_VERSION_1_1 || version == JNI_VERSION_1_2 || version == JNI_VERSION_1_4 ||
-         version == JNI_VERSION_1_6;
+         version == JNI_VERSION_1_6 || version == JNI_VERSION_1_8;
 }
 
 // ---- JNI functions of the environment -------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
 
 namespace {
 

@@ -25,6 +25,19 @@ int64_t kelvraMisc_clockMillis(int32_t clockId);
 // position or a method without a table.
 int32_t kelvraMisc_lineNumberOf(ObjectRef method, int32_t position);
 
+// ---- diagnostic dumps on standard error (kelvra_misc_dump.cpp) -------------------------------------
+// The Java stack of a thread (the calling one or another) slot by slot, frame headers decoded,
+// locals named, references identified; nothing when the caller is out of native stack.
+void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
+// One line of the thread's blocked reasons.
+void kelvraMisc_printThreadState(ThreadContext* ctx, ThreadContext* thread);
+// The method of the thread's current frame, 0 without a frame.
+ObjectRef kelvraMisc_currentMethod(ThreadContext* ctx);
+// 1 and the Utf8 indices of name and descriptor of the local-variable-table entry for the slot
+// that covers the position (any position for -1), else 0.
+int32_t kelvraMisc_localVariableAt(ThreadContext* ctx, ObjectRef method, int32_t position, int32_t slot,
+                                   int32_t* nameIndex, int32_t* descriptorIndex);
+
 // ---- the VM-state protocol around a system call -------------------------------------------------
 // Leaves the VM (state 0 -> 2): stores 8 when a pre-emption is requested, passes the sync point
 // while the state word is non-zero, until the swap from 0 to 2 succeeds.

@@ -129,6 +129,3 @@ struct ModuleNativeTable {
 static_assert(sizeof(ModuleNativeBinding) == 24 && sizeof(ModuleNativeClass) == 24 &&
                   sizeof(ModuleNativeTable) == 16,
               "module native table layout");
-
-// ---- services of other modules this module calls (declared here until their headers have them) ----
-ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);

@@ -15,6 +15,7 @@
 #include "kelvra_nativeentry.h"
 #include "kelvra_os.h"
 #include "kelvra_print.h"
+#include "kelvra_reflect.h"
 #include "kelvra_resources.h"
 #include "kelvra_threads.h"
 #include "kelvra_utf8.h"

@@ -84,17 +84,20 @@ void* kelvraMisc_loadNativeLibrary(ThreadContext* ctx, ObjectRef name, ObjectRef
   ctx->jniClassLoader = loader;
   const int32_t version = reinterpret_cast<OnLoadFn>(onLoad)(javaVm, nullptr);
   ctx->jniClassLoader = savedLoader;
-  // 8-9. Back in the VM; an exception JNI_OnLoad left is thrown.
-  kelvra_native::enterVm(ctx);
-  if (kelvraExceptions_hasPending(ctx)) kelvraExceptions_throw(ctx, kelvraExceptions_getPending(ctx));
-  // 10. The version it asks for.
-  if (!kelvraJNIutil_IsSupportedVersion(version))
-    throwUnsatisfiedLink(ctx, kelvraMisc_createJavaString(ctx, "unsupported JNI version 0x%X required by %J",
-                                                          version, name));
-  // 11. The local frame is popped.
-  kelvra_native::leaveVm(ctx);
+  // 8. The local frame is popped, back in the VM.
   popLocalFrame(env, nullptr);
   kelvra_native::enterVm(ctx);
+  // 9. An exception JNI_OnLoad left is thrown; 10. so is a version the VM does not provide. The
+  // library is closed again either way (its natives are never bound).
+  const ObjectRef pending = kelvraExceptions_getPending(ctx);
+  if (pending != 0 || !kelvraJNIutil_IsSupportedVersion(version)) {
+    kelvra_native::leaveVm(ctx);
+    dlclose(handle);
+    kelvra_native::enterVm(ctx);
+    if (pending != 0) kelvraExceptions_throw(ctx, pending);
+    throwUnsatisfiedLink(ctx, kelvraMisc_createJavaString(ctx, "unsupported JNI version 0x%X required by %J",
+                                                          version, name));
+  }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   return handle;

@@ -157,6 +157,8 @@ int32_t kelvraOS_setFaultHandler(void (*handler)(int, siginfo_t*, void*), int32_
 int32_t kelvraOS_resetSignalHandler(int32_t signal);
 int32_t kelvraOS_installWakeupSignal();
 int32_t kelvraOS_wakeupSignal();   // SIGRTMAX - 3
+// SIGPIPE no longer ends the process: writes to a closed pipe fail with EPIPE.
+int32_t kelvraOS_ignoreBrokenPipe();
 
 int32_t kelvraOS_initMath();
 int32_t kelvraOS_initThreads();

@@ -491,6 +491,15 @@ int32_t kelvraOS_installWakeupSignal() {
   return kelvraOS_setSignalHandler(wakeupHandler, kelvraOS_wakeupSignal());
 }
 
+namespace {
+void brokenPipeHandler(int) {}
+}  // namespace
+
+// A write to a pipe or socket whose reader is gone then fails with EPIPE, which the class library
+// reports as an IOException, instead of ending the process. A handler that does nothing (not
+// SIG_IGN) leaves the default disposition to the programs the VM starts.
+int32_t kelvraOS_ignoreBrokenPipe() { return kelvraOS_setSignalHandler(brokenPipeHandler, SIGPIPE); }
+
 // ----- start of the native support -----
 
 int32_t kelvraOS_initMath() {

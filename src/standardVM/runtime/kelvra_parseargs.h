@@ -27,6 +27,8 @@ int64_t kelvraParseArgs_parseSize(const char* text, int32_t* error);
 
 // ---- priority map ---------------------------------------------------------------------------------
 constexpr int32_t KELVRA_PRIORITY_UNDEFINED = INT32_MIN;
+// The largest stack size the options accept (-Xss, -Xjs, -Xns); a larger one is refused.
+constexpr int64_t KELVRA_LARGEST_STACK_SIZE = int64_t(64) << 20;
 constexpr int32_t KELVRA_MAX_JAVA_PRIORITY = 127;
 constexpr int32_t KELVRA_REQUIRED_JAVA_PRIORITIES = 38;
 

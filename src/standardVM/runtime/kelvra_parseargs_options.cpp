@@ -18,6 +18,8 @@ constexpr const char* TAG = "PARSE_ARGS";
 constexpr int32_t RESULT_OK = 0;
 constexpr int32_t RESULT_NO_MEMORY = 2;
 constexpr int32_t RESULT_BAD_OPTION = 6;
+// sizeError of a stack size above KELVRA_LARGEST_STACK_SIZE (any other non-zero value: no size).
+constexpr int32_t SIZE_ERROR_STACK_TOO_LARGE = 2;
 constexpr int32_t PROPERTY_NAME_MAX = 99;
 
 // State of one call of the parser.
@@ -423,6 +425,24 @@ int32_t addJavaAgent(ParserState* s, const char* text) {
   return RESULT_OK;
 }
 
+// No element of a boot class path may be longer than a file path can be (the VM's path buffers
+// hold 4096 bytes with the terminating zero); a longer one is refused with a message.
+bool bootPathElementsFit(const char* option, const char* value) {
+  constexpr size_t kLongestElement = 4095;
+  for (const char* element = value; element != nullptr;) {
+    const char* colon = strchr(element, ':');
+    const size_t length = colon != nullptr ? static_cast<size_t>(colon - element) : strlen(element);
+    if (length > kLongestElement) {
+      kelvraOS_stderrPrintf("** ERROR kelvravm: an element of %s is %zu bytes long, the longest "
+                            "possible path is %zu bytes\n",
+                            option, length, kLongestElement);
+      return false;
+    }
+    element = colon != nullptr ? colon + 1 : nullptr;
+  }
+  return true;
+}
+
 // Size option by its two letters (ms, mx, mi, ss, js, ns); the value text follows.
 void sizeOption(ParserState* s, const char* letters, const char* text) {
   ParsedArguments* p = s->parsed;
@@ -431,6 +451,8 @@ void sizeOption(ParserState* s, const char* letters, const char* text) {
     if (letters[1] == 's') p->heapSize = v;
     else if (letters[1] == 'x') p->maxHeapSize = v;
     else p->heapIncrement = v;
+  } else if (v > KELVRA_LARGEST_STACK_SIZE) {
+    s->sizeError = SIZE_ERROR_STACK_TOO_LARGE;
   } else if (letters[0] == 's') {
     p->stackSize = p->nativeStackSize = p->javaStackSize = clamp32(v);
   } else if (letters[0] == 'j') {
@@ -543,15 +565,19 @@ Step applyRules(ParserState* s, const char* programName, int32_t* i, int32_t* re
   for (const BootRule& r : bootRules) {
     if ((rest = restAfterPrefix(arg, r.prefixes, 2)) != nullptr) {
       *r.target = rest;
-      return Step::NEXT;
-    }
-    if (equals(arg, r.exact)) {
+    } else if (equals(arg, r.exact)) {
       if (!nextValue(p, i, r.exact, r.target)) {
         *result = RESULT_BAD_OPTION;
         return Step::RETURN;
       }
-      return Step::NEXT;
+    } else {
+      continue;
     }
+    if (!bootPathElementsFit(r.exact, *r.target)) {
+      *result = RESULT_BAD_OPTION;
+      return Step::RETURN;
+    }
+    return Step::NEXT;
   }
   if (startsWith(arg, "-Xcheck:")) {
     if (equals(arg + 8, "jni")) p->checkedJni = 1;
@@ -773,6 +799,12 @@ int32_t kelvraParseArgs_parseCommandLineArguments(const char* programName, Appli
     int32_t result;
     const Step step = applyRules(&s, programName, &i, &result);
     if (step == Step::RETURN) return result;
+    if (s.sizeError == SIZE_ERROR_STACK_TOO_LARGE) {
+      kelvraOS_stderrPrintf("** ERROR kelvravm: option >>%s<< asks for a stack larger than the "
+                            "largest, %lldM\n",
+                            parsed->argv[i], static_cast<long long>(KELVRA_LARGEST_STACK_SIZE >> 20));
+      return RESULT_BAD_OPTION;
+    }
     if (s.sizeError) {
       kelvraOS_stderrPrintf("** ERROR kelvravm: option >>%s<< could not be parsed\n",
                             parsed->argv[i]);

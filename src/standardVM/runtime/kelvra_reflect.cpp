@@ -11,6 +11,8 @@
 #include "kelvra_interpreter.h"
 #include "kelvra_native_class.h"
 #include "kelvra_print.h"
+#include "kelvra_threads.h"
+#include "kelvra_utf8.h"
 #include "kelvra_vm.h"
 
 namespace {
@@ -272,6 +274,30 @@ void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls) {
   if (failure == 0) kelvra_throwInternalErr(ctx);
   kelvraExceptions_setPending(ctx, 0);
   kelvraExceptions_throw(ctx, failure);
+}
+
+ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method) {
+  VmRecord* vm = ctx->vm;
+  ObjectRef nameHolder, descriptorHolder;
+  int32_t nameIndex, descriptorIndex;
+  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
+  // "<init>" is the only member name of six bytes that begins with '<'.
+  const bool constructor = kelvraUTF8_length(vm, nameHolder, nameIndex) == 6 &&
+                           kelvraUTF8_byteAt(vm, nameHolder, nameIndex, 0) == '<';
+  const ObjectRef factory = constructor ? vm->wkMethod_Class_createConstructor : vm->wkMethod_Class_createMethod;
+  // The private factory of the declaring class, called directly with the record as argument.
+  kelvraGC_saveLocal(ctx, method);
+  const int32_t base = ctx->stackTop;
+  pushRef(ctx, kelvraInterpreter_declaringClass(method));
+  pushRef(ctx, method);
+  ObjectRef result = 0;
+  if (kelvraThreads_callStaticChecked(ctx, factory) == VM_OK) {
+    result = popRef(ctx);
+  } else {
+    kelvra_clearRefsOnExc(ctx, base);   // the exception stays pending
+  }
+  kelvraGC_releaseLocal(ctx);
+  return result;
 }
 
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject) {

@@ -76,6 +76,9 @@ ObjectRef Kvl_java_lang_reflect_Array_multiNewArray(ThreadContext* ctx, ObjectRe
 // ---- members and reflective calls ---------------------------------------------------------------
 // Initialises a class unless it is initialised already; throws the error of a failed initialisation.
 void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls);
+// A new java/lang/reflect Constructor (for "<init>") or Method of a method record, made by the
+// factory of java/lang/Class; 0 with the factory's exception pending when it threw.
+ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);
 // The method or field record a java/lang/reflect Method, Constructor or Field holds (its slot).
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject);
 // The same; NullPointerException "accessible object is null" for null.

@@ -421,8 +421,9 @@ bool arraySize(size_t count, size_t size, size_t* product) {
 
 }  // namespace
 
-void* kelvraResources_mallocBasic(size_t size, const char* tag, int32_t line) {
-  void* p = malloc(size);
+namespace {
+// Registers a block the C allocator gave; null when it could not be registered (then freed).
+void* trackBlock(void* p, size_t size, const char* tag, int32_t line) {
   if (p == nullptr) return nullptr;
   if (!kelvraResources_addBasic(addressOf(p), RESOURCE_MEMORY, kelvraResources_releaseMemory,
                                 static_cast<int64_t>(size), tag, line)) {
@@ -430,13 +431,18 @@ void* kelvraResources_mallocBasic(size_t size, const char* tag, int32_t line) {
   }
   return p;
 }
+}  // namespace
 
+void* kelvraResources_mallocBasic(size_t size, const char* tag, int32_t line) {
+  return trackBlock(malloc(size), size, tag, line);
+}
+
+// calloc, not malloc and memset: a large block comes zeroed from the system and takes memory only
+// as its pages are used.
 void* kelvraResources_callocBasic(size_t count, size_t size, const char* tag, int32_t line) {
   size_t bytes;
   if (!arraySize(count, size, &bytes)) return nullptr;
-  void* p = kelvraResources_mallocBasic(bytes, tag, line);
-  if (p != nullptr) memset(p, 0, bytes);
-  return p;
+  return trackBlock(calloc(1, bytes), bytes, tag, line);
 }
 
 void* kelvraResources_reallocBasic(void* old, size_t oldSize, size_t newSize, const char* tag,

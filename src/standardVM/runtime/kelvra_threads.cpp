@@ -62,12 +62,12 @@ ThreadContext* kelvraThreads_allocContext(VmRecord* vm, int32_t index, int32_t j
   VmRecord* s = (vm);
   int64_t stackBytes = valueStackBytes(javaStackBytes);
   int64_t size = kelvraThreads_contextSize(vm, javaStackBytes);
-  void* memory = kelvraResources_mallocBasic(size, "THREADS", __LINE__);
+  // Zeroed by the allocator: a large value stack then takes memory only as it is used.
+  void* memory = kelvraResources_callocBasic(1, size, "THREADS", __LINE__);
   if (memory == nullptr) {
     s->failedContextBytes += size;
     return nullptr;
   }
-  memset(memory, 0, static_cast<size_t>(size));
   ThreadContext* t = static_cast<ThreadContext*>(memory);
   uint8_t* after = reinterpret_cast<uint8_t*>(t + 1);
   if (stackBytes > 0 && s->config.analyzeStacks) {
@@ -537,6 +537,11 @@ ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
       if (s->activeThreads > s->peakThreadsSinceReset) s->peakThreadsSinceReset = s->activeThreads;
     }
     if (s->threadPoolMonitor != 0) kelvraMonitor_exitHaltOnError(c, s->threadPoolMonitor);
+    // A context of the initial pool gets its collector state and tag stack at its first use.
+    if (t != nullptr && t->refTags == nullptr && s->initJavaThread != nullptr && s->initJavaThread(c, t, -1) != 0) {
+      kelvraThreads_returnToPool(c, t);
+      return nullptr;
+    }
     if (t != nullptr || round == 1) return t;
     if (s->threadCount >= s->config.maxThreads) return nullptr;
     int32_t index = s->threadCount + 1;

@@ -148,13 +148,8 @@ void bringUpCore(ThreadContext* ctx) {
     kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "Insufficient heap to initialize GC");
     earlyFailure(ctx);
   }
-  // 3. the collector state of the other pooled contexts
-  VmErrorCode e = VM_OK;
-  for (ThreadContext* t = vm->freePool; t != nullptr; t = t->nextInPool) {
-    if (!kelvraGC_initThread(ctx, t, t->valueStackCapacity + 32))
-      e = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "Insufficient heap memory for threads");
-  }
-  if (e != VM_OK) earlyFailure(ctx);
+  // 3. The other pooled contexts get their collector state and tag stack when they are first given
+  // a Java thread (kelvraThreads_takeFromPool): a large stack size costs nothing at start-up.
   vm->initJavaThread = kelvraThreads_initJavaThread;
   // 4. class tables
   if (kelvraClasses_initClassTables(ctx) != VM_OK) earlyFailure(ctx);
@@ -206,7 +201,7 @@ void bringUpCore(ThreadContext* ctx) {
     kelvraGC_SetRefArray(ctx, args, i, s);
   }
   ObjectRef stringArrayClass = 0;
-  e = kelvraClasses_loadClassByCName(ctx, 0, "[Ljava/lang/String;", &stringArrayClass);
+  VmErrorCode e = kelvraClasses_loadClassByCName(ctx, 0, "[Ljava/lang/String;", &stringArrayClass);
   if (e != VM_OK) earlyFailure(ctx);
   if (stringArrayClass != 0)
     kelvraClasses_setObjectClass(ctx, args, stringArrayClass, kelvraClasses_currentAllocationArea(ctx));
@@ -333,7 +328,7 @@ ObjectRef bringUpJava(ThreadContext* ctx) {
   }
   vm->applicationStarted = 1;
   vm->rtWarningPending = 1;
-  pushInt(ctx, 0);
+  pushInt(ctx, 1);   // the launcher's errors go to standard error, apart from the program's output
   if (vm->jarFile != nullptr) {
     pushInt(ctx, kLaunchJar);
     if (!pushString(ctx, vm->jarFile, "jar file")) lateFailure(ctx);
@@ -355,9 +350,15 @@ ObjectRef bringUpJava(ThreadContext* ctx) {
   kelvraGC_saveLocal(ctx, mainClass);
   if (kelvraInterpreter_classState(mainClass) != KELVRA_CLASS_STATE_INITIALIZED) {
     kelvraInterpreter_initialize_class_helper(ctx, mainClass, -2);
+    const bool reported = kelvraExceptions_hasPending(ctx) && ctx->threadObject != 0;
     kelvraThreads_dispatchUncaughtException(ctx, 1);
     if (kelvraInterpreter_classState(mainClass) != KELVRA_CLASS_STATE_INITIALIZED) {
-      kelvraExceptions_setError(ctx, VM_ERR_CLASS_NOT_FOUND, kelvraMisc_createJavaString(ctx, "%C", mainClass));
+      // The exception of the failed initialisation has been reported as uncaught (status 1): the
+      // VM ends without a second report.
+      if (reported)
+        kelvraExceptions_setErrorCMsg(ctx, VM_ERR_LAST, "");
+      else
+        kelvraExceptions_setError(ctx, VM_ERR_CLASS_NOT_FOUND, kelvraMisc_createJavaString(ctx, "%C", mainClass));
       kelvraGC_releaseLocal(ctx);
       lateFailure(ctx);
     }

@@ -187,6 +187,7 @@ int32_t kelvraVM_nativeSubsystems(int32_t mode, void* data) {
     }
   }
   kelvraOS_installWakeupSignal();
+  kelvraOS_ignoreBrokenPipe();
   __atomic_store_n(&kelvraVM_nativeModuleData, data, __ATOMIC_RELEASE);
   return 0;
 }

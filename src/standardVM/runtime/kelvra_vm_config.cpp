@@ -105,6 +105,13 @@ char* arenaCopy(VmArena* arena, const char* text) {
 
 bool isEmpty(const char* text) { return text == nullptr || text[0] == 0; }
 
+// The class path of the command line, else the CLASSPATH variable's, else the current directory.
+const char* classPathOf(VmArena* arena, const ParsedArguments* args) {
+  if (args->classPath != nullptr) return args->classPath;
+  const char* fromEnvironment = kelvraVM_arenaGetenv(arena, "CLASSPATH");
+  return isEmpty(fromEnvironment) ? "." : fromEnvironment;
+}
+
 // The application's class path with each agent's jar appended, joined by ":".
 int32_t appendAgents(VmRecord* vm) {
   if (vm->agents == nullptr) return 0;
@@ -149,11 +156,9 @@ int32_t stagePaths(VmRecord* vm, const ParsedArguments* args) {
     // 2. An application: no home; the boot class path only from the arguments.
     boot = kelvraVM_bootClassPath(vm, args, nullptr, &error);
     vm->home = nullptr;
-    if (args->classPath != nullptr) {
-      vm->classPath = args->classPath;
-    } else {
-      vm->classPath = vm->config.parseArguments != nullptr ? "" : nullptr;
-    }
+    // A command line without a class path takes the CLASSPATH variable's, as the tools below do;
+    // an application built without the option parser has none.
+    vm->classPath = vm->config.parseArguments != nullptr ? classPathOf(arena, args) : args->classPath;
   } else {
     // 3. The VM's own tools.
     const char* home = kelvraVM_arenaGetenv(arena, "KELVRA");
@@ -168,11 +173,8 @@ int32_t stagePaths(VmRecord* vm, const ParsedArguments* args) {
     vm->home = home;
     if (vm->jarFile != nullptr) {
       vm->classPath = vm->jarFile;
-    } else if (args->classPath != nullptr) {
-      vm->classPath = args->classPath;
     } else {
-      const char* fromEnvironment = kelvraVM_arenaGetenv(arena, "CLASSPATH");
-      vm->classPath = isEmpty(fromEnvironment) ? "." : fromEnvironment;
+      vm->classPath = classPathOf(arena, args);
     }
     const char* executableHome = vm->executableHome;
     if (args->bootClassPath != nullptr || (isEmpty(home) && isEmpty(executableHome))) {
@@ -214,8 +216,13 @@ void stageThreads(VmRecord* vm) {
       config.timeSlice > 0 ? kelvraThreads_newContextUnlessExiting(vm, 0, 0) : nullptr;
   vm->threads = static_cast<ThreadContext**>(kelvraVM_arenaAlloc(arena, slots, 0));
   for (int32_t i = 1; i <= config.initialThreads; i++) {
+    // A context that cannot be allocated counts in failedContextBytes, which stage 8 reports.
     ThreadContext* t = kelvraThreads_newContextUnlessExiting(vm, i, config.javaStackSize);
-    if (t == nullptr || vm->threads == nullptr) continue;
+    if (t == nullptr) continue;
+    if (vm->threads == nullptr) {
+      kelvraResources_freeBasic(t);
+      continue;
+    }
     vm->threads[i - 1] = t;
     kelvraThreads_addToPool(vm, t);
   }
@@ -262,10 +269,11 @@ int32_t stageMemoryCheck(VmRecord* vm) {
   if (arena.overflow) {
     kelvraOS_stderrPrintf("** ERROR kelvravm: integer overflow while determining heap allocation "
                           "size");
-  } else if (arena.failed > 0) {
+  } else if (arena.failed > 0 || vm->failedContextBytes > 0) {
+    // Thread contexts are allocated outside the arena; their failures count the same.
     kelvraOS_stderrPrintf("** ERROR kelvravm: insufficient memory for starting up (needed %s bytes, "
                           "managed to allocate only %s)",
-                          Decimal(arena.allocated + arena.failed).text,
+                          Decimal(arena.allocated + arena.failed + vm->failedContextBytes).text,
                           Decimal(arena.allocated).text);
   } else {
     return 0;
@@ -328,10 +336,14 @@ void kelvraConfig_checkCompatBlock(const ApplicationConfig* config) {
 
 // ---- heap reservation -----------------------------------------------------------------------------
 int64_t kelvraVM_heapReservationSize(const ApplicationConfig* config, int32_t initialOrMaximum) {
+  // The reference-tag stacks of the initial threads are runs of the heap (one 32-bit tag per slot
+  // of a Java stack, with a few blocks of header and margin): they come on top of the heap size.
+  const int64_t tagStacks = int64_t(config->initialThreads) * (int64_t(config->javaStackSize) + 256);
   const int64_t parts[] = {
       blockReservation(initialOrMaximum == 0 ? config->heapSize : config->maxHeapSize),
       blockReservation(config->immortalMemorySize),
       blockReservation(config->scopedMemorySize),
+      blockReservation(config->javaStackSize > 0 ? tagStacks : 0),
   };
   int64_t sum = 79;
   for (int64_t part : parts) {

@@ -11,9 +11,16 @@ namespace {
 constexpr int32_t kPathSize = 4096;
 const char* const kHomeLibraries[] = {"jce.jar", "charsets.jar", "jsse.jar", "resources.jar"};
 
-// Adds an element given by the arguments: without an existence check, and nothing for null.
-void addArgument(VmRecord* vm, char* buffer, const char* element, int32_t size, int32_t* length) {
-  if (element != nullptr) kelvraVM_pathListAdd(vm, buffer, nullptr, nullptr, element, size, length, 0);
+// Adds a path list given by the arguments: without an existence check, and nothing for null. The
+// list goes into the buffer as it stands (the first pass, without a buffer, measured it).
+void addToList(char* buffer, const char* list, int32_t size, int32_t* length) {
+  if (list == nullptr) return;
+  const int32_t separator = *length > 0 ? 1 : 0;
+  if (buffer != nullptr) {
+    if (separator) kelvraVM_pathAppend(buffer, ":", size);
+    kelvraVM_pathAppend(buffer, list, size);
+  }
+  *length += separator + (int32_t)strlen(list);
 }
 
 }  // namespace
@@ -49,10 +56,16 @@ int32_t kelvraVM_pathListAdd(VmRecord* vm, char* buffer, const char* directory,
                              const char* subdirectory, const char* file, int32_t size,
                              int32_t* length, int32_t checkExistence) {
   VmArena* arena = &vm->arena;
+  const char* parts[] = {directory, subdirectory, file};
+  size_t needed = 0;
+  for (const char* part : parts) {
+    if (part != nullptr) needed += strlen(part) + 1;
+  }
+  // A path longer than a path can be names no file.
+  if (needed > (size_t)kPathSize) return 0;
   ArenaChunk* before = __atomic_load_n(&arena->newest, __ATOMIC_ACQUIRE);
   char* element = static_cast<char*>(kelvraVM_arenaAlloc(arena, kPathSize, 0));
   if (element == nullptr) return 0;
-  const char* parts[] = {directory, subdirectory, file};
   for (const char* part : parts) {
     if (part == nullptr) continue;
     if (element[0] != 0) kelvraVM_pathAppend(element, "/", kPathSize);
@@ -60,12 +73,7 @@ int32_t kelvraVM_pathListAdd(VmRecord* vm, char* buffer, const char* directory,
   }
   int32_t added = 0;
   if (!checkExistence || kelvraOS_fileExists(element)) {
-    const int32_t separator = *length > 0 ? 1 : 0;
-    if (buffer != nullptr) {
-      if (separator) kelvraVM_pathAppend(buffer, ":", size);
-      kelvraVM_pathAppend(buffer, element, size);
-    }
-    *length += separator + (int32_t)strlen(element);
+    addToList(buffer, element, size, length);
     added = 1;
   }
   kelvraVM_arenaReleaseTo(before, arena);
@@ -76,7 +84,7 @@ int32_t kelvraVM_buildBootClassPath(VmRecord* vm, const ParsedArguments* args, c
                                     char* buffer, int32_t size) {
   int32_t length = 0;
   if (buffer != nullptr && size > 0) buffer[0] = 0;
-  addArgument(vm, buffer, args->bootClassPathPrepend, size, &length);
+  addToList(buffer, args->bootClassPathPrepend, size, &length);
   if (home != nullptr) {
     if (!kelvraVM_pathListAdd(vm, buffer, home, "lib", "rt.jar", size, &length, 1) &&
         !kelvraVM_pathListAdd(vm, buffer, home, nullptr, "classes", size, &length, 1)) {
@@ -86,9 +94,9 @@ int32_t kelvraVM_buildBootClassPath(VmRecord* vm, const ParsedArguments* args, c
       kelvraVM_pathListAdd(vm, buffer, home, "lib", library, size, &length, 1);
     }
   } else {
-    addArgument(vm, buffer, args->bootClassPath, size, &length);
+    addToList(buffer, args->bootClassPath, size, &length);
   }
-  addArgument(vm, buffer, args->bootClassPathAppend, size, &length);
+  addToList(buffer, args->bootClassPathAppend, size, &length);
   return length;
 }
 

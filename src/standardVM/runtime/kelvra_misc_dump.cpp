@@ -1,0 +1,289 @@
+// Diagnostic dumps of a thread on standard error: its Java stack slot by slot, with the frame
+// headers decoded, locals named and references identified, and a line of why it is blocked. Used
+// by the fatal-error report of JNI, the checked-JNI reports and the deadlock report of the
+// monitors. The dumps read another thread's stacks without stopping it: a dump of a running thread
+// is a snapshot that may be inconsistent. They allocate nothing.
+#include "kelvra_classes.h"
+#include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
+#include "kelvra_monitor.h"
+#include "kelvra_os.h"
+#include "kelvra_print.h"
+#include "kelvra_reflect.h"
+#include "kelvra_scheduler.h"
+#include "kelvra_threads.h"
+#include "kelvra_vm.h"
+
+namespace {
+
+// Method flag: the method is called through its own stack entry.
+constexpr uint32_t METHOD_OWN_STACK_ENTRY = 0x2000;
+// Method flag: the saved position of its caller already names the invoke instruction.
+constexpr uint32_t METHOD_CALLER_PC_EXACT = 0x4000;
+// The length of an invoke instruction, taken off a caller's saved position for its source line.
+constexpr int32_t INVOKE_LENGTH = 3;
+
+struct BlockedName {
+  int32_t bit;
+  const char* name;
+};
+constexpr BlockedName kBlockedNames[] = {
+    {BLOCK_SUSPEND, "SUSPEND"},
+    {BLOCK_COST_OVERRUN, "COST_OVERRUN"},
+    {BLOCK_MONITOR_ENTER, "MONITOR_ENTER"},
+    {BLOCK_MONITOR_WAIT, "MONITOR_WAIT"},
+    {BLOCK_WAIT_FOR_FINALIZABLE, "WAIT_FOR_FINALIZABLE"},
+    {BLOCK_JVMTI_SUSPEND, "JVMTI_SUSPEND"},
+    {BLOCK_WAIT_FOR_RESERVED_MEMORY, "WAIT_FOR_RESERVED_MEMORY"},
+    {BLOCK_MONITOR_TIMED_WAIT, "MONITOR_TIMED_WAIT"},
+    {BLOCK_UNSAFE_PARK, "UNSAFE_PARK"},
+    {BLOCK_STACK_INSPECTION, "STACK_INSPECTION"},
+    {BLOCK_UNSAFE_TIMED_PARK, "UNSAFE_TIMED_PARK"},
+};
+
+// A dump needs native stack; at the limit it prints nothing.
+bool stackLeft(ThreadContext* ctx) {
+  return ctx->nativeStackLimit == nullptr ||
+         static_cast<char*>(__builtin_frame_address(0)) > static_cast<char*>(ctx->nativeStackLimit);
+}
+
+// 1 when the reference names a block of the heap.
+bool inHeap(ThreadContext* ctx, uint32_t ref) {
+  const GcRecord* gc = ctx->gcRecord;
+  if (gc == nullptr || gc->chunk == nullptr) return false;
+  const uint32_t first = kelvraGC_chunkFirstRef(gc->chunk);
+  return ref >= first && ref - first < gc->chunk->usedBlocks;
+}
+
+ObjectRef threadName(ThreadContext* t) {
+  return t->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(t->threadObject, KELVRA_THREAD_WORD_NAME)) : 0;
+}
+
+// What the object a valid non-zero tag refers to is.
+void identify(ThreadContext* ctx, ObjectRef object) {
+  VmRecord* vm = ctx->vm;
+  const ObjectRef cls = kelvraGC_getObjectWord(object, OBJ_CLASS_WORD);
+  if (cls == 0) {
+    kelvraPrint_printErr(ctx, " [class==null]");
+  } else if (cls == vm->wkClass_java_lang_String) {
+    kelvraPrint_printErr(ctx, " [String:\"%J\"]", object);
+  } else if (cls == kelvraInterpreter_primitiveArrayClass(ctx, TYPE_ID_CHAR)) {
+    kelvraPrint_printErr(ctx, " [char[]:\"%J\"]", object);
+  } else if (cls == vm->wkClass_java_lang_reflect_Method) {
+    const ObjectRef member = kelvraReflect_memberOf(ctx, object);
+    kelvraPrint_printErr(ctx, " [method:\"%C.%M\"]", kelvraInterpreter_declaringClass(member), member);
+  } else if (!inHeap(ctx, cls)) {
+    kelvraPrint_printErr(ctx, " [non-object block: invalid class reference]");
+  } else if (kelvraGC_getObjectWord(cls, OBJ_CLASS_WORD) == vm->wkClass_java_lang_Class) {
+    kelvraPrint_printErr(ctx, " [class guess: %C]", cls);
+  } else {
+    kelvraPrint_printErr(ctx, " [non-object block: class reference points to non-class block]");
+  }
+}
+
+// The locals and argument slots of a frame's method.
+void frameCounts(ObjectRef method, int32_t* locals, int32_t* arguments, bool* receiver) {
+  *locals = kelvraInterpreter_maxLocals(method);
+  *arguments = kelvraInterpreter_argumentSlots(method);
+  *receiver = (kelvraInterpreter_methodFlags(method) & METHOD_ACC_STATIC) == 0;
+}
+
+}  // namespace
+
+ObjectRef kelvraMisc_currentMethod(ThreadContext* ctx) {
+  if (ctx->frameIndex == KELVRA_NO_FRAME || ctx->stackTop == 0) return 0;
+  const int32_t f = int32_t(uint32_t(ctx->frameIndex) & FRAME_LINK_MASK);
+  return ctx->refTags[f + FRAME_METHOD];
+}
+
+int32_t kelvraMisc_localVariableAt(ThreadContext* ctx, ObjectRef method, int32_t position, int32_t slot,
+                                   int32_t* nameIndex, int32_t* descriptorIndex) {
+  int32_t cursor = 0;
+  const int32_t entries = kelvraClasses_localVariableCount(ctx, method, &cursor);
+  for (int32_t i = 0; i < entries; i++) {
+    kelvraGC_pollSyncPoint(ctx);
+    const int32_t start = kelvraClasses_nextLocalVariableValue(ctx, method, &cursor);
+    const int32_t length = kelvraClasses_nextLocalVariableValue(ctx, method, &cursor);
+    const int32_t name = kelvraClasses_nextLocalVariableValue(ctx, method, &cursor);
+    const int32_t descriptor = kelvraClasses_nextLocalVariableValue(ctx, method, &cursor);
+    const int32_t entrySlot = kelvraClasses_nextLocalVariableValue(ctx, method, &cursor);
+    const bool covers = position == -1 || (position >= start && position < start + length);
+    if (entrySlot == slot && covers && name != 0 && descriptor != 0) {
+      *nameIndex = name;
+      *descriptorIndex = descriptor;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void kelvraMisc_printThreadState(ThreadContext* ctx, ThreadContext* thread) {
+  const int32_t reasons = thread->blockedReasons;
+  kelvraOS_stderrPrintf("\n\n thread #%ld: ", long(thread->threadIndex));
+  if ((reasons & BLOCK_UNUSED) != 0) {
+    kelvraOS_stderrPrintf("*** unused ***\n");
+    return;
+  }
+  if (reasons == 0) {
+    kelvraOS_stderrPrintf("not blocked \n");
+    return;
+  }
+  kelvraOS_stderrPrintf("blocked due to ");
+  for (int32_t bit = 1; bit < 32; bit++) {
+    const int32_t mask = int32_t(1u << bit);
+    if ((reasons & mask) == 0) continue;
+    const char* name = nullptr;
+    for (const BlockedName& b : kBlockedNames)
+      if (b.bit == mask) name = b.name;
+    if (name != nullptr)
+      kelvraOS_stderrPrintf("%s ", name);
+    else
+      kelvraOS_stderrPrintf("%lx ", static_cast<unsigned long>(uint32_t(mask)));
+  }
+  kelvraOS_stderrPrintf("\n");
+  (void)ctx;
+}
+
+void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread) {
+  if (!stackLeft(ctx)) return;
+  if (thread->stackTop == 0) {
+    kelvraOS_stderrPrintf("Java stack is empty.\n");
+    return;
+  }
+  if (thread->frameIndex == KELVRA_NO_FRAME) {
+    kelvraOS_stderrPrintf("Java stack top frame is LAST_FRAME\n");
+    return;
+  }
+  const int32_t* values = thread->valueStack;
+  const ObjectRef* tags = thread->refTags;
+  const int32_t current = int32_t(uint32_t(thread->frameIndex) & FRAME_LINK_MASK);
+  // 2. The header.
+  ObjectRef method = tags[current + FRAME_METHOD];
+  kelvraPrint_printErr(ctx, "Current thread pointer: 0x%x java name:'%J'%s\n",
+                       unsigned(reinterpret_cast<uintptr_t>(thread)), threadName(thread),
+                       thread->threadObject != 0 && kelvraThreads_isDaemon(thread) ? " (daemon thread)" : "");
+  kelvraOS_stderrPrintf("Current pc: %d (0x%x) [current source line:%d]\n", thread->pc, unsigned(thread->pc),
+                        method != 0 ? kelvraMisc_lineNumberOf(method, thread->pc) : -1);
+  kelvraOS_stderrPrintf("Current frame: %d\n", current);
+  kelvraOS_stderrPrintf("System thread ID: %d\n", thread->osThread.kernelThreadId);
+  kelvraOS_stderrPrintf("Java stack contents:\n");
+  // 3. The walk from the top down.
+  int32_t f = current;
+  uint32_t link = uint32_t(values[f + FRAME_CALLER_FRAME]);
+  int32_t localsLeft = -1;
+  int32_t argumentsLeft = 0;
+  bool receiver = false;
+  bool broken = false;
+  bool calleeExact = false;   // the frame above called a method whose caller position is exact
+  for (int32_t s = thread->stackTop - 1; s >= 0; s--) {
+    kelvraGC_pollSyncPoint(ctx);
+    const ObjectRef tag = tags[s];
+    const uint32_t value = uint32_t(values[s]);
+    const bool invalid = tag != 0 && !inHeap(ctx, tag);
+    const char lead = s == current ? '>' : s == f ? '*' : ' ';
+    const bool interpreted = (link & FRAME_LINK_INTERPRETER) != 0;
+    const bool syncSlot = s == f + FRAME_SYNC_OBJECT && method != 0 &&
+                          (kelvraInterpreter_methodFlags(method) & METHOD_ACC_SYNCHRONIZED) != 0;
+    const bool header = s == f || s == f + FRAME_PC_OR_LONGJMPBUF || s == f + FRAME_METHOD ||
+                        s == f + FRAME_CODE || syncSlot;
+    const char* kind = header ? "frame" : tag != 0 ? " ref " : value != 0 ? " int " : " nul ";
+    kelvraOS_stderrPrintf("%c[%04d]%s:0x%08lx,%10lu: ", lead, s, kind, static_cast<unsigned long>(tag),
+                          static_cast<unsigned long>(value));
+    if (s == f + FRAME_METHOD) {
+      kelvraOS_stderrPrintf("[METHOD]");
+      if (invalid) {
+        kelvraOS_stderrPrintf("[invalid reference:%s]", "does not point into chunk");
+      } else {
+        const bool hasCaller = (link & FRAME_LINK_MASK) != uint32_t(KELVRA_NO_FRAME);
+        const uint32_t callerLink =
+            hasCaller ? uint32_t(values[int32_t(link & FRAME_LINK_MASK) + FRAME_CALLER_FRAME]) : 0;
+        const bool stub = hasCaller && !interpreted && method != 0 &&
+                          (kelvraInterpreter_methodFlags(method) & METHOD_OWN_STACK_ENTRY) != 0 &&
+                          (callerLink & FRAME_LINK_INTERPRETER) != 0;
+        kelvraPrint_printErr(ctx, "[%s: %Q]", stub ? "stub" : "method", method);
+      }
+      if (tag != 0 && (invalid || kelvraGC_getObjectWord(tag, OBJ_CLASS_WORD) == 0))
+        kelvraOS_stderrPrintf(" [non-object block: has null class reference]");
+      kelvraOS_stderrPrintf("\n");
+      continue;
+    }
+    if (syncSlot) {
+      kelvraOS_stderrPrintf("[SYNC_OBJECT ");
+      if (tag == 0) {
+        kelvraOS_stderrPrintf(" null]");
+      } else if (invalid) {
+        kelvraOS_stderrPrintf(" invalid reference:%s]", "does not point into chunk");
+      } else {
+        ThreadContext* owner = kelvraMonitor_getOwner(ctx, tag);
+        if (owner == thread)
+          kelvraOS_stderrPrintf(" owner: currentThread] ");
+        else if (owner == nullptr)
+          kelvraOS_stderrPrintf(" owner: not owned]");
+        else
+          kelvraPrint_printErr(ctx, " owner: 0x%x name:'%J']", unsigned(reinterpret_cast<uintptr_t>(owner)),
+                               threadName(owner));
+      }
+    } else if (s == f + FRAME_CODE) {
+      kelvraOS_stderrPrintf("[METHOD_CODE]");
+    } else if (s == f) {
+      kelvraOS_stderrPrintf((link & FRAME_LINK_FROM_NATIVE) != 0 ? "[CALLER_FRAME native caller]"
+                                                                 : "[CALLER_FRAME interpreted caller]");
+      localsLeft = argumentsLeft = 0;
+      receiver = false;
+      if (!broken && interpreted && method != 0) frameCounts(method, &localsLeft, &argumentsLeft, &receiver);
+    } else if (s == f + FRAME_PC_OR_LONGJMPBUF && interpreted) {
+      kelvraOS_stderrPrintf("[PC %-8d]", int32_t(value));
+      if (!broken && method != 0) {
+        const int32_t position = f == current || calleeExact ? int32_t(value) : int32_t(value) - INVOKE_LENGTH;
+        kelvraOS_stderrPrintf(" [source line:%d]", kelvraMisc_lineNumberOf(method, position));
+      }
+    } else if (s == f + FRAME_PC_OR_LONGJMPBUF) {
+      kelvraOS_stderrPrintf("[JUMPBUF]");
+    } else {
+      if (tag != 0 && value != tag) kelvraOS_stderrPrintf(" [SAVED LOCAL]");
+      if (invalid) kelvraOS_stderrPrintf(" [invalid reference:%s]", "does not point into chunk");
+      if (s < f && localsLeft > 0) {
+        // The local's number n; the arguments are locals 0 .. arguments - 1, the receiver first.
+        const int32_t n = --localsLeft;
+        if (argumentsLeft < n + 1) {
+          kelvraOS_stderrPrintf(" [local%2d]              ", n);
+        } else {
+          if (receiver && n == 0)
+            kelvraOS_stderrPrintf(" [local%2d == this]      ", n);
+          else
+            kelvraOS_stderrPrintf(" [local%2d == argument%2d]", n, n - (receiver ? 1 : 0));
+          argumentsLeft--;
+        }
+        int32_t nameIndex = 0, descriptorIndex = 0;
+        if (!broken && method != 0 && kelvraMisc_localVariableAt(ctx, method, -1, n, &nameIndex, &descriptorIndex)) {
+          const ObjectRef pool = kelvraGC_getObjectWord(kelvraInterpreter_declaringClass(method), CLASS_CPOOL_DATA);
+          kelvraPrint_printErr(ctx, " '%U %U'", pool, nameIndex, pool, descriptorIndex);
+        }
+      } else {
+        kelvraOS_stderrPrintf("                        ");
+      }
+    }
+    if (tag != 0) {
+      if (invalid)
+        kelvraOS_stderrPrintf(" [non-object block: has null class reference]");
+      else
+        identify(ctx, tag);
+    }
+    kelvraOS_stderrPrintf("\n");
+    // 5. The caller's frame once the locals are done.
+    if (s <= f && localsLeft == 0) {
+      if ((link & FRAME_LINK_MASK) == uint32_t(KELVRA_NO_FRAME)) {
+        localsLeft = -1;
+        continue;
+      }
+      calleeExact = method != 0 && (kelvraInterpreter_methodFlags(method) & METHOD_CALLER_PC_EXACT) != 0;
+      f = int32_t(link & FRAME_LINK_MASK);
+      link = uint32_t(values[f + FRAME_CALLER_FRAME]);
+      method = tags[f + FRAME_METHOD];
+      if (method == 0 || !inHeap(ctx, method)) broken = true;
+      kelvraOS_stderrPrintf("-------\n");
+      localsLeft = -1;
+    }
+  }
+  kelvraOS_stderrPrintf("\n");
+}
