@@ -437,15 +437,8 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
             throw new ArithmeticException("/ by zero");
         }
         // this / divisor * 10^scale = p * 10^(scale - this.scale + divisor.scale) / q
-        long shift = (long) scale - this.scale + divisor.scale;
-        BigInteger num = intVal;
-        BigInteger den = divisor.intVal;
-        if (shift > 0) {
-            num = num.multiply(tenPow(checkScale(shift)));
-        } else if (shift < 0) {
-            den = den.multiply(tenPow(checkScale(-shift)));
-        }
-        return new BigDecimal(divideAndRound(num, den, roundingMode), scale);
+        BigInteger[] nd = shifted(intVal, divisor.intVal, (long) scale - this.scale + divisor.scale);
+        return new BigDecimal(divideAndRound(nd[0], nd[1], roundingMode), scale);
     }
 
     public BigDecimal divide(BigDecimal divisor, int scale, int roundingMode) {
@@ -522,13 +515,13 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
         BigInteger den = divisor.intVal.abs();
         // num * 10^t / den has p or p+1 digits before rounding when t = p - digits(num) + digits(den).
         long t = (long) p - digitLength(num) + digitLength(den);
-        BigInteger n = t >= 0 ? num.multiply(tenPow(checkScale(t))) : num;
-        BigInteger d = t >= 0 ? den : den.multiply(tenPow(checkScale(-t)));
-        if (digitLength(n.divide(d)) > p) {
+        BigInteger[] nd = shifted(num, den, t);
+        if (digitLength(nd[0].divide(nd[1])) > p) {
             t--;
-            n = t >= 0 ? num.multiply(tenPow(checkScale(t))) : num;
-            d = t >= 0 ? den : den.multiply(tenPow(checkScale(-t)));
+            nd = shifted(num, den, t);
         }
+        BigInteger n = nd[0];
+        BigInteger d = nd[1];
         if (signum() * divisor.signum() < 0) {
             n = n.negate();
         }
@@ -560,15 +553,18 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
 
     /** trunc(this / divisor) as an integer. */
     private BigInteger truncatedQuotient(BigDecimal divisor) {
-        long shift = (long) divisor.scale - scale;
-        BigInteger num = intVal;
-        BigInteger den = divisor.intVal;
+        BigInteger[] nd = shifted(intVal, divisor.intVal, (long) divisor.scale - scale);
+        return nd[0].divide(nd[1]);
+    }
+
+    /** {num * 10^shift, den} or {num, den * 10^-shift}: the fraction num/den times 10^shift. */
+    private static BigInteger[] shifted(BigInteger num, BigInteger den, long shift) {
         if (shift > 0) {
             num = num.multiply(tenPow(checkScale(shift)));
         } else if (shift < 0) {
             den = den.multiply(tenPow(checkScale(-shift)));
         }
-        return num.divide(den);
+        return new BigInteger[] {num, den};
     }
 
     public BigDecimal divideToIntegralValue(BigDecimal divisor, MathContext mc) {

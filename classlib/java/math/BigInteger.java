@@ -256,7 +256,10 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             a = b;
             b = t;
         }
-        int[] r = new int[a.length + 1];
+        // A carry out of the top digit is only possible when the top digits sum to 2^32 - 1 or more.
+        int top = a.length - 1;
+        long topSum = (a[top] & MASK) + (top < b.length ? b[top] & MASK : 0) + 1;
+        int[] r = new int[topSum > MASK ? a.length + 1 : a.length];
         long carry = 0;
         int i = 0;
         for (; i < b.length; i++) {
@@ -269,7 +272,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             r[i] = (int) s;
             carry = s >>> 32;
         }
-        r[i] = (int) carry;
+        if (i < r.length) {
+            r[i] = (int) carry;
+        }
         return r;
     }
 
@@ -302,7 +307,31 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     private static int[] schoolbook(int[] a, int alen, int[] b, int blen) {
-        int[] r = new int[alen + blen];
+        if (alen > blen) {
+            // the longer operand in the inner loop
+            int[] t = a;
+            a = b;
+            b = t;
+            int tl = alen;
+            alen = blen;
+            blen = tl;
+        }
+        // The product has at most bitLength(a) + bitLength(b) bits: its top digit is often known to be 0.
+        int bits = bitLengthOf(a, alen) + bitLengthOf(b, blen);
+        int[] r = new int[Math.min(alen + blen, (bits + 31) >>> 5)];
+        if (alen == 1) {
+            long w = a[0] & MASK;
+            long carry = 0;
+            for (int j = 0; j < blen; j++) {
+                long p = w * (b[j] & MASK) + carry;
+                r[j] = (int) p;
+                carry = p >>> 32;
+            }
+            if (blen < r.length) {
+                r[blen] = (int) carry;
+            }
+            return r;
+        }
         for (int i = 0; i < alen; i++) {
             long ai = a[i] & MASK;
             if (ai == 0) {
@@ -314,7 +343,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
                 r[i + j] = (int) p;
                 carry = p >>> 32;
             }
-            r[i + blen] = (int) carry;
+            if (i + blen < r.length) {
+                r[i + blen] = (int) carry;
+            }
         }
         return r;
     }
@@ -674,48 +705,49 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         return new BigInteger(-1, m);
     }
 
-    private int twosLength(BigInteger other) {
-        return Math.max(mag.length, other.mag.length) + 1;
+    private static final int AND = 0;
+    private static final int OR = 1;
+    private static final int XOR = 2;
+    private static final int AND_NOT = 3;
+
+    /** A bitwise operation digit by digit on the two's complement forms. */
+    private BigInteger bitwise(BigInteger val, int op) {
+        int len = Math.max(mag.length, val.mag.length) + 1;
+        int[] a = twos(len);
+        int[] b = val.twos(len);
+        for (int i = 0; i < len; i++) {
+            switch (op) {
+                case AND:
+                    a[i] &= b[i];
+                    break;
+                case OR:
+                    a[i] |= b[i];
+                    break;
+                case XOR:
+                    a[i] ^= b[i];
+                    break;
+                default:
+                    a[i] &= ~b[i];
+                    break;
+            }
+        }
+        return fromTwos(a);
     }
 
     public BigInteger and(BigInteger val) {
-        int len = twosLength(val);
-        int[] a = twos(len);
-        int[] b = val.twos(len);
-        for (int i = 0; i < len; i++) {
-            a[i] &= b[i];
-        }
-        return fromTwos(a);
+        return bitwise(val, AND);
     }
 
     public BigInteger or(BigInteger val) {
-        int len = twosLength(val);
-        int[] a = twos(len);
-        int[] b = val.twos(len);
-        for (int i = 0; i < len; i++) {
-            a[i] |= b[i];
-        }
-        return fromTwos(a);
+        return bitwise(val, OR);
     }
 
     public BigInteger xor(BigInteger val) {
-        int len = twosLength(val);
-        int[] a = twos(len);
-        int[] b = val.twos(len);
-        for (int i = 0; i < len; i++) {
-            a[i] ^= b[i];
-        }
-        return fromTwos(a);
+        return bitwise(val, XOR);
     }
 
     public BigInteger andNot(BigInteger val) {
-        int len = twosLength(val);
-        int[] a = twos(len);
-        int[] b = val.twos(len);
-        for (int i = 0; i < len; i++) {
-            a[i] &= ~b[i];
-        }
-        return fromTwos(a);
+        return bitwise(val, AND_NOT);
     }
 
     public BigInteger not() {
@@ -775,7 +807,12 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
     }
 
     private static int bitLengthOf(int[] m) {
-        return m.length == 0 ? 0 : (m.length - 1) * 32 + 32 - Integer.numberOfLeadingZeros(m[m.length - 1]);
+        return bitLengthOf(m, m.length);
+    }
+
+    /** The bit length of the first len digits of m (its top digit not zero). */
+    private static int bitLengthOf(int[] m, int len) {
+        return len == 0 ? 0 : len * 32 - Integer.numberOfLeadingZeros(m[len - 1]);
     }
 
     /** The bits of the two's complement form without its sign bit. */
@@ -805,11 +842,17 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
         }
         int words = n >>> 5;
         int bits = n & 31;
-        int[] r = new int[mag.length + words + 1];
-        for (int i = 0; i < mag.length; i++) {
-            r[i + words] |= mag[i] << bits;
-            if (bits != 0) {
-                r[i + words + 1] = mag[i] >>> (32 - bits);
+        int[] r = new int[(int) (((long) bitLengthOf(mag) + n + 31) >>> 5)];
+        if (bits == 0) {
+            System.arraycopy(mag, 0, r, words, mag.length);
+        } else {
+            int carry = 0;
+            for (int i = 0; i < mag.length; i++) {
+                r[i + words] = (mag[i] << bits) | carry;
+                carry = mag[i] >>> (32 - bits);
+            }
+            if (mag.length + words < r.length) {
+                r[mag.length + words] = carry;
             }
         }
         return new BigInteger(signum, r);

@@ -826,23 +826,26 @@ public final class Pattern implements java.io.Serializable {
         return new Prop(CharClasses.RANGE, ch, ch);
     }
 
-    /** A class [...]; the cursor is after its '['. */
+    /**
+     * A class [...]; the cursor is after its '['. A '^' at the start excludes the members that
+     * follow it directly; nested classes and the right side of '&&' are taken as they are.
+     */
     private CharProperty charClass() {
         boolean negate = false;
         int ch = peek();
         if (ch == '^' && temp[cursor - 1] == '[') {
             negate = true;
-            ch = next();
+            next();
         }
-        CharProperty result = classBody(true);
-        return negate ? new Not(result) : result;
+        return classBody(true, !negate);
     }
 
     /**
      * Members up to ']' (consumed when closing is true) or, for the right side of an intersection,
      * up to ']' or "&&" (left in place); unions of members, '&&' intersections, nested classes.
+     * Without include, each direct member is taken out of the class instead of added.
      */
-    private CharProperty classBody(boolean closing) {
+    private CharProperty classBody(boolean closing, boolean include) {
         CharProperty result = null;
         boolean first = true;
         for (;;) {
@@ -868,8 +871,11 @@ public final class Pattern implements java.io.Serializable {
                     if (ch == 0 && cursor >= patternLength) {
                         throw error("Unclosed character class");
                     }
-                    CharProperty part = classBody(false);
+                    CharProperty part = classBody(false, true);
                     right = right == null ? part : new Union(right, part);
+                }
+                if (result == null && right == null) {
+                    throw error("Bad class syntax");
                 }
                 if (right != null) {
                     result = result == null ? right : new Intersect(result, right);
@@ -887,7 +893,11 @@ public final class Pattern implements java.io.Serializable {
                 return result == null ? new Not(new Prop(CharClasses.ALL, 0, 0)) : result;
             }
             CharProperty member = classMember();
-            result = result == null ? member : new Union(result, member);
+            if (include) {
+                result = result == null ? member : new Union(result, member);
+            } else {
+                result = result == null ? new Not(member) : new Intersect(result, new Not(member));
+            }
             first = false;
         }
     }
