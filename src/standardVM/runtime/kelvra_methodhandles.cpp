@@ -235,7 +235,8 @@ ObjectRef linkOnce(ThreadContext* ctx, ObjectRef method, int32_t index, int32_t 
   const ObjectRef member = popRef(ctx);
   for (int32_t k = 0; k < 4; k++) kelvraGC_releaseLocal(ctx);
   pushRef(ctx, member);
-  if (member == 0 || ref(member, kWord_MemberName_feature) == 0) {
+  // No member: the site's value is the appendix itself (a constant call site).
+  if (member != 0 && ref(member, kWord_MemberName_feature) == 0) {
     kelvra_throwNullPtrExccmsg(ctx, "MemberName.feature is NULL in linkCallSite");
   }
   const ObjectRef record = kelvraGC_allocObject(ctx, CALL_SITE_BITMAP, CALL_SITE_WORDS);
@@ -307,7 +308,8 @@ ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef
                                                    int32_t slot, ObjectRef* appendix) {
   const ObjectRef record = kelvraMethodHandles_linkCallSite(ctx, method, index, slot);
   *appendix = ref(record, CALL_SITE_APPENDIX);
-  return ref(ref(record, CALL_SITE_MEMBER), kWord_MemberName_feature);
+  const ObjectRef member = ref(record, CALL_SITE_MEMBER);
+  return member != 0 ? ref(member, kWord_MemberName_feature) : 0;
 }
 
 // ---- polymorphic calls ----------------------------------------------------------------------------
