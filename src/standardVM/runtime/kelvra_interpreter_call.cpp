@@ -222,6 +222,10 @@ void kelvraInterpreter_invokeinterface(ThreadContext* ctx, int32_t index) {
 void kelvraInterpreter_invokedynamic(ThreadContext* ctx, int32_t index, int32_t site) {
   ObjectRef appendix = 0;
   const ObjectRef m = kelvraMethodHandles_resolveInvokeDynamic(ctx, currentMethod(ctx), index, site, &appendix);
+  if (m == 0) {
+    pushTagged(ctx, appendix);   // a constant site: its value, without a call
+    return;
+  }
   commonCall(ctx, invokeWithAppendix(ctx, m, appendix), 1);
 }
 

@@ -57,6 +57,15 @@ bool isPrimitiveClass(ThreadContext* ctx, ObjectRef cls) {
   return false;
 }
 
+bool primitiveLetterOk(int32_t letter) {
+  switch (letter) {
+    case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
+      return true;
+    default:
+      return false;
+  }
+}
+
 ObjectRef primitiveOfLetter(ThreadContext* ctx, int32_t letter) {
   switch (letter) {
     case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'V': case 'Z':
@@ -73,6 +82,40 @@ bool isLinkTo(ThreadContext* ctx, ObjectRef m) {
   return m == p[3] || m == p[4] || m == p[5] || m == p[6];
 }
 
+// The end of the field type at position p (one past it), or -1 when none starts there (void only
+// where voidAllowed).
+int32_t fieldTypeEnd(VmRecord* vm, ObjectRef holder, int32_t index, int32_t length, int32_t p, bool voidAllowed) {
+  while (p < length && kelvraUTF8_byteAt(vm, holder, index, p) == '[') {
+    p++;
+    voidAllowed = false;
+  }
+  if (p >= length) return -1;
+  const int32_t letter = kelvraUTF8_byteAt(vm, holder, index, p);
+  if (letter == 'V') return voidAllowed ? p + 1 : -1;
+  if (letter != 'L') return primitiveLetterOk(letter) ? p + 1 : -1;
+  for (int32_t q = p + 1; q < length; q++) {
+    if (kelvraUTF8_byteAt(vm, holder, index, q) == ';') return q > p + 1 ? q + 1 : -1;
+  }
+  return -1;
+}
+
+// Whether the name is a well-formed method descriptor.
+bool isMethodDescriptor(VmRecord* vm, ObjectRef holder, int32_t index) {
+  const int32_t length = kelvraUTF8_length(vm, holder, index);
+  if (length < 3 || kelvraUTF8_byteAt(vm, holder, index, 0) != '(') return false;
+  int32_t p = 1;
+  while (p < length && kelvraUTF8_byteAt(vm, holder, index, p) != ')') {
+    p = fieldTypeEnd(vm, holder, index, length, p, false);
+    if (p < 0) return false;
+  }
+  if (p >= length) return false;
+  return fieldTypeEnd(vm, holder, index, length, p + 1, true) == length;
+}
+
+VmErrorCode malformed(ThreadContext* ctx) {
+  return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "malformed method descriptor");
+}
+
 }  // namespace
 
 // ---- descriptors as classes ---------------------------------------------------------------------
@@ -81,6 +124,9 @@ VmErrorCode kelvraMethodHandles_classOfDescriptor(ThreadContext* ctx, ObjectRef 
                                                   int32_t index, int32_t position, ObjectRef* out) {
   VmRecord* vm = ctx->vm;
   *out = 0;
+  if (fieldTypeEnd(vm, holder, index, kelvraUTF8_length(vm, holder, index), position, true) < 0) {
+    return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "malformed field descriptor");
+  }
   int32_t dims = 0;
   while (kelvraUTF8_byteAt(vm, holder, index, position + dims) == '[') dims++;
   const int32_t p = position + dims;
@@ -88,9 +134,7 @@ VmErrorCode kelvraMethodHandles_classOfDescriptor(ThreadContext* ctx, ObjectRef 
   poll(ctx);
   ObjectRef cls = primitiveOfLetter(ctx, letter);
   if (cls == 0) {
-    if (letter != 'L') kelvra_haltUnhandledCase();
     const int32_t end = kelvraUTF8_indexOf(ctx, holder, index, ';', p);
-    if (end < 0) kelvra_haltUnhandledCase();
     const ObjectRef name = kelvraUTF8_subByteArray(ctx, holder, index, p + 1, end - p - 1);
     if (name == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "creating array type from signature");
     const ObjectRef loader = contextClass != 0 ? ref(contextClass, CLASS_LOADER) : 0;
@@ -108,6 +152,8 @@ VmErrorCode kelvraMethodHandles_classOfDescriptor(ThreadContext* ctx, ObjectRef 
 
 VmErrorCode kelvraMethodHandles_returnTypeClass(ThreadContext* ctx, ObjectRef contextClass, ObjectRef holder,
                                                 int32_t index, ObjectRef* out) {
+  *out = 0;
+  if (!isMethodDescriptor(ctx->vm, holder, index)) return malformed(ctx);
   int32_t p = 1;
   while (kelvraUTF8_byteAt(ctx->vm, holder, index, p) != ')') p = kelvraClasses_skipDescriptorType(ctx, holder, index, p);
   return kelvraMethodHandles_classOfDescriptor(ctx, contextClass, holder, index, p + 1, out);
@@ -117,6 +163,7 @@ VmErrorCode kelvraMethodHandles_parameterClasses(ThreadContext* ctx, ObjectRef c
                                                  int32_t index, ObjectRef* out) {
   VmRecord* vm = ctx->vm;
   *out = 0;
+  if (!isMethodDescriptor(vm, holder, index)) return malformed(ctx);
   int32_t count = 0;
   for (int32_t p = 1; kelvraUTF8_byteAt(vm, holder, index, p) != ')'; count++) {
     p = kelvraClasses_skipDescriptorType(ctx, holder, index, p);
@@ -188,7 +235,8 @@ ObjectRef linkOnce(ThreadContext* ctx, ObjectRef method, int32_t index, int32_t 
   const ObjectRef member = popRef(ctx);
   for (int32_t k = 0; k < 4; k++) kelvraGC_releaseLocal(ctx);
   pushRef(ctx, member);
-  if (member == 0 || ref(member, kWord_MemberName_feature) == 0) {
+  // No member: the site's value is the appendix itself (a constant call site).
+  if (member != 0 && ref(member, kWord_MemberName_feature) == 0) {
     kelvra_throwNullPtrExccmsg(ctx, "MemberName.feature is NULL in linkCallSite");
   }
   const ObjectRef record = kelvraGC_allocObject(ctx, CALL_SITE_BITMAP, CALL_SITE_WORDS);
@@ -260,7 +308,8 @@ ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef
                                                    int32_t slot, ObjectRef* appendix) {
   const ObjectRef record = kelvraMethodHandles_linkCallSite(ctx, method, index, slot);
   *appendix = ref(record, CALL_SITE_APPENDIX);
-  return ref(ref(record, CALL_SITE_MEMBER), kWord_MemberName_feature);
+  const ObjectRef member = ref(record, CALL_SITE_MEMBER);
+  return member != 0 ? ref(member, kWord_MemberName_feature) : 0;
 }
 
 // ---- polymorphic calls ----------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 
 // A linked call site (kept in its method's slot array): a record of three words without a class
 // word; word 1 the MemberName of the method to call, word 2 the appendix pushed as an extra last
-// argument (0 for none).
+// argument (0 for none). A record without a MemberName is a constant site: the instruction pushes
+// the appendix and calls nothing.
 constexpr int32_t CALL_SITE_MEMBER = 1;
 constexpr int32_t CALL_SITE_APPENDIX = 2;
 constexpr int32_t CALL_SITE_WORDS = 3;
@@ -39,7 +40,8 @@ VmErrorCode kelvraMethodHandles_methodTypeOf(ThreadContext* ctx, ObjectRef conte
 // call-site array), linked through MethodHandleNatives.linkCallSite when the slot is empty. When two
 // threads link one site, the record stored first stays.
 ObjectRef kelvraMethodHandles_linkCallSite(ThreadContext* ctx, ObjectRef method, int32_t index, int32_t slot);
-// The MethodRecord to call for an invokedynamic; *appendix the extra last argument (0: none).
+// The MethodRecord to call for an invokedynamic; *appendix the extra last argument (0: none). 0 for
+// a constant site, whose value *appendix is.
 ObjectRef kelvraMethodHandles_resolveInvokeDynamic(ThreadContext* ctx, ObjectRef method, int32_t index,
                                                    int32_t slot, ObjectRef* appendix);
 // The MethodRecord behind a method handle: handle.form.vmentry.feature.

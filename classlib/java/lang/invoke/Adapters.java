@@ -21,6 +21,20 @@ final class Adapters {
         abstract Object invokeBoxed(Object[] args) throws Throwable;
     }
 
+    /** A handle of no arguments that answers one value (MethodHandles.constant). */
+    static final class Constant extends Generic {
+        final Object value;
+
+        Constant(Class<?> type, Object value) {
+            super(MethodType.methodType(type));
+            this.value = value;
+        }
+
+        Object invokeBoxed(Object[] args) {
+            return value;
+        }
+    }
+
     // ---- conversions ----
 
     private static final Class<?>[] WIDENING_ORDER = {byte.class, short.class, int.class, long.class, float.class,

@@ -8,7 +8,8 @@ import java.util.ArrayList;
  * the functional method and its bridges (each loads the captured fields and its own arguments,
  * converts them, and invokes the implementation method directly: the class is an anonymous class
  * of the caller and has its access), writeReplace for a serializable lambda, and the static factory
- * get$Lambda the call site is linked to (a cached instance when nothing is captured).
+ * get$Lambda the call site is linked to; when nothing is captured, the site is linked to the one
+ * instance itself.
  */
 final class LambdaClasses {
     private LambdaClasses() {
@@ -201,8 +202,16 @@ final class LambdaClasses {
 
         Class<?> cls = MethodHandleNatives.defineAnonymousClass(host, w.toByteArray());
         MemberName factory = Forms.resolve(cls, "get$Lambda", invokedType);
-        return new ConstantCallSite(DirectMethodHandle.make(factory, invokedType,
-                                                            MethodHandleNatives.Constants.REF_invokeStatic));
+        MethodHandle make = DirectMethodHandle.make(factory, invokedType, MethodHandleNatives.Constants.REF_invokeStatic);
+        if (captured == 0) {
+            // One instance for every evaluation: the call site becomes that constant.
+            try {
+                return new ConstantCallSite(MethodHandles.constant(iface, make.invokeWithArguments()));
+            } catch (Throwable e) {
+                throw new LambdaConversionException("cannot make the lambda instance", e);
+            }
+        }
+        return new ConstantCallSite(make);
     }
 
     static int slots(Class<?> c) {

@@ -4,7 +4,7 @@ package java.lang.invoke;
  * The bootstrap methods of lambda expressions and method references. Each linked call site gets a
  * class generated at run time (LambdaClasses), defined as an anonymous class of the caller so that
  * its functional method calls the implementation method directly; the call site is linked to the
- * class's static factory, which returns one cached instance when nothing is captured.
+ * class's static factory, or, when nothing is captured, to the one instance itself.
  */
 public class LambdaMetafactory {
     public static final int FLAG_SERIALIZABLE = 1 << 0;

@@ -101,8 +101,10 @@ class MethodHandleNatives {
 
     /**
      * Links an invokedynamic call site: runs its bootstrap method and answers the method the site
-     * calls. A constant site whose target is a direct static handle of the site's exact type is
-     * linked to that method itself (a lambda's factory: no adapter on the call path); any other
+     * calls. A constant site whose target is a constant reference is linked to that value, which
+     * the VM pushes without a call (null member, the value as appendix); one whose target is a
+     * direct static handle of the site's exact type is linked to that method itself (a lambda's
+     * factory: no adapter on the call path); any other
      * site to the site invoker of its basic signature, with the target (constant sites) or the
      * call site (others) as the appendix.
      */
@@ -113,6 +115,11 @@ class MethodHandleNatives {
                                           staticArguments, (Class<?>) callerObj);
         if (site instanceof ConstantCallSite) {
             MethodHandle target = site.getTarget();
+            if (target instanceof Adapters.Constant && !type.returnType().isPrimitive()) {
+                // The VM pushes the value itself (a non-capturing lambda's one instance).
+                appendixResult[0] = ((Adapters.Constant) target).value;
+                return null;
+            }
             MemberName m = target.internalMemberName();
             if (target instanceof DirectMethodHandle && m != null && m.isMethod()
                 && m.getReferenceKind() == Constants.REF_invokeStatic && m.getMethodType().equals(type)) {

@@ -481,19 +481,9 @@ public class MethodHandles {
             if (type == void.class) {
                 throw new IllegalArgumentException("void type");
             }
-            final Object v = Adapters.convertValue(value, Object.class, type);
-            return new Adapters.Generic(MethodType.methodType(type)) {
-                Object invokeBoxed(Object[] args) {
-                    return v;
-                }
-            };
+            return new Adapters.Constant(type, Adapters.convertValue(value, Object.class, type));
         }
-        final Object v = type.cast(value);
-        return new Adapters.Generic(MethodType.methodType(type)) {
-            Object invokeBoxed(Object[] args) {
-                return v;
-            }
-        };
+        return new Adapters.Constant(type, type.cast(value));
     }
 
     public static MethodHandle identity(Class<?> type) {
