@@ -91,8 +91,7 @@ def main():
             return fh.read().splitlines()
 
     args = lines_of('args')
-    # {classes} in a VM option stands for the program's class directory (-Xbootclasspath/a:{classes}).
-    vmargs = [line.replace('{classes}', classes) for line in lines_of('vmargs')]
+    vmargs = lines_of('vmargs')
 
     use_jdk = a.vm == 'jdk'
     golden = os.path.join(a.src, 'expected.out')

@@ -142,26 +142,16 @@ public class ReentrantLock implements Lock, java.io.Serializable {
         return sync.getQueuedThreads();
     }
 
-    private static AbstractQueuedSynchronizer.ConditionObject conditionOf(Condition condition) {
-        if (condition == null) {
-            throw new NullPointerException();
-        }
-        if (!(condition instanceof AbstractQueuedSynchronizer.ConditionObject)) {
-            throw new IllegalArgumentException("not owner");
-        }
-        return (AbstractQueuedSynchronizer.ConditionObject) condition;
-    }
-
     public boolean hasWaiters(Condition condition) {
-        return sync.hasWaiters(conditionOf(condition));
+        return sync.hasWaiters(AbstractQueuedSynchronizer.conditionOf(condition));
     }
 
     public int getWaitQueueLength(Condition condition) {
-        return sync.getWaitQueueLength(conditionOf(condition));
+        return sync.getWaitQueueLength(AbstractQueuedSynchronizer.conditionOf(condition));
     }
 
     protected Collection<Thread> getWaitingThreads(Condition condition) {
-        return sync.getWaitingThreads(conditionOf(condition));
+        return sync.getWaitingThreads(AbstractQueuedSynchronizer.conditionOf(condition));
     }
 
     public String toString() {
