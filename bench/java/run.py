@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs the kernels of Bench.java on this VM's launcher and on the installed JDK's interpreter
 (`java -Xint`) from the same class files, and prints the time of each kernel on both and their ratio
-(VM time / JDK -Xint time; below 1 means the VM is faster). It reports only: its exit status is 0
-whatever the VM does, and a kernel that fails or computes a different checksum is marked as such.
+(VM time / JDK -Xint time; below 1 means the VM is faster). Then it runs the thread hand-over kernels
+of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions) on the VM,
+on `java -Xint` and, when the JDK has it, on its zero interpreter (`java -zero`), and prints each
+one's operations per second. It reports only: its exit status is 0 whatever the VM does, and a
+kernel that fails or computes a different checksum is marked as such.
 
 usage: bench/java/run.py [--build DIR] [--scale X] [--repeat N] [KERNEL...]
   --build   the build directory with apps/kelvravm and classlib/classes (default: build)
@@ -20,30 +23,31 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
-LINE = re.compile(r'^(\w+) checksum (-?\d+) time_ns (\d+)$', re.M)
+LINE = re.compile(r'^(\w+) checksum (-?\d+) time_ns (\d+)( ops \d+)?$', re.M)
 
 
-def run_kernel(cmd, kernel, scale, timeout):
+def run_kernel(cmd, kernel, scale, timeout, program='Bench'):
     """(checksum, seconds measured inside the program, wall seconds) or (None, error text, None)."""
     start = time.monotonic()
     try:
-        p = subprocess.run(cmd + ['Bench', kernel, str(scale)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        p = subprocess.run(cmd + [program, kernel, str(scale)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            stdin=subprocess.DEVNULL, timeout=timeout)
     except subprocess.TimeoutExpired:
-        return None, 'timed out after %d s' % timeout, None
+        return None, 'timed out after %d s' % timeout, None, None
     wall = time.monotonic() - start
     out = p.stdout.decode('utf-8', 'replace')
     m = LINE.search(out)
     if p.returncode != 0 or m is None:
         err = (p.stderr.decode('utf-8', 'replace').strip().splitlines() or ['exit status %d' % p.returncode])
-        return None, err[-1][:100], None
-    return int(m.group(2)), int(m.group(3)) / 1e9, wall
+        return None, err[-1][:100], None, None
+    ops = int(m.group(4).split()[1]) if m.group(4) else None
+    return int(m.group(2)), int(m.group(3)) / 1e9, wall, ops
 
 
-def best(cmd, kernel, scale, repeat, timeout):
+def best(cmd, kernel, scale, repeat, timeout, program='Bench'):
     result = None
     for _ in range(repeat):
-        r = run_kernel(cmd, kernel, scale, timeout)
+        r = run_kernel(cmd, kernel, scale, timeout, program)
         if r[0] is None:
             return r
         if result is None or r[1] < result[1]:
@@ -99,9 +103,40 @@ def main():
             for r in ratios:
                 product *= r
             print('geometric mean of the ratios: %.2f over %d kernels' % (product ** (1.0 / len(ratios)), len(ratios)))
+        concurrency(a, javac, java, vm, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
+
+
+def concurrency(a, javac, java, vm, work):
+    """The hand-over kernels of Concurrency.java in operations per second on each interpreter. They
+    use only the standard API, so they are compiled against it (javac --release 8)."""
+    classes = os.path.join(work, 'concurrency')
+    subprocess.check_call([javac, '--release', '8', '-d', classes, os.path.join(here, 'Concurrency.java')])
+    has_zero = subprocess.run([java, '-zero', '-version'], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+    runners = [('kelvravm', [vm, '-cp', classes]), ('java -Xint', [java, '-Xint', '-cp', classes])]
+    if has_zero:
+        runners.append(('java -zero', [java, '-zero', '-cp', classes]))
+    print()
+    print('hand-over kernel   ' + ''.join('%-18s' % (name + ' (ops/s)') for name, _ in runners) +
+          ('' if has_zero else '(java -zero: the JDK has no zero VM)'))
+    kernels = subprocess.run([java, '-cp', classes, 'Concurrency'], stdout=subprocess.PIPE,
+                             check=True).stdout.decode().split()
+    for k in kernels:
+        cells = []
+        reference = None
+        for name, cmd in runners:
+            r = best(cmd, k, a.scale, a.repeat, a.timeout, 'Concurrency')
+            if r[0] is None:
+                cells.append('failed: %s' % r[1][:60])
+                continue
+            if reference is None:
+                reference = r[0]
+            rate = r[3] / r[1] if r[1] > 0 else float('inf')
+            cells.append(('%-18.0f' % rate) + ('' if r[0] == reference else '(checksum differs) '))
+        print('%-18s %s' % (k, ''.join('%-18s' % c for c in cells)))
 
 
 if __name__ == '__main__':

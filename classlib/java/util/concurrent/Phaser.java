@@ -17,6 +17,7 @@ public class Phaser {
     private int parties;
     private int unarrived;
     private boolean terminated;               // meaningful in the root only
+    private boolean advancedByLastArrival;    // in the root: whether the last arrival advanced the phase
 
     public Phaser() {
         this(null, 0);
@@ -118,10 +119,12 @@ public class Phaser {
             if (deregister) {
                 parties--;
             }
+            root.advancedByLastArrival = false;
             if (unarrived == 0) {
                 if (parent != null) {
                     parent.doArrive(parties == 0);
                 } else {
+                    advancedByLastArrival = true;
                     boolean end = onAdvance(p, parties);
                     phase = (p + 1) & MAX_PHASE;
                     unarrived = parties;
@@ -157,8 +160,15 @@ public class Phaser {
         return doArrive(true);
     }
 
+    /** The party whose arrival advanced the phase gets the next phase number, the others wait for it. */
     public int arriveAndAwaitAdvance() {
-        int p = doArrive(false);
+        int p;
+        synchronized (lock) {
+            p = doArrive(false);
+            if (p >= 0 && root.advancedByLastArrival) {
+                return (p + 1) & MAX_PHASE;
+            }
+        }
         return p < 0 ? p : awaitAdvance(p);
     }
 
