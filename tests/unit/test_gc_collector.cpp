@@ -33,6 +33,75 @@ struct CollectorTest : ::testing::Test {
   }
 };
 
+// The colour checks catch a broken tri-colour invariant: each case breaks it on purpose once
+// marking is done (everything reachable black, an unreachable object white) and expects its report.
+TEST(ColourChecks, ReportABrokenInvariant) {
+  enum Fault { BLACK_TO_WHITE, GREY_BLOCK_UNLINKED, GREY_OBJECT_UNLISTED };
+  struct Case { Fault fault; const char* report; };
+  const Case cases[] = {{BLACK_TO_WHITE, "black to white object"},
+                        {GREY_BLOCK_UNLINKED, "group with a grey block is not linked"},
+                        {GREY_OBJECT_UNLISTED, "grey objects missing from the grey list"}};
+  for (const Case& c : cases) {
+    TestHeap heap;
+    ASSERT_TRUE(heap.create(4096));
+    ObjectRef cls = heap.makeClass();
+    ObjectRef h = kelvraGC_allocRootObject(heap.ctx, 0x7Au, 7);
+    ObjectRef a = heap.make(cls, 0x8u, 4);
+    kelvraGC_setObjectRefWord(heap.ctx, h, 3, a);
+    ObjectRef big = heap.make(cls, 0x8u, 40);   // a tree of blocks: head and non-head blocks
+    kelvraGC_setObjectRefWord(heap.ctx, h, 4, big);
+    ObjectRef u = heap.make(cls, 0, 4);         // unreachable
+    heap.cycles(1);                              // all of them were born before this cycle's flip
+    while (heap.gc->phaseFunction == kelvraGC_markPhase) heap.step(8);
+    ASSERT_EQ(heap.check(), 0) << c.report;
+    ASSERT_EQ(word(u, 0), heap.gc->whiteWord);
+    switch (c.fault) {
+      case BLACK_TO_WHITE:   // a store without the write barrier
+        word(a, 3) = static_cast<int32_t>(u);
+        break;
+      case GREY_BLOCK_UNLINKED: {   // a non-head block of the marked tree turned grey, its group not pushed
+        const ObjectRef node = kelvraGC_words(big)[7];   // the head block's link to the rest
+        ASSERT_EQ(stateOf(heap.gc, node) & BLOCK_HEAD, 0u);
+        setState(heap.gc, node, stateOf(heap.gc, node) | BLOCK_GREY);
+        descriptorOf(heap.gc, node)->greyLink = 0;
+        break;
+      }
+      case GREY_OBJECT_UNLISTED:   // linked like a grey entry, but not reachable from the list head
+        word(u, 0) = static_cast<int32_t>(a);
+        break;
+    }
+    testing::internal::CaptureStderr();
+    const int32_t faults = kelvraGC_verifyColours(heap.ctx);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_GT(faults, 0) << c.report;
+    EXPECT_NE(err.find(c.report), std::string::npos) << err;
+    heap.destroy();
+  }
+}
+
+// Debug builds run both checks when a sweep ends and stop the VM on a fault.
+TEST(ColourChecksDeathTest, DebugBuildsCheckTheHeapWhenASweepEnds) {
+#if !defined(KELVRA_GC_VERIFY)
+  GTEST_SKIP() << "built without KELVRA_GC_VERIFY";
+#else
+  auto brokenCycle = [] {
+    TestHeap heap;
+    if (!heap.create(4096)) return;
+    ObjectRef cls = heap.makeClass();
+    ObjectRef h = kelvraGC_allocRootObject(heap.ctx, 0x7Au, 7);
+    ObjectRef a = heap.make(cls, 0x8u, 4);
+    kelvraGC_setObjectRefWord(heap.ctx, h, 3, a);
+    ObjectRef u = heap.make(cls, 0, 4);
+    heap.cycles(1);
+    while (heap.gc->phase != GC_PHASE_SWEEP) heap.step(8);
+    word(a, 3) = static_cast<int32_t>(u);   // without the write barrier: u is freed while referenced
+    const int32_t flips = heap.gc->completedFlips;
+    while (heap.gc->completedFlips == flips) heap.step(64);
+  };
+  EXPECT_DEATH(brokenCycle(), "INTERNAL ERROR: collector colour check after cycle");
+#endif
+}
+
 TEST_F(CollectorTest, UnreachableObjectIsFreedAndReachableOneKept) {
   ObjectRef h = holder();
   ObjectRef kept = heap.make(cls, 0, 4);

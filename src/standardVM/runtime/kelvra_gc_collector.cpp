@@ -193,6 +193,24 @@ void sweepMeetRange(GcRecord* gc, ObjectRef r) {
 
 bool continuousMode(const GcRecord* gc) { return gc->mode >= 0; }
 
+// Builds with KELVRA_GC_VERIFY (Debug builds, unless turned off) check the whole heap when a sweep
+// ends: the heap verifier and the colour invariants. A fault stops the VM.
+void verifyAfterSweep(ThreadContext* ctx) {
+#if defined(KELVRA_GC_VERIFY)
+  GcRecord* gc = ctx->gcRecord;
+  char message[256] = {0};
+  if (kelvraGC_checkHeap(gc, message, sizeof message) != 0) {
+    kelvra_halt("INTERNAL ERROR: ", "heap verifier after collector cycle %d: %s", gc->completedFlips, message);
+  }
+  const int32_t faults = kelvraGC_verifyColours(ctx);
+  if (faults != 0) {
+    kelvra_halt("INTERNAL ERROR: ", "collector colour check after cycle %d: %d faults", gc->completedFlips, faults);
+  }
+#else
+  (void)ctx;
+#endif
+}
+
 }  // namespace
 
 int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
@@ -235,6 +253,7 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
     }
     if (st == BLOCK_END_MARKER) {
       // Only one chunk ever exists: the sweep ends here.
+      verifyAfterSweep(ctx);
       if (continuousMode(gc)) {
         kelvraGC_flip(ctx);
         kelvraGC_wakeReservationThread(ctx);

@@ -2,7 +2,8 @@
 // increments by debug code and tests.
 //  - every entry of the grey list is a white head block or a group that is marked as linked, and
 //    the list ends within the number of blocks in use;
-//  - every group holding a grey block is linked into the grey list;
+//  - every group holding a grey block is linked into the grey list, and every head block whose
+//    collector word links it to a next grey entry is on the grey list;
 //  - no marked (black) block holds a traced reference to an unmarked (white) or free block
 //    (the referent word of a Reference is exempt: it is traced by the Reference rules; so are
 //    objects in memory areas, which the rooted backing run keeps);
@@ -38,8 +39,16 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
   const uint32_t white = static_cast<uint32_t>(gc->whiteColour);
   auto inHeap = [&](ObjectRef r) { return r >= first && r < end; };
 
+  // A head block on the grey list holds the next entry in its collector word: a link (a block of
+  // the heap) unless it is the last entry. (Collector word 1 also marks objects in memory areas.)
+  auto holdsGreyLink = [&](ObjectRef b) {
+    const ObjectRef w = static_cast<ObjectRef>(blockWords(b)[0]);
+    return int32_t(w) != gc->whiteWord && int32_t(w) != gc->newObjectWord && w != GC_GREY_END;
+  };
+
   // The grey list.
   int64_t steps = 0;
+  int64_t linkedHeads = 0;
   for (ObjectRef e = gc->greyHead; e != GC_GREY_END; steps++) {
     if (!inHeap(e) || steps > static_cast<int64_t>(end - first)) {
       return report(faults, "grey list leaves the heap or loops", e, static_cast<int32_t>(steps));
@@ -47,6 +56,7 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
     uint32_t st = stateOf(gc, e);
     if (st & BLOCK_HEAD) {
       if ((st & BLOCK_COLOUR_MASK) != white) faults = report(faults, "grey head not white", e, st);
+      if (holdsGreyLink(e)) linkedHeads++;
       e = static_cast<ObjectRef>(blockWords(e)[0]);
     } else {
       BlockDescriptor* desc = descriptorOf(gc, e);
@@ -74,6 +84,10 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
       continue;
     }
     if (st == BLOCK_RUN_FIRST || st == BLOCK_RUN_REST || st == BLOCK_END_MARKER) continue;
+    if ((st & BLOCK_HEAD) && holdsGreyLink(b)) {
+      // Every such head is on the list: there are as many of them as the walk above found.
+      if (--linkedHeads < 0) faults = report(faults, "grey objects missing from the grey list", b, 0);
+    }
     if (gc->phase == GC_PHASE_SWEEP && b < gc->sweepPosition &&
         ((st & BLOCK_COLOUR_MASK) == white || (st & BLOCK_COLOUR_MASK) == BLOCK_GREY)) {
       faults = report(faults, "unmarked block behind the sweep", b, st);
