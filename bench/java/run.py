@@ -38,8 +38,10 @@ def run_kernel(cmd, kernel, scale, timeout, program='Bench'):
     out = p.stdout.decode('utf-8', 'replace')
     m = LINE.search(out)
     if p.returncode != 0 or m is None:
-        err = (p.stderr.decode('utf-8', 'replace').strip().splitlines() or ['exit status %d' % p.returncode])
-        return None, err[-1][:100], None, None
+        lines = p.stderr.decode('utf-8', 'replace').strip().splitlines()
+        thrown = [line for line in lines if 'Exception' in line or 'Error' in line]
+        err = thrown[:1] or lines[-1:] or ['exit status %d' % p.returncode]
+        return None, err[0][:100], None, None
     ops = int(m.group(4).split()[1]) if m.group(4) else None
     return int(m.group(2)), int(m.group(3)) / 1e9, wall, ops
 
@@ -120,7 +122,7 @@ def concurrency(a, javac, java, vm, work):
     if has_zero:
         runners.append(('java -zero', [java, '-zero', '-cp', classes]))
     print()
-    print('hand-over kernel   ' + ''.join('%-18s' % (name + ' (ops/s)') for name, _ in runners) +
+    print('hand-over kernel   ' + ''.join('%-22s' % (name + ' (ops/s)') for name, _ in runners) +
           ('' if has_zero else '(java -zero: the JDK has no zero VM)'))
     kernels = subprocess.run([java, '-cp', classes, 'Concurrency'], stdout=subprocess.PIPE,
                              check=True).stdout.decode().split()
@@ -130,13 +132,13 @@ def concurrency(a, javac, java, vm, work):
         for name, cmd in runners:
             r = best(cmd, k, a.scale, a.repeat, a.timeout, 'Concurrency')
             if r[0] is None:
-                cells.append('failed: %s' % r[1][:60])
+                cells.append('failed (%s)' % r[1].strip()[:60])
                 continue
             if reference is None:
                 reference = r[0]
             rate = r[3] / r[1] if r[1] > 0 else float('inf')
-            cells.append(('%-18.0f' % rate) + ('' if r[0] == reference else '(checksum differs) '))
-        print('%-18s %s' % (k, ''.join('%-18s' % c for c in cells)))
+            cells.append(('%.0f' % rate) + ('' if r[0] == reference else ' (checksum differs)'))
+        print('%-18s %s' % (k, ''.join('%-22s' % c for c in cells)))
 
 
 if __name__ == '__main__':

@@ -41,25 +41,19 @@ public interface ConcurrentMap<K, V> extends Map<K, V> {
         }
     }
 
-    default void replaceAll(BiFunction<? super K, ? super V, ? extends V> function) {
+    default void replaceAll(final BiFunction<? super K, ? super V, ? extends V> function) {
         if (function == null) {
             throw new NullPointerException();
         }
-        for (Map.Entry<K, V> entry : entrySet()) {
-            K k;
-            V v;
-            try {
-                k = entry.getKey();
-                v = entry.getValue();
-            } catch (IllegalStateException gone) {
-                continue;
-            }
-            while (!replace(k, v, function.apply(k, v))) {
-                if ((v = get(k)) == null) {
-                    break;
+        forEach(new BiConsumer<K, V>() {
+            public void accept(K k, V v) {
+                while (!replace(k, v, function.apply(k, v))) {
+                    if ((v = get(k)) == null) {
+                        break;
+                    }
                 }
             }
-        }
+        });
     }
 
     default V computeIfAbsent(K key, Function<? super K, ? extends V> mappingFunction) {
