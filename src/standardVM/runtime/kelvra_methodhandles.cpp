@@ -33,7 +33,7 @@ constexpr int32_t MN_CALLER_SENSITIVE = 0x00100000;
 constexpr int32_t MN_REFERENCE_KIND_SHIFT = 24;
 constexpr int32_t REF_getField = 1, REF_getStatic = 2, REF_putField = 3, REF_putStatic = 4;
 constexpr int32_t REF_invokeVirtual = 5, REF_invokeStatic = 6, REF_invokeSpecial = 7;
-constexpr int32_t REF_newInvokeSpecial = 8, REF_invokeInterface = 9;
+constexpr int32_t REF_invokeInterface = 9;   // 8, newInvokeSpecial, is only ever read from Java
 constexpr uint32_t POLYMORPHIC_MODIFIERS = 0x1010;   // final, synthetic
 constexpr uint32_t ACC_VARARGS = 0x80;
 
