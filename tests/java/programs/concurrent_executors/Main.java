@@ -453,7 +453,7 @@ public class Main {
         } catch (IllegalArgumentException e) {
             System.out.println("period 0: " + describe(e));
         }
-        ses.schedule(new Named("after shutdown", null), 10, TimeUnit.MILLISECONDS);
+        ses.schedule(new Named("after shutdown", null), 1, TimeUnit.SECONDS);
         ses.shutdown();
         System.out.println("delayed task kept after shutdown: queue " + ses.getQueue().size() + " terminated "
                            + ses.awaitTermination(30, TimeUnit.SECONDS));
