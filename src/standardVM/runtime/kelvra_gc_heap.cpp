@@ -67,12 +67,16 @@ void zeroBlocks(ObjectRef first, int32_t n) {
 void initRun(ThreadContext* ctx, ObjectRef first, int32_t n, uint8_t headBitmap, uint8_t restBitmap) {
   GcRecord* gc = ctx->gcRecord;
   zeroBlocks(first, n);
+  // Until its first block turns into a run block below, the run is still an uninitialised run whose
+  // length the sweep (and the heap verifier) read from word 3 at the sync points in between.
+  kelvraGC_words(first)[3] = uint32_t(n);
   for (int32_t i = n - 1; i >= 0; i--) {
     if (i != n - 1) kelvraGC_pollSyncPoint(ctx);
     ObjectRef b = first + ObjectRef(i);
     *kelvraGC_bitmap(gc, b) = i == 0 ? headBitmap : restBitmap;
     kelvraGC_setBlockState(gc, b, BLOCK_RUN_REST);
   }
+  kelvraGC_words(first)[3] = 0;
   kelvraGC_setBlockState(gc, first, uint32_t(gc->allocationColour) | BLOCK_HEAD);
   kelvraGC_words(first)[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
   kelvraGC_saveLocal(ctx, first);

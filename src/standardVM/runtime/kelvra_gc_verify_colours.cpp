@@ -80,10 +80,17 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
     }
     uint32_t st = stateOf(gc, b);
     if (st == BLOCK_FREE) {
-      b += static_cast<ObjectRef>(rangeLength(b)) - 1;
+      const int32_t length = rangeLength(b);
+      if (length > 0) b += static_cast<ObjectRef>(length) - 1;
       continue;
     }
-    if (st == BLOCK_RUN_FIRST || st == BLOCK_RUN_REST || st == BLOCK_END_MARKER) continue;
+    if (st == BLOCK_RUN_FIRST) {
+      // A run being initialised: its further blocks may still read as free; word 3 holds its length.
+      const int32_t length = blockWords(b)[3];
+      if (length > 0) b += static_cast<ObjectRef>(length) - 1;
+      continue;
+    }
+    if (st == BLOCK_RUN_REST || st == BLOCK_END_MARKER) continue;
     if ((st & BLOCK_HEAD) && holdsGreyLink(b)) {
       // Every such head is on the list: there are as many of them as the walk above found.
       if (--linkedHeads < 0) faults = report(faults, "grey objects missing from the grey list", b, 0);
