@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Runs the kernels of Bench.java on this VM's launcher and on the installed JDK's interpreter
-(`java -Xint`) from the same class files, and prints the time of each kernel on both and their ratio
-(VM time / JDK -Xint time; below 1 means the VM is faster). Then it runs the thread hand-over kernels
+"""Runs the kernels of Bench.java and the whole programs of Programs.java on this VM's launcher, on
+the installed JDK's interpreter (`java -Xint`) and, when the JDK has it, on its zero interpreter
+(`java -zero`), from the same class files, and prints the time of each and the VM's ratios (VM time /
+reference time; below 1 means the VM is faster) with their geometric means. Then it runs the thread hand-over kernels
 of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions) on the VM,
 on `java -Xint` and, when the JDK has it, on its zero interpreter (`java -zero`), and prints each
 one's operations per second. It reports only: its exit status is 0 whatever the VM does, and a
@@ -77,38 +78,62 @@ def main():
     try:
         classes = os.path.join(work, 'classes')
         subprocess.check_call([javac, '-source', '8', '-target', '8', '-Xlint:-options', '-bootclasspath', classlib,
-                               '-d', classes, os.path.join(here, 'Bench.java')])
-        kernels = a.kernels or subprocess.run([java, '-cp', classes, 'Bench'], stdout=subprocess.PIPE,
-                                              check=True).stdout.decode().split()
-        print('kernel        kelvravm (s)   java -Xint (s)   ratio VM/-Xint   (kernel time inside the program, '
-              'best of %d)' % a.repeat)
-        ratios = []
-        for k in kernels:
-            ref = best([java, '-Xint', '-cp', classes], k, a.scale, a.repeat, a.timeout)
-            ours = best([vm, '-cp', classes], k, a.scale, a.repeat, a.timeout) if os.path.exists(vm) else \
-                (None, 'no launcher at ' + vm, None)
-            if ref[0] is None:
-                print('%-13s %-14s java -Xint failed: %s' % (k, '', ref[1]))
-                continue
-            if ours[0] is None:
-                print('%-13s %-14s %-16.3f VM failed: %s' % (k, '-', ref[1], ours[1]))
-                continue
-            if ours[0] != ref[0]:
-                print('%-13s %-14.3f %-16.3f checksum differs (%d on the VM, %d on the JDK)' %
-                      (k, ours[1], ref[1], ours[0], ref[0]))
-                continue
-            ratio = ours[1] / ref[1] if ref[1] > 0 else float('inf')
-            ratios.append(ratio)
-            print('%-13s %-14.3f %-16.3f %.2f' % (k, ours[1], ref[1], ratio))
-        if ratios:
-            product = 1.0
-            for r in ratios:
-                product *= r
-            print('geometric mean of the ratios: %.2f over %d kernels' % (product ** (1.0 / len(ratios)), len(ratios)))
+                               '-d', classes, os.path.join(here, 'Bench.java'), os.path.join(here, 'Programs.java')])
+        has_zero = subprocess.run([java, '-zero', '-version'], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0
+        references = [('-Xint', [java, '-Xint', '-cp', classes])]
+        if has_zero:
+            references.append(('-zero', [java, '-zero', '-cp', classes]))
+        ours_cmd = [vm, '-cp', classes]
+        print('%-14s %-14s' % ('kernel', 'kelvravm (s)') +
+              ''.join('%-14s' % ('java %s (s)' % name) for name, _ in references) +
+              ''.join('%-13s' % ('VM/%s' % name) for name, _ in references) +
+              '(time inside the program, best of %d%s)' % (a.repeat, '' if has_zero else '; the JDK has no zero VM'))
+        ratios = {name: [] for name, _ in references}
+        for program in ('Bench', 'Programs'):
+            names = subprocess.run([java, '-cp', classes, program], stdout=subprocess.PIPE,
+                                   check=True).stdout.decode().split()
+            for k in names:
+                if a.kernels and k not in a.kernels:
+                    continue
+                table_row(a, k, program, ours_cmd, references, vm, ratios)
+        for name, _ in references:
+            if ratios[name]:
+                product = 1.0
+                for r in ratios[name]:
+                    product *= r
+                print('geometric mean of VM/java %s: %.2f over %d kernels and programs' %
+                      (name, product ** (1.0 / len(ratios[name])), len(ratios[name])))
         concurrency(a, javac, java, vm, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
+
+
+def table_row(a, k, program, ours_cmd, references, vm, ratios):
+    """One kernel or program on this VM and on each reference interpreter: times and ratios."""
+    refs = [best(cmd, k, a.scale, a.repeat, a.timeout, program) for _, cmd in references]
+    ours = best(ours_cmd, k, a.scale, a.repeat, a.timeout, program) if os.path.exists(vm) else \
+        (None, 'no launcher at ' + vm, None, None)
+    if refs[0][0] is None:
+        print('%-14s java -Xint failed: %s' % (k, refs[0][1]))
+        return
+    if ours[0] is None:
+        print('%-14s VM failed: %s' % (k, ours[1]))
+        return
+    if ours[0] != refs[0][0]:
+        print('%-14s checksum differs (%d on the VM, %d on the JDK)' % (k, ours[0], refs[0][0]))
+        return
+    cells = ['%-14.3f' % ours[1]]
+    cells += ['%-14s' % ('%.3f' % r[1] if r[0] is not None else 'failed') for r in refs]
+    for (name, _), r in zip(references, refs):
+        if r[0] is None or r[1] <= 0:
+            cells.append('%-13s' % '-')
+            continue
+        ratio = ours[1] / r[1]
+        ratios[name].append(ratio)
+        cells.append('%-13.2f' % ratio)
+    print('%-14s %s' % (k, ''.join(cells)))
 
 
 def concurrency(a, javac, java, vm, work):
