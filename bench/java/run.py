@@ -86,7 +86,7 @@ def main():
             references.append(('-zero', [java, '-zero', '-cp', classes]))
         ours_cmd = [vm, '-cp', classes]
         print('%-14s %-14s' % ('kernel', 'kelvravm (s)') +
-              ''.join('%-14s' % ('java %s (s)' % name) for name, _ in references) +
+              ''.join('%-15s' % ('java %s (s)' % name) for name, _ in references) +
               ''.join('%-13s' % ('VM/%s' % name) for name, _ in references) +
               '(time inside the program, best of %d%s)' % (a.repeat, '' if has_zero else '; the JDK has no zero VM'))
         ratios = {name: [] for name, _ in references}
@@ -125,7 +125,7 @@ def table_row(a, k, program, ours_cmd, references, vm, ratios):
         print('%-14s checksum differs (%d on the VM, %d on the JDK)' % (k, ours[0], refs[0][0]))
         return
     cells = ['%-14.3f' % ours[1]]
-    cells += ['%-14s' % ('%.3f' % r[1] if r[0] is not None else 'failed') for r in refs]
+    cells += ['%-15s' % ('%.3f' % r[1] if r[0] is not None else 'failed') for r in refs]
     for (name, _), r in zip(references, refs):
         if r[0] is None or r[1] <= 0:
             cells.append('%-13s' % '-')
