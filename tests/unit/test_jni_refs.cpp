@@ -145,6 +145,8 @@ struct JniRefs : ::testing::Test {
     for (int32_t id = JNI_WK_WEAK_GLOBAL_REF_CREATE; id < JNI_WK_COUNT; id++) {
       if (id != JNI_WK_WEAK_GLOBAL_REF_CLASS) w.wellKnown[id] = heap.makeClass();
     }
+    // The objects the tests throw are of the plain class, which stands for java/lang/Throwable.
+    w.wellKnown[JNI_WK_THROWABLE_CLASS] = plain;
     kelvraJNI_services = {fakeCallMethod, fakeCall,       fakeNewException, fakeSetPending,
                           fakeGetPending, fakePrintStackTrace, fakeDumpThread, fakeExit, fakeWellKnown,
                           fakeAllocArray};
@@ -538,6 +540,19 @@ TEST_F(JniRefs, ThrowOccurredCheckDescribeAndClear) {
   EXPECT_EQ(env->ExceptionOccurred(), nullptr);
   env->ExceptionDescribe();
   EXPECT_EQ(w.described, 1);
+}
+
+// Throw takes only a Throwable: another object is refused and the pending exception stays.
+TEST_F(JniRefs, ThrowRefusesAnObjectThatIsNotThrowable) {
+  jobject pendingBefore = newLocal(31);
+  ASSERT_EQ(env->Throw(static_cast<jthrowable>(pendingBefore)), 0);
+  jobject notThrowable = nullptr;
+  inVm([&] { notThrowable = h(kelvraJNIutil_CreateLocalRef(ctx, heap.make(wk(JNI_WK_STRING_CLASS), 0x8u, 5))); });
+  EXPECT_EQ(env->Throw(static_cast<jthrowable>(notThrowable)), -1);
+  EXPECT_EQ(env->ExceptionOccurred(), pendingBefore);
+  env->ExceptionClear();
+  EXPECT_EQ(env->Throw(static_cast<jthrowable>(notThrowable)), -1);
+  EXPECT_FALSE(env->ExceptionCheck());
 }
 
 // ---- utility services ------------------------------------------------------------------------------
