@@ -128,3 +128,73 @@ JNIEXPORT jstring JNICALL Java_ArrayNatives_element(JNIEnv* env, jclass cls, job
   reportPending(env, &r);
   return (*env)->NewStringUTF(env, r.text);
 }
+
+/* ---- release modes, wrong types and misuse the JDK does not check (VM-specific programs) ------------ */
+
+/* Through GetIntArrayElements: element 0 set and released with JNI_ABORT, element 1 set and
+ * committed, element 2 set and released with 0; whether the pointer was a copy. */
+JNIEXPORT jstring JNICALL Java_TreeNatives_modes(JNIEnv* env, jclass cls, jintArray a) {
+  (void)cls;
+  Report r = {{0}, 0};
+  jboolean isCopy = 2;
+  jint* e = (*env)->GetIntArrayElements(env, a, &isCopy);
+  report(&r, "copy %d", (int)isCopy);
+  e[0] = -1;
+  (*env)->ReleaseIntArrayElements(env, a, e, JNI_ABORT);
+  e = (*env)->GetIntArrayElements(env, a, NULL);
+  e[1] = -2;
+  (*env)->ReleaseIntArrayElements(env, a, e, JNI_COMMIT);
+  e[2] = -3;
+  (*env)->ReleaseIntArrayElements(env, a, e, 0);
+  jboolean criticalCopy = 2;
+  jint* c = (*env)->GetPrimitiveArrayCritical(env, a, &criticalCopy);
+  c[3] = -4;
+  (*env)->ReleasePrimitiveArrayCritical(env, a, c, JNI_ABORT);
+  c = (*env)->GetPrimitiveArrayCritical(env, a, NULL);
+  c[4] = -5;
+  (*env)->ReleasePrimitiveArrayCritical(env, a, c, 0);
+  report(&r, ", critical copy %d", (int)criticalCopy);
+  return (*env)->NewStringUTF(env, r.text);
+}
+
+/* A string's UTF-16 through GetStringChars: copy or not, and the units joined as text. */
+JNIEXPORT jstring JNICALL Java_TreeNatives_stringChars(JNIEnv* env, jclass cls, jstring s) {
+  (void)cls;
+  Report r = {{0}, 0};
+  jboolean isCopy = 2;
+  const jchar* chars = (*env)->GetStringChars(env, s, &isCopy);
+  jsize n = (*env)->GetStringLength(env, s);
+  int sum = 0;
+  for (jsize i = 0; i < n; i++) sum += chars[i];
+  report(&r, "copy %d, units sum %d, terminator %d", (int)isCopy, sum, (int)chars[n]);
+  (*env)->ReleaseStringChars(env, s, chars);
+  return (*env)->NewStringUTF(env, r.text);
+}
+
+/* GetLongArrayRegion on any array, and the other misuses: what each left pending. */
+JNIEXPORT jstring JNICALL Java_TreeNatives_misuse(JNIEnv* env, jclass cls, jarray ints, jclass integerClass) {
+  (void)cls;
+  Report r = {{0}, 0};
+  jlong buf[8];
+  (*env)->GetLongArrayRegion(env, (jlongArray)ints, 0, 1, buf);
+  report(&r, "long region of an int[]");
+  reportPendingWithMessage(env, &r);
+  jint* e = (*env)->GetIntArrayElements(env, (jintArray)ints, NULL);
+  jint foreign[4];
+  (*env)->ReleaseIntArrayElements(env, (jintArray)ints, foreign, 0);
+  (*env)->ReleaseIntArrayElements(env, (jintArray)ints, e, 0);
+  report(&r, "; foreign release ignored");
+  reportPending(env, &r);
+  jobject wrong = (*env)->NewObjectArray(env, 2, integerClass, (*env)->NewStringUTF(env, "not an Integer"));
+  report(&r, "; Integer[] filled with a String: %s", wrong == NULL ? "null" : "an array");
+  reportPendingWithMessage(env, &r);
+  report(&r, "; Throw of a String %d", (int)(*env)->Throw(env, (jthrowable)(*env)->NewStringUTF(env, "x")));
+  reportPending(env, &r);
+  jstring negative = (*env)->NewString(env, (const jchar*)buf, -1);
+  report(&r, "; NewString of -1 chars: %s", negative == NULL ? "null" : "a string");
+  reportPending(env, &r);
+  jobject huge = (*env)->NewDirectByteBuffer(env, buf, (1LL << 32) + 16);
+  report(&r, "; direct buffer of 2^32+16 bytes: %s", huge == NULL ? "null" : "a buffer");
+  reportPendingWithMessage(env, &r);
+  return (*env)->NewStringUTF(env, r.text);
+}
