@@ -78,21 +78,34 @@ void kelvraJNI_checkPending(ThreadContext* env) {
   }
 }
 
+namespace {
+// Ends the VM with exit status 1 after a fatal JNI report.
+[[noreturn]] void endFatally(ThreadContext* env) {
+  if (env->attachContext != 0) {
+    // The VM's exit sequence stops every Java thread but cannot stop the attached thread that runs
+    // it; the fatal end of an attached thread ends the process itself.
+    fflush(stdout);
+    fflush(stderr);
+    _exit(1);
+  }
+  kelvraJNI_services.exitVm(env, 1);
+  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+}
+}  // namespace
+
 void kelvraJNI_reportFatal(ThreadContext* env, const char* format, ...) {
   va_list args;
   va_start(args, format);
   kelvraPrint_vprintErr(env, format, args);
   va_end(args);
   kelvraJNI_services.dumpThread(env, env);
-  kelvraJNI_services.exitVm(env, 1);
-  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+  endFatally(env);
 }
 
 void kelvraJNIutil_FatalError(ThreadContext* env, const char* message) {
   kelvraPrint_printErr(nullptr, "FATAL ERROR in native method: ");
   kelvraPrint_printErr(nullptr, "%s\n", message);
-  kelvraJNI_services.exitVm(env, 1);
-  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+  endFatally(env);
 }
 
 // JNI 1.8 is the version of Java SE 8, whose interface this VM provides.
