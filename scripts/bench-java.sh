@@ -17,6 +17,6 @@ else
   build=$root/build-release
   "$root/scripts/setup.sh" >/dev/null
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVRA_BENCH=OFF >/dev/null &&
-    cmake --build "$build" --target kelvravm -j "$(nproc)" >/dev/null || { echo "bench-java: build failed"; exit 0; }
+    cmake --build "$build" --target kelvravm kelvra_jnibench -j "$(nproc)" >/dev/null || { echo "bench-java: build failed"; exit 0; }
 fi
 python3 "$root/bench/java/run.py" --build "$build" "$@" || true

@@ -104,6 +104,7 @@ def main():
                     product *= r
                 print('geometric mean of VM/java %s: %.2f over %d kernels and programs' %
                       (name, product ** (1.0 / len(ratios[name])), len(ratios[name])))
+        jni(a, javac, java, vm, classlib, work)
         concurrency(a, javac, java, vm, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -134,6 +135,31 @@ def table_row(a, k, program, ours_cmd, references, vm, ratios):
         ratios[name].append(ratio)
         cells.append('%-13.2f' % ratio)
     print('%-14s %s' % (k, ''.join(cells)))
+
+
+def jni(a, javac, java, vm, classlib, work):
+    """The JNI kernels of JniBench.java (a Java -> native -> Java round trip, Get/SetIntArrayRegion
+    of 1 MB) on the VM and on java -Xint, with the natives of tests/native/jnibench.c from the build."""
+    library = os.path.join(a.build, 'tests', 'native')
+    if not os.path.exists(os.path.join(library, 'libkelvra_jnibench.so')):
+        print('\nJNI kernels: no %s/libkelvra_jnibench.so in the build' % library)
+        return
+    classes = os.path.join(work, 'jni')
+    subprocess.check_call([javac, '-source', '8', '-target', '8', '-Xlint:-options', '-bootclasspath', classlib,
+                           '-d', classes, os.path.join(here, 'JniBench.java')])
+    os.environ['LD_LIBRARY_PATH'] = os.pathsep.join(p for p in [library, os.environ.get('LD_LIBRARY_PATH')] if p)
+    print()
+    print('JNI kernel     kelvravm (ns/op)  java -Xint (ns/op)  ratio VM/-Xint')
+    kernels = subprocess.run([java, '-cp', classes, 'JniBench'], stdout=subprocess.PIPE, check=True).stdout.decode().split()
+    for k in kernels:
+        ref = best([java, '-Xint', '-cp', classes], k, a.scale, a.repeat, a.timeout, 'JniBench')
+        ours = best([vm, '-cp', classes], k, a.scale, a.repeat, a.timeout, 'JniBench')
+        if ref[0] is None or ours[0] is None:
+            print('%-14s failed: %s' % (k, (ours if ours[0] is None else ref)[1]))
+            continue
+        per_ours, per_ref = 1e9 * ours[1] / ours[3], 1e9 * ref[1] / ref[3]
+        note = '' if ours[0] == ref[0] else ' (checksum differs)'
+        print('%-14s %-17.0f %-19.0f %.2f%s' % (k, per_ours, per_ref, per_ours / per_ref, note))
 
 
 def concurrency(a, javac, java, vm, work):

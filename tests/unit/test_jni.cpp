@@ -1,13 +1,13 @@
-// The JNI function tables against the installed jni.h, the slots the VM does not implement yet,
-// the accepted versions, GetVersion, GetEnv and GetJavaVM.
+// The JNI function tables against the installed jni.h, the accepted versions, GetVersion, GetEnv
+// and GetJavaVM.
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "kelvra_jni.h"
 #include "kelvra_threads.h"
@@ -68,44 +68,30 @@ TEST(JniTables, CheckedTableDiffersExactlyInTheFieldArrayLengthAndCriticalSlots)
   EXPECT_EQ(differing, expected);
 }
 
-TEST(JniTables, ImplementedSlotsHoldTheVmFunctionsInBothTables) {
-  for (const void* t : {init_JNI(), init_checkedJNI()}) {
-    const auto* table = static_cast<const JNINativeInterface_*>(t);
-    EXPECT_EQ(table->GetVersion, &JNI_GetVersion);
-    EXPECT_EQ(table->NewLocalRef, &JNI_NewLocalRef);
-    EXPECT_EQ(table->PopLocalFrame, &JNI_PopLocalFrame);
-    EXPECT_EQ(table->DeleteWeakGlobalRef, &JNI_DeleteWeakGlobalRef);
-    EXPECT_EQ(table->GetObjectRefType, &JNI_GetObjectRefType);
-    EXPECT_EQ(table->GetJavaVM, &JNI_GetJavaVM);
-    EXPECT_EQ(table->RegisterNatives, &JNI_RegisterNatives);
-    EXPECT_EQ(table->ExceptionCheck, &JNI_ExceptionCheck);
-  }
-}
-
-// Slots whose functions are not built, and the two unsupported ones, stop the process naming the
-// function; the checked slots name their checked function.
-TEST(JniTablesDeathTest, UnimplementedSlotsHaltNamingTheirFunction) {
-  const auto* plain = static_cast<const JNINativeInterface_*>(init_JNI());
-  const auto* checked = static_cast<const JNINativeInterface_*>(init_checkedJNI());
-  struct Case {
+// Walks both tables slot by slot: slot n holds the VM's own function of slot n's name (the checked
+// form in the checked slots), so no slot holds a placeholder, another slot's function or nothing.
+TEST(JniTables, EverySlotHoldsTheVmFunctionOfItsName) {
+  struct Expected {
     const char* name;
-    std::function<void()> call;
+    size_t slot;
+    const void* plain;
+    const void* checked;
   };
-  const Case cases[] = {
-      {"JNI_DefineClass", [&] { plain->DefineClass(nullptr, "A", nullptr, nullptr, 0); }},
-      {"JNI_CallIntMethod", [&] { plain->CallIntMethod(nullptr, nullptr, nullptr, 1, 2.0); }},
-      {"JNI_FindClass", [&] { checked->FindClass(nullptr, "x"); }},
-      {"JNI_GetIntField", [&] { plain->GetIntField(nullptr, nullptr, nullptr); }},
-      {"checkedJNI_GetIntField", [&] { checked->GetIntField(nullptr, nullptr, nullptr); }},
-      {"checkedJNI_GetArrayLength", [&] { checked->GetArrayLength(nullptr, nullptr); }},
-      {"JNI_GetArrayLength", [&] { plain->GetArrayLength(nullptr, nullptr); }},
-      {"JNI_GetModule", [&] { plain->GetModule(nullptr, nullptr); }},
-      {"JNI_RegisterNatives", [&] { checked->RegisterNatives(nullptr, nullptr, nullptr, 0); }},
-      {"JNI_UnregisterNatives", [&] { plain->UnregisterNatives(nullptr, nullptr); }},
-  };
-  for (const Case& c : cases) {
-    std::string expected = std::string("INTERNAL NYI ERROR: function '") + c.name + "' not yet implemented!";
-    EXPECT_DEATH(c.call(), expected) << c.name;
+  std::vector<Expected> expected;
+#define KELVRA_TEST_SLOT(Name) \
+  expected.push_back({#Name, KELVRA_JNI_SLOT(Name), reinterpret_cast<const void*>(&JNI_##Name), nullptr});
+  KELVRA_JNI_FUNCTIONS(KELVRA_TEST_SLOT)
+#undef KELVRA_TEST_SLOT
+#define KELVRA_TEST_CHECKED(Name) \
+  for (Expected& x : expected)    \
+    if (x.slot == KELVRA_JNI_SLOT(Name)) x.checked = reinterpret_cast<const void*>(&checkedJNI_##Name);
+  KELVRA_JNI_CHECKED(KELVRA_TEST_CHECKED)
+#undef KELVRA_TEST_CHECKED
+  ASSERT_EQ(expected.size() + 4, KELVRA_JNI_TABLE_SLOTS);
+  for (const Expected& x : expected) {
+    EXPECT_EQ(slotsOf(init_JNI())[x.slot], x.plain) << "plain slot " << x.slot << " " << x.name;
+    EXPECT_EQ(slotsOf(init_checkedJNI())[x.slot], x.checked != nullptr ? x.checked : x.plain)
+        << "checked slot " << x.slot << " " << x.name;
   }
 }
 
@@ -193,10 +179,11 @@ TEST_F(JniInvocation, GetJavaVMHandsOutTheVmRecordWithItsInvocationSlotsFilled) 
   EXPECT_EQ(e, static_cast<void*>(ctx));
 }
 
-TEST_F(JniInvocation, DestroyJavaVMIsNotSupported) {
+// The VM is not unloaded from native code: DestroyJavaVM answers JNI_ERR and the VM runs on.
+TEST_F(JniInvocation, DestroyJavaVMAnswersAnError) {
   JavaVM* out = nullptr;
   ASSERT_EQ(JNI_GetJavaVM(env(), &out), JNI_OK);
-  EXPECT_DEATH(out->DestroyJavaVM(), "INTERNAL NYI ERROR: function 'JNI_DestroyJavaVM' not yet implemented!");
+  EXPECT_EQ(out->DestroyJavaVM(), JNI_ERR);
 }
 
 }  // namespace

@@ -145,6 +145,8 @@ struct JniRefs : ::testing::Test {
     for (int32_t id = JNI_WK_WEAK_GLOBAL_REF_CREATE; id < JNI_WK_COUNT; id++) {
       if (id != JNI_WK_WEAK_GLOBAL_REF_CLASS) w.wellKnown[id] = heap.makeClass();
     }
+    // The objects the tests throw are of the plain class, which stands for java/lang/Throwable.
+    w.wellKnown[JNI_WK_THROWABLE_CLASS] = plain;
     kelvraJNI_services = {fakeCallMethod, fakeCall,       fakeNewException, fakeSetPending,
                           fakeGetPending, fakePrintStackTrace, fakeDumpThread, fakeExit, fakeWellKnown,
                           fakeAllocArray};
@@ -540,6 +542,19 @@ TEST_F(JniRefs, ThrowOccurredCheckDescribeAndClear) {
   EXPECT_EQ(w.described, 1);
 }
 
+// Throw takes only a Throwable: another object is refused and the pending exception stays.
+TEST_F(JniRefs, ThrowRefusesAnObjectThatIsNotThrowable) {
+  jobject pendingBefore = newLocal(31);
+  ASSERT_EQ(env->Throw(static_cast<jthrowable>(pendingBefore)), 0);
+  jobject notThrowable = nullptr;
+  inVm([&] { notThrowable = h(kelvraJNIutil_CreateLocalRef(ctx, heap.make(wk(JNI_WK_STRING_CLASS), 0x8u, 5))); });
+  EXPECT_EQ(env->Throw(static_cast<jthrowable>(notThrowable)), -1);
+  EXPECT_EQ(env->ExceptionOccurred(), pendingBefore);
+  env->ExceptionClear();
+  EXPECT_EQ(env->Throw(static_cast<jthrowable>(notThrowable)), -1);
+  EXPECT_FALSE(env->ExceptionCheck());
+}
+
 // ---- utility services ------------------------------------------------------------------------------
 
 TEST_F(JniRefs, Utf8LengthCountsOneTwoOrThreeBytesPerCharInBothArrayShapes) {
@@ -616,6 +631,55 @@ ObjectRef primitiveArrayClass(JniRefs& t, int32_t typeCode, uint32_t access) {
   *kelvraGC_objectWordAddress(cls, CLASS_STATE_AND_ACCESS) = access;
   kelvraGC_setObjectRefWord(t.ctx, cls, CLASS_ELEMENT_OR_HOST, element);
   return cls;
+}
+
+// Regions, elements and critical access on an int[] in both shapes: a contiguous array is handed
+// out in place (a release mode changes nothing), a block tree as a copy that the release modes copy
+// back (0, JNI_COMMIT) or drop (JNI_ABORT).
+TEST_F(JniRefs, ArrayAccessInBothShapes) {
+  initResources();
+  constexpr int32_t N = 300;
+  ObjectRef intArray = primitiveArrayClass(*this, TYPE_ID_INT, ACC_KELVRA_ARRAY);
+  vm->primitiveArrayClasses[TYPE_ID_INT] = intArray;
+  for (const bool tree : {false, true}) {
+    SCOPED_TRACE(tree ? "tree" : "contiguous");
+    ObjectRef a = 0;
+    heap.gc->forceTreeArrays = tree ? 1 : 0;
+    inVm([&] { a = keep(kelvraGC_allocArray32(ctx, N)); });
+    heap.gc->forceTreeArrays = 0;
+    kelvraGC_setObjectRefWord(ctx, a, 1, intArray);
+    ASSERT_EQ(kelvraGC_arrayDepth(a) != 0, tree);
+    auto handle = static_cast<jintArray>(h(a));
+    std::vector<jint> in(N), out(N, 0);
+    for (int32_t i = 0; i < N; i++) in[i] = i * 7 - 5;
+    env->SetIntArrayRegion(handle, 0, N, in.data());
+    env->GetIntArrayRegion(handle, 1, N - 1, out.data());
+    for (int32_t i = 1; i < N; i++) ASSERT_EQ(out[i - 1], in[i]) << i;
+    EXPECT_EQ(kelvraGC_GetArray32(a, N - 1), in[N - 1]);
+
+    jboolean isCopy = 2;
+    jint* e = env->GetIntArrayElements(handle, &isCopy);
+    EXPECT_EQ(isCopy, tree ? JNI_TRUE : JNI_FALSE);
+    e[0] = 1000;
+    env->ReleaseIntArrayElements(handle, e, JNI_COMMIT);   // written back, the copy kept
+    EXPECT_EQ(kelvraGC_GetArray32(a, 0), 1000);
+    e[1] = 1001;
+    env->ReleaseIntArrayElements(handle, e, JNI_ABORT);    // dropped unwritten from a copy
+    EXPECT_EQ(kelvraGC_GetArray32(a, 1), tree ? in[1] : 1001);
+    e = env->GetIntArrayElements(handle, nullptr);
+    e[2] = 1002;
+    env->ReleaseIntArrayElements(handle, e, 0);
+    EXPECT_EQ(kelvraGC_GetArray32(a, 2), 1002);
+
+    auto* c = static_cast<jint*>(env->GetPrimitiveArrayCritical(handle, &isCopy));
+    EXPECT_EQ(isCopy, tree ? JNI_TRUE : JNI_FALSE);
+    EXPECT_EQ(c[N - 1], in[N - 1]);
+    c[3] = 1003;
+    env->ReleasePrimitiveArrayCritical(handle, c, 0);
+    EXPECT_EQ(kelvraGC_GetArray32(a, 3), 1003);
+    EXPECT_EQ(w.pending, 0u);
+    EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
+  }
 }
 
 TEST_F(JniRefs, RectangleOfAContiguousArrayIsTheArrayItself) {

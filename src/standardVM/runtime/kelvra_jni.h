@@ -19,6 +19,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <type_traits>
 
 #include "kelvra_gc.h"
 #include "kelvra_nativeentry.h"
@@ -32,6 +33,86 @@ const void* init_checkedJNI();
 #define KELVRA_JNI_SLOT(name) (offsetof(JNINativeInterface_, name) / sizeof(void*))
 // Pointer slots of the table in the installed header (JNI 1.6 has 233; the header adds GetModule).
 constexpr size_t KELVRA_JNI_TABLE_SLOTS = sizeof(JNINativeInterface_) / sizeof(void*);
+
+// Every function slot of JNINativeInterface_ in the installed jni.h, in slot order from slot 4.
+#define KELVRA_JNI_FUNCTIONS(X) \
+  X(GetVersion) X(DefineClass) X(FindClass) X(FromReflectedMethod) X(FromReflectedField) \
+  X(ToReflectedMethod) X(GetSuperclass) X(IsAssignableFrom) X(ToReflectedField) X(Throw) \
+  X(ThrowNew) X(ExceptionOccurred) X(ExceptionDescribe) X(ExceptionClear) X(FatalError) \
+  X(PushLocalFrame) X(PopLocalFrame) X(NewGlobalRef) X(DeleteGlobalRef) X(DeleteLocalRef) \
+  X(IsSameObject) X(NewLocalRef) X(EnsureLocalCapacity) X(AllocObject) X(NewObject) X(NewObjectV) \
+  X(NewObjectA) X(GetObjectClass) X(IsInstanceOf) X(GetMethodID) X(CallObjectMethod) \
+  X(CallObjectMethodV) X(CallObjectMethodA) X(CallBooleanMethod) X(CallBooleanMethodV) \
+  X(CallBooleanMethodA) X(CallByteMethod) X(CallByteMethodV) X(CallByteMethodA) X(CallCharMethod) \
+  X(CallCharMethodV) X(CallCharMethodA) X(CallShortMethod) X(CallShortMethodV) \
+  X(CallShortMethodA) X(CallIntMethod) X(CallIntMethodV) X(CallIntMethodA) X(CallLongMethod) \
+  X(CallLongMethodV) X(CallLongMethodA) X(CallFloatMethod) X(CallFloatMethodV) \
+  X(CallFloatMethodA) X(CallDoubleMethod) X(CallDoubleMethodV) X(CallDoubleMethodA) \
+  X(CallVoidMethod) X(CallVoidMethodV) X(CallVoidMethodA) X(CallNonvirtualObjectMethod) \
+  X(CallNonvirtualObjectMethodV) X(CallNonvirtualObjectMethodA) X(CallNonvirtualBooleanMethod) \
+  X(CallNonvirtualBooleanMethodV) X(CallNonvirtualBooleanMethodA) X(CallNonvirtualByteMethod) \
+  X(CallNonvirtualByteMethodV) X(CallNonvirtualByteMethodA) X(CallNonvirtualCharMethod) \
+  X(CallNonvirtualCharMethodV) X(CallNonvirtualCharMethodA) X(CallNonvirtualShortMethod) \
+  X(CallNonvirtualShortMethodV) X(CallNonvirtualShortMethodA) X(CallNonvirtualIntMethod) \
+  X(CallNonvirtualIntMethodV) X(CallNonvirtualIntMethodA) X(CallNonvirtualLongMethod) \
+  X(CallNonvirtualLongMethodV) X(CallNonvirtualLongMethodA) X(CallNonvirtualFloatMethod) \
+  X(CallNonvirtualFloatMethodV) X(CallNonvirtualFloatMethodA) X(CallNonvirtualDoubleMethod) \
+  X(CallNonvirtualDoubleMethodV) X(CallNonvirtualDoubleMethodA) X(CallNonvirtualVoidMethod) \
+  X(CallNonvirtualVoidMethodV) X(CallNonvirtualVoidMethodA) X(GetFieldID) X(GetObjectField) \
+  X(GetBooleanField) X(GetByteField) X(GetCharField) X(GetShortField) X(GetIntField) \
+  X(GetLongField) X(GetFloatField) X(GetDoubleField) X(SetObjectField) X(SetBooleanField) \
+  X(SetByteField) X(SetCharField) X(SetShortField) X(SetIntField) X(SetLongField) \
+  X(SetFloatField) X(SetDoubleField) X(GetStaticMethodID) X(CallStaticObjectMethod) \
+  X(CallStaticObjectMethodV) X(CallStaticObjectMethodA) X(CallStaticBooleanMethod) \
+  X(CallStaticBooleanMethodV) X(CallStaticBooleanMethodA) X(CallStaticByteMethod) \
+  X(CallStaticByteMethodV) X(CallStaticByteMethodA) X(CallStaticCharMethod) \
+  X(CallStaticCharMethodV) X(CallStaticCharMethodA) X(CallStaticShortMethod) \
+  X(CallStaticShortMethodV) X(CallStaticShortMethodA) X(CallStaticIntMethod) \
+  X(CallStaticIntMethodV) X(CallStaticIntMethodA) X(CallStaticLongMethod) \
+  X(CallStaticLongMethodV) X(CallStaticLongMethodA) X(CallStaticFloatMethod) \
+  X(CallStaticFloatMethodV) X(CallStaticFloatMethodA) X(CallStaticDoubleMethod) \
+  X(CallStaticDoubleMethodV) X(CallStaticDoubleMethodA) X(CallStaticVoidMethod) \
+  X(CallStaticVoidMethodV) X(CallStaticVoidMethodA) X(GetStaticFieldID) X(GetStaticObjectField) \
+  X(GetStaticBooleanField) X(GetStaticByteField) X(GetStaticCharField) X(GetStaticShortField) \
+  X(GetStaticIntField) X(GetStaticLongField) X(GetStaticFloatField) X(GetStaticDoubleField) \
+  X(SetStaticObjectField) X(SetStaticBooleanField) X(SetStaticByteField) X(SetStaticCharField) \
+  X(SetStaticShortField) X(SetStaticIntField) X(SetStaticLongField) X(SetStaticFloatField) \
+  X(SetStaticDoubleField) X(NewString) X(GetStringLength) X(GetStringChars) X(ReleaseStringChars) \
+  X(NewStringUTF) X(GetStringUTFLength) X(GetStringUTFChars) X(ReleaseStringUTFChars) \
+  X(GetArrayLength) X(NewObjectArray) X(GetObjectArrayElement) X(SetObjectArrayElement) \
+  X(NewBooleanArray) X(NewByteArray) X(NewCharArray) X(NewShortArray) X(NewIntArray) \
+  X(NewLongArray) X(NewFloatArray) X(NewDoubleArray) X(GetBooleanArrayElements) \
+  X(GetByteArrayElements) X(GetCharArrayElements) X(GetShortArrayElements) X(GetIntArrayElements) \
+  X(GetLongArrayElements) X(GetFloatArrayElements) X(GetDoubleArrayElements) \
+  X(ReleaseBooleanArrayElements) X(ReleaseByteArrayElements) X(ReleaseCharArrayElements) \
+  X(ReleaseShortArrayElements) X(ReleaseIntArrayElements) X(ReleaseLongArrayElements) \
+  X(ReleaseFloatArrayElements) X(ReleaseDoubleArrayElements) X(GetBooleanArrayRegion) \
+  X(GetByteArrayRegion) X(GetCharArrayRegion) X(GetShortArrayRegion) X(GetIntArrayRegion) \
+  X(GetLongArrayRegion) X(GetFloatArrayRegion) X(GetDoubleArrayRegion) X(SetBooleanArrayRegion) \
+  X(SetByteArrayRegion) X(SetCharArrayRegion) X(SetShortArrayRegion) X(SetIntArrayRegion) \
+  X(SetLongArrayRegion) X(SetFloatArrayRegion) X(SetDoubleArrayRegion) X(RegisterNatives) \
+  X(UnregisterNatives) X(MonitorEnter) X(MonitorExit) X(GetJavaVM) X(GetStringRegion) \
+  X(GetStringUTFRegion) X(GetPrimitiveArrayCritical) X(ReleasePrimitiveArrayCritical) \
+  X(GetStringCritical) X(ReleaseStringCritical) X(NewWeakGlobalRef) X(DeleteWeakGlobalRef) \
+  X(ExceptionCheck) X(NewDirectByteBuffer) X(GetDirectBufferAddress) X(GetDirectBufferCapacity) \
+  X(GetObjectRefType) X(GetModule)
+
+// The 21 slots of the checked table that differ from the plain one: checkedJNI_<name>.
+#define KELVRA_JNI_CHECKED(X)                                                                      \
+  X(GetObjectField) X(GetBooleanField) X(GetByteField) X(GetCharField) X(GetShortField)            \
+  X(GetIntField) X(GetLongField) X(GetFloatField) X(GetDoubleField) X(SetObjectField)              \
+  X(SetBooleanField) X(SetByteField) X(SetCharField) X(SetShortField) X(SetIntField)               \
+  X(SetLongField) X(SetFloatField) X(SetDoubleField) X(GetArrayLength)                             \
+  X(GetPrimitiveArrayCritical) X(ReleasePrimitiveArrayCritical)
+
+// Every JNI function of the table, declared with the header's own prototype of its slot: a
+// definition whose parameters differ is another function and leaves the slot's one undefined.
+#define KELVRA_JNI_DECLARE(Name) std::remove_pointer_t<decltype(JNINativeInterface_::Name)> JNI_##Name;
+KELVRA_JNI_FUNCTIONS(KELVRA_JNI_DECLARE)
+#undef KELVRA_JNI_DECLARE
+#define KELVRA_JNI_DECLARE_CHECKED(Name) std::remove_pointer_t<decltype(JNINativeInterface_::Name)> checkedJNI_##Name;
+KELVRA_JNI_CHECKED(KELVRA_JNI_DECLARE_CHECKED)
+#undef KELVRA_JNI_DECLARE_CHECKED
 
 // ---- the VM-state protocol and the fatal path -----------------------------------------------------
 void kelvraJNI_enterVM(ThreadContext* env);
@@ -63,6 +144,11 @@ void kelvraJNIutil_DeleteGlobalRef(ThreadContext* env, ObjectRef r);
 // Called with globalRefsMonitor held.
 int32_t kelvraJNIutil_FindGlobalRef(ThreadContext* env, ObjectRef r);
 int32_t kelvraJNIutil_GetObjectRefType(ThreadContext* env, ObjectRef r);
+
+// ---- fields ---------------------------------------------------------------------------------------
+// The checks of the checked instance accessors: object and ID not null, an instance field of the
+// object's class, of the expected type code. 1 when they pass; every failure ends the VM.
+int32_t kelvraJNI_checkFieldAccess(JNIEnv* env, jobject obj, jfieldID fid, int32_t expected);
 
 // ---- exceptions -----------------------------------------------------------------------------------
 // Makes a new exception of the class pending unless one is pending already (the first one wins).
@@ -97,6 +183,7 @@ enum KelvraJNIWellKnown : int32_t {
   JNI_WK_STACK_OVERFLOW_ERROR,
   JNI_WK_STRING_CLASS,               // java/lang/String
   JNI_WK_CHAR_ARRAY_CLASS,           // char[]
+  JNI_WK_THROWABLE_CLASS,            // java/lang/Throwable
   JNI_WK_COUNT
 };
 
@@ -151,7 +238,11 @@ void JNI_ExceptionDescribe(JNIEnv* env);
 void JNI_ExceptionClear(JNIEnv* env);
 jboolean JNI_ExceptionCheck(JNIEnv* env);
 
-// The invocation interface functions handed out with the JavaVM.
+// The invocation interface functions handed out with the JavaVM, and slots 3-7 of the VM's
+// invocation table, filled once before the VM is first handed out.
+void kelvraJNI_fillInvokeInterface(VmRecord* vm);
+// Attaches the calling native thread (daemon 0 or 1); JNI_OK with its JNIEnv, or JNI_ERR.
+jint kelvraJNI_attachThread(JavaVM* vm, void** env, void* args, int32_t daemon);
 jint JNI_DestroyJavaVM(JavaVM* vm);
 jint JNI_AttachCurrentThread(JavaVM* vm, void** env, void* args);
 jint JNI_DetachCurrentThread(JavaVM* vm);

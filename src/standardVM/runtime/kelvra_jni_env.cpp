@@ -1,13 +1,13 @@
 // The JNI function tables, the thread's context as its JNIEnv, entering and leaving the VM, the
 // fatal path of the JNI checks, the accepted versions, GetVersion, FatalError, GetJavaVM and GetEnv.
 //
-// Both tables are constant data built at compile time from the list of jni.h slots: a slot whose
-// function the VM implements holds JNI_<name>; every other slot holds a function of the slot's own
-// prototype that stops the process with the not-implemented halt naming JNI_<name>. The checked
-// table differs from the plain one in the instance-field slots, GetArrayLength and the two
-// primitive-array critical slots, which hold checkedJNI_<name>.
+// Both tables are constant data built at compile time from the list of jni.h slots
+// (KELVRA_JNI_FUNCTIONS): every slot holds the VM's JNI_<name>. The checked table differs from the
+// plain one in the instance-field slots, GetArrayLength and the two primitive-array critical slots,
+// which hold checkedJNI_<name>.
 #include <cstdarg>
 #include <cstdio>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "kelvra_jni.h"
@@ -16,116 +16,17 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-// Every function slot of JNINativeInterface_ in the installed jni.h, in slot order from slot 4.
-#define KELVRA_JNI_FUNCTIONS(X) \
-  X(GetVersion) X(DefineClass) X(FindClass) X(FromReflectedMethod) X(FromReflectedField) \
-  X(ToReflectedMethod) X(GetSuperclass) X(IsAssignableFrom) X(ToReflectedField) X(Throw) \
-  X(ThrowNew) X(ExceptionOccurred) X(ExceptionDescribe) X(ExceptionClear) X(FatalError) \
-  X(PushLocalFrame) X(PopLocalFrame) X(NewGlobalRef) X(DeleteGlobalRef) X(DeleteLocalRef) \
-  X(IsSameObject) X(NewLocalRef) X(EnsureLocalCapacity) X(AllocObject) X(NewObject) X(NewObjectV) \
-  X(NewObjectA) X(GetObjectClass) X(IsInstanceOf) X(GetMethodID) X(CallObjectMethod) \
-  X(CallObjectMethodV) X(CallObjectMethodA) X(CallBooleanMethod) X(CallBooleanMethodV) \
-  X(CallBooleanMethodA) X(CallByteMethod) X(CallByteMethodV) X(CallByteMethodA) X(CallCharMethod) \
-  X(CallCharMethodV) X(CallCharMethodA) X(CallShortMethod) X(CallShortMethodV) \
-  X(CallShortMethodA) X(CallIntMethod) X(CallIntMethodV) X(CallIntMethodA) X(CallLongMethod) \
-  X(CallLongMethodV) X(CallLongMethodA) X(CallFloatMethod) X(CallFloatMethodV) \
-  X(CallFloatMethodA) X(CallDoubleMethod) X(CallDoubleMethodV) X(CallDoubleMethodA) \
-  X(CallVoidMethod) X(CallVoidMethodV) X(CallVoidMethodA) X(CallNonvirtualObjectMethod) \
-  X(CallNonvirtualObjectMethodV) X(CallNonvirtualObjectMethodA) X(CallNonvirtualBooleanMethod) \
-  X(CallNonvirtualBooleanMethodV) X(CallNonvirtualBooleanMethodA) X(CallNonvirtualByteMethod) \
-  X(CallNonvirtualByteMethodV) X(CallNonvirtualByteMethodA) X(CallNonvirtualCharMethod) \
-  X(CallNonvirtualCharMethodV) X(CallNonvirtualCharMethodA) X(CallNonvirtualShortMethod) \
-  X(CallNonvirtualShortMethodV) X(CallNonvirtualShortMethodA) X(CallNonvirtualIntMethod) \
-  X(CallNonvirtualIntMethodV) X(CallNonvirtualIntMethodA) X(CallNonvirtualLongMethod) \
-  X(CallNonvirtualLongMethodV) X(CallNonvirtualLongMethodA) X(CallNonvirtualFloatMethod) \
-  X(CallNonvirtualFloatMethodV) X(CallNonvirtualFloatMethodA) X(CallNonvirtualDoubleMethod) \
-  X(CallNonvirtualDoubleMethodV) X(CallNonvirtualDoubleMethodA) X(CallNonvirtualVoidMethod) \
-  X(CallNonvirtualVoidMethodV) X(CallNonvirtualVoidMethodA) X(GetFieldID) X(GetObjectField) \
-  X(GetBooleanField) X(GetByteField) X(GetCharField) X(GetShortField) X(GetIntField) \
-  X(GetLongField) X(GetFloatField) X(GetDoubleField) X(SetObjectField) X(SetBooleanField) \
-  X(SetByteField) X(SetCharField) X(SetShortField) X(SetIntField) X(SetLongField) \
-  X(SetFloatField) X(SetDoubleField) X(GetStaticMethodID) X(CallStaticObjectMethod) \
-  X(CallStaticObjectMethodV) X(CallStaticObjectMethodA) X(CallStaticBooleanMethod) \
-  X(CallStaticBooleanMethodV) X(CallStaticBooleanMethodA) X(CallStaticByteMethod) \
-  X(CallStaticByteMethodV) X(CallStaticByteMethodA) X(CallStaticCharMethod) \
-  X(CallStaticCharMethodV) X(CallStaticCharMethodA) X(CallStaticShortMethod) \
-  X(CallStaticShortMethodV) X(CallStaticShortMethodA) X(CallStaticIntMethod) \
-  X(CallStaticIntMethodV) X(CallStaticIntMethodA) X(CallStaticLongMethod) \
-  X(CallStaticLongMethodV) X(CallStaticLongMethodA) X(CallStaticFloatMethod) \
-  X(CallStaticFloatMethodV) X(CallStaticFloatMethodA) X(CallStaticDoubleMethod) \
-  X(CallStaticDoubleMethodV) X(CallStaticDoubleMethodA) X(CallStaticVoidMethod) \
-  X(CallStaticVoidMethodV) X(CallStaticVoidMethodA) X(GetStaticFieldID) X(GetStaticObjectField) \
-  X(GetStaticBooleanField) X(GetStaticByteField) X(GetStaticCharField) X(GetStaticShortField) \
-  X(GetStaticIntField) X(GetStaticLongField) X(GetStaticFloatField) X(GetStaticDoubleField) \
-  X(SetStaticObjectField) X(SetStaticBooleanField) X(SetStaticByteField) X(SetStaticCharField) \
-  X(SetStaticShortField) X(SetStaticIntField) X(SetStaticLongField) X(SetStaticFloatField) \
-  X(SetStaticDoubleField) X(NewString) X(GetStringLength) X(GetStringChars) X(ReleaseStringChars) \
-  X(NewStringUTF) X(GetStringUTFLength) X(GetStringUTFChars) X(ReleaseStringUTFChars) \
-  X(GetArrayLength) X(NewObjectArray) X(GetObjectArrayElement) X(SetObjectArrayElement) \
-  X(NewBooleanArray) X(NewByteArray) X(NewCharArray) X(NewShortArray) X(NewIntArray) \
-  X(NewLongArray) X(NewFloatArray) X(NewDoubleArray) X(GetBooleanArrayElements) \
-  X(GetByteArrayElements) X(GetCharArrayElements) X(GetShortArrayElements) X(GetIntArrayElements) \
-  X(GetLongArrayElements) X(GetFloatArrayElements) X(GetDoubleArrayElements) \
-  X(ReleaseBooleanArrayElements) X(ReleaseByteArrayElements) X(ReleaseCharArrayElements) \
-  X(ReleaseShortArrayElements) X(ReleaseIntArrayElements) X(ReleaseLongArrayElements) \
-  X(ReleaseFloatArrayElements) X(ReleaseDoubleArrayElements) X(GetBooleanArrayRegion) \
-  X(GetByteArrayRegion) X(GetCharArrayRegion) X(GetShortArrayRegion) X(GetIntArrayRegion) \
-  X(GetLongArrayRegion) X(GetFloatArrayRegion) X(GetDoubleArrayRegion) X(SetBooleanArrayRegion) \
-  X(SetByteArrayRegion) X(SetCharArrayRegion) X(SetShortArrayRegion) X(SetIntArrayRegion) \
-  X(SetLongArrayRegion) X(SetFloatArrayRegion) X(SetDoubleArrayRegion) X(RegisterNatives) \
-  X(UnregisterNatives) X(MonitorEnter) X(MonitorExit) X(GetJavaVM) X(GetStringRegion) \
-  X(GetStringUTFRegion) X(GetPrimitiveArrayCritical) X(ReleasePrimitiveArrayCritical) \
-  X(GetStringCritical) X(ReleaseStringCritical) X(NewWeakGlobalRef) X(DeleteWeakGlobalRef) \
-  X(ExceptionCheck) X(NewDirectByteBuffer) X(GetDirectBufferAddress) X(GetDirectBufferCapacity) \
-  X(GetObjectRefType) X(GetModule)
-
-// The slots whose JNI_<name> the VM implements (declared in kelvra_jni.h).
-#define KELVRA_JNI_BUILT(X)                                                                        \
-  X(GetVersion) X(Throw) X(ExceptionOccurred) X(ExceptionDescribe) X(ExceptionClear)               \
-  X(FatalError) X(PushLocalFrame) X(PopLocalFrame) X(NewGlobalRef) X(DeleteGlobalRef)              \
-  X(DeleteLocalRef) X(IsSameObject) X(NewLocalRef) X(EnsureLocalCapacity) X(RegisterNatives)       \
-  X(UnregisterNatives) X(GetJavaVM) X(NewWeakGlobalRef) X(DeleteWeakGlobalRef) X(ExceptionCheck)   \
-  X(GetObjectRefType)
-
-// The 21 slots of the checked table that differ from the plain one.
-#define KELVRA_JNI_CHECKED(X)                                                                      \
-  X(GetObjectField) X(GetBooleanField) X(GetByteField) X(GetCharField) X(GetShortField)            \
-  X(GetIntField) X(GetLongField) X(GetFloatField) X(GetDoubleField) X(SetObjectField)              \
-  X(SetBooleanField) X(SetByteField) X(SetCharField) X(SetShortField) X(SetIntField)               \
-  X(SetLongField) X(SetFloatField) X(SetDoubleField) X(GetArrayLength)                             \
-  X(GetPrimitiveArrayCritical) X(ReleasePrimitiveArrayCritical)
-
 namespace {
 
-#define KELVRA_JNI_NAME(Name) constexpr char kName_##Name[] = "JNI_" #Name;
-KELVRA_JNI_FUNCTIONS(KELVRA_JNI_NAME)
-#undef KELVRA_JNI_NAME
-#define KELVRA_JNI_CHECKED_NAME(Name) constexpr char kCheckedName_##Name[] = "checkedJNI_" #Name;
-KELVRA_JNI_CHECKED(KELVRA_JNI_CHECKED_NAME)
-#undef KELVRA_JNI_CHECKED_NAME
-
-// A function of the slot's prototype that stops the process naming the slot's function.
-template <const char* Name, typename F>
-struct Unbuilt;
-template <const char* Name, typename R, typename... A>
-struct Unbuilt<Name, R (*)(A...)> {
-  static R fn(A...) { kelvra_haltNotImplemented(Name); }
-};
-template <const char* Name, typename R, typename... A>
-struct Unbuilt<Name, R (*)(A..., ...)> {
-  static R fn(A..., ...) { kelvra_haltNotImplemented(Name); }
-};
-
+// Slot n of both tables holds JNI_<name of slot n>; the checked table holds checkedJNI_<name> in
+// the instance-field slots, GetArrayLength and the two primitive-array critical slots.
 constexpr JNINativeInterface_ makeTable(bool checked) {
   JNINativeInterface_ t{};
-#define KELVRA_JNI_UNBUILT(Name) t.Name = &Unbuilt<kName_##Name, decltype(t.Name)>::fn;
-  KELVRA_JNI_FUNCTIONS(KELVRA_JNI_UNBUILT)
-#undef KELVRA_JNI_UNBUILT
-#define KELVRA_JNI_IMPLEMENTED(Name) t.Name = &JNI_##Name;
-  KELVRA_JNI_BUILT(KELVRA_JNI_IMPLEMENTED)
-#undef KELVRA_JNI_IMPLEMENTED
+#define KELVRA_JNI_SLOT_FUNCTION(Name) t.Name = &JNI_##Name;
+  KELVRA_JNI_FUNCTIONS(KELVRA_JNI_SLOT_FUNCTION)
+#undef KELVRA_JNI_SLOT_FUNCTION
   if (checked) {
-#define KELVRA_JNI_CHECKED_SLOT(Name) t.Name = &Unbuilt<kCheckedName_##Name, decltype(t.Name)>::fn;
+#define KELVRA_JNI_CHECKED_SLOT(Name) t.Name = &checkedJNI_##Name;
     KELVRA_JNI_CHECKED(KELVRA_JNI_CHECKED_SLOT)
 #undef KELVRA_JNI_CHECKED_SLOT
   }
@@ -177,21 +78,34 @@ void kelvraJNI_checkPending(ThreadContext* env) {
   }
 }
 
+namespace {
+// Ends the VM with exit status 1 after a fatal JNI report.
+[[noreturn]] void endFatally(ThreadContext* env) {
+  if (env->attachContext != 0) {
+    // The VM's exit sequence stops every Java thread but cannot stop the attached thread that runs
+    // it; the fatal end of an attached thread ends the process itself.
+    fflush(stdout);
+    fflush(stderr);
+    _exit(1);
+  }
+  kelvraJNI_services.exitVm(env, 1);
+  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+}
+}  // namespace
+
 void kelvraJNI_reportFatal(ThreadContext* env, const char* format, ...) {
   va_list args;
   va_start(args, format);
   kelvraPrint_vprintErr(env, format, args);
   va_end(args);
   kelvraJNI_services.dumpThread(env, env);
-  kelvraJNI_services.exitVm(env, 1);
-  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+  endFatally(env);
 }
 
 void kelvraJNIutil_FatalError(ThreadContext* env, const char* message) {
   kelvraPrint_printErr(nullptr, "FATAL ERROR in native method: ");
   kelvraPrint_printErr(nullptr, "%s\n", message);
-  kelvraJNI_services.exitVm(env, 1);
-  kelvra_halt("INTERNAL ERROR: ", "the VM exit returned");
+  endFatally(env);
 }
 
 // JNI 1.8 is the version of Java SE 8, whose interface this VM provides.
@@ -210,29 +124,28 @@ void JNI_FatalError(JNIEnv* e, const char* message) {
   kelvraJNI_reportFatal(env, "FATAL ERROR in native method: %s\n", message);
 }
 
-jint JNI_RegisterNatives(JNIEnv*, jclass, const JNINativeMethod*, jint) {
-  kelvra_haltNotImplemented("JNI_RegisterNatives");
-}
-jint JNI_UnregisterNatives(JNIEnv*, jclass) { kelvra_haltNotImplemented("JNI_UnregisterNatives"); }
-
-namespace {
-// Slots 3-7 of the VM's invocation table, written each time the VM is handed out (always the same
-// five values, so concurrent writers agree).
-void fillInvokeInterface(VmRecord* vm) {
+// Slots 3-7 of the VM's invocation table, written once, before the VM is first handed out.
+void kelvraJNI_fillInvokeInterface(VmRecord* vm) {
   auto* table = static_cast<JNIInvokeInterface_*>(const_cast<void*>(vm->invokeInterface));
-  table->DestroyJavaVM = &JNI_DestroyJavaVM;
-  table->AttachCurrentThread = &JNI_AttachCurrentThread;
-  table->DetachCurrentThread = &JNI_DetachCurrentThread;
-  table->GetEnv = &JNI_GetEnv;
-  table->AttachCurrentThreadAsDaemon = &JNI_AttachCurrentThreadAsDaemon;
+  if (__atomic_load_n(&table->AttachCurrentThreadAsDaemon, __ATOMIC_ACQUIRE) != nullptr) return;
+  static pthread_mutex_t fillLock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_mutex_lock(&fillLock);
+  if (table->AttachCurrentThreadAsDaemon == nullptr) {
+    table->DestroyJavaVM = &JNI_DestroyJavaVM;
+    table->AttachCurrentThread = &JNI_AttachCurrentThread;
+    table->DetachCurrentThread = &JNI_DetachCurrentThread;
+    table->GetEnv = &JNI_GetEnv;
+    // The last slot written says the table is complete.
+    __atomic_store_n(&table->AttachCurrentThreadAsDaemon, &JNI_AttachCurrentThreadAsDaemon, __ATOMIC_RELEASE);
+  }
+  pthread_mutex_unlock(&fillLock);
 }
-}  // namespace
 
 jint JNI_GetJavaVM(JNIEnv* e, JavaVM** vm) {
   ThreadContext* env = kelvraJNI_context(e);
   kelvraJNI_enterVM(env);
   kelvraJNI_checkPending(env);
-  fillInvokeInterface(env->vm);
+  kelvraJNI_fillInvokeInterface(env->vm);
   *vm = reinterpret_cast<JavaVM*>(env->vm);
   kelvraJNI_leaveVM(env);
   return JNI_OK;
@@ -249,14 +162,4 @@ jint JNI_GetEnv(JavaVM* javaVm, void** out, jint version) {
   *out = ctx;
   return JNI_OK;
 }
-
-jint JNI_DestroyJavaVM(JavaVM*) { kelvra_haltNotImplemented("JNI_DestroyJavaVM"); }
-
-// ---- invocation-interface slots of the attach and detach functions --------------------------------
-// Thread attachment is not built yet: these stop the process naming themselves.
-jint JNI_AttachCurrentThread(JavaVM*, void**, void*) { kelvra_haltNotImplemented("JNI_AttachCurrentThread"); }
-jint JNI_AttachCurrentThreadAsDaemon(JavaVM*, void**, void*) {
-  kelvra_haltNotImplemented("JNI_AttachCurrentThreadAsDaemon");
-}
-jint JNI_DetachCurrentThread(JavaVM*) { kelvra_haltNotImplemented("JNI_DetachCurrentThread"); }
 

@@ -2,7 +2,9 @@
 // pending by the JNI layer's failures and by Throw, read, printed and cleared by native code.
 // Nothing here unwinds into native code: an exception stays pending until the native returns.
 #include "kelvra_gc.h"
-#include "kelvra_jni.h"
+#include "kelvra_jni_internal.h"
+
+using namespace kelvraJNIinternal;
 
 void kelvraJNIutil_ThrowNew(ThreadContext* env, ObjectRef cls, ObjectRef message) {
   if (kelvraJNI_services.getPending(env) != 0) return;   // the first exception wins
@@ -18,9 +20,42 @@ jint JNI_Throw(JNIEnv* e, jthrowable obj) {
   kelvraJNI_checkPending(env);
   jint result = -1;
   const ObjectRef r = kelvraJNI_handleToRef(env, obj);
-  if (r != 0) {
+  // Only a Throwable can be thrown; anything else leaves the pending state as it was.
+  const ObjectRef throwable = kelvraJNI_services.wellKnown(env, JNI_WK_THROWABLE_CLASS);
+  if (r != 0 && (throwable == 0 || kelvraClasses_compatibleClass(env, classOf(r), throwable))) {
     kelvraJNI_services.setPending(env, r);   // replaces an exception pending before
     result = 0;
+  }
+  kelvraJNI_leaveVM(env);
+  return result;
+}
+
+jint JNI_ThrowNew(JNIEnv* e, jclass clazz, const char* message) {
+  ThreadContext* env = enter(e);
+  const ObjectRef cls = kelvraJNI_handleToRef(env, clazz);
+  jint result = -1;
+  if (cls == 0) {
+    throwNew(env, WK_java_lang_NullPointerException);
+  } else {
+    const int32_t base = env->stackTop;
+    kelvraGC_saveLocal(env, cls);
+    const ObjectRef text = message != nullptr ? kelvraMisc_CStringToJavaString(env, message) : 0;
+    kelvraGC_saveLocal(env, text);
+    const ObjectRef object = kelvraJNI_allocObject(env, cls);
+    kelvraGC_saveLocal(env, object);
+    if (object != 0) {
+      const ObjectRef constructor = kelvraJNI_lookupMethod(env, cls, "<init>", "(Ljava/lang/String;)V");
+      if (constructor != 0) {
+        pushRef(env, object);
+        pushRef(env, text);
+        kelvraJNI_services.call(env, constructor);
+        if (pending(env) == 0) {
+          kelvraJNI_services.setPending(env, object);
+          result = 0;
+        }
+      }
+    }
+    cutTo(env, base);
   }
   kelvraJNI_leaveVM(env);
   return result;

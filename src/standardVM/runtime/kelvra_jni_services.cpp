@@ -23,6 +23,7 @@ ObjectRef wellKnownOfVm(ThreadContext* ctx, int32_t id) {
     case JNI_WK_STACK_OVERFLOW_ERROR: return vm->wkClass_java_lang_StackOverflowError;
     case JNI_WK_STRING_CLASS: return vm->wkClass_java_lang_String;
     case JNI_WK_CHAR_ARRAY_CLASS: return vm->primitiveArrayClasses[TYPE_ID_CHAR];
+    case JNI_WK_THROWABLE_CLASS: return vm->wkClass_java_lang_Throwable;
   }
   kelvra_haltUnhandledCase();
 }

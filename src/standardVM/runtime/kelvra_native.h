@@ -82,6 +82,14 @@ VmErrorCode kelvraNativeCall_lookupSymbol(ThreadContext* ctx, ObjectRef method, 
 // Binds the native and calls it through its new stack entry; 0, or a VmErrorCode (not called).
 VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method);
 void kelvraNativeCall_genericStackEntry(ThreadContext* ctx, ObjectRef method);
+// Binds the native to a function through a new descriptor (libffi call interface, the generic stack
+// entry); with `replace` an existing entry is replaced, else the first binder wins. library 0: a
+// function registered through JNI RegisterNatives. 0, or a VmErrorCode (recorded).
+VmErrorCode kelvraNativeCall_install(ThreadContext* ctx, ObjectRef method, void* function, ObjectRef library,
+                                     int32_t replace);
+// Makes a native bound through a descriptor unbound again (JNI UnregisterNatives): its next call
+// binds it by symbol. Natives bound by the builder keep their entries.
+void kelvraNativeCall_unbind(ThreadContext* ctx, ObjectRef method);
 // Frees every descriptor of the library's callDataList and unbinds the natives that used them.
 void kelvraNativeCall_releaseLibrary(ThreadContext* ctx, ObjectRef library);
 // The libffi type (ffi_type*) of a type code, and the value-stack slots it takes.

@@ -227,13 +227,9 @@ VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method) {
   ObjectRef holder;
   int32_t index;
   memberDescriptor(ctx, method, &holder, &index);
-  // 1. Argument bytes (forwarded to the OS layer's lookup) and the parameter count.
+  // 1. Argument bytes (forwarded to the OS layer's lookup).
   int32_t argumentBytes = 16;
-  int32_t parameters = 0;
-  forEachParameter(ctx, holder, index, [&](int32_t c) {
-    argumentBytes += (c == 'L' || c == '[' || c == 'J' || c == 'D') ? 8 : 4;
-    parameters++;
-  });
+  forEachParameter(ctx, holder, index, [&](int32_t c) { argumentBytes += (c == 'L' || c == '[' || c == 'J' || c == 'D') ? 8 : 4; });
   // 2-3. The symbol: the long form only for an overloaded native, else the short form first.
   char name[JNI_NAME_BUFFER];
   void* function = nullptr;
@@ -252,12 +248,28 @@ VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method) {
     kelvraExceptions_clearError(ctx);
   }
   if (code != 0) return code;
+  code = kelvraNativeCall_install(ctx, method, function, library, 0);
+  if (code != 0) return code;
+  // 7. The first call.
+  kelvraNativeCall_stackEntry(method)(ctx, method);
+  return 0;
+}
+
+VmErrorCode kelvraNativeCall_install(ThreadContext* ctx, ObjectRef method, void* function, ObjectRef library,
+                                     int32_t replace) {
+  ObjectRef holder;
+  int32_t index;
+  memberDescriptor(ctx, method, &holder, &index);
+  int32_t parameters = 0;
+  forEachParameter(ctx, holder, index, [&](int32_t) { parameters++; });
+  kelvraGC_saveLocal(ctx, method);
   kelvraGC_saveLocal(ctx, library);
   // 4. The descriptor.
   const int32_t d = 2 + parameters;
   auto* desc = static_cast<NativeCallDescriptor*>(
       kelvraResources_mallocInVM(ctx, descriptorBytes(d), "NATIVECALL", __LINE__));
   if (desc == nullptr) {
+    kelvraGC_releaseLocal(ctx);
     kelvraGC_releaseLocal(ctx);
     return kelvraExceptions_setErrorCMsg(ctx, NATIVE_ERR_OUT_OF_MEMORY, "allocating data for generic JNI call");
   }
@@ -285,25 +297,42 @@ VmErrorCode kelvraNativeCall_bind(ThreadContext* ctx, ObjectRef method) {
   if (prepared != FFI_OK) {
     kelvraResources_freeInVM(ctx, desc);
     kelvraGC_releaseLocal(ctx);
+    kelvraGC_releaseLocal(ctx);
     return recordFailure(ctx, method, "C call failed");
   }
-  // 6. Installed under the class-definition lock; the first of two racing binders wins.
+  // 6. Installed under the class-definition lock; unless replacing, the first of two racing binders
+  // wins. A descriptor without a library (a function registered through JNI) is never freed: a
+  // thread may still be inside a call through it when it is replaced.
   kelvraClasses_enterClassLock(ctx);
-  if (kelvraNativeCall_stackEntry(method) != nullptr) {
+  if (!replace && kelvraNativeCall_stackEntry(method) != nullptr) {
     kelvraResources_freeInVM(ctx, desc);
   } else {
     writeWordPair(method, METHOD_DESCRIPTOR_WORD, reinterpret_cast<uint64_t>(desc));
     __atomic_thread_fence(__ATOMIC_SEQ_CST);
     writeWordPair(method, METHOD_CODE_POINTER, reinterpret_cast<uint64_t>(&kelvraNativeCall_genericStackEntry));
-    const int32_t listWord = ctx->vm->nativeLibraryCallDataListWord;
-    desc->next = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, listWord));
-    writeWordPair(library, listWord, reinterpret_cast<uint64_t>(desc));
+    if (library != 0) {
+      const int32_t listWord = ctx->vm->nativeLibraryCallDataListWord;
+      desc->next = reinterpret_cast<NativeCallDescriptor*>(readWordPair(library, listWord));
+      writeWordPair(library, listWord, reinterpret_cast<uint64_t>(desc));
+    }
   }
   kelvraClasses_exitClassLock(ctx);
   kelvraGC_releaseLocal(ctx);
-  // 7. The first call.
-  kelvraNativeCall_stackEntry(method)(ctx, method);
+  kelvraGC_releaseLocal(ctx);
   return 0;
+}
+
+void kelvraNativeCall_unbind(ThreadContext* ctx, ObjectRef method) {
+  kelvraClasses_enterClassLock(ctx);
+  // Only natives bound through a descriptor (found by symbol or registered) become unbound; the
+  // builder's entries stay. The descriptor stays with its library, or with the VM.
+  if (descriptorOf(method) != nullptr &&
+      kelvraNativeCall_stackEntry(method) == &kelvraNativeCall_genericStackEntry) {
+    writeWordPair(method, METHOD_CODE_POINTER, 0);
+    __atomic_thread_fence(__ATOMIC_SEQ_CST);
+    writeWordPair(method, METHOD_DESCRIPTOR_WORD, 0);
+  }
+  kelvraClasses_exitClassLock(ctx);
 }
 
 // ---- the generic stack entry -------------------------------------------------------------------------

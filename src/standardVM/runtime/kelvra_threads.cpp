@@ -372,6 +372,7 @@ ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c)
     t->osThread.kernelThreadId = static_cast<int32_t>(syscall(SYS_gettid));
     kelvraOS_getAffinity(nullptr, reinterpret_cast<cpu_set_t*>(t->cpuSet));
     t->attached = 1;
+    t->gcRecord = &s->gc;   // the collector record a context that sets itself up allocates through
     c = t;
   }
   kelvraScheduler_registerThread(vm, t, 0);
