@@ -16,7 +16,9 @@ import java.util.Map;
  */
 public final class AnnotationType {
     private final Map<String, Class<?>> memberTypes = new HashMap<String, Class<?>>();
-    private final Map<String, Object> memberDefaults = new HashMap<String, Object>();
+    // Grown from an empty table, as the element values of an annotation start as a copy of it and
+    // toString lists them in this map's order.
+    private final Map<String, Object> memberDefaults = new HashMap<String, Object>(0);
     private final Map<String, Method> members = new LinkedHashMap<String, Method>();
     private RetentionPolicy retention = RetentionPolicy.CLASS;
     private boolean inherited;
