@@ -121,12 +121,16 @@ public final class Field extends AccessibleObject implements Member {
         }
     }
 
+    /** "Can not set [static] [final] type field C.name to attempted", the text of every refused store. */
+    private String setMessage(String attempted) {
+        return "Can not set " + (Modifier.isStatic(modifiers) ? "static " : "") + (Modifier.isFinal(modifiers) ? "final " : "")
+               + type.getName() + " field " + qualifiedName() + " to " + attempted;
+    }
+
     /** A final field is written only through setAccessible(true), and a static final one never. */
     private void checkWrite(String attempted) throws IllegalAccessException {
         if (Modifier.isFinal(modifiers) && (!override || Modifier.isStatic(modifiers))) {
-            throw new IllegalAccessException("Can not set " + (Modifier.isStatic(modifiers) ? "static " : "")
-                                             + "final " + type.getName() + " field " + qualifiedName() + " to "
-                                             + attempted);
+            throw new IllegalAccessException(setMessage(attempted));
         }
     }
 
@@ -140,8 +144,7 @@ public final class Field extends AccessibleObject implements Member {
             throw new NullPointerException();
         }
         if (!clazz.isInstance(obj)) {
-            throw new IllegalArgumentException("Can not set " + type.getName() + " field " + qualifiedName() + " to "
-                                               + obj.getClass().getName());
+            throw new IllegalArgumentException(setMessage(obj.getClass().getName()));
         }
         return obj;
     }
@@ -225,8 +228,7 @@ public final class Field extends AccessibleObject implements Member {
         Object base = base(obj);
         Object converted = type.isPrimitive() ? Widening.convert(value, type) : null;
         if (converted == null) {
-            throw new IllegalArgumentException("Can not set " + type.getName() + " field " + qualifiedName()
-                                               + " to (" + from.getName() + ")" + value);
+            throw new IllegalArgumentException(setMessage("(" + from.getName() + ")" + value));
         }
         write(base, converted);
     }
@@ -293,16 +295,13 @@ public final class Field extends AccessibleObject implements Member {
         Object converted;
         if (!type.isPrimitive()) {
             if (value != null && !type.isInstance(value)) {
-                throw new IllegalArgumentException("Can not set " + type.getName() + " field " + qualifiedName()
-                                                   + " to " + value.getClass().getName());
+                throw new IllegalArgumentException(setMessage(value.getClass().getName()));
             }
             converted = value;
         } else {
             converted = value == null ? null : Widening.convert(value, type);
             if (converted == null) {
-                throw new IllegalArgumentException("Can not set " + type.getName() + " field " + qualifiedName()
-                                                   + " to " + (value == null ? "null value"
-                                                                             : value.getClass().getName()));
+                throw new IllegalArgumentException(setMessage(value == null ? "null value" : value.getClass().getName()));
             }
         }
         write(base, converted);
