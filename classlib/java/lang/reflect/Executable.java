@@ -56,7 +56,10 @@ public abstract class Executable extends AccessibleObject implements Member, Gen
                                                           getParameterCount());
     }
 
-    /** The modifiers, type parameters and the part after them, with generic types, for toGenericString. */
+    /**
+     * The modifiers, the type parameters (by name, as Java 8 lists them) and the part after them, with
+     * generic types, for toGenericString.
+     */
     String genericString(String returnAndName) {
         StringBuilder sb = new StringBuilder();
         int mod = getModifiers() & Modifier.methodModifiers();
@@ -70,7 +73,7 @@ public abstract class Executable extends AccessibleObject implements Member, Gen
                 if (i > 0) {
                     sb.append(',');
                 }
-                sb.append(typeVariableText(vars[i]));
+                sb.append(vars[i].getTypeName());
             }
             sb.append("> ");
         }
@@ -92,17 +95,6 @@ public abstract class Executable extends AccessibleObject implements Member, Gen
             sb.append(" throws ");
             appendGenericList(sb, exceptions, ",");
         }
-        return sb.toString();
-    }
-
-    /** A type variable with its bounds other than Object: "T extends A & B". */
-    private static String typeVariableText(TypeVariable<?> v) {
-        Type[] bounds = v.getBounds();
-        if (bounds.length == 1 && bounds[0] == Object.class) {
-            return v.getName();
-        }
-        StringBuilder sb = new StringBuilder(v.getName()).append(" extends ");
-        appendGenericList(sb, bounds, " & ");
         return sb.toString();
     }
 
