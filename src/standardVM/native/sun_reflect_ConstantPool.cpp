@@ -113,7 +113,7 @@ ObjectRef Kvl_sun_reflect_ConstantPool_getFieldAtIfLoaded0(ThreadContext* ctx, O
   return reflectionObject(ctx, ObjectRef(kelvraCPool_getInt(ctx, pool, index)), true);
 }
 
-// The class, name and descriptor the reference names (its own names; nothing is loaded).
+// The declaring class (internal form), name and descriptor of the member the reference resolves to.
 ObjectRef Kvl_sun_reflect_ConstantPool_getMemberRefInfoAt0(ThreadContext* ctx, ObjectRef, ObjectRef holder,
                                                            int32_t index) {
   const ObjectRef pool = checkedPool(ctx, holder, index);
@@ -122,17 +122,23 @@ ObjectRef Kvl_sun_reflect_ConstantPool_getMemberRefInfoAt0(ThreadContext* ctx, O
     kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "CPool tag at %d is %d, must be %d\n", index, tag,
                                                                CPOOL_TAG_METHODREF));
   }
+  const ObjectRef member = tag == CPOOL_TAG_FIELDREF ? kelvraCPool_getField(ctx, pool, index)
+                                                     : kelvraCPool_getMethod(ctx, pool, index, isInterfaceRef(ctx, pool, index));
+  kelvraGC_saveLocal(ctx, member);
   const ObjectRef result = kelvraInterpreter_allocSimpleArray(ctx, 3, ctx->vm->wkClass_array_java_lang_String);
   kelvraGC_saveLocal(ctx, result);
   ObjectRef holders[3];
   int32_t indexes[3];
-  kelvraCPool_getRefClassName(ctx, pool, index, &holders[0], &indexes[0]);
-  kelvraCPool_getRefNameAndType(ctx, pool, index, &holders[1], &indexes[1], &holders[2], &indexes[2]);
+  kelvraClasses_getClassName(ObjectRef(kelvraGC_getObjectWord(member, tag == CPOOL_TAG_FIELDREF ? int32_t(FIELD_DECLARING_CLASS)
+                                                                                               : int32_t(METHOD_DECLARING_CLASS))),
+                             &holders[0], &indexes[0]);
+  kelvraClasses_getMemberNameAndType(ctx, member, &holders[1], &indexes[1], &holders[2], &indexes[2]);
   for (int32_t i = 0; i < 3; i++) {
     const ObjectRef text = kelvraNativeClass::orOutOfMemory(
         ctx, kelvraClasses_newStringFromUtf8(ctx, holders[i], indexes[i], nullptr, 0, -1));
     kelvraGC_SetRefArray(ctx, result, i, text);
   }
+  kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   return result;
 }
