@@ -1,13 +1,20 @@
 package java.lang;
 
+import java.lang.annotation.Annotation;
+import java.lang.reflect.AnnotatedElement;
 import java.lang.reflect.Constructor;
+import java.lang.reflect.GenericDeclaration;
 import java.lang.reflect.Field;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.lang.reflect.Type;
+import java.lang.reflect.TypeVariable;
 import java.security.ProtectionDomain;
 import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.Map;
 
 /**
  * A class object is the VM's class record: its 25 private instance fields are the record's words
@@ -18,7 +25,7 @@ import java.util.ArrayList;
  * record is an opaque object obtained from getNextField or getNextRoutine. Natives that describe
  * the receiver class are instance methods.
  */
-public final class Class<T> implements java.io.Serializable, Type {
+public final class Class<T> implements java.io.Serializable, GenericDeclaration, Type, AnnotatedElement {
     private static final long serialVersionUID = 3206093459760846163L;
 
     // ---- The class record (words 3 to 27). Words 11 and 14 hold an array only at times. ----
@@ -777,5 +784,142 @@ public final class Class<T> implements java.io.Serializable, Type {
         } catch (ClassNotFoundException e) {
             throw new NoClassDefFoundError(name.replace('/', '.'));
         }
+    }
+
+    // ---- Annotations ----
+    // A class record has no word for them, so the parsed annotations are kept here, by class.
+    private static final HashMap<Class<?>, Map<Class<? extends Annotation>, Annotation>> DECLARED_ANNOTATIONS =
+            new HashMap<Class<?>, Map<Class<? extends Annotation>, Annotation>>();
+
+    private Map<Class<? extends Annotation>, Annotation> declaredAnnotationMap() {
+        synchronized (DECLARED_ANNOTATIONS) {
+            Map<Class<? extends Annotation>, Annotation> map = DECLARED_ANNOTATIONS.get(this);
+            if (map != null) {
+                return map;
+            }
+        }
+        Map<Class<? extends Annotation>, Annotation> map =
+                sun.reflect.annotation.AnnotationParser.parseAnnotations(getRawAnnotations(), this);
+        synchronized (DECLARED_ANNOTATIONS) {
+            Map<Class<? extends Annotation>, Annotation> known = DECLARED_ANNOTATIONS.get(this);
+            if (known != null) {
+                return known;
+            }
+            DECLARED_ANNOTATIONS.put(this, map);
+            return map;
+        }
+    }
+
+    /** The inherited annotations of the superclasses (first) and the declared ones. */
+    private Map<Class<? extends Annotation>, Annotation> annotationMap() {
+        Class<?> superclass = getSuperclass();
+        Map<Class<? extends Annotation>, Annotation> declared = declaredAnnotationMap();
+        if (superclass == null) {
+            return declared;
+        }
+        Map<Class<? extends Annotation>, Annotation> result = null;
+        for (Map.Entry<Class<? extends Annotation>, Annotation> e : superclass.annotationMap().entrySet()) {
+            if (sun.reflect.annotation.AnnotationType.isInherited(e.getKey())) {
+                if (result == null) {
+                    result = new LinkedHashMap<Class<? extends Annotation>, Annotation>();
+                }
+                result.put(e.getKey(), e.getValue());
+            }
+        }
+        if (result == null) {
+            return declared;
+        }
+        result.putAll(declared);
+        return result;
+    }
+
+    public <A extends Annotation> A getAnnotation(Class<A> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        return annotationClass.cast(annotationMap().get(annotationClass));
+    }
+
+    public boolean isAnnotationPresent(Class<? extends Annotation> annotationClass) {
+        return getAnnotation(annotationClass) != null;
+    }
+
+    public Annotation[] getAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = annotationMap();
+        return map.values().toArray(new Annotation[map.size()]);
+    }
+
+    public <A extends Annotation> A getDeclaredAnnotation(Class<A> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        return annotationClass.cast(declaredAnnotationMap().get(annotationClass));
+    }
+
+    public Annotation[] getDeclaredAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = declaredAnnotationMap();
+        return map.values().toArray(new Annotation[map.size()]);
+    }
+
+    // ---- Generic types ----
+
+    /** The parsed Signature attribute, or null when the class has none. */
+    private sun.reflect.generics.SignatureParser.ClassSignature genericInfo() {
+        String sig = getGenericSignature0();
+        return sig == null ? null : sun.reflect.generics.SignatureParser.classSignature(sig, this);
+    }
+
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Class<T>>[] getTypeParameters() {
+        sun.reflect.generics.SignatureParser.ClassSignature info = genericInfo();
+        return (TypeVariable<Class<T>>[]) (info == null ? new TypeVariable<?>[0] : info.typeParameters);
+    }
+
+    public Type getGenericSuperclass() {
+        Class<?> superclass = getSuperclass();
+        if (superclass == null) {
+            return null;
+        }
+        sun.reflect.generics.SignatureParser.ClassSignature info = genericInfo();
+        return info == null ? superclass : info.superclass;
+    }
+
+    public Type[] getGenericInterfaces() {
+        sun.reflect.generics.SignatureParser.ClassSignature info = genericInfo();
+        return info == null ? getInterfaces() : info.interfaces;
+    }
+
+    public String toGenericString() {
+        if (isPrimitive()) {
+            return toString();
+        }
+        StringBuilder sb = new StringBuilder();
+        int modifiers = getModifiers() & Modifier.classModifiers();
+        if (modifiers != 0) {
+            sb.append(Modifier.toString(modifiers)).append(' ');
+        }
+        if (isAnnotation()) {
+            sb.append('@');
+        }
+        sb.append(isInterface() ? "interface" : isEnum() ? "enum" : "class").append(' ').append(getName());
+        TypeVariable<?>[] vars = getTypeParameters();
+        if (vars.length > 0) {
+            sb.append('<');
+            for (int i = 0; i < vars.length; i++) {
+                if (i > 0) {
+                    sb.append(',');
+                }
+                sb.append(vars[i].getTypeName());
+            }
+            sb.append('>');
+        }
+        return sb.toString();
+    }
+
+    // ---- Packages ----
+
+    /** The package of the class, made for its loader on first use; null in the unnamed package. */
+    public Package getPackage() {
+        return Package.of(this);
     }
 }

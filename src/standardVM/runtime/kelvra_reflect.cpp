@@ -276,20 +276,15 @@ void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls) {
   kelvraExceptions_throw(ctx, failure);
 }
 
-ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method) {
-  VmRecord* vm = ctx->vm;
-  ObjectRef nameHolder, descriptorHolder;
-  int32_t nameIndex, descriptorIndex;
-  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
-  // "<init>" is the only member name of six bytes that begins with '<'.
-  const bool constructor = kelvraUTF8_length(vm, nameHolder, nameIndex) == 6 &&
-                           kelvraUTF8_byteAt(vm, nameHolder, nameIndex, 0) == '<';
-  const ObjectRef factory = constructor ? vm->wkMethod_Class_createConstructor : vm->wkMethod_Class_createMethod;
-  // The private factory of the declaring class, called directly with the record as argument.
-  kelvraGC_saveLocal(ctx, method);
+namespace {
+
+// Runs a member factory of java/lang/Class (a private instance method of the declaring class) on the
+// record; the new reflection object, or 0 with the factory's exception pending.
+ObjectRef callFactory(ThreadContext* ctx, ObjectRef factory, ObjectRef declaring, ObjectRef member) {
+  kelvraGC_saveLocal(ctx, member);
   const int32_t base = ctx->stackTop;
-  pushRef(ctx, kelvraInterpreter_declaringClass(method));
-  pushRef(ctx, method);
+  pushRef(ctx, declaring);
+  pushRef(ctx, member);
   ObjectRef result = 0;
   if (kelvraThreads_callStaticChecked(ctx, factory) == VM_OK) {
     result = popRef(ctx);
@@ -300,13 +295,53 @@ ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method) {
   return result;
 }
 
+// Whether `member` is one of the records of a declared list starting at `first`.
+bool inDeclaredList(ThreadContext* ctx, ObjectRef first, ObjectRef member, int32_t nextWord) {
+  for (ObjectRef m = first; m != 0; m = ObjectRef(kelvraGC_getObjectWord(m, nextWord))) {
+    kelvraGC_pollSyncPoint(ctx);
+    if (m == member) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method) {
+  VmRecord* vm = ctx->vm;
+  ObjectRef nameHolder, descriptorHolder;
+  int32_t nameIndex, descriptorIndex;
+  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
+  // "<init>" is the only member name of six bytes that begins with '<'.
+  const bool constructor = kelvraUTF8_length(vm, nameHolder, nameIndex) == 6 &&
+                           kelvraUTF8_byteAt(vm, nameHolder, nameIndex, 0) == '<';
+  const ObjectRef factory = constructor ? vm->wkMethod_Class_createConstructor : vm->wkMethod_Class_createMethod;
+  return callFactory(ctx, factory, kelvraInterpreter_declaringClass(method), method);
+}
+
+ObjectRef kelvraReflect_newFieldObject(ThreadContext* ctx, ObjectRef field) {
+  const ObjectRef declaring = ObjectRef(kelvraGC_getObjectWord(field, FIELD_DECLARING_CLASS));
+  return callFactory(ctx, ctx->vm->wkMethod_Class_createField, declaring, field);
+}
+
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject) {
-  return ObjectRef(kelvraGC_getObjectWord(reflectionObject, fieldWord(ctx, reflectionObject, "slot", "I")));
+  // The slot is an int any Java code holding the object could have set: it is taken only when it
+  // names a member record declared by the object's own class.
+  const ObjectRef member = ObjectRef(kelvraGC_getObjectWord(reflectionObject, fieldWord(ctx, reflectionObject, "slot", "I")));
+  const ObjectRef declaring = kelvraReflect_referenceField(ctx, reflectionObject, "clazz", "Ljava/lang/Class;");
+  const bool isField = classOf(reflectionObject) == ctx->vm->wkClass_java_lang_reflect_Field;
+  if (member == 0 || declaring == 0 ||
+      !inDeclaredList(ctx, ObjectRef(kelvraGC_getObjectWord(declaring, isField ? int32_t(CLASS_FIELDS) : int32_t(CLASS_METHODS))),
+                      member, isField ? int32_t(FIELD_NEXT) : int32_t(METHOD_NEXT))) {
+    return 0;
+  }
+  return member;
 }
 
 ObjectRef kelvraReflect_memberOfChecked(ThreadContext* ctx, ObjectRef reflectionObject) {
   if (reflectionObject == 0) kelvra_throwNullPtrExccmsg(ctx, "accessible object is null");
-  return kelvraReflect_memberOf(ctx, reflectionObject);
+  const ObjectRef member = kelvraReflect_memberOf(ctx, reflectionObject);
+  if (member == 0) kelvra_throwIllArgExccmsg(ctx, "reflection object names no member of its class");
+  return member;
 }
 
 ObjectRef kelvraReflect_referenceField(ThreadContext* ctx, ObjectRef object, const char* name, const char* descriptor) {

@@ -79,9 +79,14 @@ void kelvraReflect_initializeClass(ThreadContext* ctx, ObjectRef cls);
 // A new java/lang/reflect Constructor (for "<init>") or Method of a method record, made by the
 // factory of java/lang/Class; 0 with the factory's exception pending when it threw.
 ObjectRef kelvraReflect_newMethodObject(ThreadContext* ctx, ObjectRef method);
-// The method or field record a java/lang/reflect Method, Constructor or Field holds (its slot).
+// A new java/lang/reflect/Field of a field record, made by the factory of java/lang/Class; 0 with the
+// factory's exception pending when it threw.
+ObjectRef kelvraReflect_newFieldObject(ThreadContext* ctx, ObjectRef field);
+// The method or field record a java/lang/reflect Method, Constructor or Field holds (its slot);
+// 0 when the slot is not a record declared by the object's class (a forged slot).
 ObjectRef kelvraReflect_memberOf(ThreadContext* ctx, ObjectRef reflectionObject);
-// The same; NullPointerException "accessible object is null" for null.
+// The same; NullPointerException "accessible object is null" for null, IllegalArgumentException for a
+// forged slot.
 ObjectRef kelvraReflect_memberOfChecked(ThreadContext* ctx, ObjectRef reflectionObject);
 // A declared reference field of a reflection object, by name and descriptor.
 ObjectRef kelvraReflect_referenceField(ThreadContext* ctx, ObjectRef object, const char* name, const char* descriptor);

@@ -3,29 +3,30 @@ package java.lang.invoke;
 import java.util.HashMap;
 
 /**
- * A small writer of class files (version 52) for the classes the method-handle machinery and the
- * lambda factory generate at run time. Methods are straight-line code (no branches), so they need no
- * stack-map frames; the caller gives max_stack and max_locals.
+ * A small writer of class files (version 52) for the classes the method-handle machinery, the
+ * lambda factory and java.lang.reflect.Proxy generate at run time. Methods are straight-line code (no
+ * branches), so they need no stack-map frames; the caller gives max_stack and max_locals. Public for
+ * the proxy generator only: the class is not part of the API.
  */
-final class ClassFileWriter {
-    static final int ACC_PUBLIC = 0x0001;
-    static final int ACC_PRIVATE = 0x0002;
-    static final int ACC_STATIC = 0x0008;
-    static final int ACC_FINAL = 0x0010;
-    static final int ACC_SUPER = 0x0020;
-    static final int ACC_INTERFACE = 0x0200;
-    static final int ACC_BRIDGE = 0x0040;
-    static final int ACC_SYNTHETIC = 0x1000;
+public final class ClassFileWriter {
+    public static final int ACC_PUBLIC = 0x0001;
+    public static final int ACC_PRIVATE = 0x0002;
+    public static final int ACC_STATIC = 0x0008;
+    public static final int ACC_FINAL = 0x0010;
+    public static final int ACC_SUPER = 0x0020;
+    public static final int ACC_INTERFACE = 0x0200;
+    public static final int ACC_BRIDGE = 0x0040;
+    public static final int ACC_SYNTHETIC = 0x1000;
 
     // Opcodes used by the generators.
-    static final int ACONST_NULL = 0x01, ICONST_0 = 0x03, BIPUSH = 0x10, SIPUSH = 0x11, LDC_W = 0x13;
-    static final int ILOAD = 0x15, LLOAD = 0x16, FLOAD = 0x17, DLOAD = 0x18, ALOAD = 0x19;
-    static final int AALOAD = 0x32, AASTORE = 0x53, POP = 0x57, POP2 = 0x58, DUP = 0x59;
-    static final int I2L = 0x85, I2F = 0x86, I2D = 0x87, L2F = 0x89, L2D = 0x8a, F2D = 0x8d;
-    static final int IRETURN = 0xac, LRETURN = 0xad, FRETURN = 0xae, DRETURN = 0xaf, ARETURN = 0xb0, RETURN = 0xb1;
-    static final int GETSTATIC = 0xb2, PUTSTATIC = 0xb3, GETFIELD = 0xb4, PUTFIELD = 0xb5;
-    static final int INVOKEVIRTUAL = 0xb6, INVOKESPECIAL = 0xb7, INVOKESTATIC = 0xb8, INVOKEINTERFACE = 0xb9;
-    static final int NEW = 0xbb, ANEWARRAY = 0xbd, CHECKCAST = 0xc0;
+    public static final int ACONST_NULL = 0x01, ICONST_0 = 0x03, BIPUSH = 0x10, SIPUSH = 0x11, LDC_W = 0x13;
+    public static final int ILOAD = 0x15, LLOAD = 0x16, FLOAD = 0x17, DLOAD = 0x18, ALOAD = 0x19;
+    public static final int AALOAD = 0x32, AASTORE = 0x53, POP = 0x57, POP2 = 0x58, DUP = 0x59;
+    public static final int I2L = 0x85, I2F = 0x86, I2D = 0x87, L2F = 0x89, L2D = 0x8a, F2D = 0x8d;
+    public static final int IRETURN = 0xac, LRETURN = 0xad, FRETURN = 0xae, DRETURN = 0xaf, ARETURN = 0xb0, RETURN = 0xb1;
+    public static final int GETSTATIC = 0xb2, PUTSTATIC = 0xb3, GETFIELD = 0xb4, PUTFIELD = 0xb5;
+    public static final int INVOKEVIRTUAL = 0xb6, INVOKESPECIAL = 0xb7, INVOKESTATIC = 0xb8, INVOKEINTERFACE = 0xb9;
+    public static final int NEW = 0xbb, ANEWARRAY = 0xbd, CHECKCAST = 0xc0;
 
     private final Bytes pool = new Bytes();
     private final HashMap<String, Integer> entries = new HashMap<String, Integer>();
@@ -39,7 +40,7 @@ final class ClassFileWriter {
     private final int superClass;
     private final int[] interfaces;
 
-    ClassFileWriter(int access, String name, String superName, String[] interfaceNames) {
+    public ClassFileWriter(int access, String name, String superName, String[] interfaceNames) {
         this.access = access;
         this.thisClass = classRef(name);
         this.superClass = classRef(superName);
@@ -120,19 +121,19 @@ final class ClassFileWriter {
         return index;
     }
 
-    int utf8(String s) {
+    public int utf8(String s) {
         return entry("U" + s, 1, 0, 0, s);
     }
 
-    int classRef(String internalName) {
+    public int classRef(String internalName) {
         return entry("C" + internalName, 7, utf8(internalName), 0, null);
     }
 
-    int string(String s) {
+    public int string(String s) {
         return entry("S" + s, 8, utf8(s), 0, null);
     }
 
-    int integer(int v) {
+    public int integer(int v) {
         return entry("I" + v, 3, v, 0, null);
     }
 
@@ -140,16 +141,16 @@ final class ClassFileWriter {
         return entry("N" + name + " " + descriptor, 12, utf8(name), utf8(descriptor), null);
     }
 
-    int fieldRef(String owner, String name, String descriptor) {
+    public int fieldRef(String owner, String name, String descriptor) {
         return entry("F" + owner + "." + name + " " + descriptor, 9, classRef(owner), nameAndType(name, descriptor), null);
     }
 
-    int methodRef(String owner, String name, String descriptor, boolean isInterface) {
+    public int methodRef(String owner, String name, String descriptor, boolean isInterface) {
         return entry((isInterface ? "J" : "M") + owner + "." + name + " " + descriptor, isInterface ? 11 : 10,
                      classRef(owner), nameAndType(name, descriptor), null);
     }
 
-    void field(int access, String name, String descriptor) {
+    public void field(int access, String name, String descriptor) {
         fields.u2(access);
         fields.u2(utf8(name));
         fields.u2(utf8(descriptor));
@@ -158,13 +159,13 @@ final class ClassFileWriter {
     }
 
     /** Starts a method; its code is written into the returned Code and ended with endMethod. */
-    Code method(int access, String name, String descriptor) {
+    public Code method(int access, String name, String descriptor) {
         Code code = new Code(this, access, name, descriptor);
         return code;
     }
 
     /** The code of one method under construction. */
-    static final class Code {
+    public static final class Code {
         final ClassFileWriter writer;
         final int access;
         final String name;
@@ -178,12 +179,12 @@ final class ClassFileWriter {
             this.descriptor = descriptor;
         }
 
-        Code op(int opcode) {
+        public Code op(int opcode) {
             bytes.u1(opcode);
             return this;
         }
 
-        Code local(int opcode, int slot) {
+        public Code local(int opcode, int slot) {
             if (slot > 255) {
                 bytes.u1(0xc4);
                 bytes.u1(opcode);
@@ -195,7 +196,7 @@ final class ClassFileWriter {
             return this;
         }
 
-        Code pushInt(int v) {
+        public Code pushInt(int v) {
             if (v >= -1 && v <= 5) {
                 bytes.u1(ICONST_0 + v);
             } else if (v >= -128 && v <= 127) {
@@ -211,31 +212,31 @@ final class ClassFileWriter {
             return this;
         }
 
-        Code ldcString(String s) {
+        public Code ldcString(String s) {
             bytes.u1(LDC_W);
             bytes.u2(writer.string(s));
             return this;
         }
 
-        Code ldcClass(String internalName) {
+        public Code ldcClass(String internalName) {
             bytes.u1(LDC_W);
             bytes.u2(writer.classRef(internalName));
             return this;
         }
 
-        Code type(int opcode, String internalName) {
+        public Code type(int opcode, String internalName) {
             bytes.u1(opcode);
             bytes.u2(writer.classRef(internalName));
             return this;
         }
 
-        Code field(int opcode, String owner, String name, String descriptor) {
+        public Code field(int opcode, String owner, String name, String descriptor) {
             bytes.u1(opcode);
             bytes.u2(writer.fieldRef(owner, name, descriptor));
             return this;
         }
 
-        Code invoke(int opcode, String owner, String name, String descriptor, boolean isInterface) {
+        public Code invoke(int opcode, String owner, String name, String descriptor, boolean isInterface) {
             bytes.u1(opcode);
             bytes.u2(writer.methodRef(owner, name, descriptor, isInterface));
             if (opcode == INVOKEINTERFACE) {
@@ -245,7 +246,7 @@ final class ClassFileWriter {
             return this;
         }
 
-        void end(int maxStack, int maxLocals) {
+        public void end(int maxStack, int maxLocals) {
             Bytes m = writer.methods;
             m.u2(access);
             m.u2(writer.utf8(name));
@@ -263,7 +264,7 @@ final class ClassFileWriter {
         }
     }
 
-    byte[] toByteArray() {
+    public byte[] toByteArray() {
         Bytes out = new Bytes();
         out.u4(0xCAFEBABE);
         out.u2(0);

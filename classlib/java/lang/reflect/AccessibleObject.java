@@ -1,7 +1,13 @@
 package java.lang.reflect;
 
-/** The base class of Field, Method and Constructor: the access-check override flag (word 3). */
-public class AccessibleObject {
+import java.lang.annotation.Annotation;
+import java.util.Map;
+
+/**
+ * The base class of Field, Method and Constructor: the access-check override flag (word 3), and the
+ * annotations of the member, which each subclass parses from its own bytes.
+ */
+public class AccessibleObject implements AnnotatedElement {
     boolean override;
 
     protected AccessibleObject() {
@@ -40,6 +46,40 @@ public class AccessibleObject {
         String n = c.getName();
         int dot = n.lastIndexOf('.');
         return dot < 0 ? "" : n.substring(0, dot);
+    }
+
+    /** The member's annotations by type, parsed once. */
+    Map<Class<? extends Annotation>, Annotation> declaredAnnotations() {
+        throw new AssertionError("All subclasses should override this method");
+    }
+
+    public <T extends Annotation> T getAnnotation(Class<T> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        return annotationClass.cast(declaredAnnotations().get(annotationClass));
+    }
+
+    public boolean isAnnotationPresent(Class<? extends Annotation> annotationClass) {
+        return getAnnotation(annotationClass) != null;
+    }
+
+    public Annotation[] getAnnotations() {
+        return getDeclaredAnnotations();
+    }
+
+    public Annotation[] getDeclaredAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = declaredAnnotations();
+        return map.values().toArray(new Annotation[map.size()]);
+    }
+
+    static void appendGenericList(StringBuilder sb, Type[] types, String separator) {
+        for (int i = 0; i < types.length; i++) {
+            if (i > 0) {
+                sb.append(separator);
+            }
+            sb.append(types[i].getTypeName());
+        }
     }
 
     static void appendTypeList(StringBuilder sb, Class<?>[] types) {

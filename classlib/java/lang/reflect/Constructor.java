@@ -1,5 +1,7 @@
 package java.lang.reflect;
 
+import java.lang.annotation.Annotation;
+import java.util.Map;
 import sun.reflect.NativeConstructorAccessorImpl;
 
 /** A constructor. slot (word 5) holds the VM's method record as a number. */
@@ -12,6 +14,8 @@ public final class Constructor<T> extends Executable {
     private transient String signature;
     private byte[] annotations;
     private byte[] parameterAnnotations;
+    private transient Map<Class<? extends Annotation>, Annotation> declaredAnnotations;
+    private transient sun.reflect.generics.SignatureParser.MethodSignature genericInfo;
 
     /** Made by Class.createConstructor only. */
     public Constructor(Class<T> declaringClass, Class<?>[] parameterTypes, Class<?>[] checkedExceptions,
@@ -33,6 +37,40 @@ public final class Constructor<T> extends Executable {
 
     public String getName() {
         return clazz.getName();
+    }
+
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Constructor<T>>[] getTypeParameters() {
+        return (TypeVariable<Constructor<T>>[]) typeParameters();
+    }
+
+    sun.reflect.generics.SignatureParser.MethodSignature genericSignature() {
+        if (signature == null) {
+            return null;
+        }
+        sun.reflect.generics.SignatureParser.MethodSignature sig = genericInfo;
+        if (sig == null) {
+            sig = sun.reflect.generics.SignatureParser.methodSignature(signature, this);
+            genericInfo = sig;
+        }
+        return sig;
+    }
+
+    byte[] rawParameterAnnotations() {
+        return parameterAnnotations;
+    }
+
+    Map<Class<? extends Annotation>, Annotation> declaredAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = declaredAnnotations;
+        if (map == null) {
+            map = sun.reflect.annotation.AnnotationParser.parseAnnotations(annotations, clazz);
+            declaredAnnotations = map;
+        }
+        return map;
+    }
+
+    public String toGenericString() {
+        return genericString(clazz.getTypeName());
     }
 
     public int getModifiers() {

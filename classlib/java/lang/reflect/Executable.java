@@ -1,7 +1,14 @@
 package java.lang.reflect;
 
-/** The common base of Method and Constructor. */
-public abstract class Executable extends AccessibleObject implements Member {
+import java.lang.annotation.Annotation;
+import sun.reflect.annotation.AnnotationParser;
+import sun.reflect.generics.SignatureParser;
+
+/**
+ * The common base of Method and Constructor. It declares no instance field: the VM knows the field
+ * words of both subclasses, which keep their own state (and the parsed generic signature).
+ */
+public abstract class Executable extends AccessibleObject implements Member, GenericDeclaration {
     Executable() {
     }
 
@@ -19,6 +26,77 @@ public abstract class Executable extends AccessibleObject implements Member {
     public abstract Class<?>[] getParameterTypes();
 
     public abstract Class<?>[] getExceptionTypes();
+
+    /** The raw RuntimeVisibleParameterAnnotations bytes, or null. */
+    abstract byte[] rawParameterAnnotations();
+
+    /** The parsed Signature attribute, or null when the member has none. */
+    abstract SignatureParser.MethodSignature genericSignature();
+
+    public abstract TypeVariable<?>[] getTypeParameters();
+
+    /** The type parameters from the signature (none without one). */
+    TypeVariable<?>[] typeParameters() {
+        SignatureParser.MethodSignature sig = genericSignature();
+        return sig == null ? new TypeVariable<?>[0] : sig.typeParameters.clone();
+    }
+
+    public Type[] getGenericParameterTypes() {
+        SignatureParser.MethodSignature sig = genericSignature();
+        return sig == null ? getParameterTypes() : sig.parameterTypes.clone();
+    }
+
+    public Type[] getGenericExceptionTypes() {
+        SignatureParser.MethodSignature sig = genericSignature();
+        return sig == null || sig.exceptionTypes.length == 0 ? getExceptionTypes() : sig.exceptionTypes.clone();
+    }
+
+    public Annotation[][] getParameterAnnotations() {
+        return AnnotationParser.parseParameterAnnotations(rawParameterAnnotations(), getDeclaringClass(),
+                                                          getParameterCount());
+    }
+
+    /**
+     * The modifiers, the type parameters (by name, as Java 8 lists them) and the part after them, with
+     * generic types, for toGenericString.
+     */
+    String genericString(String returnAndName) {
+        StringBuilder sb = new StringBuilder();
+        int mod = getModifiers() & Modifier.methodModifiers();
+        if (mod != 0) {
+            sb.append(Modifier.toString(mod)).append(' ');
+        }
+        TypeVariable<?>[] vars = getTypeParameters();
+        if (vars.length > 0) {
+            sb.append('<');
+            for (int i = 0; i < vars.length; i++) {
+                if (i > 0) {
+                    sb.append(',');
+                }
+                sb.append(vars[i].getTypeName());
+            }
+            sb.append("> ");
+        }
+        sb.append(returnAndName).append('(');
+        Type[] params = getGenericParameterTypes();
+        for (int i = 0; i < params.length; i++) {
+            if (i > 0) {
+                sb.append(',');
+            }
+            String name = params[i].getTypeName();
+            if (isVarArgs() && i == params.length - 1 && name.endsWith("[]")) {
+                name = name.substring(0, name.length() - 2) + "...";
+            }
+            sb.append(name);
+        }
+        sb.append(')');
+        Type[] exceptions = getGenericExceptionTypes();
+        if (exceptions.length > 0) {
+            sb.append(" throws ");
+            appendGenericList(sb, exceptions, ",");
+        }
+        return sb.toString();
+    }
 
     public int getParameterCount() {
         return getParameterTypes().length;

@@ -1,8 +1,11 @@
 package java.lang.reflect;
 
+import java.lang.annotation.Annotation;
+import java.util.Map;
+
 /**
  * A field. slot (word 5) holds the VM's field record as a number. get and set reach the field's
- * slot through sun.misc.Unsafe.
+ * slot through sun.misc.Unsafe; the typed accessors convert by the widening primitive conversions.
  */
 public final class Field extends AccessibleObject implements Member {
     private Class<?> clazz;
@@ -12,6 +15,8 @@ public final class Field extends AccessibleObject implements Member {
     private int modifiers;
     private transient String signature;
     private byte[] annotations;
+    private transient Map<Class<? extends Annotation>, Annotation> declaredAnnotations;
+    private transient Type genericType;
 
     /** Made by Class.createField only. */
     public Field(Class<?> declaringClass, String name, Class<?> type, int modifiers, int slot,
@@ -51,8 +56,17 @@ public final class Field extends AccessibleObject implements Member {
         return type;
     }
 
+    /** The declared type with its type arguments, from the field's Signature attribute. */
     public Type getGenericType() {
-        return type;
+        if (signature == null) {
+            return type;
+        }
+        Type t = genericType;
+        if (t == null) {
+            t = sun.reflect.generics.SignatureParser.fieldType(signature, clazz);
+            genericType = t;
+        }
+        return t;
     }
 
     public boolean equals(Object obj) {
@@ -73,17 +87,50 @@ public final class Field extends AccessibleObject implements Member {
                 + clazz.getTypeName() + "." + name;
     }
 
+    public String toGenericString() {
+        int mod = modifiers & Modifier.fieldModifiers();
+        return (mod == 0 ? "" : Modifier.toString(mod) + " ") + getGenericType().getTypeName() + " "
+                + clazz.getTypeName() + "." + name;
+    }
+
+    // ---- annotations ----
+
+    Map<Class<? extends Annotation>, Annotation> declaredAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = declaredAnnotations;
+        if (map == null) {
+            map = sun.reflect.annotation.AnnotationParser.parseAnnotations(annotations, clazz);
+            declaredAnnotations = map;
+        }
+        return map;
+    }
+
+    // ---- access ----
+
     /** Field values are read and written through Unsafe's slots of the field. */
     private static final sun.misc.Unsafe U = sun.misc.Unsafe.getUnsafe();
 
-    private void checkAccess(Class<?> caller, boolean write) throws IllegalAccessException {
+    private String qualifiedName() {
+        return clazz.getName() + "." + name;
+    }
+
+    private void checkAccess(Class<?> caller) throws IllegalAccessException {
         if (!override && !canAccess(caller, clazz, modifiers)) {
-            throw new IllegalAccessException("Class " + clazz.getName() + " can not access a member with modifiers \""
-                                             + Modifier.toString(modifiers) + "\"");
+            throw new IllegalAccessException("Class " + (caller == null ? "null" : caller.getName())
+                                             + " can not access a member of class " + clazz.getName()
+                                             + " with modifiers \"" + Modifier.toString(modifiers) + "\"");
         }
-        if (write && Modifier.isFinal(modifiers) && (!override || Modifier.isStatic(modifiers))) {
-            throw new IllegalAccessException("Can not set final " + type.getName() + " field " + clazz.getName()
-                                             + "." + name);
+    }
+
+    /** "Can not set [static] [final] type field C.name to attempted", the text of every refused store. */
+    private String setMessage(String attempted) {
+        return "Can not set " + (Modifier.isStatic(modifiers) ? "static " : "") + (Modifier.isFinal(modifiers) ? "final " : "")
+               + type.getName() + " field " + qualifiedName() + " to " + attempted;
+    }
+
+    /** A final field is written only through setAccessible(true), and a static final one never. */
+    private void checkWrite(String attempted) throws IllegalAccessException {
+        if (Modifier.isFinal(modifiers) && (!override || Modifier.isStatic(modifiers))) {
+            throw new IllegalAccessException(setMessage(attempted));
         }
     }
 
@@ -97,8 +144,7 @@ public final class Field extends AccessibleObject implements Member {
             throw new NullPointerException();
         }
         if (!clazz.isInstance(obj)) {
-            throw new IllegalArgumentException("Can not get " + type.getName() + " field " + clazz.getName() + "."
-                                               + name + " on " + obj.getClass().getName());
+            throw new IllegalArgumentException(setMessage(obj.getClass().getName()));
         }
         return obj;
     }
@@ -107,9 +153,8 @@ public final class Field extends AccessibleObject implements Member {
         return Modifier.isStatic(modifiers) ? U.staticFieldOffset(this) : U.objectFieldOffset(this);
     }
 
-    @sun.reflect.CallerSensitive
-    public Object get(Object obj) throws IllegalArgumentException, IllegalAccessException {
-        checkAccess(sun.reflect.Reflection.getCallerClass(), false);
+    /** The field's value, boxed in the wrapper of its own type. */
+    private Object read(Object obj) {
         Object base = base(obj);
         long at = offset();
         Class<?> t = type;
@@ -140,79 +185,165 @@ public final class Field extends AccessibleObject implements Member {
         return Double.valueOf(U.getDoubleVolatile(base, at));
     }
 
-    private IllegalArgumentException cannotSet(Object value) {
-        return new IllegalArgumentException("Can not set " + type.getName() + " field " + clazz.getName() + "." + name
-                                            + " to " + (value == null ? "null value" : value.getClass().getName()));
+    /** Stores a value already converted to the wrapper of the field's own type (or any reference). */
+    private void write(Object base, Object value) {
+        long at = offset();
+        Class<?> t = type;
+        if (!t.isPrimitive()) {
+            U.putObjectVolatile(base, at, value);
+        } else if (t == int.class) {
+            U.putIntVolatile(base, at, ((Integer) value).intValue());
+        } else if (t == long.class) {
+            U.putLongVolatile(base, at, ((Long) value).longValue());
+        } else if (t == boolean.class) {
+            U.putBooleanVolatile(base, at, ((Boolean) value).booleanValue());
+        } else if (t == byte.class) {
+            U.putByteVolatile(base, at, ((Byte) value).byteValue());
+        } else if (t == char.class) {
+            U.putCharVolatile(base, at, ((Character) value).charValue());
+        } else if (t == short.class) {
+            U.putShortVolatile(base, at, ((Short) value).shortValue());
+        } else if (t == float.class) {
+            U.putFloatVolatile(base, at, ((Float) value).floatValue());
+        } else {
+            U.putDoubleVolatile(base, at, ((Double) value).doubleValue());
+        }
     }
 
-    /** The primitive rank of a wrapper for widening (byte, short/char, int, long, float, double), or -1. */
-    private static int rank(Object v) {
-        if (v instanceof Byte) {
-            return 0;
+    /** The field's value widened to the primitive type `to`, or IllegalArgumentException. */
+    private Object readAs(Object obj, Class<?> to) {
+        Object v = read(obj);
+        Object converted = type.isPrimitive() ? Widening.convert(v, to) : null;
+        if (converted == null) {
+            throw new IllegalArgumentException("Attempt to get " + type.getName() + " field \"" + qualifiedName()
+                                               + "\" with illegal data type conversion to " + to.getName());
         }
-        if (v instanceof Short || v instanceof Character) {
-            return 1;
-        }
-        if (v instanceof Integer) {
-            return 2;
-        }
-        if (v instanceof Long) {
-            return 3;
-        }
-        if (v instanceof Float) {
-            return 4;
-        }
-        return v instanceof Double ? 5 : -1;
+        return converted;
     }
 
-    private static long integral(Object v) {
-        return v instanceof Character ? ((Character) v).charValue() : ((Number) v).longValue();
+    /** Stores a primitive value of type `from` after widening it to the field's type. */
+    private void writeAs(Class<?> caller, Object obj, Object value, Class<?> from) throws IllegalAccessException {
+        checkAccess(caller);
+        checkWrite("(" + from.getName() + ")" + value);
+        Object base = base(obj);
+        Object converted = type.isPrimitive() ? Widening.convert(value, type) : null;
+        if (converted == null) {
+            throw new IllegalArgumentException(setMessage("(" + from.getName() + ")" + value));
+        }
+        write(base, converted);
     }
 
-    private static double floating(Object v) {
-        return v instanceof Character ? ((Character) v).charValue() : ((Number) v).doubleValue();
+    @sun.reflect.CallerSensitive
+    public Object get(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return read(obj);
+    }
+
+    @sun.reflect.CallerSensitive
+    public boolean getBoolean(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Boolean) readAs(obj, boolean.class)).booleanValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public byte getByte(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Byte) readAs(obj, byte.class)).byteValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public char getChar(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Character) readAs(obj, char.class)).charValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public short getShort(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Short) readAs(obj, short.class)).shortValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public int getInt(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Integer) readAs(obj, int.class)).intValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public long getLong(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Long) readAs(obj, long.class)).longValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public float getFloat(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Float) readAs(obj, float.class)).floatValue();
+    }
+
+    @sun.reflect.CallerSensitive
+    public double getDouble(Object obj) throws IllegalArgumentException, IllegalAccessException {
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        return ((Double) readAs(obj, double.class)).doubleValue();
     }
 
     @sun.reflect.CallerSensitive
     public void set(Object obj, Object value) throws IllegalArgumentException, IllegalAccessException {
-        checkAccess(sun.reflect.Reflection.getCallerClass(), true);
+        checkAccess(sun.reflect.Reflection.getCallerClass());
+        checkWrite(value == null ? "null value" : value.getClass().getName());
         Object base = base(obj);
-        long at = offset();
-        Class<?> t = type;
-        if (!t.isPrimitive()) {
-            if (value != null && !t.isInstance(value)) {
-                throw cannotSet(value);
+        Object converted;
+        if (!type.isPrimitive()) {
+            if (value != null && !type.isInstance(value)) {
+                throw new IllegalArgumentException(setMessage(value.getClass().getName()));
             }
-            U.putObjectVolatile(base, at, value);
-            return;
-        }
-        if (t == boolean.class) {
-            if (!(value instanceof Boolean)) {
-                throw cannotSet(value);
-            }
-            U.putBooleanVolatile(base, at, ((Boolean) value).booleanValue());
-            return;
-        }
-        int r = rank(value);
-        if (t == char.class) {
-            if (!(value instanceof Character)) {
-                throw cannotSet(value);
-            }
-            U.putCharVolatile(base, at, ((Character) value).charValue());
-        } else if (t == byte.class && r == 0) {
-            U.putByteVolatile(base, at, ((Byte) value).byteValue());
-        } else if (t == short.class && r >= 0 && r <= 1 && !(value instanceof Character)) {
-            U.putShortVolatile(base, at, (short) integral(value));
-        } else if (t == int.class && r >= 0 && r <= 2) {
-            U.putIntVolatile(base, at, (int) integral(value));
-        } else if (t == long.class && r >= 0 && r <= 3) {
-            U.putLongVolatile(base, at, integral(value));
-        } else if (t == float.class && r >= 0 && r <= 4) {
-            U.putFloatVolatile(base, at, r == 4 ? ((Float) value).floatValue() : (float) integral(value));
-        } else if (t == double.class && r >= 0) {
-            U.putDoubleVolatile(base, at, r >= 4 ? floating(value) : (double) integral(value));
+            converted = value;
         } else {
-            throw cannotSet(value);
+            converted = value == null ? null : Widening.convert(value, type);
+            if (converted == null) {
+                throw new IllegalArgumentException(setMessage(value == null ? "null value" : value.getClass().getName()));
+            }
         }
+        write(base, converted);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setBoolean(Object obj, boolean z) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Boolean.valueOf(z), boolean.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setByte(Object obj, byte b) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Byte.valueOf(b), byte.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setChar(Object obj, char c) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Character.valueOf(c), char.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setShort(Object obj, short s) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Short.valueOf(s), short.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setInt(Object obj, int i) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Integer.valueOf(i), int.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setLong(Object obj, long l) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Long.valueOf(l), long.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setFloat(Object obj, float f) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Float.valueOf(f), float.class);
+    }
+
+    @sun.reflect.CallerSensitive
+    public void setDouble(Object obj, double d) throws IllegalArgumentException, IllegalAccessException {
+        writeAs(sun.reflect.Reflection.getCallerClass(), obj, Double.valueOf(d), double.class);
     }
 }

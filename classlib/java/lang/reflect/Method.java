@@ -1,5 +1,7 @@
 package java.lang.reflect;
 
+import java.lang.annotation.Annotation;
+import java.util.Map;
 import sun.reflect.DelegatingMethodAccessorImpl;
 import sun.reflect.MethodAccessor;
 import sun.reflect.NativeMethodAccessorImpl;
@@ -18,6 +20,8 @@ public final class Method extends Executable {
     private byte[] parameterAnnotations;
     private byte[] annotationDefault;
     private volatile MethodAccessor methodAccessor;
+    private transient Map<Class<? extends Annotation>, Annotation> declaredAnnotations;
+    private transient sun.reflect.generics.SignatureParser.MethodSignature genericInfo;
 
     /** Made by Class.createMethod only. */
     public Method(Class<?> declaringClass, String name, Class<?>[] parameterTypes, Class<?> returnType,
@@ -53,7 +57,51 @@ public final class Method extends Executable {
     }
 
     public Type getGenericReturnType() {
-        return returnType;
+        sun.reflect.generics.SignatureParser.MethodSignature sig = genericSignature();
+        return sig == null ? returnType : sig.returnType;
+    }
+
+    @SuppressWarnings("unchecked")
+    public TypeVariable<Method>[] getTypeParameters() {
+        return (TypeVariable<Method>[]) typeParameters();
+    }
+
+    sun.reflect.generics.SignatureParser.MethodSignature genericSignature() {
+        if (signature == null) {
+            return null;
+        }
+        sun.reflect.generics.SignatureParser.MethodSignature sig = genericInfo;
+        if (sig == null) {
+            sig = sun.reflect.generics.SignatureParser.methodSignature(signature, this);
+            genericInfo = sig;
+        }
+        return sig;
+    }
+
+    byte[] rawParameterAnnotations() {
+        return parameterAnnotations;
+    }
+
+    Map<Class<? extends Annotation>, Annotation> declaredAnnotations() {
+        Map<Class<? extends Annotation>, Annotation> map = declaredAnnotations;
+        if (map == null) {
+            map = sun.reflect.annotation.AnnotationParser.parseAnnotations(annotations, clazz);
+            declaredAnnotations = map;
+        }
+        return map;
+    }
+
+    /** The default value of an annotation element, or null. */
+    public Object getDefaultValue() {
+        if (annotationDefault == null) {
+            return null;
+        }
+        Object value = sun.reflect.annotation.AnnotationParser.parseDefaultValue(annotationDefault, this);
+        return value instanceof sun.reflect.annotation.ExceptionProxy ? null : value;
+    }
+
+    public String toGenericString() {
+        return genericString(getGenericReturnType().getTypeName() + " " + clazz.getTypeName() + "." + name);
     }
 
     public Class<?>[] getParameterTypes() {

@@ -1,7 +1,9 @@
 package java.lang.reflect;
 
+import java.lang.annotation.Annotation;
+
 /** A parameter of a method or constructor. */
-public final class Parameter {
+public final class Parameter implements AnnotatedElement {
     private final String name;
     private final int modifiers;
     private final Executable executable;
@@ -33,6 +35,27 @@ public final class Parameter {
 
     public Class<?> getType() {
         return executable.getParameterTypes()[index];
+    }
+
+    public Type getParameterizedType() {
+        Type[] types = executable.getGenericParameterTypes();
+        // A signature may leave out implicit parameters (the outer instance of an inner class).
+        return types.length == executable.getParameterCount() ? types[index] : getType();
+    }
+
+    public <T extends Annotation> T getAnnotation(Class<T> annotationClass) {
+        if (annotationClass == null) {
+            throw new NullPointerException();
+        }
+        return getDeclaredAnnotation(annotationClass);
+    }
+
+    public Annotation[] getAnnotations() {
+        return getDeclaredAnnotations();
+    }
+
+    public Annotation[] getDeclaredAnnotations() {
+        return executable.getParameterAnnotations()[index];
     }
 
     public boolean isImplicit() {

@@ -1,0 +1,8 @@
+package java.lang.reflect;
+
+/** A wildcard type argument: ?, ? extends T or ? super T. */
+public interface WildcardType extends Type {
+    Type[] getUpperBounds();
+
+    Type[] getLowerBounds();
+}
