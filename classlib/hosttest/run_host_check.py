@@ -35,7 +35,7 @@ for name in ('FloatingText', 'Math', 'Character', 'Integer', 'Long'):
 # The collections use the JDK's Iterator and Iterable (the library's own are the same interfaces).
 UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet', 'SortedMap', 'NavigableMap',
         'Queue', 'Deque', 'RandomAccess', 'Map', 'Objects', 'AbstractCollection', 'AbstractList',
-        'AbstractSequentialList', 'AbstractSet', 'AbstractQueue', 'AbstractMap', 'ArrayList', 'LinkedList',
+        'AbstractSequentialList', 'AbstractSet', 'AbstractQueue', 'AbstractMap', 'ArrayList', 'ArrayBackedLists', 'LinkedList',
         'ArrayDeque', 'HashMap', 'LinkedHashMap', 'HashSet', 'LinkedHashSet', 'TreeMap', 'TreeSet', 'Arrays',
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
@@ -66,6 +66,12 @@ for name, text in util_texts:
     text = re.sub(r'^import java\.util\.(concurrent\.)?(' + util_names + r');\n', '', text, flags=re.M)
     text = re.sub(r'\n    (/\*\*[^\n]*\*/\n    )?default Spliterator<E> spliterator\(\) \{\n.*?\n    \}\n', '\n', text,
                   flags=re.S)
+    # A sorted spliterator's comparator would be this package's Comparator, not the JDK's.
+    text = re.sub(r'\n        public Comparator<\? super K> getComparator\(\) \{\n            return view\.m\.comparator;'
+                  r'\n        \}\n', '\n', text)
+    # A spliterator over one of this package's collections needs the library's Spliterators.
+    text = re.sub(r'\n    Spliterator<K> keySpliterator\(\) \{\n        return Spliterators\.spliterator\(keySet\(\),'
+                  r'[^\n]*\n    \}\n', '\n', text)
     path = os.path.join(src, name + '.java')
     with open(path, 'w') as fh:
         fh.write(text)

@@ -1,6 +1,8 @@
 // libFuzzer target: arbitrary bytes and mutated class files defined as classes of the boot loader
-// through the runtime's class reader, then linked and verified (fuzz_classes_vm.h). Each must be
-// refused with an error, or define, link and verify or fail verification; nothing may crash, hang,
+// through the runtime's class reader, then linked and verified (fuzz_classes_vm.h); a class that
+// verifies has its method handles, method types and invokedynamic bootstrap specifiers resolved
+// (the class library's classes with lambdas are the seeds of those). Each must be refused with an
+// error, or define, link and verify or fail verification; nothing may crash, hang,
 // read out of bounds or leak a local root. With FUZZ_CLASSES_VERBOSE set, each input's outcome is
 // printed (stage 0 read failed, 1 link failed, 2 verify failed, 3 verified).
 #include <cstdio>
@@ -13,7 +15,8 @@ namespace {
 fuzzvm::RuntimeVm& theVm() {
   static fuzzvm::RuntimeVm* vm = [] {
     auto* v = new fuzzvm::RuntimeVm();
-    const std::string problem = v->start(KELVRA_FUZZ_CLASS_PATH);
+    std::string problem = v->start(KELVRA_FUZZ_CLASS_PATH);
+    if (problem.empty()) problem = v->enableJava();
     if (!problem.empty()) {
       fprintf(stderr, "fuzz_classes: the VM did not start: %s\n", problem.c_str());
       abort();

@@ -5,11 +5,18 @@
 // initialisation does). Every class a run registered with the boot loader is taken out of its
 // class set afterwards, so the next run starts from the same classes.
 //
+// With enableJava (the fuzz target's choice), every class that verified also has each method
+// handle, method type and invokedynamic bootstrap specifier of its pool resolved, which runs the
+// class library's Java code (linkMethodHandleConstant, MethodType): a malformed or unresolvable
+// entry must end in a Java exception, never a crash. Bootstrap methods are resolved, never run.
+//
 // Used by the libFuzzer target fuzz_classes and by the unit test that replays its findings; the
 // including file links the class-library image (its configuration).
 #pragma once
 
 #include <sys/mman.h>
+
+#include <csetjmp>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +27,8 @@
 
 #include "kelvra_classes.h"
 #include "kelvra_config.h"
+#include "kelvra_cpool.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_loadclass.h"
@@ -90,6 +99,58 @@ struct RuntimeVm {
     kelvraGC_start(ctx);
     snapshot();
     return "";
+  }
+
+  bool resolveConstants = false;
+  ObjectRef threadHolder = 0;
+
+  // Makes the VM ready to run the class library's Java code: the natives of the image bound, a
+  // Thread object for pending exceptions, no frame below. -> "" or what failed.
+  std::string enableJava() {
+    ctx->frameIndex = KELVRA_NO_FRAME;
+    ctx->nativeCallerPc = -1;
+    if (kelvraVM_applyBuilderTables(ctx, 0) != VM_OK) return "builder tables: " + errorText();
+    ctx->threadObject = kelvraInterpreter_allocJavaObject(ctx, vm->wkClass_java_lang_Thread);
+    if (ctx->threadObject == 0) return "thread object";
+    threadHolder = kelvraGC_addToRoots(ctx, ctx->threadObject);
+    if (threadHolder == 0) return "thread object root";
+    resolveConstants = true;
+    snapshot();
+    return "";
+  }
+
+  // Resolves each method handle, method type and invokedynamic bootstrap specifier of the class's
+  // pool under a catch-all handler; -> how many ended in a Java exception.
+  int32_t resolveConstantsOf(ObjectRef cls) {
+    const ObjectRef pool = ObjectRef(kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA));
+    const int32_t n = kelvraCPool_size(ctx, pool);
+    int32_t thrown = 0;
+    for (int32_t i = 1; i < n; i++) {
+      const int32_t tag = kelvraCPool_getTag(ctx, pool, i);
+      if (tag != CPOOL_TAG_METHOD_HANDLE && tag != CPOOL_TAG_METHOD_TYPE && tag != CPOOL_TAG_INVOKE_DYNAMIC) continue;
+      const int32_t top = ctx->stackTop;
+      HandlerRecord record;
+      record.frame = ctx->frameIndex;
+      record.catchAll = 1;
+      record.next = ctx->handlerChain;
+      ctx->handlerChain = &record;
+      if (setjmp(record.jumpBuffer) == 0) {
+        if (tag == CPOOL_TAG_INVOKE_DYNAMIC) {
+          ObjectRef handle, name, type, arguments;
+          kelvraCPool_bootstrapArguments(ctx, pool, i, &handle, &name, &type, &arguments);
+        } else {
+          kelvraCPool_push(ctx, pool, i);
+        }
+      } else {
+        thrown++;
+      }
+      ctx->handlerChain = record.next;
+      kelvraExceptions_setPending(ctx, 0);
+      kelvraExceptions_clearError(ctx);
+      for (int32_t k = top; k < ctx->stackTop; k++) ctx->refTags[k] = 0;
+      ctx->stackTop = top;
+    }
+    return thrown;
   }
 
   std::string errorText() {
@@ -230,6 +291,10 @@ struct RuntimeVm {
           out = {VERIFY_FAILED, text, nameOf(ObjectRef(kelvraGC_getObjectWord(error, OBJ_CLASS_WORD)))};
         } else {
           out.stage = VERIFIED;
+          if (resolveConstants) {
+            const int32_t thrown = resolveConstantsOf(cls);
+            if (thrown != 0) out.message = std::to_string(thrown) + " constants refused";
+          }
         }
       }
       kelvraGC_releaseLocal(ctx);

@@ -419,34 +419,34 @@ TEST_F(MemberResolution, MethodHandleEntriesCheckTheirMemberBeforeAnyJavaCode) {
   ObjectRef holder = w.makeClass("t/H", {{"count", "I", 0x9}}, {{"<clinit>", "()V", 0x8}, {"go", "()V"}});
   PoolBuilder b(w);
   const int32_t cls = b.cls("t/H", holder);
-  const int32_t fieldRef = b.ref(CPOOL_TAG_FIELDREF, cls, "count", "I");
+  const int32_t missingRef = b.ref(CPOOL_TAG_FIELDREF, cls, "missing", "I");
   const int32_t clinitRef = b.ref(CPOOL_TAG_METHODREF, cls, "<clinit>", "()V");
   const int32_t goRef = b.ref(CPOOL_TAG_METHODREF, cls, "go", "()V");
-  const int32_t getStatic = b.add(CPOOL_TAG_METHOD_HANDLE, 2 << 16 | fieldRef);
+  const int32_t getStatic = b.add(CPOOL_TAG_METHOD_HANDLE, 2 << 16 | missingRef);
   const int32_t invokeStatic = b.add(CPOOL_TAG_METHOD_HANDLE, 6 << 16 | clinitRef);
   const int32_t newInvokeSpecial = b.add(CPOOL_TAG_METHOD_HANDLE, 8 << 16 | goRef);
   ObjectRef pool = b.build(user);
 
-  EXPECT_EQ(kelvraCPool_resolveMethodHandle(ctx, pool, getStatic), 0u) << "field kinds make no handle";
-  EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, fieldRef), 1) << "but resolve their field";
-  EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, getStatic), 0);
-
   struct Case {
     int32_t entry;
-    const char* message;
+    ObjectRef* errorClass;
+    int32_t registered;   // local roots still registered when it threw: the pool, then the member
   };
   vm->wkClass_java_lang_ClassFormatError = w.makeClass("java/lang/ClassFormatError", {}, {});
-  for (const Case& c : {Case{invokeStatic, "executable must not be <init> nor <clinit>"},
-                        Case{newInvokeSpecial, "executable must be <init>"}}) {
+  vm->wkClass_java_lang_NoSuchFieldError = w.makeClass("java/lang/NoSuchFieldError", {}, {});
+  // A field kind resolves its field first too: a missing one fails before any Java code runs.
+  for (const Case& c : {Case{invokeStatic, &vm->wkClass_java_lang_ClassFormatError, 2},
+                        Case{newInvokeSpecial, &vm->wkClass_java_lang_ClassFormatError, 2},
+                        Case{getStatic, &vm->wkClass_java_lang_NoSuchFieldError, 1}}) {
     const int32_t top = ctx->stackTop;
     EXPECT_TRUE(throws(ctx, [&] { kelvraCPool_resolveMethodHandle(ctx, pool, c.entry); }));
     ASSERT_NE(world.thrown.exception, 0u);
-    EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), vm->wkClass_java_lang_ClassFormatError)
-        << "the exception of error " << VM_ERR_CLASS_FORMAT;
+    EXPECT_EQ(word(world.thrown.exception, OBJ_CLASS_WORD), *c.errorClass) << "entry " << c.entry;
     EXPECT_EQ(ctx->errorCMessage, nullptr) << "the error was turned into the exception";
-    EXPECT_EQ(ctx->stackTop, top + 2) << "the pool and the member were still registered";
+    EXPECT_EQ(ctx->stackTop, top + c.registered) << "entry " << c.entry;
+    EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, c.entry), 0);
+    for (int32_t k = top; k < ctx->stackTop; k++) ctx->refTags[k] = 0;
     ctx->stackTop = top;
-    ctx->refTags[top] = ctx->refTags[top + 1] = 0;
   }
   EXPECT_DEATH(
       {

@@ -241,4 +241,42 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         }
         return sb.append(']').toString();
     }
+
+    public void forEach(java.util.function.Consumer<? super E> action) {
+        ArrayBackedLists.forEach(this, elementData, size, action);
+    }
+
+    public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+        int kept = ArrayBackedLists.removeIf(this, elementData, size, filter);
+        boolean any = kept != size;
+        size = kept;
+        return any;
+    }
+
+    public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+        ArrayBackedLists.replaceAll(this, elementData, size, operator);
+    }
+
+    public void sort(Comparator<? super E> c) {
+        ArrayBackedLists.sort(this, elementData, size, c);
+    }
+
+    public Spliterator<E> spliterator() {
+        return new Splitter<E>(this, null, 0, -1, 0);
+    }
+
+    private static final class Splitter<E> extends ArrayBackedLists.ListSpliterator<E> {
+        Splitter(ArrayList<E> list, Object[] array, int origin, int fence, int expectedModCount) {
+            super(list, array, origin, fence, expectedModCount);
+        }
+
+        void bind() {
+            ArrayList<E> v = (ArrayList<E>) list;
+            take(v.elementData, v.size);
+        }
+
+        ArrayBackedLists.ListSpliterator<E> sub(Object[] array, int origin, int fence, int expectedModCount) {
+            return new Splitter<E>((ArrayList<E>) list, array, origin, fence, expectedModCount);
+        }
+    }
 }

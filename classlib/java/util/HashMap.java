@@ -542,6 +542,107 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
     }
 
+    /** The spliterator of the keys: over the buckets of the table, in iteration order. */
+    Spliterator<K> keySpliterator() {
+        return new KeySpliterator<K, V>(this);
+    }
+
+    /**
+     * Walks the buckets [index, fence) of the table it binds to at its first use. Until split it
+     * knows the map's size; a split halves the bucket range and the estimate of both parts.
+     */
+    static final class KeySpliterator<K, V> implements Spliterator<K> {
+        private final HashMap<K, V> map;
+        private Node<K, V>[] tab;
+        private Node<K, V> current;      // the next node of the bucket being walked, or null
+        private int index;               // the next bucket to start
+        private int fence = -1;          // one past the last bucket; -1 until bound
+        private int est;
+        private int expectedModCount;
+
+        KeySpliterator(HashMap<K, V> map) {
+            this.map = map;
+        }
+
+        private KeySpliterator(HashMap<K, V> map, Node<K, V>[] tab, int origin, int fence, int est,
+                               int expectedModCount) {
+            this.map = map;
+            this.tab = tab;
+            this.index = origin;
+            this.fence = fence;
+            this.est = est;
+            this.expectedModCount = expectedModCount;
+        }
+
+        private int fence() {
+            if (fence < 0) {
+                est = map.size;
+                expectedModCount = map.modCount;
+                tab = map.table;
+                fence = tab == null ? 0 : tab.length;
+            }
+            return fence;
+        }
+
+        public Spliterator<K> trySplit() {
+            int hi = fence();
+            int lo = index;
+            int mid = (lo + hi) >>> 1;
+            if (lo >= mid || current != null) {
+                return null;
+            }
+            index = mid;
+            est >>>= 1;
+            return new KeySpliterator<K, V>(map, tab, lo, mid, est, expectedModCount);
+        }
+
+        /** The next node of the range, or null at its end. */
+        private Node<K, V> advance() {
+            while (current == null && index < fence) {
+                current = tab[index++];
+            }
+            Node<K, V> e = current;
+            if (e != null) {
+                current = e.next;
+            }
+            return e;
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
+            Objects.requireNonNull(action);
+            fence();
+            Node<K, V> e = advance();
+            if (e == null) {
+                return false;
+            }
+            action.accept(e.key);
+            if (map.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
+            Objects.requireNonNull(action);
+            fence();
+            for (Node<K, V> e = advance(); e != null; e = advance()) {
+                action.accept(e.key);
+            }
+            if (map.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+        }
+
+        public long estimateSize() {
+            fence();
+            return est;
+        }
+
+        public int characteristics() {
+            return (fence < 0 || est == map.size ? Spliterator.SIZED : 0) | Spliterator.DISTINCT;
+        }
+    }
+
     public Set<K> keySet() {
         Set<K> ks = keySet;
         if (ks == null) {
@@ -556,6 +657,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
                 public Iterator<K> iterator() {
                     return new KeyIterator();
+                }
+
+                public Spliterator<K> spliterator() {
+                    return keySpliterator();
                 }
 
                 public boolean contains(Object o) {

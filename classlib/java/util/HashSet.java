@@ -28,6 +28,10 @@ public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, jav
         map = new LinkedHashMap<E, Object>(initialCapacity, loadFactor);
     }
 
+    public Spliterator<E> spliterator() {
+        return map.keySpliterator();
+    }
+
     public Iterator<E> iterator() {
         return map.keySet().iterator();
     }

@@ -102,6 +102,10 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         tail = null;
     }
 
+    Spliterator<K> keySpliterator() {
+        return Spliterators.spliterator(keySet(), Spliterator.ORDERED | Spliterator.DISTINCT);
+    }
+
     HashMap.Node<K, V> firstNode() {
         return head;
     }

@@ -865,6 +865,125 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
     }
 
+    /**
+     * The spliterator of the keys of a view, in ascending order. The whole map's reports its size
+     * until it is split; it splits at the node nearest the root between its next key and its end.
+     * A range's neither knows its size nor splits.
+     */
+    static final class KeySpliterator<K, V> implements Spliterator<K> {
+        private final View<K, V> view;
+        private final boolean whole;
+        private boolean bound;
+        private Node<K, V> current;      // the next node to hand out, when bound
+        private boolean hasFence;
+        private K fence;                 // the first key after the range, when hasFence
+        private int est;
+        private int side;                // 0 until split: -1 the lower part, 1 the upper
+        private int expectedModCount;
+
+        KeySpliterator(View<K, V> view) {
+            this.view = view;
+            this.whole = view.fromStart && view.toEnd;
+        }
+
+        private KeySpliterator(View<K, V> view, Node<K, V> origin, K fence, int est, int expectedModCount) {
+            this(view);
+            this.bound = true;
+            this.current = origin;
+            this.hasFence = true;
+            this.fence = fence;
+            this.est = est;
+            this.side = -1;
+            this.expectedModCount = expectedModCount;
+        }
+
+        private void bind() {
+            if (!bound) {
+                bound = true;
+                current = view.lowest();
+                est = view.m.size;
+                expectedModCount = view.m.modCount;
+            }
+        }
+
+        private boolean atEnd(Node<K, V> n) {
+            return n == null || (hasFence && view.m.compare(n.key, fence) >= 0);
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
+            Objects.requireNonNull(action);
+            bind();
+            Node<K, V> e = current;
+            if (atEnd(e)) {
+                return false;
+            }
+            current = view.ceiling(e.key, false);
+            action.accept(e.key);
+            if (view.m.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
+            Objects.requireNonNull(action);
+            bind();
+            Node<K, V> e = current;
+            while (!atEnd(e)) {
+                Node<K, V> next = view.ceiling(e.key, false);
+                action.accept(e.key);
+                e = next;
+            }
+            current = e;
+            if (view.m.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+        }
+
+        public Spliterator<K> trySplit() {
+            if (!whole) {
+                return null;
+            }
+            bind();
+            Node<K, V> e = current;
+            if (atEnd(e)) {
+                return null;
+            }
+            TreeMap<K, V> m = view.m;
+            Node<K, V> n = m.root;
+            while (n != null) {
+                if (m.compare(n.key, e.key) <= 0) {
+                    n = n.right;
+                } else if (hasFence && m.compare(n.key, fence) >= 0) {
+                    n = n.left;
+                } else {
+                    break;
+                }
+            }
+            if (n == null) {
+                return null;
+            }
+            est >>>= 1;
+            side = 1;
+            current = n;
+            return new KeySpliterator<K, V>(view, e, n.key, est, expectedModCount);
+        }
+
+        public long estimateSize() {
+            bind();
+            return whole ? est : Long.MAX_VALUE;
+        }
+
+        public int characteristics() {
+            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.DISTINCT | Spliterator.SORTED
+                   | Spliterator.ORDERED;
+        }
+
+        public Comparator<? super K> getComparator() {
+            return view.m.comparator;
+        }
+    }
+
     /** The keys of a navigable map as a navigable set. */
     static final class KeySet<E> extends AbstractSet<E> implements NavigableSet<E> {
         private final NavigableMap<E, ?> m;
@@ -879,6 +998,14 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return ((View<E, ?>) m).keyIterator();
             }
             return ((TreeMap<E, ?>) m).full().keyIterator();
+        }
+
+        @SuppressWarnings("unchecked")
+        public Spliterator<E> spliterator() {
+            if (m instanceof View) {
+                return new KeySpliterator<E, Object>((View<E, Object>) m);
+            }
+            return new KeySpliterator<E, Object>(((TreeMap<E, Object>) m).full());
         }
 
         public Iterator<E> descendingIterator() {

@@ -37,6 +37,10 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
         return m.navigableKeySet().descendingIterator();
     }
 
+    public Spliterator<E> spliterator() {
+        return m.navigableKeySet().spliterator();
+    }
+
     public NavigableSet<E> descendingSet() {
         throw new UnsupportedOperationException("descendingSet");
     }

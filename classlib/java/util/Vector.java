@@ -228,4 +228,44 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
             throw new InternalError(e);
         }
     }
+
+    public synchronized void forEach(java.util.function.Consumer<? super E> action) {
+        ArrayBackedLists.forEach(this, elementData, elementCount, action);
+    }
+
+    public synchronized boolean removeIf(java.util.function.Predicate<? super E> filter) {
+        int kept = ArrayBackedLists.removeIf(this, elementData, elementCount, filter);
+        boolean any = kept != elementCount;
+        elementCount = kept;
+        return any;
+    }
+
+    public synchronized void replaceAll(java.util.function.UnaryOperator<E> operator) {
+        ArrayBackedLists.replaceAll(this, elementData, elementCount, operator);
+    }
+
+    public synchronized void sort(Comparator<? super E> c) {
+        ArrayBackedLists.sort(this, elementData, elementCount, c);
+    }
+
+    public Spliterator<E> spliterator() {
+        return new Splitter<E>(this, null, 0, -1, 0);
+    }
+
+    private static final class Splitter<E> extends ArrayBackedLists.ListSpliterator<E> {
+        Splitter(Vector<E> list, Object[] array, int origin, int fence, int expectedModCount) {
+            super(list, array, origin, fence, expectedModCount);
+        }
+
+        void bind() {
+            Vector<E> v = (Vector<E>) list;
+            synchronized (list) {
+                take(v.elementData, v.elementCount);
+            }
+        }
+
+        ArrayBackedLists.ListSpliterator<E> sub(Object[] array, int origin, int fence, int expectedModCount) {
+            return new Splitter<E>((Vector<E>) list, array, origin, fence, expectedModCount);
+        }
+    }
 }

@@ -473,32 +473,27 @@ ObjectRef kelvraCPool_resolveMethodHandle(ThreadContext* ctx, ObjectRef pool, in
   kelvraGC_saveLocal(ctx, pool);
   ObjectRef member = 0;
   VmErrorCode code;
-  if (kind <= 4) {
-    // Field kinds: the field is resolved, no handle is made.
-    if (!slotIsReference(ctx, pool, r)) {
-      code = kelvraCPool_resolveMember(ctx, CPOOL_KIND_FIELD, pool, r, raw(pool, r), &member);
-      if (code != VM_OK) throwCode(ctx, code);
-    }
-    kelvraGC_releaseLocal(ctx);
-    return 0;
-  }
+  const bool isField = kind <= 4;
   if (slotIsReference(ctx, pool, r)) {
     member = ObjectRef(raw(pool, r));
   } else {
-    code = kelvraCPool_resolveMember(ctx, kelvraCPool_getTag(ctx, pool, r), pool, r, raw(pool, r), &member);
+    const int32_t memberKind = isField ? int32_t(CPOOL_KIND_FIELD) : kelvraCPool_getTag(ctx, pool, r);
+    code = kelvraCPool_resolveMember(ctx, memberKind, pool, r, raw(pool, r), &member);
     if (code != VM_OK) throwCode(ctx, code);
   }
   kelvraGC_saveLocal(ctx, member);
   ObjectRef nameHolder, descriptorHolder;
   int32_t nameIndex, descriptorIndex;
   kelvraClasses_getMemberNameAndType(ctx, member, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
-  const bool isInit = nameIsCString(ctx, nameHolder, nameIndex, "<init>");
-  if (kind == 8 && !isInit) {
-    throwCode(ctx, kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "executable must be <init>"));
-  }
-  if (kind != 8 && (isInit || nameIsCString(ctx, nameHolder, nameIndex, "<clinit>"))) {
-    throwCode(ctx, kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT,
-                                                  "executable must not be <init> nor <clinit>"));
+  if (!isField) {
+    const bool isInit = nameIsCString(ctx, nameHolder, nameIndex, "<init>");
+    if (kind == 8 && !isInit) {
+      throwCode(ctx, kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "executable must be <init>"));
+    }
+    if (kind != 8 && (isInit || nameIsCString(ctx, nameHolder, nameIndex, "<clinit>"))) {
+      throwCode(ctx, kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT,
+                                                    "executable must not be <init> nor <clinit>"));
+    }
   }
   const ObjectRef declaring = getWord(member, METHOD_DECLARING_CLASS);
   const int32_t base = ctx->stackTop;
@@ -513,13 +508,15 @@ ObjectRef kelvraCPool_resolveMethodHandle(ThreadContext* ctx, ObjectRef pool, in
                                                   "failed to alloc Java String for MethodHandle name"));
   }
   pushRef(ctx, name);
-  if (memberArgumentWords(member) == IMAGE_POLYMORPHIC_ARGUMENT_WORDS) {
+  if (!isField && memberArgumentWords(member) == IMAGE_POLYMORPHIC_ARGUMENT_WORDS) {
     ObjectRef ignored;
     int32_t ignoredIndex;
     kelvraCPool_getRefNameAndType(ctx, pool, r, &ignored, &ignoredIndex, &descriptorHolder, &descriptorIndex);
   }
+  // A field's type is its class, a method's its MethodType.
   ObjectRef type = 0;
-  code = kelvraMethodHandles_methodTypeOf(ctx, declaring, descriptorHolder, descriptorIndex, &type);
+  code = isField ? kelvraMethodHandles_classOfDescriptor(ctx, declaring, descriptorHolder, descriptorIndex, 0, &type)
+                 : kelvraMethodHandles_methodTypeOf(ctx, declaring, descriptorHolder, descriptorIndex, &type);
   if (code != VM_OK) {
     for (int32_t k = base; k < ctx->stackTop; k++) ctx->refTags[k] = 0;
     ctx->stackTop = base;

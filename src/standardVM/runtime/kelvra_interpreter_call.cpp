@@ -216,6 +216,22 @@ void kelvraInterpreter_invokeinterface(ThreadContext* ctx, int32_t index) {
         ctx, kelvraMisc_createJavaString(ctx, "Class %C does not implement the interface method %Q",
                                          classOf(receiver), m));
   }
+  if (word(selected, METHOD_FLAGS) & METHOD_FORWARDS_STATIC) {
+    // A lambda's method that only passes its arguments on: its static target is called in its
+    // place, the arguments moved down over the receiver.
+    const ObjectRef target = kelvraMethodHandles_forwardTarget(ctx, selected);
+    if (target != 0) {
+      const int32_t base = ctx->stackTop - kelvraInterpreter_argumentSlots(m);
+      for (int32_t s = base; s + 1 < ctx->stackTop; s++) {
+        ctx->valueStack[s] = ctx->valueStack[s + 1];
+        ctx->refTags[s] = ctx->refTags[s + 1];
+      }
+      ctx->stackTop--;
+      ctx->refTags[ctx->stackTop] = 0;
+      commonCall(ctx, target, 1);
+      return;
+    }
+  }
   commonCall(ctx, selected, 1);
 }
 

@@ -396,6 +396,105 @@ ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef call
   return linked ? target : 0;
 }
 
+// ---- forwarding methods -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t OP_ILOAD = 0x15, OP_ALOAD = 0x19, OP_ILOAD_0 = 0x1a, OP_ALOAD_3 = 0x2d;
+constexpr uint32_t OP_IRETURN = 0xac, OP_RETURN = 0xb1, OP_INVOKESTATIC = 0xb8;
+
+// The kind of value a descriptor letter loads and returns: 0 int, 1 long, 2 float, 3 double,
+// 4 reference (the order of the load and return opcodes), 5 void.
+int32_t valueKind(int32_t letter) {
+  switch (letter) {
+    case 'J': return 1;
+    case 'F': return 2;
+    case 'D': return 3;
+    case 'L': case '[': return 4;
+    case 'V': return 5;
+    default: return 0;
+  }
+}
+
+// The pool index of the static method m forwards to, or -1 when m is not an exact forwarder: its
+// code loads each parameter in order from its own slot (the receiver's slot 0 left out), calls a
+// method of its own descriptor with invokestatic and returns what that returns.
+int32_t forwardedIndex(ThreadContext* ctx, ObjectRef m) {
+  const uint32_t flags = word(m, METHOD_FLAGS);
+  if ((flags & (METHOD_ACC_STATIC | METHOD_ACC_NATIVE | METHOD_ACC_ABSTRACT | METHOD_ACC_SYNCHRONIZED |
+                MEMBER_IN_IMAGE)) != 0 ||
+      !kelvraGC_hasFieldAt(m, METHOD_CODE_ARRAY) || ref(m, METHOD_CODE_ARRAY) == 0) {
+    return -1;
+  }
+  if (kelvraGC_hasFieldAt(m, METHOD_EXCEPTION_TABLE) && ref(m, METHOD_EXCEPTION_TABLE) != 0 &&
+      kelvraGC_arrayLength(ref(m, METHOD_EXCEPTION_TABLE)) != 0) {
+    return -1;
+  }
+  VmRecord* vm = ctx->vm;
+  const ObjectRef code = ref(m, METHOD_CODE_ARRAY);
+  const int32_t length = kelvraGC_arrayLength(code);
+  ObjectRef nh, dh;
+  int32_t ni, di;
+  kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
+  if (!isMethodDescriptor(vm, dh, di)) return -1;
+  int32_t pc = 0;
+  int32_t slot = 1;
+  int32_t p = 1;
+  auto byteAt = [&](int32_t at) { return at < length ? uint32_t(kelvraGC_GetArray8(code, at)) & 0xFF : 0u; };
+  while (kelvraUTF8_byteAt(vm, dh, di, p) != ')') {
+    const int32_t kind = valueKind(kelvraUTF8_byteAt(vm, dh, di, p));
+    const uint32_t op = byteAt(pc);
+    if (op >= OP_ILOAD && op <= OP_ALOAD) {
+      if (int32_t(op - OP_ILOAD) != kind || int32_t(byteAt(pc + 1)) != slot) return -1;
+      pc += 2;
+    } else if (op >= OP_ILOAD_0 && op <= OP_ALOAD_3) {
+      if (int32_t(op - OP_ILOAD_0) / 4 != kind || int32_t(op - OP_ILOAD_0) % 4 != slot) return -1;
+      pc += 1;
+    } else {
+      return -1;
+    }
+    slot += kind == 1 || kind == 3 ? 2 : 1;
+    p = kelvraClasses_skipDescriptorType(ctx, dh, di, p);
+  }
+  const int32_t returnKind = valueKind(kelvraUTF8_byteAt(vm, dh, di, p + 1));
+  const uint32_t expectedReturn = returnKind == 5 ? OP_RETURN : OP_IRETURN + uint32_t(returnKind);
+  if (byteAt(pc) != OP_INVOKESTATIC || pc + 4 != length || byteAt(pc + 3) != expectedReturn) return -1;
+  const int32_t index = int32_t(byteAt(pc + 1) << 8 | byteAt(pc + 2));
+  const ObjectRef pool = ref(ref(m, METHOD_DECLARING_CLASS), CLASS_CPOOL_DATA);
+  const int32_t tag = kelvraCPool_getTag(ctx, pool, index);
+  if (tag != CPOOL_TAG_METHODREF && tag != CPOOL_TAG_INTERFACE_METHODREF) return -1;
+  ObjectRef th, tdh;
+  int32_t ti, tdi;
+  kelvraCPool_getRefNameAndType(ctx, pool, index, &th, &ti, &tdh, &tdi);
+  return kelvraUTF8_equals(ctx, dh, di, tdh, tdi) ? index : -1;
+}
+
+}  // namespace
+
+void kelvraMethodHandles_markForwarders(ThreadContext* ctx, ObjectRef cls) {
+  for (ObjectRef m = ref(cls, CLASS_METHODS); m != 0; m = ref(m, METHOD_NEXT)) {
+    poll(ctx);
+    if (forwardedIndex(ctx, m) >= 0) {
+      *kelvraGC_objectWordAddress(m, METHOD_FLAGS) = word(m, METHOD_FLAGS) | METHOD_FORWARDS_STATIC;
+    }
+  }
+}
+
+ObjectRef kelvraMethodHandles_forwardTarget(ThreadContext* ctx, ObjectRef method) {
+  const ObjectRef code = ref(method, METHOD_CODE_ARRAY);
+  const int32_t at = kelvraGC_arrayLength(code) - 3;
+  const int32_t index = int32_t((uint32_t(kelvraGC_GetArray8(code, at)) & 0xFF) << 8 |
+                                (uint32_t(kelvraGC_GetArray8(code, at + 1)) & 0xFF));
+  const ObjectRef pool = ref(ref(method, METHOD_DECLARING_CLASS), CLASS_CPOOL_DATA);
+  if (!kelvraInterpreter_isResolvedEntry(ctx, pool, index)) return 0;
+  const ObjectRef target = ObjectRef(kelvraGC_GetArray32Mix(pool, index));
+  if ((word(target, METHOD_FLAGS) & METHOD_ACC_STATIC) == 0 ||
+      kelvraInterpreter_classState(kelvraInterpreter_declaringClass(target)) != KELVRA_CLASS_STATE_INITIALIZED) {
+    return 0;
+  }
+  return target;
+}
+
 // ---- MemberName binding ---------------------------------------------------------------------------
 
 namespace {

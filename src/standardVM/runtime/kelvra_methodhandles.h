@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "kelvra_classes.h"
 #include "kelvra_types.h"
 
 // A linked call site (kept in its method's slot array): a record of three words without a class
@@ -19,6 +20,14 @@ constexpr int32_t CALL_SITE_WORDS = 3;
 constexpr uint32_t CALL_SITE_BITMAP = (1u << CALL_SITE_MEMBER) | (1u << CALL_SITE_APPENDIX);
 // How often a call site's linking starts again after an unwind that left no exception pending.
 constexpr int32_t CALL_SITE_LINK_ATTEMPTS = 3;
+
+// MethodRecord flag of a method of a generated class that only passes its arguments, in order and
+// unchanged, to a static method of its own descriptor and returns its result: an interface call
+// selecting it calls that static method directly, without the receiver (kelvraMethodHandles_forwardTarget).
+constexpr uint32_t METHOD_FORWARDS_STATIC = 0x8000;
+static_assert((METHOD_FORWARDS_STATIC & (METHOD_ACC_KEPT | METHOD_ASYNC_INTERRUPTIBLE | METHOD_REGISTER_ENTRY_BOUND |
+                                         METHOD_IS_CLINIT | MEMBER_IN_IMAGE)) == 0,
+              "the forwarding flag is a bit of its own");
 
 // ---- descriptors as classes (0 or a VmErrorCode: 2 out of memory, 17 Java code threw) ----------
 // The class of the field-type descriptor at position of the name (holder, index), loaded through the
@@ -51,6 +60,14 @@ ObjectRef kelvraMethodHandles_invokeBasic(ThreadContext* ctx, ObjectRef handle);
 // linkTo* calls are popped); *appendix the extra last argument (0: none).
 ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef callerMethod, ObjectRef target,
                                               int32_t index, ObjectRef* appendix);
+
+// ---- forwarding methods ---------------------------------------------------------------------------
+// Marks each method of the generated class cls that forwards to a static method (see
+// METHOD_FORWARDS_STATIC); any other method is left as it is.
+void kelvraMethodHandles_markForwarders(ThreadContext* ctx, ObjectRef cls);
+// The static method a marked method forwards to, when it can be called in its place now (resolved,
+// its class initialised); else 0 and the method runs itself.
+ObjectRef kelvraMethodHandles_forwardTarget(ThreadContext* ctx, ObjectRef method);
 
 // ---- MemberName binding (the natives of java/lang/invoke/MethodHandleNatives) --------------------
 // The MemberName flags word of a member (isField: a FieldRecord), with the requested reference kind

@@ -5,8 +5,10 @@ import java.lang.reflect.Modifier;
 
 /**
  * Instances of single-method interfaces that call a method handle. The class of each instance is
- * generated: its one field holds the handle, adapted to the method's type, and the method passes
- * its arguments to the handle's invokeWithArguments and unboxes the result.
+ * generated: its one field holds the target adapted to each abstract method of the interface's one
+ * name (overloads and bridges alike), and each method passes its arguments to its handle's
+ * invokeWithArguments and unboxes the result. A checked exception the method does not declare
+ * reaches the caller wrapped in an UndeclaredThrowableException.
  */
 public class MethodHandleProxies {
     private MethodHandleProxies() {
@@ -15,30 +17,40 @@ public class MethodHandleProxies {
     private static int counter;
     /** The target of each generated class (one instance per class). */
     private static final java.util.HashMap<Class<?>, MethodHandle> TARGETS = new java.util.HashMap<Class<?>, MethodHandle>();
+    private static MethodHandle rethrow;
 
     public static <T> T asInterfaceInstance(final Class<T> intfc, final MethodHandle target) {
         if (!intfc.isInterface() || !Modifier.isPublic(intfc.getModifiers())) {
             throw new IllegalArgumentException("not a public interface: " + intfc.getName());
         }
-        Method sam = null;
+        java.util.ArrayList<Method> sams = new java.util.ArrayList<Method>();
+        java.util.ArrayList<String> descriptors = new java.util.ArrayList<String>();
         Method[] methods = intfc.getMethods();
         for (int i = 0; i < methods.length; i++) {
             Method m = methods[i];
             if (!Modifier.isAbstract(m.getModifiers()) || isObjectMethod(m)) {
                 continue;
             }
-            if (sam != null && !sam.getName().equals(m.getName())) {
+            if (!sams.isEmpty() && !sams.get(0).getName().equals(m.getName())) {
                 throw new IllegalArgumentException("not a single-method interface: " + intfc.getName());
             }
-            if (sam == null) {
-                sam = m;
+            // A method inherited along two paths is declared once by the class.
+            String desc = MethodType.methodType(m.getReturnType(), m.getParameterTypes()).toMethodDescriptorString();
+            if (!descriptors.contains(desc)) {
+                descriptors.add(desc);
+                sams.add(m);
             }
         }
-        if (sam == null) {
+        if (sams.isEmpty()) {
             throw new IllegalArgumentException("not a single-method interface: " + intfc.getName());
         }
-        MethodType samType = MethodType.methodType(sam.getReturnType(), sam.getParameterTypes());
-        MethodHandle adapted = target.asType(samType);
+        target.getClass();   // null check before any class is made
+        MethodHandle[] adapted = new MethodHandle[sams.size()];
+        for (int i = 0; i < adapted.length; i++) {
+            Method sam = sams.get(i);
+            MethodType samType = MethodType.methodType(sam.getReturnType(), sam.getParameterTypes());
+            adapted[i] = wrapUndeclared(target.asType(samType), sam);
+        }
         int number;
         synchronized (MethodHandleProxies.class) {
             number = ++counter;
@@ -47,42 +59,46 @@ public class MethodHandleProxies {
         ClassFileWriter w = new ClassFileWriter(ClassFileWriter.ACC_PUBLIC | ClassFileWriter.ACC_FINAL
                                                 | ClassFileWriter.ACC_SUPER | ClassFileWriter.ACC_SYNTHETIC, name,
                                                 "java/lang/Object", new String[] {LambdaClasses.internalName(intfc)});
-        String mh = "Ljava/lang/invoke/MethodHandle;";
-        w.field(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_FINAL, "target", mh);
-        ClassFileWriter.Code c = w.method(ClassFileWriter.ACC_PUBLIC, "<init>", "(" + mh + ")V");
+        String mhs = "[Ljava/lang/invoke/MethodHandle;";
+        w.field(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_FINAL, "targets", mhs);
+        ClassFileWriter.Code c = w.method(ClassFileWriter.ACC_PUBLIC, "<init>", "(" + mhs + ")V");
         c.local(ClassFileWriter.ALOAD, 0).invoke(ClassFileWriter.INVOKESPECIAL, "java/lang/Object", "<init>", "()V", false);
-        c.local(ClassFileWriter.ALOAD, 0).local(ClassFileWriter.ALOAD, 1).field(ClassFileWriter.PUTFIELD, name, "target", mh);
+        c.local(ClassFileWriter.ALOAD, 0).local(ClassFileWriter.ALOAD, 1).field(ClassFileWriter.PUTFIELD, name, "targets", mhs);
         c.op(ClassFileWriter.RETURN).end(2, 2);
-        c = w.method(ClassFileWriter.ACC_PUBLIC, sam.getName(), samType.toMethodDescriptorString());
-        c.local(ClassFileWriter.ALOAD, 0).field(ClassFileWriter.GETFIELD, name, "target", mh);
-        Class<?>[] params = sam.getParameterTypes();
-        c.pushInt(params.length).type(ClassFileWriter.ANEWARRAY, "java/lang/Object");
-        int slot = 1;
-        for (int i = 0; i < params.length; i++) {
-            c.op(ClassFileWriter.DUP).pushInt(i).local(Forms.loadOp(Forms.basicLetter(params[i])), slot);
-            LambdaClasses.convert(c, params[i], Object.class, null);
-            c.op(ClassFileWriter.AASTORE);
-            slot += LambdaClasses.slots(params[i]);
-        }
-        c.invoke(ClassFileWriter.INVOKEVIRTUAL, "java/lang/invoke/MethodHandle", "invokeWithArguments",
-                 "([Ljava/lang/Object;)Ljava/lang/Object;", false);
-        Class<?> r = sam.getReturnType();
-        if (r == void.class) {
-            c.op(ClassFileWriter.POP).op(ClassFileWriter.RETURN);
-        } else {
-            LambdaClasses.convert(c, Object.class, r, MethodType.wrapperOf(r));
-            switch (Forms.basicLetter(r)) {
-                case 'I': c.op(ClassFileWriter.IRETURN); break;
-                case 'J': c.op(ClassFileWriter.LRETURN); break;
-                case 'F': c.op(ClassFileWriter.FRETURN); break;
-                case 'D': c.op(ClassFileWriter.DRETURN); break;
-                default: c.op(ClassFileWriter.ARETURN); break;
+        for (int k = 0; k < sams.size(); k++) {
+            Method sam = sams.get(k);
+            c = w.method(ClassFileWriter.ACC_PUBLIC, sam.getName(), descriptors.get(k));
+            c.local(ClassFileWriter.ALOAD, 0).field(ClassFileWriter.GETFIELD, name, "targets", mhs);
+            c.pushInt(k).op(ClassFileWriter.AALOAD);
+            Class<?>[] params = sam.getParameterTypes();
+            c.pushInt(params.length).type(ClassFileWriter.ANEWARRAY, "java/lang/Object");
+            int slot = 1;
+            for (int i = 0; i < params.length; i++) {
+                c.op(ClassFileWriter.DUP).pushInt(i).local(Forms.loadOp(Forms.basicLetter(params[i])), slot);
+                LambdaClasses.convert(c, params[i], Object.class, null);
+                c.op(ClassFileWriter.AASTORE);
+                slot += LambdaClasses.slots(params[i]);
             }
+            c.invoke(ClassFileWriter.INVOKEVIRTUAL, "java/lang/invoke/MethodHandle", "invokeWithArguments",
+                     "([Ljava/lang/Object;)Ljava/lang/Object;", false);
+            Class<?> r = sam.getReturnType();
+            if (r == void.class) {
+                c.op(ClassFileWriter.POP).op(ClassFileWriter.RETURN);
+            } else {
+                LambdaClasses.convert(c, Object.class, r, MethodType.wrapperOf(r));
+                switch (Forms.basicLetter(r)) {
+                    case 'I': c.op(ClassFileWriter.IRETURN); break;
+                    case 'J': c.op(ClassFileWriter.LRETURN); break;
+                    case 'F': c.op(ClassFileWriter.FRETURN); break;
+                    case 'D': c.op(ClassFileWriter.DRETURN); break;
+                    default: c.op(ClassFileWriter.ARETURN); break;
+                }
+            }
+            c.end(slot + 8, slot);
         }
-        c.end(slot + 8, slot);
         Class<?> cls = MethodHandleNatives.defineAnonymousClass(intfc, w.toByteArray());
         try {
-            Object instance = cls.getConstructor(MethodHandle.class).newInstance(adapted);
+            Object instance = cls.getConstructor(MethodHandle[].class).newInstance((Object) adapted);
             synchronized (TARGETS) {
                 TARGETS.put(cls, target);
             }
@@ -90,6 +106,49 @@ public class MethodHandleProxies {
         } catch (ReflectiveOperationException e) {
             throw new InternalError(e);
         }
+    }
+
+    /**
+     * The handle h of method sam with every checked exception sam does not declare wrapped in an
+     * UndeclaredThrowableException; unchecked ones and declared ones pass as they are.
+     */
+    private static MethodHandle wrapUndeclared(MethodHandle h, Method sam) {
+        Class<?>[] declared = sam.getExceptionTypes();
+        for (int i = 0; i < declared.length; i++) {
+            if (declared[i] == Throwable.class || declared[i] == Exception.class) {
+                return h;   // everything it can throw is declared or unchecked
+            }
+        }
+        MethodHandle handler = MethodHandles.insertArguments(rethrowHandle(), 0, (Object) declared);
+        MethodType type = h.type();
+        handler = handler.asType(MethodType.methodType(type.returnType(), Throwable.class));
+        handler = MethodHandles.dropArguments(handler, 1, type.parameterArray());
+        return MethodHandles.catchException(h, Throwable.class, handler);
+    }
+
+    private static synchronized MethodHandle rethrowHandle() {
+        if (rethrow == null) {
+            try {
+                rethrow = new MethodHandles.Lookup(MethodHandleProxies.class, MethodHandles.Lookup.ALL_MODES).findStatic(
+                    MethodHandleProxies.class, "rethrow",
+                    MethodType.methodType(Object.class, Class[].class, Throwable.class));
+            } catch (ReflectiveOperationException e) {
+                throw new InternalError(e);
+            }
+        }
+        return rethrow;
+    }
+
+    private static Object rethrow(Class<?>[] declared, Throwable t) throws Throwable {
+        if (t instanceof RuntimeException || t instanceof Error) {
+            throw t;
+        }
+        for (int i = 0; i < declared.length; i++) {
+            if (declared[i].isInstance(t)) {
+                throw t;
+            }
+        }
+        throw new java.lang.reflect.UndeclaredThrowableException(t);
     }
 
     private static boolean isObjectMethod(Method m) {

@@ -101,7 +101,7 @@ public class Main {
         int methodHandle(int kind, String owner, String name, String desc) throws IOException {
             int c = classRef(owner);
             int nt = nameAndType(name, desc);
-            out.writeByte(10);
+            out.writeByte(kind <= 4 ? 9 : 10);   // Fieldref for the field kinds, else Methodref
             out.writeShort(c);
             out.writeShort(nt);
             int ref = count++;
@@ -137,7 +137,28 @@ public class Main {
         }
     }
 
+    /** A method of the generated class that answers a method-handle constant: ldc_w of kind, owner, name, desc. */
+    static final class Constant {
+        final String method;
+        final int kind;
+        final String owner;
+        final String name;
+        final String descriptor;
+
+        Constant(String method, int kind, String owner, String name, String descriptor) {
+            this.method = method;
+            this.kind = kind;
+            this.owner = owner;
+            this.name = name;
+            this.descriptor = descriptor;
+        }
+    }
+
     static byte[] classFile(String name, List<Site> sites) throws IOException {
+        return classFile(name, sites, new ArrayList<Constant>());
+    }
+
+    static byte[] classFile(String name, List<Site> sites, List<Constant> constants) throws IOException {
         Pool pool = new Pool();
         int thisClass = pool.classRef(name);
         int superClass = pool.classRef("java/lang/Object");
@@ -186,6 +207,22 @@ public class Main {
             m.writeShort(0);
             m.writeShort(0);
         }
+        for (Constant k : constants) {
+            int handle = pool.methodHandle(k.kind, k.owner, k.name, k.descriptor);
+            byte[] body = { 0x13, (byte) (handle >> 8), (byte) handle, (byte) 0xb0 };   // ldc_w, areturn
+            m.writeShort(0x0009);
+            m.writeShort(pool.utf8(k.method));
+            m.writeShort(pool.utf8("()Ljava/lang/invoke/MethodHandle;"));
+            m.writeShort(1);
+            m.writeShort(code);
+            m.writeInt(12 + body.length);
+            m.writeShort(1);
+            m.writeShort(0);
+            m.writeInt(body.length);
+            m.write(body);
+            m.writeShort(0);
+            m.writeShort(0);
+        }
         ByteArrayOutputStream file = new ByteArrayOutputStream();
         DataOutputStream out = new DataOutputStream(file);
         out.writeInt(0xCAFEBABE);
@@ -198,7 +235,7 @@ public class Main {
         out.writeShort(superClass);
         out.writeShort(0);
         out.writeShort(0);
-        out.writeShort(sites.size());
+        out.writeShort(sites.size() + constants.size());
         methods.writeTo(out);
         out.writeShort(1);
         out.writeShort(bootstrapAttribute);
@@ -218,6 +255,79 @@ public class Main {
         }
     }
 
+    // Fields the method-handle constants of the generated class name.
+    public static int counter = 5;
+    public static final String FIXED = "fixed";
+    private static int hidden = 1;
+
+    public static final class Holder {
+        public long total;
+        public String label;
+        public final int id;
+
+        public Holder(int id) {
+            this.id = id;
+        }
+    }
+
+    static String describe(Throwable t) {
+        return t.getClass().getName();
+    }
+
+    // Loads each method-handle constant of the field kinds, invokes it, and prints the results or
+    // the linkage error of the constant.
+    static void fieldHandles() throws Throwable {
+        String holder = "Main$Holder";
+        List<Constant> constants = new ArrayList<Constant>();
+        constants.add(new Constant("getStatic", 2, "Main", "counter", "I"));
+        constants.add(new Constant("putStatic", 4, "Main", "counter", "I"));
+        constants.add(new Constant("getStaticString", 2, "Main", "FIXED", "Ljava/lang/String;"));
+        constants.add(new Constant("getField", 1, holder, "total", "J"));
+        constants.add(new Constant("putField", 3, holder, "total", "J"));
+        constants.add(new Constant("getLabel", 1, holder, "label", "Ljava/lang/String;"));
+        constants.add(new Constant("putLabel", 3, holder, "label", "Ljava/lang/String;"));
+        constants.add(new Constant("getFinal", 1, holder, "id", "I"));
+        constants.add(new Constant("putFinal", 3, holder, "id", "I"));
+        constants.add(new Constant("putStaticFinal", 4, "Main", "FIXED", "Ljava/lang/String;"));
+        constants.add(new Constant("staticAsInstance", 1, "Main", "counter", "I"));
+        constants.add(new Constant("instanceAsStatic", 2, holder, "total", "J"));
+        constants.add(new Constant("privateField", 2, "Main", "hidden", "I"));
+        constants.add(new Constant("noSuchField", 2, "Main", "absent", "I"));
+        constants.add(new Constant("wrongType", 2, "Main", "counter", "J"));
+        Class<?> c = new Loader().define("Fields", classFile("Fields", new ArrayList<Site>(), constants));
+        Holder h = new Holder(42);
+        for (Constant k : constants) {
+            MethodHandle mh;
+            try {
+                mh = (MethodHandle) c.getMethod(k.method).invoke(null);
+            } catch (java.lang.reflect.InvocationTargetException e) {
+                System.out.println("field handle " + k.method + ": " + describe(e.getCause()));
+                continue;
+            }
+            Object result;
+            switch (k.method) {
+                case "getStatic": result = (int) mh.invokeExact(); break;
+                case "putStatic": mh.invokeExact(17); result = counter; break;
+                case "getStaticString": result = (String) mh.invokeExact(); break;
+                case "getField": h.total = 1L << 40; result = (long) mh.invokeExact(h); break;
+                case "putField": mh.invokeExact(h, -3L); result = h.total; break;
+                case "getLabel": h.label = "before"; result = (String) mh.invokeExact(h); break;
+                case "putLabel": mh.invokeExact(h, "after"); result = h.label; break;
+                case "getFinal": result = (int) mh.invokeExact(h); break;
+                default: result = "linked " + mh.type(); break;
+            }
+            System.out.println("field handle " + k.method + ": " + mh.type() + " -> " + result);
+        }
+        MethodHandle getter = (MethodHandle) c.getMethod("getField").invoke(null);
+        try {
+            long ignored = (long) getter.invokeExact((Holder) null);
+            System.out.println("getter on null: " + ignored);
+        } catch (NullPointerException e) {
+            System.out.println("getter on null: NullPointerException");
+        }
+        System.out.println("one handle per constant: " + (getter == c.getMethod("getField").invoke(null)));
+    }
+
     static void call(Class<?> c, String method, Object... args) {
         try {
             Method m = c.getMethod(method, args.length == 0 ? new Class<?>[0] : new Class<?>[] {String.class});
@@ -231,7 +341,7 @@ public class Main {
         }
     }
 
-    public static void main(String[] args) throws Exception {
+    public static void main(String[] args) throws Throwable {
         String mh = "(Ljava/lang/invoke/MethodHandles$Lookup;Ljava/lang/String;Ljava/lang/invoke/MethodType;";
         List<Site> sites = new ArrayList<Site>();
         sites.add(new Site("mutable", "(Ljava/lang/String;)Ljava/lang/String;", "mutable", mh + ")Ljava/lang/invoke/CallSite;"));
@@ -260,5 +370,6 @@ public class Main {
         } catch (java.lang.reflect.InvocationTargetException e) {
             System.out.println("missing bootstrap method: a LinkageError " + (e.getCause() instanceof LinkageError));
         }
+        fieldHandles();
     }
 }

@@ -200,5 +200,117 @@ public class Main {
             return null;
         }, null);
         System.out.println("toString: " + Arrays.asList(sum.type(), MethodType.methodType(void.class)));
+        proxies();
+    }
+
+    // ---- MethodHandleProxies ----
+    public interface Overloaded {
+        String call(String s);
+
+        Object call(Object o);
+
+        int call(int x);
+
+        boolean equals(Object o);
+    }
+
+    public interface Fn<T> {
+        T apply(T t);
+    }
+
+    public interface StringFn extends Fn<String> {
+        String apply(String s);
+    }
+
+    public interface TwoNames {
+        void first();
+
+        void second();
+    }
+
+    public interface NoAbstract {
+        default void run() {
+        }
+    }
+
+    interface NotPublic {
+        void run();
+    }
+
+    public interface Reader {
+        String read(String s) throws java.io.IOException;
+    }
+
+    public static String fail(String kind) throws Exception {
+        if (kind.equals("io")) {
+            throw new java.io.FileNotFoundException("io");
+        }
+        if (kind.equals("checked")) {
+            throw new InterruptedException("checked");
+        }
+        if (kind.equals("unchecked")) {
+            throw new IllegalStateException("unchecked");
+        }
+        return "ok:" + kind;
+    }
+
+    static String outcome(Throwable t) {
+        String s = t.getClass().getName() + ": " + t.getMessage();
+        if (t instanceof java.lang.reflect.UndeclaredThrowableException) {
+            Throwable cause = ((java.lang.reflect.UndeclaredThrowableException) t).getUndeclaredThrowable();
+            s += " wrapping " + cause.getClass().getName() + " (cause " + (t.getCause() == cause) + ")";
+        }
+        return s;
+    }
+
+    static void proxies() throws Throwable {
+        MethodHandles.Lookup lookup = MethodHandles.lookup();
+        MethodHandle id = MethodHandles.identity(Object.class);
+        Overloaded o = MethodHandleProxies.asInterfaceInstance(Overloaded.class, id);
+        System.out.println("overloaded: " + o.call("s") + " " + o.call((Object) Integer.valueOf(4)) + " "
+                           + (o.call(41) + 1) + " " + o.equals(o) + " "
+                           + (MethodHandleProxies.wrapperInstanceType(o) == Overloaded.class) + " "
+                           + (MethodHandleProxies.wrapperInstanceTarget(o) == id));
+        MethodHandle upper = lookup.findVirtual(String.class, "toUpperCase", MethodType.methodType(String.class));
+        StringFn f = MethodHandleProxies.asInterfaceInstance(StringFn.class, upper);
+        @SuppressWarnings({"unchecked", "rawtypes"})
+        Fn<Object> raw = (Fn) f;
+        System.out.println("bridged: " + f.apply("abc") + " " + raw.apply("def"));
+        check("bridged with a wrong argument", x -> raw.apply(Integer.valueOf(1)), null);
+        final MethodHandle join = lookup.findVirtual(String.class, "concat",
+                                                     MethodType.methodType(String.class, String.class));
+        Class<?>[] refused = { TwoNames.class, NoAbstract.class, NotPublic.class, String.class };
+        for (final Class<?> c : refused) {
+            try {
+                MethodHandleProxies.asInterfaceInstance(c, id);
+                System.out.println("proxy of " + c.getSimpleName() + ": made");
+            } catch (IllegalArgumentException e) {
+                System.out.println("proxy of " + c.getSimpleName() + ": " + outcome(e));
+            }
+        }
+        check("proxy with a target of the wrong type",
+              x -> MethodHandleProxies.asInterfaceInstance(Supplier.class, join), null);
+        check("proxy of a null target", x -> MethodHandleProxies.asInterfaceInstance(Supplier.class, null), null);
+        MethodHandle failing = lookup.findStatic(Main.class, "fail", MethodType.methodType(String.class, String.class));
+        Reader reader = MethodHandleProxies.asInterfaceInstance(Reader.class, failing);
+        StringFn fn = MethodHandleProxies.asInterfaceInstance(StringFn.class, failing);
+        for (String kind : new String[] { "fine", "io", "checked", "unchecked" }) {
+            String viaReader;
+            String viaFn;
+            try {
+                viaReader = reader.read(kind);
+            } catch (Throwable t) {
+                viaReader = outcome(t);
+            }
+            try {
+                viaFn = fn.apply(kind);
+            } catch (Throwable t) {
+                viaFn = outcome(t);
+            }
+            System.out.println("throws " + kind + ": " + viaReader + " | " + viaFn);
+        }
+        System.out.println("wrapper checks: " + MethodHandleProxies.isWrapperInstance(reader) + " "
+                           + MethodHandleProxies.isWrapperInstance("no") + " " + (reader instanceof StringFn));
+        check("target of a non-wrapper", x -> MethodHandleProxies.wrapperInstanceTarget("no"), null);
     }
 }
