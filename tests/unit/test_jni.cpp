@@ -179,6 +179,41 @@ TEST_F(JniInvocation, GetJavaVMHandsOutTheVmRecordWithItsInvocationSlotsFilled) 
   EXPECT_EQ(e, static_cast<void*>(ctx));
 }
 
+// The process-wide invocation functions: the one VM handed out, none made or defaulted from outside.
+TEST_F(JniInvocation, CreatedVmsAndTheFunctionsThatWouldMakeOne) {
+  VmRecord* saved = kelvraVM_vm;
+  JavaVM* vms[2] = {nullptr, nullptr};
+  jsize count = -1;
+  kelvraVM_vm = nullptr;
+  EXPECT_EQ(JNI_GetCreatedJavaVMs(vms, 2, &count), JNI_ERR);
+  EXPECT_EQ(count, -1);
+  JavaVM* made = reinterpret_cast<JavaVM*>(1);
+  void* madeEnv = reinterpret_cast<void*>(1);
+  EXPECT_EQ(JNI_CreateJavaVM(&made, &madeEnv, nullptr), JNI_ERR);
+  kelvraVM_vm = vm;
+  EXPECT_EQ(JNI_GetCreatedJavaVMs(vms, 0, &count), JNI_OK);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(JNI_GetCreatedJavaVMs(vms, 2, &count), JNI_OK);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(vms[0], reinterpret_cast<JavaVM*>(vm));
+  EXPECT_EQ(vms[1], nullptr);
+  EXPECT_EQ(vms[0]->functions->GetEnv, &JNI_GetEnv);
+  EXPECT_EQ(JNI_CreateJavaVM(&made, &madeEnv, nullptr), JNI_EEXIST);
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(madeEnv, nullptr);
+  kelvraVM_vm = saved;
+  struct Case {
+    jint version;
+    jint result;
+  };
+  for (const Case& c : {Case{JNI_VERSION_1_2, JNI_OK}, Case{JNI_VERSION_1_8, JNI_OK}, Case{JNI_VERSION_1_1, JNI_EVERSION},
+                        Case{0x00010009, JNI_EVERSION}}) {
+    JavaVMInitArgs args{};
+    args.version = c.version;
+    EXPECT_EQ(JNI_GetDefaultJavaVMInitArgs(&args), c.result) << std::hex << c.version;
+  }
+}
+
 // The VM is not unloaded from native code: DestroyJavaVM answers JNI_ERR and the VM runs on.
 TEST_F(JniInvocation, DestroyJavaVMAnswersAnError) {
   JavaVM* out = nullptr;
