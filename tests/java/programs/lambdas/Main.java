@@ -71,6 +71,7 @@ public class Main {
     }
 
     public static void main(String[] args) throws Exception {
+        forwarding();
         Supplier<String> s = () -> "non-capturing";
         System.out.println("lambda: " + s.get());
         System.out.println("same instance: " + (make() == make()));
@@ -134,5 +135,40 @@ public class Main {
 
     static Supplier<String> make() {
         return () -> "x";
+    }
+
+    interface Mixed {
+        long combine(int a, long b, double c, Object d, float e);
+    }
+
+    interface Div {
+        int divide(int a, int b);
+    }
+
+    // Lambdas whose body is a static method of the functional method's own descriptor (called in
+    // its place): arguments of every width arrive in order, results and exceptions come back, and
+    // the functional method's frame is not in the trace.
+    static void forwarding() {
+        Mixed mixed = (a, b, c, d, e) -> a * 1000000L + b * 1000L + (long) c * 10 + d.hashCode() + (long) e;
+        System.out.println("mixed widths: " + mixed.combine(7, -3L, 2.75, "ab", 0.5f));
+        Function<Object, Object> same = o -> o;
+        System.out.println("reference: " + same.apply("kept") + " " + same.apply(null));
+        Div div = (a, b) -> a / b;
+        System.out.println("divide: " + div.divide(17, 5));
+        try {
+            div.divide(1, 0);
+        } catch (ArithmeticException e) {
+            StackTraceElement[] trace = e.getStackTrace();
+            System.out.println("thrown from " + trace[0].getMethodName().startsWith("lambda$forwarding$") + ", called by "
+                               + trace[1].getMethodName());
+        }
+        Runnable nothing = () -> { };
+        nothing.run();
+        long sum = 0;
+        for (int i = 0; i < 100000; i++) {
+            Div d = (a, b) -> a - b;
+            sum += d.divide(i, 1);
+        }
+        System.out.println("loop: " + sum);
     }
 }
