@@ -11,7 +11,8 @@
 // entry must end in a Java exception, never a crash. Bootstrap methods are resolved, never run.
 //
 // Used by the libFuzzer target fuzz_classes and by the unit test that replays its findings; the
-// including file links the class-library image (its configuration).
+// including file links the class-library image (its configuration). The annotation bytes of each
+// method of a defined class are walked as the caller-class search walks them.
 #pragma once
 
 #include <sys/mman.h>
@@ -31,6 +32,7 @@
 #include "kelvra_interpreter.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_jvm_stack.h"
 #include "kelvra_loadclass.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
@@ -279,6 +281,13 @@ struct RuntimeVm {
       out.message = errorText();
     } else {
       kelvraGC_saveLocal(ctx, cls);
+      // The VM's own walk of each method's annotation bytes (the caller-sensitive and hidden-frame
+      // tests) must stop at malformed bytes.
+      for (ObjectRef m = ObjectRef(kelvraGC_getObjectWord(cls, CLASS_METHODS)); m != 0;
+           m = ObjectRef(kelvraGC_getObjectWord(m, METHOD_NEXT))) {
+        kelvraReflect_isCallerSensitive(ctx, m);
+        kelvraReflect_isLambdaFormHidden(ctx, m);
+      }
       rc = kelvraClasses_linkClass(ctx, cls);
       if (rc != VM_OK) {
         out = {LINK_FAILED, errorText(), ""};
