@@ -105,6 +105,40 @@ public class Main {
         line("from zoned", fields(fromZdt) + " first " + fromZdt.getFirstDayOfWeek() + " back " + fromZdt.toZonedDateTime());
         line("leap rule", new GregorianCalendar().isLeapYear(1900) + " " + new GregorianCalendar().isLeapYear(1500)
                 + " " + new GregorianCalendar().isLeapYear(2000));
+        // simple zones: the US rule, a southern rule, on-or-after and last-day rules, standard and UTC times
+        java.util.SimpleTimeZone[] simple = {
+            new java.util.SimpleTimeZone(-5 * 3600000, "US", Calendar.MARCH, 2, Calendar.SUNDAY, 7200000,
+                    Calendar.NOVEMBER, 1, Calendar.SUNDAY, 7200000),
+            new java.util.SimpleTimeZone(10 * 3600000, "South", Calendar.OCTOBER, 1, Calendar.SUNDAY, 7200000,
+                    java.util.SimpleTimeZone.STANDARD_TIME, Calendar.APRIL, 1, Calendar.SUNDAY, 7200000,
+                    java.util.SimpleTimeZone.STANDARD_TIME, 1800000),
+            new java.util.SimpleTimeZone(3600000, "Europe", Calendar.MARCH, -1, Calendar.SUNDAY, 3600000,
+                    java.util.SimpleTimeZone.UTC_TIME, Calendar.OCTOBER, -1, Calendar.SUNDAY, 3600000,
+                    java.util.SimpleTimeZone.UTC_TIME, 3600000),
+            new java.util.SimpleTimeZone(0, "OnOrAfter", Calendar.APRIL, 8, -Calendar.FRIDAY, 0,
+                    Calendar.SEPTEMBER, -30, -Calendar.MONDAY, 0),
+            new java.util.SimpleTimeZone(-3600000, "Fixed"),
+        };
+        long[] probes = {1710053999000L, 1710054000000L, 1730613599000L, 1730613600000L, 1711846799000L, 1711846800000L,
+            1712275199000L, 1712275200000L, 1712883600000L, 1727654400000L, 1719835200000L, 1704110400000L};
+        for (java.util.SimpleTimeZone z : simple) {
+            StringBuilder out = new StringBuilder();
+            for (long p : probes) {
+                out.append(z.getOffset(p) / 60000).append(' ');
+            }
+            line("simple " + z.getID(), out + "uses " + z.useDaylightTime() + " savings " + z.getDSTSavings()
+                    + " local " + z.getOffset(GregorianCalendar.AD, 2024, Calendar.JULY, 1, Calendar.MONDAY, 0));
+        }
+        java.util.SimpleTimeZone us = (java.util.SimpleTimeZone) simple[0].clone();
+        us.setStartRule(Calendar.APRIL, 1, -Calendar.SUNDAY, 7200000);
+        line("simple changed rule", us.getOffset(1710054000000L) + " " + us.hasSameRules(simple[0]) + " "
+                + simple[0].hasSameRules(simple[0].clone() instanceof TimeZone ? (TimeZone) simple[0].clone() : null));
+        Calendar usCal = Calendar.getInstance(simple[0]);
+        usCal.clear();
+        usCal.set(2024, Calendar.MARCH, 10, 2, 30);
+        line("simple calendar gap", usCal.getTimeInMillis() + " " + usCal.get(Calendar.HOUR_OF_DAY) + " "
+                + usCal.get(Calendar.DST_OFFSET));
+
         Calendar a = new GregorianCalendar(2024, 0, 1);
         Calendar b = new GregorianCalendar(2024, 0, 2);
         line("compare", a.before(b) + " " + b.after(a) + " " + a.compareTo(b) + " " + a.equals(a.clone()));
