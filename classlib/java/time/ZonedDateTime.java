@@ -172,38 +172,19 @@ public final class ZonedDateTime implements ChronoZonedDateTime<LocalDate>, java
     }
 
     public ValueRange range(TemporalField field) {
-        if (field instanceof ChronoField) {
-            if (field == ChronoField.INSTANT_SECONDS || field == ChronoField.OFFSET_SECONDS) {
-                return field.range();
-            }
-            return dateTime.range(field);
-        }
-        return field.rangeRefinedBy(this);
+        return InstantFields.range(this, dateTime, field);
     }
 
     public int get(TemporalField field) {
         if (field instanceof ChronoField) {
-            if (field == ChronoField.INSTANT_SECONDS) {
-                throw new java.time.temporal.UnsupportedTemporalTypeException(
-                        "Invalid field 'InstantSeconds' for get() method, use getLong() instead");
-            }
-            if (field == ChronoField.OFFSET_SECONDS) {
-                return offset.getTotalSeconds();
-            }
-            return dateTime.get(field);
+            return InstantFields.get(dateTime, offset, field);
         }
         return ChronoZonedDateTime.super.get(field);
     }
 
     public long getLong(TemporalField field) {
         if (field instanceof ChronoField) {
-            if (field == ChronoField.INSTANT_SECONDS) {
-                return toEpochSecond();
-            }
-            if (field == ChronoField.OFFSET_SECONDS) {
-                return offset.getTotalSeconds();
-            }
-            return dateTime.getLong(field);
+            return InstantFields.getLong(dateTime, offset, field);
         }
         return field.getFrom(this);
     }

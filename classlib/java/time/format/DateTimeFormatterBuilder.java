@@ -211,7 +211,7 @@ public final class DateTimeFormatterBuilder {
     }
 
     public DateTimeFormatterBuilder appendLiteral(char literal) {
-        appendInternal(new CharLiteralPrinterParser(literal));
+        appendInternal(new StringLiteralPrinterParser(String.valueOf(literal)));
         return this;
     }
 
@@ -220,11 +220,7 @@ public final class DateTimeFormatterBuilder {
             throw new NullPointerException("literal");
         }
         if (literal.length() > 0) {
-            if (literal.length() == 1) {
-                appendInternal(new CharLiteralPrinterParser(literal.charAt(0)));
-            } else {
-                appendInternal(new StringLiteralPrinterParser(literal));
-            }
+            appendInternal(new StringLiteralPrinterParser(literal));
         }
         return this;
     }
@@ -754,34 +750,6 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
-    static final class CharLiteralPrinterParser implements PrinterParser {
-        private final char literal;
-
-        CharLiteralPrinterParser(char literal) {
-            this.literal = literal;
-        }
-
-        public boolean format(PrintContext context, StringBuilder buf) {
-            buf.append(literal);
-            return true;
-        }
-
-        public int parse(ParseContext context, CharSequence text, int position) {
-            if (position == text.length()) {
-                return ~position;
-            }
-            char ch = text.charAt(position);
-            if (!context.charEquals(literal, ch)) {
-                return ~position;
-            }
-            return position + 1;
-        }
-
-        public String toString() {
-            return literal == '\'' ? "''" : "'" + literal + "'";
-        }
-    }
-
     static final class StringLiteralPrinterParser implements PrinterParser {
         private final String literal;
 
@@ -805,7 +773,7 @@ public final class DateTimeFormatterBuilder {
         }
 
         public String toString() {
-            return "'" + literal.replace("'", "''") + "'";
+            return literal.equals("'") ? "''" : "'" + literal.replace("'", "''") + "'";
         }
     }
 
