@@ -7,7 +7,7 @@ usage: run_java_test.py --src DIR --work DIR --javac JAVAC --java JAVA --bootcla
 The program's sources (DIR/*.java, main class Main) are compiled with javac -source 8 -target 8
 against the class library given as boot class path, then run on the VM's launcher as
 `VM VMARGS -cp CLASSES Main ARGS...` (ARGS: the lines of DIR/args, VMARGS those of DIR/vmargs, when
-those files exist).
+those files exist). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
 
 - A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
   VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
@@ -91,6 +91,13 @@ def main():
             return fh.read().splitlines()
 
     args = lines_of('args')
+    for line in lines_of('env'):
+        if line.strip():
+            key, sep, value = line.partition('=')
+            if not sep or not key:
+                print('%s: env line without NAME=VALUE: %r' % (name, line))
+                return 1
+            ENV[key] = value
     vmargs = lines_of('vmargs')
 
     use_jdk = a.vm == 'jdk'

@@ -1,11 +1,17 @@
 package java.util;
 
-/**
- * An instant in milliseconds since 1970-01-01T00:00:00Z. Only the instant is kept; the calendar
- * fields and the text form (which need the time-zone rules) are not available yet.
- */
+import java.time.Instant;
+import java.time.LocalDateTime;
+import java.time.ZoneOffset;
+
+/** An instant in milliseconds since 1970-01-01T00:00:00Z; its calendar fields are those of the default zone. */
 public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     private static final long serialVersionUID = 7523967970034938905L;
+
+    private static final String[] DAYS = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    private static final String[] MONTHS = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec",
+    };
 
     private transient long fastTime;
 
@@ -17,12 +23,84 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         fastTime = date;
     }
 
+    @Deprecated
+    public Date(int year, int month, int date) {
+        this(year, month, date, 0, 0, 0);
+    }
+
+    @Deprecated
+    public Date(int year, int month, int date, int hrs, int min) {
+        this(year, month, date, hrs, min, 0);
+    }
+
+    @Deprecated
+    public Date(int year, int month, int date, int hrs, int min, int sec) {
+        GregorianCalendar cal = new GregorianCalendar();
+        cal.clear();
+        cal.set(year + 1900, month, date, hrs, min, sec);
+        fastTime = cal.getTimeInMillis();
+    }
+
+    public static Date from(Instant instant) {
+        try {
+            return new Date(instant.toEpochMilli());
+        } catch (ArithmeticException ex) {
+            throw new IllegalArgumentException(ex);
+        }
+    }
+
+    public Instant toInstant() {
+        return Instant.ofEpochMilli(getTime());
+    }
+
     public long getTime() {
         return fastTime;
     }
 
     public void setTime(long time) {
         fastTime = time;
+    }
+
+    private LocalDateTime local() {
+        TimeZone zone = TimeZone.getDefaultRef();
+        int offset = zone.getOffset(fastTime);
+        return LocalDateTime.ofEpochSecond(Math.floorDiv(fastTime + offset, 1000L),
+                (int) Math.floorMod(fastTime, 1000L) * 1000_000, ZoneOffset.UTC);
+    }
+
+    @Deprecated
+    public int getYear() {
+        return local().getYear() - 1900;
+    }
+
+    @Deprecated
+    public int getMonth() {
+        return local().getMonthValue() - 1;
+    }
+
+    @Deprecated
+    public int getDate() {
+        return local().getDayOfMonth();
+    }
+
+    @Deprecated
+    public int getDay() {
+        return local().getDayOfWeek().getValue() % 7;
+    }
+
+    @Deprecated
+    public int getHours() {
+        return local().getHour();
+    }
+
+    @Deprecated
+    public int getMinutes() {
+        return local().getMinute();
+    }
+
+    @Deprecated
+    public int getSeconds() {
+        return local().getSecond();
     }
 
     public boolean before(Date when) {
@@ -55,7 +133,29 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         }
     }
 
+    // EEE MMM dd HH:mm:ss zzz yyyy in the default zone
     public String toString() {
-        throw new UnsupportedOperationException("Date.toString");
+        TimeZone zone = TimeZone.getDefaultRef();
+        LocalDateTime t = local();
+        StringBuilder sb = new StringBuilder(28);
+        sb.append(DAYS[t.getDayOfWeek().ordinal()]).append(' ').append(MONTHS[t.getMonthValue() - 1]).append(' ');
+        two(sb, t.getDayOfMonth()).append(' ');
+        two(sb, t.getHour()).append(':');
+        two(sb, t.getMinute()).append(':');
+        two(sb, t.getSecond()).append(' ');
+        if (zone instanceof RegionTimeZone) {
+            sb.append(((RegionTimeZone) zone).nameAt(fastTime));
+        } else {
+            sb.append(zone.getDisplayName(zone.inDaylightTime(this), TimeZone.SHORT));
+        }
+        sb.append(' ').append(t.getYear());
+        return sb.toString();
+    }
+
+    private static StringBuilder two(StringBuilder sb, int value) {
+        if (value < 10) {
+            sb.append('0');
+        }
+        return sb.append(value);
     }
 }

@@ -1,0 +1,361 @@
+package java.util;
+
+import java.time.Instant;
+
+public abstract class Calendar implements java.io.Serializable, Cloneable, Comparable<Calendar> {
+    private static final long serialVersionUID = -1807547505821590642L;
+
+    public static final int ERA = 0;
+    public static final int YEAR = 1;
+    public static final int MONTH = 2;
+    public static final int WEEK_OF_YEAR = 3;
+    public static final int WEEK_OF_MONTH = 4;
+    public static final int DATE = 5;
+    public static final int DAY_OF_MONTH = 5;
+    public static final int DAY_OF_YEAR = 6;
+    public static final int DAY_OF_WEEK = 7;
+    public static final int DAY_OF_WEEK_IN_MONTH = 8;
+    public static final int AM_PM = 9;
+    public static final int HOUR = 10;
+    public static final int HOUR_OF_DAY = 11;
+    public static final int MINUTE = 12;
+    public static final int SECOND = 13;
+    public static final int MILLISECOND = 14;
+    public static final int ZONE_OFFSET = 15;
+    public static final int DST_OFFSET = 16;
+    public static final int FIELD_COUNT = 17;
+
+    public static final int SUNDAY = 1;
+    public static final int MONDAY = 2;
+    public static final int TUESDAY = 3;
+    public static final int WEDNESDAY = 4;
+    public static final int THURSDAY = 5;
+    public static final int FRIDAY = 6;
+    public static final int SATURDAY = 7;
+
+    public static final int JANUARY = 0;
+    public static final int FEBRUARY = 1;
+    public static final int MARCH = 2;
+    public static final int APRIL = 3;
+    public static final int MAY = 4;
+    public static final int JUNE = 5;
+    public static final int JULY = 6;
+    public static final int AUGUST = 7;
+    public static final int SEPTEMBER = 8;
+    public static final int OCTOBER = 9;
+    public static final int NOVEMBER = 10;
+    public static final int DECEMBER = 11;
+    public static final int UNDECIMBER = 12;
+
+    public static final int AM = 0;
+    public static final int PM = 1;
+
+    static final String[] FIELD_NAMES = {
+        "ERA", "YEAR", "MONTH", "WEEK_OF_YEAR", "WEEK_OF_MONTH", "DAY_OF_MONTH", "DAY_OF_YEAR", "DAY_OF_WEEK",
+        "DAY_OF_WEEK_IN_MONTH", "AM_PM", "HOUR", "HOUR_OF_DAY", "MINUTE", "SECOND", "MILLISECOND", "ZONE_OFFSET",
+        "DST_OFFSET",
+    };
+
+    // Stamps: a field never set, a field computed from the time, and above those the order of set calls.
+    static final int UNSET = 0;
+    static final int COMPUTED = 1;
+    static final int MINIMUM_USER_STAMP = 2;
+
+    protected int[] fields;
+    protected boolean[] isSet;
+    protected long time;
+    protected boolean isTimeSet;
+    protected boolean areFieldsSet;
+
+    int[] stamp;
+    private int nextStamp = MINIMUM_USER_STAMP;
+    private boolean lenient = true;
+    private TimeZone zone;
+    private int firstDayOfWeek = SUNDAY;
+    private int minimalDaysInFirstWeek = 1;
+
+    protected Calendar() {
+        this(TimeZone.getDefaultRef());
+    }
+
+    protected Calendar(TimeZone zone) {
+        fields = new int[FIELD_COUNT];
+        isSet = new boolean[FIELD_COUNT];
+        stamp = new int[FIELD_COUNT];
+        this.zone = (TimeZone) zone.clone();
+    }
+
+    public static Calendar getInstance() {
+        return new GregorianCalendar();
+    }
+
+    public static Calendar getInstance(TimeZone zone) {
+        return new GregorianCalendar(zone);
+    }
+
+    protected abstract void computeTime();
+
+    protected abstract void computeFields();
+
+    public final Date getTime() {
+        return new Date(getTimeInMillis());
+    }
+
+    public final void setTime(Date date) {
+        setTimeInMillis(date.getTime());
+    }
+
+    public long getTimeInMillis() {
+        if (!isTimeSet) {
+            updateTime();
+        }
+        return time;
+    }
+
+    public void setTimeInMillis(long millis) {
+        time = millis;
+        isTimeSet = true;
+        computeFields();
+        areFieldsSet = true;
+        for (int i = 0; i < FIELD_COUNT; i++) {
+            stamp[i] = COMPUTED;
+            isSet[i] = true;
+        }
+        nextStamp = MINIMUM_USER_STAMP;
+    }
+
+    private void updateTime() {
+        computeTime();
+        isTimeSet = true;
+    }
+
+    public int get(int field) {
+        complete();
+        return internalGet(field);
+    }
+
+    protected final int internalGet(int field) {
+        return fields[field];
+    }
+
+    final void internalSet(int field, int value) {
+        fields[field] = value;
+    }
+
+    public void set(int field, int value) {
+        if (field < 0 || field >= FIELD_COUNT) {
+            throw new ArrayIndexOutOfBoundsException(field);
+        }
+        if (isTimeSet && !areFieldsSet) {
+            computeFields();
+            areFieldsSet = true;
+        }
+        fields[field] = value;
+        stamp[field] = nextStamp++;
+        isSet[field] = true;
+        isTimeSet = false;
+        areFieldsSet = false;
+    }
+
+    public final void set(int year, int month, int date) {
+        set(YEAR, year);
+        set(MONTH, month);
+        set(DATE, date);
+    }
+
+    public final void set(int year, int month, int date, int hourOfDay, int minute) {
+        set(year, month, date);
+        set(HOUR_OF_DAY, hourOfDay);
+        set(MINUTE, minute);
+    }
+
+    public final void set(int year, int month, int date, int hourOfDay, int minute, int second) {
+        set(year, month, date, hourOfDay, minute);
+        set(SECOND, second);
+    }
+
+    public final void clear() {
+        for (int i = 0; i < FIELD_COUNT; i++) {
+            fields[i] = 0;
+            stamp[i] = UNSET;
+            isSet[i] = false;
+        }
+        areFieldsSet = false;
+        isTimeSet = false;
+    }
+
+    public final void clear(int field) {
+        fields[field] = 0;
+        stamp[field] = UNSET;
+        isSet[field] = false;
+        areFieldsSet = false;
+        isTimeSet = false;
+    }
+
+    public final boolean isSet(int field) {
+        return stamp[field] != UNSET;
+    }
+
+    protected void complete() {
+        if (!isTimeSet) {
+            updateTime();
+        }
+        if (!areFieldsSet) {
+            computeFields();
+            areFieldsSet = true;
+            for (int i = 0; i < FIELD_COUNT; i++) {
+                stamp[i] = COMPUTED;
+                isSet[i] = true;
+            }
+            nextStamp = MINIMUM_USER_STAMP;
+        }
+    }
+
+    boolean isExternallySet(int field) {
+        return stamp[field] >= MINIMUM_USER_STAMP;
+    }
+
+    public abstract void add(int field, int amount);
+
+    public abstract void roll(int field, boolean up);
+
+    public void roll(int field, int amount) {
+        while (amount > 0) {
+            roll(field, true);
+            amount--;
+        }
+        while (amount < 0) {
+            roll(field, false);
+            amount++;
+        }
+    }
+
+    public void setTimeZone(TimeZone value) {
+        zone = value;
+        areFieldsSet = false;
+        if (isTimeSet) {
+            computeFields();
+            areFieldsSet = true;
+        }
+    }
+
+    public TimeZone getTimeZone() {
+        return zone;
+    }
+
+    public void setLenient(boolean lenient) {
+        this.lenient = lenient;
+    }
+
+    public boolean isLenient() {
+        return lenient;
+    }
+
+    public void setFirstDayOfWeek(int value) {
+        if (firstDayOfWeek == value) {
+            return;
+        }
+        firstDayOfWeek = value;
+        areFieldsSet = false;
+    }
+
+    public int getFirstDayOfWeek() {
+        return firstDayOfWeek;
+    }
+
+    public void setMinimalDaysInFirstWeek(int value) {
+        if (minimalDaysInFirstWeek == value) {
+            return;
+        }
+        minimalDaysInFirstWeek = value;
+        areFieldsSet = false;
+    }
+
+    public int getMinimalDaysInFirstWeek() {
+        return minimalDaysInFirstWeek;
+    }
+
+    public abstract int getMinimum(int field);
+
+    public abstract int getMaximum(int field);
+
+    public abstract int getGreatestMinimum(int field);
+
+    public abstract int getLeastMaximum(int field);
+
+    public int getActualMinimum(int field) {
+        return getMinimum(field);
+    }
+
+    public int getActualMaximum(int field) {
+        return getMaximum(field);
+    }
+
+    public final Instant toInstant() {
+        return Instant.ofEpochMilli(getTimeInMillis());
+    }
+
+    public boolean before(Object when) {
+        return when instanceof Calendar && compareTo((Calendar) when) < 0;
+    }
+
+    public boolean after(Object when) {
+        return when instanceof Calendar && compareTo((Calendar) when) > 0;
+    }
+
+    public int compareTo(Calendar anotherCalendar) {
+        long a = getTimeInMillis();
+        long b = anotherCalendar.getTimeInMillis();
+        return a > b ? 1 : (a == b) ? 0 : -1;
+    }
+
+    public boolean equals(Object obj) {
+        if (this == obj) {
+            return true;
+        }
+        if (!(obj instanceof Calendar)) {
+            return false;
+        }
+        Calendar that = (Calendar) obj;
+        return getTimeInMillis() == that.getTimeInMillis() && lenient == that.lenient
+                && firstDayOfWeek == that.firstDayOfWeek && minimalDaysInFirstWeek == that.minimalDaysInFirstWeek
+                && zone.equals(that.zone);
+    }
+
+    public int hashCode() {
+        int otheritems = (lenient ? 1 : 0) | (firstDayOfWeek << 1) | (minimalDaysInFirstWeek << 4)
+                | (zone.hashCode() << 7);
+        long t = getTimeInMillis();
+        return (int) t ^ (int) (t >> 32) ^ otheritems;
+    }
+
+    public Object clone() {
+        try {
+            Calendar other = (Calendar) super.clone();
+            other.fields = fields.clone();
+            other.isSet = isSet.clone();
+            other.stamp = stamp.clone();
+            other.zone = (TimeZone) zone.clone();
+            return other;
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    public String toString() {
+        StringBuilder buffer = new StringBuilder(800);
+        buffer.append(getClass().getName()).append('[');
+        buffer.append("time=").append(isTimeSet ? String.valueOf(time) : "?");
+        buffer.append(",areFieldsSet=").append(areFieldsSet);
+        buffer.append(",lenient=").append(lenient);
+        buffer.append(",zone=").append(zone);
+        buffer.append(",firstDayOfWeek=").append(firstDayOfWeek);
+        buffer.append(",minimalDaysInFirstWeek=").append(minimalDaysInFirstWeek);
+        for (int i = 0; i < FIELD_COUNT; ++i) {
+            buffer.append(',').append(FIELD_NAMES[i]).append('=');
+            buffer.append(isSet(i) ? String.valueOf(fields[i]) : "?");
+        }
+        buffer.append(']');
+        return buffer.toString();
+    }
+}
