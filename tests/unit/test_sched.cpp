@@ -308,6 +308,45 @@ TEST_P(SchedThreads, HighPriorityThreadWakesFromTimedBlockWhileLowPrioritySpins)
   }
 }
 
+// A ready thread that may not pre-empt the holder sleeps on its condition (it does not poll the
+// holder) and gets the CPU as soon as the holder gives it up: by leaving the VM for native work,
+// or by a timed block whose deadline is far away.
+TEST_P(SchedThreads, WaitingThreadOfEqualPrioritySleepsAndRunsOnceTheHolderGivesUpTheCpu) {
+  start(2);
+  enum How { LEAVE_VM, TIMED_BLOCK };
+  for (How how : {LEAVE_VM, TIMED_BLOCK}) {
+    std::atomic<bool> secondRan{false}, ranEarly{false}, sleptWhileWaiting{false};
+    std::atomic<int32_t> holderStateSeen{-1}, blockResult{-1};
+    f.startFromOutside(1, 5, [&](ThreadContext* t) {
+      f.startFromVm(t, 2, 5, [&](ThreadContext* u) {
+        secondRan = true;
+        holderStateSeen = f.ctx(1)->state;
+        if (how == TIMED_BLOCK) kelvraScheduler_unblock(u, f.ctx(1), BLOCK_UNSAFE_TIMED_PARK, 0);
+        f.vmWork(u);
+      });
+      ThreadContext* w = f.ctx(2);
+      sleptWhileWaiting = eventually([&] {
+        f.vmWork(t);
+        return __atomic_load_n(&w->sleepingOnCondition, __ATOMIC_ACQUIRE) != 0 && w->inIdleWait == 0;
+      }, 10);
+      ranEarly = secondRan.load();
+      if (how == LEAVE_VM) {
+        f.outsideVm(t, [&] { eventually([&] { return secondRan.load(); }); });
+      } else {
+        blockResult = kelvraScheduler_timedBlock(t, BLOCK_UNSAFE_TIMED_PARK, 1, 60000, 0, 0);
+      }
+      f.vmWork(t);
+    });
+    ASSERT_TRUE(f.waitFinished(1));
+    ASSERT_TRUE(f.waitFinished(2));
+    EXPECT_TRUE(sleptWhileWaiting.load()) << how;
+    EXPECT_FALSE(ranEarly.load()) << how;
+    EXPECT_TRUE(secondRan.load()) << how;
+    EXPECT_EQ(holderStateSeen.load(), how == LEAVE_VM ? THREAD_CPU_STOLEN : THREAD_BLOCKED) << how;
+    EXPECT_EQ(blockResult.load(), how == TIMED_BLOCK ? 0 : -1) << how;
+  }
+}
+
 TEST_P(SchedThreads, BlockedThreadsWaitUntilUnblockedAndAbsoluteDeadlinePassedReturnsOne) {
   start(2);
   std::atomic<int> order{0}, blockedDone{-1}, unblockerAt{-1};

@@ -21,7 +21,10 @@ void kelvraMisc_leaveVM(ThreadContext* ctx) {
     }
     if (stateOf(ctx).load() != THREAD_IN_VM) kelvraScheduler_syncPointFull(ctx);
     int32_t expected = THREAD_IN_VM;
-    if (stateOf(ctx).compare_exchange_strong(expected, THREAD_OUTSIDE_VM)) return;
+    if (stateOf(ctx).compare_exchange_strong(expected, THREAD_OUTSIDE_VM)) {
+      kelvraScheduler_afterLeave(ctx);
+      return;
+    }
   }
 }
 

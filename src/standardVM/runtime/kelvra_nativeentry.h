@@ -151,8 +151,10 @@ inline void leaveVm(ThreadContext* ctx) {
     if (__atomic_load_n(&ctx->state, __ATOMIC_ACQUIRE) != 0) kelvraScheduler_syncPointFull(ctx);
     int32_t expected = THREAD_IN_VM;
     if (__atomic_compare_exchange_n(&ctx->state, &expected, int32_t(THREAD_OUTSIDE_VM), false, __ATOMIC_ACQ_REL,
-                                    __ATOMIC_ACQUIRE))
+                                    __ATOMIC_ACQUIRE)) {
+      kelvraScheduler_afterLeave(ctx);
       return;
+    }
   }
 }
 inline void enterVm(ThreadContext* ctx) {

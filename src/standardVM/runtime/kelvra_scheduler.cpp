@@ -143,6 +143,27 @@ void signalToSync(ThreadContext* w, CpuRecord* cpu) {
   }
 }
 
+// Whether the ready head must leave the CPU to its holder for now: the holder runs Java (so only it
+// can give the CPU up) and the head may not pre-empt it. The head then sleeps on its condition
+// until the holder releases the CPU (deschedule and steal wake the head), leaves the VM (the leave
+// paths see wakeHeadOnLeave and wake it), or the head's standing changes (a resort of the ready
+// list wakes it again). The mark is stored before the holder's state is read, and the leave paths
+// store the state before they read the mark, so a holder that leaves at this moment is either seen
+// outside here or sees the mark. A round-robin head keeps polling: it takes turns with the holder.
+bool headMustWait(VmRecord* vm, ThreadContext* head) {
+  VmRecord* s = (vm);
+  CpuRecord* cpu = s->cpus;
+  ThreadContext* h = cpu != nullptr ? cpu->current : nullptr;
+  if (h == nullptr || h == head || !allowedOn(head, cpu)) return false;
+  if (s->config.priorityMap[head->activePriority < 0 ? 0 : head->activePriority].policy == kPolicyRoundRobin) return false;
+  if (kelvraScheduler_effectivePriority(vm, head) > kelvraScheduler_effectivePriority(vm, h)) return false;
+  __atomic_store_n(&h->wakeHeadOnLeave, 1, __ATOMIC_SEQ_CST);
+  int32_t st = __atomic_load_n(&h->state, __ATOMIC_SEQ_CST);
+  if (st == THREAD_IN_VM || st == THREAD_SYNC_SIGNALLED || st == THREAD_YIELD_REQUESTED) return true;
+  __atomic_store_n(&h->wakeHeadOnLeave, 0, __ATOMIC_SEQ_CST);
+  return false;
+}
+
 void idleWait(ThreadContext* t, CpuRecord* cpu) {
   VmRecord* s = (t->vm);
   int32_t e = t->microPriority + 4 * t->activePriority;
@@ -297,7 +318,15 @@ void kelvraScheduler_wakeReadyHead(VmRecord* vm) {
   VmRecord* s = (vm);
   if (s->readyCount == 0) return;
   ThreadContext* h = s->readyList[0];
-  if (h->sleepingOnCondition && !h->inIdleWait) kelvraScheduler_wakeThread(vm, h);
+  if (h->sleepingOnCondition && !h->inIdleWait && !headMustWait(vm, h)) kelvraScheduler_wakeThread(vm, h);
+}
+
+void kelvraScheduler_wakeHeadAfterLeave(ThreadContext* t) {
+  VmRecord* vm = t->vm;
+  kelvraScheduler_lock(vm, t);
+  __atomic_store_n(&t->wakeHeadOnLeave, 0, __ATOMIC_SEQ_CST);
+  kelvraScheduler_wakeReadyHead(vm);
+  kelvraScheduler_unlock(vm);
 }
 
 void kelvraScheduler_makeReady(VmRecord* vm, ThreadContext* c, ThreadContext* t) {
@@ -320,7 +349,7 @@ void kelvraScheduler_makeReady(VmRecord* vm, ThreadContext* c, ThreadContext* t)
     t->agingStamp = s->agingCounter;
     kelvraScheduler_resortReadyList(vm);
   }
-  if (pos == 0 && old == THREAD_BLOCKED && t->sleepingOnCondition) kelvraScheduler_wakeThread(vm, t);
+  if (pos == 0 && old == THREAD_BLOCKED) kelvraScheduler_wakeReadyHead(vm);
   if (isContext(c)) kelvraScheduler_recomputePriority(c, t);
 }
 
@@ -334,6 +363,8 @@ void kelvraScheduler_deschedule(ThreadContext* c, ThreadContext* t) {
     cpu->releaseSeq = s->cpuReleaseCounter++;
     t->cpu = nullptr;
     t->lastCpu = cpu;
+    __atomic_store_n(&t->wakeHeadOnLeave, 0, __ATOMIC_SEQ_CST);
+    kelvraScheduler_wakeReadyHead(t->vm);
   }
   if (t->blockedReasons == 0) {
     kelvraScheduler_makeReady(t->vm, c, t);
@@ -381,6 +412,7 @@ void kelvraScheduler_assignCpu(ThreadContext* c, ThreadContext* t, CpuRecord* cp
   cpu->current = t;
   cpu->syncPending = 0;
   cpu->assignSeq = s->cpuAssignCounter++;
+  __atomic_store_n(&t->wakeHeadOnLeave, 0, __ATOMIC_SEQ_CST);
   // Without time slicing no tick re-stamps the holder; the stamp is renewed here instead, so that
   // a thread pre-empted for another thread (which keeps its stamp) has not aged while it ran.
   if (s->config.timeSlice <= 0 && t->agingStamp != 0) t->agingStamp = s->agingCounter;
@@ -493,6 +525,11 @@ void kelvraScheduler_waitForCpu(ThreadContext* t) {
           continue;
         }
       }
+    }
+    if (headMustWait(vm, t)) {
+      kelvraScheduler_sleepLocked(t, s->schedulerClock, 0, 0, 0);
+      nextPass(t);
+      continue;
     }
     signalToSync(t, cpu);
     yieldWait(t);
@@ -623,7 +660,10 @@ void kelvraScheduler_leaveVm(ThreadContext* t) {
         kelvra_halt(KELVRA_INTERNAL, "thread %d leaves the VM while pre-emption is disabled", t->threadIndex);
       kelvraScheduler_syncPointFull(t);
     }
-    if (kelvraThreads_casState(t, THREAD_IN_VM, THREAD_OUTSIDE_VM) == THREAD_IN_VM) return;
+    if (kelvraThreads_casState(t, THREAD_IN_VM, THREAD_OUTSIDE_VM) == THREAD_IN_VM) {
+      kelvraScheduler_afterLeave(t);
+      return;
+    }
   }
 }
 
@@ -718,6 +758,8 @@ void kelvraScheduler_stealCpu(ThreadContext* r, CpuRecord* cpu) {
   cpu->current = nullptr;
   cpu->syncPending = 0;
   t->cpu = nullptr;
+  __atomic_store_n(&t->wakeHeadOnLeave, 0, __ATOMIC_SEQ_CST);
+  kelvraScheduler_wakeReadyHead(t->vm);
 }
 
 // ---------------------------------------------------------------------------------------------

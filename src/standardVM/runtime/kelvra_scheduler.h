@@ -93,6 +93,9 @@ void kelvraScheduler_stealCpu(ThreadContext* thief, CpuRecord* cpu);
 void kelvraScheduler_yieldAtSyncPoint(ThreadContext* t);
 // Leaves the VM (0 -> 2) following the leave loop; the thread must be in the VM.
 void kelvraScheduler_leaveVm(ThreadContext* t);
+// Every leave path calls this right after its change of state to outside the VM: a ready thread that sleeps until this thread leaves is woken to take the CPU.
+inline void kelvraScheduler_afterLeave(ThreadContext* t);
+void kelvraScheduler_wakeHeadAfterLeave(ThreadContext* t);
 // Re-enters the VM (2 -> 0, or through kelvraScheduler_attachAfterTheft after a theft).
 void kelvraScheduler_enterVm(ThreadContext* t);
 // Polls the state word: calls kelvraScheduler_syncPointFull when a request is pending.
@@ -147,6 +150,11 @@ void kelvraScheduler_recordUserEventText(ThreadContext* c, int32_t kind, const u
 // Appends a text continuation: Java characters (length >= 0) or, with length -1, a zero-terminated
 // byte string given in `bytes`; a missing text is written as "<null>".
 void kelvraScheduler_writeText(VmRecord* vm, const uint16_t* chars, const char* bytes, int32_t length);
+
+inline void kelvraScheduler_afterLeave(ThreadContext* t) {
+  __atomic_thread_fence(__ATOMIC_SEQ_CST);
+  if (KELVRA_UNLIKELY(__atomic_load_n(&t->wakeHeadOnLeave, __ATOMIC_SEQ_CST) != 0)) kelvraScheduler_wakeHeadAfterLeave(t);
+}
 
 inline void kelvraScheduler_poll(ThreadContext* t) {
   if (KELVRA_UNLIKELY(__atomic_load_n(&t->state, __ATOMIC_ACQUIRE) != 0)) kelvraScheduler_syncPointFull(t);

@@ -2,6 +2,7 @@
 // with its OS threads, termination and the time-slice thread.
 #include <errno.h>
 #include <pthread.h>
+#include <sched.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/prctl.h>
@@ -35,9 +36,32 @@ const PriorityMapEntry& entryOf(VmRecord* s, int32_t index) {
   return index < 0 ? s->config.syncPriority : s->config.priorityMap[index > s->config.topPriority ? s->config.topPriority : index];
 }
 
-int32_t setPriority(VmRecord* s, PlatformThread* thread, int32_t priority, int32_t policy, int32_t bump) {
-  return s->setNativePriority != nullptr ? s->setNativePriority(thread, priority, policy, bump)
-                                         : kelvraOS_threadSetPriority(thread, priority, policy, bump);
+// The highest priority of an OS policy; constant for the life of the process.
+int32_t policyMaximum(int32_t policy) {
+  static const int32_t kMaximum[3] = {sched_get_priority_max(0), sched_get_priority_max(1),
+                                      sched_get_priority_max(2)};
+  return policy >= 0 && policy < 3 ? kMaximum[policy] : sched_get_priority_max(policy);
+}
+
+// Forgets what was applied to the thread's OS priority (a new OS thread, or a priority set outside
+// the priority map).
+void forgetAppliedPriority(ThreadContext* t) { t->appliedOsPolicy = t->appliedOsPriority = -1; }
+
+// Applies a priority-map entry, with the bump of one OS level, to the thread. Without a test hook,
+// an entry that resolves to the policy and priority the thread already has makes no system call:
+// the scheduler recomputes priorities on every hand-over of the CPU, and under a policy without
+// levels (SCHED_OTHER) neither the entry nor its bump ever changes anything.
+int32_t setPriority(VmRecord* s, ThreadContext* t, int32_t priority, int32_t policy, int32_t bump) {
+  if (s->setNativePriority != nullptr) return s->setNativePriority(&t->osThread, priority, policy, bump);
+  int32_t resolved = bump && priority != policyMaximum(policy) ? priority + 1 : priority;
+  if (t->appliedOsPolicy == policy && t->appliedOsPriority == resolved) return 1;
+  if (!kelvraOS_threadSetPriority(&t->osThread, resolved, policy, 0)) {
+    forgetAppliedPriority(t);
+    return 0;
+  }
+  t->appliedOsPolicy = policy;
+  t->appliedOsPriority = resolved;
+  return 1;
 }
 
 char* stackPosition() { return static_cast<char*>(__builtin_frame_address(0)); }
@@ -80,6 +104,7 @@ ThreadContext* kelvraThreads_allocContext(VmRecord* vm, int32_t index, int32_t j
   t->threadIndex = index;
   t->basePriority = t->activePriority = t->nativePriorityIndex = 1;
   t->savedNativePriority = -1;
+  forgetAppliedPriority(t);
   t->valueStackCapacity = javaStackBytes < 0 ? 0 : javaStackBytes / 4;
   t->privilegedFrame = -1;
   t->cpuMask = s->allCpuMask;
@@ -165,10 +190,10 @@ int32_t kelvraThreads_nativePriorityOf(VmRecord* vm, int32_t priorityIndex) {
 void kelvraThreads_applyNativePriority(VmRecord* vm, ThreadContext* t, int32_t priorityIndex, int32_t bump) {
   VmRecord* s = (vm);
   const PriorityMapEntry& e = entryOf(s, priorityIndex);
-  if (setPriority(s, &t->osThread, e.nativePriority, e.policy, bump)) return;
+  if (setPriority(s, t, e.nativePriority, e.policy, bump)) return;
   // The bump (one OS level above the entry) may be refused under a limited real-time budget even
   // though the entry itself passed the probe; the entry alone is then applied.
-  if (bump && setPriority(s, &t->osThread, e.nativePriority, e.policy, 0)) return;
+  if (bump && setPriority(s, t, e.nativePriority, e.policy, 0)) return;
   kelvra_halt(KELVRA_INTERNAL, "error trying to set native thread priority to %d", e.nativePriority);
 }
 
@@ -333,6 +358,7 @@ ThreadContext* kelvraThreads_attachNativeThread(VmRecord* vm) {
   }
   t->nextInPool = nullptr;
   t->txrHandlerBase = t->nativeStackLimit = stackPosition() - kAttachStackReach;
+  forgetAppliedPriority(t);
   if (!kelvraOS_threadAttach(&t->osThread, entryOf(s, t->basePriority).policy))
     kelvra_halt(KELVRA_INTERNAL, "cannot attach thread");
   t->osThread.kernelThreadId = static_cast<int32_t>(syscall(SYS_gettid));
@@ -358,6 +384,7 @@ ThreadContext* kelvraThreads_createAttachContext(VmRecord* vm, ThreadContext* c)
   char name[32];
   snprintf(name, sizeof name, "Kvl_%lld", static_cast<long long>(pthread_self()));
   const PriorityMapEntry& e5 = entryOf(s, 5);
+  forgetAppliedPriority(t);
   if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->config.nativeStackSize, nullptr, nullptr, e5.policy)) {
     kelvraResources_freeBasic(t);
     return nullptr;
@@ -435,6 +462,7 @@ void kelvraThreads_adoptNativePriority(ThreadContext* t) {
   }
   t->nativePriorityIndex = -1;
   t->nativeBoost = 0;
+  forgetAppliedPriority(t);
   t->activePriority = -1;
   t->basePriority = j;
   kelvraGC_updateReservedMemoryAccess(t);
@@ -442,6 +470,7 @@ void kelvraThreads_adoptNativePriority(ThreadContext* t) {
 
 void kelvraThreads_restoreNativePriority(ThreadContext* t, VmRecord* vm) {
   if (t->savedNativePriority == -1) return;
+  forgetAppliedPriority(t);
   kelvraOS_threadSetPriority(&t->osThread, t->savedNativePriority, entryOf((vm), t->basePriority).policy, 0);
 }
 
@@ -468,6 +497,7 @@ int32_t kelvraThreads_createOsThread(VmRecord* vm, ThreadContext* t, const char*
   VmRecord* s = (vm);
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   const PriorityMapEntry e5 = entryOf(s, 5);
+  forgetAppliedPriority(t);
   if (!kelvraOS_threadCreate(&t->osThread, name, e5.nativePriority, s->config.nativeStackSize, body, t, e5.policy)) {
     kelvraScheduler_unlock(vm);
     fprintf(stderr, "** ERROR kelvravm: cannot create thread '%s'!\n", name);
@@ -478,7 +508,7 @@ int32_t kelvraThreads_createOsThread(VmRecord* vm, ThreadContext* t, const char*
     for (int32_t j = 11; j <= s->config.topPriority; j++) {
       errno = 0;
       const PriorityMapEntry& e = s->config.priorityMap[j];
-      if (!setPriority(s, &t->osThread, e.nativePriority, e.policy, 0)) {
+      if (!setPriority(s, t, e.nativePriority, e.policy, 0)) {
         if (j < first) {
           first = j;
           errorText(s->unusableRtCauseText, sizeof s->unusableRtCauseText);
@@ -488,12 +518,12 @@ int32_t kelvraThreads_createOsThread(VmRecord* vm, ThreadContext* t, const char*
       }
     }
     errno = 0;
-    if (!setPriority(s, &t->osThread, s->config.syncPriority.nativePriority, s->config.syncPriority.policy, 0))
+    if (!setPriority(s, t, s->config.syncPriority.nativePriority, s->config.syncPriority.policy, 0))
       s->config.syncPriority = s->config.priorityMap[s->config.topPriority];
     s->firstUnusableRtPriority = first;
   }
   const PriorityMapEntry& e = entryOf(s, priorityEntry);
-  if (!setPriority(s, &t->osThread, e.nativePriority, e.policy, 0))
+  if (!setPriority(s, t, e.nativePriority, e.policy, 0))
     kelvra_halt(KELVRA_INTERNAL, "error trying to set native thread priority to %d", e.nativePriority);
   kelvraScheduler_unlock(vm);
   return 0;

@@ -110,6 +110,12 @@ struct ThreadContext {
   // entries beyond the word's maximum (kelvra_monitor; object 0 = free entry).
   ObjectRef deepLockObjects[THREAD_DEEP_LOCKS];
   int32_t deepLockExtra[THREAD_DEEP_LOCKS];
+  // 1 while a ready thread sleeps until this thread, the CPU holder, leaves the VM (set under the
+  // scheduler mutex; the leave paths read it after going outside and wake that thread).
+  int32_t wakeHeadOnLeave;
+  // The OS policy and priority last applied to this thread through the priority map (-1: unknown),
+  // so that a recomputation that changes nothing at the OS level makes no system call.
+  int32_t appliedOsPolicy, appliedOsPriority;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,10 @@ void kelvraScheduler_syncPointFull(ThreadContext* t) {
   gLog.push_back("sync " + std::to_string(t->state));
   t->state = THREAD_IN_VM;
 }
+void kelvraScheduler_wakeHeadAfterLeave(ThreadContext* t) {
+  gLog.push_back("wake head " + std::to_string(t->state));
+  t->wakeHeadOnLeave = 0;
+}
 void kelvraScheduler_attachAfterTheft(ThreadContext* t) {
   gLog.push_back("theft " + std::to_string(t->state));
   t->state = THREAD_IN_VM;

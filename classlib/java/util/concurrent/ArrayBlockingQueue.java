@@ -3,12 +3,15 @@ package java.util.concurrent;
 import java.util.AbstractQueue;
 import java.util.Collection;
 import java.util.Iterator;
+import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.ReentrantLock;
 
 /**
- * A bounded blocking FIFO queue in a circular array. One monitor guards the array; producers and
- * consumers wait on it, and are woken when the queue stops being empty or full (a waiter waits
- * only in one of those states, so no other change can concern it). Iterators walk a copy taken when they are made and remove the very element
- * they returned, if it is still queued.
+ * A bounded blocking FIFO queue in a circular array. One lock (fair or not, as constructed) guards
+ * the array; consumers wait on its condition notEmpty and producers on notFull, and each insertion
+ * or removal signals one waiter of the other side, so a fair queue serves its blocked producers and
+ * consumers in the order they came. Iterators walk a copy taken when they are made and remove the
+ * very element they returned, if it is still queued.
  */
 public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -817911632652898426L;
@@ -17,8 +20,9 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
     private int takeIndex;
     private int putIndex;
     private int count;
-    private final Object lock = new Object();
-    private final boolean fair;
+    private final ReentrantLock lock;
+    private final Condition notEmpty;
+    private final Condition notFull;
 
     public ArrayBlockingQueue(int capacity) {
         this(capacity, false);
@@ -29,12 +33,15 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
             throw new IllegalArgumentException();
         }
         this.items = new Object[capacity];
-        this.fair = fair;
+        this.lock = new ReentrantLock(fair);
+        this.notEmpty = lock.newCondition();
+        this.notFull = lock.newCondition();
     }
 
     public ArrayBlockingQueue(int capacity, boolean fair, Collection<? extends E> c) {
         this(capacity, fair);
-        synchronized (lock) {
+        lock.lock();
+        try {
             for (E e : c) {
                 if (e == null) {
                     throw new NullPointerException();
@@ -44,11 +51,13 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
                 }
                 enqueue(e);
             }
+        } finally {
+            lock.unlock();
         }
     }
 
     boolean isFair() {
-        return fair;
+        return lock.isFair();
     }
 
     private void enqueue(E e) {
@@ -56,9 +65,8 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (++putIndex == items.length) {
             putIndex = 0;
         }
-        if (++count == 1) {
-            lock.notifyAll();
-        }
+        count++;
+        notEmpty.signal();
     }
 
     @SuppressWarnings("unchecked")
@@ -68,9 +76,8 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (++takeIndex == items.length) {
             takeIndex = 0;
         }
-        if (count-- == items.length) {
-            lock.notifyAll();
-        }
+        count--;
+        notFull.signal();
         return x;
     }
 
@@ -90,9 +97,8 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
             items[i] = items[next];
             i = next;
         }
-        if (count-- == items.length) {
-            lock.notifyAll();
-        }
+        count--;
+        notFull.signal();
     }
 
     /** Index of the first element equal to o (identical to o when identity), or -1. */
@@ -119,12 +125,15 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (e == null) {
             throw new NullPointerException();
         }
-        synchronized (lock) {
+        lock.lock();
+        try {
             if (count == items.length) {
                 return false;
             }
             enqueue(e);
             return true;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -132,11 +141,14 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (e == null) {
             throw new NullPointerException();
         }
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             while (count == items.length) {
-                lock.wait();
+                notFull.await();
             }
             enqueue(e);
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -145,84 +157,112 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
             throw new NullPointerException();
         }
         long nanos = unit.toNanos(timeout);
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             while (count == items.length) {
                 if (nanos <= 0L) {
                     return false;
                 }
-                nanos = MonitorWait.awaitNanos(lock, nanos);
+                nanos = notFull.awaitNanos(nanos);
             }
             enqueue(e);
             return true;
+        } finally {
+            lock.unlock();
         }
     }
 
     public E poll() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return count == 0 ? null : dequeue();
+        } finally {
+            lock.unlock();
         }
     }
 
     public E take() throws InterruptedException {
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             while (count == 0) {
-                lock.wait();
+                notEmpty.await();
             }
             return dequeue();
+        } finally {
+            lock.unlock();
         }
     }
 
     public E poll(long timeout, TimeUnit unit) throws InterruptedException {
         long nanos = unit.toNanos(timeout);
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             while (count == 0) {
                 if (nanos <= 0L) {
                     return null;
                 }
-                nanos = MonitorWait.awaitNanos(lock, nanos);
+                nanos = notEmpty.awaitNanos(nanos);
             }
             return dequeue();
+        } finally {
+            lock.unlock();
         }
     }
 
     @SuppressWarnings("unchecked")
     public E peek() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return (E) items[takeIndex];
+        } finally {
+            lock.unlock();
         }
     }
 
     public int size() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return count;
+        } finally {
+            lock.unlock();
         }
     }
 
     public int remainingCapacity() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return items.length - count;
+        } finally {
+            lock.unlock();
         }
     }
 
     public boolean remove(Object o) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             int i = indexOf(o, false);
             if (i < 0) {
                 return false;
             }
             removeAt(i);
             return true;
+        } finally {
+            lock.unlock();
         }
     }
 
     public boolean contains(Object o) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return indexOf(o, false) >= 0;
+        } finally {
+            lock.unlock();
         }
     }
 
     public Object[] toArray() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             Object[] a = new Object[count];
             for (int k = 0, i = takeIndex; k < count; k++) {
                 a[k] = items[i];
@@ -231,12 +271,15 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
                 }
             }
             return a;
+        } finally {
+            lock.unlock();
         }
     }
 
     @SuppressWarnings("unchecked")
     public <T> T[] toArray(T[] a) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             Object[] all = toArray();
             if (a.length < all.length) {
                 a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), all.length);
@@ -246,15 +289,20 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
                 a[all.length] = null;
             }
             return a;
+        } finally {
+            lock.unlock();
         }
     }
 
     public void clear() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             while (count > 0) {
                 dequeue();
             }
             takeIndex = putIndex = 0;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -269,24 +317,30 @@ public class ArrayBlockingQueue<E> extends AbstractQueue<E> implements BlockingQ
         if (c == this) {
             throw new IllegalArgumentException();
         }
-        synchronized (lock) {
+        lock.lock();
+        try {
             int n = 0;
             while (n < maxElements && count > 0) {
                 c.add(dequeue());
                 n++;
             }
             return n;
+        } finally {
+            lock.unlock();
         }
     }
 
     public Iterator<E> iterator() {
         return new SnapshotIterator<E>(toArray()) {
             void removeSame(Object o) {
-                synchronized (lock) {
+                lock.lock();
+                try {
                     int i = indexOf(o, true);
                     if (i >= 0) {
                         removeAt(i);
                     }
+                } finally {
+                    lock.unlock();
                 }
             }
         };

@@ -68,10 +68,61 @@ public class Main {
         }
     }
 
+    /** Class of what c throws and of its cause: the texts differ between Java versions. */
+    static String failure(Outcome c) {
+        try {
+            return "no exception: " + c.run();
+        } catch (Exception e) {
+            return e.getClass().getName() + (e.getCause() == null ? "" : " caused by " + e.getCause().getClass().getName());
+        }
+    }
+
+    /** Updaters of fields the caller may not access, and updates of objects of another class. */
+    @SuppressWarnings({"unchecked", "rawtypes"})
+    static void updaterAccess() {
+        Outcome[] cases = {
+            new Outcome() {
+                public Object run() {
+                    return AtomicIntegerFieldUpdater.newUpdater(java.util.concurrent.atomic.AtomicInteger.class, "value");
+                }
+            },
+            new Outcome() {
+                public Object run() {
+                    return AtomicLongFieldUpdater.newUpdater(java.util.concurrent.atomic.AtomicLong.class, "value");
+                }
+            },
+            new Outcome() {
+                public Object run() {
+                    return AtomicReferenceFieldUpdater.newUpdater(java.util.concurrent.atomic.AtomicReference.class,
+                                                                  Object.class, "value");
+                }
+            },
+            new Outcome() {
+                public Object run() {
+                    return ((AtomicIntegerFieldUpdater) INT_FIELD).get(new Object());
+                }
+            },
+            new Outcome() {
+                public Object run() {
+                    return ((AtomicLongFieldUpdater) LONG_FIELD).incrementAndGet("text");
+                }
+            },
+            new Outcome() {
+                public Object run() {
+                    return ((AtomicReferenceFieldUpdater) REF_FIELD).compareAndSet(new Object(), null, 1);
+                }
+            },
+        };
+        for (Outcome c : cases) {
+            System.out.println("updater access: " + failure(c));
+        }
+    }
+
     public static void main(String[] args) throws Exception {
         counters();
         operations();
         errors();
+        updaterAccess();
     }
 
     static void counters() throws Exception {

@@ -18,9 +18,8 @@ import java.util.concurrent.TimeUnit;
 
 /** Blocking and concurrent queues: hand-over checksums, blocking, interrupts, time-outs, views. */
 public class Main {
-    // Every hand-over between two threads is a thread switch on the one virtual CPU: the count keeps
-    // the program to seconds on a debug build.
-    static final int ITEMS = 10000;
+    // Numbers moved through each queue by two producers and two consumers.
+    static final int ITEMS = 50000;
 
     /** Two producers and two consumers move ITEMS numbers through q; prints the checksum. */
     static void checksum(final String name, final BlockingQueue<Integer> q) throws Exception {
@@ -87,6 +86,70 @@ public class Main {
         System.out.println(name + " take: " + outcome[0]);
     }
 
+    /** Starts t and waits until it is blocked in the queue. */
+    static void startBlocked(Thread t) throws InterruptedException {
+        t.start();
+        while (t.getState() != Thread.State.WAITING) {
+            Thread.sleep(1);
+        }
+    }
+
+    /**
+     * A fair queue serves blocked threads in arrival order: producers block one after another in
+     * put on a full queue (prefilled with one element when it holds any), then consumers block one
+     * after another in take on the empty queue; prints the order of the elements taken and what each
+     * consumer received.
+     */
+    static void fifo(String name, final BlockingQueue<String> q) throws Exception {
+        boolean holds = q.remainingCapacity() > 0;
+        if (holds) {
+            q.put("first");
+        }
+        Thread[] producers = new Thread[4];
+        for (int i = 0; i < producers.length; i++) {
+            final String item = "p" + i;
+            producers[i] = new Thread() {
+                public void run() {
+                    try {
+                        q.put(item);
+                    } catch (InterruptedException e) {
+                        throw new RuntimeException(e);
+                    }
+                }
+            };
+            startBlocked(producers[i]);
+        }
+        StringBuilder taken = new StringBuilder();
+        for (int i = 0; i < producers.length + (holds ? 1 : 0); i++) {
+            taken.append(' ').append(q.take());
+        }
+        for (Thread t : producers) {
+            t.join();
+        }
+        final String[] received = new String[4];
+        Thread[] consumers = new Thread[received.length];
+        for (int i = 0; i < consumers.length; i++) {
+            final int slot = i;
+            consumers[i] = new Thread() {
+                public void run() {
+                    try {
+                        received[slot] = q.take();
+                    } catch (InterruptedException e) {
+                        throw new RuntimeException(e);
+                    }
+                }
+            };
+            startBlocked(consumers[i]);
+        }
+        for (int i = 0; i < consumers.length; i++) {
+            q.put("c" + i);
+        }
+        for (Thread t : consumers) {
+            t.join();
+        }
+        System.out.println(name + " fifo: taken" + taken + ", received " + Arrays.toString(received));
+    }
+
     static String error(Runnable r) {
         try {
             r.run();
@@ -127,6 +190,9 @@ public class Main {
         checksum("LinkedTransferQueue", new LinkedTransferQueue<Integer>());
         checksum("SynchronousQueue", new SynchronousQueue<Integer>());
         checksum("SynchronousQueue(fair)", new SynchronousQueue<Integer>(true));
+
+        fifo("ArrayBlockingQueue(fair)", new ArrayBlockingQueue<String>(1, true));
+        fifo("SynchronousQueue(fair)", new SynchronousQueue<String>(true));
 
         interruptTake("ArrayBlockingQueue", new ArrayBlockingQueue<String>(1));
         interruptTake("LinkedBlockingQueue", new LinkedBlockingQueue<String>());

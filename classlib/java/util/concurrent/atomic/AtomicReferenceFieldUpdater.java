@@ -11,9 +11,10 @@ import sun.misc.Unsafe;
  * compare-and-swap on the field's offset.
  */
 public abstract class AtomicReferenceFieldUpdater<T, V> {
+    @sun.reflect.CallerSensitive
     public static <U, W> AtomicReferenceFieldUpdater<U, W> newUpdater(Class<U> tclass, Class<W> vclass,
                                                                     String fieldName) {
-        return new Impl<U, W>(tclass, vclass, fieldName);
+        return new Impl<U, W>(sun.reflect.Reflection.getCallerClass(), tclass, vclass, fieldName);
     }
 
     protected AtomicReferenceFieldUpdater() {
@@ -77,22 +78,19 @@ public abstract class AtomicReferenceFieldUpdater<T, V> {
         private static final Unsafe U = Unsafe.getUnsafe();
         private final Class<T> tclass;
         private final Class<V> vclass;
+        private final UpdaterField access;
         private final long offset;
 
-        Impl(Class<T> tclass, Class<V> vclass, String fieldName) {
-            Field field;
-            try {
-                field = tclass.getDeclaredField(fieldName);
-            } catch (NoSuchFieldException e) {
-                throw new RuntimeException(e);
-            }
+        Impl(Class<?> caller, Class<T> tclass, Class<V> vclass, String fieldName) {
+            access = new UpdaterField(caller, tclass, fieldName);
+            Field field = access.field;
             if (vclass.isPrimitive()) {
                 throw new IllegalArgumentException("Must be reference type");
             }
             if (field.getType() != vclass) {
                 throw new ClassCastException();
             }
-            int modifiers = field.getModifiers();
+            int modifiers = access.modifiers;
             if (!Modifier.isVolatile(modifiers)) {
                 throw new IllegalArgumentException("Must be volatile type");
             }
@@ -105,7 +103,8 @@ public abstract class AtomicReferenceFieldUpdater<T, V> {
         }
 
         private void check(T obj, V value) {
-            if (!tclass.isInstance(obj) || (value != null && !vclass.isInstance(value))) {
+            access.check(tclass, obj);
+            if (value != null && !vclass.isInstance(value)) {
                 throw new ClassCastException();
             }
         }
