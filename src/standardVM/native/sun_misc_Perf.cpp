@@ -2,6 +2,7 @@
 // counter is a direct byte buffer over native memory of its own, of the size asked for, holding the
 // initial value; the memory lives as long as the VM, as the counters do. Direct natives: called by the
 // shared stack adapter inside the VM; Java exceptions leave them by non-local jump.
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,14 @@
 namespace {
 
 using kelvraOperandStack::pushInt;
+
+// Every counter's memory, chained from the newest: the counters live as long as the VM, and the
+// chain keeps them reachable for leak checkers. Changed only by the thread holding the virtual CPU.
+struct CounterMemory {
+  CounterMemory* next;
+  alignas(8) uint8_t bytes[8];
+};
+CounterMemory* counters = nullptr;
 using kelvraOperandStack::pushRef;
 
 // A new DirectByteBuffer over `bytes` bytes of zeroed native memory that start with the bytes of
@@ -21,8 +30,10 @@ using kelvraOperandStack::pushRef;
 // cannot be had). The object comes first, so that no failure leaves the memory behind.
 ObjectRef newCounter(ThreadContext* ctx, int32_t bytes, ObjectRef initial, int64_t value) {
   const ObjectRef buffer = kelvra_allocJavaObjectOrThrow(ctx, ctx->vm->wkClass_java_nio_DirectByteBuffer);
-  uint8_t* memory = static_cast<uint8_t*>(calloc(size_t(bytes > 0 ? bytes : 1), 1));
-  if (memory == nullptr) kelvra_throwOutOfMemErr(ctx);
+  CounterMemory* block =
+      static_cast<CounterMemory*>(calloc(offsetof(CounterMemory, bytes) + size_t(bytes > 8 ? bytes : 8), 1));
+  if (block == nullptr) kelvra_throwOutOfMemErr(ctx);
+  uint8_t* memory = block->bytes;
   if (initial != 0) {
     const int32_t n = kelvraGC_arrayLength(initial);
     for (int32_t i = 0; i < n && i < bytes; i++) memory[i] = uint8_t(kelvraGC_GetArray8(initial, i));
@@ -38,9 +49,11 @@ ObjectRef newCounter(ThreadContext* ctx, int32_t bytes, ObjectRef initial, int64
   kelvraInterpreter_call(ctx, ctx->vm->wkMethod_DirectByteBuffer_init);
   kelvraGC_releaseLocal(ctx);
   if (kelvraExceptions_hasPending(ctx)) {
-    free(memory);
+    free(block);
     kelvraExceptions_throwIfPending(ctx);
   }
+  block->next = counters;
+  counters = block;
   return buffer;
 }
 
