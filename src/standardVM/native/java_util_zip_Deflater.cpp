@@ -31,7 +31,7 @@ int64_t Kvl_java_util_zip_Deflater_deflate0(ThreadContext* ctx, int64_t address,
                                             int32_t inLen, ObjectRef output, int32_t off, int32_t len,
                                             int32_t flush) {
   Stream* s = kelvrazip::streamOf(ctx, address);
-  return kelvrazip::run(ctx, s, input, inOff, inLen, output, off, len, [flush](Stream* st, int64_t* flags) {
+  return kelvrazip::run(ctx, s, input, inOff, inLen, output, off, len, [flush](Stream* st, bool lastChunk, int64_t* flags) {
     if (st->paramsPending) {
       const int rc = deflateParams(&st->z, st->level, st->strategy);
       if (rc == Z_OK) {
@@ -40,7 +40,7 @@ int64_t Kvl_java_util_zip_Deflater_deflate0(ThreadContext* ctx, int64_t address,
       }
       return rc == Z_BUF_ERROR ? Z_OK : rc;
     }
-    return deflate(&st->z, flush);
+    return deflate(&st->z, lastChunk ? flush : Z_NO_FLUSH);
   });
 }
 

@@ -22,7 +22,7 @@ int64_t Kvl_java_util_zip_Inflater_inflate0(ThreadContext* ctx, int64_t address,
                                             int32_t inLen, ObjectRef output, int32_t off, int32_t len) {
   Stream* s = kelvrazip::streamOf(ctx, address);
   return kelvrazip::run(ctx, s, input, inOff, inLen, output, off, len,
-                        [](Stream* st, int64_t*) { return inflate(&st->z, Z_PARTIAL_FLUSH); });
+                        [](Stream* st, bool, int64_t*) { return inflate(&st->z, Z_PARTIAL_FLUSH); });
 }
 
 // 0 when the dictionary was taken, 1 when it does not match the one the data asks for, 2 when

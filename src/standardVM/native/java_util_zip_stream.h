@@ -67,8 +67,8 @@ inline void recordError(Stream* s, const char* fallback) {
 
 // Runs `step` (one zlib call on s->z, returning zlib's code) over input[inOff, inOff+inLen) and
 // output[off, off+len) until the output is full, the stream ends, or zlib makes no progress.
-// `onEnd` is the flag reported for Z_STREAM_END, `onDict` for Z_NEED_DICT; step may set
-// extra flags through `flags`.
+// Z_STREAM_END reports flag A, Z_NEED_DICT flag B; step may set flags itself. step is told
+// whether its input is the last of the caller's input (so a deflater flushes only then).
 template <typename Step>
 int64_t run(ThreadContext* ctx, Stream* s, ObjectRef input, int32_t inOff, int32_t inLen, ObjectRef output,
             int32_t off, int32_t len, Step step) {
@@ -85,7 +85,8 @@ int64_t run(ThreadContext* ctx, Stream* s, ObjectRef input, int32_t inOff, int32
     s->z.avail_in = uInt(inChunk);
     s->z.next_out = s->out;
     s->z.avail_out = uInt(outChunk);
-    const int rc = step(s, &flags);
+    const bool lastChunk = consumed + inChunk == inLen;   // a flush applies only after all the input
+    const int rc = step(s, lastChunk, &flags);
     const int32_t used = inChunk - int32_t(s->z.avail_in);
     const int32_t made = outChunk - int32_t(s->z.avail_out);
     if (made > 0)
