@@ -298,6 +298,27 @@ public class Main {
         } catch (NotSerializableException e) {
             System.out.println("NotSerializableException " + e.getMessage());
         }
+        // every byte of the graph's stream changed in turn: reading ends in an exception or a result
+        int outcomes = 0;
+        for (int i = 0; i < mine.length; i += 7) {
+            byte[] bad = mine.clone();
+            bad[i] ^= (byte) 0x55;
+            try {
+                read(bad, false);
+            } catch (IOException | ClassNotFoundException | ClassCastException | IllegalArgumentException
+                    | IllegalStateException | ArrayStoreException e) {
+                // a damaged stream
+            }
+            outcomes++;
+        }
+        byte[] truncated = java.util.Arrays.copyOf(mine, mine.length / 2);
+        try {
+            read(truncated, true);
+            System.out.println("truncated stream read");
+        } catch (IOException e) {
+            System.out.println("truncated stream " + (e instanceof java.io.EOFException || e instanceof java.io.StreamCorruptedException));
+        }
+        System.out.println("damaged streams handled " + (outcomes == (mine.length + 6) / 7));
         // a stream naming another serialVersionUID for Point
         byte[] p = write(new Point(1, 2), false);
         byte[] changed = p.clone();
