@@ -1,8 +1,6 @@
 package java.io;
 
 import java.lang.reflect.Array;
-import java.lang.reflect.InvocationTargetException;
-import java.lang.reflect.Method;
 import java.util.ArrayList;
 import java.util.HashMap;
 
@@ -733,7 +731,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             readSerialData(obj, desc);
         }
         if (obj != null && handleErrors.get(h) == null && desc.readResolveMethod != null) {
-            Object rep = invoke(desc.readResolveMethod, obj);
+            Object rep = ObjectStreamClass.invoke(desc.readResolveMethod, obj);
             if (rep != obj) {
                 obj = rep;
                 if (!unshared) {
@@ -786,7 +784,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                 if (!described) {
                     ObjectStreamClass local = ObjectStreamClass.lookup(c, true);
                     if (local.readObjectNoDataMethod != null) {
-                        invoke(local.readObjectNoDataMethod, obj);
+                        ObjectStreamClass.invoke(local.readObjectNoDataMethod, obj);
                     }
                 }
             }
@@ -804,7 +802,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                     blockMode = true;
                     unread = 0;
                     blockEnd = false;
-                    invoke(d.readObjectMethod, target, this);
+                    ObjectStreamClass.invoke(d.readObjectMethod, target, this);
                 } finally {
                     curObj = oldObj;
                     curDesc = oldDesc;
@@ -855,26 +853,6 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                         + obj.getClass().getName());
             }
             FieldAccess.set(obj, f, v);
-        }
-    }
-
-    private static Object invoke(Method m, Object target, Object... args) throws IOException, ClassNotFoundException {
-        try {
-            return m.invoke(target, args);
-        } catch (InvocationTargetException e) {
-            Throwable t = e.getCause();
-            if (t instanceof IOException) {
-                throw (IOException) t;
-            } else if (t instanceof ClassNotFoundException) {
-                throw (ClassNotFoundException) t;
-            } else if (t instanceof RuntimeException) {
-                throw (RuntimeException) t;
-            } else if (t instanceof Error) {
-                throw (Error) t;
-            }
-            throw new InternalError(t);
-        } catch (IllegalAccessException e) {
-            throw new InternalError(e);
         }
     }
 

@@ -1,6 +1,5 @@
 package java.io;
 
-import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.util.ArrayList;
 
@@ -256,19 +255,9 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
 
     private static Object invoke(Method m, Object target, Object... args) throws IOException {
         try {
-            return m.invoke(target, args);
-        } catch (InvocationTargetException e) {
-            Throwable t = e.getCause();
-            if (t instanceof IOException) {
-                throw (IOException) t;
-            } else if (t instanceof RuntimeException) {
-                throw (RuntimeException) t;
-            } else if (t instanceof Error) {
-                throw (Error) t;
-            }
-            throw new InternalError(t);
-        } catch (IllegalAccessException e) {
-            throw new InternalError(e);
+            return ObjectStreamClass.invoke(m, target, args);
+        } catch (ClassNotFoundException e) {
+            throw new InvalidClassException(m.getDeclaringClass().getName(), "serialization method failed: " + e);
         }
     }
 

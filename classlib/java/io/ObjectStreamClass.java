@@ -331,6 +331,27 @@ public class ObjectStreamClass implements Serializable {
         return m;
     }
 
+    /** Calls a serialization method, its checked exceptions passed on as they are. */
+    static Object invoke(Method m, Object target, Object... args) throws IOException, ClassNotFoundException {
+        try {
+            return m.invoke(target, args);
+        } catch (InvocationTargetException e) {
+            Throwable t = e.getCause();
+            if (t instanceof IOException) {
+                throw (IOException) t;
+            } else if (t instanceof ClassNotFoundException) {
+                throw (ClassNotFoundException) t;
+            } else if (t instanceof RuntimeException) {
+                throw (RuntimeException) t;
+            } else if (t instanceof Error) {
+                throw (Error) t;
+            }
+            throw new InternalError(t);
+        } catch (IllegalAccessException e) {
+            throw new InternalError(e);
+        }
+    }
+
     boolean isInstantiable() {
         return cons != null;
     }
