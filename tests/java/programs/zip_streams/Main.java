@@ -42,11 +42,18 @@ public class Main {
         return b;
     }
 
+    /** Reads to the end and closes the stream (its inflater's memory is given back on close). */
     static byte[] readAll(InputStream in) throws IOException {
         ByteArrayOutputStream out = new ByteArrayOutputStream();
         byte[] buf = new byte[300];
-        for (int n; (n = in.read(buf, 0, buf.length)) != -1;) {
-            out.write(buf, 0, n);
+        try {
+            for (int n; (n = in.read(buf, 0, buf.length)) != -1;) {
+                out.write(buf, 0, n);
+            }
+        } finally {
+            if (!(in instanceof ZipInputStream)) {
+                in.close();
+            }
         }
         return out.toByteArray();
     }
@@ -332,6 +339,8 @@ public class Main {
                 return inf.inflate(new byte[10]);
             } catch (DataFormatException e) {
                 return "DataFormatException " + e.getMessage();
+            } finally {
+                inf.end();
             }
         }));
         int[] cuts = {5, 12, 40, gz.length - 4};
@@ -351,14 +360,16 @@ public class Main {
         for (int i = 0; i < zip.length; i += 3) {
             byte[] bad = zip.clone();
             bad[i] ^= 0x5a;
+            ZipInputStream zis = new ZipInputStream(new ByteArrayInputStream(bad));
             try {
-                ZipInputStream zis = new ZipInputStream(new ByteArrayInputStream(bad));
                 for (ZipEntry e; (e = zis.getNextEntry()) != null;) {
                     readAll(zis);
                 }
                 read++;
             } catch (IOException | IllegalArgumentException e) {
                 thrown++;
+            } finally {
+                zis.close();
             }
         }
         System.out.println("zip flips handled " + (thrown + read == (zip.length + 2) / 3));
