@@ -2,7 +2,7 @@
 # Installs what building and testing need, on a fresh Debian machine. Safe to run again.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libffi-dev
-      openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata)
+      openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata zip unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -145,8 +145,43 @@ public class File implements Serializable, Comparable<File> {
         return fs.delete0(this);
     }
 
+    /** Deletes the file when the VM ends normally, files in the reverse order of their requests. */
     public void deleteOnExit() {
-        throw new UnsupportedOperationException("File.deleteOnExit");
+        DeleteOnExitHook.add(path);
+    }
+
+    public static File createTempFile(String prefix, String suffix, File directory) throws IOException {
+        if (prefix.length() < 3) {
+            throw new IllegalArgumentException("Prefix string too short");
+        }
+        if (suffix == null) {
+            suffix = ".tmp";
+        }
+        File dir = directory != null ? directory : new File(System.getProperty("java.io.tmpdir"));
+        for (;;) {
+            long n = TempNames.RANDOM.nextLong();
+            n = n == Long.MIN_VALUE ? 0 : Math.abs(n);
+            String name = prefix + Long.toString(n) + suffix;
+            File f = new File(dir, name);
+            if (!name.equals(f.getName())) {
+                throw new IOException("Unable to create temporary file, " + f);
+            }
+            if (f.createNewFile()) {
+                return f;
+            }
+            if (!dir.isDirectory()) {
+                throw new IOException("No such file or directory");
+            }
+        }
+    }
+
+    public static File createTempFile(String prefix, String suffix) throws IOException {
+        return createTempFile(prefix, suffix, null);
+    }
+
+    /** Unpredictable temporary names (drawn from the kernel's random source). */
+    private static final class TempNames {
+        static final java.util.Random RANDOM = new java.security.SecureRandom();
     }
 
     public String[] list() {

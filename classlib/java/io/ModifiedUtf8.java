@@ -6,8 +6,32 @@ final class ModifiedUtf8 {
     }
 
     static byte[] encode(String str) throws UTFDataFormatException {
+        long length = encodedLength(str);
+        if (length > 65535) {
+            throw new UTFDataFormatException("encoded string too long: " + length + " bytes");
+        }
+        int utflen = (int) length;
+        byte[] out = new byte[utflen + 2];
+        out[0] = (byte) ((utflen >>> 8) & 0xFF);
+        out[1] = (byte) (utflen & 0xFF);
+        encodeInto(str, out, 2);
+        return out;
+    }
+
+    /** The encoded characters alone, of any length (serialization's long strings). */
+    static byte[] encodeAny(String str) {
+        long utflen = encodedLength(str);
+        if (utflen > Integer.MAX_VALUE - 8) {
+            throw new OutOfMemoryError("encoded string too long");
+        }
+        byte[] out = new byte[(int) utflen];
+        encodeInto(str, out, 0);
+        return out;
+    }
+
+    private static long encodedLength(String str) {
         int strlen = str.length();
-        int utflen = 0;
+        long utflen = 0;
         for (int i = 0; i < strlen; i++) {
             int c = str.charAt(i);
             if (c >= 0x0001 && c <= 0x007F) {
@@ -18,13 +42,11 @@ final class ModifiedUtf8 {
                 utflen += 2;
             }
         }
-        if (utflen > 65535) {
-            throw new UTFDataFormatException("encoded string too long: " + utflen + " bytes");
-        }
-        byte[] out = new byte[utflen + 2];
-        int p = 0;
-        out[p++] = (byte) ((utflen >>> 8) & 0xFF);
-        out[p++] = (byte) (utflen & 0xFF);
+        return utflen;
+    }
+
+    private static void encodeInto(String str, byte[] out, int p) {
+        int strlen = str.length();
         for (int i = 0; i < strlen; i++) {
             int c = str.charAt(i);
             if (c >= 0x0001 && c <= 0x007F) {
@@ -38,13 +60,16 @@ final class ModifiedUtf8 {
                 out[p++] = (byte) (0x80 | (c & 0x3F));
             }
         }
-        return out;
     }
 
     static String decode(DataInput in) throws IOException {
         int utflen = in.readUnsignedShort();
         byte[] bytes = new byte[utflen];
         in.readFully(bytes, 0, utflen);
+        return decode(bytes, utflen);
+    }
+
+    static String decode(byte[] bytes, int utflen) throws UTFDataFormatException {
         char[] chars = new char[utflen];
         int count = 0;
         int n = 0;

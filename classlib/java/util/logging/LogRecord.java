@@ -1,0 +1,60 @@
+package java.util.logging;
+
+import java.io.Serializable;
+import java.util.concurrent.atomic.AtomicLong;
+
+public class LogRecord implements Serializable {
+    private static final long serialVersionUID = 5372048053134512534L;
+    private static final AtomicLong GLOBAL_SEQUENCE = new AtomicLong(0);
+
+    private Level level;
+    private long sequenceNumber;
+    private String sourceClassName;
+    private String sourceMethodName;
+    private String message;
+    private int threadID;
+    private long millis;
+    private Throwable thrown;
+    private String loggerName;
+    private String resourceBundleName;
+    private transient Object[] parameters;
+
+    public LogRecord(Level level, String msg) {
+        level.getClass();   // null check
+        this.level = level;
+        message = msg;
+        sequenceNumber = GLOBAL_SEQUENCE.getAndIncrement();
+        threadID = (int) Thread.currentThread().getId();
+        millis = System.currentTimeMillis();
+    }
+
+    public String getLoggerName() { return loggerName; }
+    public void setLoggerName(String name) { loggerName = name; }
+    public String getResourceBundleName() { return resourceBundleName; }
+    public void setResourceBundleName(String name) { resourceBundleName = name; }
+    public Level getLevel() { return level; }
+
+    public void setLevel(Level level) {
+        if (level == null) {
+            throw new NullPointerException();
+        }
+        this.level = level;
+    }
+
+    public long getSequenceNumber() { return sequenceNumber; }
+    public void setSequenceNumber(long seq) { sequenceNumber = seq; }
+    public String getSourceClassName() { return sourceClassName; }
+    public void setSourceClassName(String sourceClassName) { this.sourceClassName = sourceClassName; }
+    public String getSourceMethodName() { return sourceMethodName; }
+    public void setSourceMethodName(String sourceMethodName) { this.sourceMethodName = sourceMethodName; }
+    public String getMessage() { return message; }
+    public void setMessage(String message) { this.message = message; }
+    public Object[] getParameters() { return parameters; }
+    public void setParameters(Object[] parameters) { this.parameters = parameters; }
+    public int getThreadID() { return threadID; }
+    public void setThreadID(int threadID) { this.threadID = threadID; }
+    public long getMillis() { return millis; }
+    public void setMillis(long millis) { this.millis = millis; }
+    public Throwable getThrown() { return thrown; }
+    public void setThrown(Throwable thrown) { this.thrown = thrown; }
+}

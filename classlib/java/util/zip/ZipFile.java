@@ -1,0 +1,362 @@
+package java.util.zip;
+
+import java.io.Closeable;
+import java.io.EOFException;
+import java.io.File;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.RandomAccessFile;
+import java.util.ArrayList;
+import java.util.Enumeration;
+import java.util.HashMap;
+import java.util.Iterator;
+import java.util.NoSuchElementException;
+import java.util.Spliterator;
+import java.util.Spliterators;
+import java.util.stream.Stream;
+import java.util.stream.StreamSupport;
+
+/** Random access to the entries of a zip file through its central directory. */
+public class ZipFile implements Closeable {
+    public static final int OPEN_READ = 0x1;
+    public static final int OPEN_DELETE = 0x4;
+
+    private final String name;
+    private RandomAccessFile file;
+    private final ArrayList<ZipEntry> entries = new ArrayList<ZipEntry>();
+    private final HashMap<String, ZipEntry> byName = new HashMap<String, ZipEntry>();
+    private String comment;
+    private boolean closed;
+    private final ArrayList<InputStream> streams = new ArrayList<InputStream>();
+
+    public ZipFile(String name) throws IOException {
+        this(new File(name), OPEN_READ);
+    }
+
+    public ZipFile(File file) throws ZipException, IOException {
+        this(file, OPEN_READ);
+    }
+
+    public ZipFile(File file, int mode) throws IOException {
+        if ((mode & OPEN_READ) == 0 || (mode & ~(OPEN_READ | OPEN_DELETE)) != 0) {
+            throw new IllegalArgumentException("Illegal mode: 0x" + Integer.toHexString(mode));
+        }
+        this.name = file.getPath();
+        this.file = new RandomAccessFile(file, "r");
+        try {
+            readCentralDirectory();
+        } catch (IOException e) {
+            this.file.close();
+            throw e;
+        }
+        if ((mode & OPEN_DELETE) != 0) {
+            file.delete();   // the open descriptor keeps the contents readable
+        }
+    }
+
+    private static ZipException damaged(String what) {
+        return new ZipException("invalid " + what);
+    }
+
+    private void readCentralDirectory() throws IOException {
+        long length = file.length();
+        if (length < ZipUtils.ENDHDR) {
+            throw new ZipException("zip file is empty or too short");
+        }
+        int tail = (int) Math.min(length, ZipUtils.ENDHDR + 0xffff);
+        byte[] b = new byte[tail];
+        file.seek(length - tail);
+        file.readFully(b, 0, tail);
+        int end = -1;
+        for (int i = tail - ZipUtils.ENDHDR; i >= 0; i--) {
+            if (ZipUtils.get32(b, i) == ZipUtils.ENDSIG && i + ZipUtils.ENDHDR + ZipUtils.get16(b, i + 20) <= tail) {
+                end = i;
+                break;
+            }
+        }
+        if (end < 0) {
+            throw new ZipException("zip END header not found");
+        }
+        int total = ZipUtils.get16(b, end + 10);
+        long cenLength = ZipUtils.get32(b, end + 12);
+        long cenStart = ZipUtils.get32(b, end + 16);
+        int commentLength = ZipUtils.get16(b, end + 20);
+        if (commentLength > 0) {
+            comment = ZipUtils.utf8(b, end + ZipUtils.ENDHDR, commentLength);
+        }
+        long endPosition = length - tail + end;
+        if (cenStart + cenLength > endPosition || cenLength > Integer.MAX_VALUE) {
+            throw damaged("END header (bad central directory offset)");
+        }
+        // archives with data before them (a self-extracting stub) shift every offset
+        long shift = endPosition - cenLength - cenStart;
+        byte[] cen = new byte[(int) cenLength];
+        file.seek(cenStart + shift);
+        file.readFully(cen, 0, cen.length);
+        int pos = 0;
+        for (int i = 0; i < total; i++) {
+            if (pos + ZipUtils.CENHDR > cen.length || ZipUtils.get32(cen, pos) != ZipUtils.CENSIG) {
+                throw damaged("CEN header (bad signature)");
+            }
+            int flag = ZipUtils.get16(cen, pos + 8);
+            int nameLen = ZipUtils.get16(cen, pos + 28);
+            int extraLen = ZipUtils.get16(cen, pos + 30);
+            int commentLen = ZipUtils.get16(cen, pos + 32);
+            if (pos + ZipUtils.CENHDR + nameLen + extraLen + commentLen > cen.length) {
+                throw damaged("CEN header (bad header size)");
+            }
+            ZipEntry e = new ZipEntry();
+            e.name = ZipUtils.utf8(cen, pos + ZipUtils.CENHDR, nameLen);
+            e.flag = flag;
+            e.method = ZipUtils.get16(cen, pos + 10);
+            if (e.method != ZipEntry.STORED && e.method != ZipEntry.DEFLATED) {
+                throw damaged("CEN header (bad compression method: " + e.method + ")");
+            }
+            e.xdostime = ZipUtils.get32(cen, pos + 12);
+            e.crc = ZipUtils.get32(cen, pos + 16);
+            e.csize = ZipUtils.get32(cen, pos + 20);
+            e.size = ZipUtils.get32(cen, pos + 24);
+            e.offset = ZipUtils.get32(cen, pos + 42) + shift;
+            if (extraLen > 0) {
+                byte[] extra = new byte[extraLen];
+                System.arraycopy(cen, pos + ZipUtils.CENHDR + nameLen, extra, 0, extraLen);
+                e.extra = extra;
+            }
+            if (commentLen > 0) {
+                e.comment = ZipUtils.utf8(cen, pos + ZipUtils.CENHDR + nameLen + extraLen, commentLen);
+            }
+            if (e.offset + ZipUtils.LOCHDR > endPosition || e.csize > endPosition - e.offset) {
+                throw damaged("CEN header (bad local header offset)");
+            }
+            entries.add(e);
+            if (!byName.containsKey(e.name)) {
+                byName.put(e.name, e);
+            }
+            pos += ZipUtils.CENHDR + nameLen + extraLen + commentLen;
+        }
+    }
+
+    private void ensureOpen() {
+        if (closed) {
+            throw new IllegalStateException("zip file closed");
+        }
+    }
+
+    public String getComment() {
+        ensureOpen();
+        return comment;
+    }
+
+    public ZipEntry getEntry(String name) {
+        if (name == null) {
+            throw new NullPointerException("name");
+        }
+        ensureOpen();
+        ZipEntry e = byName.get(name);
+        if (e == null && !name.endsWith("/")) {
+            e = byName.get(name + "/");
+        }
+        return e == null ? null : copyOf(e);
+    }
+
+    /** Callers receive their own copy of an entry. */
+    private static ZipEntry copyOf(ZipEntry e) {
+        return new ZipEntry(e);
+    }
+
+    public InputStream getInputStream(ZipEntry entry) throws IOException {
+        if (entry == null) {
+            throw new NullPointerException("entry");
+        }
+        ensureOpen();
+        ZipEntry e = byName.get(entry.name);
+        if (e == null) {
+            return null;
+        }
+        long dataStart;
+        synchronized (this) {
+            byte[] h = new byte[ZipUtils.LOCHDR];
+            file.seek(e.offset);
+            file.readFully(h, 0, h.length);
+            if (ZipUtils.get32(h, 0) != ZipUtils.LOCSIG) {
+                throw new ZipException("invalid LOC header (bad signature)");
+            }
+            dataStart = e.offset + ZipUtils.LOCHDR + ZipUtils.get16(h, 26) + ZipUtils.get16(h, 28);
+        }
+        if (dataStart + e.csize > file.length()) {
+            throw new ZipException("invalid LOC header (bad data size)");
+        }
+        InputStream raw = new EntryStream(dataStart, e.csize);
+        InputStream s;
+        if (e.method == ZipEntry.STORED) {
+            s = raw;
+        } else {
+            long size = e.size;
+            int bufSize = (int) Math.max(Math.min(size + 2, 65536), 4096);
+            s = new InflaterInputStream(raw, new Inflater(true), bufSize) {
+                private boolean eof;
+
+                public int available() throws IOException {
+                    return eof ? 0 : (int) Math.min(Math.max(size - inf.getBytesWritten(), 0), Integer.MAX_VALUE);
+                }
+
+                public int read(byte[] b, int off, int len) throws IOException {
+                    int n = super.read(b, off, len);
+                    if (n == -1) {
+                        eof = true;
+                    }
+                    return n;
+                }
+
+                protected void fill() throws IOException {
+                    if (eof) {
+                        throw new EOFException("Unexpected end of ZLIB input stream");
+                    }
+                    len = in.read(buf, 0, buf.length);
+                    if (len == -1) {
+                        // raw deflate may need one byte past the data to signal its end
+                        buf[0] = 0;
+                        len = 1;
+                        eof = true;
+                    }
+                    inf.setInput(buf, 0, len);
+                }
+
+                public void close() throws IOException {
+                    super.close();
+                    inf.end();
+                }
+            };
+        }
+        synchronized (streams) {
+            streams.add(s);
+        }
+        return s;
+    }
+
+    /** The bytes [start, start+length) of the file, read under the ZipFile's lock. */
+    private final class EntryStream extends InputStream {
+        private long pos;
+        private long remaining;
+
+        EntryStream(long start, long length) {
+            pos = start;
+            remaining = length;
+        }
+
+        public int read() throws IOException {
+            byte[] one = new byte[1];
+            return read(one, 0, 1) == 1 ? one[0] & 0xff : -1;
+        }
+
+        public int read(byte[] b, int off, int len) throws IOException {
+            if (off < 0 || len < 0 || off > b.length - len) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (remaining <= 0) {
+                return -1;
+            }
+            if (len == 0) {
+                return 0;
+            }
+            if (len > remaining) {
+                len = (int) remaining;
+            }
+            synchronized (ZipFile.this) {
+                if (closed) {
+                    throw new IOException("Stream closed");
+                }
+                file.seek(pos);
+                len = file.read(b, off, len);
+            }
+            if (len == -1) {
+                throw new ZipException("unexpected EOF");
+            }
+            pos += len;
+            remaining -= len;
+            return len;
+        }
+
+        public long skip(long n) {
+            long k = Math.max(0, Math.min(n, remaining));
+            pos += k;
+            remaining -= k;
+            return k;
+        }
+
+        public int available() {
+            return (int) Math.min(remaining, Integer.MAX_VALUE);
+        }
+    }
+
+    public String getName() {
+        return name;
+    }
+
+    public Enumeration<? extends ZipEntry> entries() {
+        ensureOpen();
+        return new Enumeration<ZipEntry>() {
+            private int i;
+
+            public boolean hasMoreElements() {
+                ensureOpen();
+                return i < entries.size();
+            }
+
+            public ZipEntry nextElement() {
+                ensureOpen();
+                if (i >= entries.size()) {
+                    throw new NoSuchElementException();
+                }
+                return copyOf(entries.get(i++));
+            }
+        };
+    }
+
+    public Stream<? extends ZipEntry> stream() {
+        ensureOpen();
+        final Enumeration<? extends ZipEntry> en = entries();
+        Iterator<ZipEntry> it = new Iterator<ZipEntry>() {
+            public boolean hasNext() {
+                return en.hasMoreElements();
+            }
+
+            public ZipEntry next() {
+                return en.nextElement();
+            }
+        };
+        return StreamSupport.stream(Spliterators.spliterator(it, entries.size(),
+                Spliterator.ORDERED | Spliterator.DISTINCT | Spliterator.IMMUTABLE | Spliterator.NONNULL), false);
+    }
+
+    public int size() {
+        ensureOpen();
+        return entries.size();
+    }
+
+    public void close() throws IOException {
+        synchronized (this) {
+            if (closed) {
+                return;
+            }
+            closed = true;
+        }
+        synchronized (streams) {
+            for (InputStream s : streams) {
+                try {
+                    s.close();
+                } catch (IOException ignored) {
+                    // closing the archive goes on
+                }
+            }
+            streams.clear();
+        }
+        synchronized (this) {
+            file.close();
+        }
+    }
+
+    protected void finalize() throws IOException {
+        close();
+    }
+}

@@ -1,0 +1,208 @@
+package java.util.zip;
+
+import java.io.EOFException;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.PushbackInputStream;
+
+/** Reads a zip archive front to back through its local headers. */
+public class ZipInputStream extends InflaterInputStream {
+    private ZipEntry entry;
+    private int flag;
+    private final CRC32 crc = new CRC32();
+    private long remaining;   // bytes left of a stored entry
+    private final byte[] tmpbuf = new byte[512];
+    private boolean closed;
+    private boolean entryEOF;
+
+    public ZipInputStream(InputStream in) {
+        super(new PushbackInputStream(in, 512), new Inflater(true), 512);
+        usesDefaultInflater = true;
+        if (in == null) {
+            throw new NullPointerException("in is null");
+        }
+    }
+
+    private void ensureOpen() throws IOException {
+        if (closed) {
+            throw new IOException("Stream closed");
+        }
+    }
+
+    public ZipEntry getNextEntry() throws IOException {
+        ensureOpen();
+        if (entry != null) {
+            closeEntry();
+        }
+        crc.reset();
+        inf.reset();
+        if ((entry = readLocalHeader()) == null) {
+            return null;
+        }
+        if (entry.method == ZipEntry.STORED) {
+            remaining = entry.size;
+        }
+        entryEOF = false;
+        return entry;
+    }
+
+    public void closeEntry() throws IOException {
+        ensureOpen();
+        while (read(tmpbuf, 0, tmpbuf.length) != -1) {
+            // skips the rest of the entry's data
+        }
+        entryEOF = true;
+    }
+
+    public int available() throws IOException {
+        ensureOpen();
+        return entryEOF ? 0 : 1;
+    }
+
+    public int read(byte[] b, int off, int len) throws IOException {
+        ensureOpen();
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new IndexOutOfBoundsException();
+        } else if (len == 0) {
+            return 0;
+        }
+        if (entry == null) {
+            return -1;
+        }
+        switch (entry.method) {
+            case ZipEntry.DEFLATED:
+                len = super.read(b, off, len);
+                if (len == -1) {
+                    readEnd(entry);
+                    entryEOF = true;
+                    entry = null;
+                } else {
+                    crc.update(b, off, len);
+                }
+                return len;
+            case ZipEntry.STORED:
+                if (remaining <= 0) {
+                    entryEOF = true;
+                    entry = null;
+                    return -1;
+                }
+                if (len > remaining) {
+                    len = (int) remaining;
+                }
+                len = in.read(b, off, len);
+                if (len == -1) {
+                    throw new ZipException("unexpected EOF");
+                }
+                crc.update(b, off, len);
+                remaining -= len;
+                if (remaining == 0 && entry.crc != crc.getValue()) {
+                    throw new ZipException("invalid entry CRC (expected 0x" + Long.toHexString(entry.crc)
+                            + " but got 0x" + Long.toHexString(crc.getValue()) + ")");
+                }
+                return len;
+            default:
+                throw new ZipException("invalid compression method");
+        }
+    }
+
+    public long skip(long n) throws IOException {
+        if (n < 0) {
+            throw new IllegalArgumentException("negative skip length");
+        }
+        ensureOpen();
+        int max = (int) Math.min(n, Integer.MAX_VALUE);
+        int total = 0;
+        while (total < max) {
+            int len = read(tmpbuf, 0, Math.min(max - total, tmpbuf.length));
+            if (len == -1) {
+                entryEOF = true;
+                break;
+            }
+            total += len;
+        }
+        return total;
+    }
+
+    public void close() throws IOException {
+        if (!closed) {
+            super.close();
+            closed = true;
+        }
+    }
+
+    private ZipEntry readLocalHeader() throws IOException {
+        try {
+            ZipUtils.readFully(in, tmpbuf, 0, ZipUtils.LOCHDR);
+        } catch (EOFException e) {
+            return null;
+        }
+        if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.LOCSIG) {
+            return null;
+        }
+        flag = ZipUtils.get16(tmpbuf, 6);
+        int nameLen = ZipUtils.get16(tmpbuf, 26);
+        byte[] name = new byte[nameLen];
+        ZipUtils.readFully(in, name, 0, nameLen);
+        ZipEntry e = createZipEntry(ZipUtils.utf8(name, 0, nameLen));
+        if ((flag & 1) == 1) {
+            throw new ZipException("encrypted ZIP entry not supported");
+        }
+        e.flag = flag;
+        e.method = ZipUtils.get16(tmpbuf, 8);
+        e.xdostime = ZipUtils.get32(tmpbuf, 10);
+        if ((flag & 8) == 8) {
+            if (e.method != ZipEntry.DEFLATED) {
+                throw new ZipException("only DEFLATED entries can have EXT descriptor");
+            }
+        } else {
+            e.crc = ZipUtils.get32(tmpbuf, 14);
+            e.csize = ZipUtils.get32(tmpbuf, 18);
+            e.size = ZipUtils.get32(tmpbuf, 22);
+        }
+        int extraLen = ZipUtils.get16(tmpbuf, 28);
+        if (extraLen > 0) {
+            byte[] extra = new byte[extraLen];
+            ZipUtils.readFully(in, extra, 0, extraLen);
+            e.setExtra(extra);
+        }
+        return e;
+    }
+
+    protected ZipEntry createZipEntry(String name) {
+        return new ZipEntry(name);
+    }
+
+    /** Checks the sizes and checksum of a deflated entry against its header or data descriptor. */
+    private void readEnd(ZipEntry e) throws IOException {
+        int n = inf.getRemaining();
+        if (n > 0) {
+            ((PushbackInputStream) in).unread(buf, len - n, n);
+        }
+        if ((flag & 8) == 8) {
+            ZipUtils.readFully(in, tmpbuf, 0, ZipUtils.EXTHDR);
+            if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.EXTSIG) {
+                // a descriptor without its signature: crc, compressed size, size
+                e.crc = ZipUtils.get32(tmpbuf, 0);
+                e.csize = ZipUtils.get32(tmpbuf, 4);
+                e.size = ZipUtils.get32(tmpbuf, 8);
+                ((PushbackInputStream) in).unread(tmpbuf, ZipUtils.EXTHDR - 4, 4);
+            } else {
+                e.crc = ZipUtils.get32(tmpbuf, 4);
+                e.csize = ZipUtils.get32(tmpbuf, 8);
+                e.size = ZipUtils.get32(tmpbuf, 12);
+            }
+        }
+        if (e.size != inf.getBytesWritten()) {
+            throw new ZipException("invalid entry size (expected " + e.size + " but got " + inf.getBytesWritten()
+                    + " bytes)");
+        }
+        if (e.csize != inf.getBytesRead()) {
+            throw new ZipException("invalid entry compressed size (expected " + e.csize + " but got "
+                    + inf.getBytesRead() + " bytes)");
+        }
+        if (e.crc != crc.getValue()) {
+            throw new ZipException("invalid entry CRC (expected 0x" + Long.toHexString(e.crc) + " but got 0x"
+                    + Long.toHexString(crc.getValue()) + ")");
+        }
+    }
+}

@@ -1,0 +1,42 @@
+package sun.security.provider;
+
+import java.security.MessageDigest;
+import java.security.Provider;
+
+/** The library's provider: the message digests below and the kernel's random source. */
+public final class DigestProvider extends Provider {
+    private static final long serialVersionUID = 1L;
+    public static final DigestProvider INSTANCE = new DigestProvider();
+
+    private DigestProvider() {
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom");
+        put("MessageDigest.MD5", MD5.class.getName());
+        put("MessageDigest.SHA", SHA1.class.getName());
+        put("Alg.Alias.MessageDigest.SHA-1", "SHA");
+        put("Alg.Alias.MessageDigest.SHA1", "SHA");
+        put("MessageDigest.SHA-224", SHA2.class.getName() + "$SHA224");
+        put("MessageDigest.SHA-256", SHA2.class.getName() + "$SHA256");
+        put("MessageDigest.SHA-384", SHA5.class.getName() + "$SHA384");
+        put("MessageDigest.SHA-512", SHA5.class.getName() + "$SHA512");
+        put("SecureRandom.NativePRNG", "java.security.SecureRandom");
+    }
+
+    /** A new digest for a standard name (case-insensitive, with the usual aliases), or null. */
+    public static MessageDigest newDigest(String algorithm) {
+        String a = algorithm.toUpperCase();
+        if (a.equals("MD5")) {
+            return new MD5();
+        } else if (a.equals("SHA") || a.equals("SHA-1") || a.equals("SHA1")) {
+            return new SHA1();
+        } else if (a.equals("SHA-224")) {
+            return new SHA2.SHA224();
+        } else if (a.equals("SHA-256")) {
+            return new SHA2.SHA256();
+        } else if (a.equals("SHA-384")) {
+            return new SHA5.SHA384();
+        } else if (a.equals("SHA-512")) {
+            return new SHA5.SHA512();
+        }
+        return null;
+    }
+}
