@@ -158,11 +158,19 @@ public class FileChannelImpl extends FileChannel {
     public long read(ByteBuffer[] dsts, int offset, int length) throws IOException {
         checkRange(dsts.length, offset, length);
         ensureReadable();
+        return transferAll(dsts, offset, length, true);
+    }
+
+    /**
+     * Reads into or writes from the buffers in turn at the channel's position until one is not
+     * filled or emptied; -1 when a read finds the end of the file before any byte.
+     */
+    private long transferAll(ByteBuffer[] buffers, int offset, int length, boolean reading) throws IOException {
         synchronized (positionLock) {
             long total = 0;
             for (int i = offset; i < offset + length; i++) {
-                int want = dsts[i].remaining();
-                int n = readInto(dsts[i], -1);
+                int want = buffers[i].remaining();
+                int n = reading ? readInto(buffers[i], -1) : writeFrom(buffers[i], -1);
                 if (n < 0) {
                     return total == 0 ? -1 : total;
                 }
@@ -185,18 +193,7 @@ public class FileChannelImpl extends FileChannel {
     public long write(ByteBuffer[] srcs, int offset, int length) throws IOException {
         checkRange(srcs.length, offset, length);
         ensureWritable();
-        synchronized (positionLock) {
-            long total = 0;
-            for (int i = offset; i < offset + length; i++) {
-                int want = srcs[i].remaining();
-                int n = writeFrom(srcs[i], -1);
-                total += n;
-                if (n < want) {
-                    break;
-                }
-            }
-            return total;
-        }
+        return transferAll(srcs, offset, length, false);
     }
 
     private static void checkRange(int size, int offset, int length) {

@@ -83,6 +83,18 @@ jint transfer(JNIEnv* env, jobject descriptor, jlong address, jint length, jlong
   return transferResult(env, kelvraCompat_blockingCall(reading ? readCall : writeCall, &io, -1), reading);
 }
 
+// fstat of the descriptor; false with IOException (the last error, else defaultText) pending.
+bool statOf(JNIEnv* env, jobject descriptor, struct stat* st, const char* defaultText) {
+  const int fd = fdOf(env, descriptor);
+  if (kelvraCompat_exceptionPending(env)) return false;
+  errno = 0;
+  if (fstat(fd, st) != 0) {
+    kelvraCompat_throwWithLastError(env, "java/io/IOException", defaultText);
+    return false;
+  }
+  return true;
+}
+
 int64_t fsyncCall(void* a) { return fsync(*static_cast<int*>(a)); }
 int64_t fdatasyncCall(void* a) { return fdatasync(*static_cast<int*>(a)); }
 
@@ -142,15 +154,8 @@ JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_seek0(JNIEnv* env, jc
 }
 
 JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_size0(JNIEnv* env, jclass, jobject descriptor) {
-  const int fd = fdOf(env, descriptor);
-  if (kelvraCompat_exceptionPending(env)) return EXCEPTION_THROWN;
   struct stat st;
-  errno = 0;
-  if (fstat(fd, &st) != 0) {
-    kelvraCompat_throwWithLastError(env, "java/io/IOException", "Cannot detect file size");
-    return EXCEPTION_THROWN;
-  }
-  return st.st_size;
+  return statOf(env, descriptor, &st, "Cannot detect file size") ? jlong(st.st_size) : EXCEPTION_THROWN;
 }
 
 JNIEXPORT jint JNICALL Java_sun_nio_ch_FileDispatcherImpl_truncate0(JNIEnv* env, jclass, jobject descriptor,
@@ -269,14 +274,8 @@ JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_transferTo0(JNIEnv* e
 
 // "device:inode" of the open file, which names it for the lock table of all channels.
 JNIEXPORT jstring JNICALL Java_sun_nio_ch_FileDispatcherImpl_fileKey0(JNIEnv* env, jclass, jobject descriptor) {
-  const int fd = fdOf(env, descriptor);
-  if (kelvraCompat_exceptionPending(env)) return nullptr;
   struct stat st;
-  errno = 0;
-  if (fstat(fd, &st) != 0) {
-    kelvraCompat_throwWithLastError(env, "java/io/IOException", "fstat failed");
-    return nullptr;
-  }
+  if (!statOf(env, descriptor, &st, "fstat failed")) return nullptr;
   char key[48];
   std::snprintf(key, sizeof key, "%" PRIu64 ":%" PRIu64, uint64_t(st.st_dev), uint64_t(st.st_ino));
   return kelvraCompat_newPlatformString(env, key);
