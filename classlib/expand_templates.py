@@ -19,6 +19,13 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   `//#if P Int` tests the binding P.
 - `//@primitives` ... `//@end` (in a template that gives one class) repeats its lines for double,
   long and int, in that order, with $Type$ and $type$ bound to each.
+- A template whose file name contains "_Buf_" gives one class per element type of the buffers
+  (byte, char, short, int, long, float, double; "Heap_Buf_Buffer" gives HeapByteBuffer, ...,
+  HeapDoubleBuffer). Besides $Type$, $type$ and $Boxed$ it binds $size$ (bytes per element), $shift$
+  (log2 of that), $Bits$/$bits$ (the integral type of the same width: Int and int for float) and
+  $BitsBoxed$ (its class: Integer for float). A
+  first line `//#types Char,Short` limits it to those types; its `//#for` blocks run over these
+  seven types.
 Directive lines are dropped from the output; blocks nest.
 """
 import os
@@ -29,6 +36,15 @@ TYPES = [
     {'Type': 'Int', 'type': 'int', 'Boxed': 'Integer'},
     {'Type': 'Long', 'type': 'long', 'Boxed': 'Long'},
     {'Type': 'Double', 'type': 'double', 'Boxed': 'Double'},
+]
+BUFFER_TYPES = [
+    {'Type': t, 'type': t.lower(), 'Boxed': boxed, 'size': str(size), 'shift': str(size.bit_length() - 1),
+     'Bits': bits, 'bits': bits.lower(), 'BitsBoxed': bits_boxed}
+    for t, boxed, size, bits, bits_boxed in [
+        ('Byte', 'Byte', 1, 'Byte', 'Byte'), ('Char', 'Character', 2, 'Char', 'Character'),
+        ('Short', 'Short', 2, 'Short', 'Short'), ('Int', 'Integer', 4, 'Int', 'Integer'),
+        ('Long', 'Long', 8, 'Long', 'Long'), ('Float', 'Float', 4, 'Int', 'Integer'),
+        ('Double', 'Double', 8, 'Long', 'Long')]
 ]
 SUFFIX = '.java.in'
 
@@ -96,7 +112,8 @@ def render(tree, bindings, path, out):
             if len(words) < 2 or len(words[1]) != 1 or not words[1].isupper():
                 raise TemplateError('%s: //#for needs a one-letter binding' % path)
             skip = bindings.get('') if words[2:] == ['other'] else None
-            for t in TYPES:
+            pool = BUFFER_TYPES if 'size' in bindings.get('', {}) else TYPES
+            for t in pool:
                 if t is not skip:
                     inner = dict(bindings)
                     inner[words[1]] = t
@@ -114,8 +131,17 @@ def expansions(template_path, relative):
     directory, name = os.path.split(relative)
     base = name[:-len(SUFFIX)]
     with open(template_path, encoding='utf-8') as fh:
-        tree = parse(fh.read().splitlines(True), template_path)
-    if '_Prim_' in base:
+        lines = fh.read().splitlines(True)
+    wanted = None
+    if lines and lines[0].startswith('//#types '):
+        wanted = lines.pop(0).split()[1].split(',')
+    tree = parse(lines, template_path)
+    if '_Buf_' in base:
+        variants = [({'': t}, base.replace('_Buf_', t['Type'])) for t in BUFFER_TYPES
+                    if wanted is None or t['Type'] in wanted]
+    elif wanted is not None:
+        raise TemplateError('%s: //#types in a template that is not per buffer type' % template_path)
+    elif '_Prim_' in base:
         variants = []
         for t in TYPES:
             if '_Other_' in base:

@@ -6,6 +6,7 @@ public class FileInputStream extends InputStream {
     private final String path;
     private final Object closeLock = new Object();
     private volatile boolean closed;
+    private java.nio.channels.FileChannel channel;
 
     public FileInputStream(String name) throws FileNotFoundException {
         if (name == null) {
@@ -65,10 +66,27 @@ public class FileInputStream extends InputStream {
             }
             closed = true;
         }
+        java.nio.channels.FileChannel ch;
+        synchronized (this) {
+            ch = channel;
+        }
+        if (ch != null) {
+            ch.close();   // closes this stream again, which returns at once
+        }
         close0();
     }
 
     public final FileDescriptor getFD() throws IOException {
         return fd;
+    }
+
+    /** The channel over this file's descriptor, one per stream; closing either closes both. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = sun.nio.ch.FileChannelImpl.open(fd, true, false, false, this);
+            }
+            return channel;
+        }
     }
 }

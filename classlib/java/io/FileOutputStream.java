@@ -7,6 +7,7 @@ public class FileOutputStream extends OutputStream {
     private final String path;
     private final Object closeLock = new Object();
     private volatile boolean closed;
+    private java.nio.channels.FileChannel channel;
 
     public FileOutputStream(String name) throws FileNotFoundException {
         this(name, false);
@@ -72,10 +73,27 @@ public class FileOutputStream extends OutputStream {
             }
             closed = true;
         }
+        java.nio.channels.FileChannel ch;
+        synchronized (this) {
+            ch = channel;
+        }
+        if (ch != null) {
+            ch.close();   // closes this stream again, which returns at once
+        }
         close0();
     }
 
     public final FileDescriptor getFD() throws IOException {
         return fd;
+    }
+
+    /** The channel over this file's descriptor, one per stream; closing either closes both. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = sun.nio.ch.FileChannelImpl.open(fd, false, true, append, this);
+            }
+            return channel;
+        }
     }
 }

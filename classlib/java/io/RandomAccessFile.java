@@ -10,8 +10,10 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
 
     private final FileDescriptor fd;
     private final String path;
+    private final boolean rw;
     private final Object closeLock = new Object();
     private volatile boolean closed;
+    private java.nio.channels.FileChannel channel;
 
     public RandomAccessFile(String name, String mode) throws FileNotFoundException {
         this(name, modeOf(mode));
@@ -27,6 +29,7 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
         }
         fd = new FileDescriptor();
         path = name;
+        rw = (imode & O_RDWR) != 0;
         open0(name, imode);
     }
 
@@ -143,6 +146,13 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
                 return;
             }
             closed = true;
+        }
+        java.nio.channels.FileChannel ch;
+        synchronized (this) {
+            ch = channel;
+        }
+        if (ch != null) {
+            ch.close();   // closes this stream again, which returns at once
         }
         close0();
     }
@@ -299,5 +309,15 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
     public final void writeUTF(String str) throws IOException {
         byte[] b = ModifiedUtf8.encode(str);
         writeBytes(b, 0, b.length);
+    }
+
+    /** The channel over this file's descriptor, one per stream; closing either closes both. */
+    public java.nio.channels.FileChannel getChannel() {
+        synchronized (this) {
+            if (channel == null) {
+                channel = sun.nio.ch.FileChannelImpl.open(fd, true, rw, false, this);
+            }
+            return channel;
+        }
     }
 }

@@ -136,4 +136,59 @@ public class Runtime {
         }
         LoadLibrary.loadLibrary(fromClass, libname);
     }
+
+    public Process exec(String command) throws java.io.IOException {
+        return exec(command, null, null);
+    }
+
+    public Process exec(String command, String[] envp) throws java.io.IOException {
+        return exec(command, envp, null);
+    }
+
+    /** The command split at white space (spaces, tabs, line ends), as StringTokenizer splits it. */
+    public Process exec(String command, String[] envp, java.io.File dir) throws java.io.IOException {
+        if (command.length() == 0) {
+            throw new IllegalArgumentException("Empty command");
+        }
+        java.util.ArrayList<String> words = new java.util.ArrayList<String>();
+        int i = 0;
+        int n = command.length();
+        while (i < n) {
+            while (i < n && " \t\n\r\f".indexOf(command.charAt(i)) >= 0) {
+                i++;
+            }
+            int start = i;
+            while (i < n && " \t\n\r\f".indexOf(command.charAt(i)) < 0) {
+                i++;
+            }
+            if (i > start) {
+                words.add(command.substring(start, i));
+            }
+        }
+        return exec(words.toArray(new String[words.size()]), envp, dir);
+    }
+
+    public Process exec(String[] cmdarray) throws java.io.IOException {
+        return exec(cmdarray, null, null);
+    }
+
+    public Process exec(String[] cmdarray, String[] envp) throws java.io.IOException {
+        return exec(cmdarray, envp, null);
+    }
+
+    /** envp replaces the whole environment ("name=value" each; null: this process's). */
+    public Process exec(String[] cmdarray, String[] envp, java.io.File dir) throws java.io.IOException {
+        ProcessBuilder pb = new ProcessBuilder(cmdarray).directory(dir);
+        if (envp != null) {
+            java.util.Map<String, String> env = pb.environment();
+            env.clear();
+            for (String e : envp) {
+                int eq = e.indexOf('=', e.length() > 0 ? 1 : 0);
+                if (eq != -1) {
+                    env.put(e.substring(0, eq), e.substring(eq + 1));
+                }
+            }
+        }
+        return pb.start();
+    }
 }

@@ -2,6 +2,7 @@ package java.lang;
 
 import com.vantri.kelvra.lang.CharCodec;
 import java.io.UnsupportedEncodingException;
+import java.nio.charset.Charset;
 import java.util.Comparator;
 
 /**
@@ -110,15 +111,53 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public String(byte[] bytes, int offset, int length, String charsetName)
             throws UnsupportedEncodingException {
+        this(bytes, offset, length, charsetKind(charsetName), charsetName);
+    }
+
+    public String(byte[] bytes, Charset charset) {
+        this(bytes, 0, bytes.length, charset);
+    }
+
+    public String(byte[] bytes, int offset, int length, Charset charset) {
+        this(bytes, offset, length, CharCodec.kindOf(charset), charset.name());
+    }
+
+    /**
+     * Decodes with the library's own codec for kind when it has one (kind not 0), else with the
+     * named charset's decoder; malformed input is replaced either way.
+     */
+    private String(byte[] bytes, int offset, int length, int kind, String charsetName) {
+        checkRange(bytes.length, offset, length);
+        char[] buf;
+        int n;
+        if (kind != 0) {
+            buf = new char[length];
+            n = CharCodec.decode(kind, bytes, offset, length, true, buf, 0, new int[1]);
+        } else {
+            java.nio.CharBuffer cb = Charset.forName(charsetName).decode(java.nio.ByteBuffer.wrap(bytes, offset, length));
+            n = cb.remaining();
+            buf = new char[n];
+            cb.get(buf);
+        }
+        allocString(n);
+        copyChars(buf, 0, this, 0, n);
+    }
+
+    /** The codec kind of the name, 0 for a charset the codec lacks, or UnsupportedEncodingException. */
+    private static int charsetKind(String charsetName) throws UnsupportedEncodingException {
         if (charsetName == null) {
             throw new NullPointerException("charsetName");
         }
-        checkRange(bytes.length, offset, length);
-        int kind = CharCodec.kindOf(charsetName);
-        char[] buf = new char[length];
-        int n = CharCodec.decode(kind, bytes, offset, length, true, buf, 0, new int[1]);
-        allocString(n);
-        copyChars(buf, 0, this, 0, n);
+        try {
+            return CharCodec.kindOf(charsetName);
+        } catch (UnsupportedEncodingException e) {
+            try {
+                Charset.forName(charsetName);
+            } catch (IllegalArgumentException unknown) {
+                throw e;
+            }
+            return 0;
+        }
     }
 
     public String(StringBuffer buffer) {
@@ -230,7 +269,20 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public byte[] getBytes(String charsetName) throws UnsupportedEncodingException {
-        return CharCodec.encode(CharCodec.kindOf(charsetName), this);
+        int kind = charsetKind(charsetName);
+        return kind != 0 ? CharCodec.encode(kind, this) : getBytes(Charset.forName(charsetName));
+    }
+
+    /** Encodes with malformed input and unmappable characters replaced. */
+    public byte[] getBytes(Charset charset) {
+        int kind = CharCodec.kindOf(charset);
+        if (kind != 0) {
+            return CharCodec.encode(kind, this);
+        }
+        java.nio.ByteBuffer bb = charset.encode(java.nio.CharBuffer.wrap(this));
+        byte[] out = new byte[bb.remaining()];
+        bb.get(out);
+        return out;
     }
 
     // ---- Comparison ----

@@ -2,7 +2,8 @@ package java.nio;
 
 /**
  * A linear buffer of elements with capacity, limit, position and mark. The VM reads capacity
- * (word 3) and address (words 4-5: the memory address of a direct buffer's storage).
+ * (word 3) and address (words 4-5: the memory address of a direct buffer's storage, or of a
+ * direct view's first element).
  */
 public abstract class Buffer {
     long address;
@@ -106,28 +107,65 @@ public abstract class Buffer {
 
     public abstract boolean isReadOnly();
 
+    public abstract boolean hasArray();
+
+    public abstract Object array();
+
+    public abstract int arrayOffset();
+
     public abstract boolean isDirect();
 
-    /** The index of the next relative get, advancing the position. */
-    final int nextGetIndex() {
-        if (position >= limit) {
+    final int markValue() {
+        return mark;
+    }
+
+    final void discardMark() {
+        mark = -1;
+    }
+
+    /** The index of the next relative get of n elements' worth, advancing the position. */
+    final int nextGetIndex(int n) {
+        if (limit - position < n) {
             throw new BufferUnderflowException();
         }
-        return position++;
+        int p = position;
+        position = p + n;
+        return p;
     }
 
-    /** The index of the next relative put, advancing the position. */
-    final int nextPutIndex() {
-        if (position >= limit) {
+    final int nextGetIndex() {
+        return nextGetIndex(1);
+    }
+
+    /** The index of the next relative put of n elements' worth, advancing the position. */
+    final int nextPutIndex(int n) {
+        if (limit - position < n) {
             throw new BufferOverflowException();
         }
-        return position++;
+        int p = position;
+        position = p + n;
+        return p;
     }
 
-    final int checkIndex(int i) {
-        if (i < 0 || i >= limit) {
+    final int nextPutIndex() {
+        return nextPutIndex(1);
+    }
+
+    /** i itself when n elements' worth starting at i lie below the limit. */
+    final int checkIndex(int i, int n) {
+        if (i < 0 || n > limit - i) {
             throw new IndexOutOfBoundsException();
         }
         return i;
+    }
+
+    final int checkIndex(int i) {
+        return checkIndex(i, 1);
+    }
+
+    static void checkBounds(int off, int len, int size) {
+        if ((off | len | (off + len) | (size - (off + len))) < 0) {
+            throw new IndexOutOfBoundsException();
+        }
     }
 }

@@ -33,6 +33,12 @@ public final class CharCodec {
         throw new UnsupportedEncodingException(name);
     }
 
+    /** The codec kind of a charset, 0 when this codec does not handle it. */
+    public static int kindOf(java.nio.charset.Charset cs) {
+        String name = cs.name();
+        return name.equals("UTF-8") ? UTF8 : name.equals("ISO-8859-1") ? LATIN1 : name.equals("US-ASCII") ? ASCII : 0;
+    }
+
     /** The historical name that getEncoding reports. */
     public static String historicalName(int kind) {
         switch (kind) {
@@ -100,7 +106,12 @@ public final class CharCodec {
                     ok = false;
                     break;
                 }
-                if ((b[j] & 0xC0) != 0x80) {
+                // the second byte's range rules out overlong forms and code points above U+10FFFF
+                // at once, so that only the lead byte is replaced, as the charset's decoder does
+                int lo = k > 0 ? 0x80 : c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+                int hi = k == 0 && c == 0xF4 ? 0x8F : 0xBF;
+                int v = b[j] & 0xFF;
+                if (v < lo || v > hi) {
                     ok = false;
                     break;
                 }

@@ -1,0 +1,50 @@
+package sun.nio.ch;
+
+import java.io.FileDescriptor;
+
+/**
+ * The system calls of the file channels. Counts are returned as they are; the negative statuses
+ * below stand for what is not a count.
+ */
+final class FileDispatcherImpl {
+    static final int EOF = -1;
+    static final int UNAVAILABLE = -2;
+    static final int INTERRUPTED = -3;
+    static final int THROWN = -5;
+    static final int UNSUPPORTED_CASE = -6;
+
+    private FileDispatcherImpl() {
+    }
+
+    static native int read0(FileDescriptor fd, long address, int length);
+
+    static native int pread0(FileDescriptor fd, long address, int length, long position);
+
+    static native int write0(FileDescriptor fd, long address, int length);
+
+    static native int pwrite0(FileDescriptor fd, long address, int length, long position);
+
+    /** The descriptor's position after moving it to offset; a negative offset leaves it. */
+    static native long seek0(FileDescriptor fd, long offset);
+
+    static native long size0(FileDescriptor fd);
+
+    static native int truncate0(FileDescriptor fd, long size);
+
+    static native int force0(FileDescriptor fd, boolean metaData);
+
+    /** 0 locked, -1 held elsewhere (not waiting), INTERRUPTED when a wait was broken. */
+    static native int lock0(FileDescriptor fd, boolean blocking, long position, long size, boolean shared);
+
+    static native void release0(FileDescriptor fd, long position, long size);
+
+    /** Mode 0 read-only, 1 read-write, 2 private. */
+    static native long map0(FileDescriptor fd, int mode, long position, long length);
+
+    static native int unmap0(long address, long length);
+
+    static native long transferTo0(FileDescriptor src, long position, long count, FileDescriptor dst);
+
+    /** A text that names the open file (its device and inode). */
+    static native String fileKey0(FileDescriptor fd);
+}
