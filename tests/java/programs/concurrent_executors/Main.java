@@ -342,7 +342,10 @@ public class Main {
         }
         List<Runnable> pending = pool.shutdownNow();
         System.out.println("shutdownNow returned " + pending + " isShutdown " + pool.isShutdown());
-        System.out.println("awaitTermination " + pool.awaitTermination(30, TimeUnit.SECONDS) + " " + hashless(pool.toString()));
+        // A worker that has counted itself out may still be in the worker set when the pool
+        // terminates, on the JDK as here: the pool size in the text is left out.
+        System.out.println("awaitTermination " + pool.awaitTermination(30, TimeUnit.SECONDS) + " "
+                           + hashless(pool.toString()).replaceAll("pool size = \\d+", "pool size = ?"));
         synchronized (events) {
             java.util.Collections.sort(events);
             System.out.println("hooks " + events);
