@@ -7,7 +7,7 @@ import java.util.HashMap;
 import java.util.Map;
 
 /**
- * A package of a class loader. The VM reads no manifests, so the specification and implementation
+ * A package of a class loader. The VM reads no manifests, so the title, version and vendor
  * attributes are null and no package is sealed. The annotations of a package are those of its
  * package-info class.
  */
