@@ -129,23 +129,33 @@ public abstract class CountedCompleter<T> extends ForkJoinTask<T> {
         getRoot().quietlyComplete();
     }
 
+    /** Runs up to maxTasks queued tasks of this task's completion tree while it is not done. */
     public final void helpComplete(int maxTasks) {
-        ForkJoinPool pool = getPool();
-        for (int i = 0; i < maxTasks && !isDone() && pool != null; i++) {
-            ForkJoinTask<?> t = pool.pollQueued();
-            if (t == null) {
-                break;
-            }
-            t.doExec();
+        if (maxTasks <= 0 || isDone()) {
+            return;
+        }
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            w.pool.helpComplete(w.workQueue, this, maxTasks);
+        } else {
+            ForkJoinPool.common.helpComplete(null, this, maxTasks);
         }
     }
 
+    /**
+     * Passes an exception up the completers: each completer whose onExceptionalCompletion answers
+     * true, and that is not done yet, completes exceptionally with it in turn.
+     */
     void internalPropagateException(Throwable ex) {
         CountedCompleter<?> a = this;
         CountedCompleter<?> s = a;
-        while (a.onExceptionalCompletion(ex, s) && (a = (s = a).completer) != null && !a.isDone()) {
-            a.setExceptionalCompletion(ex);
-            return;
+        while (a.onExceptionalCompletion(ex, s)) {
+            s = a;
+            a = a.completer;
+            if (a == null || a.isDone() || !a.recordExceptionalCompletion(ex)) {
+                return;
+            }
         }
     }
 

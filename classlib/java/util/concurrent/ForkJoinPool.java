@@ -5,13 +5,23 @@ import java.util.Collection;
 import java.util.List;
 
 /**
- * An executor service for fork-join tasks. All tasks of a pool wait in one deque: tasks forked by
- * a worker go to the front (so a worker runs the newest fork first and joins find their task
- * near the front), tasks submitted from outside go to the back. Up to parallelism worker threads
- * are started on demand; a worker that joins a task helps by running queued tasks.
+ * An executor service for fork-join tasks with work stealing. Every worker thread owns a deque of
+ * the tasks it forks: the worker takes its own tasks from the top (newest first, or oldest first in
+ * async mode), idle workers steal from the base (oldest first) of the other deques. Tasks submitted
+ * from outside the pool wait in a shared submission deque that workers steal from too. A worker
+ * joining a task that is not done runs the task itself when it is still queued, else runs other
+ * tasks of the worker that stole the task (tasks it forked while running it, which are the joined
+ * task's own subtasks), and blocks when there are none; a blocked worker is made up for by a spare
+ * worker when new tasks arrive, so a pool never stalls on its own joins. A joining worker never runs
+ * unrelated tasks, so its stack grows no deeper than the joined task's own computation would.
+ *
+ * One monitor (lock) guards every deque and counter of a pool; quiescence and termination waiters
+ * wait on a second monitor (quiet) so that idle workers waiting on lock are not woken for them.
  */
 public class ForkJoinPool extends AbstractExecutorService {
     private static final int MAX_CAP = 0x7fff;
+    private static final int MAX_SPARES = 256;
+    private static final long KEEP_ALIVE_MILLIS = 2000L;
     private static final int RUNNING = 0;
     private static final int SHUTDOWN = 1;
     private static final int STOP = 2;
@@ -22,7 +32,10 @@ public class ForkJoinPool extends AbstractExecutorService {
         ForkJoinWorkerThread newThread(ForkJoinPool pool);
     }
 
-    /** A way for a task to block that lets the pool know (this pool does not compensate). */
+    /**
+     * A way for a task to block: while a worker blocks through managedBlock, the pool may start a
+     * spare worker so that its parallelism is kept.
+     */
     public static interface ManagedBlocker {
         boolean block() throws InterruptedException;
 
@@ -39,6 +52,111 @@ public class ForkJoinPool extends AbstractExecutorService {
     public static final ForkJoinWorkerThreadFactory defaultForkJoinWorkerThreadFactory =
         new DefaultForkJoinWorkerThreadFactory();
 
+    /**
+     * A deque of tasks: a circular array from base (oldest) to top (newest). The owner pushes and
+     * pops at the top; thieves take at the base. Guarded by the pool's lock.
+     */
+    static final class WorkQueue {
+        final ForkJoinWorkerThread owner;     // null for the submission deque
+        ForkJoinTask<?> currentSteal;         // the task the owner took from another deque and runs
+        ForkJoinTask<?> currentJoin;          // the task the owner waits for in a join
+        ForkJoinTask<?>[] array = new ForkJoinTask<?>[16];
+        int base;
+        int top;
+
+        WorkQueue(ForkJoinWorkerThread owner) {
+            this.owner = owner;
+        }
+
+        int size() {
+            return top - base;
+        }
+
+        ForkJoinTask<?> at(int i) {
+            return array[i & (array.length - 1)];
+        }
+
+        void push(ForkJoinTask<?> task) {
+            if (top - base == array.length) {
+                ForkJoinTask<?>[] grown = new ForkJoinTask<?>[array.length * 2];
+                for (int i = base; i != top; i++) {
+                    grown[i & (grown.length - 1)] = at(i);
+                }
+                array = grown;
+            }
+            array[top & (array.length - 1)] = task;
+            top++;
+        }
+
+        ForkJoinTask<?> pop() {
+            if (top == base) {
+                return null;
+            }
+            top--;
+            int slot = top & (array.length - 1);
+            ForkJoinTask<?> task = array[slot];
+            array[slot] = null;
+            return task;
+        }
+
+        ForkJoinTask<?> poll() {
+            if (top == base) {
+                return null;
+            }
+            int slot = base & (array.length - 1);
+            ForkJoinTask<?> task = array[slot];
+            array[slot] = null;
+            base++;
+            return task;
+        }
+
+        ForkJoinTask<?> peekTop() {
+            return top == base ? null : at(top - 1);
+        }
+
+        ForkJoinTask<?> peekBase() {
+            return top == base ? null : at(base);
+        }
+
+        /** Takes task out wherever it is queued; false when it is not. */
+        boolean remove(ForkJoinTask<?> task) {
+            for (int i = top - 1; i >= base; i--) {
+                if (at(i) == task) {
+                    for (int j = i; j < top - 1; j++) {
+                        array[j & (array.length - 1)] = at(j + 1);
+                    }
+                    top--;
+                    array[top & (array.length - 1)] = null;
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        /** Takes task out when it is the newest task; false otherwise. */
+        boolean tryUnpush(ForkJoinTask<?> task) {
+            if (top != base && at(top - 1) == task) {
+                pop();
+                return true;
+            }
+            return false;
+        }
+
+        /** Takes out the newest task of which root is a completer (or root itself), if any. */
+        ForkJoinTask<?> pollCompleterOf(CountedCompleter<?> root, boolean fromTop) {
+            ForkJoinTask<?> task = fromTop ? peekTop() : peekBase();
+            if (!(task instanceof CountedCompleter<?>)) {
+                return null;
+            }
+            for (CountedCompleter<?> c = (CountedCompleter<?>) task; c != null; c = c.completer) {
+                if (c == root) {
+                    return fromTop ? pop() : poll();
+                }
+            }
+            return null;
+        }
+    }
+
     private static int poolNumberSequence;
 
     private static synchronized int nextPoolId() {
@@ -50,6 +168,8 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     static {
         int par = -1;
+        ForkJoinWorkerThreadFactory factory = defaultForkJoinWorkerThreadFactory;
+        Thread.UncaughtExceptionHandler handler = null;
         String pp = System.getProperty("java.util.concurrent.ForkJoinPool.common.parallelism");
         if (pp != null) {
             try {
@@ -58,19 +178,34 @@ public class ForkJoinPool extends AbstractExecutorService {
                 par = -1;
             }
         }
+        try {
+            String fp = System.getProperty("java.util.concurrent.ForkJoinPool.common.threadFactory");
+            if (fp != null) {
+                factory = (ForkJoinWorkerThreadFactory) ClassLoader.getSystemClassLoader().loadClass(fp).newInstance();
+            }
+            String hp = System.getProperty("java.util.concurrent.ForkJoinPool.common.exceptionHandler");
+            if (hp != null) {
+                handler = (Thread.UncaughtExceptionHandler) ClassLoader.getSystemClassLoader().loadClass(hp)
+                    .newInstance();
+            }
+        } catch (Exception ignore) {
+            // a factory or handler that cannot be made leaves the default in place
+        }
         if (par < 0 && (par = Runtime.getRuntime().availableProcessors() - 1) <= 0) {
             par = 1;
         }
         if (par > MAX_CAP) {
             par = MAX_CAP;
         }
-        commonParallelism = par;
-        common = new ForkJoinPool(par, defaultForkJoinWorkerThreadFactory, null, false,
-                                  "ForkJoinPool.commonPool-worker-");
+        // Parallelism zero (only by the property) gives a common pool without workers: the threads
+        // joining its tasks run them.
+        common = new ForkJoinPool(par, factory, handler, false, "ForkJoinPool.commonPool-worker-");
+        commonParallelism = par > 0 ? par : 1;
     }
 
     private final Object lock = new Object();
-    private final LinkedBlockingDeque<ForkJoinTask<?>> queue = new LinkedBlockingDeque<ForkJoinTask<?>>();
+    private final Object quiet = new Object();
+    private final WorkQueue submissions = new WorkQueue(null);
     private final ArrayList<ForkJoinWorkerThread> workers = new ArrayList<ForkJoinWorkerThread>();
     private final int parallelism;
     private final ForkJoinWorkerThreadFactory factory;
@@ -79,8 +214,10 @@ public class ForkJoinPool extends AbstractExecutorService {
     final String workerNamePrefix;
     private int nextWorkerNumber = 1;
     private int idle;                         // workers waiting for a task
-    private int active;                       // workers running a task
-    private long stealCount;
+    private int active;                       // workers running a task taken from a deque
+    private int blocked;                      // active workers blocked in a join or a managed block
+    private int scanStart;                    // where the next steal looks first
+    private long stealCount;                  // tasks a worker took from a deque not its own
     private int runState = RUNNING;
 
     public ForkJoinPool() {
@@ -94,14 +231,18 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     public ForkJoinPool(int parallelism, ForkJoinWorkerThreadFactory factory, Thread.UncaughtExceptionHandler handler,
                         boolean asyncMode) {
-        this(parallelism, factory, handler, asyncMode, "ForkJoinPool-" + nextPoolId() + "-worker-");
+        this(checkParallelism(parallelism), factory, handler, asyncMode, "ForkJoinPool-" + nextPoolId() + "-worker-");
+    }
+
+    private static int checkParallelism(int parallelism) {
+        if (parallelism <= 0 || parallelism > MAX_CAP) {
+            throw new IllegalArgumentException();
+        }
+        return parallelism;
     }
 
     private ForkJoinPool(int parallelism, ForkJoinWorkerThreadFactory factory, Thread.UncaughtExceptionHandler handler,
                          boolean asyncMode, String workerNamePrefix) {
-        if (parallelism <= 0 || parallelism > MAX_CAP) {
-            throw new IllegalArgumentException();
-        }
         if (factory == null) {
             throw new NullPointerException();
         }
@@ -120,30 +261,27 @@ public class ForkJoinPool extends AbstractExecutorService {
         return commonParallelism;
     }
 
-    // ---- Queue and workers ----
+    // ---- Workers ----
 
-    /** Queues a task (a worker's fork at the front) and starts a worker when none is idle. */
-    final void push(ForkJoinTask<?> task, boolean fromWorker) {
-        if (task == null) {
-            throw new NullPointerException();
-        }
+    /** Gives a new worker its deque and name; called by the worker's constructor. */
+    final WorkQueue registerWorker(ForkJoinWorkerThread w) {
         synchronized (lock) {
-            if (runState != RUNNING) {
-                throw new RejectedExecutionException();
-            }
+            w.setName(workerNamePrefix + (nextWorkerNumber++));
+            return new WorkQueue(w);
         }
-        if (fromWorker && !asyncMode) {
-            queue.addFirst(task);
-        } else {
-            queue.addLast(task);
-        }
-        ensureWorker();
     }
 
-    private void ensureWorker() {
-        ForkJoinWorkerThread w = null;
+    /** Starts a worker when tasks wait, none is idle and the running workers are fewer than parallelism. */
+    private void signalWork() {
+        ForkJoinWorkerThread w;
         synchronized (lock) {
-            if (idle > 0 || workers.size() >= parallelism || runState != RUNNING) {
+            if (idle > 0) {
+                lock.notify();
+                return;
+            }
+            int size = workers.size();
+            if (runState >= STOP || size - blocked >= parallelism || size >= parallelism + MAX_SPARES
+                || queuedTotal() == 0) {
                 return;
             }
             try {
@@ -151,89 +289,152 @@ public class ForkJoinPool extends AbstractExecutorService {
             } catch (Throwable ex) {
                 w = null;
             }
-            if (w == null) {
+            if (w == null || w.pool != this) {
                 return;
             }
-            workers.add(w);
             if (ueh != null) {
                 w.setUncaughtExceptionHandler(ueh);
             }
-            w.poolIndex = workers.size() - 1;
+            w.poolIndex = indexFreeFor();
+            workers.add(w);
         }
         w.start();
     }
 
-    final String nextWorkerName() {
-        synchronized (lock) {
-            return workerNamePrefix + (nextWorkerNumber++);
+    private int indexFreeFor() {
+        for (int index = 0;; index++) {
+            boolean used = false;
+            for (int i = 0; i < workers.size() && !used; i++) {
+                used = workers.get(i).poolIndex == index;
+            }
+            if (!used) {
+                return index;
+            }
         }
     }
 
-    final boolean tryRemove(ForkJoinTask<?> task) {
-        return queue.removeFirstOccurrence(task);
+    private int queuedTotal() {
+        int n = submissions.size();
+        for (int i = 0; i < workers.size(); i++) {
+            n += workers.get(i).workQueue.size();
+        }
+        return n;
     }
 
-    final ForkJoinTask<?> pollQueued() {
-        ForkJoinTask<?> t = queue.pollFirst();
-        if (t != null) {
-            synchronized (lock) {
+    /** The next task for a worker: its own newest (oldest in async mode), else a stolen one. Holds lock. */
+    private ForkJoinTask<?> nextTask(WorkQueue own) {
+        ForkJoinTask<?> task = asyncMode ? own.poll() : own.pop();
+        return task != null ? task : steal(own);
+    }
+
+    /**
+     * Runs a task taken from a deque in the current thread (own is its deque, null outside the
+     * pool): a stolen task is recorded as the worker's current steal while it runs, and a failure
+     * of execute(Runnable) goes to the thread's uncaught-exception handler.
+     */
+    private static void runTask(WorkQueue own, ForkJoinTask<?> task, boolean stolen) {
+        ForkJoinTask<?> previous = null;
+        if (own != null && stolen) {
+            previous = own.currentSteal;
+            own.currentSteal = task;
+        }
+        try {
+            task.doExec();
+        } finally {
+            if (own != null && stolen) {
+                own.currentSteal = previous;
+            }
+        }
+        Throwable failure = task.uncaughtFailure();
+        if (failure != null) {
+            Thread t = Thread.currentThread();
+            t.getUncaughtExceptionHandler().uncaughtException(t, failure);
+        }
+    }
+
+    /** Takes the oldest task of another deque (the submission deque counts as one). Holds lock. */
+    private ForkJoinTask<?> steal(WorkQueue own) {
+        int n = workers.size() + 1;
+        for (int k = 0; k < n; k++) {
+            int i = (scanStart + k) % n;
+            WorkQueue q = i == 0 ? submissions : workers.get(i - 1).workQueue;
+            if (q == own || q.size() == 0) {
+                continue;
+            }
+            scanStart = i + 1;
+            if (own != null) {
                 stealCount++;
             }
+            return q.poll();
         }
-        return t;
+        return null;
     }
 
-    final ForkJoinTask<?> peekQueued() {
-        return queue.peekFirst();
-    }
-
-    /** The loop of a worker thread: takes and runs tasks until the pool stops. */
+    /** The loop of a worker thread: takes and runs tasks until the pool stops or it idles too long. */
     final void runWorker(ForkJoinWorkerThread w) {
+        WorkQueue own = w.workQueue;
         while (true) {
             ForkJoinTask<?> task;
+            boolean stolen;
             synchronized (lock) {
-                if (runState >= STOP || (runState == SHUTDOWN && queue.size() == 0)) {
-                    break;
+                boolean timedOut = false;
+                while (true) {
+                    task = asyncMode ? own.poll() : own.pop();
+                    stolen = task == null && (task = steal(own)) != null;
+                    if (task != null) {
+                        break;
+                    }
+                    if (runState >= STOP || timedOut) {
+                        workers.remove(w);        // under lock, so no push counts on this worker
+                        return;
+                    }
+                    idle++;
+                    long start = System.currentTimeMillis();
+                    try {
+                        lock.wait(KEEP_ALIVE_MILLIS);
+                    } catch (InterruptedException ie) {
+                        // shutdownNow interrupts workers; the state decides
+                    }
+                    idle--;
+                    timedOut = System.currentTimeMillis() - start >= KEEP_ALIVE_MILLIS;
                 }
-                idle++;
+                active++;
             }
             try {
-                task = queue.pollFirst(1, TimeUnit.SECONDS);
-            } catch (InterruptedException ie) {
-                task = null;
-            }
-            synchronized (lock) {
-                idle--;
-                if (task != null) {
-                    active++;
+                runTask(own, task, stolen);
+            } finally {
+                synchronized (lock) {
+                    active--;
+                    tryTerminate();
                 }
-            }
-            if (task != null) {
-                try {
-                    task.doExec();
-                } finally {
-                    synchronized (lock) {
-                        active--;
-                        lock.notifyAll();
-                    }
-                }
+                signalQuiet();
             }
         }
     }
 
     final void deregisterWorker(ForkJoinWorkerThread w) {
+        boolean replace;
         synchronized (lock) {
             workers.remove(w);
+            ForkJoinTask<?> t;
+            while ((t = w.workQueue.poll()) != null) {
+                submissions.push(t);              // a dying worker's tasks stay runnable
+            }
             tryTerminate();
-            lock.notifyAll();
+            replace = runState < STOP && queuedTotal() > 0;
         }
-        if (runState == RUNNING && queue.size() > 0) {
-            ensureWorker();
+        signalQuiet();
+        if (replace) {
+            signalWork();
         }
     }
 
+    /** Stops a shut-down pool once nothing is queued or running; terminated once no worker is left. Holds lock. */
     private void tryTerminate() {
-        if (runState == STOP || (runState == SHUTDOWN && queue.size() == 0 && active == 0)) {
+        if (runState == SHUTDOWN && active == 0 && queuedTotal() == 0) {
+            runState = STOP;
+        }
+        if (runState == STOP) {
             if (workers.isEmpty()) {
                 runState = TERMINATED;
             }
@@ -241,15 +442,246 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
     }
 
+    private void signalQuiet() {
+        synchronized (quiet) {
+            quiet.notifyAll();
+        }
+    }
+
+    // ---- Queueing, joining and helping (called by ForkJoinTask) ----
+
+    /** Queues a task forked by a worker of this pool on the worker's own deque. */
+    final void pushLocal(WorkQueue own, ForkJoinTask<?> task) {
+        synchronized (lock) {
+            own.push(task);
+        }
+        signalWork();
+    }
+
+    /** Queues a task from outside the pool (or submitted by a worker) on the submission deque. */
+    final void externalPush(ForkJoinTask<?> task) {
+        if (task == null) {
+            throw new NullPointerException();
+        }
+        synchronized (lock) {
+            if (runState != RUNNING) {
+                throw new RejectedExecutionException();
+            }
+            submissions.push(task);
+        }
+        signalWork();
+    }
+
+    /** Takes task out of a deque when it is the newest there (own deque, or the submission deque). */
+    final boolean tryUnpush(WorkQueue own, ForkJoinTask<?> task) {
+        synchronized (lock) {
+            return (own != null ? own : submissions).tryUnpush(task);
+        }
+    }
+
+    /** Takes task out of the submission deque wherever it is queued. */
+    final boolean tryRemoveSubmission(ForkJoinTask<?> task) {
+        synchronized (lock) {
+            return submissions.remove(task);
+        }
+    }
+
+    /**
+     * Waits, in a worker whose deque is own, until task is done: runs the task itself while it is
+     * still queued there, else runs the tasks of the worker that stole it (following that worker's
+     * own join when it has none), or for a completer the queued tasks of its completion tree, and
+     * blocks when there is nothing to run. Interruptible waits throw InterruptedException.
+     */
+    final void awaitJoin(WorkQueue own, ForkJoinTask<?> task, boolean interruptible) throws InterruptedException {
+        CountedCompleter<?> root = (task instanceof CountedCompleter<?>) ? (CountedCompleter<?>) task : null;
+        ForkJoinTask<?> outerJoin = own.currentJoin;
+        own.currentJoin = task;
+        try {
+            while (!task.isDone()) {
+                ForkJoinTask<?> next;
+                boolean stolen = true;
+                boolean spare;
+                synchronized (lock) {
+                    if (own.remove(task)) {
+                        next = task;
+                        stolen = false;
+                    } else {
+                        next = root != null ? helpCompleteTask(own, root) : null;
+                        if (next == null) {
+                            next = stealerTask(task);
+                        }
+                    }
+                    spare = next == null && queuedTotal() > 0;
+                    if (next == null) {
+                        blocked++;
+                    }
+                }
+                if (next != null) {
+                    runTask(own, next, stolen);
+                    continue;
+                }
+                try {
+                    if (spare) {
+                        signalWork();
+                    }
+                    task.awaitDoneBlocking(interruptible);
+                } finally {
+                    synchronized (lock) {
+                        blocked--;
+                    }
+                }
+            }
+        } finally {
+            own.currentJoin = outerJoin;
+        }
+    }
+
+    /**
+     * The oldest queued task of the worker running task (its subtasks); when that worker has none
+     * but waits in a join itself, the same for the task it waits for. Holds lock.
+     */
+    private ForkJoinTask<?> stealerTask(ForkJoinTask<?> task) {
+        ForkJoinTask<?> target = task;
+        for (int hops = 0; target != null && hops <= workers.size(); hops++) {
+            WorkQueue stealer = null;
+            for (int i = 0; i < workers.size() && stealer == null; i++) {
+                WorkQueue q = workers.get(i).workQueue;
+                if (q.currentSteal == target) {
+                    stealer = q;
+                }
+            }
+            if (stealer == null) {
+                return null;
+            }
+            ForkJoinTask<?> t = stealer.poll();
+            if (t != null) {
+                stealCount++;
+                return t;
+            }
+            target = stealer.currentJoin;
+        }
+        return null;
+    }
+
+    /** A queued task of root's completion tree: the own deque's newest, else another deque's oldest. Holds lock. */
+    private ForkJoinTask<?> helpCompleteTask(WorkQueue own, CountedCompleter<?> root) {
+        ForkJoinTask<?> t = own != null ? own.pollCompleterOf(root, !asyncMode) : null;
+        if (t != null) {
+            return t;
+        }
+        if ((t = submissions.pollCompleterOf(root, own == null)) != null) {
+            return t;
+        }
+        for (int i = 0; i < workers.size(); i++) {
+            WorkQueue q = workers.get(i).workQueue;
+            if (q != own && (t = q.pollCompleterOf(root, false)) != null) {
+                if (own != null) {
+                    stealCount++;
+                }
+                return t;
+            }
+        }
+        return null;
+    }
+
+    /** Runs up to maxTasks queued tasks of root's completion tree while root is not done. */
+    final void helpComplete(WorkQueue own, CountedCompleter<?> root, int maxTasks) {
+        for (int n = 0; n < maxTasks && !root.isDone(); n++) {
+            ForkJoinTask<?> t;
+            synchronized (lock) {
+                t = helpCompleteTask(own, root);
+            }
+            if (t == null) {
+                return;
+            }
+            runTask(own, t, true);
+        }
+    }
+
+    /** Runs queued tasks until the pool is quiescent (the caller, a worker of this pool, counts as idle). */
+    final void helpQuiescePool(WorkQueue own) {
+        while (true) {
+            ForkJoinTask<?> task;
+            synchronized (lock) {
+                task = nextTask(own);
+                if (task == null && active - blocked <= 1 && queuedTotal() == 0) {
+                    return;
+                }
+            }
+            if (task != null) {
+                runTask(own, task, true);
+                continue;
+            }
+            synchronized (quiet) {
+                try {
+                    quiet.wait(1L);
+                } catch (InterruptedException ie) {
+                    Thread.currentThread().interrupt();
+                    return;
+                }
+            }
+        }
+    }
+
+    final ForkJoinTask<?> peekLocal(WorkQueue own) {
+        synchronized (lock) {
+            return asyncMode ? own.peekBase() : own.peekTop();
+        }
+    }
+
+    final ForkJoinTask<?> pollLocal(WorkQueue own) {
+        synchronized (lock) {
+            return asyncMode ? own.poll() : own.pop();
+        }
+    }
+
+    final ForkJoinTask<?> pollLocalOrSteal(WorkQueue own) {
+        synchronized (lock) {
+            return nextTask(own);
+        }
+    }
+
+    final ForkJoinTask<?> pollExternal() {
+        synchronized (lock) {
+            return submissions.poll();
+        }
+    }
+
+    final int localSize(WorkQueue own) {
+        synchronized (lock) {
+            return (own != null ? own : submissions).size();
+        }
+    }
+
+    final int surplus(WorkQueue own) {
+        synchronized (lock) {
+            return Math.max(0, own.size() - idle);
+        }
+    }
+
+    /** A worker of this pool about to block outside a join: a spare worker may start for queued tasks. */
+    final void beginBlocking() {
+        synchronized (lock) {
+            blocked++;
+        }
+        signalWork();
+    }
+
+    final void endBlocking() {
+        synchronized (lock) {
+            blocked--;
+        }
+    }
+
     // ---- Submitting ----
 
     public <T> T invoke(ForkJoinTask<T> task) {
-        push(task, false);
+        externalPush(task);
         return task.join();
     }
 
     public void execute(ForkJoinTask<?> task) {
-        push(task, false);
+        externalPush(task);
     }
 
     public void execute(Runnable task) {
@@ -257,35 +689,34 @@ public class ForkJoinPool extends AbstractExecutorService {
             throw new NullPointerException();
         }
         ForkJoinTask<?> job = (task instanceof ForkJoinTask<?>) ? (ForkJoinTask<?>) task
-            : new ForkJoinTask.AdaptedRunnable<Void>(task, null);
-        push(job, false);
+            : new ForkJoinTask.RunnableExecuteAction(task);
+        externalPush(job);
     }
 
     public <T> ForkJoinTask<T> submit(ForkJoinTask<T> task) {
-        push(task, false);
+        externalPush(task);
         return task;
     }
 
     public <T> ForkJoinTask<T> submit(Callable<T> task) {
         ForkJoinTask<T> job = new ForkJoinTask.AdaptedCallable<T>(task);
-        push(job, false);
+        externalPush(job);
         return job;
     }
 
     public <T> ForkJoinTask<T> submit(Runnable task, T result) {
         ForkJoinTask<T> job = new ForkJoinTask.AdaptedRunnable<T>(task, result);
-        push(job, false);
+        externalPush(job);
         return job;
     }
 
-    @SuppressWarnings("unchecked")
     public ForkJoinTask<?> submit(Runnable task) {
         if (task == null) {
             throw new NullPointerException();
         }
         ForkJoinTask<?> job = (task instanceof ForkJoinTask<?>) ? (ForkJoinTask<?>) task
             : new ForkJoinTask.AdaptedRunnable<Void>(task, null);
-        push(job, false);
+        externalPush(job);
         return job;
     }
 
@@ -296,7 +727,7 @@ public class ForkJoinPool extends AbstractExecutorService {
             for (Callable<T> t : tasks) {
                 ForkJoinTask<T> f = new ForkJoinTask.AdaptedCallable<T>(t);
                 futures.add(f);
-                push(f, false);
+                externalPush(f);
             }
             for (int i = 0, size = futures.size(); i < size; i++) {
                 ((ForkJoinTask<?>) futures.get(i)).quietlyJoin();
@@ -331,7 +762,7 @@ public class ForkJoinPool extends AbstractExecutorService {
     }
 
     public int getParallelism() {
-        return parallelism;
+        return parallelism > 0 ? parallelism : 1;
     }
 
     public int getPoolSize() {
@@ -346,7 +777,7 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     public int getRunningThreadCount() {
         synchronized (lock) {
-            return active;
+            return active - blocked;
         }
     }
 
@@ -358,7 +789,7 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     public boolean isQuiescent() {
         synchronized (lock) {
-            return active == 0 && queue.size() == 0;
+            return active - blocked == 0 && queuedTotal() == 0;
         }
     }
 
@@ -369,41 +800,64 @@ public class ForkJoinPool extends AbstractExecutorService {
     }
 
     public long getQueuedTaskCount() {
-        return queue.size();
+        synchronized (lock) {
+            return queuedTotal() - submissions.size();
+        }
     }
 
     public int getQueuedSubmissionCount() {
-        return queue.size();
+        synchronized (lock) {
+            return submissions.size();
+        }
     }
 
     public boolean hasQueuedSubmissions() {
-        return queue.size() > 0;
+        return getQueuedSubmissionCount() > 0;
     }
 
     protected ForkJoinTask<?> pollSubmission() {
-        return queue.pollLast();
+        return pollExternal();
     }
 
     protected int drainTasksTo(Collection<? super ForkJoinTask<?>> c) {
-        return queue.drainTo(c);
+        ArrayList<ForkJoinTask<?>> drained = new ArrayList<ForkJoinTask<?>>();
+        synchronized (lock) {
+            ForkJoinTask<?> t;
+            while ((t = submissions.poll()) != null) {
+                drained.add(t);
+            }
+            for (int i = 0; i < workers.size(); i++) {
+                while ((t = workers.get(i).workQueue.poll()) != null) {
+                    drained.add(t);
+                }
+            }
+        }
+        c.addAll(drained);
+        return drained.size();
     }
 
     public String toString() {
         int size;
         int act;
+        int running;
         long steals;
+        int tasks;
+        int subs;
         int rs;
         synchronized (lock) {
             size = workers.size();
             act = active;
+            running = active - blocked;
             steals = stealCount;
+            subs = submissions.size();
+            tasks = queuedTotal() - subs;
             rs = runState;
         }
-        int queued = queue.size();
-        String level = rs == TERMINATED ? "Terminated" : rs >= SHUTDOWN ? "Shutting down" : "Running";
-        return super.toString() + "[" + level + ", parallelism = " + parallelism + ", size = " + size
-            + ", active = " + act + ", running = " + act + ", steals = " + steals + ", tasks = " + queued
-            + ", submissions = " + 0 + "]";
+        String level = rs == TERMINATED ? "Terminated" : rs == STOP ? "Terminating"
+            : rs == SHUTDOWN ? "Shutting down" : "Running";
+        return super.toString() + "[" + level + ", parallelism = " + getParallelism() + ", size = " + size
+            + ", active = " + act + ", running = " + running + ", steals = " + steals + ", tasks = " + tasks
+            + ", submissions = " + subs + "]";
     }
 
     // ---- Shutting down ----
@@ -418,10 +872,13 @@ public class ForkJoinPool extends AbstractExecutorService {
             }
             tryTerminate();
         }
+        signalQuiet();
     }
 
+    /** Cancels every queued task and interrupts the workers; answers an empty list, as tasks are not handed back. */
     public List<Runnable> shutdownNow() {
         if (this != common) {
+            ArrayList<ForkJoinTask<?>> queued = new ArrayList<ForkJoinTask<?>>();
             synchronized (lock) {
                 if (runState < STOP) {
                     runState = STOP;
@@ -430,13 +887,14 @@ public class ForkJoinPool extends AbstractExecutorService {
                     workers.get(i).interrupt();
                 }
             }
-            ForkJoinTask<?> t;
-            while ((t = queue.pollFirst()) != null) {
-                t.cancel(false);
+            drainTasksTo(queued);
+            for (int i = 0; i < queued.size(); i++) {
+                queued.get(i).cancel(false);
             }
             synchronized (lock) {
                 tryTerminate();
             }
+            signalQuiet();
         }
         return new ArrayList<Runnable>();
     }
@@ -449,7 +907,7 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     public boolean isTerminating() {
         synchronized (lock) {
-            return runState != RUNNING && runState != TERMINATED;
+            return runState == STOP;
         }
     }
 
@@ -468,12 +926,12 @@ public class ForkJoinPool extends AbstractExecutorService {
             return false;
         }
         long nanos = unit.toNanos(timeout);
-        synchronized (lock) {
-            while (runState != TERMINATED) {
+        synchronized (quiet) {
+            while (!isTerminated()) {
                 if (nanos <= 0L) {
                     return false;
                 }
-                nanos = MonitorWait.awaitNanos(lock, nanos);
+                nanos = MonitorWait.awaitNanos(quiet, nanos);
             }
             return true;
         }
@@ -483,18 +941,18 @@ public class ForkJoinPool extends AbstractExecutorService {
         long nanos = unit.toNanos(timeout);
         Thread t = Thread.currentThread();
         if (t instanceof ForkJoinWorkerThread && ((ForkJoinWorkerThread) t).pool == this) {
-            ForkJoinTask.helpQuiesce();
+            helpQuiescePool(((ForkJoinWorkerThread) t).workQueue);
             return true;
         }
         long deadline = System.nanoTime() + nanos;
         while (true) {
-            ForkJoinTask<?> task = pollQueued();
+            ForkJoinTask<?> task = pollExternal();
             if (task != null) {
-                task.doExec();
+                runTask(null, task, false);
                 continue;
             }
-            synchronized (lock) {
-                if (active == 0 && queue.size() == 0) {
+            synchronized (quiet) {
+                if (isQuiescent()) {
                     return true;
                 }
                 long left = deadline - System.nanoTime();
@@ -502,9 +960,8 @@ public class ForkJoinPool extends AbstractExecutorService {
                     return false;
                 }
                 try {
-                    MonitorWait.awaitNanos(lock, Math.min(left, 10000000L));
+                    MonitorWait.awaitNanos(quiet, left);
                 } catch (InterruptedException ie) {
-                    t.interrupt();
                     return false;
                 }
             }
@@ -512,9 +969,21 @@ public class ForkJoinPool extends AbstractExecutorService {
     }
 
     public static void managedBlock(ManagedBlocker blocker) throws InterruptedException {
-        while (!blocker.isReleasable()) {
-            if (blocker.block()) {
-                break;
+        Thread t = Thread.currentThread();
+        ForkJoinPool pool = (t instanceof ForkJoinWorkerThread) ? ((ForkJoinWorkerThread) t).pool : null;
+        if (blocker.isReleasable()) {
+            return;
+        }
+        if (pool != null) {
+            pool.beginBlocking();
+        }
+        try {
+            while (!blocker.isReleasable() && !blocker.block()) {
+                // block again until released
+            }
+        } finally {
+            if (pool != null) {
+                pool.endBlocking();
             }
         }
     }

@@ -4,8 +4,11 @@ import java.util.Collection;
 
 /**
  * A task run in a ForkJoinPool. A task is done once (normally, exceptionally or cancelled); the
- * threads joining it wait on its monitor. A worker that joins a task still queued in its pool takes
- * it out and runs it itself, and while the task runs elsewhere it runs other queued tasks.
+ * threads joining it wait on its monitor. A worker joining a task helps: it runs the task itself
+ * while it is still queued and otherwise runs other queued tasks (see ForkJoinPool.awaitJoin).
+ * An exception rethrown to a joiner in another thread than the one that met it is, where its class
+ * allows, a new exception of the same class with the original as its cause, so that the stack
+ * traces of both threads show.
  */
 public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable {
     private static final long serialVersionUID = -7721805057305804111L;
@@ -16,6 +19,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
 
     private volatile int status;              // 0 while not done
     private Throwable exception;
+    private transient Thread thrower;         // the thread that met the exception
     private short tag;
 
     public ForkJoinTask() {
@@ -30,6 +34,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
                 return false;
             }
             exception = ex;
+            thrower = ex != null ? Thread.currentThread() : null;
             status = s;
             notifyAll();
         }
@@ -38,6 +43,11 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
 
     /** Hook for subclasses told of an exceptional completion (a completer passes it on). */
     void internalPropagateException(Throwable ex) {
+    }
+
+    /** Completes exceptionally without telling the hook; false when already done. */
+    final boolean recordExceptionalCompletion(Throwable ex) {
+        return setDone(EXCEPTIONAL, ex);
     }
 
     final void setExceptionalCompletion(Throwable ex) {
@@ -63,6 +73,11 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         }
     }
 
+    /** The failure a worker rethrows to its thread after running this task (only for execute(Runnable)). */
+    Throwable uncaughtFailure() {
+        return null;
+    }
+
     /** Waits until the task is done, running it or other queued tasks where that can help. */
     private void awaitDone(boolean interruptible) throws InterruptedException {
         if (status != 0) {
@@ -70,18 +85,22 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         }
         Thread t = Thread.currentThread();
         if (t instanceof ForkJoinWorkerThread) {
-            ForkJoinPool pool = ((ForkJoinWorkerThread) t).pool;
-            if (pool.tryRemove(this)) {
-                doExec();
-            }
-            while (status == 0) {
-                ForkJoinTask<?> other = pool.pollQueued();
-                if (other == null) {
-                    break;
-                }
-                other.doExec();
-            }
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            w.pool.awaitJoin(w.workQueue, this, interruptible);
+            return;
         }
+        // Outside any pool: run the task here while it still waits in the common pool
+        if (ForkJoinPool.common.tryRemoveSubmission(this)) {
+            doExec();
+        }
+        if (this instanceof CountedCompleter<?>) {
+            ForkJoinPool.common.helpComplete(null, (CountedCompleter<?>) this, Integer.MAX_VALUE);
+        }
+        awaitDoneBlocking(interruptible);
+    }
+
+    /** Blocks on the task's monitor until it is done. */
+    final void awaitDoneBlocking(boolean interruptible) throws InterruptedException {
         boolean interrupted = false;
         synchronized (this) {
             while (status == 0) {
@@ -96,7 +115,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             }
         }
         if (interrupted) {
-            t.interrupt();
+            Thread.currentThread().interrupt();
         }
     }
 
@@ -108,6 +127,39 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         }
     }
 
+    /** The exception a joiner in the current thread sees (see the class comment). */
+    private Throwable thrownHere() {
+        Throwable ex;
+        Thread by;
+        synchronized (this) {
+            ex = exception;
+            by = thrower;
+        }
+        if (ex == null || by == Thread.currentThread()) {
+            return ex;
+        }
+        try {
+            java.lang.reflect.Constructor<?> noArg = null;
+            java.lang.reflect.Constructor<?>[] ctors = ex.getClass().getConstructors();
+            for (int i = 0; i < ctors.length; i++) {
+                Class<?>[] ps = ctors[i].getParameterTypes();
+                if (ps.length == 0) {
+                    noArg = ctors[i];
+                } else if (ps.length == 1 && ps[0] == Throwable.class) {
+                    return (Throwable) ctors[i].newInstance(ex);
+                }
+            }
+            if (noArg != null) {
+                Throwable copy = (Throwable) noArg.newInstance();
+                copy.initCause(ex);
+                return copy;
+            }
+        } catch (Exception ignore) {
+            // no copy can be made: the original is thrown
+        }
+        return ex;
+    }
+
     /** Throws what a join reports for a task that did not complete normally. */
     private void reportException() {
         int s = status;
@@ -115,18 +167,18 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             throw new CancellationException();
         }
         if (s == EXCEPTIONAL) {
-            throw uncheck(exception);
+            sneakyThrow(thrownHere());
         }
     }
 
-    private static RuntimeException uncheck(Throwable ex) {
-        if (ex instanceof RuntimeException) {
-            return (RuntimeException) ex;
-        }
-        if (ex instanceof Error) {
-            throw (Error) ex;
-        }
-        return new RuntimeException(ex);
+    /** Throws ex, checked or not, without declaring it. */
+    static void sneakyThrow(Throwable ex) {
+        ForkJoinTask.<RuntimeException>uncheckedThrow(ex);
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <T extends Throwable> void uncheckedThrow(Throwable ex) throws T {
+        throw (T) ex;
     }
 
     // ---- Public operations ----
@@ -134,9 +186,10 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
     public final ForkJoinTask<V> fork() {
         Thread t = Thread.currentThread();
         if (t instanceof ForkJoinWorkerThread) {
-            ((ForkJoinWorkerThread) t).pool.push(this, true);
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            w.pool.pushLocal(w.workQueue, this);
         } else {
-            ForkJoinPool.common.push(this, false);
+            ForkJoinPool.common.externalPush(this);
         }
         return this;
     }
@@ -148,8 +201,9 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
     }
 
     public final V invoke() {
-        doExec();
-        return join();
+        quietlyInvoke();
+        reportException();
+        return getRawResult();
     }
 
     public static void invokeAll(ForkJoinTask<?> t1, ForkJoinTask<?> t2) {
@@ -158,45 +212,45 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         t2.join();
     }
 
+    /** Forks all but the first, runs the first here, joins the rest; the first failure cancels those not yet joined. */
     public static void invokeAll(ForkJoinTask<?>... tasks) {
-        invokeAll(java.util.Arrays.asList(tasks));
+        Throwable ex = null;
+        int last = tasks.length - 1;
+        for (int i = last; i >= 0; i--) {
+            ForkJoinTask<?> t = tasks[i];
+            if (t == null) {
+                if (ex == null) {
+                    ex = new NullPointerException();
+                }
+            } else if (i != 0) {
+                t.fork();
+            } else {
+                t.quietlyInvoke();
+                if (t.isCompletedAbnormally() && ex == null) {
+                    ex = t.getException();
+                }
+            }
+        }
+        for (int i = 1; i <= last; i++) {
+            ForkJoinTask<?> t = tasks[i];
+            if (t != null) {
+                if (ex != null) {
+                    t.cancel(false);
+                } else {
+                    t.quietlyJoin();
+                    if (t.isCompletedAbnormally()) {
+                        ex = t.getException();
+                    }
+                }
+            }
+        }
+        if (ex != null) {
+            sneakyThrow(ex);
+        }
     }
 
     public static <T extends ForkJoinTask<?>> Collection<T> invokeAll(Collection<T> tasks) {
-        Object[] ts = tasks.toArray();
-        for (int i = ts.length - 1; i >= 1; i--) {
-            ((ForkJoinTask<?>) ts[i]).fork();
-        }
-        RuntimeException first = null;
-        Error firstError = null;
-        for (int i = 0; i < ts.length; i++) {
-            ForkJoinTask<?> t = (ForkJoinTask<?>) ts[i];
-            if (t == null) {
-                throw new NullPointerException();
-            }
-            if (i == 0) {
-                t.doExec();
-            }
-            t.awaitQuietly();
-            if (first == null && firstError == null && t.status > NORMAL) {
-                for (int j = i + 1; j < ts.length; j++) {
-                    ((ForkJoinTask<?>) ts[j]).cancel(false);
-                }
-                try {
-                    t.reportException();
-                } catch (RuntimeException ex) {
-                    first = ex;
-                } catch (Error ex) {
-                    firstError = ex;
-                }
-            }
-        }
-        if (firstError != null) {
-            throw firstError;
-        }
-        if (first != null) {
-            throw first;
-        }
+        invokeAll(tasks.toArray(new ForkJoinTask<?>[tasks.size()]));
         return tasks;
     }
 
@@ -223,7 +277,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
 
     public final Throwable getException() {
         int s = status;
-        return s == CANCELLED ? new CancellationException() : s == EXCEPTIONAL ? exception : null;
+        return s == CANCELLED ? new CancellationException() : s == EXCEPTIONAL ? thrownHere() : null;
     }
 
     public void completeExceptionally(Throwable ex) {
@@ -257,6 +311,10 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             throw new InterruptedException();
         }
         long nanos = unit.toNanos(timeout);
+        if (status == 0 && nanos > 0L && !(Thread.currentThread() instanceof ForkJoinWorkerThread)
+            && ForkJoinPool.common.tryRemoveSubmission(this)) {
+            doExec();
+        }
         synchronized (this) {
             while (status == 0) {
                 if (nanos <= 0L) {
@@ -274,7 +332,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             throw new CancellationException();
         }
         if (s == EXCEPTIONAL) {
-            throw new ExecutionException(exception);
+            throw new ExecutionException(thrownHere());
         }
         return getRawResult();
     }
@@ -291,11 +349,8 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
     public static void helpQuiesce() {
         Thread t = Thread.currentThread();
         if (t instanceof ForkJoinWorkerThread) {
-            ForkJoinPool pool = ((ForkJoinWorkerThread) t).pool;
-            ForkJoinTask<?> task;
-            while ((task = pool.pollQueued()) != null) {
-                task.doExec();
-            }
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            w.pool.helpQuiescePool(w.workQueue);
         } else {
             ForkJoinPool.common.awaitQuiescence(Long.MAX_VALUE, TimeUnit.NANOSECONDS);
         }
@@ -305,6 +360,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         synchronized (this) {
             status = 0;
             exception = null;
+            thrower = null;
         }
     }
 
@@ -319,17 +375,29 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
 
     public boolean tryUnfork() {
         Thread t = Thread.currentThread();
-        ForkJoinPool pool = (t instanceof ForkJoinWorkerThread) ? ((ForkJoinWorkerThread) t).pool : ForkJoinPool.common;
-        return pool.tryRemove(this);
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.tryUnpush(w.workQueue, this);
+        }
+        return ForkJoinPool.common.tryUnpush(null, this);
     }
 
     public static int getQueuedTaskCount() {
-        ForkJoinPool pool = getPool();
-        return pool == null ? 0 : (int) pool.getQueuedTaskCount();
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.localSize(w.workQueue);
+        }
+        return ForkJoinPool.common.localSize(null);
     }
 
     public static int getSurplusQueuedTaskCount() {
-        return getQueuedTaskCount();
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.surplus(w.workQueue);
+        }
+        return 0;
     }
 
     public abstract V getRawResult();
@@ -339,17 +407,30 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
     protected abstract boolean exec();
 
     protected static ForkJoinTask<?> peekNextLocalTask() {
-        ForkJoinPool pool = getPool();
-        return pool == null ? null : pool.peekQueued();
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.peekLocal(w.workQueue);
+        }
+        return null;
     }
 
     protected static ForkJoinTask<?> pollNextLocalTask() {
-        ForkJoinPool pool = getPool();
-        return pool == null ? null : pool.pollQueued();
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.pollLocal(w.workQueue);
+        }
+        return null;
     }
 
     protected static ForkJoinTask<?> pollTask() {
-        return pollNextLocalTask();
+        Thread t = Thread.currentThread();
+        if (t instanceof ForkJoinWorkerThread) {
+            ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+            return w.pool.pollLocalOrSteal(w.workQueue);
+        }
+        return null;
     }
 
     public final short getForkJoinTaskTag() {
@@ -401,6 +482,35 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
 
         public void run() {
             invoke();
+        }
+    }
+
+    /** The task of execute(Runnable): a failure is rethrown to the worker thread that ran it. */
+    static final class RunnableExecuteAction extends ForkJoinTask<Void> {
+        private static final long serialVersionUID = 5232453952276885070L;
+        final Runnable runnable;
+
+        RunnableExecuteAction(Runnable runnable) {
+            if (runnable == null) {
+                throw new NullPointerException();
+            }
+            this.runnable = runnable;
+        }
+
+        public Void getRawResult() {
+            return null;
+        }
+
+        public void setRawResult(Void v) {
+        }
+
+        public boolean exec() {
+            runnable.run();
+            return true;
+        }
+
+        Throwable uncaughtFailure() {
+            return isCompletedAbnormally() && !isCancelled() ? getException() : null;
         }
     }
 

@@ -1,14 +1,16 @@
 package java.util.concurrent;
 
-/** A daemon thread of a ForkJoinPool that runs the pool's tasks. */
+/** A daemon thread of a ForkJoinPool that runs the pool's tasks; it owns one deque of the pool. */
 public class ForkJoinWorkerThread extends Thread {
     final ForkJoinPool pool;
+    final ForkJoinPool.WorkQueue workQueue;
     int poolIndex;
 
     protected ForkJoinWorkerThread(ForkJoinPool pool) {
-        super(pool.nextWorkerName());
+        super(pool.workerNamePrefix);
         this.pool = pool;
         setDaemon(true);
+        this.workQueue = pool.registerWorker(this);
     }
 
     public ForkJoinPool getPool() {
@@ -44,17 +46,7 @@ public class ForkJoinWorkerThread extends Thread {
             }
         }
         if (exception != null) {
-            uncheckedThrow(exception);
+            ForkJoinTask.sneakyThrow(exception);
         }
-    }
-
-    private static void uncheckedThrow(Throwable ex) {
-        if (ex instanceof RuntimeException) {
-            throw (RuntimeException) ex;
-        }
-        if (ex instanceof Error) {
-            throw (Error) ex;
-        }
-        throw new RuntimeException(ex);
     }
 }
