@@ -2,6 +2,8 @@ package java.util.stream;
 
 import java.util.Objects;
 import java.util.Spliterator;
+import java.util.concurrent.ForkJoinPool;
+import java.util.concurrent.RecursiveTask;
 import java.util.function.Supplier;
 
 /**
@@ -12,7 +14,14 @@ import java.util.function.Supplier;
  * stage or the terminal operation can end early (limit, findFirst, anyMatch, ...). Stateful stages
  * (sorted, distinct) keep their state in the sink, so every evaluation starts fresh.
  *
- * Parallel streams are evaluated sequentially; isParallel reports what was asked for.
+ * A parallel stream whose terminal operation can split its sink (Sink.Splitting) is evaluated on
+ * the common fork-join pool: the source's spliterator is split (trySplit) into parts, every part
+ * runs through its own copy of the stages into its own terminal sink, and the parts' sinks are
+ * combined in encounter order. A stateful stage (sorted, distinct, limit, skip) needs the elements
+ * before it whole and in order: the stages before it are evaluated in parallel into a buffer, and
+ * the stateful stage and those after it run over the buffer in the caller's thread, so the results
+ * of ordered operations are those of the sequential evaluation. A limit over a source of unknown
+ * size is evaluated sequentially (the stages before it may be endless).
  */
 abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implements BaseStream<E_OUT, S> {
     static final String MSG_CONSUMED = "stream has already been operated upon or closed";
@@ -79,6 +88,14 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         throw new IllegalStateException("a source stage has no operation");
     }
 
+    /** Whether this stage needs all elements before it to pass one on (sorted, distinct, limit, skip). */
+    boolean isStateful() {
+        return false;
+    }
+
+    /** Pushes one element of this stage's shape, boxed, into the sink. */
+    abstract void pushBoxed(Object element, Sink sink);
+
     /** Pushes every remaining element of a spliterator of this stage's shape into the sink. */
     abstract void pushAll(Spliterator<?> spliterator, Sink sink);
 
@@ -110,8 +127,13 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
 
     /** The sink chain from this stage's operation down to the terminal sink. */
     final Sink wrap(Sink terminal) {
+        return wrapAbove(terminal, 0);
+    }
+
+    /** The sink chain of the stages deeper than depth, from this stage down to the terminal sink. */
+    final Sink wrapAbove(Sink terminal, int depth) {
         Sink sink = terminal;
-        for (AbstractPipeline<?, ?> p = this; p.depth > 0; p = p.previous) {
+        for (AbstractPipeline<?, ?> p = this; p.depth > depth; p = p.previous) {
             sink = p.opWrapSink(sink);
         }
         return sink;
@@ -138,8 +160,81 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     /** Runs a terminal operation whose sink is terminal and returns that sink. */
     final <K extends Sink> K evaluate(K terminal, boolean terminalShortCircuits) {
         Spliterator<?> sp = consume();
+        if (source.parallel && terminal instanceof Sink.Splitting) {
+            @SuppressWarnings("unchecked")
+            K result = (K) evaluateParallel(sp, (Sink.Splitting) terminal, terminalShortCircuits);
+            return result;
+        }
         run(sp, wrap(terminal), terminalShortCircuits);
         return terminal;
+    }
+
+    /** Evaluates the stages up to this one over spliterator into terminal on the common pool; answers the combined sink. */
+    final Sink.Splitting evaluateParallel(Spliterator<?> spliterator, Sink.Splitting terminal, boolean terminalShortCircuits) {
+        AbstractPipeline<?, ?> barrier = this;
+        while (barrier.depth > 0 && !barrier.isStateful()) {
+            barrier = barrier.previous;
+        }
+        if (barrier.depth == 0) {
+            long est = spliterator.estimateSize();
+            long threshold = Math.max(est / (ForkJoinPool.getCommonPoolParallelism() << 2), 1L);
+            return new EvaluationTask(this, spliterator, terminal, threshold, terminalShortCircuits).invoke();
+        }
+        if (source.shortCircuit && spliterator.getExactSizeIfKnown() < 0) {
+            run(spliterator, wrap(terminal), terminalShortCircuits);
+            return terminal;
+        }
+        AbstractPipeline<?, ?> before = barrier.previous;
+        Sink.Boxed buffer = (Sink.Boxed) before.evaluateParallel(spliterator, new Sink.Boxed(), false);
+        Sink sink = wrapAbove(terminal, before.depth);
+        sink.begin(buffer.count);
+        Object[] items = buffer.items;
+        boolean stopEarly = terminalShortCircuits || source.shortCircuit;
+        for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
+            before.pushBoxed(items[i], sink);
+        }
+        sink.end();
+        return terminal;
+    }
+
+    /**
+     * One part of a parallel evaluation: splits its spliterator while the part is larger than the
+     * threshold, forks the first half, evaluates the second and combines them in order.
+     */
+    static final class EvaluationTask extends RecursiveTask<Sink.Splitting> {
+        private static final long serialVersionUID = 1L;
+        private final AbstractPipeline<?, ?> stage;
+        private final Spliterator<?> spliterator;
+        private final Sink.Splitting prototype;
+        private final long threshold;
+        private final boolean shortCircuits;
+
+        EvaluationTask(AbstractPipeline<?, ?> stage, Spliterator<?> spliterator, Sink.Splitting prototype,
+                       long threshold, boolean shortCircuits) {
+            this.stage = stage;
+            this.spliterator = spliterator;
+            this.prototype = prototype;
+            this.threshold = threshold;
+            this.shortCircuits = shortCircuits;
+        }
+
+        protected Sink.Splitting compute() {
+            Spliterator<?> first;
+            if (spliterator.estimateSize() > threshold && (first = spliterator.trySplit()) != null) {
+                EvaluationTask left = new EvaluationTask(stage, first, prototype, threshold, shortCircuits);
+                EvaluationTask right = new EvaluationTask(stage, spliterator, prototype, threshold, shortCircuits);
+                left.fork();
+                Sink.Splitting r = right.compute();
+                Sink.Splitting l = left.join();
+                l.combine(r);
+                return l;
+            }
+            Sink.Splitting sink = prototype.fresh();
+            if (!sink.cancellationRequested()) {
+                stage.run(spliterator, stage.wrap(sink), shortCircuits);
+            }
+            return sink;
+        }
     }
 
     /** Pushes this (inner) stream's elements into an outer pipeline's sink and closes the stream. */

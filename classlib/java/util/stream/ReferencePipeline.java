@@ -7,6 +7,7 @@ import java.util.Iterator;
 import java.util.Objects;
 import java.util.Optional;
 import java.util.PrimitiveIterator;
+import java.util.Set;
 import java.util.Spliterator;
 import java.util.Spliterators;
 import java.util.function.BiConsumer;
@@ -15,6 +16,9 @@ import java.util.function.BinaryOperator;
 import java.util.function.Consumer;
 import java.util.function.Function;
 import java.util.function.IntFunction;
+import java.util.function.ObjDoubleConsumer;
+import java.util.function.ObjIntConsumer;
+import java.util.function.ObjLongConsumer;
 import java.util.function.Predicate;
 import java.util.function.Supplier;
 import java.util.function.ToDoubleFunction;
@@ -42,6 +46,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     final boolean pushOne(Spliterator<?> spliterator, Sink sink) {
         return ((Spliterator<Object>) spliterator).tryAdvance(sink);
+    }
+
+    final void pushBoxed(Object element, Sink sink) {
+        sink.accept(element);
     }
 
     // ---- Intermediate operations ----
@@ -173,6 +181,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     public Stream<T> distinct() {
         return new ReferencePipeline<T>(this, Spliterator.DISTINCT, RESIZED, false) {
+            boolean isStateful() {
+                return true;
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new Sink.Chained(sink) {
                     private HashSet<Object> seen;
@@ -208,6 +220,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
     /** Sorts stably; null sorts by natural order (Comparable, or ClassCastException). */
     private Stream<T> sortedBy(final Comparator<? super T> comparator, int setFlags) {
         return new ReferencePipeline<T>(this, setFlags, comparator == null ? 0 : Spliterator.SORTED, false) {
+            boolean isStateful() {
+                return true;
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new Sink.Chained(sink) {
                     private Object[] items;
@@ -263,6 +279,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             throw new IllegalArgumentException(Long.toString(maxSize));
         }
         return new ReferencePipeline<T>(this, 0, RESIZED, true) {
+            boolean isStateful() {
+                return true;
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new SliceSink(sink, 0, maxSize);
             }
@@ -277,6 +297,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             return this;
         }
         return new ReferencePipeline<T>(this, 0, RESIZED, false) {
+            boolean isStateful() {
+                return true;
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new SliceSink(sink, n, -1);
             }
@@ -341,23 +365,59 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     // ---- Terminal operations ----
 
-    public void forEach(final Consumer<? super T> action) {
-        Objects.requireNonNull(action);
-        evaluate(new Sink() {
-            public void accept(Object t) {
-                action.accept((T) t);
-            }
-        }, false);
+    /** Runs an action on every element; parts of a parallel evaluation run it each on their own. */
+    static final class ForEachSink extends Sink.Splitting {
+        private final Consumer<Object> action;
+
+        ForEachSink(Consumer<Object> action) {
+            this.action = Objects.requireNonNull(action);
+        }
+
+        Splitting fresh() {
+            return this;
+        }
+
+        void combine(Splitting right) {
+        }
+
+        public void accept(Object t) {
+            action.accept(t);
+        }
+    }
+
+    public void forEach(Consumer<? super T> action) {
+        evaluate(new ForEachSink((Consumer<Object>) action), false);
     }
 
     public void forEachOrdered(Consumer<? super T> action) {
-        forEach(action);
+        Objects.requireNonNull(action);
+        if (!isParallel()) {
+            forEach(action);
+            return;
+        }
+        ArraySink sink = evaluate(new ArraySink(), false);
+        for (int i = 0; i < sink.count; i++) {
+            action.accept((T) sink.items[i]);
+        }
     }
 
     /** Collects the elements into an array. */
-    static final class ArraySink extends Sink {
+    static final class ArraySink extends Sink.Splitting {
         Object[] items = new Object[16];
         int count;
+
+        Splitting fresh() {
+            return new ArraySink();
+        }
+
+        void combine(Splitting right) {
+            ArraySink r = (ArraySink) right;
+            if (count + r.count > items.length) {
+                items = Arrays.copyOf(items, count + r.count);
+            }
+            System.arraycopy(r.items, 0, items, count, r.count);
+            count += r.count;
+        }
 
         void begin(long size) {
             if (size >= 0 && size < Integer.MAX_VALUE - 8) {
@@ -394,16 +454,42 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         return result;
     }
 
-    /** Folds the elements with an accumulator, from a first value or from the first element. */
-    private static final class ReduceSink<U, T> extends Sink {
+    /**
+     * Folds the elements with an accumulator, from a first value or from the first element; the
+     * parts of a parallel evaluation are folded together with the combiner.
+     */
+    private static final class ReduceSink<U, T> extends Sink.Splitting {
+        final boolean fromFirst;
+        final U identity;
         final BiFunction<U, ? super T, U> accumulator;
+        final BinaryOperator<U> combiner;
         boolean empty;
         U state;
 
-        ReduceSink(boolean empty, U identity, BiFunction<U, ? super T, U> accumulator) {
-            this.empty = empty;
+        ReduceSink(boolean fromFirst, U identity, BiFunction<U, ? super T, U> accumulator, BinaryOperator<U> combiner) {
+            this.fromFirst = fromFirst;
+            this.identity = identity;
+            this.accumulator = Objects.requireNonNull(accumulator);
+            this.combiner = Objects.requireNonNull(combiner);
+            this.empty = fromFirst;
             this.state = identity;
-            this.accumulator = accumulator;
+        }
+
+        Splitting fresh() {
+            return new ReduceSink<U, T>(fromFirst, identity, accumulator, combiner);
+        }
+
+        void combine(Splitting right) {
+            ReduceSink<U, T> r = (ReduceSink<U, T>) right;
+            if (r.empty) {
+                return;
+            }
+            if (empty) {
+                empty = false;
+                state = r.state;
+            } else {
+                state = combiner.apply(state, r.state);
+            }
         }
 
         public void accept(Object t) {
@@ -417,44 +503,87 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
     }
 
     public T reduce(T identity, BinaryOperator<T> accumulator) {
-        Objects.requireNonNull(accumulator);
-        return evaluate(new ReduceSink<T, T>(false, identity, accumulator), false).state;
+        return evaluate(new ReduceSink<T, T>(false, identity, accumulator, accumulator), false).state;
     }
 
     public Optional<T> reduce(BinaryOperator<T> accumulator) {
-        Objects.requireNonNull(accumulator);
-        ReduceSink<T, T> sink = evaluate(new ReduceSink<T, T>(true, null, accumulator), false);
+        ReduceSink<T, T> sink = evaluate(new ReduceSink<T, T>(true, null, accumulator, accumulator), false);
         return sink.empty ? Optional.<T>empty() : Optional.of(sink.state);
     }
 
     public <U> U reduce(U identity, BiFunction<U, ? super T, U> accumulator, BinaryOperator<U> combiner) {
-        Objects.requireNonNull(accumulator);
-        Objects.requireNonNull(combiner);
-        return evaluate(new ReduceSink<U, T>(false, identity, accumulator), false).state;
+        return evaluate(new ReduceSink<U, T>(false, identity, accumulator, combiner), false).state;
     }
 
-    public <R> R collect(Supplier<R> supplier, final BiConsumer<R, ? super T> accumulator,
-                         BiConsumer<R, R> combiner) {
-        Objects.requireNonNull(accumulator);
-        Objects.requireNonNull(combiner);
-        final R container = supplier.get();
-        evaluate(new Sink() {
-            public void accept(Object t) {
-                accumulator.accept(container, (T) t);
+    /**
+     * Accumulates the elements into a container: each part of a parallel evaluation into its own,
+     * merged in order; a concurrent collection (shared) accumulates every part into one container.
+     */
+    static final class CollectSink<R> extends Sink.Splitting {
+        private final Supplier<R> supplier;
+        private final Object accumulator;         // a BiConsumer, or the Obj*Consumer of a primitive stream
+        private final BinaryOperator<R> merger;
+        private final boolean shared;
+        R container;
+
+        CollectSink(Supplier<R> supplier, Object accumulator, BinaryOperator<R> merger, boolean shared) {
+            this.supplier = supplier;
+            this.accumulator = Objects.requireNonNull(accumulator);
+            this.merger = merger;
+            this.shared = shared;
+            this.container = supplier.get();
+        }
+
+        Splitting fresh() {
+            return shared ? this : new CollectSink<R>(supplier, accumulator, merger, false);
+        }
+
+        void combine(Splitting right) {
+            if (right != this) {
+                container = merger.apply(container, ((CollectSink<R>) right).container);
             }
-        }, false);
-        return container;
+        }
+
+        public void accept(Object t) {
+            ((BiConsumer<R, Object>) accumulator).accept(container, t);
+        }
+
+        public void accept(int value) {
+            ((ObjIntConsumer<R>) accumulator).accept(container, value);
+        }
+
+        public void accept(long value) {
+            ((ObjLongConsumer<R>) accumulator).accept(container, value);
+        }
+
+        public void accept(double value) {
+            ((ObjDoubleConsumer<R>) accumulator).accept(container, value);
+        }
+    }
+
+    /** A merger for combiners that fold the second container into the first. */
+    static <R> BinaryOperator<R> mergeInto(final BiConsumer<R, R> combiner) {
+        Objects.requireNonNull(combiner);
+        return (a, b) -> {
+            combiner.accept(a, b);
+            return a;
+        };
+    }
+
+    public <R> R collect(Supplier<R> supplier, BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
+        Objects.requireNonNull(accumulator);
+        return evaluate(new CollectSink<R>(supplier, accumulator, mergeInto(combiner), false),
+                        false).container;
     }
 
     public <R, A> R collect(Collector<? super T, A, R> collector) {
-        final A container = collector.supplier().get();
-        final BiConsumer<A, ? super T> accumulator = collector.accumulator();
-        evaluate(new Sink() {
-            public void accept(Object t) {
-                accumulator.accept(container, (T) t);
-            }
-        }, false);
-        if (collector.characteristics().contains(Collector.Characteristics.IDENTITY_FINISH)) {
+        Set<Collector.Characteristics> ch = collector.characteristics();
+        boolean shared = isParallel() && ch.contains(Collector.Characteristics.CONCURRENT)
+            && (!isOrdered() || ch.contains(Collector.Characteristics.UNORDERED));
+        A container = evaluate(new CollectSink<A>((Supplier<A>) collector.supplier(),
+                                                  collector.accumulator(),
+                                                  (BinaryOperator<A>) collector.combiner(), shared), false).container;
+        if (ch.contains(Collector.Characteristics.IDENTITY_FINISH)) {
             return (R) container;
         }
         return collector.finisher().apply(container);
@@ -469,8 +598,16 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
     }
 
     /** Counts the elements of any shape. */
-    static final class CountSink extends Sink {
+    static final class CountSink extends Sink.Splitting {
         long count;
+
+        Splitting fresh() {
+            return new CountSink();
+        }
+
+        void combine(Splitting right) {
+            count += ((CountSink) right).count;
+        }
 
         public void accept(Object t) {
             count++;
@@ -493,64 +630,102 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         return evaluate(new CountSink(), false).count;
     }
 
-    /** Stops at the first element whose test gives stopOn; matched tells whether one did. */
-    private static final class MatchSink<T> extends Sink {
+    /**
+     * Stops at the first element whose test gives stopOn; matched tells whether one did. The parts
+     * of a parallel evaluation share a flag so that a match stops them all.
+     */
+    private static final class MatchSink<T> extends Sink.Splitting {
         private final Predicate<? super T> predicate;
         private final boolean stopOn;
+        private final Sink.StopFlag stop;
         boolean matched;
 
-        MatchSink(Predicate<? super T> predicate, boolean stopOn) {
+        MatchSink(Predicate<? super T> predicate, boolean stopOn, Sink.StopFlag stop) {
             this.predicate = Objects.requireNonNull(predicate);
             this.stopOn = stopOn;
+            this.stop = stop;
+        }
+
+        Splitting fresh() {
+            return new MatchSink<T>(predicate, stopOn, stop);
+        }
+
+        void combine(Splitting right) {
+            matched |= ((MatchSink<T>) right).matched;
         }
 
         boolean cancellationRequested() {
-            return matched;
+            return matched || stop.stopped;
         }
 
         public void accept(Object t) {
             if (!matched && predicate.test((T) t) == stopOn) {
                 matched = true;
+                stop.stopped = true;
             }
         }
     }
 
     public boolean anyMatch(Predicate<? super T> predicate) {
-        return evaluate(new MatchSink<T>(predicate, true), true).matched;
+        return evaluate(new MatchSink<T>(predicate, true, new Sink.StopFlag()), true).matched;
     }
 
     public boolean allMatch(Predicate<? super T> predicate) {
-        return !evaluate(new MatchSink<T>(predicate, false), true).matched;
+        return !evaluate(new MatchSink<T>(predicate, false, new Sink.StopFlag()), true).matched;
     }
 
     public boolean noneMatch(Predicate<? super T> predicate) {
-        return !evaluate(new MatchSink<T>(predicate, true), true).matched;
+        return !evaluate(new MatchSink<T>(predicate, true, new Sink.StopFlag()), true).matched;
     }
 
-    /** Keeps the first element and stops. */
-    private static final class FindSink extends Sink {
+    /**
+     * Keeps the first element and stops. In a parallel evaluation the first part's element that
+     * was found wins; with a stop flag (findAny) the first element found anywhere stops every part.
+     */
+    private static final class FindSink extends Sink.Splitting {
+        private final Sink.StopFlag stop;
         boolean found;
         Object value;
 
+        FindSink(Sink.StopFlag stop) {
+            this.stop = stop;
+        }
+
+        Splitting fresh() {
+            return new FindSink(stop);
+        }
+
+        void combine(Splitting right) {
+            FindSink r = (FindSink) right;
+            if (!found && r.found) {
+                found = true;
+                value = r.value;
+            }
+        }
+
         boolean cancellationRequested() {
-            return found;
+            return found || (stop != null && stop.stopped);
         }
 
         public void accept(Object t) {
             if (!found) {
                 found = true;
                 value = t;
+                if (stop != null) {
+                    stop.stopped = true;
+                }
             }
         }
     }
 
     public Optional<T> findFirst() {
-        FindSink sink = evaluate(new FindSink(), true);
+        FindSink sink = evaluate(new FindSink(null), true);
         return sink.found ? Optional.of((T) sink.value) : Optional.<T>empty();
     }
 
     public Optional<T> findAny() {
-        return findFirst();
+        FindSink sink = evaluate(new FindSink(new Sink.StopFlag()), true);
+        return sink.found ? Optional.of((T) sink.value) : Optional.<T>empty();
     }
 
     // ---- Iterator and spliterator ----

@@ -40,6 +40,60 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
         throw new IllegalStateException("called wrong accept method");
     }
 
+    /**
+     * A terminal sink a parallel evaluation can split: fresh makes an empty sink of the same
+     * operation for another part of the elements, and combine adds to this sink the results of
+     * right, the part that follows this one's in encounter order.
+     */
+    abstract static class Splitting extends Sink {
+        abstract Splitting fresh();
+
+        abstract void combine(Splitting right);
+    }
+
+    /** Set once by any part of a parallel evaluation to stop every part (a match or an element found). */
+    static final class StopFlag {
+        volatile boolean stopped;
+    }
+
+    /** Keeps the elements of any shape, boxed, in encounter order. */
+    static final class Boxed extends Splitting {
+        Object[] items = new Object[16];
+        int count;
+
+        Splitting fresh() {
+            return new Boxed();
+        }
+
+        void combine(Splitting right) {
+            Boxed r = (Boxed) right;
+            if (count + r.count > items.length) {
+                items = java.util.Arrays.copyOf(items, count + r.count);
+            }
+            System.arraycopy(r.items, 0, items, count, r.count);
+            count += r.count;
+        }
+
+        public void accept(Object t) {
+            if (count == items.length) {
+                items = java.util.Arrays.copyOf(items, count * 2 + 1);
+            }
+            items[count++] = t;
+        }
+
+        public void accept(int value) {
+            accept((Object) Integer.valueOf(value));
+        }
+
+        public void accept(long value) {
+            accept((Object) Long.valueOf(value));
+        }
+
+        public void accept(double value) {
+            accept((Object) Double.valueOf(value));
+        }
+    }
+
     /** A sink of an intermediate stage: begin, end and cancellation pass through to the next sink. */
     abstract static class Chained extends Sink {
         final Sink downstream;
