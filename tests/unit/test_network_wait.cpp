@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -107,80 +108,62 @@ bool finishes(std::future<T>& result, const std::function<void()>& unblock) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Select limits.
+// Descriptor numbers and the interrupt descriptor.
 // ---------------------------------------------------------------------------------------------
-TEST_F(Wait, DescriptorsAbove1023AreRefused) {
+// A descriptor above 1023 (beyond what a select set holds) connects, accepts and receives.
+TEST_F(Wait, DescriptorsAbove1023Wait) {
   struct rlimit limit;
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  if (limit.rlim_cur <= 1024 && limit.rlim_max > 1024) {
+  if (limit.rlim_cur <= 1100 && limit.rlim_max > 1100) {
     limit.rlim_cur = limit.rlim_max < 2048 ? limit.rlim_max : 2048;
     setrlimit(RLIMIT_NOFILE, &limit);
   }
-  int high = dup2(listener_, 1024);
-  if (high != 1024) GTEST_SKIP() << "descriptor 1024 unavailable";
-  track(high);
-  char byte;
+  int listenerHigh = dup2(listener_, 1030);
+  if (listenerHigh != 1030) GTEST_SKIP() << "descriptors above 1023 unavailable";
+  track(listenerHigh);
+  int client = KelvraBaseNetwork_createStreamSocket(0);
+  ASSERT_GE(client, 0);
+  int clientHigh = track(dup2(client, 1031));
+  close(client);
+  ASSERT_EQ(clientHigh, 1031);
+  Record clientRecord = recordFor(clientHigh);
+  Record listenerRecord = recordFor(listenerHigh);
   NetAddress to = loopback(port_);
-  Record record = recordFor(high);
-  struct Case {
-    const char* name;
-    std::function<int64_t()> call;
-    int64_t failure;
-  } cases[] = {
-      {"select", [&] {
-         int32_t interrupted = 5;
-         return static_cast<int64_t>(
-             KelvraBaseNetwork_select(nullptr, nullptr, nullptr, 0, &high, &interrupted));
-       }, 0},
-      {"connect", [&] {
-         return static_cast<int64_t>(
-             KelvraBaseNetwork_connectTimeout(high, &to, record.get(), 10, 1));
-       }, 0},
-      {"checkConnect", [&] {
-         return static_cast<int64_t>(KelvraBaseNetwork_checkConnect(high, record.get(), 10));
-       }, 0},
-      {"accept", [&] {
-         int32_t accepted = 0;
-         return static_cast<int64_t>(
-             KelvraBaseNetwork_acceptTimeout(high, &accepted, record.get(), 10, 1));
-       }, 0},
-      {"receive", [&] {
-         return KelvraBaseNetwork_receiveInterruptible(high, &byte, 1, nullptr, 0, record.get(),
-                                                       10);
-       }, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    errno = EBADF;
-    EXPECT_EQ(c.call(), c.failure);
-    expectLastError(24, "could not add fd to select set");
-  }
-  EXPECT_FALSE(isNonBlocking(high));   // refused before any switch
+  ASSERT_EQ(KelvraBaseNetwork_connectTimeout(clientHigh, &to, clientRecord.get(), 5000, 1), 1);
+  int32_t accepted = -1;
+  ASSERT_EQ(KelvraBaseNetwork_acceptTimeout(listenerHigh, &accepted, listenerRecord.get(), 5000, 1), 1);
+  int server = track(accepted);
+  ASSERT_EQ(write(server, "hi", 2), 2);
+  char bytes[4] = {};
+  EXPECT_EQ(KelvraBaseNetwork_receiveInterruptible(clientHigh, bytes, sizeof bytes, nullptr, 0,
+                                                   clientRecord.get(), 5000), 2);
+  EXPECT_STREQ(bytes, "hi");
+  // Nothing more to read: a short wait times out as for any descriptor.
+  EXPECT_EQ(KelvraBaseNetwork_receiveInterruptible(clientHigh, bytes, sizeof bytes, nullptr, 0,
+                                                   clientRecord.get(), 10), -1);
+  expectLastError(110, "receive timed out");
 }
 
-TEST_F(Wait, SelectReportsItsInterruptDescriptor) {
+TEST_F(Wait, PollReportsItsInterruptDescriptor) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   track(pipeFds[0]);
   track(pipeFds[1]);
   int32_t interrupted = 5;
-  // Nothing ready: a poll returns with interrupted 0.
-  ASSERT_EQ(KelvraBaseNetwork_select(nullptr, nullptr, nullptr, 0, &pipeFds[0], &interrupted), 1);
+  int16_t ready = 5;
+  // Nothing ready: a poll returns with interrupted 0 and nothing ready.
+  ASSERT_EQ(KelvraBaseNetwork_poll(listener_, POLLIN, 0, &pipeFds[0], &ready, &interrupted), 1);
   EXPECT_EQ(interrupted, 0);
-  // A byte in the pipe: interrupted 1, although no other descriptor is ready.
+  EXPECT_EQ(ready, 0);
+  // A byte in the pipe: interrupted 1, although the descriptor itself is not ready.
   ASSERT_EQ(write(pipeFds[1], "t", 1), 1);
-  fd_set readSet;
-  FD_ZERO(&readSet);
-  FD_SET(listener_, &readSet);
-  ASSERT_EQ(KelvraBaseNetwork_select(&readSet, nullptr, nullptr, -1, &pipeFds[0], &interrupted), 1);
+  ASSERT_EQ(KelvraBaseNetwork_poll(listener_, POLLIN, -1, &pipeFds[0], &ready, &interrupted), 1);
   EXPECT_EQ(interrupted, 1);
-  EXPECT_FALSE(FD_ISSET(listener_, &readSet));
-  // Without an interrupt descriptor: never interrupted.
-  FD_ZERO(&readSet);
-  FD_SET(pipeFds[0], &readSet);
-  ASSERT_EQ(KelvraBaseNetwork_select(&readSet, nullptr, nullptr, 0, nullptr, &interrupted), 1);
+  EXPECT_EQ(ready, 0);
+  // Without an interrupt descriptor: never interrupted; the readable pipe is ready.
+  ASSERT_EQ(KelvraBaseNetwork_poll(pipeFds[0], POLLIN, 0, nullptr, &ready, &interrupted), 1);
   EXPECT_EQ(interrupted, 0);
-  EXPECT_TRUE(FD_ISSET(pipeFds[0], &readSet));
+  EXPECT_NE(ready & POLLIN, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -406,7 +389,7 @@ TEST_F(Wait, ReceiveBrokenByClosingFromAnotherThread) {
                                                        record.get(), -1);
     return std::make_pair(n, kelvraOS_getLastErrorCode());
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));   // most likely inside select now
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));   // most likely inside poll now
   __atomic_store_n(&record.words.closing, 1, __ATOMIC_RELAXED);
   ASSERT_EQ(KelvraBaseNetwork_shutdown(server, SHUT_RDWR), 1);
   bool ended = finishes(waiter, [&] { KelvraBaseNetwork_send(client, "x", 1); });

@@ -1178,4 +1178,30 @@ public class Collections {
     public static <T> List<T> synchronizedList(List<T> list) {
         return new SynchronizedList<T>(list);
     }
+
+    /** An enumeration over the collection's iterator. */
+    public static <T> Enumeration<T> enumeration(final Collection<T> c) {
+        return new Enumeration<T>() {
+            private final Iterator<T> i = c.iterator();
+
+            public boolean hasMoreElements() {
+                return i.hasNext();
+            }
+
+            public T nextElement() {
+                return i.next();
+            }
+        };
+    }
+
+    /** The enumeration's elements in an ArrayList, in the order it returns them. */
+    public static <T> ArrayList<T> list(Enumeration<T> e) {
+        ArrayList<T> l = new ArrayList<T>();
+        while (e.hasMoreElements()) l.add(e.nextElement());
+        return l;
+    }
+
+    public static <T> Enumeration<T> emptyEnumeration() {
+        return enumeration(Collections.<T>emptyList());
+    }
 }

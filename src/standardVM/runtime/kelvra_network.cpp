@@ -413,6 +413,7 @@ int32_t KelvraBaseNetwork_lookupHost(const char* host, NetAddress* out, int32_t 
   *count = 0;
   struct addrinfo hints;
   memset(&hints, 0, sizeof hints);
+  hints.ai_socktype = SOCK_STREAM;   // one entry per address, not one per socket type
   struct addrinfo* results = nullptr;
   if (getaddrinfo(host, nullptr, &hints, &results) != 0) return 0;
   int32_t n = 0;

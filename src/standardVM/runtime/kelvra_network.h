@@ -6,7 +6,6 @@
 // LastError when errno is 0), except where a descriptor, a byte count or an index is returned.
 #pragma once
 
-#include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -146,16 +145,19 @@ int32_t KelvraBaseNetwork_getMtu(const char* name, int32_t* mtu);
 
 // ---------------------------------------------------------------------------------------------
 // Waits with time-out that a socket's closing flag can break. Timeouts in milliseconds: below 0
-// waits without limit, 0 polls. Select sets hold descriptors 0..1023 only.
+// waits without limit, 0 polls. The waits use poll: descriptors of any number wait alike.
 // ---------------------------------------------------------------------------------------------
 // The socket record of the resources module (kelvra_resources_sync.h). The waits read its closing
 // flag, its has-pipe flag and pipe read descriptor; the accept's failure path also sets its closing
 // and released flags.
 struct SocketResource;
 
-int32_t KelvraBaseNetwork_select(fd_set* readSet, fd_set* writeSet, fd_set* errorSet,
-                                 int32_t timeoutMs, const int32_t* interruptFd,
-                                 int32_t* interrupted);
+// Waits until the descriptor has one of the events (POLLIN, POLLOUT), the interrupt descriptor
+// (when given) is readable, or the time-out passes. ready: the events found (an error or hang-up
+// counts as ready), 0 after a time-out; interrupted: 1 when the interrupt descriptor was readable.
+// 0 when poll fails (errno).
+int32_t KelvraBaseNetwork_poll(int32_t fd, int16_t events, int32_t timeoutMs,
+                               const int32_t* interruptFd, int16_t* ready, int32_t* interrupted);
 int32_t KelvraBaseNetwork_connectTimeout(int32_t fd, const NetAddress* address,
                                          SocketResource* record, int32_t timeoutMs,
                                          int32_t switchToNonBlocking);

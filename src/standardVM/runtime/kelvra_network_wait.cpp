@@ -1,9 +1,10 @@
-// Waits with time-out that a socket's closing flag can break: select with an interrupt descriptor,
+// Waits with time-out that a socket's closing flag can break: poll with an interrupt descriptor,
 // connect, the check of a pending connect, accept and receive. Another thread ends a wait by
 // setting the record's closing flag and shutting the socket down (the shutdown makes the descriptor
-// ready), and, for a record with a pipe, by writing a byte into the pipe.
+// ready), and, for a record with a pipe, by writing a byte into the pipe. The waits use poll, so a
+// descriptor of any number can wait (a server holds thousands of connections).
 #include <fcntl.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,10 +29,10 @@ const int32_t* interruptDescriptorOf(SocketResource* record) {
   return &record->pipeRead;
 }
 
-// A descriptor that fits a select set; else LastError 24.
-bool fitsSelectSet(int32_t fd) {
-  if (fd >= 0 && fd <= KELVRA_SELECT_MAX_FD) return true;
-  kelvraOS_setLastError(24, "could not add fd to select set");
+// A descriptor that can be waited on; else LastError 9.
+bool validDescriptor(int32_t fd) {
+  if (fd >= 0) return true;
+  kelvraOS_setLastError(9, "Socket closed");
   return false;
 }
 
@@ -65,14 +66,13 @@ int32_t setNonBlocking(int32_t fd, bool on) {
 }
 
 // After a connect's wait: the outcome for a socket found ready, interrupted or timed out.
-int32_t connectOutcome(int32_t fd, SocketResource* record, const fd_set* readSet,
-                       const fd_set* writeSet, const fd_set* errorSet, int32_t interrupted,
+int32_t connectOutcome(int32_t fd, SocketResource* record, int16_t ready, int32_t interrupted,
                        const char* timeoutMessage) {
   if (interrupted || isClosing(record)) {
     kelvraOS_setLastError(9, "connect interrupted");
     return 0;
   }
-  if (!FD_ISSET(fd, readSet) && !FD_ISSET(fd, writeSet) && !FD_ISSET(fd, errorSet)) {
+  if (ready == 0) {
     kelvraOS_setLastError(110, timeoutMessage);
     return 0;
   }
@@ -97,25 +97,17 @@ int32_t connectOutcome(int32_t fd, SocketResource* record, const fd_set* readSet
   }
 }
 
-// One wait of a pending connect on the descriptor's three sets and its outcome. When select
-// itself fails, the connect fails with select's reason.
+// One wait of a pending connect and its outcome. When poll itself fails, the connect fails with
+// poll's reason.
 int32_t waitForConnect(int32_t fd, SocketResource* record, int32_t timeoutMs,
                        const char* timeoutMessage) {
-  fd_set readSet;
-  fd_set writeSet;
-  fd_set errorSet;
-  FD_ZERO(&readSet);
-  FD_ZERO(&writeSet);
-  FD_ZERO(&errorSet);
-  FD_SET(fd, &readSet);
-  FD_SET(fd, &writeSet);
-  FD_SET(fd, &errorSet);
+  int16_t ready = 0;
   int32_t interrupted = 0;
-  if (!KelvraBaseNetwork_select(&readSet, &writeSet, &errorSet, timeoutMs,
-                                interruptDescriptorOf(record), &interrupted)) {
+  if (!KelvraBaseNetwork_poll(fd, POLLIN | POLLOUT, timeoutMs, interruptDescriptorOf(record), &ready,
+                              &interrupted)) {
     return 0;
   }
-  return connectOutcome(fd, record, &readSet, &writeSet, &errorSet, interrupted, timeoutMessage);
+  return connectOutcome(fd, record, ready, interrupted, timeoutMessage);
 }
 
 // The accept's last resort when the listening socket cannot be made blocking again: the socket is
@@ -141,28 +133,20 @@ void abandonListeningSocket(int32_t fd, SocketResource* record) {
 
 KelvraNetworkSeams KelvraBaseNetwork_seams = {setStatusFlags};
 
-int32_t KelvraBaseNetwork_select(fd_set* readSet, fd_set* writeSet, fd_set* errorSet,
-                                 int32_t timeoutMs, const int32_t* interruptFd,
-                                 int32_t* interrupted) {
-  fd_set emptyReadSet;
-  if (interruptFd != nullptr) {
-    if (readSet == nullptr) {
-      FD_ZERO(&emptyReadSet);
-      readSet = &emptyReadSet;
-    }
-    if (!fitsSelectSet(*interruptFd)) return 0;
-    FD_SET(*interruptFd, readSet);
+int32_t KelvraBaseNetwork_poll(int32_t fd, int16_t events, int32_t timeoutMs,
+                               const int32_t* interruptFd, int16_t* ready, int32_t* interrupted) {
+  struct pollfd fds[2];
+  nfds_t count = 0;
+  fds[count++] = {fd, events, 0};
+  if (interruptFd != nullptr) fds[count++] = {*interruptFd, POLLIN, 0};
+  if (poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs) < 0) return 0;
+  // An error or hang-up makes the descriptor ready: the call that follows reports it.
+  if (ready != nullptr) {
+    const int16_t wanted = static_cast<int16_t>(events | POLLERR | POLLHUP | POLLNVAL);
+    *ready = static_cast<int16_t>(fds[0].revents & wanted);
   }
-  struct timeval timeout;
-  struct timeval* limit = nullptr;
-  if (timeoutMs >= 0) {
-    timeout.tv_sec = timeoutMs / 1000;
-    timeout.tv_usec = (timeoutMs % 1000) * 1000;
-    limit = &timeout;
-  }
-  if (select(KELVRA_SELECT_MAX_FD + 1, readSet, writeSet, errorSet, limit) < 0) return 0;
   if (interrupted != nullptr) {
-    *interrupted = interruptFd != nullptr && FD_ISSET(*interruptFd, readSet) ? 1 : 0;
+    *interrupted = interruptFd != nullptr && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 ? 1 : 0;
   }
   return 1;
 }
@@ -170,7 +154,7 @@ int32_t KelvraBaseNetwork_select(fd_set* readSet, fd_set* writeSet, fd_set* erro
 int32_t KelvraBaseNetwork_connectTimeout(int32_t fd, const NetAddress* address,
                                          SocketResource* record, int32_t timeoutMs,
                                          int32_t switchToNonBlocking) {
-  if (!fitsSelectSet(fd)) return 0;
+  if (!validDescriptor(fd)) return 0;
   if (switchToNonBlocking && !setNonBlocking(fd, true)) return 0;
 
   int32_t result = KelvraBaseNetwork_connect(fd, address);
@@ -197,26 +181,24 @@ int32_t KelvraBaseNetwork_connectTimeout(int32_t fd, const NetAddress* address,
 }
 
 int32_t KelvraBaseNetwork_checkConnect(int32_t fd, SocketResource* record, int32_t timeoutMs) {
-  if (!fitsSelectSet(fd)) return 0;
+  if (!validDescriptor(fd)) return 0;
   return waitForConnect(fd, record, timeoutMs, "check connect timed out");
 }
 
 int32_t KelvraBaseNetwork_acceptTimeout(int32_t fd, int32_t* newFd, SocketResource* record,
                                         int32_t timeoutMs, int32_t switchToNonBlocking) {
   *newFd = -1;
-  if (!fitsSelectSet(fd)) return 0;
-  fd_set readSet;
-  FD_ZERO(&readSet);
-  FD_SET(fd, &readSet);
+  if (!validDescriptor(fd)) return 0;
   if (switchToNonBlocking && !setNonBlocking(fd, true)) return 0;
 
   int32_t result = 0;
   int32_t interrupted = 0;
-  if (KelvraBaseNetwork_select(&readSet, nullptr, nullptr, timeoutMs,
-                               interruptDescriptorOf(record), &interrupted)) {
+  int16_t ready = 0;
+  if (KelvraBaseNetwork_poll(fd, POLLIN, timeoutMs, interruptDescriptorOf(record), &ready,
+                             &interrupted)) {
     if (interrupted || isClosing(record)) {
       kelvraOS_setLastError(9, "accept interrupted");
-    } else if (FD_ISSET(fd, &readSet)) {
+    } else if (ready != 0) {
       int pending = 0;
       socklen_t length = sizeof pending;
       if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &length) != 0) {
@@ -256,16 +238,14 @@ int32_t KelvraBaseNetwork_acceptTimeout(int32_t fd, int32_t* newFd, SocketResour
 int64_t KelvraBaseNetwork_receiveInterruptible(int32_t fd, void* buffer, int64_t size,
                                                NetAddress* address, int32_t peek,
                                                SocketResource* record, int32_t timeoutMs) {
-  if (!fitsSelectSet(fd)) return -1;
-  fd_set readSet;
-  FD_ZERO(&readSet);
-  FD_SET(fd, &readSet);
-  if (!KelvraBaseNetwork_select(&readSet, nullptr, nullptr, timeoutMs, nullptr, nullptr)) return -1;
+  if (!validDescriptor(fd)) return -1;
+  int16_t ready = 0;
+  if (!KelvraBaseNetwork_poll(fd, POLLIN, timeoutMs, nullptr, &ready, nullptr)) return -1;
   if (isClosing(record)) {
     kelvraOS_setLastError(9, "Interruptible receive: socket closed");
     return -1;
   }
-  if (FD_ISSET(fd, &readSet)) {
+  if (ready != 0) {
     return peek ? KelvraBaseNetwork_peek(fd, buffer, size, address)
                 : KelvraBaseNetwork_receive(fd, buffer, size, address);
   }
