@@ -36,6 +36,34 @@ public abstract class Clock {
         return new OffsetClock(baseClock, offsetDuration);
     }
 
+    public static Clock tickSeconds(ZoneId zone) {
+        return new TickClock(system(zone), LocalTime.NANOS_PER_SECOND);
+    }
+
+    public static Clock tickMinutes(ZoneId zone) {
+        return new TickClock(system(zone), LocalTime.NANOS_PER_MINUTE);
+    }
+
+    public static Clock tick(Clock baseClock, Duration tickDuration) {
+        if (baseClock == null) {
+            throw new NullPointerException("baseClock");
+        }
+        if (tickDuration == null) {
+            throw new NullPointerException("tickDuration");
+        }
+        if (tickDuration.isNegative()) {
+            throw new IllegalArgumentException("Tick duration must not be negative");
+        }
+        long tickNanos = tickDuration.toNanos();
+        if (tickNanos % 1000_000 != 0 && 1000_000_000 % tickNanos != 0) {
+            throw new IllegalArgumentException("Invalid tick duration");
+        }
+        if (tickNanos <= 1) {
+            return baseClock;
+        }
+        return new TickClock(baseClock, tickNanos);
+    }
+
     public abstract ZoneId getZone();
 
     public abstract Clock withZone(ZoneId zone);
@@ -174,6 +202,59 @@ public abstract class Clock {
 
         public String toString() {
             return "OffsetClock[" + baseClock + "," + offset + "]";
+        }
+    }
+
+    /** A clock whose instants are those of its base clock rounded down to a whole tick. */
+    static final class TickClock extends Clock implements java.io.Serializable {
+        private static final long serialVersionUID = 6504659149906368850L;
+        private final Clock baseClock;
+        private final long tickNanos;
+
+        TickClock(Clock baseClock, long tickNanos) {
+            this.baseClock = baseClock;
+            this.tickNanos = tickNanos;
+        }
+
+        public ZoneId getZone() {
+            return baseClock.getZone();
+        }
+
+        public Clock withZone(ZoneId zone) {
+            return zone.equals(baseClock.getZone()) ? this : new TickClock(baseClock.withZone(zone), tickNanos);
+        }
+
+        public long millis() {
+            long millis = baseClock.millis();
+            if (tickNanos < 1000_000) {
+                // A tick below a millisecond divides it: whole milliseconds are already whole ticks.
+                return millis;
+            }
+            return millis - Math.floorMod(millis, tickNanos / 1000_000L);
+        }
+
+        public Instant instant() {
+            if (tickNanos % 1000_000 == 0) {
+                return Instant.ofEpochMilli(millis());
+            }
+            Instant instant = baseClock.instant();
+            return instant.minusNanos(Math.floorMod(instant.getNano(), tickNanos));
+        }
+
+        public boolean equals(Object obj) {
+            if (obj instanceof TickClock) {
+                TickClock other = (TickClock) obj;
+                return baseClock.equals(other.baseClock) && tickNanos == other.tickNanos;
+            }
+            return false;
+        }
+
+        public int hashCode() {
+            return baseClock.hashCode() ^ ((int) (tickNanos ^ (tickNanos >>> 32)));
+        }
+
+        public String toString() {
+            return "TickClock[" + baseClock + "," + Duration.ofNanos(tickNanos) + "]";
         }
     }
 }

@@ -64,10 +64,14 @@ public final class LocalTime implements Temporal, TemporalAdjuster, Comparable<L
 
     public static LocalTime now(Clock clock) {
         Instant now = clock.instant();
-        ZoneOffset offset = clock.getZone().getRules().getOffset(now);
-        long localSecond = now.getEpochSecond() + offset.getTotalSeconds();
+        return at(now, clock.getZone().getRules().getOffset(now));
+    }
+
+    /** The local time of the instant at the offset. */
+    static LocalTime at(Instant instant, ZoneOffset offset) {
+        long localSecond = instant.getEpochSecond() + offset.getTotalSeconds();
         int secsOfDay = (int) Math.floorMod(localSecond, SECONDS_PER_DAY);
-        return ofNanoOfDay(secsOfDay * NANOS_PER_SECOND + now.getNano());
+        return ofNanoOfDay(secsOfDay * NANOS_PER_SECOND + instant.getNano());
     }
 
     public static LocalTime of(int hour, int minute) {
@@ -412,6 +416,10 @@ public final class LocalTime implements Temporal, TemporalAdjuster, Comparable<L
 
     public String format(DateTimeFormatter formatter) {
         return formatter.format(this);
+    }
+
+    public OffsetTime atOffset(ZoneOffset offset) {
+        return OffsetTime.of(this, offset);
     }
 
     public LocalDateTime atDate(LocalDate date) {

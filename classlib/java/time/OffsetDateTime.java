@@ -237,6 +237,10 @@ public final class OffsetDateTime implements Temporal, TemporalAdjuster, Compara
         return with(dateTime.withDayOfMonth(dayOfMonth), offset);
     }
 
+    public OffsetDateTime withDayOfYear(int dayOfYear) {
+        return with(dateTime.withDayOfYear(dayOfYear), offset);
+    }
+
     public OffsetDateTime withHour(int hour) {
         return with(dateTime.withHour(hour), offset);
     }
@@ -317,6 +321,30 @@ public final class OffsetDateTime implements Temporal, TemporalAdjuster, Compara
         return with(dateTime.minusHours(hours), offset);
     }
 
+    public OffsetDateTime minusYears(long years) {
+        return with(dateTime.minusYears(years), offset);
+    }
+
+    public OffsetDateTime minusMonths(long months) {
+        return with(dateTime.minusMonths(months), offset);
+    }
+
+    public OffsetDateTime minusWeeks(long weeks) {
+        return with(dateTime.minusWeeks(weeks), offset);
+    }
+
+    public OffsetDateTime minusMinutes(long minutes) {
+        return with(dateTime.minusMinutes(minutes), offset);
+    }
+
+    public OffsetDateTime minusSeconds(long seconds) {
+        return with(dateTime.minusSeconds(seconds), offset);
+    }
+
+    public OffsetDateTime minusNanos(long nanos) {
+        return with(dateTime.minusNanos(nanos), offset);
+    }
+
     @SuppressWarnings("unchecked")
     public <R> R query(TemporalQuery<R> query) {
         if (query == TemporalQueries.offset() || query == TemporalQueries.zone()) {
@@ -374,17 +402,25 @@ public final class OffsetDateTime implements Temporal, TemporalAdjuster, Compara
         return dateTime.toEpochSecond(offset);
     }
 
-    public int compareTo(OffsetDateTime other) {
-        int cmp;
-        if (offset.equals(other.offset)) {
-            cmp = dateTime.compareTo(other.dateTime);
-        } else {
-            cmp = Long.compare(toEpochSecond(), other.toEpochSecond());
-            if (cmp == 0) {
-                cmp = getNano() - other.getNano();
-            }
+    public static java.util.Comparator<OffsetDateTime> timeLineOrder() {
+        return OffsetDateTime::compareInstant;
+    }
+
+    private static int compareInstant(OffsetDateTime a, OffsetDateTime b) {
+        if (a.offset.equals(b.offset)) {
+            return a.dateTime.compareTo(b.dateTime);
         }
+        int cmp = Long.compare(a.toEpochSecond(), b.toEpochSecond());
+        return cmp != 0 ? cmp : a.getNano() - b.getNano();
+    }
+
+    public int compareTo(OffsetDateTime other) {
+        int cmp = compareInstant(this, other);
         return cmp == 0 ? dateTime.compareTo(other.dateTime) : cmp;
+    }
+
+    public OffsetTime toOffsetTime() {
+        return OffsetTime.of(dateTime.toLocalTime(), offset);
     }
 
     public boolean isAfter(OffsetDateTime other) {
