@@ -386,6 +386,17 @@ public class Main {
                 last.join();
             }
             sb.append(", ran ").append(ran.get()).append(", cancelled ran ").append(middle.isCompletedNormally());
+            RecursiveTask<Integer> timed = new RecursiveTask<Integer>() {
+                protected Integer compute() {
+                    return 42;
+                }
+            };
+            timed.fork();
+            try {
+                sb.append(", timed get of its own fork ").append(timed.get(30, TimeUnit.SECONDS));
+            } catch (Exception e) {
+                sb.append(", timed get of its own fork fails ").append(e.getClass().getSimpleName());
+            }
             return sb.toString();
         }
     }
