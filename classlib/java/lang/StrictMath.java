@@ -1,0 +1,421 @@
+package java.lang;
+
+/**
+ * Mathematical functions with results defined bit for bit: those the IEEE 754 standard or their
+ * own definition fixes exactly (square root, rounding, the exact integer operations, ...) are
+ * Math's; the logarithms and the exponential follow the published fdlibm algorithms step by step,
+ * with their constants given as bit patterns. The other transcendental functions are not written
+ * yet and throw UnsupportedOperationException with their name.
+ */
+public final class StrictMath {
+    public static final double E = 2.7182818284590452354;
+    public static final double PI = 3.14159265358979323846;
+
+    private StrictMath() {
+    }
+
+    public static int abs(int a) {
+        return Math.abs(a);
+    }
+
+    public static long abs(long a) {
+        return Math.abs(a);
+    }
+
+    public static float abs(float a) {
+        return Math.abs(a);
+    }
+
+    public static double abs(double a) {
+        return Math.abs(a);
+    }
+
+    public static int max(int a, int b) {
+        return Math.max(a, b);
+    }
+
+    public static long max(long a, long b) {
+        return Math.max(a, b);
+    }
+
+    public static float max(float a, float b) {
+        return Math.max(a, b);
+    }
+
+    public static double max(double a, double b) {
+        return Math.max(a, b);
+    }
+
+    public static int min(int a, int b) {
+        return Math.min(a, b);
+    }
+
+    public static long min(long a, long b) {
+        return Math.min(a, b);
+    }
+
+    public static float min(float a, float b) {
+        return Math.min(a, b);
+    }
+
+    public static double min(double a, double b) {
+        return Math.min(a, b);
+    }
+
+    public static int addExact(int x, int y) {
+        return Math.addExact(x, y);
+    }
+
+    public static long addExact(long x, long y) {
+        return Math.addExact(x, y);
+    }
+
+    public static int subtractExact(int x, int y) {
+        return Math.subtractExact(x, y);
+    }
+
+    public static long subtractExact(long x, long y) {
+        return Math.subtractExact(x, y);
+    }
+
+    public static int multiplyExact(int x, int y) {
+        return Math.multiplyExact(x, y);
+    }
+
+    public static long multiplyExact(long x, long y) {
+        return Math.multiplyExact(x, y);
+    }
+
+    public static int toIntExact(long value) {
+        return Math.toIntExact(value);
+    }
+
+    public static int floorDiv(int x, int y) {
+        return Math.floorDiv(x, y);
+    }
+
+    public static long floorDiv(long x, long y) {
+        return Math.floorDiv(x, y);
+    }
+
+    public static int floorMod(int x, int y) {
+        return Math.floorMod(x, y);
+    }
+
+    public static long floorMod(long x, long y) {
+        return Math.floorMod(x, y);
+    }
+
+    public static double signum(double d) {
+        return Math.signum(d);
+    }
+
+    public static float signum(float f) {
+        return Math.signum(f);
+    }
+
+    public static double floor(double a) {
+        return Math.floor(a);
+    }
+
+    public static double ceil(double a) {
+        return Math.ceil(a);
+    }
+
+    public static double rint(double a) {
+        return Math.rint(a);
+    }
+
+    public static long round(double a) {
+        return Math.round(a);
+    }
+
+    public static int round(float a) {
+        return Math.round(a);
+    }
+
+    public static double copySign(double magnitude, double sign) {
+        return Math.copySign(magnitude, sign);
+    }
+
+    public static float copySign(float magnitude, float sign) {
+        return Math.copySign(magnitude, sign);
+    }
+
+    public static double ulp(double d) {
+        return Math.ulp(d);
+    }
+
+    public static double nextUp(double d) {
+        return Math.nextUp(d);
+    }
+
+    public static int getExponent(double d) {
+        return Math.getExponent(d);
+    }
+
+    public static double scalb(double d, int scaleFactor) {
+        return Math.scalb(d, scaleFactor);
+    }
+
+    public static double toRadians(double angdeg) {
+        return Math.toRadians(angdeg);
+    }
+
+    public static double toDegrees(double angrad) {
+        return Math.toDegrees(angrad);
+    }
+
+    public static double random() {
+        return Math.random();
+    }
+
+    public static double sqrt(double a) {
+        return Math.sqrt(a);
+    }
+
+    private static final double LN2_HI = Double.longBitsToDouble(0x3fe62e42fee00000L);
+    private static final double LN2_LO = Double.longBitsToDouble(0x3dea39ef35793c76L);
+    private static final double TWO54 = Double.longBitsToDouble(0x4350000000000000L);
+    private static final double LG1 = Double.longBitsToDouble(0x3fe5555555555593L);
+    private static final double LG2 = Double.longBitsToDouble(0x3fd999999997fa04L);
+    private static final double LG3 = Double.longBitsToDouble(0x3fd2492494229359L);
+    private static final double LG4 = Double.longBitsToDouble(0x3fcc71c51d8e78afL);
+    private static final double LG5 = Double.longBitsToDouble(0x3fc7466496cb03deL);
+    private static final double LG6 = Double.longBitsToDouble(0x3fc39a09d078c69fL);
+    private static final double LG7 = Double.longBitsToDouble(0x3fc2f112df3e5244L);
+
+    private static int high(double x) {
+        return (int) (Double.doubleToRawLongBits(x) >>> 32);
+    }
+
+    private static int low(double x) {
+        return (int) Double.doubleToRawLongBits(x);
+    }
+
+    private static double withHigh(double x, int hi) {
+        return Double.longBitsToDouble(((long) hi << 32) | (Double.doubleToRawLongBits(x) & 0xffffffffL));
+    }
+
+    /** The natural logarithm: x = 2^k * (1 + f) with 1 + f in [sqrt(2)/2, sqrt(2)), log(1 + f) from s = f / (2 + f). */
+    public static double log(double x) {
+        int hx = high(x);
+        int lx = low(x);
+        int k = 0;
+        if (hx < 0x00100000) {
+            if (((hx & 0x7fffffff) | lx) == 0) {
+                return Double.NEGATIVE_INFINITY;
+            }
+            if (hx < 0) {
+                return (x - x) / 0.0;
+            }
+            k -= 54;
+            x *= TWO54;
+            hx = high(x);
+        }
+        if (hx >= 0x7ff00000) {
+            return x + x;
+        }
+        k += (hx >> 20) - 1023;
+        hx &= 0x000fffff;
+        int i = (hx + 0x95f64) & 0x100000;
+        x = withHigh(x, hx | (i ^ 0x3ff00000));
+        k += i >> 20;
+        double f = x - 1.0;
+        double dk;
+        if ((0x000fffff & (2 + hx)) < 3) {
+            if (f == 0.0) {
+                if (k == 0) {
+                    return 0.0;
+                }
+                dk = k;
+                return dk * LN2_HI + dk * LN2_LO;
+            }
+            double r = f * f * (0.5 - 0.33333333333333333 * f);
+            if (k == 0) {
+                return f - r;
+            }
+            dk = k;
+            return dk * LN2_HI - ((r - dk * LN2_LO) - f);
+        }
+        double s = f / (2.0 + f);
+        dk = k;
+        double z = s * s;
+        i = hx - 0x6147a;
+        double w = z * z;
+        int j = 0x6b851 - hx;
+        double t1 = w * (LG2 + w * (LG4 + w * LG6));
+        double t2 = z * (LG1 + w * (LG3 + w * (LG5 + w * LG7)));
+        i |= j;
+        double r = t2 + t1;
+        if (i > 0) {
+            double hfsq = 0.5 * f * f;
+            if (k == 0) {
+                return f - (hfsq - s * (hfsq + r));
+            }
+            return dk * LN2_HI - ((hfsq - (s * (hfsq + r) + dk * LN2_LO)) - f);
+        }
+        if (k == 0) {
+            return f - s * (f - r);
+        }
+        return dk * LN2_HI - ((s * (f - r) - dk * LN2_LO) - f);
+    }
+
+    private static final double HUGE = 1.0e+300;
+    private static final double TWOM1000 = Double.longBitsToDouble(0x0170000000000000L);
+    private static final double O_THRESHOLD = Double.longBitsToDouble(0x40862e42fefa39efL);
+    private static final double U_THRESHOLD = Double.longBitsToDouble(0xc0874910d52d3051L);
+    private static final double INVLN2 = Double.longBitsToDouble(0x3ff71547652b82feL);
+    private static final double P1 = Double.longBitsToDouble(0x3fc555555555553eL);
+    private static final double P2 = Double.longBitsToDouble(0xbf66c16c16bebd93L);
+    private static final double P3 = Double.longBitsToDouble(0x3f11566aaf25de2cL);
+    private static final double P4 = Double.longBitsToDouble(0xbebbbd41c5d26bf1L);
+    private static final double P5 = Double.longBitsToDouble(0x3e66376972bea4d0L);
+
+    /** e^x: x = k * ln2 + r with |r| <= ln2 / 2, e^r by a rational approximation, then scaled by 2^k. */
+    public static double exp(double x) {
+        int hx = high(x);
+        int xsb = (hx >> 31) & 1;
+        hx &= 0x7fffffff;
+        if (hx >= 0x40862e42) {
+            if (hx >= 0x7ff00000) {
+                if (((hx & 0xfffff) | low(x)) != 0) {
+                    return x + x;
+                }
+                return xsb == 0 ? x : 0.0;
+            }
+            if (x > O_THRESHOLD) {
+                return HUGE * HUGE;
+            }
+            if (x < U_THRESHOLD) {
+                return TWOM1000 * TWOM1000;
+            }
+        }
+        double hi = 0.0;
+        double lo = 0.0;
+        int k = 0;
+        if (hx > 0x3fd62e42) {
+            if (hx < 0x3ff0a2b2) {
+                hi = xsb == 0 ? x - LN2_HI : x + LN2_HI;
+                lo = xsb == 0 ? LN2_LO : -LN2_LO;
+                k = 1 - xsb - xsb;
+            } else {
+                k = (int) (INVLN2 * x + (xsb == 0 ? 0.5 : -0.5));
+                double t = k;
+                hi = x - t * LN2_HI;
+                lo = t * LN2_LO;
+            }
+            x = hi - lo;
+        } else if (hx < 0x3e300000) {
+            if (HUGE + x > 1.0) {
+                return 1.0 + x;
+            }
+        }
+        double t = x * x;
+        double c = x - t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))));
+        if (k == 0) {
+            return 1.0 - ((x * c) / (c - 2.0) - x);
+        }
+        double y = 1.0 - ((lo - (x * c) / (2.0 - c)) - hi);
+        if (k >= -1021) {
+            return withHigh(y, high(y) + (k << 20));
+        }
+        return withHigh(y, high(y) + ((k + 1000) << 20)) * TWOM1000;
+    }
+
+    private static final double IVLN10 = Double.longBitsToDouble(0x3fdbcb7b1526e50eL);
+    private static final double LOG10_2HI = Double.longBitsToDouble(0x3fd34413509f6000L);
+    private static final double LOG10_2LO = Double.longBitsToDouble(0x3d59fef311f12b36L);
+
+    /** log10(x) = n * log10(2) + log10(e) * log(x / 2^n). */
+    public static double log10(double x) {
+        int hx = high(x);
+        int lx = low(x);
+        int k = 0;
+        if (hx < 0x00100000) {
+            if (((hx & 0x7fffffff) | lx) == 0) {
+                return Double.NEGATIVE_INFINITY;
+            }
+            if (hx < 0) {
+                return (x - x) / 0.0;
+            }
+            k -= 54;
+            x *= TWO54;
+            hx = high(x);
+        }
+        if (hx >= 0x7ff00000) {
+            return x + x;
+        }
+        k += (hx >> 20) - 1023;
+        int i = (k & 0x80000000) >>> 31;
+        hx = (hx & 0x000fffff) | ((0x3ff - i) << 20);
+        double y = k + i;
+        x = withHigh(x, hx);
+        double z = y * LOG10_2LO + IVLN10 * log(x);
+        return z + y * LOG10_2HI;
+    }
+
+    public static double sin(double a) {
+        throw new UnsupportedOperationException("StrictMath.sin");
+    }
+
+    public static double cos(double a) {
+        throw new UnsupportedOperationException("StrictMath.cos");
+    }
+
+    public static double tan(double a) {
+        throw new UnsupportedOperationException("StrictMath.tan");
+    }
+
+    public static double asin(double a) {
+        throw new UnsupportedOperationException("StrictMath.asin");
+    }
+
+    public static double acos(double a) {
+        throw new UnsupportedOperationException("StrictMath.acos");
+    }
+
+    public static double atan(double a) {
+        throw new UnsupportedOperationException("StrictMath.atan");
+    }
+
+    public static double cbrt(double a) {
+        throw new UnsupportedOperationException("StrictMath.cbrt");
+    }
+
+    public static double log1p(double a) {
+        throw new UnsupportedOperationException("StrictMath.log1p");
+    }
+
+    public static double expm1(double a) {
+        throw new UnsupportedOperationException("StrictMath.expm1");
+    }
+
+    public static double sinh(double a) {
+        throw new UnsupportedOperationException("StrictMath.sinh");
+    }
+
+    public static double cosh(double a) {
+        throw new UnsupportedOperationException("StrictMath.cosh");
+    }
+
+    public static double tanh(double a) {
+        throw new UnsupportedOperationException("StrictMath.tanh");
+    }
+
+    public static double atan2(double y, double x) {
+        throw new UnsupportedOperationException("StrictMath.atan2");
+    }
+
+    public static double hypot(double x, double y) {
+        throw new UnsupportedOperationException("StrictMath.hypot");
+    }
+
+    public static double pow(double a, double b) {
+        throw new UnsupportedOperationException("StrictMath.pow");
+    }
+
+    public static double IEEEremainder(double f1, double f2) {
+        throw new UnsupportedOperationException("StrictMath.IEEEremainder");
+    }
+}
