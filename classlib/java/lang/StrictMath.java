@@ -3,7 +3,7 @@ package java.lang;
 /**
  * Mathematical functions with results defined bit for bit: those the IEEE 754 standard or their
  * own definition fixes exactly (square root, rounding, the exact integer operations, ...) are
- * Math's; the logarithms and the exponential follow the published fdlibm algorithms step by step,
+ * Math's; the logarithms, the exponential, the cube root and the arc tangents follow the published fdlibm algorithms step by step,
  * with their constants given as bit patterns. The other transcendental functions are not written
  * yet and throw UnsupportedOperationException with their name.
  */
@@ -174,16 +174,16 @@ public final class StrictMath {
         return Math.sqrt(a);
     }
 
-    private static final double LN2_HI = Double.longBitsToDouble(0x3fe62e42fee00000L);
-    private static final double LN2_LO = Double.longBitsToDouble(0x3dea39ef35793c76L);
-    private static final double TWO54 = Double.longBitsToDouble(0x4350000000000000L);
-    private static final double LG1 = Double.longBitsToDouble(0x3fe5555555555593L);
-    private static final double LG2 = Double.longBitsToDouble(0x3fd999999997fa04L);
-    private static final double LG3 = Double.longBitsToDouble(0x3fd2492494229359L);
-    private static final double LG4 = Double.longBitsToDouble(0x3fcc71c51d8e78afL);
-    private static final double LG5 = Double.longBitsToDouble(0x3fc7466496cb03deL);
-    private static final double LG6 = Double.longBitsToDouble(0x3fc39a09d078c69fL);
-    private static final double LG7 = Double.longBitsToDouble(0x3fc2f112df3e5244L);
+    private static final double LN2_HI = bits(0x3fe62e42fee00000L);
+    private static final double LN2_LO = bits(0x3dea39ef35793c76L);
+    private static final double TWO54 = bits(0x4350000000000000L);
+    private static final double LG1 = bits(0x3fe5555555555593L);
+    private static final double LG2 = bits(0x3fd999999997fa04L);
+    private static final double LG3 = bits(0x3fd2492494229359L);
+    private static final double LG4 = bits(0x3fcc71c51d8e78afL);
+    private static final double LG5 = bits(0x3fc7466496cb03deL);
+    private static final double LG6 = bits(0x3fc39a09d078c69fL);
+    private static final double LG7 = bits(0x3fc2f112df3e5244L);
 
     private static int high(double x) {
         return (int) (Double.doubleToRawLongBits(x) >>> 32);
@@ -191,6 +191,10 @@ public final class StrictMath {
 
     private static int low(double x) {
         return (int) Double.doubleToRawLongBits(x);
+    }
+
+    private static double bits(long bits) {
+        return Double.longBitsToDouble(bits);
     }
 
     private static double withHigh(double x, int hi) {
@@ -262,15 +266,15 @@ public final class StrictMath {
     }
 
     private static final double HUGE = 1.0e+300;
-    private static final double TWOM1000 = Double.longBitsToDouble(0x0170000000000000L);
-    private static final double O_THRESHOLD = Double.longBitsToDouble(0x40862e42fefa39efL);
-    private static final double U_THRESHOLD = Double.longBitsToDouble(0xc0874910d52d3051L);
-    private static final double INVLN2 = Double.longBitsToDouble(0x3ff71547652b82feL);
-    private static final double P1 = Double.longBitsToDouble(0x3fc555555555553eL);
-    private static final double P2 = Double.longBitsToDouble(0xbf66c16c16bebd93L);
-    private static final double P3 = Double.longBitsToDouble(0x3f11566aaf25de2cL);
-    private static final double P4 = Double.longBitsToDouble(0xbebbbd41c5d26bf1L);
-    private static final double P5 = Double.longBitsToDouble(0x3e66376972bea4d0L);
+    private static final double TWOM1000 = bits(0x0170000000000000L);
+    private static final double O_THRESHOLD = bits(0x40862e42fefa39efL);
+    private static final double U_THRESHOLD = bits(0xc0874910d52d3051L);
+    private static final double INVLN2 = bits(0x3ff71547652b82feL);
+    private static final double P1 = bits(0x3fc555555555553eL);
+    private static final double P2 = bits(0xbf66c16c16bebd93L);
+    private static final double P3 = bits(0x3f11566aaf25de2cL);
+    private static final double P4 = bits(0xbebbbd41c5d26bf1L);
+    private static final double P5 = bits(0x3e66376972bea4d0L);
 
     /** e^x: x = k * ln2 + r with |r| <= ln2 / 2, e^r by a rational approximation, then scaled by 2^k. */
     public static double exp(double x) {
@@ -323,9 +327,9 @@ public final class StrictMath {
         return withHigh(y, high(y) + ((k + 1000) << 20)) * TWOM1000;
     }
 
-    private static final double IVLN10 = Double.longBitsToDouble(0x3fdbcb7b1526e50eL);
-    private static final double LOG10_2HI = Double.longBitsToDouble(0x3fd34413509f6000L);
-    private static final double LOG10_2LO = Double.longBitsToDouble(0x3d59fef311f12b36L);
+    private static final double IVLN10 = bits(0x3fdbcb7b1526e50eL);
+    private static final double LOG10_2HI = bits(0x3fd34413509f6000L);
+    private static final double LOG10_2LO = bits(0x3d59fef311f12b36L);
 
     /** log10(x) = n * log10(2) + log10(e) * log(x / 2^n). */
     public static double log10(double x) {
@@ -355,6 +359,187 @@ public final class StrictMath {
         return z + y * LOG10_2HI;
     }
 
+    private static final int B1 = 715094163;
+    private static final int B2 = 696219795;
+    private static final double C_CBRT = bits(0x3fe15f15f15f15f1L);
+    private static final double D_CBRT = bits(0xbfe691de2532c834L);
+    private static final double E_CBRT = bits(0x3ff6a0ea0ea0ea0fL);
+    private static final double F_CBRT = bits(0x3ff9b6db6db6db6eL);
+    private static final double G_CBRT = bits(0x3fd6db6db6db6db7L);
+
+    /** The cube root: a first guess from the exponent bits, a rational step to 23 bits, then one Newton step. */
+    public static double cbrt(double x) {
+        int hx = high(x);
+        int sign = hx & 0x80000000;
+        hx ^= sign;
+        if (hx >= 0x7ff00000) {
+            return x + x;
+        }
+        if ((hx | low(x)) == 0) {
+            return x;
+        }
+        x = withHigh(x, hx);
+        double t;
+        if (hx < 0x00100000) {
+            t = bits(0x4350000000000000L);
+            t *= x;
+            t = withHigh(t, high(t) / 3 + B2);
+        } else {
+            t = bits((long) (hx / 3 + B1) << 32);
+        }
+        double r = t * t / x;
+        double s = C_CBRT + r * t;
+        t *= G_CBRT + F_CBRT / (s + E_CBRT + D_CBRT / s);
+        t = bits((long) (high(t) + 1) << 32);
+        s = t * t;
+        r = x / s;
+        double w = t + t;
+        r = (r - t) / (w + r);
+        t = t + t * r;
+        return withHigh(t, high(t) | sign);
+    }
+
+    private static final double[] ATANHI = {
+        bits(0x3fddac670561bb4fL), bits(0x3fe921fb54442d18L), bits(0x3fef730bd281f69bL), bits(0x3ff921fb54442d18L),
+    };
+    private static final double[] ATANLO = {
+        bits(0x3c7a2b7f222f65e2L), bits(0x3c81a62633145c07L), bits(0x3c7007887af0cbbdL), bits(0x3c91a62633145c07L),
+    };
+    private static final double[] AT = {
+        bits(0x3fd555555555550dL), bits(0xbfc999999998ebc4L), bits(0x3fc24924920083ffL), bits(0xbfbc71c6fe231671L),
+        bits(0x3fb745cdc54c206eL), bits(0xbfb3b0f2af749a6dL), bits(0x3fb10d66a0d03d51L), bits(0xbfadde2d52defd9aL),
+        bits(0x3fa97b4b24760debL), bits(0xbfa2b4442c6a6c2fL), bits(0x3f90ad3ae322da11L),
+    };
+
+    /** The arc tangent: reduced to one of four intervals around atanhi[id], an odd polynomial on the rest. */
+    public static double atan(double x) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        int id;
+        if (ix >= 0x44100000) {
+            if (ix > 0x7ff00000 || (ix == 0x7ff00000 && low(x) != 0)) {
+                return x + x;
+            }
+            return hx > 0 ? ATANHI[3] + ATANLO[3] : -ATANHI[3] - ATANLO[3];
+        }
+        if (ix < 0x3fdc0000) {
+            if (ix < 0x3e200000) {
+                if (1.0e300 + x > 1.0) {
+                    return x;
+                }
+            }
+            id = -1;
+        } else {
+            x = Math.abs(x);
+            if (ix < 0x3ff30000) {
+                if (ix < 0x3fe60000) {
+                    id = 0;
+                    x = (2.0 * x - 1.0) / (2.0 + x);
+                } else {
+                    id = 1;
+                    x = (x - 1.0) / (x + 1.0);
+                }
+            } else if (ix < 0x40038000) {
+                id = 2;
+                x = (x - 1.5) / (1.0 + 1.5 * x);
+            } else {
+                id = 3;
+                x = -1.0 / x;
+            }
+        }
+        double z = x * x;
+        double w = z * z;
+        double s1 = z * (AT[0] + w * (AT[2] + w * (AT[4] + w * (AT[6] + w * (AT[8] + w * AT[10])))));
+        double s2 = w * (AT[1] + w * (AT[3] + w * (AT[5] + w * (AT[7] + w * AT[9]))));
+        if (id < 0) {
+            return x - x * (s1 + s2);
+        }
+        z = ATANHI[id] - ((x * (s1 + s2) - ATANLO[id]) - x);
+        return hx < 0 ? -z : z;
+    }
+
+    private static final double TINY = 1.0e-300;
+    private static final double PI_O_4 = bits(0x3fe921fb54442d18L);
+    private static final double PI_O_2 = bits(0x3ff921fb54442d18L);
+    private static final double PI_LO = bits(0x3ca1a62633145c07L);
+
+    /** The angle of (x, y): special cases by quadrant, else atan(|y / x|) moved into the quadrant. */
+    public static double atan2(double y, double x) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        int lx = low(x);
+        int hy = high(y);
+        int iy = hy & 0x7fffffff;
+        int ly = low(y);
+        if ((ix | ((lx | -lx) >>> 31)) > 0x7ff00000 || (iy | ((ly | -ly) >>> 31)) > 0x7ff00000) {
+            return x + y;
+        }
+        if (((hx - 0x3ff00000) | lx) == 0) {
+            return atan(y);
+        }
+        int m = ((hy >> 31) & 1) | ((hx >> 30) & 2);
+        if ((iy | ly) == 0) {
+            switch (m) {
+                case 0:
+                case 1:
+                    return y;
+                case 2:
+                    return PI + TINY;
+                default:
+                    return -PI - TINY;
+            }
+        }
+        if ((ix | lx) == 0) {
+            return hy < 0 ? -PI_O_2 - TINY : PI_O_2 + TINY;
+        }
+        if (ix == 0x7ff00000) {
+            if (iy == 0x7ff00000) {
+                switch (m) {
+                    case 0:
+                        return PI_O_4 + TINY;
+                    case 1:
+                        return -PI_O_4 - TINY;
+                    case 2:
+                        return 3.0 * PI_O_4 + TINY;
+                    default:
+                        return -3.0 * PI_O_4 - TINY;
+                }
+            }
+            switch (m) {
+                case 0:
+                    return 0.0;
+                case 1:
+                    return -0.0;
+                case 2:
+                    return PI + TINY;
+                default:
+                    return -PI - TINY;
+            }
+        }
+        if (iy == 0x7ff00000) {
+            return hy < 0 ? -PI_O_2 - TINY : PI_O_2 + TINY;
+        }
+        int k = (iy - ix) >> 20;
+        double z;
+        if (k > 60) {
+            z = PI_O_2 + 0.5 * PI_LO;
+        } else if (hx < 0 && k < -60) {
+            z = 0.0;
+        } else {
+            z = atan(Math.abs(y / x));
+        }
+        switch (m) {
+            case 0:
+                return z;
+            case 1:
+                return -z;
+            case 2:
+                return PI - (z - PI_LO);
+            default:
+                return (z - PI_LO) - PI;
+        }
+    }
+
     public static double sin(double a) {
         throw new UnsupportedOperationException("StrictMath.sin");
     }
@@ -375,14 +560,6 @@ public final class StrictMath {
         throw new UnsupportedOperationException("StrictMath.acos");
     }
 
-    public static double atan(double a) {
-        throw new UnsupportedOperationException("StrictMath.atan");
-    }
-
-    public static double cbrt(double a) {
-        throw new UnsupportedOperationException("StrictMath.cbrt");
-    }
-
     public static double log1p(double a) {
         throw new UnsupportedOperationException("StrictMath.log1p");
     }
@@ -401,10 +578,6 @@ public final class StrictMath {
 
     public static double tanh(double a) {
         throw new UnsupportedOperationException("StrictMath.tanh");
-    }
-
-    public static double atan2(double y, double x) {
-        throw new UnsupportedOperationException("StrictMath.atan2");
     }
 
     public static double hypot(double x, double y) {

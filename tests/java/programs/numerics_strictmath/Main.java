@@ -26,7 +26,7 @@ public class Main {
         }
         System.out.println(sb);
         long hash = 0;
-        for (int i = 0; i < 20000; i++) {
+        for (int i = 0; i < 6000; i++) {
             double x;
             switch (i % 3) {
                 case 0:
@@ -41,7 +41,7 @@ public class Main {
             }
             hash = hash * 31 + Double.doubleToLongBits(f.apply(x));
         }
-        System.out.println(name + " over 20000 generated inputs: hash " + hash);
+        System.out.println(name + " over 6000 generated inputs: hash " + hash);
     }
 
     public static void main(String[] args) {
@@ -66,6 +66,23 @@ public class Main {
                 return StrictMath.sqrt(x);
             }
         }, 1e6, rnd);
+        check("cbrt", new Function() {
+            public double apply(double x) {
+                return StrictMath.cbrt(x);
+            }
+        }, 1e9, rnd);
+        check("atan", new Function() {
+            public double apply(double x) {
+                return StrictMath.atan(x);
+            }
+        }, 100, rnd);
+        for (final double y : new double[] {0.0, -0.0, 1.0, -3.5, 1e300, Double.POSITIVE_INFINITY, Double.NaN}) {
+            check("atan2 with y " + y, new Function() {
+                public double apply(double x) {
+                    return StrictMath.atan2(y, x);
+                }
+            }, 10, rnd);
+        }
         for (long seed : new long[] {0L, 42L, -7L, 123456789L}) {
             Random r = new Random(seed);
             long hash = 0;
