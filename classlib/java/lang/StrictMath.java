@@ -3,7 +3,7 @@ package java.lang;
 /**
  * Mathematical functions with results defined bit for bit: those the IEEE 754 standard or their
  * own definition fixes exactly (square root, rounding, the exact integer operations, ...) are
- * Math's; the logarithms, the exponential, the cube root and the arc tangents follow the published fdlibm algorithms step by step,
+ * Math's; the logarithms, the exponential, the cube root and the inverse trigonometric functions follow the published fdlibm algorithms step by step,
  * with their constants given as bit patterns. The other transcendental functions are not written
  * yet and throw UnsupportedOperationException with their name.
  */
@@ -195,6 +195,10 @@ public final class StrictMath {
 
     private static double bits(long bits) {
         return Double.longBitsToDouble(bits);
+    }
+
+    private static double withLowZero(double x) {
+        return Double.longBitsToDouble(Double.doubleToRawLongBits(x) & 0xffffffff00000000L);
     }
 
     private static double withHigh(double x, int hi) {
@@ -540,6 +544,89 @@ public final class StrictMath {
         }
     }
 
+    private static final double PIO2_HI = bits(0x3ff921fb54442d18L);
+    private static final double PIO2_LO = bits(0x3c91a62633145c07L);
+    private static final double PIO4_HI = bits(0x3fe921fb54442d18L);
+    private static final double PS0 = bits(0x3fc5555555555555L);
+    private static final double PS1 = bits(0xbfd4d61203eb6f7dL);
+    private static final double PS2 = bits(0x3fc9c1550e884455L);
+    private static final double PS3 = bits(0xbfa48228b5688f3bL);
+    private static final double PS4 = bits(0x3f49efe07501b288L);
+    private static final double PS5 = bits(0x3f023de10dfdf709L);
+    private static final double QS1 = bits(0xc0033a271c8a2d4bL);
+    private static final double QS2 = bits(0x40002ae59c598ac8L);
+    private static final double QS3 = bits(0xbfe6066c1b8d0159L);
+    private static final double QS4 = bits(0x3fb3b8c5b12e9282L);
+
+    /** The rational approximation shared by asin and acos: t * P(t) / Q(t). */
+    private static double asinRatio(double t) {
+        double p = t * (PS0 + t * (PS1 + t * (PS2 + t * (PS3 + t * (PS4 + t * PS5)))));
+        double q = 1.0 + t * (QS1 + t * (QS2 + t * (QS3 + t * QS4)));
+        return p / q;
+    }
+
+    /** The arc sine: a rational approximation below 0.5, above it through asin(x) = pi/2 - 2 asin(sqrt((1 - x) / 2)). */
+    public static double asin(double x) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        if (ix >= 0x3ff00000) {
+            if (((ix - 0x3ff00000) | low(x)) == 0) {
+                return x * PIO2_HI + x * PIO2_LO;
+            }
+            return (x - x) / (x - x);
+        }
+        if (ix < 0x3fe00000) {
+            if (ix < 0x3e400000 && 1.0e300 + x > 1.0) {
+                return x;
+            }
+            return x + x * asinRatio(x * x);
+        }
+        double w = 1.0 - Math.abs(x);
+        double t = w * 0.5;
+        double r = asinRatio(t);
+        double s = Math.sqrt(t);
+        if (ix >= 0x3fef3333) {
+            t = PIO2_HI - (2.0 * (s + s * r) - PIO2_LO);
+        } else {
+            w = withLowZero(s);
+            double c = (t - w * w) / (s + w);
+            double p = 2.0 * s * r - (PIO2_LO - 2.0 * c);
+            double q = PIO4_HI - 2.0 * w;
+            t = PIO4_HI - (p - q);
+        }
+        return hx > 0 ? t : -t;
+    }
+
+    /** The arc cosine, by the same approximation as asin on the same reductions. */
+    public static double acos(double x) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        if (ix >= 0x3ff00000) {
+            if (((ix - 0x3ff00000) | low(x)) == 0) {
+                return hx > 0 ? 0.0 : Math.PI + 2.0 * PIO2_LO;
+            }
+            return (x - x) / (x - x);
+        }
+        if (ix < 0x3fe00000) {
+            if (ix <= 0x3c600000) {
+                return PIO2_HI + PIO2_LO;
+            }
+            return PIO2_HI - (x - (PIO2_LO - x * asinRatio(x * x)));
+        }
+        if (hx < 0) {
+            double z = (1.0 + x) * 0.5;
+            double s = Math.sqrt(z);
+            double w = asinRatio(z) * s - PIO2_LO;
+            return Math.PI - 2.0 * (s + w);
+        }
+        double z = (1.0 - x) * 0.5;
+        double s = Math.sqrt(z);
+        double df = withLowZero(s);
+        double c = (z - df * df) / (s + df);
+        double w = asinRatio(z) * s + c;
+        return 2.0 * (df + w);
+    }
+
     public static double sin(double a) {
         throw new UnsupportedOperationException("StrictMath.sin");
     }
@@ -550,14 +637,6 @@ public final class StrictMath {
 
     public static double tan(double a) {
         throw new UnsupportedOperationException("StrictMath.tan");
-    }
-
-    public static double asin(double a) {
-        throw new UnsupportedOperationException("StrictMath.asin");
-    }
-
-    public static double acos(double a) {
-        throw new UnsupportedOperationException("StrictMath.acos");
     }
 
     public static double log1p(double a) {

@@ -16,7 +16,7 @@ public class Main {
         Double.NEGATIVE_INFINITY, Math.E, 0.7071067811865476, 1.4142135623730951, 1.0000000000000002,
         0.9999999999999999, 1 + 1e-7, 1 - 1e-7, 0.34657359027997264, 0.34657359027997270, 1.0397207708399179,
         709.782712893384, 709.7827128933841, -745.1332191019411, -745.1332191019412, -708.4, 3.725290298461914e-9,
-        1e-22, 1e22, 123456.789, 0.1, 1e-5,
+        1e-22, 1e22, 123456.789, 0.1, 1e-5, 0.975, -0.975, 0.4375, 1.1875, 2.4375, -2.4375, 1e-17, 1e-8, 27.0,
     };
 
     static void check(String name, Function f, double scale, Random rnd) {
@@ -76,6 +76,16 @@ public class Main {
                 return StrictMath.atan(x);
             }
         }, 100, rnd);
+        check("asin", new Function() {
+            public double apply(double x) {
+                return StrictMath.asin(x);
+            }
+        }, 2, rnd);
+        check("acos", new Function() {
+            public double apply(double x) {
+                return StrictMath.acos(x);
+            }
+        }, 2, rnd);
         for (final double y : new double[] {0.0, -0.0, 1.0, -3.5, 1e300, Double.POSITIVE_INFINITY, Double.NaN}) {
             check("atan2 with y " + y, new Function() {
                 public double apply(double x) {
