@@ -3,7 +3,7 @@ package java.lang;
 /**
  * Mathematical functions with results defined bit for bit: those the IEEE 754 standard or their
  * own definition fixes exactly (square root, rounding, the exact integer operations, ...) are
- * Math's; the logarithms, the exponential, the cube root and the inverse trigonometric functions follow the published fdlibm algorithms step by step,
+ * Math's; the logarithms, the exponential, the cube root, hypot and the inverse trigonometric functions follow the published fdlibm algorithms step by step,
  * with their constants given as bit patterns. The other transcendental functions are not written
  * yet and throw UnsupportedOperationException with their name.
  */
@@ -195,6 +195,10 @@ public final class StrictMath {
 
     private static double bits(long bits) {
         return Double.longBitsToDouble(bits);
+    }
+
+    private static double highOnly(int hi) {
+        return Double.longBitsToDouble((long) hi << 32);
     }
 
     private static double withLowZero(double x) {
@@ -627,6 +631,84 @@ public final class StrictMath {
         return 2.0 * (df + w);
     }
 
+    /**
+     * sqrt(x^2 + y^2) without undue overflow or underflow: both scaled by 2^600 or 2^-600 (2^1022 for
+     * subnormals) into a safe range, the sum of squares formed exactly from split halves.
+     */
+    public static double hypot(double x, double y) {
+        int ha = high(x) & 0x7fffffff;
+        int hb = high(y) & 0x7fffffff;
+        double a;
+        double b;
+        if (hb > ha) {
+            a = y;
+            b = x;
+            int j = ha;
+            ha = hb;
+            hb = j;
+        } else {
+            a = x;
+            b = y;
+        }
+        a = withHigh(a, ha);
+        b = withHigh(b, hb);
+        if (ha - hb > 0x3c00000) {
+            return a + b;
+        }
+        int k = 0;
+        if (ha > 0x5f300000) {
+            if (ha >= 0x7ff00000) {
+                double w = a + b;
+                if (((ha & 0xfffff) | low(a)) == 0) {
+                    w = a;
+                }
+                if (((hb ^ 0x7ff00000) | low(b)) == 0) {
+                    w = b;
+                }
+                return w;
+            }
+            ha -= 0x25800000;
+            hb -= 0x25800000;
+            k += 600;
+            a = withHigh(a, ha);
+            b = withHigh(b, hb);
+        }
+        if (hb < 0x20b00000) {
+            if (hb <= 0x000fffff) {
+                if ((hb | low(b)) == 0) {
+                    return a;
+                }
+                double t1 = highOnly(0x7fd00000);
+                b *= t1;
+                a *= t1;
+                k -= 1022;
+            } else {
+                ha += 0x25800000;
+                hb += 0x25800000;
+                k -= 600;
+                a = withHigh(a, ha);
+                b = withHigh(b, hb);
+            }
+        }
+        double w = a - b;
+        if (w > b) {
+            double t1 = highOnly(ha);
+            double t2 = a - t1;
+            w = Math.sqrt(t1 * t1 - (b * (-b) - t2 * (a + t1)));
+        } else {
+            a = a + a;
+            double y1 = highOnly(hb);
+            double y2 = b - y1;
+            double t1 = highOnly(ha + 0x00100000);
+            double t2 = a - t1;
+            w = Math.sqrt(t1 * y1 - (w * (-w) - (t1 * y2 + t2 * b)));
+        }
+        if (k != 0) {
+            return highOnly(0x3ff00000 + (k << 20)) * w;
+        }
+        return w;
+    }
+
     public static double sin(double a) {
         throw new UnsupportedOperationException("StrictMath.sin");
     }
@@ -657,10 +739,6 @@ public final class StrictMath {
 
     public static double tanh(double a) {
         throw new UnsupportedOperationException("StrictMath.tanh");
-    }
-
-    public static double hypot(double x, double y) {
-        throw new UnsupportedOperationException("StrictMath.hypot");
     }
 
     public static double pow(double a, double b) {

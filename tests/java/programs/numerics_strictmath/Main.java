@@ -93,6 +93,13 @@ public class Main {
                 }
             }, 10, rnd);
         }
+        for (final double y : new double[] {0.0, 3.0, -1e-310, 1e300, Double.NEGATIVE_INFINITY, Double.NaN}) {
+            check("hypot with y " + y, new Function() {
+                public double apply(double x) {
+                    return StrictMath.hypot(x, y);
+                }
+            }, 1e6, rnd);
+        }
         for (long seed : new long[] {0L, 42L, -7L, 123456789L}) {
             Random r = new Random(seed);
             long hash = 0;
