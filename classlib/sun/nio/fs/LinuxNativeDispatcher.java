@@ -15,10 +15,9 @@ final class LinuxNativeDispatcher {
     /** The entries of the mount table file, in its order. */
     static List<UnixMountEntry> mountEntries(String table) throws UnixException {
         List<UnixMountEntry> entries = new ArrayList<UnixMountEntry>();
-        long path = UnixNativeDispatcher.copy(UnixPath.encode(table));
-        long mode = UnixNativeDispatcher.copy(UnixPath.encode("r"));
-        try {
-            long stream = setmntent0(path, mode);
+        try (UnixNativeDispatcher.NativeString path = new UnixNativeDispatcher.NativeString(UnixPath.encode(table));
+             UnixNativeDispatcher.NativeString mode = new UnixNativeDispatcher.NativeString(UnixPath.encode("r"))) {
+            long stream = setmntent0(path.address, mode.address);
             try {
                 for (;;) {
                     UnixMountEntry entry = new UnixMountEntry();
@@ -30,9 +29,6 @@ final class LinuxNativeDispatcher {
             } finally {
                 endmntent(stream);
             }
-        } finally {
-            UnixNativeDispatcher.free(path);
-            UnixNativeDispatcher.free(mode);
         }
         return entries;
     }

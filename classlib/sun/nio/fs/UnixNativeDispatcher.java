@@ -50,195 +50,143 @@ final class UnixNativeDispatcher {
         UNSAFE.freeMemory(address);
     }
 
+    /** A NUL-terminated copy in native memory for the length of a try block. */
+    static final class NativeString implements AutoCloseable {
+        final long address;
+
+        NativeString(byte[] bytes) {
+            address = copy(bytes);
+        }
+
+        @Override
+        public void close() {
+            free(address);
+        }
+    }
+
     // ---- helpers taking paths ----
 
     static int open(UnixPath path, int flags, int mode) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            return open0(p, flags, mode);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            return open0(p.address, flags, mode);
         }
     }
 
     static void stat(UnixPath path, UnixFileAttributes attrs) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            stat0(p, attrs);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            stat0(p.address, attrs);
         }
     }
 
     static void lstat(UnixPath path, UnixFileAttributes attrs) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            lstat0(p, attrs);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            lstat0(p.address, attrs);
         }
     }
 
     static void chmod(UnixPath path, int mode) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            chmod0(p, mode);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            chmod0(p.address, mode);
         }
     }
 
     static void chown(UnixPath path, int uid, int gid, boolean follow) throws UnixException {
-        long p = copy(path.bytes());
-        try {
+        try (NativeString p = new NativeString(path.bytes())) {
             if (follow) {
-                chown0(p, uid, gid);
+                chown0(p.address, uid, gid);
             } else {
-                lchown0(p, uid, gid);
+                lchown0(p.address, uid, gid);
             }
-        } finally {
-            free(p);
         }
     }
 
     static void utimes(UnixPath path, long accessMicros, long modifyMicros) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            utimes0(p, accessMicros, modifyMicros);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            utimes0(p.address, accessMicros, modifyMicros);
         }
     }
 
     static void access(UnixPath path, int mode) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            access0(p, mode);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            access0(p.address, mode);
         }
     }
 
     static void mkdir(UnixPath path, int mode) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            mkdir0(p, mode);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            mkdir0(p.address, mode);
         }
     }
 
     static void rmdir(UnixPath path) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            rmdir0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            rmdir0(p.address);
         }
     }
 
     static void unlink(UnixPath path) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            unlink0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            unlink0(p.address);
         }
     }
 
     static void mknod(UnixPath path, int mode, long device) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            mknod0(p, mode, device);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            mknod0(p.address, mode, device);
         }
     }
 
     static void rename(UnixPath from, UnixPath to) throws UnixException {
-        long a = copy(from.bytes());
-        long b = copy(to.bytes());
-        try {
-            rename0(a, b);
-        } finally {
-            free(a);
-            free(b);
+        try (NativeString a = new NativeString(from.bytes()); NativeString b = new NativeString(to.bytes())) {
+            rename0(a.address, b.address);
         }
     }
 
     static void link(UnixPath existing, UnixPath created) throws UnixException {
-        long a = copy(existing.bytes());
-        long b = copy(created.bytes());
-        try {
-            link0(a, b);
-        } finally {
-            free(a);
-            free(b);
+        try (NativeString a = new NativeString(existing.bytes()); NativeString b = new NativeString(created.bytes())) {
+            link0(a.address, b.address);
         }
     }
 
     static void symlink(byte[] target, UnixPath link) throws UnixException {
-        long a = copy(target);
-        long b = copy(link.bytes());
-        try {
-            symlink0(a, b);
-        } finally {
-            free(a);
-            free(b);
+        try (NativeString a = new NativeString(target); NativeString b = new NativeString(link.bytes())) {
+            symlink0(a.address, b.address);
         }
     }
 
     static byte[] readlink(UnixPath path) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            return readlink0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            return readlink0(p.address);
         }
     }
 
     static byte[] realpath(UnixPath path) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            return realpath0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            return realpath0(p.address);
         }
     }
 
     static long opendir(UnixPath path) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            return opendir0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            return opendir0(p.address);
         }
     }
 
     static void statvfs(UnixPath path, UnixFileStoreAttributes attrs) throws UnixException {
-        long p = copy(path.bytes());
-        try {
-            statvfs0(p, attrs);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(path.bytes())) {
+            statvfs0(p.address, attrs);
         }
     }
 
     static int getpwnam(String name) throws UnixException {
-        long p = copy(UnixPath.encode(name));
-        try {
-            return getpwnam0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(UnixPath.encode(name))) {
+            return getpwnam0(p.address);
         }
     }
 
     static int getgrnam(String name) throws UnixException {
-        long p = copy(UnixPath.encode(name));
-        try {
-            return getgrnam0(p);
-        } finally {
-            free(p);
+        try (NativeString p = new NativeString(UnixPath.encode(name))) {
+            return getgrnam0(p.address);
         }
     }
 
