@@ -5,8 +5,6 @@ import java.math.BigInteger;
 import java.math.RoundingMode;
 import java.util.Currency;
 import java.util.Locale;
-import java.util.concurrent.atomic.AtomicInteger;
-import java.util.concurrent.atomic.AtomicLong;
 
 /**
  * Formats and parses decimal numbers after a pattern. Affixes are kept as patterns in which a
@@ -87,9 +85,7 @@ public class DecimalFormat extends NumberFormat {
 
     @Override
     public final StringBuffer format(Object number, StringBuffer toAppendTo, FieldPosition pos) {
-        if (number instanceof Long || number instanceof Integer || number instanceof Short || number instanceof Byte
-            || number instanceof AtomicInteger || number instanceof AtomicLong
-            || (number instanceof BigInteger && ((BigInteger) number).bitLength() < 64)) {
+        if (isLongValued(number)) {
             return format(((Number) number).longValue(), toAppendTo, pos);
         } else if (number instanceof BigDecimal) {
             return format((BigDecimal) number, toAppendTo, pos);

@@ -45,14 +45,19 @@ public abstract class NumberFormat extends Format {
 
     @Override
     public StringBuffer format(Object number, StringBuffer toAppendTo, FieldPosition pos) {
-        if (number instanceof Long || number instanceof Integer || number instanceof Short || number instanceof Byte
-            || number instanceof AtomicInteger || number instanceof AtomicLong
-            || (number instanceof BigInteger && ((BigInteger) number).bitLength() < 64)) {
+        if (isLongValued(number)) {
             return format(((Number) number).longValue(), toAppendTo, pos);
         } else if (number instanceof Number) {
             return format(((Number) number).doubleValue(), toAppendTo, pos);
         }
         throw new IllegalArgumentException("Cannot format given Object as a Number");
+    }
+
+    // Whether a number is formatted through its long value: the integer kinds that a long holds.
+    static boolean isLongValued(Object number) {
+        return number instanceof Long || number instanceof Integer || number instanceof Short || number instanceof Byte
+            || number instanceof AtomicInteger || number instanceof AtomicLong
+            || (number instanceof BigInteger && ((BigInteger) number).bitLength() < 64);
     }
 
     @Override
