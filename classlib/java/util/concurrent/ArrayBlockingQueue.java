@@ -30,20 +30,7 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
 
     public ArrayBlockingQueue(int capacity, boolean fair, Collection<? extends E> c) {
         this(capacity, fair);
-        lock.lock();
-        try {
-            for (E e : c) {
-                if (e == null) {
-                    throw new NullPointerException();
-                }
-                if (count == items.length) {
-                    throw new IllegalArgumentException();
-                }
-                insert(e, false);
-            }
-        } finally {
-            lock.unlock();
-        }
+        addInitial(c, null);
     }
 
     int count() {

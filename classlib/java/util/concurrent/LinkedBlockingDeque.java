@@ -42,20 +42,7 @@ public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements Bl
 
     public LinkedBlockingDeque(Collection<? extends E> c) {
         this(Integer.MAX_VALUE);
-        lock.lock();
-        try {
-            for (E e : c) {
-                if (e == null) {
-                    throw new NullPointerException();
-                }
-                if (count == capacity) {
-                    throw new IllegalStateException("Deque full");
-                }
-                insert(e, false);
-            }
-        } finally {
-            lock.unlock();
-        }
+        addInitial(c, "Deque full");
     }
 
     // ---- Links (lock held) ----

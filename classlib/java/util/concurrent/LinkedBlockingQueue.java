@@ -19,6 +19,6 @@ public class LinkedBlockingQueue<E> extends LinkedNodesQueue<E> implements java.
 
     public LinkedBlockingQueue(Collection<? extends E> c) {
         this(Integer.MAX_VALUE);
-        addAllInitial(c);
+        addInitial(c, "Queue full");
     }
 }

@@ -1,6 +1,5 @@
 package java.util.concurrent;
 
-import java.util.Collection;
 import java.util.Iterator;
 
 /**
@@ -21,24 +20,6 @@ abstract class LinkedNodesQueue<E> extends LockedBlockingQueue<E> {
             throw new IllegalArgumentException();
         }
         this.capacity = capacity;
-    }
-
-    /** Adds the elements of c; a bounded queue that fills up throws IllegalStateException. */
-    final void addAllInitial(Collection<? extends E> c) {
-        lock.lock();
-        try {
-            for (E e : c) {
-                if (e == null) {
-                    throw new NullPointerException();
-                }
-                if (nodes.count == capacity) {
-                    throw new IllegalStateException("Queue full");
-                }
-                nodes.add(e);
-            }
-        } finally {
-            lock.unlock();
-        }
     }
 
     int count() {

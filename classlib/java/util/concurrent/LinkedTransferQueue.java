@@ -18,7 +18,7 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
 
     public LinkedTransferQueue(Collection<? extends E> c) {
         this();
-        addAllInitial(c);
+        addInitial(c, "Queue full");
     }
 
     void spaceFreed() {

@@ -284,19 +284,6 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
         }
     }
 
-    @SuppressWarnings("unchecked")
-    public <T> T[] toArray(T[] a) {
-        Object[] all = toArray();
-        if (a.length < all.length) {
-            a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), all.length);
-        }
-        System.arraycopy(all, 0, a, 0, all.length);
-        if (a.length > all.length) {
-            a[all.length] = null;
-        }
-        return a;
-    }
-
     public void clear() {
         lock.lock();
         try {
@@ -313,12 +300,7 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
 
     /** Moves the available elements, at most maxElements, into c in the queue's order. */
     public int drainTo(Collection<? super E> c, int maxElements) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        if (c == this) {
-            throw new IllegalArgumentException();
-        }
+        checkDrainTarget(c, this);
         lock.lock();
         try {
             int n = 0;
@@ -327,6 +309,38 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
                 n++;
             }
             return n;
+        } finally {
+            lock.unlock();
+        }
+    }
+
+    /** Rejects a null collection or the queue itself as the target of drainTo. */
+    static void checkDrainTarget(Collection<?> c, BlockingQueue<?> q) {
+        if (c == null) {
+            throw new NullPointerException();
+        }
+        if (c == q) {
+            throw new IllegalArgumentException();
+        }
+    }
+
+    /**
+     * Adds the elements of c in order, for a constructor. A null element throws
+     * NullPointerException; when the queue fills up, IllegalStateException with the message full
+     * is thrown, or IllegalArgumentException when full is null.
+     */
+    final void addInitial(Collection<? extends E> c, String full) {
+        lock.lock();
+        try {
+            for (E e : c) {
+                if (e == null) {
+                    throw new NullPointerException();
+                }
+                if (count() >= capacity()) {
+                    throw full == null ? new IllegalArgumentException() : new IllegalStateException(full);
+                }
+                insert(e, false);
+            }
         } finally {
             lock.unlock();
         }

@@ -170,12 +170,7 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
     }
 
     public int drainTo(Collection<? super E> c, int maxElements) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        if (c == this) {
-            throw new IllegalArgumentException();
-        }
+        LockedBlockingQueue.checkDrainTarget(c, this);
         int n = 0;
         E e;
         while (n < maxElements && (e = poll()) != null) {

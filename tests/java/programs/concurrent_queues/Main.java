@@ -18,8 +18,13 @@ import java.util.concurrent.TimeUnit;
 
 /** Blocking and concurrent queues: hand-over checksums, blocking, interrupts, time-outs, views. */
 public class Main {
-    // Numbers moved through each queue by two producers and two consumers.
-    static final int ITEMS = 50000;
+    /**
+     * Numbers moved through each queue by two producers and two consumers: a million, or the count
+     * given as the first argument. The test suite passes a smaller count (its args file): the Debug
+     * build's interpreter takes about 75 microseconds a hand-over on a loaded machine, so a million
+     * items through each of the eight queues would take a quarter of an hour there.
+     */
+    static int ITEMS = 1000000;
 
     /** Two producers and two consumers move ITEMS numbers through q; prints the checksum. */
     static void checksum(final String name, final BlockingQueue<Integer> q) throws Exception {
@@ -182,6 +187,9 @@ public class Main {
     }
 
     public static void main(String[] args) throws Exception {
+        if (args.length > 0) {
+            ITEMS = Integer.parseInt(args[0]);
+        }
         checksum("ArrayBlockingQueue", new ArrayBlockingQueue<Integer>(64));
         checksum("ArrayBlockingQueue(fair)", new ArrayBlockingQueue<Integer>(64, true));
         checksum("LinkedBlockingQueue", new LinkedBlockingQueue<Integer>(64));
