@@ -19,6 +19,42 @@ public class DelayQueue<E extends Delayed> extends HeapBlockingQueue<E> {
         addAll(c);
     }
 
+    // The queue's methods on elements, declared again here so that their descriptors name Delayed
+    // (the erasure of E), as compiled callers of this class expect.
+
+    public boolean add(E e) {
+        return super.add(e);
+    }
+
+    public boolean offer(E e) {
+        return super.offer(e);
+    }
+
+    public void put(E e) {
+        super.put(e);
+    }
+
+    public boolean offer(E e, long timeout, TimeUnit unit) {
+        return super.offer(e, timeout, unit);
+    }
+
+    public E poll() {
+        return super.poll();
+    }
+
+    public E take() throws InterruptedException {
+        return super.take();
+    }
+
+    public E poll(long timeout, TimeUnit unit) throws InterruptedException {
+        return super.poll(timeout, unit);
+    }
+
+    /** The head, expired or not, or null when the queue is empty. */
+    public E peek() {
+        return super.peek();
+    }
+
     long headDelay() {
         return q.peek().getDelay(TimeUnit.NANOSECONDS);
     }

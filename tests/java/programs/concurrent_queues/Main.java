@@ -100,10 +100,11 @@ public class Main {
     }
 
     /**
-     * A fair queue serves blocked threads in arrival order: producers block one after another in
-     * put on a full queue (prefilled with one element when it holds any), then consumers block one
-     * after another in take on the empty queue; prints the order of the elements taken and what each
-     * consumer received.
+     * The order a queue serves blocked threads in: producers block one after another in put on a
+     * full queue (prefilled with one element when it holds any), then consumers block one after
+     * another in take on the empty queue; prints the order of the elements taken and what each
+     * consumer received. A fair queue serves them in arrival order, an unfair synchronous queue
+     * (a stack) the most recent first.
      */
     static void fifo(String name, final BlockingQueue<String> q) throws Exception {
         boolean holds = q.remainingCapacity() > 0;
@@ -201,6 +202,7 @@ public class Main {
 
         fifo("ArrayBlockingQueue(fair)", new ArrayBlockingQueue<String>(1, true));
         fifo("SynchronousQueue(fair)", new SynchronousQueue<String>(true));
+        fifo("SynchronousQueue(unfair)", new SynchronousQueue<String>(false));
 
         interruptTake("ArrayBlockingQueue", new ArrayBlockingQueue<String>(1));
         interruptTake("LinkedBlockingQueue", new LinkedBlockingQueue<String>());
