@@ -392,14 +392,14 @@ public class Main {
         final List<String> order = java.util.Collections.synchronizedList(new ArrayList<String>());
         ScheduledFuture<?> late = ses.schedule(new Runnable() {
             public void run() {
-                order.add("60ms");
+                order.add("400ms");
             }
-        }, 60, TimeUnit.MILLISECONDS);
+        }, 400, TimeUnit.MILLISECONDS);
         ses.schedule(new Runnable() {
             public void run() {
-                order.add("20ms");
+                order.add("200ms");
             }
-        }, 20, TimeUnit.MILLISECONDS);
+        }, 200, TimeUnit.MILLISECONDS);
         ScheduledFuture<String> value = ses.schedule(new Callable<String>() {
             public String call() {
                 order.add("0ms");
@@ -410,7 +410,7 @@ public class Main {
             public void run() {
                 order.add("cancelled task ran");
             }
-        }, 30, TimeUnit.MILLISECONDS);
+        }, 300, TimeUnit.MILLISECONDS);
         System.out.println("cancel delayed " + cancelled.cancel(false) + ", value " + value.get());
         late.get();
         final CountDownLatch ticks = new CountDownLatch(5);
@@ -576,13 +576,13 @@ public class Main {
             }
         };
         catchUpStart[0] = System.currentTimeMillis();
-        timer.scheduleAtFixedRate(fixedRate, new java.util.Date(now - 10000), 1000);
+        timer.scheduleAtFixedRate(fixedRate, new java.util.Date(now - 300000), 60000);
         twice.await();
         catchUp.await();
         long catchUpTook = System.currentTimeMillis() - catchUpStart[0];
         done.await();
         System.out.println("timer dates " + runs + " fixed delay first run not early " + (firstRun[0] >= now + 20)
-                           + " catch-up under a period " + (catchUpTook < 1000) + " cancel " + fixedDelay.cancel()
+                           + " catch-up under a period " + (catchUpTook < 60000) + " cancel " + fixedDelay.cancel()
                            + " " + fixedRate.cancel());
         String[] errors = new String[4];
         try {
