@@ -21,8 +21,9 @@ public class Main {
     /**
      * Numbers moved through each queue by two producers and two consumers: a million, or the count
      * given as the first argument. The test suite passes a smaller count (its args file): the Debug
-     * build's interpreter takes about 75 microseconds a hand-over on a loaded machine, so a million
-     * items through each of the eight queues would take a quarter of an hour there.
+     * build's interpreter takes about 75 microseconds a hand-over on a loaded machine (the sanitizer
+     * build more), so a million items through each of the eight queues would take a quarter of an
+     * hour there, and the runner allows a program two minutes.
      */
     static int ITEMS = 1000000;
 
