@@ -47,20 +47,38 @@ public class Timer {
         if (delay < 0) {
             throw new IllegalArgumentException("Negative delay.");
         }
-        if (period <= 0) {
-            throw new IllegalArgumentException("Non-positive period.");
-        }
-        sched(task, System.currentTimeMillis() + delay, -period);
+        sched(task, System.currentTimeMillis() + delay, -positivePeriod(period));
     }
 
     public void scheduleAtFixedRate(TimerTask task, long delay, long period) {
         if (delay < 0) {
             throw new IllegalArgumentException("Negative delay.");
         }
+        sched(task, System.currentTimeMillis() + delay, positivePeriod(period));
+    }
+
+    /** Runs the task once at time, or at once when time has passed. */
+    public void schedule(TimerTask task, Date time) {
+        sched(task, time.getTime(), 0);
+    }
+
+    /** Runs the task first at firstTime (at once when it has passed), then period ms after each run. */
+    public void schedule(TimerTask task, Date firstTime, long period) {
+        long p = positivePeriod(period);
+        sched(task, firstTime.getTime(), -p);
+    }
+
+    /** Runs the task first at firstTime, then at firstTime + n * period, catching up on runs missed. */
+    public void scheduleAtFixedRate(TimerTask task, Date firstTime, long period) {
+        long p = positivePeriod(period);
+        sched(task, firstTime.getTime(), p);
+    }
+
+    private static long positivePeriod(long period) {
         if (period <= 0) {
             throw new IllegalArgumentException("Non-positive period.");
         }
-        sched(task, System.currentTimeMillis() + delay, period);
+        return period;
     }
 
     private void sched(TimerTask task, long time, long period) {

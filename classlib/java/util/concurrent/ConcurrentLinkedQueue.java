@@ -4,6 +4,7 @@ import java.util.AbstractQueue;
 import java.util.Collection;
 import java.util.Iterator;
 import java.util.Queue;
+import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * An unbounded thread-safe FIFO queue of linked nodes. Each operation holds the queue's own lock
@@ -12,7 +13,7 @@ import java.util.Queue;
 public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<E>, java.io.Serializable {
     private static final long serialVersionUID = 196745693267521676L;
 
-    private final Object lock = new Object();
+    private final ReentrantLock lock = new ReentrantLock();
     private final LinkedNodes<E> nodes = new LinkedNodes<E>();
 
     public ConcurrentLinkedQueue() {
@@ -30,8 +31,11 @@ public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<
         if (e == null) {
             throw new NullPointerException();
         }
-        synchronized (lock) {
+        lock.lock();
+        try {
             nodes.add(e);
+        } finally {
+            lock.unlock();
         }
         return true;
     }
@@ -46,61 +50,88 @@ public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<
                 throw new NullPointerException();
             }
         }
-        synchronized (lock) {
+        lock.lock();
+        try {
             for (int i = 0; i < a.length; i++) {
                 @SuppressWarnings("unchecked")
                 E e = (E) a[i];
                 nodes.add(e);
             }
+        } finally {
+            lock.unlock();
         }
         return a.length > 0;
     }
 
     public E poll() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.poll();
+        } finally {
+            lock.unlock();
         }
     }
 
     public E peek() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.peek();
+        } finally {
+            lock.unlock();
         }
     }
 
     public boolean isEmpty() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.count == 0;
+        } finally {
+            lock.unlock();
         }
     }
 
     public int size() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.count;
+        } finally {
+            lock.unlock();
         }
     }
 
     public boolean contains(Object o) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.contains(o);
+        } finally {
+            lock.unlock();
         }
     }
 
     public boolean remove(Object o) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.remove(o, false);
+        } finally {
+            lock.unlock();
         }
     }
 
     public Object[] toArray() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.toArray();
+        } finally {
+            lock.unlock();
         }
     }
 
     public <T> T[] toArray(T[] a) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return nodes.toArray(a);
+        } finally {
+            lock.unlock();
         }
     }
 

@@ -1,9 +1,13 @@
 package java.util.concurrent;
 
+import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.ReentrantLock;
+
 /**
  * A barrier a fixed number of parties wait at until all have arrived; the last one runs the
  * barrier action and lets all go, and the barrier is used again for the next generation. A
- * party that leaves early (interrupt, time-out, failing action) breaks the barrier for all.
+ * party that leaves early (interrupt, time-out, failing action) breaks the barrier for all. The
+ * parties wait under the barrier's lock on its condition trip.
  */
 public class CyclicBarrier {
     /** One use of the barrier. */
@@ -11,7 +15,8 @@ public class CyclicBarrier {
         boolean broken;
     }
 
-    private final Object lock = new Object();
+    private final ReentrantLock lock = new ReentrantLock();
+    private final Condition trip = lock.newCondition();
     private final int parties;
     private final Runnable barrierCommand;
     private Generation generation = new Generation();
@@ -31,7 +36,7 @@ public class CyclicBarrier {
     }
 
     private void nextGeneration() {
-        lock.notifyAll();
+        trip.signalAll();
         count = parties;
         generation = new Generation();
     }
@@ -39,11 +44,12 @@ public class CyclicBarrier {
     private void breakBarrier() {
         generation.broken = true;
         count = parties;
-        lock.notifyAll();
+        trip.signalAll();
     }
 
     private int dowait(boolean timed, long nanos) throws InterruptedException, BrokenBarrierException, TimeoutException {
-        synchronized (lock) {
+        lock.lock();
+        try {
             Generation g = generation;
             if (g.broken) {
                 throw new BrokenBarrierException();
@@ -71,9 +77,9 @@ public class CyclicBarrier {
             while (true) {
                 try {
                     if (!timed) {
-                        lock.wait();
+                        trip.await();
                     } else if (nanos > 0L) {
-                        nanos = MonitorWait.awaitNanos(lock, nanos);
+                        nanos = trip.awaitNanos(nanos);
                     }
                 } catch (InterruptedException ie) {
                     if (g == generation && !g.broken) {
@@ -93,6 +99,8 @@ public class CyclicBarrier {
                     throw new TimeoutException();
                 }
             }
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -113,21 +121,30 @@ public class CyclicBarrier {
     }
 
     public boolean isBroken() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return generation.broken;
+        } finally {
+            lock.unlock();
         }
     }
 
     public void reset() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             breakBarrier();
             nextGeneration();
+        } finally {
+            lock.unlock();
         }
     }
 
     public int getNumberWaiting() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return parties - count;
+        } finally {
+            lock.unlock();
         }
     }
 }

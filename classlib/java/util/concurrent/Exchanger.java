@@ -1,11 +1,14 @@
 package java.util.concurrent;
 
+import java.util.Collections;
+import java.util.concurrent.locks.ReentrantLock;
+
 /**
- * A meeting point where two threads swap objects: the first to arrive waits on the exchanger's
- * monitor until a partner takes its object and leaves its own.
+ * A meeting point where two threads swap objects: the first to arrive waits under the exchanger's
+ * lock until a partner takes its object and leaves its own.
  */
 public class Exchanger<V> {
-    private final Object lock = new Object();
+    private final ReentrantLock lock = new ReentrantLock();
     private HandOffWaiter waiting;            // the thread waiting for a partner, or null
 
     public Exchanger() {
@@ -16,37 +19,29 @@ public class Exchanger<V> {
         if (Thread.interrupted()) {
             throw new InterruptedException();
         }
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             HandOffWaiter partner = waiting;
             if (partner != null) {
                 waiting = null;
                 Object theirs = partner.item;
-                partner.item = x;
-                partner.matched = true;
-                lock.notifyAll();
+                partner.match(x);
                 return (V) theirs;
             }
-            HandOffWaiter me = new HandOffWaiter(x);
+            HandOffWaiter me = new HandOffWaiter(lock, x);
             waiting = me;
             try {
-                while (!me.matched) {
-                    if (!timed) {
-                        lock.wait();
-                    } else if (nanos <= 0L) {
-                        waiting = null;
-                        throw new TimeoutException();
-                    } else {
-                        nanos = MonitorWait.awaitNanos(lock, nanos);
-                    }
+                if (!HandOffWaiter.await(Collections.<HandOffWaiter>emptySet(), me, timed, nanos)) {
+                    throw new TimeoutException();
                 }
-            } catch (InterruptedException ie) {
-                if (!me.matched) {
-                    waiting = null;
-                    throw ie;
+            } finally {
+                if (waiting == me) {
+                    waiting = null;   // gave up: no partner may match it any more
                 }
-                Thread.currentThread().interrupt();
             }
             return (V) me.item;
+        } finally {
+            lock.unlock();
         }
     }
 

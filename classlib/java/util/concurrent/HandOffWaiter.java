@@ -1,17 +1,29 @@
 package java.util.concurrent;
 
-import java.util.ArrayDeque;
+import java.util.Collection;
+import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.ReentrantLock;
 
 /**
- * A thread waiting on a hand-over queue's monitor for a partner: a producer with its item or a
- * consumer with none. A partner matches it with the lock held, then wakes the waiters.
+ * A thread waiting under a hand-over point's lock for a partner: a producer with its item or a
+ * consumer with none. Each waiter has a condition of its own, so a partner that matches it (with
+ * the lock held) wakes exactly that thread.
  */
 final class HandOffWaiter {
     Object item;
     boolean matched;
+    private final Condition partnerCame;
 
-    HandOffWaiter(Object item) {
+    HandOffWaiter(ReentrantLock lock, Object item) {
         this.item = item;
+        this.partnerCame = lock.newCondition();
+    }
+
+    /** Matches this waiter, leaving x as its item, and wakes it; lock held. */
+    void match(Object x) {
+        item = x;
+        matched = true;
+        partnerCame.signal();
     }
 
     /**
@@ -19,17 +31,17 @@ final class HandOffWaiter {
      * A waiter not matched in time or interrupted takes itself out of waiters; one interrupted
      * after its match keeps the match and its interrupt status.
      */
-    static boolean await(Object lock, ArrayDeque<HandOffWaiter> waiters, HandOffWaiter w, boolean timed,
-                         long nanos) throws InterruptedException {
+    static boolean await(Collection<HandOffWaiter> waiters, HandOffWaiter w, boolean timed, long nanos)
+            throws InterruptedException {
         try {
             while (!w.matched) {
                 if (!timed) {
-                    lock.wait();
+                    w.partnerCame.await();
                 } else if (nanos <= 0L) {
                     waiters.remove(w);
                     return false;
                 } else {
-                    nanos = MonitorWait.awaitNanos(lock, nanos);
+                    nanos = w.partnerCame.awaitNanos(nanos);
                 }
             }
             return true;

@@ -1,17 +1,16 @@
 package java.util.concurrent;
 
-import java.util.AbstractQueue;
 import java.util.Collection;
 import java.util.Iterator;
 import java.util.NoSuchElementException;
 
 /**
- * An optionally bounded blocking deque of doubly linked nodes, guarded by one monitor that its
- * waiting producers and consumers wait on. Iterators are weakly consistent: a node unlinked at an
- * end links to itself (an iterator standing on it restarts at that end), a node unlinked inside
- * keeps its links, and a removed node's item is null so iterators skip it.
+ * An optionally bounded blocking deque of doubly linked nodes, on the package's lock-based
+ * blocking queue with both ends. Iterators are weakly consistent: a node unlinked at an end links
+ * to itself (an iterator standing on it restarts at that end), a node unlinked inside keeps its
+ * links, and a removed node's item is null so iterators skip it.
  */
-public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements BlockingDeque<E>, java.io.Serializable {
+public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements BlockingDeque<E>, java.io.Serializable {
     private static final long serialVersionUID = -387911632671998426L;
 
     static final class Node<E> {
@@ -28,13 +27,13 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
     private Node<E> last;
     private int count;
     private final int capacity;
-    private final Object lock = new Object();
 
     public LinkedBlockingDeque() {
         this(Integer.MAX_VALUE);
     }
 
     public LinkedBlockingDeque(int capacity) {
+        super(false);
         if (capacity <= 0) {
             throw new IllegalArgumentException();
         }
@@ -43,24 +42,20 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
 
     public LinkedBlockingDeque(Collection<? extends E> c) {
         this(Integer.MAX_VALUE);
-        synchronized (lock) {
-            for (E e : c) {
-                if (e == null) {
-                    throw new NullPointerException();
-                }
-                if (!link(e, false)) {
-                    throw new IllegalStateException("Deque full");
-                }
-            }
-        }
+        addInitial(c, "Deque full");
     }
 
     // ---- Links (lock held) ----
 
-    private boolean link(E e, boolean atFirst) {
-        if (count >= capacity) {
-            return false;
-        }
+    int count() {
+        return count;
+    }
+
+    int capacity() {
+        return capacity;
+    }
+
+    void insert(E e, boolean atFirst) {
         Node<E> n = new Node<E>(e);
         if (atFirst) {
             n.next = first;
@@ -79,20 +74,14 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
             }
             last = n;
         }
-        if (++count == 1) {
-            lock.notifyAll();
-        }
-        return true;
+        count++;
     }
 
-    private E unlinkEnd(boolean atFirst) {
-        Node<E> n = atFirst ? first : last;
-        if (n == null) {
-            return null;
-        }
+    E extract(boolean atLast) {
+        Node<E> n = atLast ? last : first;
         E x = n.item;
         n.item = null;
-        if (atFirst) {
+        if (!atLast) {
             Node<E> next = n.next;
             n.next = n;
             first = next;
@@ -111,38 +100,69 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
                 prev.next = null;
             }
         }
-        if (count-- == capacity) {
-            lock.notifyAll();
-        }
+        count--;
         return x;
+    }
+
+    E peekAt(boolean atLast) {
+        Node<E> n = atLast ? last : first;
+        return n == null ? null : n.item;
     }
 
     private void unlink(Node<E> x) {
         Node<E> p = x.prev;
         Node<E> n = x.next;
         if (p == null) {
-            unlinkEnd(true);
+            extract(false);
         } else if (n == null) {
-            unlinkEnd(false);
+            extract(true);
         } else {
             p.next = n;
             n.prev = p;
             x.item = null;
             count--;
-            lock.notifyAll();
         }
     }
 
-    private Node<E> find(Object o, boolean fromFirst) {
-        if (o == null) {
-            return null;
-        }
+    private Node<E> find(Object o, boolean fromFirst, boolean identity) {
         for (Node<E> p = fromFirst ? first : last; p != null; p = fromFirst ? p.next : p.prev) {
-            if (o.equals(p.item)) {
+            if (identity ? p.item == o : o.equals(p.item)) {
                 return p;
             }
         }
         return null;
+    }
+
+    boolean removeMatch(Object o, boolean identity) {
+        return removeOccurrence(o, true, identity);
+    }
+
+    private boolean removeOccurrence(Object o, boolean fromFirst, boolean identity) {
+        Node<E> p = find(o, fromFirst, identity);
+        if (p == null) {
+            return false;
+        }
+        unlink(p);
+        return true;
+    }
+
+    boolean containsMatch(Object o) {
+        return find(o, true, false) != null;
+    }
+
+    Object[] snapshot() {
+        Object[] a = new Object[count];
+        int k = 0;
+        for (Node<E> p = first; p != null; p = p.next) {
+            a[k++] = p.item;
+        }
+        return a;
+    }
+
+    void removeAll() {
+        while (first != null) {
+            extract(false);
+        }
     }
 
     // ---- Deque operations ----
@@ -160,128 +180,70 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
     }
 
     public boolean offerFirst(E e) {
-        return offerEnd(e, true);
+        return offerAt(e, true);
     }
 
     public boolean offerLast(E e) {
-        return offerEnd(e, false);
-    }
-
-    private boolean offerEnd(E e, boolean atFirst) {
-        if (e == null) {
-            throw new NullPointerException();
-        }
-        synchronized (lock) {
-            return link(e, atFirst);
-        }
+        return offerAt(e, false);
     }
 
     public void putFirst(E e) throws InterruptedException {
-        offerEnd(e, true, -1L);
+        offerAt(e, true, false, 0L);
     }
 
     public void putLast(E e) throws InterruptedException {
-        offerEnd(e, false, -1L);
+        offerAt(e, false, false, 0L);
     }
 
     public boolean offerFirst(E e, long timeout, TimeUnit unit) throws InterruptedException {
-        return offerEnd(e, true, Math.max(0L, unit.toNanos(timeout)));
+        return offerAt(e, true, true, unit.toNanos(timeout));
     }
 
     public boolean offerLast(E e, long timeout, TimeUnit unit) throws InterruptedException {
-        return offerEnd(e, false, Math.max(0L, unit.toNanos(timeout)));
-    }
-
-    /** Links e at an end, waiting for space for at most nanos (forever when nanos is negative). */
-    private boolean offerEnd(E e, boolean atFirst, long nanos) throws InterruptedException {
-        if (e == null) {
-            throw new NullPointerException();
-        }
-        synchronized (lock) {
-            while (!link(e, atFirst)) {
-                if (nanos < 0L) {
-                    lock.wait();
-                } else if (nanos == 0L) {
-                    return false;
-                } else {
-                    nanos = Math.max(0L, MonitorWait.awaitNanos(lock, nanos));
-                }
-            }
-            return true;
-        }
-    }
-
-    /** Unlinks an element at an end, waiting for one for at most nanos (forever when negative). */
-    private E pollEnd(boolean atFirst, long nanos) throws InterruptedException {
-        synchronized (lock) {
-            E x;
-            while ((x = unlinkEnd(atFirst)) == null) {
-                if (nanos < 0L) {
-                    lock.wait();
-                } else if (nanos == 0L) {
-                    return null;
-                } else {
-                    nanos = Math.max(0L, MonitorWait.awaitNanos(lock, nanos));
-                }
-            }
-            return x;
-        }
+        return offerAt(e, false, true, unit.toNanos(timeout));
     }
 
     public E removeFirst() {
-        E x = pollFirst();
-        if (x == null) {
-            throw new NoSuchElementException();
-        }
-        return x;
+        return present(pollFirst());
     }
 
     public E removeLast() {
-        E x = pollLast();
-        if (x == null) {
-            throw new NoSuchElementException();
-        }
-        return x;
+        return present(pollLast());
     }
 
     public E pollFirst() {
-        synchronized (lock) {
-            return unlinkEnd(true);
-        }
+        return pollAt(false);
     }
 
     public E pollLast() {
-        synchronized (lock) {
-            return unlinkEnd(false);
-        }
+        return pollAt(true);
     }
 
     public E takeFirst() throws InterruptedException {
-        return pollEnd(true, -1L);
+        return pollAt(false, false, 0L);
     }
 
     public E takeLast() throws InterruptedException {
-        return pollEnd(false, -1L);
+        return pollAt(true, false, 0L);
     }
 
     public E pollFirst(long timeout, TimeUnit unit) throws InterruptedException {
-        return pollEnd(true, Math.max(0L, unit.toNanos(timeout)));
+        return pollAt(false, true, unit.toNanos(timeout));
     }
 
     public E pollLast(long timeout, TimeUnit unit) throws InterruptedException {
-        return pollEnd(false, Math.max(0L, unit.toNanos(timeout)));
+        return pollAt(true, true, unit.toNanos(timeout));
     }
 
     public E getFirst() {
-        E x = peekFirst();
-        if (x == null) {
-            throw new NoSuchElementException();
-        }
-        return x;
+        return present(peekFirst());
     }
 
     public E getLast() {
-        E x = peekLast();
+        return present(peekLast());
+    }
+
+    private static <E> E present(E x) {
         if (x == null) {
             throw new NoSuchElementException();
         }
@@ -289,33 +251,30 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
     }
 
     public E peekFirst() {
-        synchronized (lock) {
-            return first == null ? null : first.item;
-        }
+        return peekEnd(false);
     }
 
     public E peekLast() {
-        synchronized (lock) {
-            return last == null ? null : last.item;
-        }
+        return peekEnd(true);
     }
 
     public boolean removeFirstOccurrence(Object o) {
-        return removeOccurrence(o, true);
+        return removeElement(o, false);
     }
 
     public boolean removeLastOccurrence(Object o) {
-        return removeOccurrence(o, false);
-    }
-
-    private boolean removeOccurrence(Object o, boolean fromFirst) {
-        synchronized (lock) {
-            Node<E> p = find(o, fromFirst);
-            if (p == null) {
+        if (o == null) {
+            return false;
+        }
+        lock.lock();
+        try {
+            if (!removeOccurrence(o, false, false)) {
                 return false;
             }
-            unlink(p);
+            spaceFreed();
             return true;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -326,67 +285,12 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
         return true;
     }
 
-    public boolean offer(E e) {
-        return offerLast(e);
-    }
-
-    public void put(E e) throws InterruptedException {
-        putLast(e);
-    }
-
-    public boolean offer(E e, long timeout, TimeUnit unit) throws InterruptedException {
-        return offerLast(e, timeout, unit);
-    }
-
     public E remove() {
         return removeFirst();
     }
 
-    public E poll() {
-        return pollFirst();
-    }
-
-    public E take() throws InterruptedException {
-        return takeFirst();
-    }
-
-    public E poll(long timeout, TimeUnit unit) throws InterruptedException {
-        return pollFirst(timeout, unit);
-    }
-
     public E element() {
         return getFirst();
-    }
-
-    public E peek() {
-        return peekFirst();
-    }
-
-    public int remainingCapacity() {
-        synchronized (lock) {
-            return capacity - count;
-        }
-    }
-
-    public int drainTo(Collection<? super E> c) {
-        return drainTo(c, Integer.MAX_VALUE);
-    }
-
-    public int drainTo(Collection<? super E> c, int maxElements) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        if (c == this) {
-            throw new IllegalArgumentException();
-        }
-        synchronized (lock) {
-            int n = 0;
-            while (n < maxElements && first != null) {
-                c.add(unlinkEnd(true));
-                n++;
-            }
-            return n;
-        }
     }
 
     public void push(E e) {
@@ -395,58 +299,6 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
 
     public E pop() {
         return removeFirst();
-    }
-
-    // ---- Collection operations ----
-
-    public boolean remove(Object o) {
-        return removeFirstOccurrence(o);
-    }
-
-    public int size() {
-        synchronized (lock) {
-            return count;
-        }
-    }
-
-    public boolean contains(Object o) {
-        synchronized (lock) {
-            return find(o, true) != null;
-        }
-    }
-
-    public Object[] toArray() {
-        synchronized (lock) {
-            Object[] a = new Object[count];
-            int k = 0;
-            for (Node<E> p = first; p != null; p = p.next) {
-                a[k++] = p.item;
-            }
-            return a;
-        }
-    }
-
-    @SuppressWarnings("unchecked")
-    public <T> T[] toArray(T[] a) {
-        synchronized (lock) {
-            Object[] all = toArray();
-            if (a.length < all.length) {
-                a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), all.length);
-            }
-            System.arraycopy(all, 0, a, 0, all.length);
-            if (a.length > all.length) {
-                a[all.length] = null;
-            }
-            return a;
-        }
-    }
-
-    public void clear() {
-        synchronized (lock) {
-            while (first != null) {
-                unlinkEnd(true);
-            }
-        }
     }
 
     public Iterator<E> iterator() {
@@ -465,9 +317,12 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
 
         Itr(boolean descending) {
             this.descending = descending;
-            synchronized (lock) {
+            lock.lock();
+            try {
                 next = descending ? last : first;
                 nextItem = next == null ? null : next.item;
+            } finally {
+                lock.unlock();
             }
         }
 
@@ -480,7 +335,8 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
                 throw new NoSuchElementException();
             }
             E x = nextItem;
-            synchronized (lock) {
+            lock.lock();
+            try {
                 lastRet = next;
                 Node<E> p = next;
                 while (true) {
@@ -492,6 +348,8 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
                 }
                 next = p;
                 nextItem = p == null ? null : p.item;
+            } finally {
+                lock.unlock();
             }
             return x;
         }
@@ -500,11 +358,15 @@ public class LinkedBlockingDeque<E> extends AbstractQueue<E> implements Blocking
             if (lastRet == null) {
                 throw new IllegalStateException();
             }
-            synchronized (lock) {
+            lock.lock();
+            try {
                 if (lastRet.item != null) {
                     unlink(lastRet);
+                    spaceFreed();
                 }
                 lastRet = null;
+            } finally {
+                lock.unlock();
             }
         }
     }

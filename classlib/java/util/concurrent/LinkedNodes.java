@@ -3,6 +3,7 @@ package java.util.concurrent;
 import java.util.Collection;
 import java.util.Iterator;
 import java.util.NoSuchElementException;
+import java.util.concurrent.locks.Lock;
 
 /**
  * A singly linked list of elements for the package's linked queues; every method runs with the
@@ -73,14 +74,14 @@ class LinkedNodes<E> {
         count--;
     }
 
-    /** Removes the first element equal to o (or, when identity, the node o itself). */
+    /** Removes the first element equal to o (or, when identity, the node o itself or the very element o). */
     final boolean remove(Object o, boolean identity) {
         if (o == null) {
             return false;
         }
         Node<E> pred = null;
         for (Node<E> p = head; p != null; pred = p, p = p.next) {
-            if (identity ? p == o : o.equals(p.item)) {
+            if (identity ? p == o || p.item == o : o.equals(p.item)) {
                 unlink(pred, p);
                 return true;
             }
@@ -139,21 +140,24 @@ class LinkedNodes<E> {
         return n;
     }
 
-    final Iterator<E> iterator(Object lock) {
+    final Iterator<E> iterator(Lock lock) {
         return new Itr(lock);
     }
 
     private final class Itr implements Iterator<E> {
-        private final Object lock;
+        private final Lock lock;
         private Node<E> next;
         private E nextItem;
         private Node<E> lastRet;
 
-        Itr(Object lock) {
+        Itr(Lock lock) {
             this.lock = lock;
-            synchronized (lock) {
+            lock.lock();
+            try {
                 next = head;
                 nextItem = next == null ? null : next.item;
+            } finally {
+                lock.unlock();
             }
         }
 
@@ -166,7 +170,8 @@ class LinkedNodes<E> {
                 throw new NoSuchElementException();
             }
             E x = nextItem;
-            synchronized (lock) {
+            lock.lock();
+            try {
                 lastRet = next;
                 Node<E> p = next;
                 while (true) {
@@ -178,6 +183,8 @@ class LinkedNodes<E> {
                 }
                 next = p;
                 nextItem = p == null ? null : p.item;
+            } finally {
+                lock.unlock();
             }
             return x;
         }
@@ -186,11 +193,14 @@ class LinkedNodes<E> {
             if (lastRet == null) {
                 throw new IllegalStateException();
             }
-            synchronized (lock) {
+            lock.lock();
+            try {
                 if (lastRet.item != null && LinkedNodes.this.remove(lastRet, true)) {
                     removedByIterator();
                 }
                 lastRet = null;
+            } finally {
+                lock.unlock();
             }
         }
     }

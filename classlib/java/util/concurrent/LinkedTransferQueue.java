@@ -1,60 +1,52 @@
 package java.util.concurrent;
 
-import java.util.AbstractQueue;
-import java.util.ArrayDeque;
 import java.util.Collection;
-import java.util.Iterator;
 
 /**
- * An unbounded transfer queue of linked nodes. One monitor guards the queued elements and the
- * consumers waiting for one; a producer hands its element straight to the longest waiting
- * consumer, and a transferring producer waits until its queued element has been taken (its
- * node's item is cleared then).
+ * An unbounded transfer queue of linked nodes, on the package's lock-based blocking queue. An
+ * element offered while a consumer waits goes to that consumer (it is signalled and takes it);
+ * a transferring producer otherwise queues its element and waits on the condition notFull until
+ * its node's item is cleared, which happens when a consumer took it. Since several transferring
+ * producers may wait at once, every removal wakes them all and each looks at its own node.
  */
-public class LinkedTransferQueue<E> extends AbstractQueue<E> implements TransferQueue<E>, java.io.Serializable {
+public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements TransferQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
-    private final Object lock = new Object();
-    private final ArrayDeque<HandOffWaiter> consumers = new ArrayDeque<HandOffWaiter>();
-    private final LinkedNodes<E> nodes = new LinkedNodes<E>() {
-        void removedByIterator() {
-            lock.notifyAll();
-        }
-    };
-
     public LinkedTransferQueue() {
+        super(Integer.MAX_VALUE);
     }
 
     public LinkedTransferQueue(Collection<? extends E> c) {
-        addAll(c);
+        this();
+        addInitial(c, "Queue full");
     }
 
-    /** Gives e to a waiting consumer; false when none waits. Lock held. */
+    void spaceFreed() {
+        notFull.signalAll();
+    }
+
+    /** Hands e to a consumer that waits and has not been signalled yet; false when none. Lock held. */
     private boolean handOff(E e) {
-        HandOffWaiter c = consumers.pollFirst();
-        if (c == null) {
+        if (!lock.hasWaiters(notEmpty)) {
             return false;
         }
-        c.item = e;
-        c.matched = true;
-        lock.notifyAll();
+        nodes.add(e);
+        notEmpty.signal();
         return true;
     }
 
     /**
-     * Hands e over or queues it; with wait, waits until a consumer took it, for at most nanos when
-     * timed; a producer that stops waiting takes its element back out.
+     * Hands e over to a waiting consumer, or queues it and waits until a consumer took it, for at
+     * most nanos when timed. A producer that stops waiting (time-out, interrupt) takes its element
+     * back out; one whose element was taken meanwhile keeps the success and its interrupt status.
      */
-    private boolean xfer(E e, boolean wait, boolean timed, long nanos) throws InterruptedException {
+    private boolean transfer(E e, boolean timed, long nanos) throws InterruptedException {
         if (e == null) {
             throw new NullPointerException();
         }
-        synchronized (lock) {
+        lock.lockInterruptibly();
+        try {
             if (handOff(e)) {
-                return true;
-            }
-            if (!wait) {
-                nodes.add(e);
                 return true;
             }
             if (timed && nanos <= 0L) {
@@ -64,12 +56,12 @@ public class LinkedTransferQueue<E> extends AbstractQueue<E> implements Transfer
             try {
                 while (n.item != null) {
                     if (!timed) {
-                        lock.wait();
+                        notFull.await();
                     } else if (nanos <= 0L) {
                         nodes.remove(n, true);
                         return false;
                     } else {
-                        nanos = MonitorWait.awaitNanos(lock, nanos);
+                        nanos = notFull.awaitNanos(nanos);
                     }
                 }
                 return true;
@@ -81,101 +73,47 @@ public class LinkedTransferQueue<E> extends AbstractQueue<E> implements Transfer
                 Thread.currentThread().interrupt();
                 return true;
             }
+        } finally {
+            lock.unlock();
         }
-    }
-
-    /** Takes the head element, waiting for one when wait is true (at most nanos when timed). */
-    @SuppressWarnings("unchecked")
-    private E take(boolean wait, boolean timed, long nanos) throws InterruptedException {
-        synchronized (lock) {
-            if (nodes.count > 0) {
-                E x = nodes.poll();
-                lock.notifyAll();
-                return x;
-            }
-            if (!wait || (timed && nanos <= 0L)) {
-                return null;
-            }
-            HandOffWaiter w = new HandOffWaiter(null);
-            consumers.addLast(w);
-            return HandOffWaiter.await(lock, consumers, w, timed, nanos) ? (E) w.item : null;
-        }
-    }
-
-    private void enqueue(E e) {
-        try {
-            xfer(e, false, false, 0L);
-        } catch (InterruptedException cannotHappen) {
-            throw new AssertionError(cannotHappen);
-        }
-    }
-
-    public void put(E e) {
-        enqueue(e);
-    }
-
-    public boolean offer(E e, long timeout, TimeUnit unit) {
-        enqueue(e);
-        return true;
-    }
-
-    public boolean offer(E e) {
-        enqueue(e);
-        return true;
-    }
-
-    public boolean add(E e) {
-        enqueue(e);
-        return true;
     }
 
     public boolean tryTransfer(E e) {
         if (e == null) {
             throw new NullPointerException();
         }
-        synchronized (lock) {
+        lock.lock();
+        try {
             return handOff(e);
+        } finally {
+            lock.unlock();
         }
     }
 
     public void transfer(E e) throws InterruptedException {
-        xfer(e, true, false, 0L);
+        transfer(e, false, 0L);
     }
 
     public boolean tryTransfer(E e, long timeout, TimeUnit unit) throws InterruptedException {
-        return xfer(e, true, true, unit.toNanos(timeout));
+        return transfer(e, true, unit.toNanos(timeout));
     }
 
-    public E take() throws InterruptedException {
-        return take(true, false, 0L);
+    /** Never waits: the queue is unbounded. */
+    public void put(E e) {
+        offer(e);
     }
 
-    public E poll(long timeout, TimeUnit unit) throws InterruptedException {
-        return take(true, true, unit.toNanos(timeout));
+    /** Never waits: the queue is unbounded. */
+    public boolean offer(E e, long timeout, TimeUnit unit) {
+        return offer(e);
     }
 
-    public E poll() {
-        try {
-            return take(false, false, 0L);
-        } catch (InterruptedException cannotHappen) {
-            throw new AssertionError(cannotHappen);
-        }
+    public boolean add(E e) {
+        return offer(e);
     }
 
-    public E peek() {
-        synchronized (lock) {
-            return nodes.peek();
-        }
-    }
-
-    public boolean isEmpty() {
-        return size() == 0;
-    }
-
-    public int size() {
-        synchronized (lock) {
-            return nodes.count;
-        }
+    public int remainingCapacity() {
+        return Integer.MAX_VALUE;
     }
 
     public boolean hasWaitingConsumer() {
@@ -183,62 +121,11 @@ public class LinkedTransferQueue<E> extends AbstractQueue<E> implements Transfer
     }
 
     public int getWaitingConsumerCount() {
-        synchronized (lock) {
-            return consumers.size();
+        lock.lock();
+        try {
+            return lock.getWaitQueueLength(notEmpty);
+        } finally {
+            lock.unlock();
         }
-    }
-
-    public boolean remove(Object o) {
-        synchronized (lock) {
-            if (!nodes.remove(o, false)) {
-                return false;
-            }
-            lock.notifyAll();
-            return true;
-        }
-    }
-
-    public boolean contains(Object o) {
-        synchronized (lock) {
-            return nodes.contains(o);
-        }
-    }
-
-    public int remainingCapacity() {
-        return Integer.MAX_VALUE;
-    }
-
-    public Object[] toArray() {
-        synchronized (lock) {
-            return nodes.toArray();
-        }
-    }
-
-    public <T> T[] toArray(T[] a) {
-        synchronized (lock) {
-            return nodes.toArray(a);
-        }
-    }
-
-    public int drainTo(Collection<? super E> c) {
-        return drainTo(c, Integer.MAX_VALUE);
-    }
-
-    public int drainTo(Collection<? super E> c, int maxElements) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        if (c == this) {
-            throw new IllegalArgumentException();
-        }
-        synchronized (lock) {
-            int n = nodes.drainTo(c, maxElements);
-            lock.notifyAll();
-            return n;
-        }
-    }
-
-    public Iterator<E> iterator() {
-        return nodes.iterator(lock);
     }
 }

@@ -1,8 +1,11 @@
 package java.util.concurrent;
 
+import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.ReentrantLock;
+
 /**
  * A reusable barrier with a changing number of parties and numbered phases. A tree of phasers
- * shares its root's monitor: a child phaser whose parties have all arrived arrives once at its
+ * shares its root's lock, and its waiters wait on the root's condition advanced: a child phaser whose parties have all arrived arrives once at its
  * parent, only the root advances the phase (running onAdvance), and a child takes up the root's
  * phase the next time it is used.
  */
@@ -12,7 +15,8 @@ public class Phaser {
 
     private final Phaser parent;
     private final Phaser root;
-    private final Object lock;
+    private final ReentrantLock lock;
+    private final Condition advanced;         // signalled when the root's phase advances or it terminates
     private int phase;
     private int parties;
     private int unarrived;
@@ -38,16 +42,21 @@ public class Phaser {
         this.parent = parent;
         if (parent == null) {
             this.root = this;
-            this.lock = new Object();
+            this.lock = new ReentrantLock();
+            this.advanced = lock.newCondition();
         } else {
             this.root = parent.root;
             this.lock = root.lock;
-            synchronized (lock) {
+            this.advanced = root.advanced;
+            lock.lock();
+            try {
                 parent.sync();
                 this.phase = parent.phase;
                 if (parties > 0) {
                     parent.doRegister(1);
                 }
+            } finally {
+                lock.unlock();
             }
         }
         this.parties = parties;
@@ -76,13 +85,14 @@ public class Phaser {
     }
 
     private int doRegister(int n) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             sync();
             // A child whose parties have all arrived waits for the root to advance first.
             boolean interrupted = false;
             while (parent != null && parties > 0 && unarrived == 0 && !root.terminated) {
                 try {
-                    lock.wait();
+                    advanced.await();
                 } catch (InterruptedException ie) {
                     interrupted = true;
                 }
@@ -103,11 +113,14 @@ public class Phaser {
             parties += n;
             unarrived += n;
             return phase;
+        } finally {
+            lock.unlock();
         }
     }
 
     private int doArrive(boolean deregister) {
-        synchronized (lock) {
+        lock.lock();
+        try {
             int p = phaseValue();
             if (p < 0) {
                 return p;
@@ -131,10 +144,12 @@ public class Phaser {
                     if (end) {
                         terminated = true;
                     }
-                    lock.notifyAll();
+                    advanced.signalAll();
                 }
             }
             return p;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -163,11 +178,14 @@ public class Phaser {
     /** The party whose arrival advanced the phase gets the next phase number, the others wait for it. */
     public int arriveAndAwaitAdvance() {
         int p;
-        synchronized (lock) {
+        lock.lock();
+        try {
             p = doArrive(false);
             if (p >= 0 && root.advancedByLastArrival) {
                 return (p + 1) & MAX_PHASE;
             }
+        } finally {
+            lock.unlock();
         }
         return p < 0 ? p : awaitAdvance(p);
     }
@@ -181,17 +199,18 @@ public class Phaser {
             return phase;
         }
         boolean interrupted = false;
-        synchronized (lock) {
+        lock.lock();
+        try {
             try {
                 int p;
                 while ((p = phaseValue()) == phase) {
                     try {
                         if (!timed) {
-                            lock.wait();
+                            advanced.await();
                         } else if (nanos <= 0L) {
                             return p;
                         } else {
-                            nanos = MonitorWait.awaitNanos(lock, nanos);
+                            nanos = advanced.awaitNanos(nanos);
                         }
                     } catch (InterruptedException ie) {
                         if (interruptible) {
@@ -206,6 +225,8 @@ public class Phaser {
                     Thread.currentThread().interrupt();
                 }
             }
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -231,37 +252,52 @@ public class Phaser {
     }
 
     public void forceTermination() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             if (!root.terminated) {
                 root.terminated = true;
-                lock.notifyAll();
+                advanced.signalAll();
             }
+        } finally {
+            lock.unlock();
         }
     }
 
     public final int getPhase() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return phaseValue();
+        } finally {
+            lock.unlock();
         }
     }
 
     public int getRegisteredParties() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return parties;
+        } finally {
+            lock.unlock();
         }
     }
 
     public int getArrivedParties() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             sync();
             return parties - unarrived;
+        } finally {
+            lock.unlock();
         }
     }
 
     public int getUnarrivedParties() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             sync();
             return unarrived;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -274,8 +310,11 @@ public class Phaser {
     }
 
     public boolean isTerminated() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             return root.terminated;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -284,10 +323,13 @@ public class Phaser {
     }
 
     public String toString() {
-        synchronized (lock) {
+        lock.lock();
+        try {
             sync();
             return super.toString() + "[phase = " + phaseValue() + " parties = " + parties + " arrived = "
                 + (parties - unarrived) + "]";
+        } finally {
+            lock.unlock();
         }
     }
 }

@@ -1,219 +1,168 @@
 package java.util.concurrent;
 
-import java.util.ArrayDeque;
-import java.util.ArrayList;
 import java.util.Collection;
-import java.util.Iterator;
+import java.util.concurrent.locks.AbstractQueuedSynchronizer;
 
 /**
- * A counting semaphore. Waiting acquirers queue in arrival order on the semaphore's monitor; a
- * fair semaphore serves only the head of that queue, an unfair one lets any acquirer take permits
- * that are available. tryAcquire() without a time-out always takes available permits.
+ * A counting semaphore: a synchronizer in shared mode whose state is the number of permits.
+ * Blocked acquirers queue in arrival order; a fair semaphore lets an arriving acquirer take
+ * permits only when no one waits before it, a non-fair one lets it take available permits at
+ * once. tryAcquire() without a time-out always takes available permits, even when fair.
  */
 public class Semaphore implements java.io.Serializable {
     private static final long serialVersionUID = -3222578661600680210L;
 
-    /** A thread waiting for permits. */
-    private static final class Waiter {
-        final Thread thread = Thread.currentThread();
-        final int permits;
+    private static final class Sync extends AbstractQueuedSynchronizer {
+        private static final long serialVersionUID = 1192457210091910933L;
 
-        Waiter(int permits) {
-            this.permits = permits;
+        final boolean fair;
+
+        Sync(int permits, boolean fair) {
+            this.fair = fair;
+            setState(permits);
+        }
+
+        final int count() {
+            return getState();
+        }
+
+        /** Takes n permits when that many are available; answers the permits left (negative: not taken). */
+        final int take(int n) {
+            for (;;) {
+                int available = getState();
+                int left = available - n;
+                if (left < 0 || compareAndSetState(available, left)) {
+                    return left;
+                }
+            }
+        }
+
+        protected int tryAcquireShared(int n) {
+            if (fair && hasQueuedPredecessors()) {
+                return -1;
+            }
+            return take(n);
+        }
+
+        protected boolean tryReleaseShared(int n) {
+            for (;;) {
+                int current = getState();
+                int next = current + n;
+                if (next < current) {
+                    throw new Error("Maximum permit count exceeded");
+                }
+                if (compareAndSetState(current, next)) {
+                    return true;
+                }
+            }
+        }
+
+        final void reduce(int n) {
+            for (;;) {
+                int current = getState();
+                int next = current - n;
+                if (next > current) {
+                    throw new Error("Permit count underflow");
+                }
+                if (compareAndSetState(current, next)) {
+                    return;
+                }
+            }
+        }
+
+        final int drain() {
+            for (;;) {
+                int current = getState();
+                if (current == 0 || compareAndSetState(current, 0)) {
+                    return current;
+                }
+            }
         }
     }
 
-    private final Object lock = new Object();
-    private final ArrayDeque<Waiter> waiters = new ArrayDeque<Waiter>();
-    private final boolean fair;
-    private int permits;
+    private final Sync sync;
 
     public Semaphore(int permits) {
         this(permits, false);
     }
 
     public Semaphore(int permits, boolean fair) {
-        this.permits = permits;
-        this.fair = fair;
+        sync = new Sync(permits, fair);
     }
 
-    /** Whether w (null: a barging caller) may take n permits now; lock held. */
-    private boolean mayTake(Waiter w, int n, boolean barge) {
-        if (permits < n) {
-            return false;
-        }
-        return barge || !fair || waiters.peekFirst() == w;
-    }
-
-    /**
-     * Takes n permits, waiting for at most nanos when timed; answers whether it took them. An
-     * uninterruptible acquire keeps waiting through interrupts and restores the status after.
-     */
-    private boolean acquire(int n, boolean interruptible, boolean timed, long nanos) throws InterruptedException {
-        if (n < 0) {
+    private static int checked(int permits) {
+        if (permits < 0) {
             throw new IllegalArgumentException();
         }
-        if (interruptible && Thread.interrupted()) {
-            throw new InterruptedException();
-        }
-        boolean interrupted = false;
-        synchronized (lock) {
-            if (mayTake(null, n, waiters.isEmpty())) {
-                permits -= n;
-                return true;
-            }
-            if (timed && nanos <= 0L) {
-                return false;
-            }
-            Waiter w = new Waiter(n);
-            waiters.addLast(w);
-            try {
-                while (!mayTake(w, n, false)) {
-                    try {
-                        if (!timed) {
-                            lock.wait();
-                        } else if (nanos <= 0L) {
-                            return false;
-                        } else {
-                            nanos = MonitorWait.awaitNanos(lock, nanos);
-                        }
-                    } catch (InterruptedException ie) {
-                        if (interruptible) {
-                            throw ie;
-                        }
-                        interrupted = true;
-                    }
-                }
-                permits -= n;
-                return true;
-            } finally {
-                waiters.remove(w);
-                lock.notifyAll();
-                if (interrupted) {
-                    Thread.currentThread().interrupt();
-                }
-            }
-        }
+        return permits;
     }
 
     public void acquire() throws InterruptedException {
-        acquire(1, true, false, 0L);
+        sync.acquireSharedInterruptibly(1);
     }
 
     public void acquireUninterruptibly() {
-        acquireNoInterrupt(1);
+        sync.acquireShared(1);
     }
 
     public boolean tryAcquire() {
-        return tryAcquire(1);
+        return sync.take(1) >= 0;
     }
 
     public boolean tryAcquire(long timeout, TimeUnit unit) throws InterruptedException {
-        return acquire(1, true, true, unit.toNanos(timeout));
+        return sync.tryAcquireSharedNanos(1, unit.toNanos(timeout));
     }
 
     public void release() {
-        release(1);
+        sync.releaseShared(1);
     }
 
     public void acquire(int permits) throws InterruptedException {
-        acquire(permits, true, false, 0L);
+        sync.acquireSharedInterruptibly(checked(permits));
     }
 
     public void acquireUninterruptibly(int permits) {
-        acquireNoInterrupt(permits);
-    }
-
-    private void acquireNoInterrupt(int n) {
-        try {
-            acquire(n, false, false, 0L);
-        } catch (InterruptedException cannotHappen) {
-            throw new AssertionError(cannotHappen);
-        }
+        sync.acquireShared(checked(permits));
     }
 
     public boolean tryAcquire(int permits) {
-        if (permits < 0) {
-            throw new IllegalArgumentException();
-        }
-        synchronized (lock) {
-            if (this.permits < permits) {
-                return false;
-            }
-            this.permits -= permits;
-            return true;
-        }
+        return sync.take(checked(permits)) >= 0;
     }
 
     public boolean tryAcquire(int permits, long timeout, TimeUnit unit) throws InterruptedException {
-        return acquire(permits, true, true, unit.toNanos(timeout));
+        return sync.tryAcquireSharedNanos(checked(permits), unit.toNanos(timeout));
     }
 
     public void release(int permits) {
-        if (permits < 0) {
-            throw new IllegalArgumentException();
-        }
-        synchronized (lock) {
-            int next = this.permits + permits;
-            if (next < this.permits) {
-                throw new Error("Maximum permit count exceeded");
-            }
-            this.permits = next;
-            lock.notifyAll();
-        }
+        sync.releaseShared(checked(permits));
     }
 
     public int availablePermits() {
-        synchronized (lock) {
-            return permits;
-        }
+        return sync.count();
     }
 
     public int drainPermits() {
-        synchronized (lock) {
-            int n = permits;
-            if (n > 0) {
-                permits = 0;
-            }
-            return n;
-        }
+        return sync.drain();
     }
 
     protected void reducePermits(int reduction) {
-        if (reduction < 0) {
-            throw new IllegalArgumentException();
-        }
-        synchronized (lock) {
-            int next = permits - reduction;
-            if (next > permits) {
-                throw new Error("Permit count underflow");
-            }
-            permits = next;
-        }
+        sync.reduce(checked(reduction));
     }
 
     public boolean isFair() {
-        return fair;
+        return sync.fair;
     }
 
     public final boolean hasQueuedThreads() {
-        return getQueueLength() > 0;
+        return sync.hasQueuedThreads();
     }
 
     public final int getQueueLength() {
-        synchronized (lock) {
-            return waiters.size();
-        }
+        return sync.getQueueLength();
     }
 
     protected Collection<Thread> getQueuedThreads() {
-        synchronized (lock) {
-            ArrayList<Thread> list = new ArrayList<Thread>();
-            for (Iterator<Waiter> it = waiters.descendingIterator(); it.hasNext();) {
-                list.add(it.next().thread);
-            }
-            return list;
-        }
+        return sync.getQueuedThreads();
     }
 
     public String toString() {

@@ -5,17 +5,19 @@ import java.util.ArrayDeque;
 import java.util.Collection;
 import java.util.Collections;
 import java.util.Iterator;
+import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A blocking queue without capacity: each insert waits for a remove by another thread and the
- * other way round. Waiting threads of one kind queue on the queue's monitor; a fair queue matches
- * the longest waiting one, an unfair one the most recent.
+ * other way round. Waiting threads of one kind queue under the queue's lock, each on a condition
+ * of its own: a fair queue matches them first-in-first-out (a queue), an unfair one last-in-first-out
+ * (a stack), the most recent first.
  */
 public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
     private final boolean fair;
-    private final Object lock = new Object();
+    private final ReentrantLock lock = new ReentrantLock();
     private final ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
     private boolean waitersAreProducers;
 
@@ -34,25 +36,30 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
      */
     private Object transfer(Object e, boolean wait, boolean timed, long nanos) throws InterruptedException {
         boolean producer = e != null;
-        synchronized (lock) {
+        if (wait) {
+            lock.lockInterruptibly();
+        } else {
+            lock.lock();
+        }
+        try {
             if (!waiters.isEmpty() && waitersAreProducers != producer) {
                 HandOffWaiter m = fair ? waiters.pollFirst() : waiters.pollLast();
                 Object x = producer ? e : m.item;
-                m.item = producer ? e : null;
-                m.matched = true;
-                lock.notifyAll();
+                m.match(producer ? e : null);
                 return x;
             }
             if (!wait || (timed && nanos <= 0L)) {
                 return null;
             }
-            HandOffWaiter w = new HandOffWaiter(e);
+            HandOffWaiter w = new HandOffWaiter(lock, e);
             waitersAreProducers = producer;
             waiters.addLast(w);
-            if (!HandOffWaiter.await(lock, waiters, w, timed, nanos)) {
+            if (!HandOffWaiter.await(waiters, w, timed, nanos)) {
                 return null;
             }
             return producer ? e : w.item;
+        } finally {
+            lock.unlock();
         }
     }
 
@@ -163,12 +170,7 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
     }
 
     public int drainTo(Collection<? super E> c, int maxElements) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        if (c == this) {
-            throw new IllegalArgumentException();
-        }
+        LockedBlockingQueue.checkDrainTarget(c, this);
         int n = 0;
         E e;
         while (n < maxElements && (e = poll()) != null) {

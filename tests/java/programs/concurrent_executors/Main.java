@@ -392,14 +392,14 @@ public class Main {
         final List<String> order = java.util.Collections.synchronizedList(new ArrayList<String>());
         ScheduledFuture<?> late = ses.schedule(new Runnable() {
             public void run() {
-                order.add("60ms");
+                order.add("400ms");
             }
-        }, 60, TimeUnit.MILLISECONDS);
+        }, 400, TimeUnit.MILLISECONDS);
         ses.schedule(new Runnable() {
             public void run() {
-                order.add("20ms");
+                order.add("200ms");
             }
-        }, 20, TimeUnit.MILLISECONDS);
+        }, 200, TimeUnit.MILLISECONDS);
         ScheduledFuture<String> value = ses.schedule(new Callable<String>() {
             public String call() {
                 order.add("0ms");
@@ -410,7 +410,7 @@ public class Main {
             public void run() {
                 order.add("cancelled task ran");
             }
-        }, 30, TimeUnit.MILLISECONDS);
+        }, 300, TimeUnit.MILLISECONDS);
         System.out.println("cancel delayed " + cancelled.cancel(false) + ", value " + value.get());
         late.get();
         final CountDownLatch ticks = new CountDownLatch(5);
@@ -532,6 +532,81 @@ public class Main {
             errors[3] = describe(e);
         }
         System.out.println("timer errors " + Arrays.toString(errors));
+        timerDates();
+    }
+
+    /**
+     * Tasks scheduled at dates: a date in the past runs at once, a repeated one first at its date;
+     * errors for a negative time, a non-positive period (checked before the date) and a used task.
+     */
+    static void timerDates() throws Exception {
+        Timer timer = new Timer(true);
+        final List<String> runs = java.util.Collections.synchronizedList(new ArrayList<String>());
+        final CountDownLatch done = new CountDownLatch(2);
+        long now = System.currentTimeMillis();
+        timer.schedule(new TimerTask() {
+            public void run() {
+                runs.add("later");
+                done.countDown();
+            }
+        }, new java.util.Date(now + 80));
+        timer.schedule(new TimerTask() {
+            public void run() {
+                runs.add("past");
+                done.countDown();
+            }
+        }, new java.util.Date(now - 100000));
+        final long[] firstRun = new long[2];
+        final CountDownLatch twice = new CountDownLatch(2);
+        TimerTask fixedDelay = new TimerTask() {
+            public void run() {
+                if (twice.getCount() == 2) {
+                    firstRun[0] = System.currentTimeMillis();
+                }
+                twice.countDown();
+            }
+        };
+        timer.schedule(fixedDelay, new java.util.Date(now + 20), 10);
+        // At a fixed rate from a date in the past the timer catches up: the missed runs come at once.
+        final CountDownLatch catchUp = new CountDownLatch(5);
+        final long[] catchUpStart = new long[1];
+        TimerTask fixedRate = new TimerTask() {
+            public void run() {
+                catchUp.countDown();
+            }
+        };
+        catchUpStart[0] = System.currentTimeMillis();
+        timer.scheduleAtFixedRate(fixedRate, new java.util.Date(now - 300000), 60000);
+        twice.await();
+        catchUp.await();
+        long catchUpTook = System.currentTimeMillis() - catchUpStart[0];
+        done.await();
+        System.out.println("timer dates " + runs + " fixed delay first run not early " + (firstRun[0] >= now + 20)
+                           + " catch-up under a period " + (catchUpTook < 60000) + " cancel " + fixedDelay.cancel()
+                           + " " + fixedRate.cancel());
+        String[] errors = new String[4];
+        try {
+            timer.schedule(new Named2(), new java.util.Date(-1));
+        } catch (IllegalArgumentException e) {
+            errors[0] = describe(e);
+        }
+        try {
+            timer.schedule(new Named2(), (java.util.Date) null, 0);
+        } catch (IllegalArgumentException e) {
+            errors[1] = describe(e);
+        }
+        try {
+            timer.scheduleAtFixedRate(new Named2(), new java.util.Date(now), -5);
+        } catch (IllegalArgumentException e) {
+            errors[2] = describe(e);
+        }
+        try {
+            timer.schedule(fixedDelay, new java.util.Date(now));
+        } catch (IllegalStateException e) {
+            errors[3] = describe(e);
+        }
+        timer.cancel();
+        System.out.println("timer date errors " + Arrays.toString(errors));
     }
 
     static final class Named2 extends TimerTask {

@@ -18,8 +18,14 @@ import java.util.concurrent.TimeUnit;
 
 /** Blocking and concurrent queues: hand-over checksums, blocking, interrupts, time-outs, views. */
 public class Main {
-    // Numbers moved through each queue by two producers and two consumers.
-    static final int ITEMS = 50000;
+    /**
+     * Numbers moved through each queue by two producers and two consumers: a million, or the count
+     * given as the first argument. The test suite passes a smaller count (its args file): the Debug
+     * build's interpreter takes about 75 microseconds a hand-over on a loaded machine (the sanitizer
+     * build more), so a million items through each of the eight queues would take a quarter of an
+     * hour there, and the runner allows a program two minutes.
+     */
+    static int ITEMS = 1000000;
 
     /** Two producers and two consumers move ITEMS numbers through q; prints the checksum. */
     static void checksum(final String name, final BlockingQueue<Integer> q) throws Exception {
@@ -95,10 +101,11 @@ public class Main {
     }
 
     /**
-     * A fair queue serves blocked threads in arrival order: producers block one after another in
-     * put on a full queue (prefilled with one element when it holds any), then consumers block one
-     * after another in take on the empty queue; prints the order of the elements taken and what each
-     * consumer received.
+     * The order a queue serves blocked threads in: producers block one after another in put on a
+     * full queue (prefilled with one element when it holds any), then consumers block one after
+     * another in take on the empty queue; prints the order of the elements taken and what each
+     * consumer received. A fair queue serves them in arrival order, an unfair synchronous queue
+     * (a stack) the most recent first.
      */
     static void fifo(String name, final BlockingQueue<String> q) throws Exception {
         boolean holds = q.remainingCapacity() > 0;
@@ -182,6 +189,9 @@ public class Main {
     }
 
     public static void main(String[] args) throws Exception {
+        if (args.length > 0) {
+            ITEMS = Integer.parseInt(args[0]);
+        }
         checksum("ArrayBlockingQueue", new ArrayBlockingQueue<Integer>(64));
         checksum("ArrayBlockingQueue(fair)", new ArrayBlockingQueue<Integer>(64, true));
         checksum("LinkedBlockingQueue", new LinkedBlockingQueue<Integer>(64));
@@ -193,6 +203,7 @@ public class Main {
 
         fifo("ArrayBlockingQueue(fair)", new ArrayBlockingQueue<String>(1, true));
         fifo("SynchronousQueue(fair)", new SynchronousQueue<String>(true));
+        fifo("SynchronousQueue(unfair)", new SynchronousQueue<String>(false));
 
         interruptTake("ArrayBlockingQueue", new ArrayBlockingQueue<String>(1));
         interruptTake("LinkedBlockingQueue", new LinkedBlockingQueue<String>());

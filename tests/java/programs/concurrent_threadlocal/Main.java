@@ -171,6 +171,30 @@ public class Main {
         }
         System.out.println("random values in range " + inRange + ", all 7 values drawn " + (kinds == 7)
                 + ", same instance " + (r == ThreadLocalRandom.current()));
+        // Streams draw from the calling thread's generator, within their ranges and sizes.
+        int[] ints = r.ints(1000, 10, 20).toArray();
+        boolean intsOk = ints.length == 1000;
+        for (int v : ints) {
+            intsOk &= v >= 10 && v < 20;
+        }
+        boolean longsOk = r.longs(500, -7L, 7L).allMatch(v -> v >= -7 && v < 7);
+        boolean doublesOk = r.doubles(300, -1.0, 1.0).allMatch(v -> v >= -1.0 && v < 1.0);
+        System.out.println("streams: ints " + intsOk + " longs " + longsOk + " doubles " + doublesOk
+                + ", sizes " + r.longs(42).count() + " " + r.doubles(0).count() + " " + r.ints().limit(9).count()
+                + " " + r.doubles().limit(3).count() + ", distinct of 0..3 " + r.ints(400, 0, 4).distinct().count());
+        System.out.println(outcome(new Draw() {
+            public Object run() {
+                return r.ints(-1);
+            }
+        }) + " | " + outcome(new Draw() {
+            public Object run() {
+                return r.longs(5, 3, 3);
+            }
+        }) + " | " + outcome(new Draw() {
+            public Object run() {
+                return r.doubles(2.0, 1.0);
+            }
+        }));
         System.out.println(outcome(new Draw() {
             public Object run() {
                 return r.nextInt(0);

@@ -13,32 +13,28 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     private final Sync sync;
 
     /** The state is the hold count; the owner is the exclusive owner thread. */
-    static final class Sync extends AbstractQueuedSynchronizer {
+    static final class Sync extends HoldSync {
         private static final long serialVersionUID = -5179523762034025860L;
 
         final boolean fair;
 
         Sync(boolean fair) {
+            super(Integer.MAX_VALUE);
             this.fair = fair;
         }
 
         /** Takes a free lock (fair: unless others wait longer) or adds a hold of the owner. */
         final boolean acquireOnce(int acquires, boolean barge) {
-            Thread current = Thread.currentThread();
             int c = getState();
             if (c == 0) {
                 if ((barge || !hasQueuedPredecessors()) && compareAndSetState(0, acquires)) {
-                    setExclusiveOwnerThread(current);
+                    setExclusiveOwnerThread(Thread.currentThread());
                     return true;
                 }
                 return false;
             }
-            if (current == getExclusiveOwnerThread()) {
-                int next = c + acquires;
-                if (next < 0) {
-                    throw new Error("Maximum lock count exceeded");
-                }
-                setState(next);
+            if (isHeldExclusively()) {
+                addHolds(c, acquires);
                 return true;
             }
             return false;
@@ -46,30 +42,6 @@ public class ReentrantLock implements Lock, java.io.Serializable {
 
         protected boolean tryAcquire(int acquires) {
             return acquireOnce(acquires, !fair);
-        }
-
-        protected boolean tryRelease(int releases) {
-            if (Thread.currentThread() != getExclusiveOwnerThread()) {
-                throw new IllegalMonitorStateException();
-            }
-            int c = getState() - releases;
-            if (c == 0) {
-                setExclusiveOwnerThread(null);
-            }
-            setState(c);
-            return c == 0;
-        }
-
-        protected boolean isHeldExclusively() {
-            return getExclusiveOwnerThread() == Thread.currentThread();
-        }
-
-        Thread owner() {
-            return getState() == 0 ? null : getExclusiveOwnerThread();
-        }
-
-        int holdCount() {
-            return isHeldExclusively() ? getState() : 0;
         }
     }
 
@@ -155,7 +127,6 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public String toString() {
-        Thread o = sync.owner();
-        return super.toString() + (o == null ? "[Unlocked]" : "[Locked by thread " + o.getName() + "]");
+        return super.toString() + sync.ownerText();
     }
 }

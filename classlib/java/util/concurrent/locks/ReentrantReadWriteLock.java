@@ -19,7 +19,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
     private final WriteLock writerLock;
     final Sync sync;
 
-    static final class Sync extends AbstractQueuedSynchronizer {
+    static final class Sync extends HoldSync {
         private static final long serialVersionUID = 6317671515068378041L;
 
         static final int SHARED_SHIFT = 16;
@@ -31,15 +31,12 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         private final ThreadLocal<int[]> readHolds = new ThreadLocal<int[]>();
 
         Sync(boolean fair) {
+            super(EXCLUSIVE_MASK);
             this.fair = fair;
         }
 
         static int sharedCount(int c) {
             return c >>> SHARED_SHIFT;
-        }
-
-        static int exclusiveCount(int c) {
-            return c & EXCLUSIVE_MASK;
         }
 
         int readHoldCount() {
@@ -49,22 +46,18 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
 
         /** Takes the write lock unless others hold either lock (or, without barging, wait first). */
         boolean tryWrite(int acquires, boolean barge) {
-            Thread current = Thread.currentThread();
             int c = getState();
             if (c != 0) {
-                if (exclusiveCount(c) == 0 || current != getExclusiveOwnerThread()) {
+                if (exclusiveCount(c) == 0 || !isHeldExclusively()) {
                     return false;
                 }
-                if (exclusiveCount(c) + acquires > MAX_COUNT) {
-                    throw new Error("Maximum lock count exceeded");
-                }
-                setState(c + acquires);
+                addHolds(c, acquires);
                 return true;
             }
             if ((!barge && fair && hasQueuedPredecessors()) || !compareAndSetState(c, c + acquires)) {
                 return false;
             }
-            setExclusiveOwnerThread(current);
+            setExclusiveOwnerThread(Thread.currentThread());
             return true;
         }
 
@@ -104,19 +97,6 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
             return tryWrite(acquires, false);
         }
 
-        protected boolean tryRelease(int releases) {
-            if (!isHeldExclusively()) {
-                throw new IllegalMonitorStateException();
-            }
-            int next = getState() - releases;
-            boolean free = exclusiveCount(next) == 0;
-            if (free) {
-                setExclusiveOwnerThread(null);
-            }
-            setState(next);
-            return free;
-        }
-
         protected int tryAcquireShared(int unused) {
             return tryRead(false) ? 1 : -1;
         }
@@ -136,14 +116,6 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
                     return next == 0;
                 }
             }
-        }
-
-        protected boolean isHeldExclusively() {
-            return getExclusiveOwnerThread() == Thread.currentThread();
-        }
-
-        Thread owner() {
-            return exclusiveCount(getState()) == 0 ? null : getExclusiveOwnerThread();
         }
     }
 
@@ -235,8 +207,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         }
 
         public String toString() {
-            Thread o = sync.owner();
-            return super.toString() + (o == null ? "[Unlocked]" : "[Locked by thread " + o.getName() + "]");
+            return super.toString() + sync.ownerText();
         }
 
         public boolean isHeldByCurrentThread() {
@@ -244,7 +215,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         }
 
         public int getHoldCount() {
-            return sync.isHeldExclusively() ? Sync.exclusiveCount(sync.getState()) : 0;
+            return sync.holdCount();
         }
     }
 
@@ -261,7 +232,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
     }
 
     public boolean isWriteLocked() {
-        return Sync.exclusiveCount(sync.getState()) != 0;
+        return sync.exclusiveCount(sync.getState()) != 0;
     }
 
     public boolean isWriteLockedByCurrentThread() {
@@ -314,6 +285,6 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
 
     public String toString() {
         int c = sync.getState();
-        return super.toString() + "[Write locks = " + Sync.exclusiveCount(c) + ", Read locks = " + Sync.sharedCount(c) + "]";
+        return super.toString() + "[Write locks = " + sync.exclusiveCount(c) + ", Read locks = " + Sync.sharedCount(c) + "]";
     }
 }
