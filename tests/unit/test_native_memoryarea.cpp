@@ -332,10 +332,21 @@ TEST_F(MemoryAreaNatives, SizesAndConfiguration) {
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_arrayElementsInHeaderInBytes(ctx), 16);
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_arrayWidthInBytes(ctx), 32);
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_sizeOfReferenceInBytes(ctx), 4);
-  const ObjectRef o = plainObject();
+  const ObjectRef o = keep(plainObject());
+  word(o, OBJ_CLASS_WORD) = int32_t(v.vm->wkClass_java_lang_Object);
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_obj2int(ctx, o), int32_t(o));
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_int2obj(ctx, int32_t(o)), o);
   EXPECT_EQ(Kvl_javax_realtime_MemoryArea_int2obj(ctx, 0), 0u);
+  // A number that names no object is refused: a block without a class, a block inside an object,
+  // a number outside the heap.
+  const ObjectRef classless = keep(plainObject());
+  const ObjectRef area = keep(kelvraGC_allocObject(ctx, MEMAREA_BITMAP, MEMAREA_WORDS));
+  word(area, OBJ_CLASS_WORD) = int32_t(v.vm->wkClass_java_lang_Object);
+  const int32_t forged[] = {int32_t(classless), int32_t(area) + 1, -1, 7};
+  for (const int32_t n : forged) {
+    EXPECT_EQ(thrownBy([&] { Kvl_javax_realtime_MemoryArea_int2obj(ctx, n); }),
+              "java/lang/IllegalArgumentException: not a reference") << n;
+  }
 }
 
 TEST_F(MemoryAreaNatives, BlocksOfAnInstance) {

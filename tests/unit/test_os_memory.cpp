@@ -247,9 +247,9 @@ TEST_F(OsPhysicalMemory, FailuresAreReportedAndGiveNull) {
   const Case cases[] = {
       {"/nonexistent/mem", 0, 4096, "Error opening /dev/mem\n"},
       {"/tmp", 0, 4096, "Error opening /dev/mem\n"},   // a directory is refused
-      {nullptr, 5, 4096, "Failed to map offset 5l with len 4096l"},
-      {nullptr, 0, 0, "Failed to map offset 0l with len 0l"},
-      {nullptr, -4096, 4096, "Failed to map offset 4294963200l with len 4096l"},   // 32 bits shown
+      {nullptr, 5, 4096, "Failed to map offset 5 with len 4096"},
+      {nullptr, 0, 0, "Failed to map offset 0 with len 0"},
+      {nullptr, -4096, 4096, "Failed to map offset 18446744073709547520 with len 4096"},   // all 64 bits
   };
   for (const Case& c : cases) {
     kelvraOS_seams.physicalMemoryDevice = c.device != nullptr ? c.device : device_.c_str();

@@ -244,6 +244,14 @@ TEST_F(ParseArgsTest, RulesTable) {
        nullptr},
       {{"-XX:MaxDirectMemorySize=1Q"}, 6,
        "** ERROR kelvravm: option >>-XX:MaxDirectMemorySize=1Q<< could not be parsed\n", nullptr},
+      {{"-XX:ImmortalMemorySize=2m", "-XX:ScopedMemorySize=64K"}, 0, "",
+       [](const ParsedArguments& a) {
+         EXPECT_EQ(a.immortalMemorySize, 2LL << 20);
+         EXPECT_EQ(a.scopedMemorySize, 64LL << 10);
+       }},
+      {{"-XX:ImmortalMemorySize="}, 6, xxError("ImmortalMemorySize=", "missing argument"), nullptr},
+      {{"-XX:+ScopedMemorySize=1m"}, 6, xxError("ScopedMemorySize=1m", "has unexpected +/- setting"),
+       [](const ParsedArguments& a) { EXPECT_EQ(a.scopedMemorySize, -1); }},
       {{"-XX:VerifyMethodHandles"}, 6, xxError("VerifyMethodHandles", "is missing +/- setting"),
        nullptr},
       {{"-XX:+VerifyMethodHandles"}, 6,

@@ -175,7 +175,9 @@ public class Thread implements Runnable {
     // ---- Entry points of the VM ----
     /** The body of a started thread; the VM calls it on the new thread. */
     private void go() {
-        run();
+        if (!com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
+            run();
+        }
     }
 
     /** Ends the VM after the last non-daemon thread has ended: runs the shutdown hooks, then halts. */

@@ -36,11 +36,11 @@ public abstract class MemoryArea {
     Runnable logic;                     // 20
     Thread eventThread_;                // 21
     Object spareRef22;                  // 22
-    int enterCount;                     // 23: nesting of enter on this area
+    int enterCount;                     // 23: entries of threads into a scope (its reference count)
     Object spareRef24;                  // 24
     Object spareRef25;                  // 25
     Object spareRef26;                  // 26
-    int spareInt27;                     // 27
+    int portalRef;                      // 27: a scope's portal (its own object, so not a traced field)
     Object spareRef28;                  // 28
     Object spareRef29;                  // 29
     Object spareRef30;                  // 30
@@ -117,14 +117,28 @@ public abstract class MemoryArea {
         if (object == null) {
             throw new IllegalArgumentException("object is null");
         }
-        return getMA(object);
+        return canonical(getMA(object));
+    }
+
+    /**
+     * The area object of the VM's heap and immortal slots gets its class when its instance() is
+     * first asked for; an area found through the VM is handed out only after that.
+     */
+    static MemoryArea canonical(MemoryArea area) {
+        if (area != null && area.index == HEAPMEMORY_INDEX) {
+            return HeapMemory.instance();
+        }
+        if (area != null && area.index == IMMORTALMEMORY_INDEX) {
+            return ImmortalMemory.instance();
+        }
+        return area;
     }
 
     /**
      * The scope-stack entry that makes this area the allocation area: the collector allocates in
      * the heap when the current entry is null, so the heap is entered as null.
      */
-    private MemoryArea scopeEntry() {
+    final MemoryArea scopeEntry() {
         return index == HEAPMEMORY_INDEX ? null : this;
     }
 
@@ -133,15 +147,7 @@ public abstract class MemoryArea {
         if (logic == null) {
             throw new IllegalArgumentException("logic is null");
         }
-        int old = getMemoryAreaStackDepth();
-        pushScopeOnScopeStack0(scopeEntry());
-        enterCount++;
-        try {
-            logic.run();
-        } finally {
-            enterCount--;
-            resetScopeStack(old);
-        }
+        runWithEntry(logic, null);
     }
 
     public void enter() {
@@ -152,8 +158,57 @@ public abstract class MemoryArea {
         enter(r);
     }
 
+    /** Runs the body of a real-time thread in this area, its initial area. */
+    void runInArea(RealtimeThread thread) {
+        runWithEntry(null, thread);
+    }
+
+    /** Pushes this area, runs logic (or the thread's body), and pops it on every path. */
+    void runWithEntry(Runnable logic, RealtimeThread thread) {
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(scopeEntry());
+        try {
+            if (thread != null) {
+                thread.runLogic();
+            } else {
+                logic.run();
+            }
+        } finally {
+            resetScopeStack(old);
+        }
+    }
+
+    /**
+     * Runs logic with this area as the allocation area without entering it: immortal memory and the
+     * heap always, a scope only while it is on the current thread's scope stack.
+     */
     public void executeInArea(Runnable logic) {
-        enter(logic);
+        if (logic == null) {
+            throw new IllegalArgumentException("logic is null");
+        }
+        checkAccessible();
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(scopeEntry());
+        try {
+            logic.run();
+        } finally {
+            resetScopeStack(old);
+        }
+    }
+
+    /** Throws InaccessibleAreaException when this area may not be allocated in by the current thread. */
+    void checkAccessible() {
+    }
+
+    /** Whether the area is on the current thread's scope stack. */
+    final boolean onScopeStack() {
+        int depth = getMemoryAreaStackDepth();
+        for (int i = depth - 1; i >= 0; i--) {
+            if (getOuterMemoryArea0(i) == this) {
+                return true;
+            }
+        }
+        return false;
     }
 
     public long size() {
@@ -173,10 +228,27 @@ public abstract class MemoryArea {
         if (type == null) {
             throw new IllegalArgumentException("type is null");
         }
+        checkAccessible();
         int old = getMemoryAreaStackDepth();
         pushScopeOnScopeStack0(scopeEntry());
         try {
             return type.newInstance();
+        } finally {
+            resetScopeStack(old);
+        }
+    }
+
+    /** A new instance made by the constructor with the arguments, allocated in this area. */
+    public Object newInstance(java.lang.reflect.Constructor<?> c, Object[] args)
+            throws InstantiationException, IllegalAccessException, java.lang.reflect.InvocationTargetException {
+        if (c == null) {
+            throw new IllegalArgumentException("constructor is null");
+        }
+        checkAccessible();
+        int old = getMemoryAreaStackDepth();
+        pushScopeOnScopeStack0(scopeEntry());
+        try {
+            return c.newInstance(args);
         } finally {
             resetScopeStack(old);
         }
@@ -190,6 +262,7 @@ public abstract class MemoryArea {
         if (number < 0) {
             throw new NegativeArraySizeException(String.valueOf(number));
         }
+        checkAccessible();
         int old = getMemoryAreaStackDepth();
         pushScopeOnScopeStack0(scopeEntry());
         try {

@@ -13,6 +13,7 @@
 #include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_realtime.h"
 #include "kelvra_scope.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
@@ -129,6 +130,19 @@ ObjectRef Kvl_javax_realtime_MemoryArea_getMemoryAreaFromIndex(ThreadContext* ct
   GcRecord* gc = ctx->gcRecord;
   const ObjectRef area = gc->memoryAreaSlots[i];
   if (area == 0) return 0;
+  // Only the class of the heap or immortal area itself may be given to those areas, and only a
+  // subclass of MemoryArea to any area: another class word would make the area an object of a
+  // foreign layout.
+  if (cls == 0) kelvra_throwNullPtrExccmsg(ctx, "class is null");
+  ObjectRef memoryAreaClass = 0;
+  kelvraGC_saveLocal(ctx, cls);
+  const VmErrorCode e = kelvraClasses_findBootClass(ctx, "javax/realtime/MemoryArea", &memoryAreaClass);
+  kelvraGC_releaseLocal(ctx);
+  if (e != VM_OK) kelvraExceptions_throwCode(ctx, e);
+  if (!kelvraClasses_compatibleClass(ctx, cls, memoryAreaClass) ||
+      (kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) != 0) {
+    kelvra_throwIllArgExccmsg(ctx, "not a memory-area class");
+  }
   kelvraClasses_setObjectClass(ctx, area, cls, gc->memoryAreaSlots[IMMORTAL_SLOT]);
   return area;
 }
@@ -153,8 +167,16 @@ int32_t Kvl_javax_realtime_MemoryArea_numBlocks(ThreadContext* ctx, ObjectRef cl
   return kelvraGC_objectBlockCount(ctx, words) + (finalizer ? 1 : 0);
 }
 
+// A number becomes a reference again only when it names a live object; anything else would hand
+// Java code a forged reference.
 int32_t Kvl_javax_realtime_MemoryArea_obj2int(ThreadContext*, ObjectRef object) { return int32_t(object); }
-ObjectRef Kvl_javax_realtime_MemoryArea_int2obj(ThreadContext*, int32_t ref) { return ObjectRef(ref); }
+ObjectRef Kvl_javax_realtime_MemoryArea_int2obj(ThreadContext* ctx, int32_t ref) {
+  if (ref == 0) return 0;
+  if (!kelvraRealtime_isObjectReference(ctx, uint32_t(ref))) {
+    kelvra_throwIllArgExccmsg(ctx, "not a reference");
+  }
+  return ObjectRef(ref);
+}
 
 ObjectRef Kvl_javax_realtime_MemoryArea_getMA(ThreadContext* ctx, ObjectRef object) {
   if (object == 0) kelvra_throwNullPtrExc(ctx);

@@ -267,8 +267,8 @@ void* kelvraOS_mapPhysicalMemory(int64_t offset, int64_t length) {
   }
   void* mapping = kelvraOS_mmap(fd, nullptr, length, offset, PROT_READ | PROT_WRITE, MAP_SHARED);
   if (mapping == nullptr) {
-    kelvraOS_stderrPrintf("Failed to map offset %ul with len %ul", static_cast<uint32_t>(offset),
-                          static_cast<uint32_t>(length));
+    kelvraOS_stderrPrintf("Failed to map offset %llu with len %llu", static_cast<unsigned long long>(offset),
+                          static_cast<unsigned long long>(length));
   }
   if (!kelvraOS_fileClose(fd)) kelvraOS_stderrPrintf("Failed to close file descriptor /dev/mem\n");
   return mapping;

@@ -102,7 +102,7 @@ constexpr const char* OPTION_LINES[] = {
 };
 
 // One line of the extended help: plain text, or a size line with a configuration value.
-enum class SizeValue { NONE, HEAP, MAX_HEAP, INCREMENT, JAVA_STACK, NATIVE_STACK };
+enum class SizeValue { NONE, HEAP, MAX_HEAP, INCREMENT, JAVA_STACK, NATIVE_STACK, IMMORTAL, SCOPED };
 struct ExtendedLine {
   const char* text;
   SizeValue value;
@@ -134,6 +134,10 @@ constexpr ExtendedLine EXTENDED_LINES[] = {
     {"                  redirect output of -verbose[:class] to stderr\n", SizeValue::NONE},
     {"  -XX:+DisplayVMOutputToStdout\n", SizeValue::NONE},
     {"                  redirect output of -verbose[:class] to stdout (default)\n", SizeValue::NONE},
+    {"  -XX:ImmortalMemorySize=<size>\n", SizeValue::NONE},
+    {"                  set the size of immortal memory", SizeValue::IMMORTAL},
+    {"  -XX:ScopedMemorySize=<size>\n", SizeValue::NONE},
+    {"                  set the size of the backing store of scoped memory", SizeValue::SCOPED},
     {"  -XX:MaxDirectMemorySize=<size>\n", SizeValue::NONE},
     {"                  set the maximum total size of memory available for direct buffers\n",
      SizeValue::NONE},
@@ -149,6 +153,8 @@ int64_t sizeValueOf(const ApplicationConfig* config, SizeValue v) {
     case SizeValue::INCREMENT: return config->heapIncrement;
     case SizeValue::JAVA_STACK: return config->javaStackSize;
     case SizeValue::NATIVE_STACK: return config->nativeStackSize;
+    case SizeValue::IMMORTAL: return config->immortalMemorySize;
+    case SizeValue::SCOPED: return config->scopedMemorySize;
     case SizeValue::NONE: break;
   }
   return 0;
@@ -214,6 +220,8 @@ enum class XXOption {
   DISPLAY_TO_STDERR,
   DISPLAY_TO_STDOUT,
   MAX_DIRECT_MEMORY,
+  IMMORTAL_MEMORY,
+  SCOPED_MEMORY,
   MAX_PERM_SIZE,
   ON_OUT_OF_MEMORY,
   IGNORE_UNRECOGNIZED,
@@ -239,6 +247,8 @@ constexpr XXEntry XX_OPTIONS[] = {
     {"DisplayVMOutputToStderr", XXOption::DISPLAY_TO_STDERR, SignRule::REQUIRED, false},
     {"DisplayVMOutputToStdout", XXOption::DISPLAY_TO_STDOUT, SignRule::REQUIRED, false},
     {"MaxDirectMemorySize", XXOption::MAX_DIRECT_MEMORY, SignRule::NONE, true},
+    {"ImmortalMemorySize", XXOption::IMMORTAL_MEMORY, SignRule::NONE, true},
+    {"ScopedMemorySize", XXOption::SCOPED_MEMORY, SignRule::NONE, true},
     {"MaxPermSize", XXOption::MAX_PERM_SIZE, SignRule::EITHER, true},
     {"OnOutOfMemoryError", XXOption::ON_OUT_OF_MEMORY, SignRule::NONE, true},
     {"IgnoreUnrecognizedVMOptions", XXOption::IGNORE_UNRECOGNIZED, SignRule::REQUIRED, false},
@@ -287,10 +297,15 @@ void applyXXOption(ParserState* s, XXOption option, char sign, const char* value
       if (sign == '+') p->vmOutputStream = 1;
       break;
     case XXOption::MAX_DIRECT_MEMORY:
+    case XXOption::IMMORTAL_MEMORY:
+    case XXOption::SCOPED_MEMORY:
       if (value == nullptr || value[0] == 0) {
         *error = MISSING_ARGUMENT;
       } else {
-        p->maxDirectMemory = kelvraParseArgs_parseSize(value, &s->sizeError);
+        int64_t* target = option == XXOption::MAX_DIRECT_MEMORY ? &p->maxDirectMemory
+                          : option == XXOption::IMMORTAL_MEMORY ? &p->immortalMemorySize
+                                                                : &p->scopedMemorySize;
+        *target = kelvraParseArgs_parseSize(value, &s->sizeError);
       }
       break;
     case XXOption::MAX_PERM_SIZE:

@@ -87,6 +87,8 @@ struct ParsedArguments {
   int32_t verifyLoadedClasses;    // default 1
   int32_t vmOutputStream;         // default 1
   int64_t maxDirectMemory;        // default -1
+  int64_t immortalMemorySize;     // -1 = keep the configured size, for both memory-area sizes
+  int64_t scopedMemorySize;
   const char* onOutOfMemoryError;
   ObjectRef unsafeStaticBase;           // sun/misc/Unsafe's base of static fields (a permanent root)
 };

@@ -436,6 +436,8 @@ void kelvraVM_defaultArguments(ParsedArguments* args, const ApplicationConfig* c
   args->verifyLoadedClasses = 1;
   args->vmOutputStream = 1;
   args->maxDirectMemory = -1;
+  args->immortalMemorySize = -1;
+  args->scopedMemorySize = -1;
 }
 
 int32_t kelvraVM_applyArguments(VmRecord* vm, ParsedArguments* args, int32_t parserRan) {
@@ -454,6 +456,8 @@ int32_t kelvraVM_applyArguments(VmRecord* vm, ParsedArguments* args, int32_t par
     config.verifyLoadedClasses = args->verifyLoadedClasses;
     config.vmOutputStream = args->vmOutputStream;
     config.maxDirectMemory = args->maxDirectMemory;
+    if (args->immortalMemorySize >= 0) config.immortalMemorySize = args->immortalMemorySize;
+    if (args->scopedMemorySize >= 0) config.scopedMemorySize = args->scopedMemorySize;
     if (args->onOutOfMemoryError != nullptr) config.onOutOfMemoryError = args->onOutOfMemoryError;
   }
   // 3. Limits.
