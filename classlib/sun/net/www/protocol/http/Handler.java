@@ -13,11 +13,11 @@ public class Handler extends URLStreamHandler {
     }
 
     protected URLConnection openConnection(URL u) throws IOException {
-        return new HttpURLConnection(u);
+        return new HttpConnection(u);
     }
 
     protected URLConnection openConnection(URL u, Proxy p) throws IOException {
         if (p.type() != Proxy.Type.DIRECT) throw new IOException("proxies are not supported: " + p);
-        return new HttpURLConnection(u);
+        return new HttpConnection(u);
     }
 }

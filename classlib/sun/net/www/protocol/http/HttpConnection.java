@@ -21,7 +21,7 @@ import java.util.Map;
  * the end of the connection; a connection whose body was read to its end goes back to the server's
  * idle connections for the next request. Redirects of GET and HEAD requests are followed.
  */
-public class HttpURLConnection extends java.net.HttpURLConnection {
+public class HttpConnection extends java.net.HttpURLConnection {
     private static final int MAX_REDIRECTS = 20;
 
     private Socket socket;
@@ -36,7 +36,7 @@ public class HttpURLConnection extends java.net.HttpURLConnection {
     private IOException failure;
     private boolean responded;
 
-    protected HttpURLConnection(URL u) {
+    protected HttpConnection(URL u) {
         super(u);
     }
 
