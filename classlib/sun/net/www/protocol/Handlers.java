@@ -13,14 +13,14 @@ public final class Handlers {
     public static URLStreamHandler builtIn(String protocol) {
         if (protocol.equals("file")) return new sun.net.www.protocol.file.Handler();
         if (protocol.equals("jar")) return new sun.net.www.protocol.jar.Handler();
-        if (protocol.equals("http")) return new NetworkHandler(80);
+        if (protocol.equals("http")) return new sun.net.www.protocol.http.Handler();
         if (protocol.equals("https")) return new NetworkHandler(443);
         if (protocol.equals("ftp")) return new NetworkHandler(21);
         if (protocol.equals("mailto")) return new NetworkHandler(-1);
         return null;
     }
 
-    /** A protocol whose URLs parse and compare but that this library cannot open a connection for. */
+    /** A protocol whose URLs parse and compare but that this library cannot open a connection for (no TLS, no FTP). */
     static final class NetworkHandler extends URLStreamHandler {
         private final int defaultPort;
 
