@@ -7,7 +7,7 @@ usage: run_java_test.py --src DIR --work DIR --javac JAVAC --java JAVA --bootcla
 The program's sources (DIR/*.java, main class Main) are compiled with javac -source 8 -target 8
 against the class library given as boot class path, then run on the VM's launcher as
 `VM VMARGS -cp CLASSES Main ARGS...` (ARGS: the lines of DIR/args, VMARGS those of DIR/vmargs, when
-those files exist). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
+those files exist; further javac options in the lines of DIR/javacargs). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
 
 - A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
   VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
@@ -88,8 +88,13 @@ def main():
     if not sources:
         print('%s: no Java sources' % a.src)
         return 1
+    # DIR/javacargs: further javac options, one per line (such as -g for a local-variable table).
+    javacargs = []
+    if os.path.exists(os.path.join(a.src, 'javacargs')):
+        with open(os.path.join(a.src, 'javacargs')) as fh:
+            javacargs = [line.strip() for line in fh if line.strip()]
     out, err, status = run([a.javac, '-source', '8', '-target', '8', '-Xlint:-options', '-encoding', 'UTF-8',
-                            '-bootclasspath', a.bootclasspath, '-d', classes]
+                            '-bootclasspath', a.bootclasspath, '-d', classes] + javacargs
                            + (['-cp', os.pathsep.join(jars)] if jars else []) + sources, 'javac')
     if status != 0:
         print('%s: javac against the class library failed (status %s)' % (name, status))

@@ -28,6 +28,9 @@ CASES = [
                             "type 'int' in function 'JNI_CallIntMethodV'", STACK]),
     ("lengthOfNull", 1, ["FATAL ERROR in native method: array must not be NULL", STACK]),
     ("wrongFieldTypeWhenAttached", 1, ["FATAL ERROR in native method: field has wrong type, found 'long' expected 'int'"]),
+    ("envOnOtherThread", 1, ["FATAL ERROR in native method: Using JNIEnv in non-Java thread"]),
+    ("envOnAttachedThread", 1, ["FATAL ERROR in native method: Using JNIEnv in non-Java thread", "Java stack is empty."]),
+    ("malformedUtf8", 0, ["NewStringUTF8: ", "UTF-8 String: 'ab\ufffdz\ufffd'"]),
     ("staticThroughSubclass", 0, ["JNI CHECK: Static method answer from class Misuse incorrectly called from class "
                                   "Misuse$Sub"]),
 ]

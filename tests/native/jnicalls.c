@@ -348,3 +348,17 @@ JNIEXPORT void JNICALL Java_CallNatives_callBack(JNIEnv* env, jclass cls, jint d
   jmethodID back = (*env)->GetStaticMethodID(env, main, "back", "(I)V");
   (*env)->CallStaticVoidMethod(env, main, back, depth);
 }
+
+/* The abstract method `name` ()Ljava/lang/String; of `declaring` called virtually on o (the
+ * override runs) and nonvirtually (no code to run: AbstractMethodError pending). */
+JNIEXPORT jstring JNICALL Java_CallNatives_callAbstract(JNIEnv* env, jclass cls, jobject o, jclass declaring) {
+  (void)cls;
+  Report r = {{0}, 0};
+  jmethodID m = (*env)->GetMethodID(env, declaring, "name", "()Ljava/lang/String;");
+  report(&r, "virtual ");
+  reportString(env, &r, (jstring)(*env)->CallObjectMethod(env, o, m));
+  jobject result = (*env)->CallNonvirtualObjectMethod(env, o, declaring, m);
+  report(&r, ", nonvirtual result %s", result == NULL ? "null" : "non-null");
+  reportPending(env, &r);
+  return (*env)->NewStringUTF(env, r.text);
+}

@@ -80,3 +80,38 @@ JNIEXPORT void JNICALL Java_Misuse_wrongFieldTypeWhenAttached(JNIEnv* env, jclas
   pthread_create(&thread, NULL, wrongFieldTypeWhenAttached, NULL);
   pthread_join(thread, NULL);
 }
+
+/* NewStringUTF of bytes that are not modified UTF-8 (a lone continuation byte, a two-byte form cut
+ * short): the string is made and, under -Xcheck:jni, the input is reported. */
+JNIEXPORT jstring JNICALL Java_Misuse_malformedUtf8(JNIEnv* env, jclass cls) {
+  (void)cls;
+  return (*env)->NewStringUTF(env, "ab\x80z\xc3");
+}
+
+static JNIEnv* foreignEnv;
+
+static void* useForeignEnv(void* attach) {
+  JNIEnv* own;
+  if (attach != NULL) (*attachedVm)->AttachCurrentThread(attachedVm, (void**)&own, NULL);
+  (*foreignEnv)->FindClass(foreignEnv, "java/lang/String");
+  return NULL;
+}
+
+/* The Java thread's JNIEnv passed to a JNI function on another pthread, which is attached to the
+ * VM or not. */
+JNIEXPORT void JNICALL Java_Misuse_envOnOtherThread(JNIEnv* env, jclass cls, jboolean attach) {
+  (void)cls;
+  (*env)->GetJavaVM(env, &attachedVm);
+  foreignEnv = env;
+  pthread_t thread;
+  pthread_create(&thread, NULL, useForeignEnv, attach ? (void*)env : NULL);
+  pthread_join(thread, NULL);
+}
+
+/* For the diagnostics program: an instance field of the wrong type read under -Xcheck:jni, whose
+ * fatal report prints the Java stack of the calling thread. */
+JNIEXPORT void JNICALL Java_Main_fatalInNative(JNIEnv* env, jclass cls, jobject o) {
+  (void)cls;
+  jfieldID f = (*env)->GetFieldID(env, (*env)->GetObjectClass(env, o), "height", "J");
+  (*env)->GetIntField(env, o, f);
+}

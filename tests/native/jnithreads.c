@@ -183,3 +183,34 @@ JNIEXPORT jstring JNICALL Java_ThreadNatives_javaThreadEnv(JNIEnv* env, jclass c
   report(&r, ", GetEnv of an unknown version %d", (int)code);
   return (*env)->NewStringUTF(env, r.text);
 }
+
+typedef struct {
+  JavaVM* vm;
+  jobject lock;   /* global reference */
+  jint entered;
+} HoldRun;
+
+static void* holdAndDetach(void* argument) {
+  HoldRun* run = argument;
+  JNIEnv* env = NULL;
+  (*run->vm)->AttachCurrentThread(run->vm, (void**)&env, NULL);
+  /* Entered twice and exited never: the detach must release both entries. */
+  run->entered = (*env)->MonitorEnter(env, run->lock) == 0 && (*env)->MonitorEnter(env, run->lock) == 0;
+  (*run->vm)->DetachCurrentThread(run->vm);
+  return NULL;
+}
+
+/* A pthread attaches, enters the monitor of lock twice through MonitorEnter and detaches without
+ * exiting it; joined before the return, so the caller then finds the monitor free or not. */
+JNIEXPORT jboolean JNICALL Java_ThreadNatives_holdAndDetach(JNIEnv* env, jclass cls, jobject lock) {
+  (void)cls;
+  static HoldRun run;
+  memset(&run, 0, sizeof run);
+  (*env)->GetJavaVM(env, &run.vm);
+  run.lock = (*env)->NewGlobalRef(env, lock);
+  pthread_t thread;
+  pthread_create(&thread, NULL, holdAndDetach, &run);
+  pthread_join(thread, NULL);
+  (*env)->DeleteGlobalRef(env, run.lock);
+  return run.entered ? JNI_TRUE : JNI_FALSE;
+}

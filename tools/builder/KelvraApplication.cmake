@@ -6,11 +6,13 @@ set(KELVRA_BUILDER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The builder's s
 #                    [MAIN_CLASS <name> | MAIN_CLASS none] overrides the description's main class
 #                    DESCRIPTION <file>                    sizes, priority map, properties, ...
 #                    [DEPENDS <targets or files...>]       what produces the class path entries
+#                    [RESOURCES <NAME=FILE or DIR...>]     built-in resources: one file under a name,
+#                                                          or every file under a directory
 #                    [SOURCES <extra .cpp files...>])
 # Runs the builder at build time and links its outputs with the runtime into the executable
 # <name>. The builder prints the size of the class image.
 function(kelvra_application name)
-  cmake_parse_arguments(APP "" "DESCRIPTION;MAIN_CLASS" "CLASSPATH;BOOTCLASSPATH;DEPENDS;SOURCES" ${ARGN})
+  cmake_parse_arguments(APP "" "DESCRIPTION;MAIN_CLASS" "CLASSPATH;BOOTCLASSPATH;DEPENDS;SOURCES;RESOURCES" ${ARGN})
   if(NOT APP_DESCRIPTION)
     message(FATAL_ERROR "kelvra_application(${name}): DESCRIPTION is required")
   endif()
@@ -31,6 +33,17 @@ function(kelvra_application name)
   if(APP_MAIN_CLASS)
     list(APPEND args --main-class ${APP_MAIN_CLASS})
   endif()
+  foreach(entry IN LISTS APP_RESOURCES)
+    if(entry MATCHES "=")
+      list(APPEND args --resource ${entry})
+      string(REGEX REPLACE "^[^=]*=" "" file ${entry})
+      list(APPEND APP_DEPENDS ${file})
+    else()
+      list(APPEND args --resources ${entry})
+      file(GLOB_RECURSE dir_files CONFIGURE_DEPENDS ${entry}/*)
+      list(APPEND APP_DEPENDS ${dir_files})
+    endif()
+  endforeach()
   set(outputs ${out}/application.cpp ${out}/image.S ${out}/image.bin ${out}/resources.bin)
   add_custom_command(
     OUTPUT ${outputs}

@@ -2,13 +2,18 @@
 // builder tables, the native entries and the configuration writer of one executable; or checks
 // the class library against the runtime's table of well-known members.
 //
-//   kelvrabuilder [--bootcp PATH]... [--cp PATH]... [--main-class NAME|none] --description FILE --output DIR
+//   kelvrabuilder [--bootcp PATH]... [--cp PATH]... [--main-class NAME|none]
+//                 [--resource NAME=FILE]... [--resources DIR]... --description FILE --output DIR
 //   kelvrabuilder --check-wellknown [--bootcp PATH]... [--cp PATH]...
 //
 // The well-known table is the runtime's kelvra_wellknown.def, compiled into the builder.
 //
-// PATH is a list of directories and jar/zip files separated by ':'.
+// PATH is a list of directories and jar/zip files separated by ':'. --resource adds one file as the
+// built-in resource NAME; --resources adds every regular file under DIR, named by its path relative
+// to DIR.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,7 +35,8 @@ void split(const std::string& path, std::vector<std::string>& out) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: kelvrabuilder [--bootcp PATH]... [--cp PATH]... --description FILE --output DIR\n"
+               "usage: kelvrabuilder [--bootcp PATH]... [--cp PATH]... [--main-class NAME|none]\n"
+               "                     [--resource NAME=FILE]... [--resources DIR]... --description FILE --output DIR\n"
                "       kelvrabuilder --check-wellknown [--bootcp PATH]... [--cp PATH]...\n");
   return 2;
 }
@@ -42,6 +48,21 @@ std::string readText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The regular files under dir as (name relative to dir, file), in name order.
+void addResourceDirectory(const std::string& dir, std::vector<std::pair<std::string, std::string>>& out) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw builder::BuildError(dir + ": not a directory");
+  std::vector<std::pair<std::string, std::string>> found;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    found.emplace_back(fs::relative(it->path(), dir, ec).generic_string(), it->path().string());
+  }
+  if (ec) throw builder::BuildError(dir + ": " + ec.message());
+  std::sort(found.begin(), found.end());
+  out.insert(out.end(), found.begin(), found.end());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +70,8 @@ int main(int argc, char** argv) {
   std::string description, output, mainClass;
   bool wellKnown = false;
   bool mainClassGiven = false;
+  std::vector<std::pair<std::string, std::string>> resourceFiles;
+  std::vector<std::string> resourceDirectories;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     if (arg == "--check-wellknown") {
@@ -62,6 +85,12 @@ int main(int argc, char** argv) {
     else if (arg == "--description") description = value;
     else if (arg == "--output") output = value;
     else if (arg == "--main-class") mainClass = value, mainClassGiven = true;
+    else if (arg == "--resources") resourceDirectories.push_back(value);
+    else if (arg == "--resource") {
+      const size_t equals = value.find('=');
+      if (equals == 0 || equals == std::string::npos || equals + 1 == value.size()) return usage();
+      resourceFiles.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    }
     else return usage();
   }
   try {
@@ -90,6 +119,8 @@ int main(int argc, char** argv) {
       for (auto& c : d.mainClass)
         if (c == '.') c = '/';
     }
+    d.resourceFiles.insert(d.resourceFiles.end(), resourceFiles.begin(), resourceFiles.end());
+    for (const auto& dir : resourceDirectories) addResourceDirectory(dir, d.resourceFiles);
     builder::Inputs inputs = builder::loadInputs(bootPath, classPath);
     builder::addResourceFiles(inputs, d);
     builder::Image image = builder::buildImage(inputs);

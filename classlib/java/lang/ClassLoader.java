@@ -182,8 +182,13 @@ public abstract class ClassLoader {
     }
 
     // ---- Resources ----
+    /**
+     * The resource through the parent first; a loader without a parent asks the boot loader, whose
+     * resources are the ones built into the application's executable.
+     */
     public InputStream getResourceAsStream(String name) {
-        InputStream in = parent != null ? parent.getResourceAsStream(name) : null;
+        InputStream in = parent != null ? parent.getResourceAsStream(name)
+                                        : com.vantri.java.net.protocol.rom.ROMInputStream.open(name);
         return in != null ? in : findResourceAsStream(name);
     }
 

@@ -828,7 +828,18 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
                       : 0);
       }
       const int32_t count = kelvraRider_readIndex(reader);
-      for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) kelvraRider_readIndex(reader);
+      // A class file's local-variable table is kept (start, length, name, descriptor, slot per
+      // entry) for the stack dumps, which name locals from it; an image method reads it in place.
+      ObjectRef table = 0;
+      if (!image && bits == IMAGE_CODE_LOCAL_VARIABLES && count > 0 && !kelvraRider_hasError(reader)) {
+        table = kelvraGC_allocArray16(ctx, 5 * count);
+        if (table == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc local variable table");
+        kelvraGC_setObjectRefWord(ctx, m, METHOD_LOCAL_VARIABLES, table);
+      }
+      for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) {
+        const int32_t value = kelvraRider_readIndex(reader);
+        if (table != 0) kelvraGC_SetArray16(table, i, uint32_t(value));
+      }
     }
     error = endAttribute(ctx, &a, cls, bits);
     if (error != VM_OK) return error;

@@ -243,6 +243,9 @@ jboolean JNI_ExceptionCheck(JNIEnv* env);
 void kelvraJNI_fillInvokeInterface(VmRecord* vm);
 // Attaches the calling native thread (daemon 0 or 1); JNI_OK with its JNIEnv, or JNI_ERR.
 jint kelvraJNI_attachThread(JavaVM* vm, void** env, void* args, int32_t daemon);
+// Exits every monitor the thread entered through JNI MonitorEnter and still holds, as often as it
+// entered it (DetachCurrentThread).
+void kelvraJNI_releaseHeldMonitors(ThreadContext* env);
 jint JNI_DestroyJavaVM(JavaVM* vm);
 jint JNI_AttachCurrentThread(JavaVM* vm, void** env, void* args);
 jint JNI_DetachCurrentThread(JavaVM* vm);

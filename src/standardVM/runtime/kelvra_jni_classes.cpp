@@ -2,6 +2,7 @@
 // monitors, reflection objects, direct byte buffers, and the registration of natives.
 #include <climits>
 #include <csetjmp>
+#include <cstdlib>
 
 #include "kelvra_jni_internal.h"
 #include "kelvra_monitor.h"
@@ -189,6 +190,75 @@ jboolean JNI_IsAssignableFrom(JNIEnv* e, jclass clazz1, jclass clazz2) {
 
 // ---- monitors -------------------------------------------------------------------------------------------
 
+namespace {
+
+// The monitors each thread entered through JNI MonitorEnter and has not exited through MonitorExit,
+// with their counts, so that DetachCurrentThread can release what an attached thread still holds.
+// Each entry keeps its object alive through a global reference. Only the thread holding the CPU
+// reads or changes the list.
+struct JniHeldMonitor {
+  ThreadContext* thread;
+  ObjectRef object;   // a global reference: the object's own ObjectRef, held in the global table
+  int32_t count;
+};
+JniHeldMonitor* heldMonitors = nullptr;
+int32_t heldCount = 0;
+int32_t heldCapacity = 0;
+
+int32_t findHeld(ThreadContext* env, ObjectRef object) {
+  for (int32_t i = 0; i < heldCount; i++)
+    if (heldMonitors[i].thread == env && heldMonitors[i].object == object) return i;
+  return -1;
+}
+
+void dropHeld(ThreadContext* env, int32_t i) {
+  kelvraJNIutil_DeleteGlobalRef(env, heldMonitors[i].object);
+  heldMonitors[i] = heldMonitors[--heldCount];
+  if (heldCount == 0) {
+    std::free(heldMonitors);
+    heldMonitors = nullptr;
+    heldCapacity = 0;
+  }
+}
+
+// Counts one JNI entry of the monitor; 0 when the list cannot grow (the entry is still made, but a
+// detach will not release it).
+int32_t noteEntered(ThreadContext* env, ObjectRef object) {
+  const int32_t i = findHeld(env, object);
+  if (i >= 0) {
+    heldMonitors[i].count++;
+    return 1;
+  }
+  if (heldCount == heldCapacity) {
+    const int32_t capacity = heldCapacity == 0 ? 8 : heldCapacity * 2;
+    void* grown = std::realloc(heldMonitors, sizeof(JniHeldMonitor) * size_t(capacity));
+    if (grown == nullptr) return 0;
+    heldMonitors = static_cast<JniHeldMonitor*>(grown);
+    heldCapacity = capacity;
+  }
+  const ObjectRef global = kelvraJNIutil_NewGlobalRef(env, object);
+  if (global == 0) return 0;
+  heldMonitors[heldCount++] = JniHeldMonitor{env, global, 1};
+  return 1;
+}
+
+void noteExited(ThreadContext* env, ObjectRef object) {
+  const int32_t i = findHeld(env, object);
+  if (i >= 0 && --heldMonitors[i].count == 0) dropHeld(env, i);
+}
+
+}  // namespace
+
+void kelvraJNI_releaseHeldMonitors(ThreadContext* env) {
+  for (int32_t i = heldCount - 1; i >= 0; i--) {
+    if (i >= heldCount || heldMonitors[i].thread != env) continue;
+    const ObjectRef object = heldMonitors[i].object;
+    for (int32_t n = heldMonitors[i].count; n > 0; n--)
+      if (kelvraMonitor_exit(env, object) == 0) break;   // no longer held: nothing more to release
+    dropHeld(env, i);
+  }
+}
+
 jint JNI_MonitorEnter(JNIEnv* e, jobject obj) {
   ThreadContext* env = enter(e);
   const ObjectRef object = kelvraJNI_handleToRef(env, obj);
@@ -198,8 +268,12 @@ jint JNI_MonitorEnter(JNIEnv* e, jobject obj) {
   } else {
     kelvraGC_saveLocal(env, object);
     const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(env, object);
-    if (refused != 0) kelvraExceptions_setPending(env, refused);
-    else result = 0;
+    if (refused != 0) {
+      kelvraExceptions_setPending(env, refused);
+    } else {
+      noteEntered(env, object);
+      result = 0;
+    }
     kelvraGC_releaseLocal(env);
   }
   kelvraJNI_leaveVM(env);
@@ -210,9 +284,14 @@ jint JNI_MonitorExit(JNIEnv* e, jobject obj) {
   ThreadContext* env = enterUnchecked(e);
   const ObjectRef object = kelvraJNI_handleToRef(env, obj);
   jint result = -1;
-  if (object == 0) throwNew(env, WK_java_lang_NullPointerException);
-  else if (kelvraMonitor_exit(env, object) == 0) throwNew(env, WK_java_lang_IllegalMonitorStateException);
-  else result = 0;
+  if (object == 0) {
+    throwNew(env, WK_java_lang_NullPointerException);
+  } else if (kelvraMonitor_exit(env, object) == 0) {
+    throwNew(env, WK_java_lang_IllegalMonitorStateException);
+  } else {
+    noteExited(env, object);
+    result = 0;
+  }
   kelvraJNI_leaveVM(env);
   return result;
 }

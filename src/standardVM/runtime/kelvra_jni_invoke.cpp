@@ -101,6 +101,8 @@ jint JNI_DetachCurrentThread(JavaVM* javaVm) {
   // The local references the thread still holds are freed; no exception stays for the next user.
   cutTo(ctx, 0);
   kelvraExceptions_setPending(ctx, 0);
+  // Monitors it entered through MonitorEnter and still holds are exited as often as entered.
+  kelvraJNI_releaseHeldMonitors(ctx);
   kelvraThreads_threadEnded(ctx);
   kelvraJNI_leaveVM(ctx);
   releaseAttachContext(vm, ctx);

@@ -29,6 +29,10 @@ int32_t kelvraMisc_lineNumberOf(ObjectRef method, int32_t position);
 // The Java stack of a thread (the calling one or another) slot by slot, frame headers decoded,
 // locals named, references identified; nothing when the caller is out of native stack.
 void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread);
+// A class: name, state, flags, superclasses, interfaces, layout, inner classes, methods, fields.
+void kelvraMisc_dumpClass(ThreadContext* ctx, ObjectRef cls);
+// The class's constant pool, entry by entry.
+void kelvraMisc_dumpConstantPool(ThreadContext* ctx, ObjectRef cls);
 // One line of the thread's blocked reasons.
 void kelvraMisc_printThreadState(ThreadContext* ctx, ThreadContext* thread);
 // The method of the thread's current frame, 0 without a frame.

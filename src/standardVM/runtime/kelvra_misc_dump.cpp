@@ -1,9 +1,12 @@
-// Diagnostic dumps of a thread on standard error: its Java stack slot by slot, with the frame
-// headers decoded, locals named and references identified, and a line of why it is blocked. Used
+// Diagnostic dumps on standard error: a thread's Java stack slot by slot, with the frame headers
+// decoded, locals named and references identified; a line of why a thread is blocked; a class with
+// its flags, superclasses, inner classes and members; a class's constant pool entry by entry. Used
 // by the fatal-error report of JNI, the checked-JNI reports and the deadlock report of the
 // monitors. The dumps read another thread's stacks without stopping it: a dump of a running thread
 // is a snapshot that may be inconsistent. They allocate nothing.
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
+#include "kelvra_image.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_monitor.h"
@@ -286,4 +289,246 @@ void kelvraMisc_dumpThread(ThreadContext* ctx, ThreadContext* thread) {
     }
   }
   kelvraOS_stderrPrintf("\n");
+}
+
+// ---- class and constant-pool dumps ------------------------------------------------------------------
+
+namespace {
+
+struct FlagName {
+  uint32_t bit;
+  const char* name;
+};
+constexpr FlagName kClassAccessNames[] = {
+    {0x1, "    ACC_PUBLIC\n"},    {0x10, "    ACC_FINAL\n"},    {0x20, "    ACC_SUPER\n"},
+    {0x200, "    ACC_INTERFACE\n"}, {0x400, "    ACC_ABSTRACT\n"},
+};
+constexpr FlagName kClassInternalNames[] = {
+    {ACC_KELVRA_ARRAY, "    ACC_KELVRA_ARRAY\n"},       {ACC_KELVRA_REF_ARRAY, "    ACC_KELVRA_REF_ARRAY\n"},
+    {ACC_HAS_FINALIZER, "    ACC_HAS_FINALIZER\n"},     {ACC_CLASS_IN_ROM, "    ACC_CLASS_IN_ROM\n"},
+    {ACC_CLASS_NO_NEED_TO_INIT, "    ACC_CLASS_NO_NEED_TO_INIT\n"},
+    {ACC_CLASS_OF_BOOTLOADER, "    ACC_CLASS_OF_BOOTLOADER\n"},
+};
+constexpr FlagName kMemberAccessNames[] = {
+    {0x1, "ACC_PUBLIC "},        {0x2, "ACC_PRIVATE "}, {0x4, "ACC_PROTECTED "},
+    {0x8, "ACC_STATIC "},        {0x10, "ACC_FINAL "},  {0x20, "ACC_SYNCHRONIZED "},
+    {0x100, "ACC_NATIVE "},      {0x400, "ACC_ABSTRACT "}, {0x800, "ACC_STRICT "},
+};
+constexpr const char* kClassStateNames[] = {
+    "currently being loaded (KELVRA_CLASS_STATE_LOADING)\n",
+    "has been loaded, but has not been linked yet (KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED)\n",
+    "currently being linked (KELVRA_CLASS_STATE_LINKING)\n",
+    "loaded and linked, but not initialized (KELVRA_CLASS_STATE_LOADED)\n",
+    "currently being initialized (KELVRA_CLASS_STATE_INITIALIZING)\n",
+    "initialized (KELVRA_CLASS_STATE_INITIALIZED)\n",
+    "Error due to failed verification or inititalization (KELVRA_CLASS_STATE_ERROR)\n",
+};
+
+template <size_t N>
+void printFlags(const FlagName (&names)[N], uint32_t flags) {
+  for (const FlagName& f : names)
+    if ((flags & f.bit) != 0) kelvraOS_stderrPrintf("%s", f.name);
+}
+
+// A constant-pool Class entry named by an inner-classes element, after `lead`: its name while
+// unresolved, the class once resolved (`broken` when it resolved to nothing). False when it resolved
+// to a class, which is stored in *resolved.
+bool printClassEntry(ThreadContext* ctx, ObjectRef pool, int32_t index, const char* lead, const char* broken,
+                     ObjectRef* resolved) {
+  *resolved = 0;
+  if (kelvraCPool_isResolved(ctx, pool, index) == 0) {
+    ObjectRef holder = 0;
+    int32_t name = 0;
+    kelvraCPool_getClassName(ctx, pool, index, &holder, &name);
+    kelvraPrint_printErr(ctx, "%s%U", lead, holder, name);
+    return true;
+  }
+  *resolved = ObjectRef(kelvraCPool_getInt(ctx, pool, index));
+  if (*resolved == 0)
+    kelvraOS_stderrPrintf("%s", broken);
+  else
+    kelvraPrint_printErr(ctx, "%s%C", lead, *resolved);
+  return *resolved == 0;
+}
+
+// An inner or outer class of an inner-classes entry: " <>" for 0, the entry otherwise, noting the
+// dumped class itself.
+void printInnerClassEntry(ThreadContext* ctx, ObjectRef cls, ObjectRef pool, int32_t index, const char* broken) {
+  if (index == 0) {
+    kelvraOS_stderrPrintf(" <>");
+    return;
+  }
+  ObjectRef target = 0;
+  if (!printClassEntry(ctx, pool, index, " ", broken, &target) && target == cls) kelvraOS_stderrPrintf("[this class]");
+}
+
+void dumpInnerClasses(ThreadContext* ctx, ObjectRef cls) {
+  kelvraOS_stderrPrintf("\n  Inner Classes Info   :\n");
+  const ObjectRef inner = kelvraGC_getObjectWord(cls, CLASS_INNER_CLASSES);
+  if (inner == 0) {
+    kelvraOS_stderrPrintf("    [No inner classes info]\n");
+    return;
+  }
+  const int32_t length = kelvraGC_arrayLength(inner);
+  if (length < 3 || (length - 3) % 4 != 0) {
+    kelvraOS_stderrPrintf("    [Broken inner classes info (length=%d)]\n", length);
+    return;
+  }
+  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  const int32_t enclosing = kelvraGC_GetArray32(inner, 0);
+  if (enclosing == 0) {
+    kelvraOS_stderrPrintf("    enclosing class: 0\n");
+  } else {
+    ObjectRef target = 0;
+    printClassEntry(ctx, pool, enclosing, "    enclosing class: ", "    enclosing class: [broken entry]", &target);
+    kelvraOS_stderrPrintf("\n");
+  }
+  kelvraOS_stderrPrintf("    enclosing method index: 0x%x\n", unsigned(kelvraGC_GetArray32(inner, 1)));
+  for (int32_t g = 0; 3 + 4 * g < length; g++) {
+    kelvraGC_pollSyncPoint(ctx);
+    const int32_t base = 3 + 4 * g;
+    kelvraOS_stderrPrintf("    %d: ", g);
+    printInnerClassEntry(ctx, cls, pool, kelvraGC_GetArray32(inner, base), " [broken inner entry]");
+    printInnerClassEntry(ctx, cls, pool, kelvraGC_GetArray32(inner, base + 1), " [broken outer entry]");
+    const int32_t name = kelvraGC_GetArray32(inner, base + 2);
+    if (name == 0)
+      kelvraOS_stderrPrintf(" <annonym>");
+    else
+      kelvraPrint_printErr(ctx, " %U", pool, name);
+    kelvraOS_stderrPrintf(" [access flags:");
+    printFlags(kMemberAccessNames, uint32_t(kelvraGC_GetArray32(inner, base + 3)));
+    kelvraOS_stderrPrintf("]\n");
+  }
+}
+
+void dumpMembers(ThreadContext* ctx, ObjectRef cls) {
+  kelvraOS_stderrPrintf("\n  Methods   :\n");
+  ObjectRef method = kelvraGC_getObjectWord(cls, CLASS_METHODS);
+  if (method == 0) kelvraOS_stderrPrintf("    [no methods]\n");
+  for (; method != 0; method = kelvraGC_getObjectWord(method, METHOD_NEXT)) {
+    kelvraGC_pollSyncPoint(ctx);
+    kelvraPrint_printErr(ctx, "    %M", method);
+    kelvraOS_stderrPrintf(" [access flags:");
+    printFlags(kMemberAccessNames, kelvraGC_getObjectWord(method, METHOD_FLAGS));
+    kelvraOS_stderrPrintf("] \n");
+  }
+  const ObjectRef first = kelvraGC_getObjectWord(cls, CLASS_FIELDS);
+  kelvraOS_stderrPrintf("\n  Fields   :\n");
+  if (first == 0) {
+    kelvraOS_stderrPrintf("    [no fields]\n");
+    return;
+  }
+  // Static fields first, then the instance fields with their byte offsets, each in declaration order.
+  for (int32_t pass = 0; pass < 2; pass++) {
+    kelvraOS_stderrPrintf(pass == 0 ? "\n  Static Fields   :\n" : "\n  Non-Static Fields   :\n");
+    for (ObjectRef field = first; field != 0; field = kelvraGC_getObjectWord(field, FIELD_NEXT)) {
+      kelvraGC_pollSyncPoint(ctx);
+      const bool isStatic = (kelvraGC_getObjectWord(field, FIELD_FLAGS) & METHOD_ACC_STATIC) != 0;
+      if (isStatic != (pass == 0)) continue;
+      if (isStatic) {
+        kelvraPrint_printErr(ctx, "    %M\n", field);
+      } else {
+        kelvraOS_stderrPrintf("    [byteoffset=%4d]", int32_t(kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE)));
+        kelvraPrint_printErr(ctx, " %M\n", field);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void kelvraMisc_dumpClass(ThreadContext* ctx, ObjectRef cls) {
+  if (!stackLeft(ctx)) return;
+  kelvraOS_stderrPrintf(">>>> Class Dump <<<<\n");
+  kelvraOS_stderrPrintf("Class Reference  : 0x%x\n", unsigned(cls));
+  if (cls == 0) return;
+  ObjectRef nameHolder = 0;
+  int32_t nameIndex = 0;
+  kelvraClasses_getClassName(cls, &nameHolder, &nameIndex);
+  kelvraOS_stderrPrintf("Class Name Index : %d\n", nameIndex);
+  kelvraPrint_printErr(ctx, "Class Name       : %C\n", cls);
+  const uint32_t stateAndAccess = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS);
+  const int32_t state = int32_t((stateAndAccess & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+  kelvraOS_stderrPrintf("\n  Class State: %s",
+                        state >= KELVRA_CLASS_STATE_LOADING && state <= KELVRA_CLASS_STATE_ERROR
+                            ? kClassStateNames[state - KELVRA_CLASS_STATE_LOADING]
+                            : "Unknown state please update kelvraMisc_dumpClass()\n");
+  kelvraOS_stderrPrintf(" \n  Access flags:\n");
+  printFlags(kClassAccessNames, stateAndAccess);
+  kelvraOS_stderrPrintf("  Internal flags:\n");
+  printFlags(kClassInternalNames, stateAndAccess);
+  ObjectRef super = kelvraClasses_superclassOf(ctx, cls);
+  if (super == 0) kelvraOS_stderrPrintf("\n  Super Class: [null]\n");
+  for (bool first = true; super != 0; super = kelvraClasses_superclassOf(ctx, super), first = false)
+    kelvraPrint_printErr(ctx, first ? "\n  Super Class: %C\n" : "    extends  %C\n", super);
+  kelvraOS_stderrPrintf("\n  Implements:\n");
+  if (state == KELVRA_CLASS_STATE_LINKING) {
+    kelvraOS_stderrPrintf("  [During linking it is not possible to safely\n   determine the implemented interfaces]\n");
+  } else {
+    const int32_t interfaces = kelvraClasses_numInterfaces(ctx, cls);
+    if (interfaces == 0)
+      kelvraOS_stderrPrintf("    [no interfaces implemented]\n");
+    else
+      kelvraOS_stderrPrintf("  [%d interface(s)]\n", interfaces);
+    if (kelvraGC_getObjectWord(cls, CLASS_IMPLS_OR_LINK_NEXT) == 0)
+      kelvraOS_stderrPrintf("  [no interface method information]\n");
+  }
+  const uint32_t layout = kelvraGC_getObjectWord(cls, CLASS_LAYOUT);
+  const int32_t words = int32_t(layout & CLASS_LAYOUT_WORDS_MASK);
+  kelvraOS_stderrPrintf("\n  Object size in number of words: %d \n", words);
+  if (words < 33) kelvraOS_stderrPrintf("    SmallObjects: refs:0x%x \n", unsigned(kelvraGC_getObjectWord(cls, CLASS_REFS)));
+  dumpInnerClasses(ctx, cls);
+  dumpMembers(ctx, cls);
+  kelvraOS_stderrPrintf("\n");
+}
+
+void kelvraMisc_dumpConstantPool(ThreadContext* ctx, ObjectRef cls) {
+  if (!stackLeft(ctx) || cls == 0) return;
+  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  if (pool == 0) return;
+  const int32_t n = kelvraCPool_size(ctx, pool);
+  const bool namePool = (kelvraCPool_getInt(ctx, pool, 0) & KELVRA_CPOOL_NAME_POOL_MODE) != 0;
+  static constexpr const char* kPlainTags[] = {nullptr,   "Utf8] ",   nullptr,   "Integer] ",
+                                               "Float] ", "Long] ",   "Double] ", nullptr,
+                                               "String] ", "Fieldref] ", nullptr, nullptr,
+                                               "NameAndType] "};
+  for (int32_t i = 1; i < n; i++) {
+    kelvraGC_pollSyncPoint(ctx);
+    const int32_t tag = kelvraCPool_getTag(ctx, pool, i);
+    const bool resolved = kelvraCPool_isResolved(ctx, pool, i) != 0;
+    const int32_t value = kelvraCPool_getInt(ctx, pool, i);
+    kelvraOS_stderrPrintf("[%04d ", i);
+    if (tag >= 0 && tag <= CPOOL_TAG_NAME_AND_TYPE && kPlainTags[tag] != nullptr) {
+      kelvraOS_stderrPrintf("%s", kPlainTags[tag]);
+    } else if (tag == CPOOL_TAG_CLASS || tag == CPOOL_TAG_IMAGE_CLASS) {
+      kelvraOS_stderrPrintf("Class] ");
+      if (resolved && value == 0) {
+        kelvraOS_stderrPrintf("ERROR: Null reference in cpool!");
+      } else if (resolved) {
+        kelvraPrint_printErr(ctx, "reference:0x%x [%C] ", unsigned(value), ObjectRef(value));
+      } else {
+        ObjectRef holder = 0;
+        int32_t name = 0;
+        kelvraCPool_getClassName(ctx, pool, i, &holder, &name);
+        kelvraPrint_printErr(ctx, "name index:%d [%U] ", name, holder, name);
+      }
+    } else if (tag == CPOOL_TAG_METHODREF || tag == CPOOL_TAG_INTERFACE_METHODREF) {
+      kelvraOS_stderrPrintf(tag == CPOOL_TAG_METHODREF ? "Methodref] " : "InterfaceMethodref] ");
+      if (resolved) {
+        kelvraPrint_printErr(ctx, "reference:0x%x [%M] ", unsigned(value), ObjectRef(value));
+      } else {
+        ObjectRef nameHolder = 0, descriptorHolder = 0;
+        int32_t name = 0, descriptor = 0;
+        kelvraCPool_getRefNameAndType(ctx, pool, i, &nameHolder, &name, &descriptorHolder, &descriptor);
+        kelvraOS_stderrPrintf("Class index:%d : ", int32_t(uint32_t(value) >> 16));
+        kelvraOS_stderrPrintf("NameAndType index:%d [0x%x]%s: ", value & 0xFFFF,
+                              (uint32_t(name) << 16) | (uint32_t(descriptor) & 0xFFFF), namePool ? "(global)" : "");
+        kelvraPrint_printErr(ctx, "name index:%d [%U], ", name, nameHolder, name);
+        kelvraPrint_printErr(ctx, "type index:%d [%U], ", descriptor, descriptorHolder, descriptor);
+      }
+    } else {
+      kelvraOS_stderrPrintf("ERROR: invalid tag: %d (0x%x)", tag, unsigned(tag));
+    }
+    kelvraOS_stderrPrintf("\n");
+  }
 }

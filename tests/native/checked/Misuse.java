@@ -22,6 +22,11 @@ public class Misuse {
             case "wrongReturnType": wrongReturnType(Long.valueOf(5)); break;
             case "lengthOfNull": lengthOfNull(); break;
             case "wrongFieldTypeWhenAttached": wrongFieldTypeWhenAttached(m); break;
+            case "envOnOtherThread": envOnOtherThread(false); break;
+            case "envOnAttachedThread": envOnOtherThread(true); break;
+            case "malformedUtf8":
+                System.out.println("made " + malformedUtf8().length() + " characters");
+                return;
             case "staticThroughSubclass":
                 System.out.println("answer " + staticThroughSubclass(Sub.class));
                 return;
@@ -40,4 +45,6 @@ public class Misuse {
     static native void lengthOfNull();
     static native int staticThroughSubclass(Class<?> sub);
     static native void wrongFieldTypeWhenAttached(Object o);
+    static native String malformedUtf8();
+    static native void envOnOtherThread(boolean attach);
 }

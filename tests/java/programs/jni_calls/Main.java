@@ -35,6 +35,7 @@ public class Main {
         System.out.println("allocate interface: " + CallNatives.createFailing(Named.class, true));
         System.out.println("constructor throws: " + CallNatives.createFailing(ThrowingConstructor.class, false));
         System.out.println("call throws: " + CallNatives.callThrowing(t, "fail"));
+        System.out.println("abstract method: " + CallNatives.callAbstract(new Square(), Shape.class));
         try {
             CallNatives.throwNew(IllegalArgumentException.class, "from native code");
             System.out.println("throwNew: returned");
@@ -129,6 +130,10 @@ public class Main {
 
     static abstract class AbstractTarget { AbstractTarget() {} }
 
+    static abstract class Shape { abstract String name(); }
+
+    static class Square extends Shape { String name() { return "square"; } }
+
     static class ThrowingConstructor {
         ThrowingConstructor() { throw new ArithmeticException("constructor refused"); }
     }
@@ -156,6 +161,7 @@ class CallNatives {
     static native String throwNewFailing(Class<?> c);
     static native String throwSequence(Throwable t, Throwable u);
     static native void callBack(int depth);
+    static native String callAbstract(Object o, Class<?> declaring);
 
     static String sargs(boolean z, byte b, char c, short s, int i, long j, float f, double d, Object o) {
         return "static " + z + " " + b + " " + (int) c + " " + s + " " + i + " " + j + " " + f + " " + d + " " + o;

@@ -2,7 +2,8 @@
  * JNI references, monitors and threads: local frames; a global reference that keeps its object
  * across collections and a weak one that lets it go; monitors entered by native code on several
  * threads; native pthreads that attach (plain and as daemons), call Java and detach; a non-daemon
- * attached thread that keeps the VM alive after main returns.
+ * attached thread that keeps the VM alive after main returns; a detach that releases the monitor
+ * its thread entered through JNI.
  */
 public class Main {
     public static void main(String[] args) throws Exception {
@@ -45,6 +46,21 @@ public class Main {
         System.out.println("java thread: " + ThreadNatives.javaThreadEnv());
         System.out.println("attached: " + ThreadNatives.attachAndCall(false));
         System.out.println("attached as daemon: " + ThreadNatives.attachAndCall(true));
+        final Object held = new Object();
+        System.out.println("attached thread entered twice: " + ThreadNatives.holdAndDetach(held));
+        final boolean[] entered = new boolean[1];
+        Thread other = new Thread(new Runnable() {
+            public void run() {
+                synchronized (held) {
+                    entered[0] = true;
+                    held.notifyAll();
+                }
+            }
+        });
+        other.setDaemon(true);
+        other.start();
+        other.join(5000);
+        System.out.println("another thread enters the monitor after the detach: " + entered[0]);
         ThreadNatives.startLingering();
         System.out.println("main ends");
     }
@@ -78,4 +94,5 @@ class ThreadNatives {
     static native String javaThreadEnv();
     static native String attachAndCall(boolean daemon);
     static native void startLingering();
+    static native boolean holdAndDetach(Object lock);
 }

@@ -1,0 +1,99 @@
+// Natives of com/vantri/java/net/protocol/rom/ROMInputStream and com/vantri/kelvra/lang/ROMResource:
+// the application's built-in resources (the builder's resource tables of the ApplicationConfig),
+// read by index and position, or handed out as a direct buffer over the executable's own bytes.
+//
+// A resource index must be one nativeInit returned, positions must not be negative, and a read
+// stays inside the array it fills: a call that breaks this throws IndexOutOfBoundsException
+// rather than reading or writing outside the tables or the array.
+#include <jni.h>
+
+#include <cstdint>
+
+#include "kelvra_classes.h"
+#include "kelvra_config.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_gc.h"
+#include "kelvra_jni.h"
+#include "kelvra_utf8.h"
+#include "kelvra_vm.h"
+
+namespace {
+
+// The index of the built-in resource named by the string, -1 when there is none; null when the
+// name cannot be encoded (out of memory).
+int32_t findResource(ThreadContext* ctx, ObjectRef name, bool* outOfMemory) {
+  const ApplicationConfig& config = ctx->vm->config;
+  *outOfMemory = false;
+  if (config.resourceCount == 0 || name == 0) return -1;
+  const ObjectRef bytes = kelvraUTF8_encode(ctx, name, nullptr);
+  if (bytes == 0) {
+    *outOfMemory = true;
+    return -1;
+  }
+  return kelvraVM_findRomClassName(ctx, bytes, -1, config.resourceNameIndexes, config.resourceNames,
+                                   config.resourceCount);
+}
+
+// The size of a valid resource; a bad index or a negative position throws.
+int32_t checkedSize(ThreadContext* ctx, int32_t index, int32_t position) {
+  const ApplicationConfig& config = ctx->vm->config;
+  if (index < 0 || index >= config.resourceCount || position < 0) kelvra_throwIdxOutOfBndsExc(ctx);
+  return int32_t(config.resourceSizes[index]);
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t Kvl_com_vantri_java_net_protocol_rom_ROMInputStream_nativeInit(ThreadContext* ctx, ObjectRef name) {
+  bool outOfMemory = false;
+  const int32_t index = findResource(ctx, name, &outOfMemory);
+  if (outOfMemory) kelvra_throwOutOfMemErr(ctx);
+  return index;
+}
+
+int32_t Kvl_com_vantri_java_net_protocol_rom_ROMInputStream_nativeReadOneByte(ThreadContext* ctx, int32_t index,
+                                                                             int32_t position) {
+  const int32_t size = checkedSize(ctx, index, position);
+  return position < size ? int32_t(ctx->vm->config.resourceData[index][position]) : -1;
+}
+
+int32_t Kvl_com_vantri_java_net_protocol_rom_ROMInputStream_nativeRead(ThreadContext* ctx, int32_t index,
+                                                                      ObjectRef array, int32_t position,
+                                                                      int32_t offset, int32_t length) {
+  const int32_t size = checkedSize(ctx, index, position);
+  if (array == 0) kelvra_throwNullPtrExc(ctx);
+  if (offset < 0 || length > kelvraGC_arrayLength(array) - offset) kelvra_throwIdxOutOfBndsExc(ctx);
+  if (position >= size) return -1;
+  if (length <= 0) return length;
+  const int32_t n = length < size - position ? length : size - position;
+  const uint8_t* data = ctx->vm->config.resourceData[index] + position;
+  for (int32_t i = 0; i < n; i++) kelvraGC_SetArray8(array, offset + i, uint32_t(data[i]));
+  return n;
+}
+
+int32_t Kvl_com_vantri_java_net_protocol_rom_ROMInputStream_nativeAvailable(ThreadContext* ctx, int32_t index,
+                                                                           int32_t position) {
+  const int32_t size = checkedSize(ctx, index, position);
+  return position < size ? size - position : 0;
+}
+
+// A direct buffer over the resource's bytes, or null; the Java side hands out only a read-only
+// view of it.
+JNIEXPORT jobject JNICALL Java_com_vantri_kelvra_lang_ROMResource_getROMResource0(JNIEnv* env, jclass, jstring name) {
+  ThreadContext* ctx = kelvraJNI_context(env);
+  kelvraJNI_enterVM(ctx);
+  bool outOfMemory = false;
+  const int32_t index = findResource(ctx, kelvraJNI_handleToRef(ctx, name), &outOfMemory);
+  kelvraJNI_leaveVM(ctx);
+  if (outOfMemory) {
+    jclass error = env->FindClass("java/lang/OutOfMemoryError");
+    if (error != nullptr) env->ThrowNew(error, "built-in resource name");
+    return nullptr;
+  }
+  if (index < 0) return nullptr;
+  const ApplicationConfig& config = ctx->vm->config;
+  return env->NewDirectByteBuffer(const_cast<uint8_t*>(config.resourceData[index]), jlong(config.resourceSizes[index]));
+}
+
+}  // extern "C"

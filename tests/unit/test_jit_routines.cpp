@@ -1,0 +1,63 @@
+// The routines of the compiled-code interface: Java's results for the division of the minimum by
+// -1, remainders, comparisons with NaN, sign flips, saturating conversions and shift counts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "kelvra_jit.h"
+
+namespace {
+
+TEST(JitRoutines, DivisionAndRemainderFollowJava) {
+  EXPECT_EQ(kelvraJit_div32(INT32_MIN, -1), INT32_MIN);
+  EXPECT_EQ(kelvraJit_div64(INT64_MIN, -1), INT64_MIN);
+  EXPECT_EQ(kelvraJit_mod32(INT32_MIN, -1), 0);
+  EXPECT_EQ(kelvraJit_mod64(INT64_MIN, -1), 0);
+  EXPECT_EQ(kelvraJit_div32(-7, 2), -3);           // truncated toward zero
+  EXPECT_EQ(kelvraJit_mod32(-7, 2), -1);           // the sign of the dividend
+  EXPECT_EQ(kelvraJit_mod64(7, -2), 1);
+  EXPECT_EQ(kelvraJit_div32(9, -1), -9);
+  EXPECT_EQ(kelvraJit_mul64(INT64_MAX, 2), -2);    // modulo 2^64
+  EXPECT_EQ(kelvraJit_modFloat(-5.5f, 2.0f), -1.5f);
+  EXPECT_EQ(kelvraJit_modDouble(5.5, -2.0), 1.5);
+}
+
+TEST(JitRoutines, ComparisonsTreatNaNAsTheirInstructionSays) {
+  const float fnan = std::numeric_limits<float>::quiet_NaN();
+  const double dnan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    int32_t got, expected;
+  };
+  const Case cases[] = {
+      {kelvraJit_cmpFloatL(fnan, 1.0f), -1}, {kelvraJit_cmpFloatG(fnan, 1.0f), 1},
+      {kelvraJit_cmpFloatL(1.0f, fnan), -1}, {kelvraJit_cmpFloatG(1.0f, fnan), 1},
+      {kelvraJit_cmpDoubleL(dnan, dnan), -1}, {kelvraJit_cmpDoubleG(dnan, dnan), 1},
+      {kelvraJit_cmpFloatL(2.0f, 1.0f), 1},  {kelvraJit_cmpDoubleG(-1.0, 1.0), -1},
+      {kelvraJit_cmpDoubleL(0.0, -0.0), 0},  {kelvraJit_cmpLong(INT64_MIN, 0), -1},
+      {kelvraJit_cmpLong(5, 5), 0},          {kelvraJit_isNanFloat(fnan), 1},
+      {kelvraJit_isNanDouble(1.0), 0},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+}
+
+TEST(JitRoutines, ConversionsSaturateAndShiftsMaskTheCount) {
+  EXPECT_EQ(kelvraJit_floatToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(kelvraJit_doubleToInt(1e20), INT32_MAX);
+  EXPECT_EQ(kelvraJit_doubleToInt(-1e20), INT32_MIN);
+  EXPECT_EQ(kelvraJit_floatToLong(-1e30f), INT64_MIN);
+  EXPECT_EQ(kelvraJit_doubleToLong(1e30), INT64_MAX);
+  EXPECT_EQ(kelvraJit_doubleToInt(-2.9), -2);
+  EXPECT_EQ(kelvraJit_shiftLongL(1, 65), 2);
+  EXPECT_EQ(kelvraJit_shiftLongR(-16, 66), -4);
+  EXPECT_EQ(kelvraJit_ushiftLongR(-1, 60), 15);
+  const float negatedZero = kelvraJit_negFloat(0.0f);
+  uint32_t bits;
+  std::memcpy(&bits, &negatedZero, sizeof bits);
+  EXPECT_EQ(bits, 0x80000000u);
+  EXPECT_TRUE(std::isnan(kelvraJit_negDouble(std::numeric_limits<double>::quiet_NaN())));
+}
+
+}  // namespace
