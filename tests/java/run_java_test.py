@@ -72,12 +72,25 @@ def main():
         shutil.rmtree(a.work)
     os.makedirs(classes)
 
+    jars = []
+    classpath_file = os.path.join(a.src, 'classpath')
+    if os.path.exists(classpath_file):
+        with open(classpath_file) as fh:
+            jars = [line.strip() for line in fh if line.strip()]
+        missing = [j for j in jars if not os.path.exists(j)]
+        if missing:
+            print('%s: skipped, the library jars %s are not installed (scripts/setup.sh installs them)'
+                  % (name, ' '.join(missing)))
+            return 77
+    run_classpath = os.pathsep.join([classes] + jars)
+
     sources = sorted(glob.glob(os.path.join(a.src, '*.java')))
     if not sources:
         print('%s: no Java sources' % a.src)
         return 1
     out, err, status = run([a.javac, '-source', '8', '-target', '8', '-Xlint:-options', '-encoding', 'UTF-8',
-                            '-bootclasspath', a.bootclasspath, '-d', classes] + sources, 'javac')
+                            '-bootclasspath', a.bootclasspath, '-d', classes]
+                           + (['-cp', os.pathsep.join(jars)] if jars else []) + sources, 'javac')
     if status != 0:
         print('%s: javac against the class library failed (status %s)' % (name, status))
         print(out + err)
@@ -105,7 +118,7 @@ def main():
     if use_jdk and os.path.exists(golden):
         print('%s: VM-specific program, skipped while the JDK stands in for the VM' % name)
         return 77
-    vm_cmd = ([a.java] if use_jdk else [a.vm]) + vmargs + ['-cp', classes, 'Main'] + args
+    vm_cmd = ([a.java] if use_jdk else [a.vm]) + vmargs + ['-cp', run_classpath, 'Main'] + args
     vm_what = 'the JDK standing in for the VM' if use_jdk else 'the VM'
     print('running: ' + ' '.join(vm_cmd))
     vm_out, vm_err, vm_status = run(vm_cmd, vm_what)
@@ -121,7 +134,7 @@ def main():
         ref_what = 'expected.out'
         ref_err = ''
     else:
-        ref_cmd = [a.java] + vmargs + ['-cp', classes, 'Main'] + args
+        ref_cmd = [a.java] + vmargs + ['-cp', run_classpath, 'Main'] + args
         print('reference: ' + ' '.join(ref_cmd))
         ref_out, ref_err, ref_status = run(ref_cmd, 'the JDK')
         ref_what = 'the JDK'

@@ -249,10 +249,18 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   for (size_t n = 0; n < sizeof fields / sizeof fields[0]; n++) {
     vm.resolve(cls, int32_t(10 + n), vm.makeField(k, 0, fields[n].type, fields[n].offset));
   }
-  struct Case { int32_t field; int64_t in, out; };
-  const Case cases[] = {{0, -5, -5}, {1, 0x80, -128}, {2, 1, 1}, {3, 0xffff, -1}, {4, 0xffff, 65535},
-                        {5, (int64_t(1) << 40) + 1, (int64_t(1) << 40) + 1}, {6, 0x3fc00000, 0x3fc00000},
-                        {7, int64_t(0x400921fb54442d18), int64_t(0x400921fb54442d18)}};
+  // Each getfield and putfield is rewritten at its first execution into the quick form that carries
+  // the field's position (a boolean reads as a byte, as getfield reads it); the second run of the
+  // rewritten code gives the same value.
+  struct Case { int32_t field; int64_t in, out; uint8_t get, put; uint16_t operand; };
+  const Case cases[] = {{0, -5, -5, 0xd4, 0xdf, 3}, {1, 0x80, -128, 0xd1, 0xdc, 16}, {2, 1, 1, 0xd1, 0xdc, 17},
+                        {3, 0xffff, -1, 0xd3, 0xde, 9}, {4, 0xffff, 65535, 0xd2, 0xdd, 10},
+                        {5, (int64_t(1) << 40) + 1, (int64_t(1) << 40) + 1, 0xd5, 0xe0, 8},
+                        {6, 0x3fc00000, 0x3fc00000, 0xd4, 0xdf, 10},
+                        {7, int64_t(0x400921fb54442d18), int64_t(0x400921fb54442d18), 0xd5, 0xe0, 11}};
+  auto codeByte = [](ObjectRef method, int32_t i) {
+    return kelvraGC_GetArray8(kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY), i);
+  };
   for (const Case& c : cases) {
     const bool wide = fields[c.field].type == TYPE_ID_LONG || fields[c.field].type == TYPE_ID_DOUBLE;
     const uint8_t idx = uint8_t(10 + c.field);
@@ -262,9 +270,14 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
     vm.pushRef(o);
     if (wide) vm.pushLong(c.in); else vm.pushInt(int32_t(c.in));
     ASSERT_EQ(vm.call(setter), 0u);
-    vm.pushRef(o);
-    ASSERT_EQ(vm.call(getter), 0u);
-    EXPECT_EQ(wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "field " << c.field;
+    for (int32_t run = 0; run < 2; run++) {
+      vm.pushRef(o);
+      ASSERT_EQ(vm.call(getter), 0u);
+      EXPECT_EQ(wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "field " << c.field << " run " << run;
+    }
+    EXPECT_EQ(codeByte(setter, 2), c.put) << "field " << c.field;
+    EXPECT_EQ(codeByte(getter, 1), c.get) << "field " << c.field;
+    EXPECT_EQ(codeByte(getter, 2) << 8 | codeByte(getter, 3), c.operand) << "field " << c.field;
   }
   // Neighbouring small fields did not disturb each other.
   EXPECT_EQ(*kelvraGC_objectWordAddress(o, 4), 0xffff0180u);
@@ -279,6 +292,22 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
     ASSERT_EQ(vm.call(staticMethod(1, 1, q.code)), 0u);
     EXPECT_EQ(vm.popInt(), q.expected);
   }
+  // aload_0_getfield's full form takes the quick sub-opcode; a null receiver leaves the
+  // instruction as it is, so that its exception still names the field.
+  ObjectRef fused = staticMethod(1, 1, {0xd7, 0xb4, 0, 10, 0xac});
+  vm.pushRef(0);
+  ObjectRef npe = vm.call(fused);
+  ASSERT_NE(npe, 0u);
+  EXPECT_EQ(prefix(npe, 7), "<null>.");
+  EXPECT_EQ(codeByte(fused, 1), 0xb4u);
+  for (int32_t run = 0; run < 2; run++) {
+    vm.pushRef(o);
+    ASSERT_EQ(vm.call(fused), 0u);
+    EXPECT_EQ(vm.popInt(), -5);
+  }
+  EXPECT_EQ(codeByte(fused, 0), 0xd7u);
+  EXPECT_EQ(codeByte(fused, 1), 0xd4u);
+  EXPECT_EQ(codeByte(fused, 3), 3u);
   vm.pushRef(o);   // putfield_j_quick then getfield_j_quick at word 8
   ASSERT_EQ(vm.call(staticMethod(1, 1, {0x2a, 0x0a, 0xe0, 0, 8, 0x2a, 0xd5, 0, 8, 0xad})), 0u);
   EXPECT_EQ(vm.popLong(), 1);

@@ -56,9 +56,15 @@ TEST_F(InterpreterImageTest, JavacLoopsAndSwitchesRunFromTheImage) {
     ASSERT_EQ(vm.call(m), 0u) << c.name;
     EXPECT_EQ(vm.popInt(), c.expected) << c.name << "(" << c.arg << ")";
   }
-  // max_locals of up to 7 is cached in the flags after the first call; more is never cached.
-  EXPECT_EQ((EngineVm::get(method("collatz"), METHOD_FLAGS) >> METHOD_MAX_LOCALS_CACHE_SHIFT) & 7, 2u);
-  EXPECT_EQ((EngineVm::get(method("manyLocals"), METHOD_FLAGS) >> METHOD_MAX_LOCALS_CACHE_SHIFT) & 7, 0u);
+  // After the first call word 8 keeps the decoded call information: max_locals, argument slots and
+  // the length of the packed code length in front of the image code.
+  for (const char* name : {"collatz", "manyLocals"}) {
+    const uint32_t info = EngineVm::get(method(name), METHOD_CALL_INFO);
+    EXPECT_NE(info & CALL_INFO_VALID, 0u) << name;
+    EXPECT_EQ(info & 0xFFFF, std::string(name) == "collatz" ? 2u : 9u) << name;
+    EXPECT_EQ((info >> 16) & 0x1FF, 1u) << name;
+    EXPECT_NE((info >> CALL_INFO_CODE_SKIP_SHIFT) & 7, 0u) << name;
+  }
   EXPECT_EQ(kelvraInterpreter_maxLocals(method("manyLocals")), 9);
   EXPECT_TRUE(vm.tagsClearAboveTop());
 }

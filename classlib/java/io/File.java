@@ -322,4 +322,9 @@ public class File implements Serializable, Comparable<File> {
     public String toString() {
         return getPath();
     }
+
+    /** The path of the default file system with this file's abstract pathname. */
+    public java.nio.file.Path toPath() {
+        return java.nio.file.FileSystems.getDefault().getPath(path);
+    }
 }

@@ -219,55 +219,11 @@ public final class Math {
         return (int) (d - fl >= 0.5 ? fl + 1.0 : fl);
     }
 
-    /** The correctly rounded square root, by digit-by-digit integer square root of the mantissa. */
-    public static double sqrt(double a) {
-        if (a != a || a < 0) {
-            return Double.NaN;
-        }
-        if (a == 0.0 || a == Double.POSITIVE_INFINITY) {
-            return a;
-        }
-        long bits = Double.doubleToRawLongBits(a);
-        int e = (int) (bits >>> 52) - 1075;
-        long m = bits & 0xFFFFFFFFFFFFFL;
-        if (e == -1075) {
-            e = -1074;                          // subnormal: normalise the mantissa
-            while (m < (1L << 52)) {
-                m <<= 1;
-                e--;
-            }
-        } else {
-            m |= 1L << 52;
-        }
-        if ((e & 1) != 0) {
-            m <<= 1;                            // make the exponent even
-            e--;
-        }
-        // q = floor(sqrt(m * 2^54)), 54 bits; r is the remainder, which stays below 2^56.
-        long q = 0;
-        long r = 0;
-        for (int i = 53; i >= 0; i--) {
-            long pair = 2 * i >= 54 ? (m >>> (2 * i - 54)) & 3 : 0;
-            r = (r << 2) | pair;
-            long t = (q << 2) | 1;
-            if (r >= t) {
-                r -= t;
-                q = (q << 1) | 1;
-            } else {
-                q <<= 1;
-            }
-        }
-        long mant = q >>> 1;
-        if ((q & 1) != 0 && (r != 0 || (mant & 1) != 0)) {
-            mant++;
-        }
-        int exp = e / 2 - 26;                   // value = mant * 2^exp
-        if (mant == (1L << 53)) {
-            mant >>>= 1;
-            exp++;
-        }
-        return Double.longBitsToDouble(((long) (exp + 52 + 1023) << 52) | (mant & 0xFFFFFFFFFFFFFL));
-    }
+    /**
+     * The correctly rounded square root (IEEE 754 squareRoot; NaN for NaN and values below zero,
+     * -0.0, 0.0 and infinity unchanged), which the VM computes directly.
+     */
+    public static native double sqrt(double a);
 
     /** The integer value closest to a, ties to the even one; -0.0, infinities and NaN unchanged. */
     public static double rint(double a) {

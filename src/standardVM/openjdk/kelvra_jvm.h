@@ -45,6 +45,25 @@ void JVM_RawMonitorDestroy(void* monitor);
 jint JVM_RawMonitorEnter(void* monitor);
 jint JVM_RawMonitorExit(void* monitor);   // the unlock's error number
 
+// ---- version information (kelvra_jvm_version.cpp) -------------------------------------------------
+// The VM's version record of jvm.h: version word (major 24-31, minor 16-23, micro 8-15), build
+// number (low 31 bits), update and special-update bytes, and at byte 16 the attach-supported bit.
+struct jvm_version_info {
+  uint32_t jvm_version;
+  uint32_t jvm_build;   // bit 31 reserved
+  uint8_t update_version;
+  uint8_t special_update_version;
+  uint8_t reserved1[6];
+  uint8_t flags;        // bit 0: attach supported
+  uint8_t reserved2[15];
+};
+static_assert(sizeof(jvm_version_info) == 32, "jvm_version_info layout");
+// Fills a record the caller has cleared; a size other than the record's halts.
+void JVM_GetVersionInfo(JNIEnv* env, jvm_version_info* info, size_t size);
+// The jvm.h function of the name, for natives that look functions up by name; only
+// "JVM_GetVersionInfo" is known, any other name gives null.
+void* JDK_FindJvmEntry(const char* name);
+
 // ---- time, sockets, printing ----------------------------------------------------------------------
 jlong JVM_CurrentTimeMillis(JNIEnv* env, jclass ignored);
 jint JVM_InitializeSocketLibrary(void);

@@ -48,12 +48,6 @@ int32_t kelvraCPool_size(ThreadContext*, ObjectRef pool) { return entryCount(poo
 
 ObjectRef kelvraCPool_owner(ObjectRef pool) { return kelvraGC_words(pool)[OBJ_CLASS_WORD]; }
 
-int32_t kelvraCPool_getTag(ThreadContext*, ObjectRef pool, int32_t i) {
-  const int32_t n = entryCount(pool);
-  const uint32_t slot = uint32_t(kelvraGC_GetArray32Mix(pool, n + i / 6));
-  return int32_t((slot >> (5 * (i % 6))) & 31);
-}
-
 void kelvraCPool_setTag(ThreadContext*, ObjectRef pool, int32_t i, int32_t tag) {
   const int32_t n = entryCount(pool);
   const uint32_t slot = uint32_t(kelvraGC_GetArray32Mix(pool, n + i / 6));

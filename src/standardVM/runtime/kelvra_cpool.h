@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "kelvra_gc.h"
 #include "kelvra_types.h"
 #include "kelvra_utf8.h"
 
@@ -45,7 +46,14 @@ constexpr int32_t CPOOL_POLYMORPHIC_METHODS = 7;
 // ---- layout and plain constants -----------------------------------------------------------------
 ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
 int32_t kelvraCPool_size(ThreadContext* ctx, ObjectRef pool);
-int32_t kelvraCPool_getTag(ThreadContext* ctx, ObjectRef pool, int32_t i);
+// The tag of entry i: 5 bits in the tag words after the entries (six to a word). Inline: the
+// loop's constant loads read it on every execution.
+inline int32_t kelvraCPool_getTag(ThreadContext*, ObjectRef pool, int32_t i) {
+  const int32_t n = int32_t(int64_t(6) * kelvraGC_arrayLength(pool) / 7);
+  uint32_t slot;
+  __builtin_memcpy(&slot, kelvraGC_arrayElementAddress(pool, n + i / 6, 2), 4);
+  return int32_t((slot >> (5 * (i % 6))) & 31);
+}
 void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
 // The owning class (the pool's class word).
 ObjectRef kelvraCPool_owner(ObjectRef pool);

@@ -73,7 +73,8 @@ ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext* ctx, int32_t type
 
 uint32_t kelvraInterpreter_methodFlags(ObjectRef method) { return word(method, METHOD_FLAGS); }
 
-int32_t kelvraInterpreter_argumentWords(ObjectRef method) {
+namespace {
+int32_t decodedArgumentWords(ObjectRef method) {
   if (word(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) {
     const uint8_t* p = pointerAt(method, METHOD_NAME_AND_TYPE) + 2;
     return packed(&p);
@@ -81,28 +82,51 @@ int32_t kelvraInterpreter_argumentWords(ObjectRef method) {
   return int32_t(int16_t(word(method, METHOD_ARGS_AND_LOCALS) >> 16));
 }
 
-int32_t kelvraInterpreter_argumentSlots(ObjectRef method) {
-  int32_t n = kelvraInterpreter_argumentWords(method);
-  if (n < 0) n = 0;
-  return (word(method, METHOD_FLAGS) & METHOD_ACC_STATIC) ? n : n + 1;
-}
-
-int32_t kelvraInterpreter_maxLocals(ObjectRef method) {
-  uint32_t* flagsWord = kelvraGC_objectWordAddress(method, METHOD_FLAGS);
-  const uint32_t flags = *flagsWord;
-  const uint32_t cached = (flags & METHOD_MAX_LOCALS_CACHE_MASK) >> METHOD_MAX_LOCALS_CACHE_SHIFT;
-  if (cached != 0) return int32_t(cached);
-  if (flags & MEMBER_IN_IMAGE) {
+int32_t decodedMaxLocals(ObjectRef method) {
+  if (word(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) {
     int32_t locals = 0;
-    const uint8_t* p = pointerAt(method, METHOD_NAME_AND_TYPE) + 2;
-    packed(&p);
-    packed(&p);
-    if (packed(&p) & IMAGE_METHOD_CODE) locals = packed(&p);
-    if (locals > 0 && locals <= 7) *flagsWord = flags | (uint32_t(locals) << METHOD_MAX_LOCALS_CACHE_SHIFT);
+    imageCodeLength(method, word(method, METHOD_FLAGS), &locals);
     return locals;
   }
   if (!kelvraGC_hasFieldAt(method, METHOD_ARGS_AND_LOCALS)) return 0;
   return int32_t(word(method, METHOD_ARGS_AND_LOCALS) & 0xFFFF);
+}
+}  // namespace
+
+uint32_t kelvraInterpreter_decodeCallInfo(ObjectRef method) {
+  const uint32_t flags = word(method, METHOD_FLAGS);
+  const int32_t words = decodedArgumentWords(method);
+  const int32_t slots = (words < 0 ? 0 : words) + ((flags & METHOD_ACC_STATIC) ? 0 : 1);
+  const int32_t locals = decodedMaxLocals(method);
+  uint32_t info = CALL_INFO_VALID | uint32_t(locals & 0xFFFF) | (uint32_t(slots & 0x1FF) << 16);
+  if (words < 0) info |= CALL_INFO_POLYMORPHIC;
+  if (kelvraInterpreter_handlerCount(method) > 0) info |= CALL_INFO_HANDLERS;
+  // An image method's code is reached through words 9-10: the length of the packed code length in
+  // front of it, or (words 9-10 cleared: the code was copied to the heap) a length that stands for
+  // any, since setupMethod then takes the heap array.
+  if ((flags & (MEMBER_IN_IMAGE | METHOD_REGISTER_ENTRY_BOUND)) == MEMBER_IN_IMAGE) {
+    const uint8_t* p = imageCodeLength(method, flags, nullptr);
+    int32_t length = 0;
+    const uint32_t skip = p != nullptr ? uint32_t(kelvraImage_unpackInt(p, nullptr, &length)) : 6u;
+    info |= skip << CALL_INFO_CODE_SKIP_SHIFT;
+  }
+  *kelvraGC_objectWordAddress(method, METHOD_CALL_INFO) = info;
+  return info;
+}
+
+int32_t kelvraInterpreter_argumentWords(ObjectRef method) {
+  const uint32_t info = kelvraInterpreter_callInfo(method);
+  if (info & CALL_INFO_POLYMORPHIC) return decodedArgumentWords(method);
+  const int32_t slots = int32_t((info >> 16) & 0x1FF);
+  return (word(method, METHOD_FLAGS) & METHOD_ACC_STATIC) ? slots : slots - 1;
+}
+
+int32_t kelvraInterpreter_argumentSlots(ObjectRef method) {
+  return int32_t((kelvraInterpreter_callInfo(method) >> 16) & 0x1FF);
+}
+
+int32_t kelvraInterpreter_maxLocals(ObjectRef method) {
+  return int32_t(kelvraInterpreter_callInfo(method) & 0xFFFF);
 }
 
 int32_t kelvraInterpreter_frameHeaderSize(ObjectRef method) {
@@ -186,7 +210,16 @@ void kelvraInterpreter_pushFrame(ThreadContext* ctx, ObjectRef method, ObjectRef
 
 void kelvraInterpreter_setupMethod(ThreadContext* ctx, ObjectRef method) {
   const int32_t f = ctx->frameIndex;
-  const uint8_t* code = imageCode(method, nullptr);
+  const uint32_t info = kelvraInterpreter_callInfo(method);
+  const uint32_t skip = (info >> CALL_INFO_CODE_SKIP_SHIFT) & 7;
+  const uint8_t* code = nullptr;
+  if (skip != 0) {
+    // Image code still in the image (words 9-10 are cleared when it is copied to the heap).
+    const uint8_t* length = pointerAt(method, METHOD_CODE_POINTER);
+    if (length != nullptr) code = length + skip;
+  } else {
+    code = imageCode(method, nullptr);
+  }
   if (code != nullptr) {
     ctx->codePointer = code;
     ctx->codeArray = 0;
@@ -200,7 +233,7 @@ void kelvraInterpreter_setupMethod(ThreadContext* ctx, ObjectRef method) {
       ctx->dispatchToken = nullptr;
     }
   }
-  ctx->localsBase = f - kelvraInterpreter_maxLocals(method);
+  ctx->localsBase = f - int32_t(info & 0xFFFF);
   ctx->interruptibleMethod = (word(method, METHOD_FLAGS) & METHOD_ASYNC_INTERRUPTIBLE) ? 1 : 0;
   ctx->constantPool = word(word(method, METHOD_DECLARING_CLASS), CLASS_CPOOL_DATA);
   ctx->valueStack[f + FRAME_CODE] = 0;

@@ -453,9 +453,9 @@ ObjectRef kelvraInterpreter_storeRefArrayElement(ThreadContext* ctx, ObjectRef a
 // ---- the assignment rule -------------------------------------------------------------------------------------
 
 int32_t kelvraInterpreter_assignmentAllowed(ThreadContext* ctx, ObjectRef holder, ObjectRef value) {
+  if (kelvraInterpreter_inNoArea(ctx, value)) return 1;
   const ObjectRef* slots = ctx->gcRecord->memoryAreaSlots;
   const ObjectRef valueArea = slots[kelvraGC_words(value)[OBJ_MONITOR_WORD] & 0xFF];
-  if (valueArea == 0) return 1;
   const int32_t level = int32_t(word(valueArea, MEMAREA_SCOPE_STACK_INDEX));
   if (holder != 0) {
     const ObjectRef holderArea = slots[kelvraGC_words(holder)[OBJ_MONITOR_WORD] & 0xFF];

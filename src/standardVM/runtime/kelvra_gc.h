@@ -232,6 +232,11 @@ inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
     }
   }
 }
+// Bit 4i is set for each block i of a descriptor group whose colour is grey (both colour bits).
+inline uint32_t kelvraGC_greyNibbles(uint32_t states) {
+  static_assert(BLOCK_GREY == 3 && BLOCK_COLOUR_MASK == 3, "grey is both colour bits");
+  return states & (states >> 1) & 0x11111111u;
+}
 // Block form: for internal links that may point at non-head blocks (tree nodes, list heads,
 // continuation blocks). A non-head block takes the allocation colour; its group joins the grey
 // list when the block turned grey and the group held no grey block before.
@@ -247,8 +252,7 @@ inline void kelvraGC_shadeBlock(GcRecord* gc, ObjectRef r) {
   }
   uint32_t shaded = state | uint32_t(gc->allocationColour);
   if (shaded == state) return;
-  bool hadGrey = false;
-  for (int k = 0; k < 8; k++) hadGrey |= ((states >> (4 * k)) & BLOCK_COLOUR_MASK) == BLOCK_GREY;
+  const bool hadGrey = kelvraGC_greyNibbles(states) != 0;
   d->states = (states & ~(0xFu << (4 * i))) | (shaded << (4 * i));
   if (!hadGrey && (shaded & BLOCK_COLOUR_MASK) == BLOCK_GREY) {
     d->greyLink = gc->greyHead;
@@ -324,8 +328,45 @@ struct ObjectWordLocation {
   int32_t word;
 };
 ObjectWordLocation kelvraGC_locateObjectWord(ObjectRef object, int32_t n);
+namespace kelvraGCLayout {
+// The path of object word n >= 7: k links from head word 7, then word p & 7 of the block reached.
+struct WordPath {
+  int32_t k;
+  uint64_t p;
+  bool inLeaf;   // the word lies in a leaf (not in the data part of a node)
+};
+constexpr WordPath wordPath(int64_t n) {
+  int32_t k = 1;
+  while (n > 6 * (int64_t(1) << k)) k++;
+  const int64_t half = int64_t(1) << (k - 1);
+  const int64_t r = n - 6 * half - 1;
+  if ((int64_t(1) << k) <= 7 && r >= 8 * half - 8) return WordPath{k, uint64_t((r & 7) + (int64_t(1) << k)), false};
+  return WordPath{k, uint64_t((8 * half - 1 - r) ^ 7), k >= 2};
+}
+// Words 13 to 48 (two or three links): the path of each, so that a field read needs no call.
+constexpr int32_t kShortPathFirst = 13;
+constexpr int32_t kShortPathEnd = 49;
+struct ShortPaths {
+  uint16_t p[kShortPathEnd - kShortPathFirst];
+  constexpr ShortPaths() : p() {
+    for (int32_t n = kShortPathFirst; n < kShortPathEnd; n++) {
+      const WordPath path = wordPath(n);
+      p[n - kShortPathFirst] = uint16_t(path.p | (uint64_t(path.k) << 12));
+    }
+  }
+};
+inline constexpr ShortPaths kShortPaths{};
+}  // namespace kelvraGCLayout
 inline uint32_t* kelvraGC_objectWordAddress(ObjectRef object, int32_t n) {
   if (n < 7) return &kelvraGC_words(object)[n];
+  // Words 7-12 lie in the block head word 7 names, at its words 2-7, for every object size.
+  if (n <= 12) return &kelvraGC_words(kelvraGC_words(object)[7])[n - 5];
+  if (n < kelvraGCLayout::kShortPathEnd) {
+    const uint32_t path = kelvraGCLayout::kShortPaths.p[n - kelvraGCLayout::kShortPathFirst];
+    uint32_t* words = kelvraGC_words(kelvraGC_words(object)[7]);
+    for (int32_t j = int32_t(path >> 12) - 1; j >= 1; j--) words = kelvraGC_words(words[(path >> (3 * j)) & 7]);
+    return &words[path & 7];
+  }
   ObjectWordLocation loc = kelvraGC_locateObjectWord(object, n);
   return &kelvraGC_words(loc.block)[loc.word];
 }

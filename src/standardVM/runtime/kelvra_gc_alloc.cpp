@@ -8,29 +8,8 @@
 
 namespace {
 
-// The path of object word n >= 7: k links from head word 7, then word P & 7 of the block reached.
-struct WordPath {
-  int32_t k;
-  uint64_t p;
-  bool inLeaf;   // the word lies in a leaf (not in the data part of a node)
-};
-
-WordPath wordPath(int64_t n) {
-  int32_t k = 1;
-  while (n > 6 * (int64_t(1) << k)) k++;
-  int64_t half = int64_t(1) << (k - 1);
-  int64_t r = n - 6 * half - 1;
-  WordPath path;
-  path.k = k;
-  if ((int64_t(1) << k) <= 7 && r >= 8 * half - 8) {
-    path.p = uint64_t((r & 7) + (int64_t(1) << k));
-    path.inLeaf = false;
-  } else {
-    path.p = uint64_t((8 * half - 1 - r) ^ 7);
-    path.inLeaf = k >= 2;
-  }
-  return path;
-}
+using kelvraGCLayout::WordPath;
+using kelvraGCLayout::wordPath;
 
 // Link position of the path's step j (k - 1 down to 1); 0 beyond the value's digits.
 inline int32_t pathDigit(uint64_t p, int32_t j) { return 3 * j >= 64 ? 0 : int32_t((p >> (3 * j)) & 7); }

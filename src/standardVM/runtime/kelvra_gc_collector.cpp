@@ -28,10 +28,8 @@ inline void pushGroup(GcRecord* gc, BlockDescriptor* desc, ObjectRef entry) {
 
 // Lowest grey block of a group, as an index 0..7, or -1.
 inline int32_t lowestGrey(uint32_t states) {
-  for (int32_t i = 0; i < 8; i++) {
-    if (((states >> (4 * i)) & BLOCK_COLOUR_MASK) == BLOCK_GREY) return i;
-  }
-  return -1;
+  const uint32_t grey = kelvraGC_greyNibbles(states);
+  return grey != 0 ? __builtin_ctz(grey) / 4 : -1;
 }
 
 // The continuation chain of block d: blocks of the same object run after d. Blocks without

@@ -62,8 +62,23 @@ constexpr uint32_t FRAME_LINK_FROM_NATIVE = 0x80000000;
 constexpr uint32_t METHOD_ACC_SYNCHRONIZED = 0x0020;
 // Word of java/lang/Thread holding the thread's allocation handler (0: none).
 constexpr int32_t THREAD_ALLOC_HANDLER = 16;
-constexpr int32_t METHOD_MAX_LOCALS_CACHE_SHIFT = 17;   // bits 17-19: cached max_locals, 0 = none
-constexpr uint32_t METHOD_MAX_LOCALS_CACHE_MASK = 0x7u << 17;
+// Word 8 of a MethodRecord (left 0 by the class reader) keeps what every call of the method reads,
+// decoded at its first call: CALL_INFO_VALID, max_locals (bits 0-15), argument slots (bits 16-24),
+// CALL_INFO_HANDLERS when the method has exception handlers, CALL_INFO_POLYMORPHIC for a
+// signature-polymorphic method, and for code in the class image the byte length of the packed
+// code length in front of the code (bits 27-29; 6 once the code was copied to the heap, 0 = the code
+// is found the long way).
+constexpr int32_t METHOD_CALL_INFO = 8;
+constexpr uint32_t CALL_INFO_VALID = 0x80000000u;
+constexpr uint32_t CALL_INFO_HANDLERS = 1u << 25;
+constexpr uint32_t CALL_INFO_POLYMORPHIC = 1u << 26;
+constexpr int32_t CALL_INFO_CODE_SKIP_SHIFT = 27;
+// The call information of a method, decoded and kept at the first request.
+uint32_t kelvraInterpreter_decodeCallInfo(ObjectRef method);
+inline uint32_t kelvraInterpreter_callInfo(ObjectRef method) {
+  const uint32_t info = kelvraGC_getObjectWord(method, METHOD_CALL_INFO);
+  return (info & CALL_INFO_VALID) ? info : kelvraInterpreter_decodeCallInfo(method);
+}
 
 // The valid value of a context's dispatchToken (any non-zero constant).
 extern const char kelvraInterpreter_validToken[];
@@ -194,6 +209,10 @@ ObjectRef kelvraInterpreter_storeRefArrayElement(ThreadContext* ctx, ObjectRef a
                                                  ObjectRef value);
 int32_t kelvraInterpreter_arrayStoreCompatible(ThreadContext* ctx, ObjectRef array, ObjectRef value);
 int32_t kelvraInterpreter_assignmentAllowed(ThreadContext* ctx, ObjectRef holder, ObjectRef value);
+// True when `value` (not null) lies in no memory area: every holder may then take it.
+inline bool kelvraInterpreter_inNoArea(ThreadContext* ctx, ObjectRef value) {
+  return ctx->gcRecord->memoryAreaSlots[kelvraGC_words(value)[OBJ_MONITOR_WORD] & 0xFF] == 0;
+}
 int32_t kelvraInterpreter_checkAssignment(ThreadContext* ctx, ObjectRef holder, ObjectRef value);
 void kelvraInterpreter_checkAssignmentOrThrow(ThreadContext* ctx, ObjectRef holder, ObjectRef value);
 void kelvraInterpreter_checkcast(ThreadContext* ctx, int32_t index);

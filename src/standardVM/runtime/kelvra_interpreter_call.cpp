@@ -42,7 +42,8 @@ void pushTagged(ThreadContext* ctx, ObjectRef object) {
 // the driver from the loop, or called at once from a runtime entry).
 int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
   const uint32_t flags = word(m, METHOD_FLAGS);
-  const int32_t slots = kelvraInterpreter_argumentSlots(m);
+  const uint32_t info = kelvraInterpreter_callInfo(m);
+  const int32_t slots = int32_t((info >> 16) & 0x1FF);
   if (flags & METHOD_ASYNC_INTERRUPTIBLE) {
     const ObjectRef interrupt = kelvraInterpreter_pendingAsyncInterrupt(ctx);
     kelvraExceptions_setPending(ctx, interrupt);
@@ -78,7 +79,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(ctx, sync);
     if (refused != 0) kelvraExceptions_throw(ctx, refused);
   }
-  const int32_t maxLocals = kelvraInterpreter_maxLocals(m);
+  const int32_t maxLocals = int32_t(info & 0xFFFF);
   // The frame header and the operand stack count too: a frame never runs past the end of the
   // value stack. Image methods keep no max_stack; the image's largest stands for each of them.
   const int32_t maxStack = (flags & MEMBER_IN_IMAGE) ? ctx->vm->config.imageMaxStack
@@ -93,7 +94,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
   // stackTop), so nothing stale stays reachable.
   ctx->stackTop += maxLocals - slots;
   kelvraInterpreter_pushFrame(ctx, m, sync, fromLoop);
-  if (ctx->activationHasHandler == 0 && kelvraInterpreter_handlerCount(m) > 0) {
+  if (ctx->activationHasHandler == 0 && (info & CALL_INFO_HANDLERS) != 0) {
     ctx->activationHasHandler = 1;
     ctx->pc = -1;
     ctx->dispatchToken = nullptr;

@@ -131,6 +131,10 @@ struct FastCode {
     const uint8_t* p = r.code + position;
     return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
   }
+  // The code bytes when the loop may rewrite them: a heap copy (class-file code), never the image.
+  static KELVRA_INLINE uint8_t* writable(ThreadContext* ctx, const Regs& r) {
+    return ctx->codeArray != 0 ? const_cast<uint8_t*>(r.code) : nullptr;
+  }
   // End of a handler: the next opcode, or false (the context saved) to go back to the loop head.
   // The token is read afresh each time: other threads change it to stop this one.
   static KELVRA_INLINE bool next(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
@@ -168,6 +172,8 @@ struct ArrayCode {
     ctx->pc = r.pc;
     return int32_t(value);
   }
+  // Code in a block tree is left as it is.
+  static KELVRA_INLINE uint8_t* writable(ThreadContext*, const Regs&) { return nullptr; }
   static KELVRA_INLINE bool next(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
     if (r.code != nullptr || r.pc < 0) {
       save(ctx, r);
@@ -200,16 +206,18 @@ KELVRA_INLINE ObjectRef popRef(Regs& r) {
   r.tags[s] = 0;
   return ObjectRef(r.values[s]);
 }
+// Two-slot values move as one 8-byte access (low word in the lower slot, as the processor's
+// little-endian order has it): a value written as two halves and read back whole would stall the
+// processor's store forwarding on every long and double operation.
 KELVRA_INLINE void pushLong(Regs& r, int64_t value) {
-  int32_t* v = r.values + r.sp;
-  v[0] = int32_t(uint32_t(uint64_t(value)));
-  v[1] = int32_t(uint32_t(uint64_t(value) >> 32));
+  memcpy(r.values + r.sp, &value, 8);
   r.sp += 2;
 }
 KELVRA_INLINE int64_t popLong(Regs& r) {
   r.sp -= 2;
-  const int32_t* v = r.values + r.sp;
-  return int64_t(uint64_t(uint32_t(v[0])) | (uint64_t(uint32_t(v[1])) << 32));
+  int64_t value;
+  memcpy(&value, r.values + r.sp, 8);
+  return value;
 }
 KELVRA_INLINE void pushFloat(Regs& r, float value) {
   int32_t bits;
@@ -234,11 +242,12 @@ KELVRA_INLINE double popDouble(Regs& r) {
   return value;
 }
 KELVRA_INLINE void loadSlots(Regs& r, int32_t local, int32_t count) {
-  for (int32_t i = 0; i < count; i++) pushInt(r, r.values[r.locals + local + i]);
+  memcpy(r.values + r.sp, r.values + r.locals + local, size_t(count) * 4);
+  r.sp += count;
 }
 KELVRA_INLINE void storeSlots(Regs& r, int32_t local, int32_t count) {
   r.sp -= count;
-  for (int32_t i = 0; i < count; i++) r.values[r.locals + local + i] = r.values[r.sp + i];
+  memcpy(r.values + r.locals + local, r.values + r.sp, size_t(count) * 4);
 }
 KELVRA_INLINE void loadRef(ThreadContext* ctx, Regs& r, int32_t local) {
   pushRef(ctx, r, ObjectRef(r.values[r.locals + local]));
@@ -359,14 +368,12 @@ KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index
     return true;
   }
   if (tag == CPOOL_TAG_LONG || tag == CPOOL_TAG_DOUBLE) {
-    int32_t first, second;
+    uint32_t first, second;
     memcpy(&first, elementAddress(pool, index + 1, 2), 4);
     memcpy(&second, elementAddress(pool, index, 2), 4);
-    r.values[r.sp] = first;
     r.tags[r.sp] = 0;
-    r.values[r.sp + 1] = second;
     r.tags[r.sp + 1] = 0;
-    r.sp += 2;
+    pushLong(r, int64_t(uint64_t(first) | (uint64_t(second) << 32)));
     return true;
   }
   return false;
@@ -380,27 +387,27 @@ KELVRA_INLINE void pushQuickField(ThreadContext* ctx, Regs& r, uint32_t op, Obje
                                   bool maskBoolean) {
   switch (op) {
     case 0xd0: case 0xd1: {
-      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 2)));
+      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 2)));
       const int32_t value = int8_t(word[operand & 3]);
       pushInt(r, (op == 0xd0 && maskBoolean) ? (value & 1) : value);
       return;
     }
     case 0xd2: case 0xd3: {
-      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 1)));
+      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 1)));
       uint16_t half;
       memcpy(&half, word + 2 * (operand & 1), 2);
       pushInt(r, op == 0xd2 ? int32_t(half) : int32_t(int16_t(half)));
       return;
     }
-    case 0xd4: pushInt(r, int32_t(*kelvraInterpreter_fieldAddress(receiver, int32_t(operand)))); return;
+    case 0xd4: pushInt(r, int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(operand)))); return;
     case 0xd5: {
       int64_t value;
-      memcpy(&value, kelvraInterpreter_longFieldAddress(receiver, int32_t(operand)), 8);
+      memcpy(&value, kelvraGC_objectWordAddress(receiver, int32_t(operand)), 8);
       pushLong(r, value);
       return;
     }
     default: {
-      const ObjectRef value = *kelvraInterpreter_fieldAddress(receiver, int32_t(operand));
+      const ObjectRef value = *kelvraGC_objectWordAddress(receiver, int32_t(operand));
       checkHeapAccess(ctx, r, value);
       pushRef(ctx, r, value);
       return;
@@ -411,6 +418,16 @@ KELVRA_INLINE void pushQuickField(ThreadContext* ctx, Regs& r, uint32_t op, Obje
 // Stores the value on top into the receiver below it for quick opcode `op` (0xdb-0xe1).
 KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint32_t operand) {
   if (op == 0xe1) {
+    const ObjectRef stored = ObjectRef(r.values[r.sp - 1]);
+    const ObjectRef holder = ObjectRef(r.values[r.sp - 2]);
+    if (KELVRA_LIKELY(holder != 0 && (stored == 0 || kelvraInterpreter_inNoArea(ctx, stored)))) {
+      // The assignment check passes for null and for a value in no memory area: stored at once.
+      kelvraGC_shade(ctx->gcRecord, stored);
+      *kelvraGC_objectWordAddress(holder, int32_t(operand)) = stored;
+      popRef(r);
+      popRef(r);
+      return;
+    }
     // The operands stay tagged until the store is done: the checks may allocate.
     save(ctx, r);
     const ObjectRef value = ObjectRef(r.values[r.sp - 1]);
@@ -438,19 +455,84 @@ KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint3
   }
   switch (op) {
     case 0xdb: case 0xdc: {
-      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 2)));
+      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 2)));
       word[operand & 3] = uint8_t(value);
       return;
     }
     case 0xdd: case 0xde: {
-      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraInterpreter_fieldAddress(receiver, int32_t(operand >> 1)));
+      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 1)));
       const uint16_t half = uint16_t(value);
       memcpy(word + 2 * (operand & 1), &half, 2);
       return;
     }
-    case 0xdf: *kelvraInterpreter_fieldAddress(receiver, int32_t(operand)) = uint32_t(value); return;
-    default: memcpy(kelvraInterpreter_longFieldAddress(receiver, int32_t(operand)), &wide, 8); return;
+    case 0xdf: *kelvraGC_objectWordAddress(receiver, int32_t(operand)) = uint32_t(value); return;
+    default: memcpy(kelvraGC_objectWordAddress(receiver, int32_t(operand)), &wide, 8); return;
   }
+}
+
+// ---- rewriting field instructions into their quick forms ------------------------------------------------
+// A getfield or putfield whose entry resolved to an instance field is rewritten, in code the loop
+// may write, into the quick form that carries the field's position: later executions read no
+// constant pool and no field record. Only the holder of the virtual CPU runs instructions, and a
+// thread that lost the CPU inside the instruction has already read its operands, so the bytes can
+// be written in place; the operand goes first, the opcode last. The quick forms have the effect of
+// the full instruction on a resolved entry (a boolean reads as a byte, as getfield reads it).
+
+// The quick opcode and operand for field `field`; false for a static field or an operand that does
+// not fit in 16 bits.
+bool quickFieldForm(ObjectRef field, bool get, uint32_t* opcode, uint32_t* operand) {
+  const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+  if (flags & METHOD_ACC_STATIC) return false;
+  const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+  switch (int32_t(flags >> FIELD_TYPE_SHIFT)) {
+    case TYPE_ID_BOOLEAN: case TYPE_ID_BYTE: *opcode = get ? 0xd1 : 0xdc; *operand = offset; break;
+    case TYPE_ID_CHAR: *opcode = get ? 0xd2 : 0xdd; *operand = offset >> 1; break;
+    case TYPE_ID_SHORT: *opcode = get ? 0xd3 : 0xde; *operand = offset >> 1; break;
+    case TYPE_ID_INT: case TYPE_ID_FLOAT: *opcode = get ? 0xd4 : 0xdf; *operand = offset >> 2; break;
+    case TYPE_ID_LONG: case TYPE_ID_DOUBLE: *opcode = get ? 0xd5 : 0xe0; *operand = offset >> 2; break;
+    case TYPE_ID_REFERENCE: *opcode = get ? 0xd6 : 0xe1; *operand = offset >> 2; break;
+    default: return false;
+  }
+  return *operand <= 0xFFFF;
+}
+
+// Rewrites the field instruction whose opcode byte (or the sub-opcode byte of aload_0_getfield) is
+// code[at], its u2 operand following, when entry `index` of the pool holds a field with a quick
+// form. A read's receiver is in slot `receiverSlot`; a write's lies below its value. A null
+// receiver leaves the instruction as it is, so that its NullPointerException names the field.
+// True when rewritten: the instruction is then run again from `at`.
+KELVRA_INLINE bool quicken(ThreadContext* ctx, const Regs& r, uint8_t* code, int32_t at, int32_t index,
+                           int32_t receiverSlot, bool get) {
+  if (code == nullptr) return false;
+  ObjectRef field = 0;
+  uint32_t opcode = 0, operand = 0;
+  if (!resolvedEntry(ctx, ctx->constantPool, index, &field) || !quickFieldForm(field, get, &opcode, &operand)) {
+    return false;
+  }
+  if (!get) receiverSlot = r.sp - (opcode == 0xe0 ? 3 : 2);
+  if (r.values[receiverSlot] == 0) return false;
+  code[at + 1] = uint8_t(operand >> 8);
+  code[at + 2] = uint8_t(operand);
+  code[at] = uint8_t(opcode);
+  return true;
+}
+
+// Whether class `cls` is initialised (a static access then needs no initialisation step).
+KELVRA_INLINE bool classInitialized(ObjectRef cls) {
+  return ((kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) ==
+         uint32_t(KELVRA_CLASS_STATE_INITIALIZED);
+}
+
+// The static field a resolved entry names when its class is initialised, else 0.
+KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint32_t* type) {
+  ObjectRef field = 0;
+  if (!resolvedEntry(ctx, ctx->constantPool, index, &field)) return 0;
+  const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+  if ((flags & METHOD_ACC_STATIC) == 0 || !classInitialized(kelvraGC_getObjectWord(field, FIELD_DECLARING_CLASS))) {
+    return 0;
+  }
+  *type = flags >> FIELD_TYPE_SHIFT;
+  return field;
 }
 
 // ---- the handlers, written once ------------------------------------------------------------------------------
@@ -525,6 +607,22 @@ KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint3
     const int32_t operand = int32_t(Code::u2(ctx, R));   \
     CALL(__VA_ARGS__);                                   \
     NEXT;                                                \
+  }
+
+// The quick field handlers, one per opcode so that each one's field access is fixed.
+#define GETFIELD_QUICK(name, op)                                \
+  L_##name : {                                                  \
+    const uint32_t operand = Code::u2(ctx, R);                  \
+    const ObjectRef receiver = popRef(R);                       \
+    if (KELVRA_UNLIKELY(receiver == 0)) THROW(kelvra_throwNullPtrExc(ctx)); \
+    pushQuickField(ctx, R, op, receiver, operand, true);        \
+    NEXT;                                                       \
+  }
+#define PUTFIELD_QUICK(name, op)                                \
+  L_##name : {                                                  \
+    const uint32_t operand = Code::u2(ctx, R);                  \
+    putQuickField(ctx, R, op, operand);                         \
+    NEXT;                                                       \
   }
 
 template <class Code>
@@ -950,10 +1048,60 @@ L_return: CALL(kelvraInterpreter_return(ctx, TYPE_ID_VOID)); NEXT;
 L_athrow: THROW(kelvraInterpreter_athrow(ctx));
 
   // ---- objects and fields ----
-CALL_U2(getstatic, kelvraInterpreter_getstatic(ctx, operand))
-CALL_U2(putstatic, kelvraInterpreter_putstatic(ctx, operand))
-L_getfield: {
+L_getstatic: {
+  // Common path without a runtime call: a resolved static field of an initialised class (a
+  // reference outside no-heap threads).
   const int32_t index = int32_t(Code::u2(ctx, R));
+  uint32_t type = 0;
+  const ObjectRef field = readyStaticField(ctx, index, &type);
+  if (field != 0) {
+    if (type != uint32_t(TYPE_ID_REFERENCE)) {
+      const uint32_t* value = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);
+      pushInt(R, int32_t(value[0]));
+      if ((type & 3) == 3) pushInt(R, int32_t(value[1]));
+      NEXT;
+    }
+    if (!ctx->noHeapThread) {
+      pushRef(ctx, R, ObjectRef(kelvraGC_getObjectWord(field, FIELD_REFERENCE_VALUE)));
+      NEXT;
+    }
+  }
+  CALL(kelvraInterpreter_getstatic(ctx, index));
+  NEXT;
+}
+L_putstatic: {
+  // Common path without a runtime call: a primitive static field of an initialised class, the
+  // value narrowed to the field's type as the runtime's store does.
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  uint32_t type = 0;
+  const ObjectRef field = readyStaticField(ctx, index, &type);
+  if (field != 0 && type != uint32_t(TYPE_ID_REFERENCE)) {
+    uint32_t* words = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);
+    if ((type & 3) == 3) {
+      words[1] = uint32_t(popInt(R));
+      words[0] = uint32_t(popInt(R));
+      NEXT;
+    }
+    int32_t value = popInt(R);
+    switch (type) {
+      case TYPE_ID_BOOLEAN: case TYPE_ID_BYTE: value = int8_t(value); break;
+      case TYPE_ID_CHAR: value = uint16_t(value); break;
+      case TYPE_ID_SHORT: value = int16_t(value); break;
+      default: break;
+    }
+    words[0] = uint32_t(value);
+    NEXT;
+  }
+  CALL(kelvraInterpreter_putstatic(ctx, index));
+  NEXT;
+}
+L_getfield: {
+  const int32_t at = R.pc - 1;
+  const int32_t index = int32_t(Code::u2(ctx, R));
+  if (quicken(ctx, R, Code::writable(ctx, R), at, index, R.sp - 1, true)) {
+    R.pc = at;
+    NEXT;
+  }
   const int32_t top = R.sp - 1;
   const ObjectRef receiver = ObjectRef(R.values[top]);
   // Common path without a runtime call: a resolved entry naming an int, float, long, double or
@@ -972,8 +1120,7 @@ L_getfield: {
       if ((type & 3) == 3) {   // long, double: two slots, the second above the top (tag 0)
         const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
         const uint32_t* pair = kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
-        R.values[top] = int32_t(pair[0]);
-        R.values[top + 1] = int32_t(pair[1]);
+        memcpy(R.values + top, pair, 8);
         R.tags[top] = 0;
         R.sp = top + 2;
         NEXT;
@@ -993,7 +1140,12 @@ L_getfield: {
   NEXT;
 }
 L_putfield: {
+  const int32_t at = R.pc - 1;
   const int32_t index = int32_t(Code::u2(ctx, R));
+  if (quicken(ctx, R, Code::writable(ctx, R), at, index, 0, false)) {
+    R.pc = at;
+    NEXT;
+  }
   // Common path without a runtime call: a resolved entry naming an int, float, long or double
   // instance field and a receiver that is not null. The runtime's store polls the thread state
   // while it clears the operands' tags, so a pending state takes the runtime call.
@@ -1052,26 +1204,23 @@ ILLEGAL(illegal_cf)
 ILLEGAL(unknown)
 
   // ---- internal quick opcodes ----
-L_getfield_z_quick:
-L_getfield_b_quick_body: {
-  const uint32_t op = opcode;
-  const uint32_t operand = Code::u2(ctx, R);
-  const ObjectRef receiver = popRef(R);
-  if (receiver == 0) THROW(kelvra_throwNullPtrExc(ctx));
-  pushQuickField(ctx, R, op, receiver, operand, true);
-  NEXT;
-}
-L_getfield_b_quick: goto L_getfield_b_quick_body;
-L_getfield_c_quick: goto L_getfield_b_quick_body;
-L_getfield_s_quick: goto L_getfield_b_quick_body;
-L_getfield_i_quick: goto L_getfield_b_quick_body;
-L_getfield_j_quick: goto L_getfield_b_quick_body;
-L_getfield_a_quick: goto L_getfield_b_quick_body;
+GETFIELD_QUICK(getfield_z_quick, 0xd0)
+GETFIELD_QUICK(getfield_b_quick, 0xd1)
+GETFIELD_QUICK(getfield_c_quick, 0xd2)
+GETFIELD_QUICK(getfield_s_quick, 0xd3)
+GETFIELD_QUICK(getfield_i_quick, 0xd4)
+GETFIELD_QUICK(getfield_j_quick, 0xd5)
+GETFIELD_QUICK(getfield_a_quick, 0xd6)
 L_aload_0_getfield: {
+  const int32_t at = R.pc - 1;
   const uint32_t sub = Code::u1(ctx, R);
   const uint32_t operand = Code::u2(ctx, R);
   const ObjectRef receiver = ObjectRef(R.values[R.locals]);
   if (sub == 0xb4) {
+    if (quicken(ctx, R, Code::writable(ctx, R), at + 1, int32_t(operand), R.locals, true)) {
+      R.pc = at;
+      NEXT;
+    }
     CALL(kelvraInterpreter_getfield(ctx, int32_t(operand), receiver));
   } else if (sub >= 0xd0 && sub <= 0xd6) {
     if (receiver == 0) THROW(kelvra_throwNullPtrExc(ctx));
@@ -1098,19 +1247,13 @@ L_clinit_pop2_body: {
   NEXT;
 }
 L_clinit_pop2_quick: goto L_clinit_pop2_body;
-L_putfield_z_quick:
-L_putfield_body: {
-  const uint32_t op = opcode;
-  const uint32_t operand = Code::u2(ctx, R);
-  putQuickField(ctx, R, op, operand);
-  NEXT;
-}
-L_putfield_b_quick: goto L_putfield_body;
-L_putfield_c_quick: goto L_putfield_body;
-L_putfield_s_quick: goto L_putfield_body;
-L_putfield_i_quick: goto L_putfield_body;
-L_putfield_j_quick: goto L_putfield_body;
-L_putfield_a_quick: goto L_putfield_body;
+PUTFIELD_QUICK(putfield_z_quick, 0xdb)
+PUTFIELD_QUICK(putfield_b_quick, 0xdc)
+PUTFIELD_QUICK(putfield_c_quick, 0xdd)
+PUTFIELD_QUICK(putfield_s_quick, 0xde)
+PUTFIELD_QUICK(putfield_i_quick, 0xdf)
+PUTFIELD_QUICK(putfield_j_quick, 0xe0)
+PUTFIELD_QUICK(putfield_a_quick, 0xe1)
 }
 
 #undef KELVRA_LABEL_ADDRESS
@@ -1125,6 +1268,8 @@ L_putfield_a_quick: goto L_putfield_body;
 #undef BINARY
 #undef CONVERT
 #undef ILLEGAL
+#undef GETFIELD_QUICK
+#undef PUTFIELD_QUICK
 #undef KELVRA_INLINE
 
 }  // namespace
@@ -1134,8 +1279,10 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
   for (;;) {
     if (ctx->pc < 0) return;
     if (ctx->codePointer != nullptr) {
-      ctx->dispatchToken = kelvraInterpreter_validToken;
-      __atomic_thread_fence(__ATOMIC_SEQ_CST);
+      // A locked exchange orders the store before the read of state, as a full fence would, for
+      // less than a fence costs.
+      (void)__atomic_exchange_n(&ctx->dispatchToken, static_cast<const void*>(kelvraInterpreter_validToken),
+                                __ATOMIC_SEQ_CST);
       if (__atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) {
         kelvraScheduler_syncPointFull(ctx);
         if (ctx->dispatchToken != kelvraInterpreter_validToken) continue;

@@ -11,6 +11,17 @@ public abstract class FileChannel extends AbstractInterruptibleChannel
     protected FileChannel() {
     }
 
+    public static FileChannel open(java.nio.file.Path path, java.util.Set<? extends java.nio.file.OpenOption> options,
+                                   java.nio.file.attribute.FileAttribute<?>... attrs) throws IOException {
+        return path.getFileSystem().provider().newFileChannel(path, options, attrs);
+    }
+
+    public static FileChannel open(java.nio.file.Path path, java.nio.file.OpenOption... options) throws IOException {
+        java.util.Set<java.nio.file.OpenOption> set = new java.util.HashSet<java.nio.file.OpenOption>();
+        java.util.Collections.addAll(set, options);
+        return open(path, set);
+    }
+
     public abstract int read(ByteBuffer dst) throws IOException;
 
     public abstract long read(ByteBuffer[] dsts, int offset, int length) throws IOException;

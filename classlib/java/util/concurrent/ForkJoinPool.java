@@ -479,6 +479,13 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
     }
 
+    /** Takes task out of a worker's own deque wherever it is queued there. */
+    final boolean tryRemoveLocal(WorkQueue own, ForkJoinTask<?> task) {
+        synchronized (lock) {
+            return own.remove(task);
+        }
+    }
+
     /** Takes task out of the submission deque wherever it is queued. */
     final boolean tryRemoveSubmission(ForkJoinTask<?> task) {
         synchronized (lock) {

@@ -311,9 +311,19 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             throw new InterruptedException();
         }
         long nanos = unit.toNanos(timeout);
-        if (status == 0 && nanos > 0L && !(Thread.currentThread() instanceof ForkJoinWorkerThread)
-            && ForkJoinPool.common.tryRemoveSubmission(this)) {
-            doExec();
+        if (status == 0 && nanos > 0L) {
+            // A task still queued where this thread may take it runs here instead of being waited for
+            Thread t = Thread.currentThread();
+            boolean taken;
+            if (t instanceof ForkJoinWorkerThread) {
+                ForkJoinWorkerThread w = (ForkJoinWorkerThread) t;
+                taken = w.pool.tryRemoveLocal(w.workQueue, this);
+            } else {
+                taken = ForkJoinPool.common.tryRemoveSubmission(this);
+            }
+            if (taken) {
+                doExec();
+            }
         }
         synchronized (this) {
             while (status == 0) {

@@ -395,52 +395,20 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             forEach(action);
             return;
         }
-        ArraySink sink = evaluate(new ArraySink(), false);
+        Sink.Boxed sink = evaluate(new Sink.Boxed(), false);
         for (int i = 0; i < sink.count; i++) {
             action.accept((T) sink.items[i]);
         }
     }
 
-    /** Collects the elements into an array. */
-    static final class ArraySink extends Sink.Splitting {
-        Object[] items = new Object[16];
-        int count;
-
-        Splitting fresh() {
-            return new ArraySink();
-        }
-
-        void combine(Splitting right) {
-            ArraySink r = (ArraySink) right;
-            if (count + r.count > items.length) {
-                items = Arrays.copyOf(items, count + r.count);
-            }
-            System.arraycopy(r.items, 0, items, count, r.count);
-            count += r.count;
-        }
-
-        void begin(long size) {
-            if (size >= 0 && size < Integer.MAX_VALUE - 8) {
-                items = new Object[(int) size];
-            }
-        }
-
-        public void accept(Object t) {
-            if (count == items.length) {
-                items = Arrays.copyOf(items, count * 2 + 1);
-            }
-            items[count++] = t;
-        }
-    }
-
     public Object[] toArray() {
-        ArraySink sink = evaluate(new ArraySink(), false);
+        Sink.Boxed sink = evaluate(new Sink.Boxed(), false);
         return sink.count == sink.items.length ? sink.items : Arrays.copyOf(sink.items, sink.count);
     }
 
     public <A> A[] toArray(IntFunction<A[]> generator) {
         Objects.requireNonNull(generator);
-        ArraySink sink = evaluate(new ArraySink(), false);
+        Sink.Boxed sink = evaluate(new Sink.Boxed(), false);
         A[] result = generator.apply(sink.count);
         if (result.length != sink.count) {
             throw new IllegalStateException("Begin size " + sink.count + " is not equal to fixed size "

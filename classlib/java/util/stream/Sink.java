@@ -56,10 +56,16 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
         volatile boolean stopped;
     }
 
-    /** Keeps the elements of any shape, boxed, in encounter order. */
+    /** Keeps the elements of any shape, boxed, in encounter order (sized by begin when it knows). */
     static final class Boxed extends Splitting {
         Object[] items = new Object[16];
         int count;
+
+        void begin(long size) {
+            if (size >= 0 && size < Integer.MAX_VALUE - 8) {
+                items = new Object[(int) size];
+            }
+        }
 
         Splitting fresh() {
             return new Boxed();

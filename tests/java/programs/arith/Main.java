@@ -113,6 +113,7 @@ public class Main {
         System.out.println("Math rounding: " + Math.round(2.5) + " " + Math.round(-2.5) + " " + Math.round(-0.5) + " " + Math.round(0.49999999999999994) + " " + Math.round(nan) + " " + Math.round(1e20) + " " + Math.round(2.5f) + " " + Math.round(-1e20f));
         System.out.println("Math floor ceil: " + Math.floor(-1.5) + " " + Math.ceil(-1.5) + " " + Math.floor(-0.0) + " " + Math.ceil(-0.5) + " " + Math.floor(1e300) + " " + Math.rint(2.5) + " " + Math.rint(3.5) + " " + Math.rint(-0.2));
         System.out.println("Math sqrt pow: " + Math.sqrt(2) + " " + Math.sqrt(-1) + " " + Math.sqrt(1e-320) + " " + Math.pow(2, 10) + " " + Math.pow(2, -2) + " " + Math.pow(0, 0) + " " + Math.pow(-8, 3) + " " + Math.pow(9, 0.5));
+        System.out.println("Math sqrt edges: " + Math.sqrt(doubleValue(-0.0)) + " " + Math.sqrt(doubleValue(Double.POSITIVE_INFINITY)) + " " + Math.sqrt(doubleValue(Double.NaN)) + " " + Math.sqrt(doubleValue(Double.MIN_VALUE)) + " " + Math.sqrt(doubleValue(Double.MAX_VALUE)) + " " + Math.sqrt(doubleValue(0.25)) + " " + Math.sqrt(doubleValue(3)) + " " + Math.sqrt(doubleValue(Double.NEGATIVE_INFINITY)));
         System.out.println("Math floorDiv floorMod: " + Math.floorDiv(-7, 2) + " " + Math.floorMod(-7, 2) + " " + Math.floorMod(7, -2) + " " + Math.floorDiv(imin, -1));
         try {
             System.out.println(Math.addExact(imax, 1));

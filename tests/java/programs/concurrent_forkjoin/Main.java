@@ -386,15 +386,39 @@ public class Main {
                 last.join();
             }
             sb.append(", ran ").append(ran.get()).append(", cancelled ran ").append(middle.isCompletedNormally());
+            RecursiveTask<Integer> timed = new RecursiveTask<Integer>() {
+                protected Integer compute() {
+                    return 42;
+                }
+            };
+            timed.fork();
+            try {
+                sb.append(", timed get of its own fork ").append(timed.get(30, TimeUnit.SECONDS));
+            } catch (Exception e) {
+                sb.append(", timed get of its own fork fails ").append(e.getClass().getSimpleName());
+            }
             return sb.toString();
         }
     }
 
-    static void localQueues() {
+    /** Runs task in a worker of pool for certain: the caller waits on a latch (a join may run the task itself). */
+    static <T> T inWorker(ForkJoinPool pool, final ForkJoinTask<T> task) throws InterruptedException {
+        final CountDownLatch done = new CountDownLatch(1);
+        pool.execute(new Runnable() {
+            public void run() {
+                task.quietlyInvoke();
+                done.countDown();
+            }
+        });
+        done.await(60, TimeUnit.SECONDS);
+        return task.join();
+    }
+
+    static void localQueues() throws InterruptedException {
         ForkJoinPool lifo = new ForkJoinPool(1);
-        System.out.println("LIFO pool: " + lifo.invoke(new LocalQueue(false)));
+        System.out.println("LIFO pool: " + inWorker(lifo, new LocalQueue(false)));
         ForkJoinPool fifo = new ForkJoinPool(1, ForkJoinPool.defaultForkJoinWorkerThreadFactory, null, true);
-        System.out.println("async pool " + fifo.getAsyncMode() + ": " + fifo.invoke(new LocalQueue(true)));
+        System.out.println("async pool " + fifo.getAsyncMode() + ": " + inWorker(fifo, new LocalQueue(true)));
         lifo.shutdown();
         fifo.shutdown();
     }
@@ -484,18 +508,28 @@ public class Main {
         common.shutdownNow();
         System.out.println("common pool ignores shutdown: " + common.isShutdown() + " " + common.isTerminated()
                            + " still runs " + common.invoke(new Fib(12)));
-        RecursiveTask<String> where = new RecursiveTask<String>() {
-            protected String compute() {
+        // Run by a worker for certain: the caller only waits on a latch (a join may run the task itself)
+        final String[] where = new String[1];
+        final CountDownLatch done = new CountDownLatch(1);
+        common.execute(new Runnable() {
+            public void run() {
                 ForkJoinTask<Boolean> sub = new RecursiveTask<Boolean>() {
                     protected Boolean compute() {
                         return getPool() == ForkJoinPool.commonPool();
                     }
                 };
-                return "forked from a worker runs in its pool " + sub.fork().join();
+                where[0] = "forked from a worker runs in its pool " + sub.fork().join() + ", worker in pool "
+                    + ForkJoinTask.inForkJoinPool();
+                done.countDown();
             }
-        };
-        System.out.println(common.submit(where).join() + ", main in pool " + ForkJoinTask.inForkJoinPool()
-                           + " pool of main " + ForkJoinTask.getPool());
+        });
+        try {
+            done.await(60, TimeUnit.SECONDS);
+        } catch (InterruptedException e) {
+            where[0] = "interrupted";
+        }
+        System.out.println(where[0] + ", main in pool " + ForkJoinTask.inForkJoinPool() + " pool of main "
+                           + ForkJoinTask.getPool());
     }
 
     public static void main(String[] args) throws Exception {

@@ -67,6 +67,9 @@ public class Main {
         long free = base.getFreeSpace();
         long usable = base.getUsableSpace();
         System.out.println("space ordered " + (total >= free && free >= usable && usable > 0));
+        File device = new File("/dev/null");
+        System.out.println("device: exists " + device.exists() + " file " + device.isFile() + " directory "
+                + device.isDirectory());
         for (int i = 0; i < names.length; i++) {
             new File(base, names[i]).delete();
         }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "kelvra_compat.h"
@@ -29,6 +30,13 @@ constexpr int32_t LIST_REGISTRATION_LINE = 418;
 constexpr int32_t MAX_PATH = 4096;
 
 inline ThreadContext* contextOf(JNIEnv* env) { return kelvraJNI_context(env); }
+
+// A value from Java outside the documented range: IllegalArgumentException naming it.
+void throwOutOfRange(JNIEnv* env, const char* what, jint value) {
+  char message[64];
+  std::snprintf(message, sizeof message, "Invalid %s: %d", what, int(value));
+  kelvraCompat_throwByName(env, "java/lang/IllegalArgumentException", message);
+}
 
 // The path of a File in platform characters (a tracked buffer), or NULL with NullPointerException
 // (or the conversion's failure) pending.
@@ -136,8 +144,10 @@ JNIEXPORT jstring JNICALL Java_java_io_UnixFileSystem_canonicalize0(JNIEnv* env,
 
 JNIEXPORT jint JNICALL Java_java_io_UnixFileSystem_getBooleanAttributes0(JNIEnv* env, jobject, jobject file) {
   return withPath<jint>(env, file, 0, [](const char* path) -> jint {
+    // Only a regular file is one: a FIFO, socket or device node exists but is neither kind.
     if (!kelvraOS_fileExists(path)) return 0;
-    return BA_EXISTS | (kelvraOS_isDirectory(path) ? BA_DIRECTORY : BA_REGULAR);
+    if (kelvraOS_isDirectory(path)) return BA_EXISTS | BA_DIRECTORY;
+    return BA_EXISTS | (kelvraOS_isRegularFile(path) ? BA_REGULAR : 0);
   });
 }
 
@@ -147,7 +157,7 @@ JNIEXPORT jboolean JNICALL Java_java_io_UnixFileSystem_checkAccess(JNIEnv* env, 
     case ACCESS_READ: mode = R_OK; break;
     case ACCESS_WRITE: mode = W_OK; break;
     case ACCESS_EXECUTE: mode = X_OK; break;
-    default: kelvra_haltUnhandledCase();
+    default: throwOutOfRange(env, "access mode", access); return JNI_FALSE;
   }
   return withPath<jboolean>(env, file, JNI_FALSE,
                             [mode](const char* path) -> jboolean { return kelvraOS_access(path, mode) ? JNI_TRUE : JNI_FALSE; });
@@ -160,7 +170,7 @@ JNIEXPORT jboolean JNICALL Java_java_io_UnixFileSystem_setPermission(JNIEnv* env
     case ACCESS_READ: which = 4; break;
     case ACCESS_WRITE: which = 2; break;
     case ACCESS_EXECUTE: which = 1; break;
-    default: kelvra_haltUnhandledCase();
+    default: throwOutOfRange(env, "access mode", access); return JNI_FALSE;
   }
   return withPath<jboolean>(env, file, JNI_FALSE, [&](const char* path) -> jboolean {
     errno = 0;
@@ -284,7 +294,10 @@ JNIEXPORT jboolean JNICALL Java_java_io_UnixFileSystem_setReadOnly(JNIEnv* env, 
 }
 
 JNIEXPORT jlong JNICALL Java_java_io_UnixFileSystem_getSpace(JNIEnv* env, jobject, jobject file, jint kind) {
-  if (kind < 0 || kind > 2) kelvra_haltUnhandledCase();
+  if (kind < 0 || kind > 2) {
+    throwOutOfRange(env, "space kind", kind);
+    return 0;
+  }
   return withPath<jlong>(env, file, 0, [kind](const char* path) -> jlong {
     int64_t usable = 0, total = 0, free = 0;
     if (!kelvraOS_diskSpace(path, &usable, &total, &free)) return 0;

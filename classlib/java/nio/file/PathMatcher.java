@@ -1,0 +1,5 @@
+package java.nio.file;
+
+public interface PathMatcher {
+    boolean matches(Path path);
+}

@@ -1,0 +1,147 @@
+package java.util;
+
+/**
+ * An ISO 4217 currency. The library knows the currencies of the countries of Locale's data; its
+ * symbol is the local one in the locales of a country that uses it, the code elsewhere.
+ */
+public final class Currency implements java.io.Serializable {
+    private static final long serialVersionUID = -158308464356906721L;
+
+    // Code, numeric code, default fraction digits, English display name.
+    private static final String[][] CURRENCIES = {
+        {"AUD", "36", "2", "Australian Dollar"}, {"BRL", "986", "2", "Brazilian Real"},
+        {"CAD", "124", "2", "Canadian Dollar"}, {"CHF", "756", "2", "Swiss Franc"},
+        {"CNY", "156", "2", "Chinese Yuan"}, {"CZK", "203", "2", "Czech Republic Koruna"},
+        {"DKK", "208", "2", "Danish Krone"}, {"EUR", "978", "2", "Euro"},
+        {"GBP", "826", "2", "British Pound Sterling"}, {"HUF", "348", "2", "Hungarian Forint"},
+        {"ILS", "376", "2", "Israeli New Sheqel"}, {"INR", "356", "2", "Indian Rupee"},
+        {"JPY", "392", "0", "Japanese Yen"}, {"KRW", "410", "0", "South Korean Won"},
+        {"MXN", "484", "2", "Mexican Peso"}, {"NOK", "578", "2", "Norwegian Krone"},
+        {"NZD", "554", "2", "New Zealand Dollar"}, {"PLN", "985", "2", "Polish Zloty"},
+        {"RUB", "643", "2", "Russian Ruble"}, {"SEK", "752", "2", "Swedish Krona"},
+        {"TRY", "949", "2", "Turkish Lira"}, {"TWD", "901", "2", "New Taiwan Dollar"},
+        {"USD", "840", "2", "US Dollar"}, {"XXX", "999", "-1", "Unknown Currency"},
+    };
+    // Country, its currency, the currency's symbol in the country's locales.
+    private static final String[][] COUNTRIES = {
+        {"AT", "EUR", "\u20ac"}, {"AU", "AUD", "$"}, {"BE", "EUR", "\u20ac"}, {"BR", "BRL", "R$"},
+        {"CA", "CAD", "$"}, {"CH", "CHF", "SFr."}, {"CN", "CNY", "\uffe5"}, {"CZ", "CZK", "K\u010d"},
+        {"DE", "EUR", "\u20ac"}, {"DK", "DKK", "kr"}, {"ES", "EUR", "\u20ac"}, {"FI", "EUR", "\u20ac"},
+        {"FR", "EUR", "\u20ac"}, {"GB", "GBP", "\u00a3"}, {"GR", "EUR", "\u20ac"}, {"HU", "HUF", "Ft"},
+        {"IE", "EUR", "\u20ac"}, {"IL", "ILS", "\u05e9\"\u05d7"}, {"IN", "INR", "Rs."}, {"IT", "EUR", "\u20ac"},
+        {"JP", "JPY", "\uffe5"}, {"KR", "KRW", "\uffe6"}, {"MX", "MXN", "$"}, {"NL", "EUR", "\u20ac"},
+        {"NO", "NOK", "kr"}, {"NZ", "NZD", "$"}, {"PL", "PLN", "z\u0142"}, {"PT", "EUR", "\u20ac"},
+        {"RU", "RUB", "\u0440\u0443\u0431."}, {"SE", "SEK", "kr"}, {"TR", "TRY", "TL"}, {"TW", "TWD", "NT$"},
+        {"US", "USD", "$"},
+    };
+
+    private static final HashMap<String, Currency> instances = new HashMap<String, Currency>();
+
+    private final String currencyCode;
+    private final transient int numericCode;
+    private final transient int fractionDigits;
+    private final transient String displayName;
+
+    private Currency(String[] row) {
+        currencyCode = row[0];
+        numericCode = Integer.parseInt(row[1]);
+        fractionDigits = Integer.parseInt(row[2]);
+        displayName = row[3];
+    }
+
+    public static Currency getInstance(String currencyCode) {
+        if (currencyCode == null) {
+            throw new NullPointerException();
+        }
+        synchronized (instances) {
+            Currency c = instances.get(currencyCode);
+            if (c == null) {
+                for (String[] row : CURRENCIES) {
+                    if (row[0].equals(currencyCode)) {
+                        c = new Currency(row);
+                        instances.put(currencyCode, c);
+                        break;
+                    }
+                }
+            }
+            if (c == null) {
+                throw new IllegalArgumentException();
+            }
+            return c;
+        }
+    }
+
+    private static String[] countryRow(String country) {
+        for (String[] row : COUNTRIES) {
+            if (row[0].equals(country)) {
+                return row;
+            }
+        }
+        return null;
+    }
+
+    public static Currency getInstance(Locale locale) {
+        String country = locale.getCountry();
+        if (country.length() != 2 || !Character.isLetter(country.charAt(0)) || !Character.isLetter(country.charAt(1))) {
+            throw new IllegalArgumentException();
+        }
+        String[] row = countryRow(country);
+        return row == null ? null : getInstance(row[1]);
+    }
+
+    public static Set<Currency> getAvailableCurrencies() {
+        Set<Currency> result = new HashSet<Currency>();
+        for (String[] row : CURRENCIES) {
+            result.add(getInstance(row[0]));
+        }
+        return result;
+    }
+
+    public String getCurrencyCode() {
+        return currencyCode;
+    }
+
+    public String getSymbol() {
+        return getSymbol(Locale.getDefault(Locale.Category.DISPLAY));
+    }
+
+    public String getSymbol(Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException();
+        }
+        String[] row = countryRow(locale.getCountry());
+        if (row != null && row[1].equals(currencyCode)) {
+            return row[2];
+        }
+        return currencyCode;
+    }
+
+    public int getDefaultFractionDigits() {
+        return fractionDigits;
+    }
+
+    public int getNumericCode() {
+        return numericCode;
+    }
+
+    public String getDisplayName() {
+        return getDisplayName(Locale.getDefault(Locale.Category.DISPLAY));
+    }
+
+    // Display names are in English whatever the locale.
+    public String getDisplayName(Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException();
+        }
+        return displayName;
+    }
+
+    @Override
+    public String toString() {
+        return currencyCode;
+    }
+
+    private Object readResolve() {
+        return getInstance(currencyCode);
+    }
+}

@@ -1,0 +1,554 @@
+package java.util;
+
+/**
+ * A language, a region (country), a variant and a script. The library's locale data (number symbols
+ * and patterns, currencies, display names) covers the locales of getAvailableLocales(); any other
+ * locale is still a valid key and falls back to its language, then to the root locale.
+ */
+public final class Locale implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 9149081749638150636L;
+
+    public static final Locale ENGLISH = new Locale("en", "");
+    public static final Locale FRENCH = new Locale("fr", "");
+    public static final Locale GERMAN = new Locale("de", "");
+    public static final Locale ITALIAN = new Locale("it", "");
+    public static final Locale JAPANESE = new Locale("ja", "");
+    public static final Locale KOREAN = new Locale("ko", "");
+    public static final Locale CHINESE = new Locale("zh", "");
+    public static final Locale SIMPLIFIED_CHINESE = new Locale("zh", "CN");
+    public static final Locale TRADITIONAL_CHINESE = new Locale("zh", "TW");
+    public static final Locale FRANCE = new Locale("fr", "FR");
+    public static final Locale GERMANY = new Locale("de", "DE");
+    public static final Locale ITALY = new Locale("it", "IT");
+    public static final Locale JAPAN = new Locale("ja", "JP");
+    public static final Locale KOREA = new Locale("ko", "KR");
+    public static final Locale CHINA = SIMPLIFIED_CHINESE;
+    public static final Locale PRC = SIMPLIFIED_CHINESE;
+    public static final Locale TAIWAN = TRADITIONAL_CHINESE;
+    public static final Locale UK = new Locale("en", "GB");
+    public static final Locale US = new Locale("en", "US");
+    public static final Locale CANADA = new Locale("en", "CA");
+    public static final Locale CANADA_FRENCH = new Locale("fr", "CA");
+    public static final Locale ROOT = new Locale("", "");
+
+    public static final char PRIVATE_USE_EXTENSION = 'x';
+    public static final char UNICODE_LOCALE_EXTENSION = 'u';
+
+    public enum Category {
+        DISPLAY, FORMAT
+    }
+
+    // Language code, English name, ISO 639-2 code.
+    private static final String[][] LANGUAGES = {
+        {"ar", "Arabic", "ara"}, {"cs", "Czech", "ces"}, {"da", "Danish", "dan"}, {"de", "German", "deu"},
+        {"el", "Greek", "ell"}, {"en", "English", "eng"}, {"es", "Spanish", "spa"}, {"fi", "Finnish", "fin"},
+        {"fr", "French", "fra"}, {"hu", "Hungarian", "hun"}, {"it", "Italian", "ita"}, {"iw", "Hebrew", "heb"},
+        {"ja", "Japanese", "jpn"}, {"ko", "Korean", "kor"}, {"nl", "Dutch", "nld"}, {"no", "Norwegian", "nor"},
+        {"pl", "Polish", "pol"}, {"pt", "Portuguese", "por"}, {"ru", "Russian", "rus"}, {"sv", "Swedish", "swe"},
+        {"tr", "Turkish", "tur"}, {"zh", "Chinese", "zho"},
+    };
+    // Country code, English name, ISO 3166 alpha-3 code.
+    private static final String[][] COUNTRIES = {
+        {"AT", "Austria", "AUT"}, {"AU", "Australia", "AUS"}, {"BE", "Belgium", "BEL"}, {"BR", "Brazil", "BRA"},
+        {"CA", "Canada", "CAN"}, {"CH", "Switzerland", "CHE"}, {"CN", "China", "CHN"}, {"CZ", "Czech Republic", "CZE"},
+        {"DE", "Germany", "DEU"}, {"DK", "Denmark", "DNK"}, {"ES", "Spain", "ESP"}, {"FI", "Finland", "FIN"},
+        {"FR", "France", "FRA"}, {"GB", "United Kingdom", "GBR"}, {"GR", "Greece", "GRC"}, {"HU", "Hungary", "HUN"},
+        {"IE", "Ireland", "IRL"}, {"IL", "Israel", "ISR"}, {"IN", "India", "IND"}, {"IT", "Italy", "ITA"},
+        {"JP", "Japan", "JPN"}, {"KR", "South Korea", "KOR"}, {"MX", "Mexico", "MEX"}, {"NL", "Netherlands", "NLD"},
+        {"NO", "Norway", "NOR"}, {"NZ", "New Zealand", "NZL"}, {"PL", "Poland", "POL"}, {"PT", "Portugal", "PRT"},
+        {"RU", "Russia", "RUS"}, {"SE", "Sweden", "SWE"}, {"TR", "Turkey", "TUR"}, {"TW", "Taiwan", "TWN"},
+        {"US", "United States", "USA"},
+    };
+    // The locales the library has data for, as language_COUNTRY.
+    private static final String[] AVAILABLE = {
+        "", "ar", "cs", "cs_CZ", "da", "da_DK", "de", "de_AT", "de_CH", "de_DE", "el", "el_GR", "en", "en_AU",
+        "en_CA", "en_GB", "en_IE", "en_IN", "en_NZ", "en_US", "es", "es_ES", "es_MX", "fi", "fi_FI", "fr",
+        "fr_BE", "fr_CA", "fr_CH", "fr_FR", "hu", "hu_HU", "it", "it_CH", "it_IT", "iw", "iw_IL", "ja", "ja_JP",
+        "ko", "ko_KR", "nl", "nl_BE", "nl_NL", "no", "no_NO", "pl", "pl_PL", "pt", "pt_BR", "pt_PT", "ru",
+        "ru_RU", "sv", "sv_SE", "tr", "tr_TR", "zh", "zh_CN", "zh_TW",
+    };
+
+    private static volatile Locale defaultLocale;
+    private static volatile Locale defaultDisplayLocale;
+    private static volatile Locale defaultFormatLocale;
+
+    private final String language;
+    private final String script;
+    private final String country;
+    private final String variant;
+    private transient volatile int hash;
+
+    public Locale(String language, String country, String variant) {
+        this(language, "", country, variant);
+    }
+
+    public Locale(String language, String country) {
+        this(language, "", country, "");
+    }
+
+    public Locale(String language) {
+        this(language, "", "", "");
+    }
+
+    private Locale(String language, String script, String country, String variant) {
+        if (language == null || country == null || variant == null) {
+            throw new NullPointerException();
+        }
+        this.language = oldLanguageCode(lower(language));
+        this.script = script;
+        this.country = upper(country);
+        this.variant = variant;
+    }
+
+    // The codes Java has always used for Hebrew, Yiddish and Indonesian.
+    private static String oldLanguageCode(String language) {
+        switch (language) {
+            case "he":
+                return "iw";
+            case "yi":
+                return "ji";
+            case "id":
+                return "in";
+            default:
+                return language;
+        }
+    }
+
+    private static String newLanguageCode(String language) {
+        switch (language) {
+            case "iw":
+                return "he";
+            case "ji":
+                return "yi";
+            case "in":
+                return "id";
+            default:
+                return language;
+        }
+    }
+
+    // ASCII-only case mapping, as locale codes are ASCII.
+    private static String lower(String s) {
+        char[] c = s.toCharArray();
+        for (int i = 0; i < c.length; i++) {
+            if (c[i] >= 'A' && c[i] <= 'Z') {
+                c[i] += 'a' - 'A';
+            }
+        }
+        return new String(c);
+    }
+
+    private static String upper(String s) {
+        char[] c = s.toCharArray();
+        for (int i = 0; i < c.length; i++) {
+            if (c[i] >= 'a' && c[i] <= 'z') {
+                c[i] -= 'a' - 'A';
+            }
+        }
+        return new String(c);
+    }
+
+    private static String title(String s) {
+        return s.isEmpty() ? s : upper(s.substring(0, 1)) + lower(s.substring(1));
+    }
+
+    public static Locale getDefault() {
+        Locale l = defaultLocale;
+        if (l == null) {
+            l = initialDefault("");
+            defaultLocale = l;
+        }
+        return l;
+    }
+
+    public static Locale getDefault(Locale.Category category) {
+        if (category == null) {
+            throw new NullPointerException();
+        }
+        Locale l = category == Category.DISPLAY ? defaultDisplayLocale : defaultFormatLocale;
+        if (l == null) {
+            String suffix = category == Category.DISPLAY ? ".display" : ".format";
+            l = System.getProperty("user.language" + suffix) != null ? initialDefault(suffix) : getDefault();
+            if (category == Category.DISPLAY) {
+                defaultDisplayLocale = l;
+            } else {
+                defaultFormatLocale = l;
+            }
+        }
+        return l;
+    }
+
+    // The default locale from the system properties user.language, user.script, user.region (or
+    // user.country) and user.variant, each optionally with the category's suffix.
+    private static Locale initialDefault(String suffix) {
+        String language = System.getProperty("user.language" + suffix, "en");
+        String script = System.getProperty("user.script" + suffix, "");
+        String country;
+        String variant;
+        String region = System.getProperty("user.region" + suffix);
+        if (region != null) {
+            int i = region.indexOf('_');
+            country = i >= 0 ? region.substring(0, i) : region;
+            variant = i >= 0 ? region.substring(i + 1) : "";
+        } else {
+            country = System.getProperty("user.country" + suffix, "");
+            variant = System.getProperty("user.variant" + suffix, "");
+        }
+        return new Locale(language, wellFormedScript(script) ? title(script) : "", country, variant);
+    }
+
+    public static synchronized void setDefault(Locale newLocale) {
+        setDefault(Category.DISPLAY, newLocale);
+        setDefault(Category.FORMAT, newLocale);
+        defaultLocale = newLocale;
+    }
+
+    public static synchronized void setDefault(Locale.Category category, Locale newLocale) {
+        if (category == null || newLocale == null) {
+            throw new NullPointerException(category == null ? "Category cannot be NULL" : "Can't set default locale to NULL");
+        }
+        if (category == Category.DISPLAY) {
+            defaultDisplayLocale = newLocale;
+        } else {
+            defaultFormatLocale = newLocale;
+        }
+    }
+
+    public static Locale[] getAvailableLocales() {
+        Locale[] result = new Locale[AVAILABLE.length];
+        for (int i = 0; i < result.length; i++) {
+            String s = AVAILABLE[i];
+            int sep = s.indexOf('_');
+            result[i] = sep < 0 ? new Locale(s) : new Locale(s.substring(0, sep), s.substring(sep + 1));
+        }
+        return result;
+    }
+
+    public static String[] getISOCountries() {
+        String[] result = new String[COUNTRIES.length];
+        for (int i = 0; i < result.length; i++) {
+            result[i] = COUNTRIES[i][0];
+        }
+        return result;
+    }
+
+    public static String[] getISOLanguages() {
+        String[] result = new String[LANGUAGES.length];
+        for (int i = 0; i < result.length; i++) {
+            result[i] = LANGUAGES[i][0];
+        }
+        return result;
+    }
+
+    public String getLanguage() {
+        return language;
+    }
+
+    public String getScript() {
+        return script;
+    }
+
+    public String getCountry() {
+        return country;
+    }
+
+    public String getVariant() {
+        return variant;
+    }
+
+    public boolean hasExtensions() {
+        return false;
+    }
+
+    public Locale stripExtensions() {
+        return this;
+    }
+
+    public String getExtension(char key) {
+        return null;
+    }
+
+    public Set<Character> getExtensionKeys() {
+        return Collections.emptySet();
+    }
+
+    public Set<String> getUnicodeLocaleAttributes() {
+        return Collections.emptySet();
+    }
+
+    public String getUnicodeLocaleType(String key) {
+        if (key == null) {
+            throw new NullPointerException();
+        }
+        return null;
+    }
+
+    public Set<String> getUnicodeLocaleKeys() {
+        return Collections.emptySet();
+    }
+
+    @Override
+    public String toString() {
+        boolean l = !language.isEmpty();
+        boolean s = !script.isEmpty();
+        boolean r = !country.isEmpty();
+        boolean v = !variant.isEmpty();
+        StringBuilder b = new StringBuilder(language);
+        if (r || (l && (v || s))) {
+            b.append('_').append(country);
+        }
+        if (v && (l || r)) {
+            b.append('_').append(variant);
+        }
+        if (s && (l || r)) {
+            b.append("_#").append(script);
+        }
+        return b.toString();
+    }
+
+    public String toLanguageTag() {
+        StringBuilder b = new StringBuilder();
+        b.append(language.isEmpty() || !isAlpha(language, 2, 8) ? "und" : newLanguageCode(language));
+        if (!script.isEmpty()) {
+            b.append('-').append(script);
+        }
+        if (isAlpha(country, 2, 2) || isDigits(country, 3)) {
+            b.append('-').append(country);
+        }
+        if (!variant.isEmpty()) {
+            // Well-formed leading subtags are variants of the tag; the rest becomes private use.
+            String[] parts = variant.split("[_-]");
+            if (wellFormedVariant(parts[0])) {
+                int i = 0;
+                while (i < parts.length && wellFormedVariant(parts[i])) {
+                    b.append('-').append(parts[i++]);
+                }
+                if (i < parts.length) {
+                    b.append("-x-lvariant");
+                    while (i < parts.length) {
+                        b.append('-').append(parts[i++]);
+                    }
+                }
+            }
+        }
+        return b.toString();
+    }
+
+    public static Locale forLanguageTag(String languageTag) {
+        String[] parts = languageTag.split("-", -1);
+        int i = 0;
+        String language = "";
+        String script = "";
+        String region = "";
+        StringBuilder variant = new StringBuilder();
+        if (i < parts.length && isAlpha(parts[i], 2, 8)) {
+            language = lower(parts[i++]);
+            if (language.equals("und")) {
+                language = "";
+            }
+            while (i < parts.length && isAlpha(parts[i], 3, 3) && language.length() <= 3) {
+                i++;   // an extended language subtag, not kept by a Locale
+            }
+        } else {
+            return ROOT;
+        }
+        if (i < parts.length && wellFormedScript(parts[i])) {
+            script = title(parts[i++]);
+        }
+        if (i < parts.length && (isAlpha(parts[i], 2, 2) || isDigits(parts[i], 3))) {
+            region = parts[i++];
+        }
+        while (i < parts.length && wellFormedVariant(parts[i])) {
+            if (variant.length() > 0) {
+                variant.append('_');
+            }
+            variant.append(parts[i++]);
+        }
+        if (i + 2 < parts.length && parts[i].equalsIgnoreCase("x") && parts[i + 1].equalsIgnoreCase("lvariant")) {
+            for (int j = i + 2; j < parts.length; j++) {
+                if (variant.length() > 0) {
+                    variant.append('_');
+                }
+                variant.append(parts[j]);
+            }
+        }
+        return new Locale(language, script, region, variant.toString());
+    }
+
+    private static boolean isAlpha(String s, int min, int max) {
+        if (s.length() < min || s.length() > max) {
+            return false;
+        }
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static boolean isDigits(String s, int length) {
+        if (s.length() != length) {
+            return false;
+        }
+        for (int i = 0; i < s.length(); i++) {
+            if (s.charAt(i) < '0' || s.charAt(i) > '9') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static boolean isAlphaNumeric(String s) {
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static boolean wellFormedScript(String s) {
+        return isAlpha(s, 4, 4);
+    }
+
+    private static boolean wellFormedVariant(String s) {
+        if (!isAlphaNumeric(s)) {
+            return false;
+        }
+        return (s.length() >= 5 && s.length() <= 8) || (s.length() == 4 && s.charAt(0) >= '0' && s.charAt(0) <= '9');
+    }
+
+    private static String[] find(String[][] table, String code) {
+        for (String[] row : table) {
+            if (row[0].equals(code)) {
+                return row;
+            }
+        }
+        return null;
+    }
+
+    public String getISO3Language() {
+        if (language.length() == 3) {
+            return language;
+        }
+        String[] row = find(LANGUAGES, language);
+        if (language.isEmpty()) {
+            return "";
+        }
+        if (row == null) {
+            throw new MissingResourceException("Couldn't find 3-letter language code for " + language,
+                                               "FormatData_" + toString(), "ShortLanguage");
+        }
+        return row[2];
+    }
+
+    public String getISO3Country() {
+        if (country.isEmpty()) {
+            return "";
+        }
+        String[] row = find(COUNTRIES, country);
+        if (row == null) {
+            throw new MissingResourceException("Couldn't find 3-letter country code for " + country,
+                                               "FormatData_" + toString(), "ShortCountry");
+        }
+        return row[2];
+    }
+
+    public final String getDisplayLanguage() {
+        return getDisplayLanguage(getDefault(Category.DISPLAY));
+    }
+
+    // Display names are in English whatever the display locale.
+    public String getDisplayLanguage(Locale inLocale) {
+        String[] row = find(LANGUAGES, language);
+        return row != null ? row[1] : language;
+    }
+
+    public String getDisplayScript() {
+        return getDisplayScript(getDefault(Category.DISPLAY));
+    }
+
+    public String getDisplayScript(Locale inLocale) {
+        return script;
+    }
+
+    public final String getDisplayCountry() {
+        return getDisplayCountry(getDefault(Category.DISPLAY));
+    }
+
+    public String getDisplayCountry(Locale inLocale) {
+        String[] row = find(COUNTRIES, country);
+        return row != null ? row[1] : country;
+    }
+
+    public final String getDisplayVariant() {
+        return getDisplayVariant(getDefault(Category.DISPLAY));
+    }
+
+    public String getDisplayVariant(Locale inLocale) {
+        return variant.replace('_', ',').replace('-', ',');
+    }
+
+    public final String getDisplayName() {
+        return getDisplayName(getDefault(Category.DISPLAY));
+    }
+
+    public String getDisplayName(Locale inLocale) {
+        String main = getDisplayLanguage(inLocale);
+        List<String> qualifiers = new ArrayList<String>();
+        for (String q : new String[] {getDisplayScript(inLocale), getDisplayCountry(inLocale), getDisplayVariant(inLocale)}) {
+            if (!q.isEmpty()) {
+                qualifiers.add(q);
+            }
+        }
+        if (main.isEmpty()) {
+            if (qualifiers.isEmpty()) {
+                return "";
+            }
+            main = qualifiers.remove(0);
+        }
+        if (qualifiers.isEmpty()) {
+            return main;
+        }
+        StringBuilder b = new StringBuilder(main).append(" (");
+        for (int i = 0; i < qualifiers.size(); i++) {
+            b.append(i == 0 ? "" : ",").append(qualifiers.get(i));
+        }
+        return b.append(')').toString();
+    }
+
+    @Override
+    public Object clone() {
+        try {
+            return super.clone();
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    @Override
+    public int hashCode() {
+        int h = hash;
+        if (h == 0) {
+            h = ((language.hashCode() * 31 + script.hashCode()) * 31 + country.hashCode()) * 31 + variant.hashCode();
+            hash = h;
+        }
+        return h;
+    }
+
+    @Override
+    public boolean equals(Object obj) {
+        if (this == obj) {
+            return true;
+        }
+        if (!(obj instanceof Locale)) {
+            return false;
+        }
+        Locale o = (Locale) obj;
+        return language.equals(o.language) && script.equals(o.script) && country.equals(o.country)
+            && variant.equals(o.variant);
+    }
+}
