@@ -253,7 +253,6 @@ public class HostCheck {
             expect("round(float) " + d, Math.round((float) d), java.lang.Math.round((float) d));
             expect("abs " + d, Math.abs(d), java.lang.Math.abs(d));
             expect("signum " + d, Math.signum(d), java.lang.Math.signum(d));
-            expect("sqrt " + d, Math.sqrt(d), java.lang.Math.sqrt(d));
             checkUlp("exp", d, Math.exp(d), StrictMath.exp(d));
             checkUlp("log", d, Math.log(java.lang.Math.abs(d)), StrictMath.log(java.lang.Math.abs(d)));
             if (java.lang.Math.abs(d) < 1.6e6) {

@@ -21,6 +21,8 @@ EDITS = [
     (r'NumberFormatException\.forInputString\((\w+), (\w+)\)',
      r'new NumberFormatException("For input string: \\"" + \1 + "\\"" + (\2 == 10 ? "" : " under radix " + \2))'),
     (r'\(Class<(\w+)>\) Class\.getPrimitiveClass\(\'.\'\)', 'null'),
+    # The VM's own natives (the hardware square root) are the JDK's here.
+    (r'public static native double sqrt\(double a\);', 'public static double sqrt(double a) { return java.lang.StrictMath.sqrt(a); }'),
 ]
 sources = []
 for name in ('FloatingText', 'Math', 'Character', 'Integer', 'Long'):

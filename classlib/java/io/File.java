@@ -48,6 +48,64 @@ public class File implements Serializable, Comparable<File> {
         this(parent == null ? null : parent.path, child);
     }
 
+    public File(java.net.URI uri) {
+        if (!uri.isAbsolute()) {
+            throw new IllegalArgumentException("URI is not absolute");
+        }
+        if (uri.isOpaque()) {
+            throw new IllegalArgumentException("URI is not hierarchical");
+        }
+        String scheme = uri.getScheme();
+        if (scheme == null || !scheme.equalsIgnoreCase("file")) {
+            throw new IllegalArgumentException("URI scheme is not \"file\"");
+        }
+        if (uri.getAuthority() != null) {
+            throw new IllegalArgumentException("URI has an authority component");
+        }
+        if (uri.getFragment() != null) {
+            throw new IllegalArgumentException("URI has a fragment component");
+        }
+        if (uri.getQuery() != null) {
+            throw new IllegalArgumentException("URI has a query component");
+        }
+        String p = uri.getPath();
+        if (p.equals("")) {
+            throw new IllegalArgumentException("URI path component is empty");
+        }
+        this.path = fs.normalize(p);
+        this.prefixLength = fs.prefixLength(this.path);
+    }
+
+    /** The absolute path with a leading slash, and a trailing one when it names a directory. */
+    private static String slashify(String path, boolean isDirectory) {
+        String p = path;
+        if (!p.startsWith("/")) {
+            p = "/" + p;
+        }
+        if (!p.endsWith("/") && isDirectory) {
+            p = p + "/";
+        }
+        return p;
+    }
+
+    public java.net.URI toURI() {
+        try {
+            File f = getAbsoluteFile();
+            String sp = slashify(f.getPath(), f.isDirectory());
+            if (sp.startsWith("//")) {
+                sp = "//" + sp;
+            }
+            return new java.net.URI("file", null, sp, null);
+        } catch (java.net.URISyntaxException x) {
+            throw new Error(x);
+        }
+    }
+
+    @Deprecated
+    public java.net.URL toURL() throws java.net.MalformedURLException {
+        return new java.net.URL("file", "", slashify(getAbsolutePath(), isDirectory()));
+    }
+
     public String getName() {
         int index = path.lastIndexOf(separatorChar);
         if (index < prefixLength) {

@@ -162,6 +162,23 @@ public final class System {
         }
     }
 
+    private static java.lang.reflect.Method consoleOpen;
+
+    public static java.io.Console console() {
+        // The console's factory is private to java.io; reached once through reflection.
+        try {
+            java.lang.reflect.Method open = consoleOpen;
+            if (open == null) {
+                open = java.io.Console.class.getDeclaredMethod("open");
+                open.setAccessible(true);
+                consoleOpen = open;
+            }
+            return (java.io.Console) open.invoke(null);
+        } catch (ReflectiveOperationException e) {
+            throw new InternalError(e);
+        }
+    }
+
     public static String lineSeparator() {
         return lineSeparator;
     }

@@ -47,6 +47,8 @@ public interface Path extends Comparable<Path>, Iterable<Path>, Watchable {
 
     File toFile();
 
+    java.net.URI toUri();
+
     @Override
     WatchKey register(WatchService watcher, WatchEvent.Kind<?>[] events, WatchEvent.Modifier... modifiers)
             throws IOException;

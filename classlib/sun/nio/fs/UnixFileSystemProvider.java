@@ -61,6 +61,44 @@ final class UnixFileSystemProvider extends FileSystemProvider {
         return "file";
     }
 
+    private static void checkFileSystemUri(java.net.URI uri) {
+        if (!uri.getScheme().equalsIgnoreCase("file")) {
+            throw new IllegalArgumentException("URI does not match this provider");
+        }
+        if (uri.getAuthority() != null) {
+            throw new IllegalArgumentException("Authority component present");
+        }
+        if (uri.getPath() == null) {
+            throw new IllegalArgumentException("Path component is undefined");
+        }
+        if (!uri.getPath().equals("/")) {
+            throw new IllegalArgumentException("Path component should be '/'");
+        }
+        if (uri.getQuery() != null) {
+            throw new IllegalArgumentException("Query component present");
+        }
+        if (uri.getFragment() != null) {
+            throw new IllegalArgumentException("Fragment component present");
+        }
+    }
+
+    @Override
+    public java.nio.file.FileSystem newFileSystem(java.net.URI uri, java.util.Map<String, ?> env) {
+        checkFileSystemUri(uri);
+        throw new java.nio.file.FileSystemAlreadyExistsException();
+    }
+
+    @Override
+    public java.nio.file.FileSystem getFileSystem(java.net.URI uri) {
+        checkFileSystemUri(uri);
+        return fs;
+    }
+
+    @Override
+    public Path getPath(java.net.URI uri) {
+        return UnixPath.fromUri(fs, uri);
+    }
+
     // ---- channels ----
 
     /** The permission bits of the initial attributes, or the default mode when none is given. */

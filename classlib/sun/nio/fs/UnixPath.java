@@ -70,6 +70,50 @@ final class UnixPath implements Path {
         return sb.toString();
     }
 
+    /** A path of this file system from a "file" URI, as Paths.get(URI) takes it. */
+    static UnixPath fromUri(UnixFileSystem fs, java.net.URI uri) {
+        // java.io.File makes the same checks of the URI, with the same messages.
+        java.io.File file = new java.io.File(uri);
+        String raw = uri.getRawPath();
+        for (int i = 0; i < raw.length(); i++) {
+            char c = raw.charAt(i);
+            if (c >= 0x80) {
+                throw new IllegalArgumentException("Bad escape");
+            }
+            if (c == '%' && i + 2 < raw.length() && raw.charAt(i + 1) == '0' && raw.charAt(i + 2) == '0') {
+                throw new IllegalArgumentException("Nul character not allowed");
+            }
+        }
+        return new UnixPath(fs, file.getPath());
+    }
+
+    // Bytes a URI path may hold as they are: the unreserved and the path's own punctuation.
+    private static boolean isUriPathByte(int b) {
+        return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')
+                || "-_.!~*'():@&=+$,;/".indexOf(b) >= 0;
+    }
+
+    public java.net.URI toUri() {
+        byte[] absolute = ((UnixPath) toAbsolutePath()).bytes();
+        StringBuilder sb = new StringBuilder("file://");
+        for (byte value : absolute) {
+            int b = value & 0xff;
+            if (isUriPathByte(b)) {
+                sb.append((char) b);
+            } else {
+                sb.append('%').append(Character.toUpperCase(Character.forDigit(b >> 4, 16)))
+                        .append(Character.toUpperCase(Character.forDigit(b & 0xf, 16)));
+            }
+        }
+        if (sb.charAt(sb.length() - 1) != '/') {
+            UnixFileAttributes attrs = UnixFileAttributes.getIfExists((UnixPath) toAbsolutePath(), true);
+            if (attrs != null && attrs.isDirectory()) {
+                sb.append('/');
+            }
+        }
+        return java.net.URI.create(sb.toString());
+    }
+
     byte[] bytes() {
         if (bytes == null) {
             bytes = encode(path);

@@ -36,6 +36,12 @@ public abstract class FileSystemProvider {
 
     public abstract String getScheme();
 
+    public abstract FileSystem newFileSystem(java.net.URI uri, Map<String, ?> env) throws IOException;
+
+    public abstract FileSystem getFileSystem(java.net.URI uri);
+
+    public abstract Path getPath(java.net.URI uri);
+
     public FileSystem newFileSystem(Path path, Map<String, ?> env) throws IOException {
         throw new UnsupportedOperationException("FileSystemProvider.newFileSystem");
     }
