@@ -444,6 +444,11 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
      * class of the boot loader). A name without a leading "/" is taken relative to the class's
      * package; a leading "/" is removed.
      */
+    public java.net.URL getResource(String name) {
+        name = resolveName(name);
+        return loader == null ? ClassLoader.getSystemResource(name) : loader.getResource(name);
+    }
+
     public java.io.InputStream getResourceAsStream(String name) {
         name = resolveName(name);
         return loader == null ? ClassLoader.getSystemResourceAsStream(name) : loader.getResourceAsStream(name);

@@ -189,7 +189,21 @@ public abstract class ClassLoader {
     public InputStream getResourceAsStream(String name) {
         InputStream in = parent != null ? parent.getResourceAsStream(name)
                                         : com.vantri.java.net.protocol.rom.ROMInputStream.open(name);
-        return in != null ? in : findResourceAsStream(name);
+        if (in == null) {
+            in = findResourceAsStream(name);
+        }
+        if (in == null) {
+            // A loader of the application's own may find its resources only by URL.
+            java.net.URL url = findResource(name);
+            if (url != null) {
+                try {
+                    in = url.openStream();
+                } catch (java.io.IOException e) {
+                    in = null;
+                }
+            }
+        }
+        return in;
     }
 
     /** This loader's own resource of that name, or null. */
@@ -199,6 +213,43 @@ public abstract class ClassLoader {
 
     public static InputStream getSystemResourceAsStream(String name) {
         return getSystemClassLoader().getResourceAsStream(name);
+    }
+
+    /** The resource through the parent first (a loader without a parent: the built-in ones). */
+    public java.net.URL getResource(String name) {
+        java.net.URL url = parent != null ? parent.getResource(name)
+                                          : com.vantri.java.net.protocol.rom.Handler.urlOf(name);
+        return url != null ? url : findResource(name);
+    }
+
+    public java.util.Enumeration<java.net.URL> getResources(String name) throws java.io.IOException {
+        java.util.ArrayList<java.net.URL> urls = new java.util.ArrayList<java.net.URL>();
+        if (parent != null) {
+            urls.addAll(java.util.Collections.list(parent.getResources(name)));
+        } else {
+            java.net.URL builtIn = com.vantri.java.net.protocol.rom.Handler.urlOf(name);
+            if (builtIn != null) {
+                urls.add(builtIn);
+            }
+        }
+        urls.addAll(java.util.Collections.list(findResources(name)));
+        return java.util.Collections.enumeration(urls);
+    }
+
+    protected java.net.URL findResource(String name) {
+        return null;
+    }
+
+    protected java.util.Enumeration<java.net.URL> findResources(String name) throws java.io.IOException {
+        return java.util.Collections.emptyEnumeration();
+    }
+
+    public static java.net.URL getSystemResource(String name) {
+        return getSystemClassLoader().getResource(name);
+    }
+
+    public static java.util.Enumeration<java.net.URL> getSystemResources(String name) throws java.io.IOException {
+        return getSystemClassLoader().getResources(name);
     }
 
     // ---- The system class loader ----

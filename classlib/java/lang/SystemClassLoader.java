@@ -190,6 +190,43 @@ final class SystemClassLoader extends ClassLoader {
         return null;
     }
 
+    /** The URL of the resource in class-path entry i, or null when the entry does not hold it. */
+    private java.net.URL resourceIn(int i, String name) {
+        try {
+            if (isArchive(entries[i])) {
+                if (readJarEntry0(entries[i], name) == null) {
+                    return null;
+                }
+                return new java.net.URL("jar:" + new java.io.File(entries[i]).toURI() + "!/" + name);
+            }
+            java.io.File file = new java.io.File(entries[i], name);
+            return file.exists() ? file.toURI().toURL() : null;
+        } catch (java.net.MalformedURLException e) {
+            return null;
+        }
+    }
+
+    protected java.net.URL findResource(String name) {
+        for (int i = 0; i < entries.length; i++) {
+            java.net.URL url = resourceIn(i, name);
+            if (url != null) {
+                return url;
+            }
+        }
+        return null;
+    }
+
+    protected java.util.Enumeration<java.net.URL> findResources(String name) {
+        java.util.ArrayList<java.net.URL> urls = new java.util.ArrayList<java.net.URL>();
+        for (int i = 0; i < entries.length; i++) {
+            java.net.URL url = resourceIn(i, name);
+            if (url != null) {
+                urls.add(url);
+            }
+        }
+        return java.util.Collections.enumeration(urls);
+    }
+
     /** The bytes of an entry of a jar or zip file, or null when the file or the entry cannot be read. */
     static native byte[] readJarEntry0(String jar, String entry);
 

@@ -58,6 +58,19 @@ public class Main {
             System.out.println("write through the buffer: ReadOnlyBufferException, byte 0 still " + buffer.get(0));
         }
         System.out.println("unknown buffer: " + ROMResource.getROMResource("fx/none.bin"));
+
+        java.net.URL url = Main.class.getResource("data.bin");
+        System.out.println("url: " + url + ", same bytes: " + java.util.Arrays.equals(readAll(url.openStream()), relative));
+        java.net.URL textUrl = ClassLoader.getSystemResource("notes/readme.txt");
+        System.out.println("system url: " + textUrl + ", same bytes: " + java.util.Arrays.equals(readAll(textUrl.openStream()), t));
+        System.out.println("missing url: " + Main.class.getResource("none.bin") + ", resources of the name: "
+                           + java.util.Collections.list(ClassLoader.getSystemResources("fx/data.bin")));
+        try {
+            new java.net.URL("rom:/fx/none.bin").openStream();
+            System.out.println("opening a missing rom URL: no exception");
+        } catch (java.io.FileNotFoundException e) {
+            System.out.println("opening a missing rom URL: FileNotFoundException " + e.getMessage());
+        }
     }
 
     static int resetAndRead(InputStream in) throws IOException {

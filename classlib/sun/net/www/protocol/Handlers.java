@@ -13,6 +13,7 @@ public final class Handlers {
     public static URLStreamHandler builtIn(String protocol) {
         if (protocol.equals("file")) return new sun.net.www.protocol.file.Handler();
         if (protocol.equals("jar")) return new sun.net.www.protocol.jar.Handler();
+        if (protocol.equals("rom")) return new com.vantri.java.net.protocol.rom.Handler();
         if (protocol.equals("http")) return new sun.net.www.protocol.http.Handler();
         if (protocol.equals("https")) return new NetworkHandler(443);
         if (protocol.equals("ftp")) return new NetworkHandler(21);
