@@ -77,14 +77,7 @@ public class AbsoluteTime extends HighResolutionTime {
     }
 
     public AbsoluteTime add(long millis, int nanos, AbsoluteTime dest) {
-        AbsoluteTime r = dest != null ? dest : new AbsoluteTime(clock);
-        long m = milli + millis;
-        if (((milli ^ m) & (millis ^ m)) < 0) {
-            throw new ArithmeticException("time overflow");
-        }
-        r.clock = clock;
-        r.setChecked(m, (long) nano + nanos);
-        return r;
+        return sumInto(millis, nanos, dest != null ? dest : new AbsoluteTime(clock));
     }
 
     public AbsoluteTime add(RelativeTime time) {

@@ -46,6 +46,17 @@ public abstract class HighResolutionTime implements Comparable, Cloneable {
         }
     }
 
+    /** Sets {@code result} to this time plus millis and nanos, on this time's clock. */
+    final <T extends HighResolutionTime> T sumInto(long millis, int nanos, T result) {
+        long m = milli + millis;
+        if (((milli ^ m) & (millis ^ m)) < 0) {
+            throw new ArithmeticException("time overflow");
+        }
+        result.clock = clock;
+        result.setChecked(m, (long) nano + nanos);
+        return result;
+    }
+
     public abstract AbsoluteTime absolute(Clock clock);
 
     public abstract AbsoluteTime absolute(Clock clock, AbsoluteTime dest);

@@ -61,14 +61,7 @@ public class RelativeTime extends HighResolutionTime {
     }
 
     public RelativeTime add(long millis, int nanos, RelativeTime dest) {
-        RelativeTime r = dest != null ? dest : new RelativeTime(clock);
-        long m = milli + millis;
-        if (((milli ^ m) & (millis ^ m)) < 0) {
-            throw new ArithmeticException("time overflow");
-        }
-        r.clock = clock;
-        r.setChecked(m, (long) nano + nanos);
-        return r;
+        return sumInto(millis, nanos, dest != null ? dest : new RelativeTime(clock));
     }
 
     public RelativeTime add(RelativeTime time) {

@@ -58,6 +58,13 @@ void throwNew(JNIEnv* env, const char* className, const char* message) {
 
 jint implFd(JNIEnv* env, jobject self) { return NET_GetFd(env, env->GetObjectField(self, ids.fd)); }
 
+// The socket's descriptor, or -1 with SocketException "Socket closed" pending when it has none.
+jint openFd(JNIEnv* env, jobject self) {
+  const jint fd = implFd(env, self);
+  if (fd < 0) throwNew(env, "java/net/SocketException", "Socket closed");
+  return fd;
+}
+
 // Sets an option of (level, name) to a 4-byte value; SocketException on failure.
 void setIntOption(JNIEnv* env, jint fd, int level, int name, int value) {
   errno = 0;
@@ -129,11 +136,8 @@ JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketConnect(JNIEnv* env, 
     throwNew(env, "java/lang/NullPointerException", "Address to connect to is null.");
     return;
   }
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return;
   NetAddress target;
   if (!NET_InetAddressToNetAddress(env, address, port == -1 ? 0 : port, &target, true)) return;
   if (trafficClass != 0 && ipv6_available()) NET_SetTrafficClass(&target, trafficClass);
@@ -171,11 +175,8 @@ JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketBind(JNIEnv* env, job
     throwNew(env, "java/lang/NullPointerException", "Address to connect to is null.");
     return;
   }
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return;
   NetAddress local;
   if (!NET_InetAddressToNetAddress(env, address, port, &local, true)) return;
   errno = 0;
@@ -196,21 +197,15 @@ JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketBind(JNIEnv* env, job
 }
 
 JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketListen(JNIEnv* env, jobject self, jint backlog) {
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return;
   errno = 0;
   if (!KelvraBaseNetwork_listen(fd, backlog)) NET_ThrowWithErrorText(env, "java/io/IOException");
 }
 
 JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketAccept(JNIEnv* env, jobject self, jobject socket) {
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return;
   const jint timeout = env->GetIntField(self, ids.timeout);
   int32_t accepted = -1;
   errno = 0;
@@ -255,11 +250,8 @@ JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketAccept(JNIEnv* env, j
 }
 
 JNIEXPORT jint JNICALL Java_java_net_PlainSocketImpl_socketAvailable(JNIEnv* env, jobject self) {
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return -1;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return -1;
   int count = 0;
   errno = 0;
   if (ioctl(fd, FIONREAD, &count) != 0) {
@@ -429,11 +421,8 @@ JNIEXPORT jint JNICALL Java_java_net_PlainSocketImpl_socketGetOption(JNIEnv* env
 }
 
 JNIEXPORT void JNICALL Java_java_net_PlainSocketImpl_socketSendUrgentData(JNIEnv* env, jobject self, jint data) {
-  const jint fd = implFd(env, self);
-  if (fd < 0) {
-    throwNew(env, "java/net/SocketException", "Socket closed");
-    return;
-  }
+  const jint fd = openFd(env, self);
+  if (fd < 0) return;
   const unsigned char byte = static_cast<unsigned char>(data);
   errno = 0;
   if (send(fd, &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1) NET_ThrowWithErrorText(env, "java/net/SocketException");
