@@ -795,8 +795,10 @@ public class ForkJoinPool extends AbstractExecutorService {
     }
 
     public boolean isQuiescent() {
+        // A worker blocked in a join or a managed block is not idle: the task it waits on may be
+        // done already and its own task still has to finish.
         synchronized (lock) {
-            return active - blocked == 0 && queuedTotal() == 0;
+            return active == 0 && queuedTotal() == 0;
         }
     }
 
