@@ -101,7 +101,7 @@ public final class URL implements java.io.Serializable {
             protocol = newProtocol;
             if (context != null && (newProtocol == null || newProtocol.equalsIgnoreCase(context.protocol))) {
                 if (handler == null) handler = context.handler;
-                // A hierarchical context with the same scheme: the scheme of the spec is ignored.
+                // A hierarchical context with the same scheme: the scheme written in the URL text is ignored.
                 if (context.path != null && context.path.startsWith("/")) newProtocol = null;
                 if (newProtocol == null) {
                     protocol = context.protocol;

@@ -88,7 +88,7 @@ public abstract class URLStreamHandler {
             }
             if (port < -1) throw new IllegalArgumentException("Invalid port number :" + port);
             start = i;
-            // With an authority the path comes from the spec alone.
+            // With an authority the path comes from the URL text alone.
             if (authority != null && authority.length() > 0) path = "";
         }
         if (host == null) host = "";
