@@ -26,6 +26,9 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   $BitsBoxed$ (its class: Integer for float). A
   first line `//#types Char,Short` limits it to those types; its `//#for` blocks run over these
   seven types.
+- `//#for P java` (in any template) repeats its lines once per Java primitive type, boolean to
+  double in the order of the language, with $PType$, $Ptype$ and $PBoxed$ bound (Boolean, boolean,
+  Boolean; ...; Char, char, Character; ...).
 Directive lines are dropped from the output; blocks nest.
 """
 import os
@@ -45,6 +48,11 @@ BUFFER_TYPES = [
         ('Short', 'Short', 2, 'Short', 'Short'), ('Int', 'Integer', 4, 'Int', 'Integer'),
         ('Long', 'Long', 8, 'Long', 'Long'), ('Float', 'Float', 4, 'Int', 'Integer'),
         ('Double', 'Double', 8, 'Long', 'Long')]
+]
+JAVA_TYPES = [
+    {'Type': t, 'type': t.lower(), 'Boxed': boxed}
+    for t, boxed in [('Boolean', 'Boolean'), ('Byte', 'Byte'), ('Char', 'Character'), ('Short', 'Short'),
+                     ('Int', 'Integer'), ('Long', 'Long'), ('Float', 'Float'), ('Double', 'Double')]
 ]
 SUFFIX = '.java.in'
 
@@ -112,7 +120,10 @@ def render(tree, bindings, path, out):
             if len(words) < 2 or len(words[1]) != 1 or not words[1].isupper():
                 raise TemplateError('%s: //#for needs a one-letter binding' % path)
             skip = bindings.get('') if words[2:] == ['other'] else None
-            pool = BUFFER_TYPES if 'size' in bindings.get('', {}) else TYPES
+            if words[2:] == ['java']:
+                pool = JAVA_TYPES
+            else:
+                pool = BUFFER_TYPES if 'size' in bindings.get('', {}) else TYPES
             for t in pool:
                 if t is not skip:
                     inner = dict(bindings)

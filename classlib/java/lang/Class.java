@@ -889,6 +889,26 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         return info == null ? superclass : info.superclass;
     }
 
+    /** The use of the superclass with its type annotations; null where getGenericSuperclass is null. */
+    public java.lang.reflect.AnnotatedType getAnnotatedSuperclass() {
+        Type superclass = getGenericSuperclass();
+        if (superclass == null || isInterface()) {
+            return null;
+        }
+        return sun.reflect.annotation.TypeAnnotationParser.annotatedType(getRawTypeAnnotations(), this, superclass,
+                sun.reflect.annotation.TypeAnnotationParser.CLASS_EXTENDS,
+                sun.reflect.annotation.TypeAnnotationParser.SUPERCLASS_INDEX);
+    }
+
+    /** The uses of the direct superinterfaces with their type annotations, in declaration order. */
+    public java.lang.reflect.AnnotatedType[] getAnnotatedInterfaces() {
+        if (isPrimitive() || isArray()) {
+            return new java.lang.reflect.AnnotatedType[0];
+        }
+        return sun.reflect.annotation.TypeAnnotationParser.annotatedTypes(getRawTypeAnnotations(), this,
+                getGenericInterfaces(), sun.reflect.annotation.TypeAnnotationParser.CLASS_EXTENDS);
+    }
+
     public Type[] getGenericInterfaces() {
         sun.reflect.generics.SignatureParser.ClassSignature info = genericInfo();
         return info == null ? getInterfaces() : info.interfaces;

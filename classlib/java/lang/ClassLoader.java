@@ -253,6 +253,31 @@ public abstract class ClassLoader {
     }
 
     // ---- The system class loader ----
+    /**
+     * Defines a package of this loader with its specification and implementation attributes and
+     * the code source it is sealed to (null: not sealed); IllegalArgumentException when this loader
+     * or one of its ancestors has the package already.
+     */
+    protected Package definePackage(String name, String specTitle, String specVersion, String specVendor,
+            String implTitle, String implVersion, String implVendor, java.net.URL sealBase)
+            throws IllegalArgumentException {
+        if (Package.visible(this, name) != null) {
+            throw new IllegalArgumentException(name);
+        }
+        return Package.define(this, name, specTitle, specVersion, specVendor, implTitle, implVersion, implVendor,
+                sealBase);
+    }
+
+    /** The package of the name defined by this loader or one of its ancestors, or null. */
+    protected Package getPackage(String name) {
+        return Package.visible(this, name);
+    }
+
+    /** The packages defined by this loader and its ancestors. */
+    protected Package[] getPackages() {
+        return Package.visibleTo(this);
+    }
+
     public static ClassLoader getSystemClassLoader() {
         synchronized (ClassLoader.class) {
             if (systemClassLoader == null) {

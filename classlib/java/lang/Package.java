@@ -7,17 +7,85 @@ import java.util.HashMap;
 import java.util.Map;
 
 /**
- * A package of a class loader. The VM reads no manifests, so the title, version and vendor
- * attributes are null and no package is sealed. The annotations of a package are those of its
+ * A package of a class loader, with the specification and implementation attributes its loader
+ * gave it (from the manifest of the jar its classes came from; none for packages of the boot
+ * loader, of directories or of the class image). The annotations of a package are those of its
  * package-info class.
  */
 public class Package implements AnnotatedElement {
     private final String name;
     private final ClassLoader loader;
+    private final String specTitle;
+    private final String specVersion;
+    private final String specVendor;
+    private final String implTitle;
+    private final String implVersion;
+    private final String implVendor;
+    private final java.net.URL sealBase;
 
     private Package(String name, ClassLoader loader) {
+        this(name, loader, null, null, null, null, null, null, null);
+    }
+
+    private Package(String name, ClassLoader loader, String specTitle, String specVersion, String specVendor,
+            String implTitle, String implVersion, String implVendor, java.net.URL sealBase) {
         this.name = name;
         this.loader = loader;
+        this.specTitle = specTitle;
+        this.specVersion = specVersion;
+        this.specVendor = specVendor;
+        this.implTitle = implTitle;
+        this.implVersion = implVersion;
+        this.implVendor = implVendor;
+        this.sealBase = sealBase;
+    }
+
+    /**
+     * Defines the package of the loader with its attributes; IllegalArgumentException naming the
+     * package when the loader has it already.
+     */
+    static Package define(ClassLoader loader, String name, String specTitle, String specVersion, String specVendor,
+            String implTitle, String implVersion, String implVendor, java.net.URL sealBase) {
+        synchronized (PACKAGES) {
+            Map<String, Package> byName = PACKAGES.get(loader);
+            if (byName == null) {
+                byName = new HashMap<String, Package>();
+                PACKAGES.put(loader, byName);
+            }
+            if (byName.containsKey(name)) {
+                throw new IllegalArgumentException(name);
+            }
+            Package p = new Package(name, loader, specTitle, specVersion, specVendor, implTitle, implVersion,
+                    implVendor, sealBase);
+            byName.put(name, p);
+            return p;
+        }
+    }
+
+    /** The package of the loader itself (not of its ancestors), or null. */
+    static Package definedBy(ClassLoader loader, String name) {
+        return named(name, loader, false);
+    }
+
+    /** The packages of the loader and its ancestors; a name the loader defines hides its ancestors'. */
+    static Package[] visibleTo(ClassLoader loader) {
+        Map<String, Package> all = new HashMap<String, Package>();
+        synchronized (PACKAGES) {
+            for (ClassLoader l = loader; ; l = l.getParent()) {
+                Map<String, Package> byName = PACKAGES.get(l);
+                if (byName != null) {
+                    for (Package p : byName.values()) {
+                        if (!all.containsKey(p.name)) {
+                            all.put(p.name, p);
+                        }
+                    }
+                }
+                if (l == null) {
+                    break;
+                }
+            }
+        }
+        return all.values().toArray(new Package[all.size()]);
     }
 
     /** Packages by loader (null: the boot loader) and name. */
@@ -55,9 +123,18 @@ public class Package implements AnnotatedElement {
         }
     }
 
-    /** A package known to the system loader or its ancestors (one a class of it has asked for). */
+    /** A package known to the caller's loader or its ancestors (one a class of it has asked for). */
+    @sun.reflect.CallerSensitive
     public static Package getPackage(String name) {
-        for (ClassLoader l = ClassLoader.getSystemClassLoader(); ; l = l.getParent()) {
+        Class<?> caller = sun.reflect.Reflection.getCallerClass();
+        ClassLoader from = caller == null || caller.getClassLoader() == null ? ClassLoader.getSystemClassLoader()
+                : caller.getClassLoader();
+        return visible(from, name);
+    }
+
+    /** The package of the name known to the loader or one of its ancestors, the loader's own first. */
+    static Package visible(ClassLoader from, String name) {
+        for (ClassLoader l = from; ; l = l.getParent()) {
             Package p = named(name, l, false);
             if (p != null) {
                 return p;
@@ -84,35 +161,68 @@ public class Package implements AnnotatedElement {
     }
 
     public String getSpecificationTitle() {
-        return null;
+        return specTitle;
     }
 
     public String getSpecificationVersion() {
-        return null;
+        return specVersion;
     }
 
     public String getSpecificationVendor() {
-        return null;
+        return specVendor;
     }
 
     public String getImplementationTitle() {
-        return null;
+        return implTitle;
     }
 
     public String getImplementationVersion() {
-        return null;
+        return implVersion;
     }
 
     public String getImplementationVendor() {
-        return null;
+        return implVendor;
     }
 
     public boolean isSealed() {
-        return false;
+        return sealBase != null;
     }
 
+    /** Whether the package is sealed with respect to the code source URL. */
+    public boolean isSealed(java.net.URL url) {
+        return url.equals(sealBase);
+    }
+
+    /**
+     * Whether the specification version is the desired one or later, comparing the dotted
+     * decimal numbers part by part (a missing part counts as 0).
+     */
     public boolean isCompatibleWith(String desired) throws NumberFormatException {
-        throw new NumberFormatException("Empty version string");
+        if (specVersion == null || specVersion.length() < 1) {
+            throw new NumberFormatException("Empty version string");
+        }
+        int[] have = versionParts(specVersion);
+        int[] want = versionParts(desired);
+        for (int i = 0; i < Math.max(have.length, want.length); i++) {
+            int h = i < have.length ? have[i] : 0;
+            int w = i < want.length ? want[i] : 0;
+            if (h != w) {
+                return h > w;
+            }
+        }
+        return true;
+    }
+
+    private static int[] versionParts(String version) {
+        String[] texts = version.split("\\.", -1);
+        int[] parts = new int[texts.length];
+        for (int i = 0; i < texts.length; i++) {
+            parts[i] = Integer.parseInt(texts[i]);
+            if (parts[i] < 0) {
+                throw new NumberFormatException("For input string: \"" + parts[i] + "\"");
+            }
+        }
+        return parts;
     }
 
     public int hashCode() {
@@ -120,7 +230,9 @@ public class Package implements AnnotatedElement {
     }
 
     public String toString() {
-        return "package " + name;
+        String title = specTitle != null && specTitle.length() > 0 ? ", " + specTitle : "";
+        String version = specVersion != null && specVersion.length() > 0 ? ", version " + specVersion : "";
+        return "package " + name + title + version;
     }
 
     /** The package-info class, or null when the package has none. */

@@ -45,25 +45,108 @@ final class SystemClassLoader extends ClassLoader {
         if (c != null) {
             return c;
         }
-        byte[] data = classFile(name);
+        int[] entry = new int[1];
+        byte[] data = classFile(name, entry);
         if (data == null) {
             throw new ClassNotFoundException(name);
         }
+        definePackageOf(name, entry[0]);
         loadAncestorsFirst(name, data);
         return defineClass(name, data, 0, data.length);
     }
 
-    /** The class file of a class on the class path, or null. */
-    private byte[] classFile(String name) {
+    /** The class file of a class on the class path (the entry that holds it in entry[0]), or null. */
+    private byte[] classFile(String name, int[] entry) {
         String path = name.replace('.', '/') + ".class";
         for (int i = 0; i < entries.length; i++) {
             byte[] data = isArchive(entries[i]) ? readJarEntry0(entries[i], path)
                                                 : readFile(entries[i] + "/" + path);
             if (data != null) {
+                entry[0] = i;
                 return data;
             }
         }
         return null;
+    }
+
+    /** The parsed manifests of the archive entries (null until read; an empty one when absent). */
+    private java.util.jar.Manifest[] manifests;
+
+    private synchronized java.util.jar.Manifest manifestOf(int entry) {
+        if (manifests == null) {
+            manifests = new java.util.jar.Manifest[entries.length];
+        }
+        if (manifests[entry] == null) {
+            java.util.jar.Manifest m = new java.util.jar.Manifest();
+            byte[] data = readJarEntry0(entries[entry], "META-INF/MANIFEST.MF");
+            if (data != null) {
+                try {
+                    m = new java.util.jar.Manifest(new ByteArrayInputStream(data));
+                } catch (IOException e) {
+                    m = new java.util.jar.Manifest();   // a damaged manifest names no attributes
+                }
+            }
+            manifests[entry] = m;
+        }
+        return manifests[entry];
+    }
+
+    /**
+     * Defines the package of a class found in class-path entry i, on its first class: with the
+     * attributes of the jar's manifest (the package's own section before the main attributes).
+     * A class of a sealed package from another entry, or a jar sealing a package that another
+     * entry defined first, is a sealing violation.
+     */
+    private void definePackageOf(String className, int i) {
+        int dot = className.lastIndexOf('.');
+        if (dot < 0) {
+            return;
+        }
+        String pkg = className.substring(0, dot);
+        java.net.URL base = entryUrl(i);
+        Package known = Package.definedBy(this, pkg);
+        if (known != null) {
+            if (known.isSealed() && !known.isSealed(base)) {
+                throw new SecurityException("sealing violation: package " + pkg + " is sealed");
+            }
+            if (!known.isSealed() && isArchive(entries[i]) && "true".equalsIgnoreCase(
+                    attribute(manifestOf(i), pkg, java.util.jar.Attributes.Name.SEALED))) {
+                throw new SecurityException("sealing violation: can't seal package " + pkg + ": already loaded");
+            }
+            return;
+        }
+        if (!isArchive(entries[i])) {
+            Package.define(this, pkg, null, null, null, null, null, null, null);
+            return;
+        }
+        java.util.jar.Manifest m = manifestOf(i);
+        boolean sealed = "true".equalsIgnoreCase(attribute(m, pkg, java.util.jar.Attributes.Name.SEALED));
+        Package.define(this, pkg,
+                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_TITLE),
+                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_VERSION),
+                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_VENDOR),
+                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_TITLE),
+                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_VERSION),
+                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_VENDOR),
+                sealed ? base : null);
+    }
+
+    /** The attribute of the package's section ("a/b/"), else of the main section, else null. */
+    private static String attribute(java.util.jar.Manifest m, String pkg, java.util.jar.Attributes.Name key) {
+        java.util.jar.Attributes own = m.getAttributes(pkg.replace('.', '/') + "/");
+        if (own != null && own.getValue(key) != null) {
+            return own.getValue(key);
+        }
+        return m.getMainAttributes().getValue(key);
+    }
+
+    /** The URL of class-path entry i (its code source), or null when it has none. */
+    private java.net.URL entryUrl(int i) {
+        try {
+            return new java.io.File(entries[i]).toURI().toURL();
+        } catch (java.net.MalformedURLException e) {
+            return null;
+        }
     }
 
     /**
@@ -103,7 +186,7 @@ final class SystemClassLoader extends ClassLoader {
             if (names.contains(a) || findLoadedClass(a) != null || findBootClass(a) != null) {
                 continue;
             }
-            byte[] bytes = classFile(a);
+            byte[] bytes = classFile(a, new int[1]);
             if (bytes != null) {
                 names.add(a);
                 ancestors.add(ancestorNames(bytes));

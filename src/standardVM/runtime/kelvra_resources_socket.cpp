@@ -1,6 +1,7 @@
 // Socket resources: socket descriptors registered with a SocketResource record that lets another
 // thread, or the VM at shutdown, break a thread out of a blocking socket call; interrupt pipes;
 // connect and accept with time-out inside a blocking section.
+#include <fcntl.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,20 +12,10 @@
 #include "kelvra_network.h"
 #include "kelvra_print.h"
 #include "kelvra_resources.h"
-#include "kelvra_network.h"
 #include "kelvra_resources_sync.h"
 #include "kelvra_threads.h"
 
 namespace {
-
-int32_t writeInterruptByte(int32_t fd) {
-  const char byte = 't';
-  for (;;) {
-    ssize_t n = write(fd, &byte, 1);
-    if (n == 1) return 1;
-    if (n < 0 && errno != EINTR) return 0;
-  }
-}
 
 void printInterruptFailure() {
   int e = errno;
@@ -64,6 +55,17 @@ int32_t kelvraResourcesSocket_release(int64_t, SocketResource* record) {
   return ok;
 }
 
+int32_t kelvraResourcesSocket_writeWakeup(int32_t fd) {
+  const char byte = 't';
+  for (;;) {
+    ssize_t n = write(fd, &byte, 1);
+    if (n == 1) return 1;
+    // A full pipe of a non-blocking write end already holds wake-ups enough.
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 1;
+    if (n < 0 && errno != EINTR) return 0;
+  }
+}
+
 int64_t kelvraResourcesSocket_releaseWrap(int64_t handle, int64_t record) {
   return kelvraResourcesSocket_release(handle, reinterpret_cast<SocketResource*>(static_cast<intptr_t>(record)));
 }
@@ -79,7 +81,7 @@ int32_t kelvraResourcesSocket_interrupt(int32_t descriptor, SocketResource* reco
     kelvra_halt("INTERNAL ERROR: ", "** ERROR socket %d has no interrupt handle associated", descriptor);
   record->closing = 1;
   if (record->descriptor != -1) KelvraBaseNetwork_shutdown(record->descriptor, SHUT_RDWR);
-  if (record->hasPipe && !writeInterruptByte(record->pipeWrite)) return 0;
+  if (record->hasPipe && !kelvraResourcesSocket_writeWakeup(record->pipeWrite)) return 0;
   return 1;
 }
 
@@ -99,7 +101,7 @@ void kelvraResourcesSocket_interruptHandler(int64_t descriptor, int64_t record, 
 void kelvraResourcesSocket_interruptPipe(int64_t pipe, int64_t, int64_t (*)(int64_t, int64_t)) {
   errno = 0;
   const int32_t* fds = reinterpret_cast<const int32_t*>(static_cast<intptr_t>(pipe));
-  if (!writeInterruptByte(fds[1])) printInterruptFailure();
+  if (!kelvraResourcesSocket_writeWakeup(fds[1])) printInterruptFailure();
 }
 
 void kelvraResourcesSocket_interruptAll() {
@@ -121,7 +123,14 @@ int32_t kelvraResourcesSocket_newInterruptPipe(ThreadContext* ctx, int32_t** pip
   int32_t* fds = static_cast<int32_t*>(malloc(2 * sizeof(int32_t)));
   if (fds == nullptr) return 0;
   int p[2];
-  if (pipe(p) != 0) {
+  // The write end never blocks: a waker must not hang on a pipe nobody drains.
+  if (pipe2(p, O_CLOEXEC) != 0) {
+    free(fds);
+    return 0;
+  }
+  if (fcntl(p[1], F_SETFL, fcntl(p[1], F_GETFL) | O_NONBLOCK) != 0) {
+    close(p[0]);
+    close(p[1]);
     free(fds);
     return 0;
   }

@@ -40,6 +40,9 @@ void kelvraResourcesSocket_interruptHandler(int64_t descriptor, int64_t record, 
 void kelvraResourcesSocket_interruptPipe(int64_t pipe, int64_t data, int64_t (*release)(int64_t, int64_t));
 void kelvraResourcesSocket_interruptAll();
 int32_t kelvraResourcesSocket_newInterruptPipe(ThreadContext* ctx, int32_t** pipe);
+// Writes one wake-up byte ('t') to a pipe's write end, retrying after EINTR; a full non-blocking
+// pipe counts as written. 0 with errno set when the write fails.
+int32_t kelvraResourcesSocket_writeWakeup(int32_t fd);
 int64_t kelvraResourcesSocket_releasePipe(int64_t pipe, int64_t data);
 int32_t kelvraResourcesSocket_connect(ThreadContext* ctx, int32_t descriptor, const NetAddress* address,
                                       int32_t timeoutMs);

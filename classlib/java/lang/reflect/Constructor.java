@@ -31,6 +31,18 @@ public final class Constructor<T> extends Executable {
         this.parameterAnnotations = parameterAnnotations;
     }
 
+    /** A constructor's return type is its class. */
+    public AnnotatedType getAnnotatedReturnType() {
+        return annotatedReturnType(getDeclaringClass());
+    }
+
+    /** The receiver of a constructor of a nested class is its enclosing class; otherwise its own class. */
+    @Override
+    public AnnotatedType getAnnotatedReceiverType() {
+        Class<?> enclosing = getDeclaringClass().getEnclosingClass();
+        return annotatedReceiverType(enclosing != null ? enclosing : getDeclaringClass());
+    }
+
     public Class<T> getDeclaringClass() {
         return clazz;
     }

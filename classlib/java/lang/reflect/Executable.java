@@ -2,6 +2,7 @@ package java.lang.reflect;
 
 import java.lang.annotation.Annotation;
 import sun.reflect.annotation.AnnotationParser;
+import sun.reflect.annotation.TypeAnnotationParser;
 import sun.reflect.generics.SignatureParser;
 
 /**
@@ -49,6 +50,42 @@ public abstract class Executable extends AccessibleObject implements Member, Gen
     public Type[] getGenericExceptionTypes() {
         SignatureParser.MethodSignature sig = genericSignature();
         return sig == null || sig.exceptionTypes.length == 0 ? getExceptionTypes() : sig.exceptionTypes.clone();
+    }
+
+    public abstract String toGenericString();
+
+    public abstract AnnotatedType getAnnotatedReturnType();
+
+    /** The use of the return type (for a constructor, its class) with its type annotations. */
+    AnnotatedType annotatedReturnType(Type returnType) {
+        return TypeAnnotationParser.annotatedType(getTypeAnnotationBytes0(), getDeclaringClass(), returnType,
+                TypeAnnotationParser.METHOD_RETURN, -1);
+    }
+
+    /**
+     * The type of the receiver with the annotations of the receiver parameter: the declaring class
+     * of an instance method; null for a static method.
+     */
+    public AnnotatedType getAnnotatedReceiverType() {
+        if (Modifier.isStatic(getModifiers())) {
+            return null;
+        }
+        return annotatedReceiverType(getDeclaringClass());
+    }
+
+    AnnotatedType annotatedReceiverType(Class<?> receiver) {
+        return TypeAnnotationParser.annotatedType(getTypeAnnotationBytes0(), getDeclaringClass(), receiver,
+                TypeAnnotationParser.METHOD_RECEIVER, -1);
+    }
+
+    public AnnotatedType[] getAnnotatedParameterTypes() {
+        return TypeAnnotationParser.annotatedTypes(getTypeAnnotationBytes0(), getDeclaringClass(),
+                getGenericParameterTypes(), TypeAnnotationParser.METHOD_FORMAL_PARAMETER);
+    }
+
+    public AnnotatedType[] getAnnotatedExceptionTypes() {
+        return TypeAnnotationParser.annotatedTypes(getTypeAnnotationBytes0(), getDeclaringClass(),
+                getGenericExceptionTypes(), TypeAnnotationParser.THROWS);
     }
 
     public Annotation[][] getParameterAnnotations() {

@@ -56,6 +56,10 @@ public final class Method extends Executable {
         return returnType;
     }
 
+    public AnnotatedType getAnnotatedReturnType() {
+        return annotatedReturnType(getGenericReturnType());
+    }
+
     public Type getGenericReturnType() {
         sun.reflect.generics.SignatureParser.MethodSignature sig = genericSignature();
         return sig == null ? returnType : sig.returnType;

@@ -162,7 +162,7 @@ public final class AnnotationParser {
     }
 
     @SuppressWarnings("unchecked")
-    private static Annotation parseAnnotation(Bytes in, ConstantPool cp, Class<?> container, boolean failOnMissingType) {
+    static Annotation parseAnnotation(Bytes in, ConstantPool cp, Class<?> container, boolean failOnMissingType) {
         int typeIndex = in.u2();
         Class<? extends Annotation> annotationClass;
         try {
