@@ -15,10 +15,18 @@ public class Main {
         int v();
     }
 
+    @Retention(RetentionPolicy.RUNTIME)
+    @java.lang.annotation.Target(java.lang.annotation.ElementType.TYPE_USE)
+    public @interface TypeAnn {
+        int v();
+    }
+
     /** The class whose bytes are patched. */
     public static class Target {
         @Ann(v = 424242)
         public List<String> items;
+
+        public @TypeAnn(v = 535353) String typed;
     }
 
     static final class Loader extends ClassLoader {
@@ -57,13 +65,17 @@ public class Main {
 
     /** Position of the constant-pool index of the Integer 424242, as the element value refers to it. */
     static int integerIndex(byte[] b) {
+        return integerIndex(b, 424242);
+    }
+
+    static int integerIndex(byte[] b, int value) {
         // Walk the constant pool to find the index of the Integer entry.
         int count = ((b[8] & 0xff) << 8) | (b[9] & 0xff);
         int pos = 10;
         for (int i = 1; i < count; i++) {
             int tag = b[pos];
             if (tag == 3 && ((b[pos + 1] & 0xff) << 24 | (b[pos + 2] & 0xff) << 16 | (b[pos + 3] & 0xff) << 8
-                             | (b[pos + 4] & 0xff)) == 424242) {
+                             | (b[pos + 4] & 0xff)) == value) {
                 return i;
             }
             switch (tag) {
@@ -81,6 +93,29 @@ public class Main {
     static int elementValue(byte[] b) {
         int index = integerIndex(b);
         return find(b, new byte[] {'I', (byte) (index >> 8), (byte) index});
+    }
+
+    /**
+     * The offset of the type annotation's target kind: before its element value come the element
+     * name, the pair count, the type index and the path length (empty path).
+     */
+    static int typeAnnotationTarget(byte[] b) {
+        int index = integerIndex(b, 535353);
+        return find(b, new byte[] {'I', (byte) (index >> 8), (byte) index}) - 8;
+    }
+
+    static void runTyped(String name, Patch patch) throws Exception {
+        byte[] b = original();
+        patch.apply(b);
+        String result;
+        try {
+            java.lang.annotation.Annotation[] found = new Loader().define(b).getField("typed").getAnnotatedType()
+                    .getAnnotations();
+            result = found.length + (found.length > 0 ? " v=" + ((TypeAnn) found[0]).v() : "");
+        } catch (Throwable t) {
+            result = t.getClass().getName();
+        }
+        System.out.println(name + ": type annotations " + result);
     }
 
     interface Patch {
@@ -134,5 +169,13 @@ public class Main {
         run("bad signature", b -> b[find(b, sig) + 1] = '!');
         run("signature with an unknown class", b -> b[find(b, sig) + 7] = 'X');
         run("signature cut short", b -> b[find(b, sig) + sig.length - 1] = '<');
+        runTyped("type annotation intact", b -> { });
+        runTyped("unknown type-annotation target", b -> b[typeAnnotationTarget(b)] = (byte) 0x7f);
+        runTyped("type path past the end", b -> b[typeAnnotationTarget(b) + 1] = (byte) 0xff);
+        runTyped("type path step of no kind", b -> {
+            int at = typeAnnotationTarget(b);
+            b[at + 1] = 1;   // one step (kind, argument) taken from the type index that follows
+            b[at + 2] = 9;
+        });
     }
 }
