@@ -60,4 +60,27 @@ TEST(JitRoutines, ConversionsSaturateAndShiftsMaskTheCount) {
   EXPECT_TRUE(std::isnan(kelvraJit_negDouble(std::numeric_limits<double>::quiet_NaN())));
 }
 
+TEST(JitRoutines, FloatingArithmeticAndConversionsRoundAsJava) {
+  EXPECT_EQ(kelvraJit_divFloat(1.0f, 0.0f), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(kelvraJit_divDouble(0.0, 0.0)));
+  EXPECT_EQ(kelvraJit_addDouble(0.1, 0.2), 0.1 + 0.2);
+  EXPECT_EQ(kelvraJit_mulFloat(3.0f, -0.5f), -1.5f);
+  EXPECT_EQ(kelvraJit_subDouble(1e308, -1e308), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(kelvraJit_longToFloat(INT64_MAX), 9.223372e18f);        // rounds to nearest
+  EXPECT_EQ(kelvraJit_intToFloat(16777217), 16777216.0f);
+  EXPECT_EQ(kelvraJit_longToDouble((int64_t(1) << 53) + 1), 9007199254740992.0);
+  EXPECT_EQ(kelvraJit_doubleToFloat(1e40), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(kelvraJit_floatToDouble(0.1f), double(0.1f));
+}
+
+TEST(JitRoutines, StubMarksAreSetByTheirRoutines) {
+  kelvraJit_jniStubUsed = 0;
+  kelvraJit_jniReverseStubUsed = 0;
+  kelvraJit_setJNIStubUsed();
+  EXPECT_EQ(kelvraJit_jniStubUsed, 1);
+  EXPECT_EQ(kelvraJit_jniReverseStubUsed, 0);
+  kelvraJit_setJNIReverseStubUsed();
+  EXPECT_EQ(kelvraJit_jniReverseStubUsed, 1);
+}
+
 }  // namespace

@@ -30,4 +30,23 @@ int64_t kelvraJit_shiftLongR(int64_t a, int32_t s);
 int64_t kelvraJit_ushiftLongR(int64_t a, int32_t s);
 int32_t kelvraJit_isNanFloat(float a);
 int32_t kelvraJit_isNanDouble(double a);
+float kelvraJit_addFloat(float a, float b);
+float kelvraJit_subFloat(float a, float b);
+float kelvraJit_mulFloat(float a, float b);
+float kelvraJit_divFloat(float a, float b);
+double kelvraJit_addDouble(double a, double b);
+double kelvraJit_subDouble(double a, double b);
+double kelvraJit_mulDouble(double a, double b);
+double kelvraJit_divDouble(double a, double b);
+float kelvraJit_intToFloat(int32_t a);            // round to nearest
+float kelvraJit_longToFloat(int64_t a);
+float kelvraJit_doubleToFloat(double a);
+double kelvraJit_intToDouble(int32_t a);
+double kelvraJit_longToDouble(int64_t a);
+double kelvraJit_floatToDouble(float a);
+// The marks JNI stubs set; the interface's JNIStubUsedClear/JNIReverseStubUsedClear read and reset them.
+void kelvraJit_setJNIStubUsed();
+void kelvraJit_setJNIReverseStubUsed();
+extern int32_t kelvraJit_jniStubUsed;
+extern int32_t kelvraJit_jniReverseStubUsed;
 }

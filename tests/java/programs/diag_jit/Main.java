@@ -22,6 +22,16 @@ public class Main {
         } catch (IllegalAccessError e) {
             System.out.println("flags: IllegalAccessError: " + e.getMessage());
         }
+        try {
+            System.out.println("thread offset: " + JitVmInterface.threadStackOffset());
+        } catch (IllegalAccessError e) {
+            System.out.println("thread offset: IllegalAccessError");
+        }
+        try {
+            System.out.println("stub mark: " + JitVmInterface.JNIStubUsedClear());
+        } catch (IllegalAccessError e) {
+            System.out.println("stub mark: IllegalAccessError");
+        }
         System.out.println("the program goes on");
     }
 }

@@ -72,6 +72,286 @@ public final class JitVmInterface {
 
     public static native int ARRAY_ELEMENTS();
 
+    // ---- routine addresses: the runtime routines compiled code calls ----
+
+    public static native long nativeRoutineAddFloat();
+
+    public static native long nativeRoutineSubFloat();
+
+    public static native long nativeRoutineMulFloat();
+
+    public static native long nativeRoutineDivFloat();
+
+    public static native long nativeRoutineAddDouble();
+
+    public static native long nativeRoutineSubDouble();
+
+    public static native long nativeRoutineMulDouble();
+
+    public static native long nativeRoutineDivDouble();
+
+    public static native long nativeRoutineIntToFloat();
+
+    public static native long nativeRoutineLongToFloat();
+
+    public static native long nativeRoutineDoubleToFloat();
+
+    public static native long nativeRoutineIntToDouble();
+
+    public static native long nativeRoutineLongToDouble();
+
+    public static native long nativeRoutineFloatToDouble();
+
+    public static native long nativeRoutineLoadBooleanArray();
+
+    public static native long nativeRoutineGetArrayByte();
+
+    public static native long nativeRoutineGetArrayChar();
+
+    public static native long nativeRoutineGetArrayShort();
+
+    public static native long nativeRoutineGetArrayInteger();
+
+    public static native long nativeRoutineGetArrayFloat();
+
+    public static native long nativeRoutineGetArrayLong();
+
+    public static native long nativeRoutineGetArrayDouble();
+
+    public static native long nativeRoutineGetArrayRef();
+
+    public static native long nativeRoutineStoreBooleanArray();
+
+    public static native long nativeRoutineSetArrayByte();
+
+    public static native long nativeRoutineSetArrayChar();
+
+    public static native long nativeRoutineSetArrayShort();
+
+    public static native long nativeRoutineSetArrayInteger();
+
+    public static native long nativeRoutineSetArrayFloat();
+
+    public static native long nativeRoutineSetArrayLong();
+
+    public static native long nativeRoutineSetArrayDouble();
+
+    public static native long nativeRoutineSetArrayRef();
+
+    public static native long nativeRoutinePrintInt32();
+
+    public static native long nativeRoutineHaltNullPointerDetected();
+
+    public static native long nativeRoutineDebugBreak();
+
+    public static native long nativeRoutineCleanSavedRefs();
+
+    public static native long nativeRoutineClearRefsOnExc();
+
+    public static native long nativeRoutineCreateTXRFrame();
+
+    public static native long nativeRoutineRemoveTXRFrame();
+
+    public static native long nativeRoutineCreateLocalRef();
+
+    public static native long nativeRoutineCallFromCompiled();
+
+    public static native long nativeRoutineSyncPointFull();
+
+    public static native long nativeRoutineAllocJavaObject();
+
+    public static native long nativeRoutineAllocSimpleArray();
+
+    public static native long nativeRoutineAllocMultiArray();
+
+    public static native long nativeRoutineThrowFromCompiled();
+
+    public static native long nativeRoutinePropagateException();
+
+    public static native long nativeRoutineKelvraPropagateException2();
+
+    public static native long nativeRoutineTSOE();
+
+    public static native long nativeRoutineTAE();
+
+    public static native long nativeRoutineTNPE();
+
+    public static native long nativeRoutineTSIOOBE();
+
+    public static native long nativeRoutineTAIOOBE();
+
+    public static native long nativeRoutineTNASE();
+
+    public static native long nativeRoutineTCCE();
+
+    public static native long nativeRoutineTASE();
+
+    public static native long nativeRoutineMonitorEnter();
+
+    public static native long nativeRoutineMonitorExit();
+
+    public static native long nativeRoutineCheckAssignment();
+
+    public static native long nativeRoutineCheckAssign();
+
+    public static native long nativeRoutineCompatibleClass();
+
+    public static native long nativeRoutineKelvraGCfinishCompleteCycle();
+
+    public static native long nativeRoutineSetJump();
+
+    public static native long nativeRoutinePrint();
+
+    public static native long nativeRoutineKelvraHalt();
+
+    // ---- layout: offsets in the thread record, word indexes of classes, members and frames ----
+
+    public static native int sizeOfJumpBuffer();
+
+    public static native int threadStackOffset();
+
+    public static native int threadThreadOffset();
+
+    public static native int threadJavaThreadOffset();
+
+    public static native int threadCStackLimitOffset();
+
+    public static native int threadFrameOffset();
+
+    public static native int threadJavaStackSizeOffset();
+
+    public static native int threadMutatorGCEnvOffset();
+
+    public static native int threadMutatorContLocalsOffset();
+
+    public static native int threadMutatorContLocalsIndexOffset();
+
+    public static native int threadCalledMethodOffset();
+
+    public static native int threadStateOffset();
+
+    public static native int threadStateRunningConst();
+
+    public static native int OBJECT_HEADER_SIZE();
+
+    public static native int OBJECT_SIZE();
+
+    public static native int ARRAY_HEADER_WORDS();
+
+    public static native int ARRAY_BODY_SIZE();
+
+    public static native int ARRAY_ELEMENTS_IN_HEADER();
+
+    public static native int CLASS_METHOD_TABLE();
+
+    public static native int CLASS_ANCESTORS();
+
+    public static native int CLASS_STATE_AND_ACCESS();
+
+    public static native int CLASS_IMPLEMENTS();
+
+    public static native int CLASS_ELEMENT_CLASS();
+
+    public static native int CLASS_INTERFACE_ID();
+
+    public static native int FIELD_BYTE_OFFSET();
+
+    public static native int FIELD_STATIC_VALUE_1();
+
+    public static native int FIELD_STATIC_VALUE_2();
+
+    public static native int FIELD_STATIC_VALUE_R();
+
+    public static native int METHOD_ACCESS();
+
+    public static native int METHOD_COMPILED_CODE();
+
+    public static native int METHOD_CODE_DATA();
+
+    public static native int FRAME_CALLER_FRAME();
+
+    public static native int FRAME_PC_OR_LONGJMPBUF();
+
+    public static native int FRAME_METHOD();
+
+    public static native int FRAME_SYNC_OBJECT();
+
+    public static native int FRAME_SYNCCOUNT();
+
+    public static native int FRAME_SIZE_WITHOUT_SYNC_OBJECT();
+
+    public static native int FRAME_SIZE_WITH_SYNC_OBJECT();
+
+    public static native long nativeRoutineCheckJavaStackIntegrity();
+
+    public static native long nativeRoutineSetJNIStubUsed();
+
+    public static native long nativeRoutineSetJNIReverseStubUsed();
+
+    public static native int gcenvGreyList2Offset();
+
+    public static native int gcenvWhiteOffset();
+
+    public static native int KELVRAGC_HEAD_COLOR();
+
+    public static native int OBJECT_MONITOR_SHIFT();
+
+    public static native int OBJECT_MONITOR_MASK_UNSHIFTED();
+
+    public static native int OBJECT_MONITOR_MASK();
+
+    public static native int MONITOR_ID_POS();
+
+    public static native int MONITOR_NEST_POS();
+
+    public static native int ANCESTORS_SIZE();
+
+    public static native int ANCESTORS_ENTRIES();
+
+    public static native int KELVRA_METHOD_METHOD_INDEX_SHIFT();
+
+    public static native int JAVA_LANG_THREAD_PENDINGEXCEPTION();
+
+    public static native int JSR_PC_OFFSET();
+
+    public static native boolean ARRAY64_ALIGNED();
+
+    /** Whether a JNI stub ran since the last call; clears the mark. */
+    public static native boolean JNIStubUsedClear();
+
+    public static native boolean JNIReverseStubUsedClear();
+
+    // ---- what this VM does not offer: each throws InternalError ----
+
+    public static native long nativeRoutineIncrementBCCounter();
+
+    public static native long nativeRoutineIncrementProfileElementCounter();
+
+    public static native int threadRescheduleOffset();
+
+    public static native int FIELD_OFFSET();
+
+    public static native long determineAdrOfSetjmp(long jumpBuffer);
+
+    public static native int getCompiledCodeSize(long method);
+
+    // ---- methods and fields: records and entries ----
+
+    /** The register entry of a method record given by its address. */
+    public static native long getCompiledCodeAddress(long method);
+
+    /** The stack entry of a method record given by its address. */
+    public static native long getCompiledStubAddress(long method);
+
+    /** Always -1: field offsets are byte offsets (fieldByteOffset). */
+    public static native int fieldOffset(java.lang.reflect.Field f);
+
+    public static native int fieldByteOffset(java.lang.reflect.Field f);
+
+    public static native long adrOfMemberDescriptor(Member m);
+
+    public static native long adrOfObject(Object o);
+
     // ---- methods (a java.lang.reflect.Method or Constructor) ----
 
     /** The VM's whole flags word of the method. */
