@@ -7,6 +7,7 @@
 // recover from throws; nothing here halts the VM.
 #include <setjmp.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -109,19 +110,9 @@ int32_t kelvraJit_getArrayByte(ThreadContext*, ObjectRef array, int32_t i) {
 int32_t kelvraJit_getArrayChar(ObjectRef array, int32_t i) { return int32_t(uint16_t(kelvraGC_GetArray16(array, i))); }
 int32_t kelvraJit_getArrayShort(ObjectRef array, int32_t i) { return int32_t(int16_t(kelvraGC_GetArray16(array, i))); }
 int32_t kelvraJit_getArrayInt(ObjectRef array, int32_t i) { return kelvraGC_GetArray32(array, i); }
-float kelvraJit_getArrayFloat(ObjectRef array, int32_t i) {
-  const int32_t bits = kelvraGC_GetArray32(array, i);
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
+float kelvraJit_getArrayFloat(ObjectRef array, int32_t i) { return std::bit_cast<float>(kelvraGC_GetArray32(array, i)); }
 int64_t kelvraJit_getArrayLong(ObjectRef array, int32_t i) { return kelvraGC_GetArray64(array, i); }
-double kelvraJit_getArrayDouble(ObjectRef array, int32_t i) {
-  const int64_t bits = kelvraGC_GetArray64(array, i);
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
+double kelvraJit_getArrayDouble(ObjectRef array, int32_t i) { return std::bit_cast<double>(kelvraGC_GetArray64(array, i)); }
 ObjectRef kelvraJit_getArrayRef(ObjectRef array, int32_t i) { return kelvraGC_GetRefArray(array, i); }
 void kelvraJit_storeBooleanArray(ObjectRef array, int32_t i, int32_t v) { kelvraGC_SetArray8(array, i, uint32_t(v) & 0xff); }
 void kelvraJit_setArrayByte(ThreadContext*, ObjectRef array, int32_t i, int32_t v) {
@@ -129,17 +120,9 @@ void kelvraJit_setArrayByte(ThreadContext*, ObjectRef array, int32_t i, int32_t 
 }
 void kelvraJit_setArray16(ObjectRef array, int32_t i, int32_t v) { kelvraGC_SetArray16(array, i, uint32_t(v) & 0xffff); }
 void kelvraJit_setArrayInt(ObjectRef array, int32_t i, int32_t v) { kelvraGC_SetArray32(array, i, v); }
-void kelvraJit_setArrayFloat(ObjectRef array, int32_t i, float v) {
-  int32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  kelvraGC_SetArray32(array, i, bits);
-}
+void kelvraJit_setArrayFloat(ObjectRef array, int32_t i, float v) { kelvraGC_SetArray32(array, i, std::bit_cast<int32_t>(v)); }
 void kelvraJit_setArrayLong(ObjectRef array, int32_t i, int64_t v) { kelvraGC_SetArray64(array, i, v); }
-void kelvraJit_setArrayDouble(ObjectRef array, int32_t i, double v) {
-  int64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  kelvraGC_SetArray64(array, i, bits);
-}
+void kelvraJit_setArrayDouble(ObjectRef array, int32_t i, double v) { kelvraGC_SetArray64(array, i, std::bit_cast<int64_t>(v)); }
 
 void kelvraJit_printInt32(int32_t value) { printf("%ld (0x%lx)\n", long(value), static_cast<unsigned long>(uint32_t(value))); }
 [[noreturn]] void kelvraJit_haltNullPointer(int64_t address) {
