@@ -1,7 +1,11 @@
 // The natives of javax/realtime/MemoryArea on a VM with the class library's image: slots and
 // backing blocks of scoped areas (alloc, free, stacked areas, clearing), area tags of objects, the
 // scope stack of the current thread, budgets, counters and pending interrupts of other threads,
-// raw-memory admission and monitor ceilings. The other thread is a context that does not run.
+// raw-memory admission, monitor ceilings, and the device regions mapped within admitted ranges.
+// The other thread is a context that does not run.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_os.h"
 #include "kelvra_resources.h"
 #include "kelvra_scope.h"
 #include "kelvra_threads.h"
@@ -462,6 +467,7 @@ TEST_F(MemoryAreaNatives, RawMemoryAdmission) {
                         {0x10000, 0x10, true, false},
                         {0x10008, 0x9, false, false},
                         {0x2000, 1, false, false},
+                        {0x1000, 0, false, false},       // an empty request names no memory
                         {INT64_MAX, 2, false, false}};
   for (int32_t withRanges = 0; withRanges < 2; withRanges++) {
     config.rawMemoryRanges = withRanges ? 2 : 0;
@@ -527,3 +533,65 @@ TEST_F(MemoryAreaNatives, DefaultMonitorCeiling) {
 }
 
 }  // namespace
+
+// The device accessors and region mapping: a region is mapped only inside a configured physical
+// range (here over a stand-in device file through the OS layer's seam) and an access reaches only
+// the bytes of a mapping the VM made.
+extern "C" {
+int64_t Kvl_javax_realtime_device_MemoryMappedRegionFactory_map(ThreadContext*, int64_t, int32_t);
+int32_t Kvl_javax_realtime_device_MemoryMappedRawInt_get(ThreadContext*, int64_t);
+void Kvl_javax_realtime_device_MemoryMappedRawInt_set(ThreadContext*, int64_t, int32_t);
+double Kvl_javax_realtime_device_MemoryMappedRawDouble_get(ThreadContext*, int64_t);
+void Kvl_javax_realtime_device_MemoryMappedRawDouble_set(ThreadContext*, int64_t, double);
+}
+
+TEST_F(MemoryAreaNatives, DeviceRegionsOfConfiguredRangesOnly) {
+  char device[] = "/tmp/kelvra_rt_device_XXXXXX";
+  const int fd = mkstemp(device);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, 3 * 4096), 0);
+  close(fd);
+  ApplicationConfig& config = v.vm->config;
+  const int64_t starts[] = {4096};
+  const int64_t lengths[] = {8192};
+  config.rawMemoryRanges = 1;
+  config.rawMemoryRangeStarts = starts;
+  config.rawMemoryRangeLengths = lengths;
+  const char* saved = kelvraOS_seams.physicalMemoryDevice;
+  kelvraOS_seams.physicalMemoryDevice = device;
+  struct Case { int64_t offset; int32_t size; bool mapped; };
+  const Case cases[] = {{4096, 8192, true}, {0, 4096, false}, {8192, 8192, false}, {4096, -1, false}, {4096, 0, false}};
+  int64_t address = 0;
+  for (const Case& c : cases) {
+    int64_t a = -1;
+    EXPECT_EQ(thrownBy([&] { a = Kvl_javax_realtime_device_MemoryMappedRegionFactory_map(ctx, c.offset, c.size); }), "");
+    EXPECT_EQ(a != 0, c.mapped) << c.offset << " + " << c.size;
+    if (c.mapped) address = a;
+  }
+  kelvraOS_seams.physicalMemoryDevice = saved;
+  config.rawMemoryRanges = 0;
+  config.rawMemoryRangeStarts = config.rawMemoryRangeLengths = nullptr;
+  ASSERT_NE(address, 0);
+  EXPECT_EQ(thrownBy([&] { Kvl_javax_realtime_device_MemoryMappedRawInt_set(ctx, address + 4, 0x5A5A0001); }), "");
+  EXPECT_EQ(thrownBy([&] { Kvl_javax_realtime_device_MemoryMappedRawDouble_set(ctx, address + 8184, -2.25); }), "");
+  int32_t i = 0;
+  double d = 0;
+  EXPECT_EQ(thrownBy([&] { i = Kvl_javax_realtime_device_MemoryMappedRawInt_get(ctx, address + 4); }), "");
+  EXPECT_EQ(thrownBy([&] { d = Kvl_javax_realtime_device_MemoryMappedRawDouble_get(ctx, address + 8184); }), "");
+  EXPECT_EQ(i, 0x5A5A0001);
+  EXPECT_EQ(d, -2.25);
+  // The stores reached the device at the region's offset.
+  int32_t back = 0;
+  const int in = open(device, O_RDONLY);
+  ASSERT_GE(in, 0);
+  ASSERT_EQ(pread(in, &back, 4, 4096 + 4), 4);
+  close(in);
+  unlink(device);
+  EXPECT_EQ(back, 0x5A5A0001);
+  // One byte past the mapping, and memory the VM never mapped for raw access.
+  const std::string refused = "java/lang/IllegalArgumentException: address outside the raw memory mappings";
+  EXPECT_EQ(thrownBy([&] { (void)Kvl_javax_realtime_device_MemoryMappedRawDouble_get(ctx, address + 8185); }), refused);
+  EXPECT_EQ(thrownBy([&] { Kvl_javax_realtime_device_MemoryMappedRawInt_set(ctx, reinterpret_cast<int64_t>(&back), 1); }),
+            refused);
+  EXPECT_EQ(back, 0x5A5A0001);
+}

@@ -12,25 +12,11 @@ public class RawMemoryAccess {
     final long address;
 
     public RawMemoryAccess(Object type, long size) {
-        this(type, 0, size);
+        this(type, PhysicalMemoryManager.ANY_BASE, size);
     }
 
     public RawMemoryAccess(Object type, long base, long size) {
-        if (type == null) {
-            throw new IllegalArgumentException("type is null");
-        }
-        if (base < 0) {
-            throw new OffsetOutOfBoundsException("negative base");
-        }
-        if (size <= 0) {
-            throw new SizeOutOfBoundsException("size not positive");
-        }
-        if (!MemoryArea.checkAccess(-1, -1)) {
-            throw new UnsupportedPhysicalMemoryException("no physical memory is configured");
-        }
-        if (!MemoryArea.checkAccess(base, size)) {
-            throw new OffsetOutOfBoundsException("range outside the configured physical memory");
-        }
+        base = PhysicalMemoryManager.admit(type, base, size);
         long mapped = native_mmap(base, size);
         if (mapped == 0) {
             throw new UnsupportedPhysicalMemoryException("physical memory cannot be mapped");

@@ -52,9 +52,7 @@ void Kvl_com_vantri_kelvra_lang_LowLevelRTSJ_setAllocationHandler0(ThreadContext
   const ObjectRef record = method != 0 ? kelvraReflect_memberOfChecked(ctx, method) : 0;
   kelvraGC_shade(ctx->gcRecord, record);
   *kelvraGC_objectWordAddress(thread, THREAD_ALLOC_HANDLER) = record;
-  kelvraGC_saveLocal(ctx, thread);
-  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
-  kelvraGC_releaseLocal(ctx);
+  ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);
   if (t != nullptr) {
     t->plainAllocation = 0;
     kelvraThreads_unlockThreadContext(ctx, thread);

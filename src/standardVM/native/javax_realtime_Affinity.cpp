@@ -4,6 +4,7 @@
 
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_realtime.h"
 #include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
@@ -47,9 +48,7 @@ uint8_t Kvl_javax_realtime_Affinity_getPredefinedCpuSet(ThreadContext* ctx, int3
 
 void Kvl_javax_realtime_Affinity_setAffinityNative(ThreadContext* ctx, int32_t i, ObjectRef thread) {
   if (thread == 0) kelvra_throwNullPtrExccmsg(ctx, "thread is null");
-  kelvraGC_saveLocal(ctx, thread);
-  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
-  kelvraGC_releaseLocal(ctx);
+  ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);
   if (t == nullptr) return;
   kelvraScheduler_setAffinity(ctx, t, predefinedMask(ctx->vm, i));
   kelvraThreads_unlockThreadContext(ctx, thread);

@@ -56,29 +56,11 @@ void checkCeilingAllowed(ThreadContext* ctx, int32_t ceiling) {
   if (ctx->vm->config.priorityCeilings == 0 && ceiling != 0) throwCeilingsDisabled(ctx);
 }
 
-// The context of a live thread, with its liveness lock held (release with releaseThread); null
-// when the thread has not started or has ended. The Thread object is kept on the tag stack
-// while the lock is entered.
-ThreadContext* lockThread(ThreadContext* ctx, ObjectRef thread) {
-  kelvraGC_saveLocal(ctx, thread);
-  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
-  kelvraGC_releaseLocal(ctx);
-  return t;
-}
+ThreadContext* lockThread(ThreadContext* ctx, ObjectRef thread) { return kelvraRealtime_lockThread(ctx, thread); }
 void releaseThread(ThreadContext* ctx, ObjectRef thread) { kelvraThreads_unlockThreadContext(ctx, thread); }
 
 ObjectRef scopeStackOf(ThreadContext* ctx) {
   return ctx->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(ctx->threadObject, THREAD_SCOPE_STACK)) : 0;
-}
-
-// Range i of the raw-memory table admits [address, last] when it lies within the range's bytes
-// start .. start + length - 1.
-bool rangeAdmits(const ApplicationConfig& config, int32_t i, int64_t address, int64_t last) {
-  const int64_t start = config.rawMemoryRangeStarts[i];
-  const int64_t length = config.rawMemoryRangeLengths[i];
-  int64_t end;
-  if (length <= 0 || __builtin_add_overflow(start, length - 1, &end)) return false;
-  return address >= start && last <= end;
 }
 
 }  // namespace
@@ -246,17 +228,7 @@ ObjectRef Kvl_javax_realtime_MemoryArea_getPendingAIE(ThreadContext* ctx, Object
 // ---- raw memory ----------------------------------------------------------------------------------
 
 uint8_t Kvl_javax_realtime_MemoryArea_checkAccess(ThreadContext* ctx, int64_t address, int64_t size) {
-  const ApplicationConfig& config = ctx->vm->config;
-  const int32_t ranges = config.rawMemoryRangeStarts != nullptr && config.rawMemoryRangeLengths != nullptr
-                             ? config.rawMemoryRanges : 0;
-  if (address == -1 && size == -1) return ranges > 0 ? 1 : 0;
-  int64_t last;
-  if (__builtin_add_overflow(address, size - 1, &last)) return 0;
-  for (int32_t i = 0; i < ranges; i++) {
-    if (rangeAdmits(config, i, address, last)) return 1;
-    kelvraGC_pollSyncPoint(ctx);
-  }
-  return 0;
+  return kelvraRealtime_physicalRangeAdmitted(ctx, address, size) != 0 ? 1 : 0;
 }
 
 // ---- monitor ceilings ----------------------------------------------------------------------------

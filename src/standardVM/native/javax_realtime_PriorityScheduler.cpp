@@ -3,6 +3,7 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_os.h"
+#include "kelvra_realtime.h"
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
@@ -32,9 +33,7 @@ void Kvl_javax_realtime_PriorityScheduler_setPriority0(ThreadContext* ctx, Objec
   if (thread == 0) kelvra_throwNullPtrExccmsg(ctx, "thread is null");
   if (priority < 1 || priority > ctx->vm->config.topPriority) kelvra_throwIllArgExccmsg(ctx, "priority out of range");
   *kelvraGC_objectWordAddress(thread, KELVRA_THREAD_WORD_PRIORITY) = uint32_t(priority);
-  kelvraGC_saveLocal(ctx, thread);
-  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
-  kelvraGC_releaseLocal(ctx);
+  ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);
   if (t == nullptr) return;
   kelvraThreads_setBasePriority(ctx, t, priority);
   kelvraThreads_unlockThreadContext(ctx, thread);

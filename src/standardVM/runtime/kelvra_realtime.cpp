@@ -178,3 +178,27 @@ int32_t kelvraRealtime_mappingCovers(int64_t address, int64_t width) {
   pthread_mutex_unlock(&g_mappingLock);
   return covered;
 }
+
+ThreadContext* kelvraRealtime_lockThread(ThreadContext* ctx, ObjectRef thread) {
+  kelvraGC_saveLocal(ctx, thread);
+  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
+  kelvraGC_releaseLocal(ctx);
+  return t;
+}
+
+int32_t kelvraRealtime_physicalRangeAdmitted(ThreadContext* ctx, int64_t address, int64_t size) {
+  const ApplicationConfig& config = ctx->vm->config;
+  const int32_t ranges = config.rawMemoryRangeStarts != nullptr && config.rawMemoryRangeLengths != nullptr
+                             ? config.rawMemoryRanges : 0;
+  if (address == -1 && size == -1) return ranges > 0 ? 1 : 0;
+  int64_t last;
+  if (size <= 0 || __builtin_add_overflow(address, size - 1, &last)) return 0;
+  for (int32_t i = 0; i < ranges; i++) {
+    const int64_t start = config.rawMemoryRangeStarts[i];
+    const int64_t length = config.rawMemoryRangeLengths[i];
+    int64_t end;
+    if (length > 0 && !__builtin_add_overflow(start, length - 1, &end) && address >= start && last <= end) return 1;
+    kelvraGC_pollSyncPoint(ctx);
+  }
+  return 0;
+}

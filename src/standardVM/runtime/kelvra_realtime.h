@@ -44,3 +44,13 @@ int32_t kelvraRealtime_waitOnClock(ThreadContext* ctx, ObjectRef o, ObjectRef cl
 int32_t kelvraRealtime_addMapping(int64_t address, int64_t length);
 // Whether [address, address + width) lies inside one recorded mapping.
 int32_t kelvraRealtime_mappingCovers(int64_t address, int64_t width);
+
+// The context of a live thread with its Thread object's liveness lock held (release it with
+// kelvraThreads_unlockThreadContext); null when the thread has not started or has ended. The
+// Thread object is kept on the tag stack while the lock is entered.
+ThreadContext* kelvraRealtime_lockThread(ThreadContext* ctx, ObjectRef thread);
+
+// Whether [address, address + size) lies within one of the physical ranges the application is
+// configured with (each range's bytes are start .. start + length - 1). Address and size -1 ask
+// whether any range is configured. Polls the sync point between ranges.
+int32_t kelvraRealtime_physicalRangeAdmitted(ThreadContext* ctx, int64_t address, int64_t size);

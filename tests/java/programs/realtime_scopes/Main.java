@@ -183,35 +183,69 @@ public class Main {
         }
     }
 
-    static void sharing() throws Exception {
-        final LTMemory shared = new LTMemory(32 * 1024);
-        final Object gate = new Object();
-        final int[] state = new int[1];
-        RealtimeThread other = new RealtimeThread(new PriorityParameters(12)) {
-            public void run() {
-                shared.enter(new Runnable() {
-                    public void run() {
-                        synchronized (gate) {
-                            state[0] = 1;
-                            gate.notifyAll();
-                            while (state[0] != 2) {
-                                try {
-                                    gate.wait();
-                                } catch (InterruptedException e) {
-                                    return;
-                                }
-                            }
-                        }
+    /**
+     * A thread that enters the scopes one inside the other and stays in the innermost until
+     * released; started, and in it, when this returns.
+     */
+    static class Occupant extends RealtimeThread {
+        final ScopedMemory[] scopes;
+        private boolean inside;
+        private boolean released;
+
+        Occupant(ScopedMemory... scopes) {
+            super(new PriorityParameters(12));
+            this.scopes = scopes;
+            start();
+            synchronized (this) {
+                while (!inside) {
+                    try {
+                        wait();
+                    } catch (InterruptedException e) {
+                        return;
                     }
-                });
-            }
-        };
-        other.start();
-        synchronized (gate) {
-            while (state[0] != 1) {
-                gate.wait();
+                }
             }
         }
+
+        public void run() {
+            enter(0);
+        }
+
+        private void enter(final int i) {
+            if (i == scopes.length) {
+                synchronized (this) {
+                    inside = true;
+                    notifyAll();
+                    while (!released) {
+                        try {
+                            wait();
+                        } catch (InterruptedException e) {
+                            return;
+                        }
+                    }
+                }
+                return;
+            }
+            scopes[i].enter(new Runnable() {
+                public void run() {
+                    enter(i + 1);
+                }
+            });
+        }
+
+        /** Lets the thread leave its scopes and waits until it has ended. */
+        void release() throws InterruptedException {
+            synchronized (this) {
+                released = true;
+                notifyAll();
+            }
+            join();
+        }
+    }
+
+    static void sharing() throws Exception {
+        final LTMemory shared = new LTMemory(32 * 1024);
+        Occupant other = new Occupant(shared);
         shared.enter(new Runnable() {
             public void run() {
                 shared.setPortal(new Holder());
@@ -220,12 +254,7 @@ public class Main {
         });
         print("first thread left: references " + shared.getReferenceCount() + ", portal kept "
                 + (shared.getPortal() != null) + ", consumed > 0 " + (shared.memoryConsumed() > 0));
-        synchronized (gate) {
-            state[0] = 2;
-            gate.notifyAll();
-        }
-        shared.join();
-        other.join();
+        other.release();
         print("last thread left: references " + shared.getReferenceCount() + ", portal " + shared.getPortal()
                 + ", consumed " + shared.memoryConsumed());
     }
@@ -251,6 +280,46 @@ public class Main {
                 });
             }
         });
+        siblings();
+    }
+
+    /** Enters child from inside scope b (line) while another thread keeps it in use from inside a. */
+    static void enterChildFrom(final LTMemory b, final LTMemory child) {
+        b.enter(new Runnable() {
+            public void run() {
+                try {
+                    child.enter(new Runnable() {
+                        public void run() {
+                        }
+                    });
+                    line = "entered";
+                } catch (ScopedCycleException e) {
+                    line = "ScopedCycleException";
+                }
+            }
+        });
+    }
+
+    /**
+     * A scope in use has one parent: a second thread entering it from a sibling of that parent is
+     * refused; once no thread is in it, it may be entered from anywhere.
+     */
+    static void siblings() {
+        final LTMemory a = new LTMemory(4096);
+        final LTMemory b = new LTMemory(4096);
+        final LTMemory child = new LTMemory(4096);
+        Occupant holder = new Occupant(a, child);
+        enterChildFrom(b, child);
+        print("entering a scope in use from a sibling of its parent: " + line + ", references "
+                + child.getReferenceCount());
+        try {
+            holder.release();
+        } catch (InterruptedException e) {
+            print("interrupted");
+            return;
+        }
+        enterChildFrom(b, child);
+        print("entering it from the sibling once unused: " + line + ", references " + child.getReferenceCount());
     }
 
     static void executeInArea(final LTMemory scope) {

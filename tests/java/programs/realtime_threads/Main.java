@@ -9,6 +9,7 @@ import javax.realtime.MonitorControl;
 import javax.realtime.OneShotTimer;
 import javax.realtime.PeriodicParameters;
 import javax.realtime.PeriodicTimer;
+import com.vantri.kelvra.lang.ThreadPool;
 import javax.realtime.PriorityCeilingEmulation;
 import javax.realtime.PriorityInheritance;
 import javax.realtime.PriorityParameters;
@@ -218,15 +219,20 @@ public class Main {
         final Object lock = new Object();
         print("default monitor control: " + (MonitorControl.getMonitorControl(lock) instanceof PriorityInheritance));
         state = 0;
+        final int[] seen = new int[3];
         RealtimeThread low = thread(15, new Runnable() {
             public void run() {
+                Thread me = Thread.currentThread();
                 synchronized (lock) {
+                    seen[0] = ThreadPool.getActivePriority(me);
                     state = 1;
                     while (state < 2) {
                         // hold the lock
                     }
+                    seen[1] = ThreadPool.getActivePriority(me);
                     record("L");
                 }
+                seen[2] = ThreadPool.getActivePriority(me);
             }
         });
         RealtimeThread high = thread(30, new Runnable() {
@@ -251,6 +257,8 @@ public class Main {
         high.join();
         middle.join();
         print("priority inheritance order: " + takeOrder());
+        print("priority inheritance, owner's active priority: holding alone " + seen[0] + ", while H waits "
+                + seen[1] + ", after leaving " + seen[2] + "; its own priority stays " + low.getPriority());
     }
 
     /** L takes a lock with ceiling 30: M at 20, ready meanwhile, runs only after L left it. */
@@ -261,15 +269,20 @@ public class Main {
         print("monitor control: ceiling " + ((PriorityCeilingEmulation) mc).getCeiling()
                 + ", same instance " + (mc == PriorityCeilingEmulation.instance(30)));
         state = 0;
+        final int[] seen = new int[3];
         RealtimeThread low = thread(15, new Runnable() {
             public void run() {
+                Thread me = Thread.currentThread();
+                seen[0] = ThreadPool.getActivePriority(me);
                 synchronized (lock) {
+                    seen[1] = ThreadPool.getActivePriority(me);
                     state = 1;
                     while (state < 2) {
                         // hold the lock
                     }
                     record("L");
                 }
+                seen[2] = ThreadPool.getActivePriority(me);
                 record("L left");
             }
         });
@@ -285,6 +298,8 @@ public class Main {
         low.join();
         middle.join();
         print("priority ceiling order: " + takeOrder());
+        print("priority ceiling, owner's active priority: before " + seen[0] + ", holding " + seen[1]
+                + ", after leaving " + seen[2]);
         final Object held = new Object();
         synchronized (held) {
             try {
