@@ -16,7 +16,15 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.Iterator;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
+import java.time.chrono.Chronology;
+import java.time.chrono.IsoChronology;
+import java.time.temporal.WeekFields;
+import java.time.zone.ZoneRules;
+import java.time.Instant;
 
 import static java.time.temporal.ChronoField.*;
 
@@ -27,6 +35,9 @@ public final class DateTimeFormatterBuilder {
     private final boolean optional;
     // The index of the last variable-width value whose width later fixed-width values reserve.
     private int valueParserIndex = -1;
+    // The width and character of a pad requested for the next printer-parser, 0 for none.
+    private int padNextWidth;
+    private char padNextChar;
 
     public DateTimeFormatterBuilder() {
         parent = null;
@@ -273,21 +284,83 @@ public final class DateTimeFormatterBuilder {
         if (pp == null) {
             throw new NullPointerException("pp");
         }
+        if (active.padNextWidth > 0) {
+            pp = new PadPrinterParser(pp, active.padNextWidth, active.padNextChar);
+            active.padNextWidth = 0;
+            active.padNextChar = 0;
+        }
         active.printerParsers.add(pp);
         active.valueParserIndex = -1;
         return active.printerParsers.size() - 1;
     }
 
     public DateTimeFormatter toFormatter() {
-        return toFormatter(ResolverStyle.SMART);
+        return toFormatter(Locale.getDefault(Locale.Category.FORMAT));
     }
 
+    public DateTimeFormatter toFormatter(Locale locale) {
+        return toFormatter(ResolverStyle.SMART, locale, null);
+    }
+
+    // A formatter of the ISO chronology in the default locale.
     DateTimeFormatter toFormatter(ResolverStyle resolverStyle) {
+        return toFormatter(resolverStyle, Locale.getDefault(Locale.Category.FORMAT), IsoChronology.INSTANCE);
+    }
+
+    private DateTimeFormatter toFormatter(ResolverStyle resolverStyle, Locale locale, Chronology chrono) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
         while (active.parent != null) {
             optionalEnd();
         }
         CompositePrinterParser pp = new CompositePrinterParser(printerParsers, false);
-        return new DateTimeFormatter(pp, resolverStyle, null, DecimalStyle.STANDARD);
+        return new DateTimeFormatter(pp, resolverStyle, null, DecimalStyle.STANDARD, locale, chrono);
+    }
+
+    public static String getLocalizedDateTimePattern(FormatStyle dateStyle, FormatStyle timeStyle,
+                                                     Chronology chrono, Locale locale) {
+        if (chrono == null) {
+            throw new NullPointerException("chrono");
+        }
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        return LocalePatterns.pattern(dateStyle, timeStyle, locale);
+    }
+
+    public DateTimeFormatterBuilder appendLocalized(FormatStyle dateStyle, FormatStyle timeStyle) {
+        if (dateStyle == null && timeStyle == null) {
+            throw new IllegalArgumentException("Either the date or time style must be non-null");
+        }
+        appendInternal(new LocalizedPrinterParser(dateStyle, timeStyle));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendZoneText(TextStyle textStyle) {
+        return appendZoneText(textStyle, null);
+    }
+
+    public DateTimeFormatterBuilder appendZoneText(TextStyle textStyle, Set<ZoneId> preferredZones) {
+        if (textStyle == null) {
+            throw new NullPointerException("textStyle");
+        }
+        appendInternal(new ZoneTextPrinterParser(textStyle, preferredZones));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder padNext(int padWidth) {
+        return padNext(padWidth, ' ');
+    }
+
+    public DateTimeFormatterBuilder padNext(int padWidth, char padChar) {
+        if (padWidth < 1) {
+            throw new IllegalArgumentException("The pad width must be at least one but was " + padWidth);
+        }
+        active.padNextWidth = padWidth;
+        active.padNextChar = padChar;
+        active.valueParserIndex = -1;
+        return this;
     }
 
     // ---- patterns ----
@@ -330,13 +403,34 @@ public final class DateTimeFormatterBuilder {
                 }
                 int count = pos - start;
                 if (cur == 'p') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder.padNext");
+                    // The count of p is the width the following letters are padded to.
+                    int pad = 0;
+                    if (pos < pattern.length()) {
+                        char next = pattern.charAt(pos);
+                        if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z')) {
+                            pad = count;
+                            cur = next;
+                            start = pos++;
+                            while (pos < pattern.length() && pattern.charAt(pos) == cur) {
+                                pos++;
+                            }
+                            count = pos - start;
+                        }
+                    }
+                    if (pad == 0) {
+                        throw new IllegalArgumentException("Pad letter 'p' must be followed by valid pad pattern: "
+                                + pattern);
+                    }
+                    padNext(pad);
                 }
                 TemporalField field = FIELD_MAP.get(cur);
                 if (field != null) {
                     parseField(cur, count, field);
                 } else if (cur == 'z') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder.appendZoneText");
+                    if (count > 4) {
+                        throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                    }
+                    appendZoneText(count == 4 ? TextStyle.FULL : TextStyle.SHORT);
                 } else if (cur == 'V') {
                     if (count != 2) {
                         throw new IllegalArgumentException("Pattern letter count must be 2: " + cur);
@@ -372,7 +466,10 @@ public final class DateTimeFormatterBuilder {
                     String zero = (count == 1 ? "+00" : (count % 2 == 0 ? "+0000" : "+00:00"));
                     appendOffset(OffsetIdPrinterParser.PATTERNS[count + (count == 1 ? 0 : 1)], zero);
                 } else if (cur == 'W' || cur == 'w' || cur == 'Y') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder week fields: " + cur);
+                    if ((cur == 'W' && count > 1) || (cur == 'w' && count > 2)) {
+                        throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                    }
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
                 } else {
                     throw new IllegalArgumentException("Unknown pattern letter: " + cur);
                 }
@@ -425,23 +522,30 @@ public final class DateTimeFormatterBuilder {
                 }
                 break;
             case 'c':
-            case 'e':
-                throw new UnsupportedOperationException("DateTimeFormatterBuilder localized day of week: " + cur);
-            case 'E':
-                if (count <= 3) {
-                    appendText(field, TextStyle.SHORT);
-                } else if (count == 4) {
-                    appendText(field, TextStyle.FULL);
-                } else if (count == 5) {
-                    appendText(field, TextStyle.NARROW);
-                } else {
-                    throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                if (count == 2) {
+                    throw new IllegalArgumentException("Invalid pattern \"cc\"");
                 }
+                if (count == 1) {
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
+                } else {
+                    appendDayText(cur, count, true);
+                }
+                break;
+            case 'e':
+                if (count <= 2) {
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
+                } else {
+                    appendDayText(cur, count, false);
+                }
+                break;
+            case 'E':
+                appendDayText(cur, Math.max(count, 3), false);
                 break;
             case 'Q':
             case 'q':
             case 'M':
             case 'L':
+                boolean standalone = cur == 'q' || cur == 'L';
                 switch (count) {
                     case 1:
                         appendValue(field);
@@ -450,13 +554,13 @@ public final class DateTimeFormatterBuilder {
                         appendValue(field, 2);
                         break;
                     case 3:
-                        appendText(field, TextStyle.SHORT);
+                        appendText(field, standalone ? TextStyle.SHORT_STANDALONE : TextStyle.SHORT);
                         break;
                     case 4:
-                        appendText(field, TextStyle.FULL);
+                        appendText(field, standalone ? TextStyle.FULL_STANDALONE : TextStyle.FULL);
                         break;
                     case 5:
-                        appendText(field, TextStyle.NARROW);
+                        appendText(field, standalone ? TextStyle.NARROW_STANDALONE : TextStyle.NARROW);
                         break;
                     default:
                         throw new IllegalArgumentException("Too many pattern letters: " + cur);
@@ -524,6 +628,17 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
+    // The day of the week as text: 3 letters short, 4 full, 5 narrow.
+    private void appendDayText(char cur, int count, boolean standalone) {
+        TextStyle[] styles = standalone
+                ? new TextStyle[] {TextStyle.SHORT_STANDALONE, TextStyle.FULL_STANDALONE, TextStyle.NARROW_STANDALONE}
+                : new TextStyle[] {TextStyle.SHORT, TextStyle.FULL, TextStyle.NARROW};
+        if (count > 5) {
+            throw new IllegalArgumentException("Too many pattern letters: " + cur);
+        }
+        appendText(DAY_OF_WEEK, styles[count - 3]);
+    }
+
     // ---- the printer-parsers ----
 
     static final TemporalQuery<ZoneId> QUERY_REGION_ONLY = new TemporalQuery<ZoneId>() {
@@ -544,11 +659,13 @@ public final class DateTimeFormatterBuilder {
     static final class PrintContext {
         final TemporalAccessor temporal;
         final DecimalStyle decimalStyle;
+        final Locale locale;
         int optional;
 
-        PrintContext(TemporalAccessor temporal, DecimalStyle decimalStyle) {
+        PrintContext(TemporalAccessor temporal, DecimalStyle decimalStyle, Locale locale) {
             this.temporal = temporal;
             this.decimalStyle = decimalStyle;
+            this.locale = locale;
         }
 
         Long getValue(TemporalField field) {
@@ -556,6 +673,15 @@ public final class DateTimeFormatterBuilder {
                 return null;
             }
             return temporal.getLong(field);
+        }
+
+        // The zone of the temporal by the query; null when missing in an optional part.
+        ZoneId getZone(TemporalQuery<ZoneId> query) {
+            ZoneId zone = temporal.query(query);
+            if (zone == null && optional == 0) {
+                throw new DateTimeException("Unable to extract ZoneId from temporal " + temporal);
+            }
+            return zone;
         }
 
         <R> R getValue(TemporalQuery<R> query) {
@@ -571,13 +697,23 @@ public final class DateTimeFormatterBuilder {
         boolean caseSensitive = true;
         boolean strict = true;
         final DecimalStyle decimalStyle;
+        final Locale locale;
         final List<Parsed> parsed = new ArrayList<Parsed>();
 
-        ParseContext(DecimalStyle decimalStyle) {
+        ParseContext(DecimalStyle decimalStyle, Locale locale) {
             this.decimalStyle = decimalStyle;
+            this.locale = locale;
             Parsed first = new Parsed();
             first.chrono = Parsed.iso();
             parsed.add(first);
+        }
+
+        // A context with nothing parsed yet and this one's settings.
+        ParseContext fresh() {
+            ParseContext context = new ParseContext(decimalStyle, locale);
+            context.caseSensitive = caseSensitive;
+            context.strict = strict;
+            return context;
         }
 
         Parsed current() {
@@ -1139,11 +1275,11 @@ public final class DateTimeFormatterBuilder {
             this.lookup = lookup;
         }
 
-        private String textOf(long value, TextStyle style) {
+        private String textOf(long value, TextStyle style, Locale locale) {
             if (lookup != null) {
                 return lookup.get(value);
             }
-            return TextNames.text(field, value, style);
+            return TextNames.text(field, value, style, locale);
         }
 
         public boolean format(PrintContext context, StringBuilder buf) {
@@ -1151,7 +1287,7 @@ public final class DateTimeFormatterBuilder {
             if (value == null) {
                 return false;
             }
-            String text = textOf(value, textStyle);
+            String text = textOf(value, textStyle, context.locale);
             if (text == null) {
                 return new NumberPrinterParser(field, 1, 19, SignStyle.NORMAL).format(context, buf);
             }
@@ -1172,7 +1308,7 @@ public final class DateTimeFormatterBuilder {
                 for (TextStyle style : styles) {
                     for (Iterator<Long> it = values.iterator(); it.hasNext();) {
                         long value = it.next();
-                        String text = textOf(value, style);
+                        String text = textOf(value, style, context.locale);
                         if (text != null && text.length() > bestEnd - position
                                 && context.subSequenceEquals(text, 0, parseText, position, text.length())) {
                             bestEnd = position + text.length();
@@ -1246,9 +1382,7 @@ public final class DateTimeFormatterBuilder {
                     .appendFraction(NANO_OF_SECOND, fractionalDigits < 0 ? 0 : fractionalDigits,
                             fractionalDigits < 0 ? 9 : fractionalDigits, true)
                     .appendLiteral('Z').toFormatter();
-            ParseContext newContext = new ParseContext(context.decimalStyle);
-            newContext.caseSensitive = context.caseSensitive;
-            newContext.strict = context.strict;
+            ParseContext newContext = context.fresh();
             int pos = parser.toPrinterParser(false).parse(newContext, text, position);
             if (pos < 0) {
                 return pos;
@@ -1263,6 +1397,11 @@ public final class DateTimeFormatterBuilder {
             Long nanoVal = values.get(NANO_OF_SECOND);
             int sec = (secVal != null ? secVal.intValue() : 0);
             int nano = (nanoVal != null ? nanoVal.intValue() : 0);
+            // A leap second reads as the second before it, and the parse remembers it.
+            if (sec == 60) {
+                context.current().leapSecond = true;
+                sec = 59;
+            }
             int days = 0;
             if (hour == 24 && min == 0 && sec == 0 && nano == 0) {
                 hour = 0;
@@ -1512,11 +1651,8 @@ public final class DateTimeFormatterBuilder {
         }
 
         public boolean format(PrintContext context, StringBuilder buf) {
-            ZoneId zone = context.temporal.query(query);
+            ZoneId zone = context.getZone(query);
             if (zone == null) {
-                if (context.optional == 0) {
-                    throw new DateTimeException("Unable to extract ZoneId from temporal " + context.temporal);
-                }
                 return false;
             }
             buf.append(zone.getId());
@@ -1596,9 +1732,7 @@ public final class DateTimeFormatterBuilder {
                 context.current().zone = ZoneId.of(prefix);
                 return position;
             }
-            ParseContext newContext = new ParseContext(context.decimalStyle);
-            newContext.caseSensitive = context.caseSensitive;
-            newContext.strict = context.strict;
+            ParseContext newContext = context.fresh();
             int endPos = parser.parse(newContext, text, position);
             try {
                 if (endPos < 0) {
@@ -1638,6 +1772,244 @@ public final class DateTimeFormatterBuilder {
 
         public String toString() {
             return description;
+        }
+    }
+
+    /** A value of the week fields of the formatter's locale: Y, w, W, e and c of a pattern. */
+    static final class WeekBasedFieldPrinterParser implements PrinterParser {
+        private final char letter;
+        private final int count;
+
+        WeekBasedFieldPrinterParser(char letter, int count) {
+            this.letter = letter;
+            this.count = count;
+        }
+
+        private NumberPrinterParser printerParser(Locale locale) {
+            WeekFields weekDef = WeekFields.of(locale);
+            switch (letter) {
+                case 'Y':
+                    TemporalField field = weekDef.weekBasedYear();
+                    if (count == 2) {
+                        return new ReducedPrinterParser(field, 2, 2, 2000);
+                    }
+                    return new NumberPrinterParser(field, count, 19,
+                            count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD);
+                case 'e':
+                case 'c':
+                    return new NumberPrinterParser(weekDef.dayOfWeek(), count, count, SignStyle.NOT_NEGATIVE);
+                case 'w':
+                    return new NumberPrinterParser(weekDef.weekOfWeekBasedYear(), count, 2, SignStyle.NOT_NEGATIVE);
+                default:
+                    return new NumberPrinterParser(weekDef.weekOfMonth(), 1, 1, SignStyle.NOT_NEGATIVE);
+            }
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            return printerParser(context.locale).format(context, buf);
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            return printerParser(context.locale).parse(context, text, position);
+        }
+
+        public String toString() {
+            if (letter == 'Y') {
+                if (count == 1) {
+                    return "Localized(WeekBasedYear)";
+                }
+                if (count == 2) {
+                    return "Localized(ReducedValue(WeekBasedYear,2,2,2000-01-01))";
+                }
+                return "Localized(WeekBasedYear," + count + ",19,"
+                        + (count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD) + ")";
+            }
+            String name = letter == 'w' ? "WeekOfWeekBasedYear" : letter == 'W' ? "WeekOfMonth" : "DayOfWeek";
+            return "Localized(" + name + "," + count + ")";
+        }
+    }
+
+    /** The pattern of a date style, a time style or both, taken from the formatter's locale. */
+    static final class LocalizedPrinterParser implements PrinterParser {
+        private static final ConcurrentHashMap<String, DateTimeFormatter> FORMATTERS =
+                new ConcurrentHashMap<String, DateTimeFormatter>(16, 0.75f, 2);
+
+        private final FormatStyle dateStyle;
+        private final FormatStyle timeStyle;
+
+        LocalizedPrinterParser(FormatStyle dateStyle, FormatStyle timeStyle) {
+            this.dateStyle = dateStyle;
+            this.timeStyle = timeStyle;
+        }
+
+        private CompositePrinterParser printerParser(Locale locale) {
+            String key = locale.toLanguageTag() + "|" + dateStyle + "|" + timeStyle;
+            DateTimeFormatter formatter = FORMATTERS.get(key);
+            if (formatter == null) {
+                String pattern = LocalePatterns.pattern(dateStyle, timeStyle, locale);
+                formatter = new DateTimeFormatterBuilder().appendPattern(pattern).toFormatter(locale);
+                DateTimeFormatter old = FORMATTERS.putIfAbsent(key, formatter);
+                if (old != null) {
+                    formatter = old;
+                }
+            }
+            return formatter.toPrinterParser(false);
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            return printerParser(context.locale).format(context, buf);
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            return printerParser(context.locale).parse(context, text, position);
+        }
+
+        public String toString() {
+            return "Localized(" + (dateStyle != null ? dateStyle : "") + "," + (timeStyle != null ? timeStyle : "")
+                    + ")";
+        }
+    }
+
+    /** Pads what another printer-parser prints on the left to a fixed width. */
+    static final class PadPrinterParser implements PrinterParser {
+        private final PrinterParser printerParser;
+        private final int padWidth;
+        private final char padChar;
+
+        PadPrinterParser(PrinterParser printerParser, int padWidth, char padChar) {
+            this.printerParser = printerParser;
+            this.padWidth = padWidth;
+            this.padChar = padChar;
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            int start = buf.length();
+            if (!printerParser.format(context, buf)) {
+                return false;
+            }
+            int length = buf.length() - start;
+            if (length > padWidth) {
+                throw new DateTimeException("Cannot print as output of " + length
+                        + " characters exceeds pad width of " + padWidth);
+            }
+            for (int i = length; i < padWidth; i++) {
+                buf.insert(start, padChar);
+            }
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            if (position > text.length() || position < 0) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (position == text.length()) {
+                return ~position;
+            }
+            // The padded text is exactly the pad width when strict, up to it when lenient.
+            int end = position + padWidth;
+            if (end > text.length()) {
+                if (context.strict) {
+                    return ~position;
+                }
+                end = text.length();
+            }
+            int pos = position;
+            while (pos < end && context.charEquals(text.charAt(pos), padChar)) {
+                pos++;
+            }
+            int result = printerParser.parse(context, text.subSequence(0, end), pos);
+            if (result != end && context.strict) {
+                return ~(position + pos);
+            }
+            return result;
+        }
+
+        public String toString() {
+            return "Pad(" + printerParser + "," + padWidth + (padChar == ' ' ? ")" : ",'" + padChar + "')");
+        }
+    }
+
+    /** The name of the zone: standard or daylight-saving for an instant, generic without one. */
+    static final class ZoneTextPrinterParser implements PrinterParser {
+        private final TextStyle textStyle;
+        private final Set<String> preferredIds = new java.util.HashSet<String>();
+
+        ZoneTextPrinterParser(TextStyle textStyle, Set<ZoneId> preferredZones) {
+            this.textStyle = textStyle;
+            if (preferredZones != null) {
+                for (ZoneId zone : preferredZones) {
+                    preferredIds.add(zone.getId());
+                }
+            }
+        }
+
+        private int nameIndex(int kind) {
+            return kind + (textStyle.asNormal() == TextStyle.FULL ? 1 : 0);
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            ZoneId zone = context.getZone(TemporalQueries.zoneId());
+            if (zone == null) {
+                return false;
+            }
+            String text = zone.getId();
+            String[] names = zone instanceof ZoneOffset ? null : ZoneNames.names(text);
+            if (names != null) {
+                int kind = ZoneNames.GENERIC;
+                if (context.temporal.isSupported(INSTANT_SECONDS)) {
+                    Instant instant = Instant.from(context.temporal);
+                    kind = zone.getRules().isDaylightSavings(instant) ? ZoneNames.DAYLIGHT : ZoneNames.STANDARD;
+                }
+                text = names[nameIndex(kind)];
+            }
+            buf.append(text);
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            int length = text.length();
+            if (position < 0 || position > length) {
+                throw new IndexOutOfBoundsException();
+            }
+            // The longest name or id that the text starts with; a preferred zone wins a tie.
+            String bestZone = null;
+            int bestEnd = -1;
+            boolean bestPreferred = false;
+            Set<String> available = ZoneRulesProvider.getAvailableZoneIds();
+            for (String id : ZoneNames.ids()) {
+                if (!available.contains(id)) {
+                    continue;
+                }
+                String[] names = ZoneNames.names(id);
+                boolean preferred = preferredIds.contains(id);
+                for (int kind = 0; kind < 6; kind += 2) {
+                    String name = names[nameIndex(kind)];
+                    int end = position + name.length();
+                    if (context.subSequenceEquals(text, position, name, 0, name.length())
+                            && (end > bestEnd || (end == bestEnd && preferred && !bestPreferred))) {
+                        bestZone = id;
+                        bestEnd = end;
+                        bestPreferred = preferred;
+                    }
+                }
+            }
+            for (String id : available) {
+                int end = position + id.length();
+                if (end > bestEnd && context.subSequenceEquals(text, position, id, 0, id.length())) {
+                    bestZone = id;
+                    bestEnd = end;
+                }
+            }
+            if (bestZone != null) {
+                context.current().zone = ZoneId.of(bestZone);
+                return bestEnd;
+            }
+            // An offset id or a prefixed offset, as for a zone id.
+            return new ZoneIdPrinterParser(TemporalQueries.zone(), "").parse(context, text, position);
+        }
+
+        public String toString() {
+            return "ZoneText(" + textStyle + ")";
         }
     }
 }
