@@ -1,6 +1,7 @@
 package java.time.format;
 
 import java.time.DateTimeException;
+import java.time.LocalDate;
 import java.time.LocalDateTime;
 import java.time.ZoneId;
 import java.time.ZoneOffset;
@@ -125,7 +126,21 @@ public final class DateTimeFormatterBuilder {
         if (field == null) {
             throw new NullPointerException("field");
         }
-        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseValue);
+        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseValue, null);
+        appendValue(pp);
+        return this;
+    }
+
+    // The base value is the field's value in the base date (an ISO date: the only chronology there is).
+    public DateTimeFormatterBuilder appendValueReduced(TemporalField field, int width, int maxWidth,
+                                                       java.time.chrono.ChronoLocalDate baseDate) {
+        if (field == null) {
+            throw new NullPointerException("field");
+        }
+        if (baseDate == null) {
+            throw new NullPointerException("baseDate");
+        }
+        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseDate.get(field), baseDate);
         appendValue(pp);
         return this;
     }
@@ -334,6 +349,19 @@ public final class DateTimeFormatterBuilder {
             throw new IllegalArgumentException("Either the date or time style must be non-null");
         }
         appendInternal(new LocalizedPrinterParser(dateStyle, timeStyle));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendChronologyId() {
+        appendInternal(new ChronoPrinterParser(null));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendChronologyText(TextStyle textStyle) {
+        if (textStyle == null) {
+            throw new NullPointerException("textStyle");
+        }
+        appendInternal(new ChronoPrinterParser(textStyle));
         return this;
     }
 
@@ -1099,8 +1127,9 @@ public final class DateTimeFormatterBuilder {
 
     static final class ReducedPrinterParser extends NumberPrinterParser {
         private final int baseValue;
+        private final Object baseDate;
 
-        ReducedPrinterParser(TemporalField field, int minWidth, int maxWidth, int baseValue) {
+        ReducedPrinterParser(TemporalField field, int minWidth, int maxWidth, int baseValue, Object baseDate) {
             super(field, minWidth, maxWidth, SignStyle.NOT_NEGATIVE);
             if (minWidth < 1 || minWidth > 10) {
                 throw new IllegalArgumentException("The minWidth must be from 1 to 10 inclusive but was " + minWidth);
@@ -1113,6 +1142,7 @@ public final class DateTimeFormatterBuilder {
                         + maxWidth + " < " + minWidth);
             }
             this.baseValue = baseValue;
+            this.baseDate = baseDate;
         }
 
         long getValue(PrintContext context, long value) {
@@ -1142,7 +1172,8 @@ public final class DateTimeFormatterBuilder {
         }
 
         public String toString() {
-            return "ReducedValue(" + field + "," + minWidth + "," + maxWidth + "," + baseValue + ")";
+            return "ReducedValue(" + field + "," + minWidth + "," + maxWidth + ","
+                    + (baseDate != null ? baseDate : baseValue) + ")";
         }
     }
 
@@ -1775,8 +1806,24 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
+    /** Formats and parses by a printer-parser that the formatter's locale chooses. */
+    abstract static class LocaleDependentPrinterParser implements PrinterParser {
+        abstract PrinterParser printerParser(Locale locale);
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            return printerParser(context.locale).format(context, buf);
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            return printerParser(context.locale).parse(context, text, position);
+        }
+    }
+
     /** A value of the week fields of the formatter's locale: Y, w, W, e and c of a pattern. */
-    static final class WeekBasedFieldPrinterParser implements PrinterParser {
+    static final class WeekBasedFieldPrinterParser extends LocaleDependentPrinterParser {
+        // Two-letter week-based years count from the start of 2000.
+        private static final LocalDate BASE_DATE = LocalDate.of(2000, 1, 1);
+
         private final char letter;
         private final int count;
 
@@ -1785,13 +1832,13 @@ public final class DateTimeFormatterBuilder {
             this.count = count;
         }
 
-        private NumberPrinterParser printerParser(Locale locale) {
+        NumberPrinterParser printerParser(Locale locale) {
             WeekFields weekDef = WeekFields.of(locale);
             switch (letter) {
                 case 'Y':
                     TemporalField field = weekDef.weekBasedYear();
                     if (count == 2) {
-                        return new ReducedPrinterParser(field, 2, 2, 2000);
+                        return new ReducedPrinterParser(field, 2, 2, 2000, BASE_DATE);
                     }
                     return new NumberPrinterParser(field, count, 19,
                             count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD);
@@ -1805,13 +1852,6 @@ public final class DateTimeFormatterBuilder {
             }
         }
 
-        public boolean format(PrintContext context, StringBuilder buf) {
-            return printerParser(context.locale).format(context, buf);
-        }
-
-        public int parse(ParseContext context, CharSequence text, int position) {
-            return printerParser(context.locale).parse(context, text, position);
-        }
 
         public String toString() {
             if (letter == 'Y') {
@@ -1819,7 +1859,7 @@ public final class DateTimeFormatterBuilder {
                     return "Localized(WeekBasedYear)";
                 }
                 if (count == 2) {
-                    return "Localized(ReducedValue(WeekBasedYear,2,2,2000-01-01))";
+                    return "Localized(ReducedValue(WeekBasedYear,2,2," + BASE_DATE + "))";
                 }
                 return "Localized(WeekBasedYear," + count + ",19,"
                         + (count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD) + ")";
@@ -1830,7 +1870,7 @@ public final class DateTimeFormatterBuilder {
     }
 
     /** The pattern of a date style, a time style or both, taken from the formatter's locale. */
-    static final class LocalizedPrinterParser implements PrinterParser {
+    static final class LocalizedPrinterParser extends LocaleDependentPrinterParser {
         private static final ConcurrentHashMap<String, DateTimeFormatter> FORMATTERS =
                 new ConcurrentHashMap<String, DateTimeFormatter>(16, 0.75f, 2);
 
@@ -1842,7 +1882,7 @@ public final class DateTimeFormatterBuilder {
             this.timeStyle = timeStyle;
         }
 
-        private CompositePrinterParser printerParser(Locale locale) {
+        CompositePrinterParser printerParser(Locale locale) {
             String key = locale.toLanguageTag() + "|" + dateStyle + "|" + timeStyle;
             DateTimeFormatter formatter = FORMATTERS.get(key);
             if (formatter == null) {
@@ -1856,13 +1896,6 @@ public final class DateTimeFormatterBuilder {
             return formatter.toPrinterParser(false);
         }
 
-        public boolean format(PrintContext context, StringBuilder buf) {
-            return printerParser(context.locale).format(context, buf);
-        }
-
-        public int parse(ParseContext context, CharSequence text, int position) {
-            return printerParser(context.locale).parse(context, text, position);
-        }
 
         public String toString() {
             return "Localized(" + (dateStyle != null ? dateStyle : "") + "," + (timeStyle != null ? timeStyle : "")
@@ -2010,6 +2043,48 @@ public final class DateTimeFormatterBuilder {
 
         public String toString() {
             return "ZoneText(" + textStyle + ")";
+        }
+    }
+
+    /** The chronology by its id; its text is the id too, the name every locale gives the ISO calendar. */
+    static final class ChronoPrinterParser implements PrinterParser {
+        private final TextStyle textStyle;
+
+        ChronoPrinterParser(TextStyle textStyle) {
+            this.textStyle = textStyle;
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            Chronology chrono = context.getValue(TemporalQueries.chronology());
+            if (chrono == null) {
+                return false;
+            }
+            buf.append(chrono.getId());
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            if (position < 0 || position > text.length()) {
+                throw new IndexOutOfBoundsException();
+            }
+            Chronology best = null;
+            int bestEnd = -1;
+            for (Chronology chrono : Chronology.getAvailableChronologies()) {
+                String id = chrono.getId();
+                if (position + id.length() > bestEnd && context.subSequenceEquals(text, position, id, 0, id.length())) {
+                    best = chrono;
+                    bestEnd = position + id.length();
+                }
+            }
+            if (best == null) {
+                return ~position;
+            }
+            context.current().chrono = best;
+            return bestEnd;
+        }
+
+        public String toString() {
+            return textStyle == null ? "ChronologyId()" : "ChronologyText(" + textStyle + ")";
         }
     }
 }

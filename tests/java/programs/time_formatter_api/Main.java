@@ -11,6 +11,7 @@ import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
 import java.time.chrono.IsoChronology;
 import java.time.format.DateTimeFormatter;
+import java.time.format.DateTimeFormatterBuilder;
 import java.time.format.DateTimeParseException;
 import java.time.format.FormatStyle;
 import java.time.temporal.ChronoField;
@@ -47,6 +48,7 @@ public class Main {
 
     public static void main(String[] args) {
         positions();
+        reducedFromDate();
         classicFormat();
         parseQueries();
         overrides();
@@ -73,6 +75,19 @@ public class Main {
         // A start past the end of the text is out of bounds (the messages are the string's own).
         line("parse past the end", attempt(() -> f.parse("ab", new ParsePosition(5))).split(":")[0]);
         line("unresolved past the end", attempt(() -> f.parseUnresolved("ab", new ParsePosition(5))).split(":")[0]);
+    }
+
+    static void reducedFromDate() {
+        DateTimeFormatter f = new DateTimeFormatterBuilder()
+                .appendValueReduced(ChronoField.YEAR, 2, 2, LocalDate.of(1950, 6, 1)).appendPattern("-MM-dd")
+                .toFormatter();
+        StringBuilder sb = new StringBuilder(f.toString());
+        for (String text : new String[] {"49-01-01", "50-01-01", "99-12-31"}) {
+            sb.append(' ').append(LocalDate.parse(text, f));
+        }
+        line("reduced from a date", sb + " " + f.format(LocalDate.of(2003, 4, 5)) + " "
+                + attempt(() -> new DateTimeFormatterBuilder().appendValueReduced(ChronoField.YEAR, 2, 2,
+                (java.time.chrono.ChronoLocalDate) null)));
     }
 
     static void classicFormat() {
