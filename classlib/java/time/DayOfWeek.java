@@ -35,6 +35,11 @@ public enum DayOfWeek implements TemporalAccessor, TemporalAdjuster {
         }
     }
 
+    public String getDisplayName(java.time.format.TextStyle style, java.util.Locale locale) {
+        return new java.time.format.DateTimeFormatterBuilder().appendText(ChronoField.DAY_OF_WEEK, style)
+                .toFormatter(locale).format(this);
+    }
+
     public int getValue() {
         return ordinal() + 1;
     }

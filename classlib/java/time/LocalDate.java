@@ -211,6 +211,10 @@ public final class LocalDate implements ChronoLocalDate, java.io.Serializable {
         return IsoChronology.INSTANCE;
     }
 
+    public java.time.chrono.Era getEra() {
+        return java.time.chrono.IsoEra.of(getYear() >= 1 ? 1 : 0);
+    }
+
     public int getYear() {
         return year;
     }

@@ -35,6 +35,11 @@ public enum Month implements TemporalAccessor, TemporalAdjuster {
         }
     }
 
+    public String getDisplayName(java.time.format.TextStyle style, java.util.Locale locale) {
+        return new java.time.format.DateTimeFormatterBuilder().appendText(ChronoField.MONTH_OF_YEAR, style)
+                .toFormatter(locale).format(this);
+    }
+
     public int getValue() {
         return ordinal() + 1;
     }

@@ -143,6 +143,33 @@ public abstract class ZoneId implements java.io.Serializable {
         return getId().hashCode();
     }
 
+    public String getDisplayName(java.time.format.TextStyle style, java.util.Locale locale) {
+        return new java.time.format.DateTimeFormatterBuilder().appendZoneText(style).toFormatter(locale)
+                .format(zoneOnly());
+    }
+
+    // A temporal that has no fields and answers the zone queries with this zone.
+    private TemporalAccessor zoneOnly() {
+        final ZoneId zone = this;
+        return new TemporalAccessor() {
+            public boolean isSupported(java.time.temporal.TemporalField field) {
+                return false;
+            }
+
+            public long getLong(java.time.temporal.TemporalField field) {
+                throw new java.time.temporal.UnsupportedTemporalTypeException("Unsupported field: " + field);
+            }
+
+            @SuppressWarnings("unchecked")
+            public <R> R query(java.time.temporal.TemporalQuery<R> query) {
+                if (query == TemporalQueries.zoneId()) {
+                    return (R) zone;
+                }
+                return TemporalAccessor.super.query(query);
+            }
+        };
+    }
+
     public String toString() {
         return getId();
     }

@@ -13,6 +13,10 @@ public interface ChronoLocalDate extends Temporal, TemporalAdjuster, Comparable<
         return getChronology().isLeapYear(getLong(ChronoField.YEAR));
     }
 
+    default Era getEra() {
+        return getChronology().eraOf(get(ChronoField.ERA));
+    }
+
     int lengthOfMonth();
 
     default int lengthOfYear() {

@@ -14,6 +14,7 @@ import java.io.IOException;
 import java.time.DateTimeException;
 import java.time.Instant;
 import java.time.ZoneId;
+import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
 import java.time.chrono.Chronology;
 import java.time.chrono.IsoChronology;
@@ -23,7 +24,17 @@ import java.time.temporal.TemporalAccessor;
 import java.time.temporal.TemporalField;
 import java.time.temporal.TemporalQueries;
 import java.time.temporal.TemporalQuery;
+import java.text.FieldPosition;
+import java.text.Format;
+import java.text.ParseException;
+import java.text.ParsePosition;
+import java.time.Period;
+import java.util.Arrays;
+import java.util.Collections;
 import java.util.HashMap;
+import java.util.HashSet;
+import java.util.Set;
+import java.util.Locale;
 import java.util.Map;
 
 public final class DateTimeFormatter {
@@ -31,18 +42,50 @@ public final class DateTimeFormatter {
     private final ResolverStyle resolverStyle;
     private final ZoneId zone;
     private final DecimalStyle decimalStyle;
+    private final Locale locale;
+    private final Set<TemporalField> resolverFields;
+    private final Chronology chrono;
+
+    private static final TemporalQuery<Period> PARSED_EXCESS_DAYS = new TemporalQuery<Period>() {
+        public Period queryFrom(TemporalAccessor temporal) {
+            return temporal instanceof Parsed ? ((Parsed) temporal).excessDays() : Period.ZERO;
+        }
+    };
+
+    private static final TemporalQuery<Boolean> PARSED_LEAP_SECOND = new TemporalQuery<Boolean>() {
+        public Boolean queryFrom(TemporalAccessor temporal) {
+            return temporal instanceof Parsed && ((Parsed) temporal).leapSecond;
+        }
+    };
+
+    public static final TemporalQuery<Period> parsedExcessDays() {
+        return PARSED_EXCESS_DAYS;
+    }
+
+    public static final TemporalQuery<Boolean> parsedLeapSecond() {
+        return PARSED_LEAP_SECOND;
+    }
 
     public static DateTimeFormatter ofPattern(String pattern) {
         return new DateTimeFormatterBuilder().appendPattern(pattern).toFormatter();
     }
 
-    // English (United States) forms, the one locale the library has.
+    public static DateTimeFormatter ofPattern(String pattern, Locale locale) {
+        return new DateTimeFormatterBuilder().appendPattern(pattern).toFormatter(locale);
+    }
+
     public static DateTimeFormatter ofLocalizedDate(FormatStyle dateStyle) {
-        return ofPattern(datePattern(dateStyle));
+        if (dateStyle == null) {
+            throw new NullPointerException("dateStyle");
+        }
+        return new DateTimeFormatterBuilder().appendLocalized(dateStyle, null).toFormatter(ResolverStyle.SMART);
     }
 
     public static DateTimeFormatter ofLocalizedTime(FormatStyle timeStyle) {
-        return ofPattern(timePattern(timeStyle));
+        if (timeStyle == null) {
+            throw new NullPointerException("timeStyle");
+        }
+        return new DateTimeFormatterBuilder().appendLocalized(null, timeStyle).toFormatter(ResolverStyle.SMART);
     }
 
     public static DateTimeFormatter ofLocalizedDateTime(FormatStyle dateTimeStyle) {
@@ -50,26 +93,13 @@ public final class DateTimeFormatter {
     }
 
     public static DateTimeFormatter ofLocalizedDateTime(FormatStyle dateStyle, FormatStyle timeStyle) {
-        return ofPattern(datePattern(dateStyle) + " " + timePattern(timeStyle));
-    }
-
-    private static String datePattern(FormatStyle style) {
-        switch (style) {
-            case FULL: return "EEEE, MMMM d, yyyy";
-            case LONG: return "MMMM d, yyyy";
-            case MEDIUM: return "MMM d, yyyy";
-            default: return "M/d/yy";
+        if (dateStyle == null) {
+            throw new NullPointerException("dateStyle");
         }
-    }
-
-    private static String timePattern(FormatStyle style) {
-        switch (style) {
-            case FULL:
-            case LONG:
-                throw new UnsupportedOperationException("DateTimeFormatter.ofLocalizedTime(" + style + ")");
-            case MEDIUM: return "h:mm:ss a";
-            default: return "h:mm a";
+        if (timeStyle == null) {
+            throw new NullPointerException("timeStyle");
         }
+        return new DateTimeFormatterBuilder().appendLocalized(dateStyle, timeStyle).toFormatter(ResolverStyle.SMART);
     }
 
     public static final DateTimeFormatter ISO_LOCAL_DATE = new DateTimeFormatterBuilder()
@@ -146,11 +176,52 @@ public final class DateTimeFormatter {
     }
 
     DateTimeFormatter(DateTimeFormatterBuilder.CompositePrinterParser printerParser, ResolverStyle resolverStyle,
-                      ZoneId zone, DecimalStyle decimalStyle) {
+                      ZoneId zone, DecimalStyle decimalStyle, Locale locale, Chronology chrono) {
+        this(printerParser, resolverStyle, zone, decimalStyle, locale, null, chrono);
+    }
+
+    private DateTimeFormatter(DateTimeFormatterBuilder.CompositePrinterParser printerParser,
+                              ResolverStyle resolverStyle, ZoneId zone, DecimalStyle decimalStyle, Locale locale,
+                              Set<TemporalField> resolverFields, Chronology chrono) {
+        this.resolverFields = resolverFields;
+        this.chrono = chrono;
         this.printerParser = printerParser;
+        this.locale = locale;
         this.resolverStyle = resolverStyle;
         this.zone = zone;
         this.decimalStyle = decimalStyle;
+    }
+
+    public Locale getLocale() {
+        return locale;
+    }
+
+    public DateTimeFormatter withLocale(Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        if (this.locale.equals(locale)) {
+            return this;
+        }
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
+    }
+
+    public Set<TemporalField> getResolverFields() {
+        return resolverFields;
+    }
+
+    public DateTimeFormatter withResolverFields(TemporalField... resolverFields) {
+        return withResolverFields(resolverFields == null ? null
+                : new HashSet<TemporalField>(Arrays.asList(resolverFields)));
+    }
+
+    public DateTimeFormatter withResolverFields(Set<TemporalField> resolverFields) {
+        Set<TemporalField> fields = resolverFields == null ? null
+                : Collections.unmodifiableSet(new HashSet<TemporalField>(resolverFields));
+        if (fields == null ? this.resolverFields == null : fields.equals(this.resolverFields)) {
+            return this;
+        }
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, fields, chrono);
     }
 
     public DecimalStyle getDecimalStyle() {
@@ -161,11 +232,22 @@ public final class DateTimeFormatter {
         if (this.decimalStyle.equals(decimalStyle)) {
             return this;
         }
-        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle);
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
     }
 
     public Chronology getChronology() {
-        return null;
+        return chrono;
+    }
+
+    // ISO is the only chronology the library has.
+    public DateTimeFormatter withChronology(Chronology chrono) {
+        if (chrono == null ? this.chrono == null : chrono.equals(this.chrono)) {
+            return this;
+        }
+        if (chrono != null && chrono != IsoChronology.INSTANCE) {
+            throw new UnsupportedOperationException("DateTimeFormatter.withChronology(" + chrono + ")");
+        }
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
     }
 
     public ZoneId getZone() {
@@ -176,7 +258,7 @@ public final class DateTimeFormatter {
         if (zone == null ? this.zone == null : zone.equals(this.zone)) {
             return this;
         }
-        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle);
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
     }
 
     public ResolverStyle getResolverStyle() {
@@ -190,7 +272,7 @@ public final class DateTimeFormatter {
         if (this.resolverStyle == resolverStyle) {
             return this;
         }
-        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle);
+        return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
     }
 
     public String format(TemporalAccessor temporal) {
@@ -207,7 +289,7 @@ public final class DateTimeFormatter {
             throw new NullPointerException("appendable");
         }
         DateTimeFormatterBuilder.PrintContext context =
-                new DateTimeFormatterBuilder.PrintContext(withOverrideZone(temporal), decimalStyle);
+                new DateTimeFormatterBuilder.PrintContext(withOverrides(temporal), decimalStyle, locale);
         if (appendable instanceof StringBuilder) {
             printerParser.format(context, (StringBuilder) appendable);
             return;
@@ -221,23 +303,37 @@ public final class DateTimeFormatter {
         }
     }
 
-    // The temporal as seen in the override zone: an instant moves into the zone; anything else
-    // only answers the zone queries with it.
-    private TemporalAccessor withOverrideZone(final TemporalAccessor temporal) {
-        if (zone == null) {
-            return temporal;
-        }
+    // The temporal as the override chronology and zone see it: an instant moves into the override
+    // zone; anything else answers the chronology and zone queries with the overrides.
+    private TemporalAccessor withOverrides(final TemporalAccessor temporal) {
+        Chronology temporalChrono = temporal.query(TemporalQueries.chronology());
         ZoneId temporalZone = temporal.query(TemporalQueries.zoneId());
-        if (zone.equals(temporalZone)) {
+        Chronology chronoOverride = chrono == null || chrono.equals(temporalChrono) ? null : chrono;
+        ZoneId zoneOverride = zone == null || zone.equals(temporalZone) ? null : zone;
+        if (chronoOverride == null && zoneOverride == null) {
             return temporal;
         }
-        if (temporal.isSupported(ChronoField.INSTANT_SECONDS)) {
-            return ZonedDateTime.ofInstant(Instant.from(temporal), zone);
+        if (zoneOverride != null) {
+            if (temporal.isSupported(ChronoField.INSTANT_SECONDS)) {
+                return ZonedDateTime.ofInstant(Instant.from(temporal), zoneOverride);
+            }
+            if (zoneOverride.normalized() instanceof ZoneOffset && temporal.isSupported(ChronoField.OFFSET_SECONDS)
+                    && temporal.get(ChronoField.OFFSET_SECONDS)
+                    != zoneOverride.getRules().getOffset(Instant.EPOCH).getTotalSeconds()) {
+                throw new DateTimeException("Unable to apply override zone '" + zoneOverride
+                        + "' because the temporal object being formatted has a different offset but"
+                        + " does not represent an instant: " + temporal);
+            }
         }
-        final ZoneId override = zone;
+        final ZoneId effectiveZone = zoneOverride != null ? zoneOverride : temporalZone;
+        final Chronology effectiveChrono = chronoOverride != null ? chronoOverride : temporalChrono;
         return new TemporalAccessor() {
             public boolean isSupported(TemporalField field) {
                 return temporal.isSupported(field);
+            }
+
+            public java.time.temporal.ValueRange range(TemporalField field) {
+                return temporal.range(field);
             }
 
             public long getLong(TemporalField field) {
@@ -246,17 +342,21 @@ public final class DateTimeFormatter {
 
             @SuppressWarnings("unchecked")
             public <R> R query(TemporalQuery<R> query) {
-                if (query == TemporalQueries.zoneId() || query == TemporalQueries.zone()) {
-                    return (R) override;
+                if (query == TemporalQueries.zoneId()) {
+                    return (R) effectiveZone;
                 }
                 if (query == TemporalQueries.chronology()) {
-                    return (R) IsoChronology.INSTANCE;
+                    return (R) effectiveChrono;
                 }
-                return temporal.query(query);
+                if (query == TemporalQueries.precision()) {
+                    return temporal.query(query);
+                }
+                return query.queryFrom(this);
             }
 
             public String toString() {
-                return temporal + " with zone " + override;
+                return temporal + (effectiveChrono != null ? " with chronology " + effectiveChrono : "")
+                        + (effectiveZone != null ? " with zone " + effectiveZone : "");
             }
         };
     }
@@ -326,22 +426,166 @@ public final class DateTimeFormatter {
         return text.toString();
     }
 
-    private TemporalAccessor parseResolved(CharSequence text) {
-        DateTimeFormatterBuilder.ParseContext context = new DateTimeFormatterBuilder.ParseContext(decimalStyle);
-        int pos = printerParser.parse(context, text, 0);
+    public TemporalAccessor parse(CharSequence text, ParsePosition position) {
+        if (text == null) {
+            throw new NullPointerException("text");
+        }
+        if (position == null) {
+            throw new NullPointerException("position");
+        }
+        try {
+            return parseResolved(text, position);
+        } catch (DateTimeParseException | IndexOutOfBoundsException ex) {
+            throw ex;
+        } catch (RuntimeException ex) {
+            throw createError(text, ex);
+        }
+    }
+
+    public TemporalAccessor parseUnresolved(CharSequence text, ParsePosition position) {
+        if (text == null) {
+            throw new NullPointerException("text");
+        }
+        if (position == null) {
+            throw new NullPointerException("position");
+        }
+        return parseUnresolvedFields(text, position);
+    }
+
+    // The fields of the text from the position on, or null with the error index set.
+    private Parsed parseUnresolvedFields(CharSequence text, ParsePosition position) {
+        DateTimeFormatterBuilder.ParseContext context = new DateTimeFormatterBuilder.ParseContext(decimalStyle, locale);
+        int pos = printerParser.parse(context, text, position.getIndex());
         if (pos < 0) {
-            throw new DateTimeParseException("Text '" + abbreviate(text) + "' could not be parsed at index " + ~pos,
-                    text, ~pos);
+            position.setErrorIndex(~pos);
+            return null;
         }
-        if (pos < text.length()) {
+        position.setIndex(pos);
+        return context.current();
+    }
+
+    private TemporalAccessor parseResolved(CharSequence text) {
+        ParsePosition position = new ParsePosition(0);
+        Parsed parsed = parseChecked(text, position);
+        if (position.getIndex() < text.length()) {
             throw new DateTimeParseException("Text '" + abbreviate(text)
-                    + "' could not be parsed, unparsed text found at index " + pos, text, pos);
+                    + "' could not be parsed, unparsed text found at index " + position.getIndex(), text,
+                    position.getIndex());
         }
-        Parsed parsed = context.current();
+        return resolve(parsed);
+    }
+
+    // Parses from the position on, leaving it after the parsed text; text may follow.
+    private TemporalAccessor parseResolved(CharSequence text, ParsePosition position) {
+        return resolve(parseChecked(text, position));
+    }
+
+    private Parsed parseChecked(CharSequence text, ParsePosition position) {
+        Parsed parsed = parseUnresolvedFields(text, position);
+        if (parsed == null) {
+            throw new DateTimeParseException("Text '" + abbreviate(text) + "' could not be parsed at index "
+                    + position.getErrorIndex(), text, position.getErrorIndex());
+        }
+        return parsed;
+    }
+
+    private TemporalAccessor resolve(Parsed parsed) {
         if (parsed.zone == null) {
             parsed.zone = zone;
         }
+        if (resolverFields != null) {
+            parsed.fieldValues.keySet().retainAll(resolverFields);
+        }
         return parsed.resolve(resolverStyle);
+    }
+
+    public Format toFormat() {
+        return new ClassicFormat(this, null);
+    }
+
+    public Format toFormat(TemporalQuery<?> parseQuery) {
+        if (parseQuery == null) {
+            throw new NullPointerException("parseQuery");
+        }
+        return new ClassicFormat(this, parseQuery);
+    }
+
+    /** The formatter as a java.text.Format: formats temporals, parses to a temporal or a query's result. */
+    static final class ClassicFormat extends Format {
+        private static final long serialVersionUID = 1L;
+
+        private final DateTimeFormatter formatter;
+        private final TemporalQuery<?> parseType;
+
+        ClassicFormat(DateTimeFormatter formatter, TemporalQuery<?> parseType) {
+            this.formatter = formatter;
+            this.parseType = parseType;
+        }
+
+        public StringBuffer format(Object obj, StringBuffer toAppendTo, FieldPosition pos) {
+            if (obj == null) {
+                throw new NullPointerException("obj");
+            }
+            if (toAppendTo == null) {
+                throw new NullPointerException("toAppendTo");
+            }
+            if (pos == null) {
+                throw new NullPointerException("pos");
+            }
+            if (!(obj instanceof TemporalAccessor)) {
+                throw new IllegalArgumentException("Format target must implement TemporalAccessor");
+            }
+            pos.setBeginIndex(0);
+            pos.setEndIndex(0);
+            try {
+                formatter.formatTo((TemporalAccessor) obj, toAppendTo);
+            } catch (RuntimeException ex) {
+                throw new IllegalArgumentException(ex.getMessage(), ex);
+            }
+            return toAppendTo;
+        }
+
+        public Object parseObject(String text) throws ParseException {
+            if (text == null) {
+                throw new NullPointerException("text");
+            }
+            try {
+                if (parseType == null) {
+                    return formatter.parseResolved(text);
+                }
+                return formatter.parse(text, parseType);
+            } catch (DateTimeParseException ex) {
+                ParseException pe = new ParseException(ex.getMessage(), ex.getErrorIndex());
+                pe.initCause(ex);
+                throw pe;
+            } catch (RuntimeException ex) {
+                ParseException pe = new ParseException(ex.getMessage(), 0);
+                pe.initCause(ex);
+                throw pe;
+            }
+        }
+
+        public Object parseObject(String text, ParsePosition pos) {
+            if (text == null) {
+                throw new NullPointerException("text");
+            }
+            int start = pos.getIndex();
+            Parsed unresolved = formatter.parseUnresolvedFields(text, pos);
+            if (unresolved == null) {
+                if (pos.getErrorIndex() < 0) {
+                    pos.setErrorIndex(0);
+                }
+                return null;
+            }
+            try {
+                TemporalAccessor resolved = formatter.resolve(unresolved);
+                return parseType == null ? resolved : resolved.query(parseType);
+            } catch (RuntimeException ex) {
+                pos.setIndex(start);
+                pos.setErrorIndex(0);
+                return null;
+            }
+        }
     }
 
     DateTimeFormatterBuilder.CompositePrinterParser toPrinterParser(boolean optional) {

@@ -1,6 +1,7 @@
 package java.time.format;
 
 import java.time.DateTimeException;
+import java.time.LocalDate;
 import java.time.LocalDateTime;
 import java.time.ZoneId;
 import java.time.ZoneOffset;
@@ -16,7 +17,15 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.Iterator;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
+import java.time.chrono.Chronology;
+import java.time.chrono.IsoChronology;
+import java.time.temporal.WeekFields;
+import java.time.zone.ZoneRules;
+import java.time.Instant;
 
 import static java.time.temporal.ChronoField.*;
 
@@ -27,6 +36,9 @@ public final class DateTimeFormatterBuilder {
     private final boolean optional;
     // The index of the last variable-width value whose width later fixed-width values reserve.
     private int valueParserIndex = -1;
+    // The width and character of a pad requested for the next printer-parser, 0 for none.
+    private int padNextWidth;
+    private char padNextChar;
 
     public DateTimeFormatterBuilder() {
         parent = null;
@@ -114,7 +126,21 @@ public final class DateTimeFormatterBuilder {
         if (field == null) {
             throw new NullPointerException("field");
         }
-        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseValue);
+        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseValue, null);
+        appendValue(pp);
+        return this;
+    }
+
+    // The base value is the field's value in the base date (an ISO date: the only chronology there is).
+    public DateTimeFormatterBuilder appendValueReduced(TemporalField field, int width, int maxWidth,
+                                                       java.time.chrono.ChronoLocalDate baseDate) {
+        if (field == null) {
+            throw new NullPointerException("field");
+        }
+        if (baseDate == null) {
+            throw new NullPointerException("baseDate");
+        }
+        ReducedPrinterParser pp = new ReducedPrinterParser(field, width, maxWidth, baseDate.get(field), baseDate);
         appendValue(pp);
         return this;
     }
@@ -273,21 +299,96 @@ public final class DateTimeFormatterBuilder {
         if (pp == null) {
             throw new NullPointerException("pp");
         }
+        if (active.padNextWidth > 0) {
+            pp = new PadPrinterParser(pp, active.padNextWidth, active.padNextChar);
+            active.padNextWidth = 0;
+            active.padNextChar = 0;
+        }
         active.printerParsers.add(pp);
         active.valueParserIndex = -1;
         return active.printerParsers.size() - 1;
     }
 
     public DateTimeFormatter toFormatter() {
-        return toFormatter(ResolverStyle.SMART);
+        return toFormatter(Locale.getDefault(Locale.Category.FORMAT));
     }
 
+    public DateTimeFormatter toFormatter(Locale locale) {
+        return toFormatter(ResolverStyle.SMART, locale, null);
+    }
+
+    // A formatter of the ISO chronology in the default locale.
     DateTimeFormatter toFormatter(ResolverStyle resolverStyle) {
+        return toFormatter(resolverStyle, Locale.getDefault(Locale.Category.FORMAT), IsoChronology.INSTANCE);
+    }
+
+    private DateTimeFormatter toFormatter(ResolverStyle resolverStyle, Locale locale, Chronology chrono) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
         while (active.parent != null) {
             optionalEnd();
         }
         CompositePrinterParser pp = new CompositePrinterParser(printerParsers, false);
-        return new DateTimeFormatter(pp, resolverStyle, null, DecimalStyle.STANDARD);
+        return new DateTimeFormatter(pp, resolverStyle, null, DecimalStyle.STANDARD, locale, chrono);
+    }
+
+    public static String getLocalizedDateTimePattern(FormatStyle dateStyle, FormatStyle timeStyle,
+                                                     Chronology chrono, Locale locale) {
+        if (chrono == null) {
+            throw new NullPointerException("chrono");
+        }
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        return LocalePatterns.pattern(dateStyle, timeStyle, locale);
+    }
+
+    public DateTimeFormatterBuilder appendLocalized(FormatStyle dateStyle, FormatStyle timeStyle) {
+        if (dateStyle == null && timeStyle == null) {
+            throw new IllegalArgumentException("Either the date or time style must be non-null");
+        }
+        appendInternal(new LocalizedPrinterParser(dateStyle, timeStyle));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendChronologyId() {
+        appendInternal(new ChronoPrinterParser(null));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendChronologyText(TextStyle textStyle) {
+        if (textStyle == null) {
+            throw new NullPointerException("textStyle");
+        }
+        appendInternal(new ChronoPrinterParser(textStyle));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder appendZoneText(TextStyle textStyle) {
+        return appendZoneText(textStyle, null);
+    }
+
+    public DateTimeFormatterBuilder appendZoneText(TextStyle textStyle, Set<ZoneId> preferredZones) {
+        if (textStyle == null) {
+            throw new NullPointerException("textStyle");
+        }
+        appendInternal(new ZoneTextPrinterParser(textStyle, preferredZones));
+        return this;
+    }
+
+    public DateTimeFormatterBuilder padNext(int padWidth) {
+        return padNext(padWidth, ' ');
+    }
+
+    public DateTimeFormatterBuilder padNext(int padWidth, char padChar) {
+        if (padWidth < 1) {
+            throw new IllegalArgumentException("The pad width must be at least one but was " + padWidth);
+        }
+        active.padNextWidth = padWidth;
+        active.padNextChar = padChar;
+        active.valueParserIndex = -1;
+        return this;
     }
 
     // ---- patterns ----
@@ -330,13 +431,34 @@ public final class DateTimeFormatterBuilder {
                 }
                 int count = pos - start;
                 if (cur == 'p') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder.padNext");
+                    // The count of p is the width the following letters are padded to.
+                    int pad = 0;
+                    if (pos < pattern.length()) {
+                        char next = pattern.charAt(pos);
+                        if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z')) {
+                            pad = count;
+                            cur = next;
+                            start = pos++;
+                            while (pos < pattern.length() && pattern.charAt(pos) == cur) {
+                                pos++;
+                            }
+                            count = pos - start;
+                        }
+                    }
+                    if (pad == 0) {
+                        throw new IllegalArgumentException("Pad letter 'p' must be followed by valid pad pattern: "
+                                + pattern);
+                    }
+                    padNext(pad);
                 }
                 TemporalField field = FIELD_MAP.get(cur);
                 if (field != null) {
                     parseField(cur, count, field);
                 } else if (cur == 'z') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder.appendZoneText");
+                    if (count > 4) {
+                        throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                    }
+                    appendZoneText(count == 4 ? TextStyle.FULL : TextStyle.SHORT);
                 } else if (cur == 'V') {
                     if (count != 2) {
                         throw new IllegalArgumentException("Pattern letter count must be 2: " + cur);
@@ -372,7 +494,10 @@ public final class DateTimeFormatterBuilder {
                     String zero = (count == 1 ? "+00" : (count % 2 == 0 ? "+0000" : "+00:00"));
                     appendOffset(OffsetIdPrinterParser.PATTERNS[count + (count == 1 ? 0 : 1)], zero);
                 } else if (cur == 'W' || cur == 'w' || cur == 'Y') {
-                    throw new UnsupportedOperationException("DateTimeFormatterBuilder week fields: " + cur);
+                    if ((cur == 'W' && count > 1) || (cur == 'w' && count > 2)) {
+                        throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                    }
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
                 } else {
                     throw new IllegalArgumentException("Unknown pattern letter: " + cur);
                 }
@@ -425,23 +550,30 @@ public final class DateTimeFormatterBuilder {
                 }
                 break;
             case 'c':
-            case 'e':
-                throw new UnsupportedOperationException("DateTimeFormatterBuilder localized day of week: " + cur);
-            case 'E':
-                if (count <= 3) {
-                    appendText(field, TextStyle.SHORT);
-                } else if (count == 4) {
-                    appendText(field, TextStyle.FULL);
-                } else if (count == 5) {
-                    appendText(field, TextStyle.NARROW);
-                } else {
-                    throw new IllegalArgumentException("Too many pattern letters: " + cur);
+                if (count == 2) {
+                    throw new IllegalArgumentException("Invalid pattern \"cc\"");
                 }
+                if (count == 1) {
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
+                } else {
+                    appendDayText(cur, count, true);
+                }
+                break;
+            case 'e':
+                if (count <= 2) {
+                    appendInternal(new WeekBasedFieldPrinterParser(cur, count));
+                } else {
+                    appendDayText(cur, count, false);
+                }
+                break;
+            case 'E':
+                appendDayText(cur, Math.max(count, 3), false);
                 break;
             case 'Q':
             case 'q':
             case 'M':
             case 'L':
+                boolean standalone = cur == 'q' || cur == 'L';
                 switch (count) {
                     case 1:
                         appendValue(field);
@@ -450,13 +582,13 @@ public final class DateTimeFormatterBuilder {
                         appendValue(field, 2);
                         break;
                     case 3:
-                        appendText(field, TextStyle.SHORT);
+                        appendText(field, standalone ? TextStyle.SHORT_STANDALONE : TextStyle.SHORT);
                         break;
                     case 4:
-                        appendText(field, TextStyle.FULL);
+                        appendText(field, standalone ? TextStyle.FULL_STANDALONE : TextStyle.FULL);
                         break;
                     case 5:
-                        appendText(field, TextStyle.NARROW);
+                        appendText(field, standalone ? TextStyle.NARROW_STANDALONE : TextStyle.NARROW);
                         break;
                     default:
                         throw new IllegalArgumentException("Too many pattern letters: " + cur);
@@ -524,6 +656,17 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
+    // The day of the week as text: 3 letters short, 4 full, 5 narrow.
+    private void appendDayText(char cur, int count, boolean standalone) {
+        TextStyle[] styles = standalone
+                ? new TextStyle[] {TextStyle.SHORT_STANDALONE, TextStyle.FULL_STANDALONE, TextStyle.NARROW_STANDALONE}
+                : new TextStyle[] {TextStyle.SHORT, TextStyle.FULL, TextStyle.NARROW};
+        if (count > 5) {
+            throw new IllegalArgumentException("Too many pattern letters: " + cur);
+        }
+        appendText(DAY_OF_WEEK, styles[count - 3]);
+    }
+
     // ---- the printer-parsers ----
 
     static final TemporalQuery<ZoneId> QUERY_REGION_ONLY = new TemporalQuery<ZoneId>() {
@@ -544,11 +687,13 @@ public final class DateTimeFormatterBuilder {
     static final class PrintContext {
         final TemporalAccessor temporal;
         final DecimalStyle decimalStyle;
+        final Locale locale;
         int optional;
 
-        PrintContext(TemporalAccessor temporal, DecimalStyle decimalStyle) {
+        PrintContext(TemporalAccessor temporal, DecimalStyle decimalStyle, Locale locale) {
             this.temporal = temporal;
             this.decimalStyle = decimalStyle;
+            this.locale = locale;
         }
 
         Long getValue(TemporalField field) {
@@ -556,6 +701,15 @@ public final class DateTimeFormatterBuilder {
                 return null;
             }
             return temporal.getLong(field);
+        }
+
+        // The zone of the temporal by the query; null when missing in an optional part.
+        ZoneId getZone(TemporalQuery<ZoneId> query) {
+            ZoneId zone = temporal.query(query);
+            if (zone == null && optional == 0) {
+                throw new DateTimeException("Unable to extract ZoneId from temporal " + temporal);
+            }
+            return zone;
         }
 
         <R> R getValue(TemporalQuery<R> query) {
@@ -571,13 +725,23 @@ public final class DateTimeFormatterBuilder {
         boolean caseSensitive = true;
         boolean strict = true;
         final DecimalStyle decimalStyle;
+        final Locale locale;
         final List<Parsed> parsed = new ArrayList<Parsed>();
 
-        ParseContext(DecimalStyle decimalStyle) {
+        ParseContext(DecimalStyle decimalStyle, Locale locale) {
             this.decimalStyle = decimalStyle;
+            this.locale = locale;
             Parsed first = new Parsed();
             first.chrono = Parsed.iso();
             parsed.add(first);
+        }
+
+        // A context with nothing parsed yet and this one's settings.
+        ParseContext fresh() {
+            ParseContext context = new ParseContext(decimalStyle, locale);
+            context.caseSensitive = caseSensitive;
+            context.strict = strict;
+            return context;
         }
 
         Parsed current() {
@@ -963,8 +1127,9 @@ public final class DateTimeFormatterBuilder {
 
     static final class ReducedPrinterParser extends NumberPrinterParser {
         private final int baseValue;
+        private final Object baseDate;
 
-        ReducedPrinterParser(TemporalField field, int minWidth, int maxWidth, int baseValue) {
+        ReducedPrinterParser(TemporalField field, int minWidth, int maxWidth, int baseValue, Object baseDate) {
             super(field, minWidth, maxWidth, SignStyle.NOT_NEGATIVE);
             if (minWidth < 1 || minWidth > 10) {
                 throw new IllegalArgumentException("The minWidth must be from 1 to 10 inclusive but was " + minWidth);
@@ -977,6 +1142,7 @@ public final class DateTimeFormatterBuilder {
                         + maxWidth + " < " + minWidth);
             }
             this.baseValue = baseValue;
+            this.baseDate = baseDate;
         }
 
         long getValue(PrintContext context, long value) {
@@ -1006,7 +1172,8 @@ public final class DateTimeFormatterBuilder {
         }
 
         public String toString() {
-            return "ReducedValue(" + field + "," + minWidth + "," + maxWidth + "," + baseValue + ")";
+            return "ReducedValue(" + field + "," + minWidth + "," + maxWidth + ","
+                    + (baseDate != null ? baseDate : baseValue) + ")";
         }
     }
 
@@ -1139,11 +1306,11 @@ public final class DateTimeFormatterBuilder {
             this.lookup = lookup;
         }
 
-        private String textOf(long value, TextStyle style) {
+        private String textOf(long value, TextStyle style, Locale locale) {
             if (lookup != null) {
                 return lookup.get(value);
             }
-            return TextNames.text(field, value, style);
+            return TextNames.text(field, value, style, locale);
         }
 
         public boolean format(PrintContext context, StringBuilder buf) {
@@ -1151,7 +1318,7 @@ public final class DateTimeFormatterBuilder {
             if (value == null) {
                 return false;
             }
-            String text = textOf(value, textStyle);
+            String text = textOf(value, textStyle, context.locale);
             if (text == null) {
                 return new NumberPrinterParser(field, 1, 19, SignStyle.NORMAL).format(context, buf);
             }
@@ -1172,7 +1339,7 @@ public final class DateTimeFormatterBuilder {
                 for (TextStyle style : styles) {
                     for (Iterator<Long> it = values.iterator(); it.hasNext();) {
                         long value = it.next();
-                        String text = textOf(value, style);
+                        String text = textOf(value, style, context.locale);
                         if (text != null && text.length() > bestEnd - position
                                 && context.subSequenceEquals(text, 0, parseText, position, text.length())) {
                             bestEnd = position + text.length();
@@ -1246,9 +1413,7 @@ public final class DateTimeFormatterBuilder {
                     .appendFraction(NANO_OF_SECOND, fractionalDigits < 0 ? 0 : fractionalDigits,
                             fractionalDigits < 0 ? 9 : fractionalDigits, true)
                     .appendLiteral('Z').toFormatter();
-            ParseContext newContext = new ParseContext(context.decimalStyle);
-            newContext.caseSensitive = context.caseSensitive;
-            newContext.strict = context.strict;
+            ParseContext newContext = context.fresh();
             int pos = parser.toPrinterParser(false).parse(newContext, text, position);
             if (pos < 0) {
                 return pos;
@@ -1263,6 +1428,11 @@ public final class DateTimeFormatterBuilder {
             Long nanoVal = values.get(NANO_OF_SECOND);
             int sec = (secVal != null ? secVal.intValue() : 0);
             int nano = (nanoVal != null ? nanoVal.intValue() : 0);
+            // A leap second reads as the second before it, and the parse remembers it.
+            if (sec == 60) {
+                context.current().leapSecond = true;
+                sec = 59;
+            }
             int days = 0;
             if (hour == 24 && min == 0 && sec == 0 && nano == 0) {
                 hour = 0;
@@ -1512,11 +1682,8 @@ public final class DateTimeFormatterBuilder {
         }
 
         public boolean format(PrintContext context, StringBuilder buf) {
-            ZoneId zone = context.temporal.query(query);
+            ZoneId zone = context.getZone(query);
             if (zone == null) {
-                if (context.optional == 0) {
-                    throw new DateTimeException("Unable to extract ZoneId from temporal " + context.temporal);
-                }
                 return false;
             }
             buf.append(zone.getId());
@@ -1596,9 +1763,7 @@ public final class DateTimeFormatterBuilder {
                 context.current().zone = ZoneId.of(prefix);
                 return position;
             }
-            ParseContext newContext = new ParseContext(context.decimalStyle);
-            newContext.caseSensitive = context.caseSensitive;
-            newContext.strict = context.strict;
+            ParseContext newContext = context.fresh();
             int endPos = parser.parse(newContext, text, position);
             try {
                 if (endPos < 0) {
@@ -1638,6 +1803,288 @@ public final class DateTimeFormatterBuilder {
 
         public String toString() {
             return description;
+        }
+    }
+
+    /** Formats and parses by a printer-parser that the formatter's locale chooses. */
+    abstract static class LocaleDependentPrinterParser implements PrinterParser {
+        abstract PrinterParser printerParser(Locale locale);
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            return printerParser(context.locale).format(context, buf);
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            return printerParser(context.locale).parse(context, text, position);
+        }
+    }
+
+    /** A value of the week fields of the formatter's locale: Y, w, W, e and c of a pattern. */
+    static final class WeekBasedFieldPrinterParser extends LocaleDependentPrinterParser {
+        // Two-letter week-based years count from the start of 2000.
+        private static final LocalDate BASE_DATE = LocalDate.of(2000, 1, 1);
+
+        private final char letter;
+        private final int count;
+
+        WeekBasedFieldPrinterParser(char letter, int count) {
+            this.letter = letter;
+            this.count = count;
+        }
+
+        NumberPrinterParser printerParser(Locale locale) {
+            WeekFields weekDef = WeekFields.of(locale);
+            switch (letter) {
+                case 'Y':
+                    TemporalField field = weekDef.weekBasedYear();
+                    if (count == 2) {
+                        return new ReducedPrinterParser(field, 2, 2, 2000, BASE_DATE);
+                    }
+                    return new NumberPrinterParser(field, count, 19,
+                            count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD);
+                case 'e':
+                case 'c':
+                    return new NumberPrinterParser(weekDef.dayOfWeek(), count, count, SignStyle.NOT_NEGATIVE);
+                case 'w':
+                    return new NumberPrinterParser(weekDef.weekOfWeekBasedYear(), count, 2, SignStyle.NOT_NEGATIVE);
+                default:
+                    return new NumberPrinterParser(weekDef.weekOfMonth(), 1, 1, SignStyle.NOT_NEGATIVE);
+            }
+        }
+
+
+        public String toString() {
+            if (letter == 'Y') {
+                if (count == 1) {
+                    return "Localized(WeekBasedYear)";
+                }
+                if (count == 2) {
+                    return "Localized(ReducedValue(WeekBasedYear,2,2," + BASE_DATE + "))";
+                }
+                return "Localized(WeekBasedYear," + count + ",19,"
+                        + (count < 4 ? SignStyle.NORMAL : SignStyle.EXCEEDS_PAD) + ")";
+            }
+            String name = letter == 'w' ? "WeekOfWeekBasedYear" : letter == 'W' ? "WeekOfMonth" : "DayOfWeek";
+            return "Localized(" + name + "," + count + ")";
+        }
+    }
+
+    /** The pattern of a date style, a time style or both, taken from the formatter's locale. */
+    static final class LocalizedPrinterParser extends LocaleDependentPrinterParser {
+        private static final ConcurrentHashMap<String, DateTimeFormatter> FORMATTERS =
+                new ConcurrentHashMap<String, DateTimeFormatter>(16, 0.75f, 2);
+
+        private final FormatStyle dateStyle;
+        private final FormatStyle timeStyle;
+
+        LocalizedPrinterParser(FormatStyle dateStyle, FormatStyle timeStyle) {
+            this.dateStyle = dateStyle;
+            this.timeStyle = timeStyle;
+        }
+
+        CompositePrinterParser printerParser(Locale locale) {
+            String key = locale.toLanguageTag() + "|" + dateStyle + "|" + timeStyle;
+            DateTimeFormatter formatter = FORMATTERS.get(key);
+            if (formatter == null) {
+                String pattern = LocalePatterns.pattern(dateStyle, timeStyle, locale);
+                formatter = new DateTimeFormatterBuilder().appendPattern(pattern).toFormatter(locale);
+                DateTimeFormatter old = FORMATTERS.putIfAbsent(key, formatter);
+                if (old != null) {
+                    formatter = old;
+                }
+            }
+            return formatter.toPrinterParser(false);
+        }
+
+
+        public String toString() {
+            return "Localized(" + (dateStyle != null ? dateStyle : "") + "," + (timeStyle != null ? timeStyle : "")
+                    + ")";
+        }
+    }
+
+    /** Pads what another printer-parser prints on the left to a fixed width. */
+    static final class PadPrinterParser implements PrinterParser {
+        private final PrinterParser printerParser;
+        private final int padWidth;
+        private final char padChar;
+
+        PadPrinterParser(PrinterParser printerParser, int padWidth, char padChar) {
+            this.printerParser = printerParser;
+            this.padWidth = padWidth;
+            this.padChar = padChar;
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            int start = buf.length();
+            if (!printerParser.format(context, buf)) {
+                return false;
+            }
+            int length = buf.length() - start;
+            if (length > padWidth) {
+                throw new DateTimeException("Cannot print as output of " + length
+                        + " characters exceeds pad width of " + padWidth);
+            }
+            for (int i = length; i < padWidth; i++) {
+                buf.insert(start, padChar);
+            }
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            if (position > text.length() || position < 0) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (position == text.length()) {
+                return ~position;
+            }
+            // The padded text is exactly the pad width when strict, up to it when lenient.
+            int end = position + padWidth;
+            if (end > text.length()) {
+                if (context.strict) {
+                    return ~position;
+                }
+                end = text.length();
+            }
+            int pos = position;
+            while (pos < end && context.charEquals(text.charAt(pos), padChar)) {
+                pos++;
+            }
+            int result = printerParser.parse(context, text.subSequence(0, end), pos);
+            if (result != end && context.strict) {
+                return ~(position + pos);
+            }
+            return result;
+        }
+
+        public String toString() {
+            return "Pad(" + printerParser + "," + padWidth + (padChar == ' ' ? ")" : ",'" + padChar + "')");
+        }
+    }
+
+    /** The name of the zone: standard or daylight-saving for an instant, generic without one. */
+    static final class ZoneTextPrinterParser implements PrinterParser {
+        private final TextStyle textStyle;
+        private final Set<String> preferredIds = new java.util.HashSet<String>();
+
+        ZoneTextPrinterParser(TextStyle textStyle, Set<ZoneId> preferredZones) {
+            this.textStyle = textStyle;
+            if (preferredZones != null) {
+                for (ZoneId zone : preferredZones) {
+                    preferredIds.add(zone.getId());
+                }
+            }
+        }
+
+        private int nameIndex(int kind) {
+            return kind + (textStyle.asNormal() == TextStyle.FULL ? 1 : 0);
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            ZoneId zone = context.getZone(TemporalQueries.zoneId());
+            if (zone == null) {
+                return false;
+            }
+            String text = zone.getId();
+            String[] names = zone instanceof ZoneOffset ? null : ZoneNames.names(text);
+            if (names != null) {
+                int kind = ZoneNames.GENERIC;
+                if (context.temporal.isSupported(INSTANT_SECONDS)) {
+                    Instant instant = Instant.from(context.temporal);
+                    kind = zone.getRules().isDaylightSavings(instant) ? ZoneNames.DAYLIGHT : ZoneNames.STANDARD;
+                }
+                text = names[nameIndex(kind)];
+            }
+            buf.append(text);
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            int length = text.length();
+            if (position < 0 || position > length) {
+                throw new IndexOutOfBoundsException();
+            }
+            // The longest name or id that the text starts with; a preferred zone wins a tie.
+            String bestZone = null;
+            int bestEnd = -1;
+            boolean bestPreferred = false;
+            Set<String> available = ZoneRulesProvider.getAvailableZoneIds();
+            for (String id : ZoneNames.ids()) {
+                if (!available.contains(id)) {
+                    continue;
+                }
+                String[] names = ZoneNames.names(id);
+                boolean preferred = preferredIds.contains(id);
+                for (int kind = 0; kind < 6; kind += 2) {
+                    String name = names[nameIndex(kind)];
+                    int end = position + name.length();
+                    if (context.subSequenceEquals(text, position, name, 0, name.length())
+                            && (end > bestEnd || (end == bestEnd && preferred && !bestPreferred))) {
+                        bestZone = id;
+                        bestEnd = end;
+                        bestPreferred = preferred;
+                    }
+                }
+            }
+            for (String id : available) {
+                int end = position + id.length();
+                if (end > bestEnd && context.subSequenceEquals(text, position, id, 0, id.length())) {
+                    bestZone = id;
+                    bestEnd = end;
+                }
+            }
+            if (bestZone != null) {
+                context.current().zone = ZoneId.of(bestZone);
+                return bestEnd;
+            }
+            // An offset id or a prefixed offset, as for a zone id.
+            return new ZoneIdPrinterParser(TemporalQueries.zone(), "").parse(context, text, position);
+        }
+
+        public String toString() {
+            return "ZoneText(" + textStyle + ")";
+        }
+    }
+
+    /** The chronology by its id; its text is the id too, the name every locale gives the ISO calendar. */
+    static final class ChronoPrinterParser implements PrinterParser {
+        private final TextStyle textStyle;
+
+        ChronoPrinterParser(TextStyle textStyle) {
+            this.textStyle = textStyle;
+        }
+
+        public boolean format(PrintContext context, StringBuilder buf) {
+            Chronology chrono = context.getValue(TemporalQueries.chronology());
+            if (chrono == null) {
+                return false;
+            }
+            buf.append(chrono.getId());
+            return true;
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            if (position < 0 || position > text.length()) {
+                throw new IndexOutOfBoundsException();
+            }
+            Chronology best = null;
+            int bestEnd = -1;
+            for (Chronology chrono : Chronology.getAvailableChronologies()) {
+                String id = chrono.getId();
+                if (position + id.length() > bestEnd && context.subSequenceEquals(text, position, id, 0, id.length())) {
+                    best = chrono;
+                    bestEnd = position + id.length();
+                }
+            }
+            if (best == null) {
+                return ~position;
+            }
+            context.current().chrono = best;
+            return bestEnd;
+        }
+
+        public String toString() {
+            return textStyle == null ? "ChronologyId()" : "ChronologyText(" + textStyle + ")";
         }
     }
 }

@@ -3,6 +3,9 @@ package java.time.format;
 public final class DecimalStyle {
     public static final DecimalStyle STANDARD = new DecimalStyle('0', '+', '-', '.');
 
+    private static final java.util.concurrent.ConcurrentHashMap<java.util.Locale, DecimalStyle> CACHE =
+            new java.util.concurrent.ConcurrentHashMap<java.util.Locale, DecimalStyle>(16, 0.75f, 2);
+
     private final char zeroDigit;
     private final char positiveSign;
     private final char negativeSign;
@@ -13,6 +16,35 @@ public final class DecimalStyle {
         this.positiveSign = positiveSignChar;
         this.negativeSign = negativeSignChar;
         this.decimalSeparator = decimalPointChar;
+    }
+
+    public static java.util.Set<java.util.Locale> getAvailableLocales() {
+        java.util.Set<java.util.Locale> locales = new java.util.HashSet<java.util.Locale>();
+        for (java.util.Locale locale : java.text.DecimalFormatSymbols.getAvailableLocales()) {
+            locales.add(locale);
+        }
+        return locales;
+    }
+
+    public static DecimalStyle ofDefaultLocale() {
+        return of(java.util.Locale.getDefault(java.util.Locale.Category.FORMAT));
+    }
+
+    public static DecimalStyle of(java.util.Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        DecimalStyle style = CACHE.get(locale);
+        if (style == null) {
+            java.text.DecimalFormatSymbols symbols = java.text.DecimalFormatSymbols.getInstance(locale);
+            style = new DecimalStyle(symbols.getZeroDigit(), '+', symbols.getMinusSign(),
+                    symbols.getDecimalSeparator());
+            DecimalStyle old = CACHE.putIfAbsent(locale, style);
+            if (old != null) {
+                style = old;
+            }
+        }
+        return style;
     }
 
     public char getZeroDigit() {

@@ -35,12 +35,19 @@ final class Parsed implements TemporalAccessor {
     LocalTime time;
     private Period excessDays = Period.ZERO;
     private ResolverStyle resolverStyle;
+    // A second of minute of 60 was read (and kept as 59).
+    boolean leapSecond;
+
+    Period excessDays() {
+        return excessDays;
+    }
 
     Parsed copy() {
         Parsed cloned = new Parsed();
         cloned.fieldValues.putAll(fieldValues);
         cloned.zone = zone;
         cloned.chrono = chrono;
+        cloned.leapSecond = leapSecond;
         return cloned;
     }
 

@@ -5,53 +5,182 @@ import java.time.temporal.IsoFields;
 import java.time.temporal.TemporalField;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Locale;
 
-/** The English texts of the fields that have them, per text style (full, short, narrow). */
+/**
+ * The texts of the fields that have them, per language and text style. A language without texts
+ * of its own, or without one kind of text, takes the English ones.
+ */
 final class TextNames {
     private TextNames() {
     }
 
-    private static final String[] MONTHS = {
-        "January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-        "November", "December",
+    // The kinds of text of a language's row, in order.
+    private static final int MONTH_FULL = 1;
+    private static final int MONTH_SHORT = 2;
+    private static final int MONTH_NARROW = 3;
+    private static final int DAY_FULL = 4;
+    private static final int DAY_SHORT = 5;
+    private static final int DAY_NARROW = 6;
+    private static final int ERA_FULL = 7;
+    private static final int ERA_SHORT = 8;
+    private static final int AMPM = 9;
+    private static final int QUARTER_FULL = 10;
+    private static final int QUARTER_SHORT = 11;
+    // Stand-alone forms where they differ from the forms inside a date: month full, short, narrow,
+    // then day full, short, narrow.
+    private static final int STANDALONE = 12;
+    private static final int KINDS = STANDALONE + 6;
+
+    // Language | kind 1 | kind 2 | ... (texts separated by commas; an empty kind is the English one).
+    private static final String[] TABLE = {
+        "en|January,February,March,April,May,June,July,August,September,October,November,December"
+            + "|Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec|J,F,M,A,M,J,J,A,S,O,N,D"
+            + "|Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday|Mon,Tue,Wed,Thu,Fri,Sat,Sun|M,T,W,T,F,S,S"
+            + "|Before Christ,Anno Domini|BC,AD|AM,PM|1st quarter,2nd quarter,3rd quarter,4th quarter|Q1,Q2,Q3,Q4",
+        "fr|janvier,f\u00e9vrier,mars,avril,mai,juin,juillet,ao\u00fbt,septembre,octobre,novembre,d\u00e9cembre"
+            + "|janv.,f\u00e9vr.,mars,avr.,mai,juin,juil.,ao\u00fbt,sept.,oct.,nov.,d\u00e9c.|"
+            + "|lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche|lun.,mar.,mer.,jeu.,ven.,sam.,dim.|L,M,M,J,V,S,D"
+            + "|avant J\u00e9sus-Christ,apr\u00e8s J\u00e9sus-Christ|BC,ap. J.-C.|"
+            + "|1er trimestre,2e trimestre,3e trimestre,4e trimestre|T1,T2,T3,T4",
+        "de|Januar,Februar,M\u00e4rz,April,Mai,Juni,Juli,August,September,Oktober,November,Dezember"
+            + "|Jan,Feb,M\u00e4r,Apr,Mai,Jun,Jul,Aug,Sep,Okt,Nov,Dez|"
+            + "|Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag|Mo,Di,Mi,Do,Fr,Sa,So|M,D,M,D,F,S,S"
+            + "|v. Chr.,n. Chr.|v. Chr.,n. Chr.||1. Quartal,2. Quartal,3. Quartal,4. Quartal|",
+        "it|gennaio,febbraio,marzo,aprile,maggio,giugno,luglio,agosto,settembre,ottobre,novembre,dicembre"
+            + "|gen,feb,mar,apr,mag,giu,lug,ago,set,ott,nov,dic|G,F,M,A,M,G,L,A,S,O,N,D"
+            + "|luned\u00ec,marted\u00ec,mercoled\u00ec,gioved\u00ec,venerd\u00ec,sabato,domenica"
+            + "|lun,mar,mer,gio,ven,sab,dom|L,M,M,G,V,S,D|a.C.,d.C.|BC,dopo Cristo|"
+            + "|1\u00ba trimestre,2\u00ba trimestre,3\u00ba trimestre,4\u00ba trimestre|T1,T2,T3,T4"
+            + "|Gennaio,Febbraio,Marzo,Aprile,Maggio,Giugno,Luglio,Agosto,Settembre,Ottobre,Novembre,Dicembre||"
+            + "|Luned\u00ec,Marted\u00ec,Mercoled\u00ec,Gioved\u00ec,Venerd\u00ec,Sabato,Domenica||",
+        "es|enero,febrero,marzo,abril,mayo,junio,julio,agosto,septiembre,octubre,noviembre,diciembre"
+            + "|ene,feb,mar,abr,may,jun,jul,ago,sep,oct,nov,dic|E,F,M,A,M,J,J,A,S,O,N,D"
+            + "|lunes,martes,mi\u00e9rcoles,jueves,viernes,s\u00e1bado,domingo"
+            + "|lun,mar,mi\u00e9,jue,vie,s\u00e1b,dom|L,M,X,J,V,S,D"
+            + "|antes de Cristo,despu\u00e9s de Cristo|antes de Cristo,anno D\u00f3mini|"
+            + "|1.er trimestre,2.\u00ba trimestre,3.er trimestre,4.\u00ba trimestre|T1,T2,T3,T4",
+        "ja|1\u6708,2\u6708,3\u6708,4\u6708,5\u6708,6\u6708,7\u6708,8\u6708,9\u6708,10\u6708,11\u6708,12\u6708"
+            + "|1,2,3,4,5,6,7,8,9,10,11,12|1,2,3,4,5,6,7,8,9,10,11,12"
+            + "|\u6708\u66dc\u65e5,\u706b\u66dc\u65e5,\u6c34\u66dc\u65e5,\u6728\u66dc\u65e5,\u91d1\u66dc\u65e5,"
+            + "\u571f\u66dc\u65e5,\u65e5\u66dc\u65e5"
+            + "|\u6708,\u706b,\u6c34,\u6728,\u91d1,\u571f,\u65e5|\u6708,\u706b,\u6c34,\u6728,\u91d1,\u571f,\u65e5"
+            + "|\u7d00\u5143\u524d,\u897f\u66a6|\u7d00\u5143\u524d,\u897f\u66a6|\u5348\u524d,\u5348\u5f8c"
+            + "|\u7b2c1\u56db\u534a\u671f,\u7b2c2\u56db\u534a\u671f,\u7b2c3\u56db\u534a\u671f,\u7b2c4\u56db\u534a\u671f|",
+        "zh|\u4e00\u6708,\u4e8c\u6708,\u4e09\u6708,\u56db\u6708,\u4e94\u6708,\u516d\u6708,\u4e03\u6708,\u516b\u6708,"
+            + "\u4e5d\u6708,\u5341\u6708,\u5341\u4e00\u6708,\u5341\u4e8c\u6708"
+            + "|\u4e00\u6708,\u4e8c\u6708,\u4e09\u6708,\u56db\u6708,\u4e94\u6708,\u516d\u6708,\u4e03\u6708,\u516b\u6708,"
+            + "\u4e5d\u6708,\u5341\u6708,\u5341\u4e00\u6708,\u5341\u4e8c\u6708"
+            + "|1,2,3,4,5,6,7,8,9,10,11,12"
+            + "|\u661f\u671f\u4e00,\u661f\u671f\u4e8c,\u661f\u671f\u4e09,\u661f\u671f\u56db,\u661f\u671f\u4e94,"
+            + "\u661f\u671f\u516d,\u661f\u671f\u65e5"
+            + "|\u661f\u671f\u4e00,\u661f\u671f\u4e8c,\u661f\u671f\u4e09,\u661f\u671f\u56db,\u661f\u671f\u4e94,"
+            + "\u661f\u671f\u516d,\u661f\u671f\u65e5"
+            + "|\u4e00,\u4e8c,\u4e09,\u56db,\u4e94,\u516d,\u65e5"
+            + "|\u516c\u5143\u524d,\u516c\u5143|\u516c\u5143\u524d,\u516c\u5143|\u4e0a\u5348,\u4e0b\u5348"
+            + "|\u7b2c\u4e00\u5b63\u5ea6,\u7b2c\u4e8c\u5b63\u5ea6,\u7b2c\u4e09\u5b63\u5ea6,\u7b2c\u56db\u5b63\u5ea6"
+            + "|1\u5b63\u5ea6,2\u5b63\u5ea6,3\u5b63\u5ea6,4\u5b63\u5ea6"
+            + "|||1\u6708,2\u6708,3\u6708,4\u6708,5\u6708,6\u6708,7\u6708,8\u6708,9\u6708,10\u6708,11\u6708,12\u6708"
+            + "||\u5468\u4e00,\u5468\u4e8c,\u5468\u4e09,\u5468\u56db,\u5468\u4e94,\u5468\u516d,\u5468\u65e5|",
+        "ko|1\uc6d4,2\uc6d4,3\uc6d4,4\uc6d4,5\uc6d4,6\uc6d4,7\uc6d4,8\uc6d4,9\uc6d4,10\uc6d4,11\uc6d4,12\uc6d4"
+            + "|1\uc6d4,2\uc6d4,3\uc6d4,4\uc6d4,5\uc6d4,6\uc6d4,7\uc6d4,8\uc6d4,9\uc6d4,10\uc6d4,11\uc6d4,12\uc6d4"
+            + "|1\uc6d4,2\uc6d4,3\uc6d4,4\uc6d4,5\uc6d4,6\uc6d4,7\uc6d4,8\uc6d4,9\uc6d4,10\uc6d4,11\uc6d4,12\uc6d4"
+            + "|\uc6d4\uc694\uc77c,\ud654\uc694\uc77c,\uc218\uc694\uc77c,\ubaa9\uc694\uc77c,\uae08\uc694\uc77c,"
+            + "\ud1a0\uc694\uc77c,\uc77c\uc694\uc77c"
+            + "|\uc6d4,\ud654,\uc218,\ubaa9,\uae08,\ud1a0,\uc77c|\uc6d4,\ud654,\uc218,\ubaa9,\uae08,\ud1a0,\uc77c"
+            + "|\uae30\uc6d0\uc804,\uc11c\uae30|\uae30\uc6d0\uc804,\uc11c\uae30|\uc624\uc804,\uc624\ud6c4"
+            + "|\uc81c 1/4\ubd84\uae30,\uc81c 2/4\ubd84\uae30,\uc81c 3/4\ubd84\uae30,\uc81c 4/4\ubd84\uae30"
+            + "|1\ubd84\uae30,2\ubd84\uae30,3\ubd84\uae30,4\ubd84\uae30",
     };
-    private static final String[] DAYS = {
-        "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
-    };
-    private static final String[][] ERAS = {
-        {"Before Christ", "Anno Domini"}, {"BC", "AD"}, {"B", "A"},
-    };
-    private static final String[][] QUARTERS = {
-        {"1st quarter", "2nd quarter", "3rd quarter", "4th quarter"}, {"Q1", "Q2", "Q3", "Q4"}, {"1", "2", "3", "4"},
-    };
+
+    private static final String[][][] PARSED = new String[TABLE.length][][];
+
+    // The texts of one kind for the language, or null where neither it nor English has them.
+    private static String[] texts(Locale locale, int kind) {
+        String language = locale == null ? "en" : locale.getLanguage();
+        String[] own = kindOf(indexOf(language), kind);
+        return own != null ? own : kindOf(0, kind);
+    }
+
+    private static int indexOf(String language) {
+        for (int i = 0; i < TABLE.length; i++) {
+            if (TABLE[i].startsWith(language) && TABLE[i].charAt(language.length()) == '|') {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    private static String[] kindOf(int index, int kind) {
+        if (index < 0) {
+            return null;
+        }
+        String[][] kinds;
+        synchronized (PARSED) {
+            kinds = PARSED[index];
+            if (kinds == null) {
+                String[] parts = TABLE[index].split("\\|", -1);
+                kinds = new String[KINDS][];
+                for (int k = 1; k < parts.length && k < KINDS; k++) {
+                    kinds[k] = parts[k].isEmpty() ? null : parts[k].split(",", -1);
+                }
+                PARSED[index] = kinds;
+            }
+        }
+        return kinds[kind];
+    }
 
     // 0 full, 1 short, 2 narrow
     private static int form(TextStyle style) {
         return style.asNormal().ordinal() / 2;
     }
 
-    static String text(TemporalField field, long value, TextStyle style) {
+    // A stand-alone form of the language, else the form used inside a date.
+    private static String[] monthOrDay(Locale locale, int first, TextStyle style) {
+        int form = form(style);
+        if (style.isStandalone()) {
+            int sa = STANDALONE + (first == MONTH_FULL ? 0 : 3) + form;
+            int index = indexOf(locale == null ? "en" : locale.getLanguage());
+            String[] own = kindOf(index, sa);
+            if (own != null) {
+                return own;
+            }
+        }
+        return texts(locale, first + form);
+    }
+
+    static String text(TemporalField field, long value, TextStyle style, Locale locale) {
         int form = form(style);
         if (field == ChronoField.MONTH_OF_YEAR && value >= 1 && value <= 12) {
-            return cut(MONTHS[(int) value - 1], form);
+            return monthOrDay(locale, MONTH_FULL, style)[(int) value - 1];
         }
         if (field == ChronoField.DAY_OF_WEEK && value >= 1 && value <= 7) {
-            return cut(DAYS[(int) value - 1], form);
+            return monthOrDay(locale, DAY_FULL, style)[(int) value - 1];
         }
         if (field == ChronoField.AMPM_OF_DAY && (value == 0 || value == 1)) {
-            return form == 2 ? (value == 0 ? "a" : "p") : (value == 0 ? "AM" : "PM");
+            if (form == 2 && isEnglish(locale)) {
+                return value == 0 ? "a" : "p";
+            }
+            return texts(locale, AMPM)[(int) value];
         }
         if (field == ChronoField.ERA && (value == 0 || value == 1)) {
-            return ERAS[form][(int) value];
+            if (form == 2) {
+                return value == 0 ? "B" : "A";
+            }
+            return texts(locale, form == 0 ? ERA_FULL : ERA_SHORT)[(int) value];
         }
         if (field == IsoFields.QUARTER_OF_YEAR && value >= 1 && value <= 4) {
-            return QUARTERS[form][(int) value - 1];
+            // Quarters have texts only inside a date, and no narrow ones: those print as numbers.
+            if (form == 2 || style.isStandalone()) {
+                return null;
+            }
+            return texts(locale, form == 0 ? QUARTER_FULL : QUARTER_SHORT)[(int) value - 1];
         }
         return null;
     }
 
-    private static String cut(String name, int form) {
-        return form == 0 ? name : name.substring(0, form == 1 ? 3 : 1);
+    private static boolean isEnglish(Locale locale) {
+        return locale == null || locale.getLanguage().equals("en") || indexOf(locale.getLanguage()) < 0;
     }
 
     // The values that have texts, or null for a field without them.

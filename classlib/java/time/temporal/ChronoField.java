@@ -91,6 +91,10 @@ public enum ChronoField implements TemporalField {
         return (R) temporal.with(this, newValue);
     }
 
+    public String getDisplayName(java.util.Locale locale) {
+        return FieldNames.name(this, locale);
+    }
+
     public String toString() {
         return name;
     }

@@ -251,6 +251,10 @@ public final class IsoFields {
             return null;
         }
 
+        public String getDisplayName(java.util.Locale locale) {
+            return FieldNames.name(this, locale);
+        }
+
         public String toString() {
             return name;
         }

@@ -22,6 +22,13 @@ public interface TemporalField {
 
     <R extends Temporal> R adjustInto(R temporal, long newValue);
 
+    default String getDisplayName(java.util.Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        return toString();
+    }
+
     default TemporalAccessor resolve(Map<TemporalField, Long> fieldValues, TemporalAccessor partialTemporal,
                                      ResolverStyle resolverStyle) {
         return null;

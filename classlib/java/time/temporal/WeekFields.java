@@ -46,6 +46,50 @@ public final class WeekFields implements java.io.Serializable {
         return rules;
     }
 
+    // Locale | first day of the week (1 Monday .. 7 Sunday) and minimal days of the first week. A
+    // locale without a row takes its language's, then the root row.
+    private static final String[] LOCALE_WEEKS = {
+        "|71",
+        "ar|61",
+        "cs|14",
+        "da|14",
+        "de|14",
+        "el|14",
+        "en_GB|14",
+        "en_IE|14",
+        "es|11",
+        "es_ES|14",
+        "fi|14",
+        "fr|14",
+        "fr_CA|71",
+        "hu|14",
+        "it|14",
+        "nl|14",
+        "no|14",
+        "pl|14",
+        "pt|11",
+        "pt_BR|71",
+        "pt_PT|14",
+        "ru|11",
+        "sv|14",
+        "tr|11",
+    };
+
+    public static WeekFields of(java.util.Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException("locale");
+        }
+        String[] tags = {locale.getLanguage() + "_" + locale.getCountry(), locale.getLanguage(), ""};
+        for (String tag : tags) {
+            for (String row : LOCALE_WEEKS) {
+                if (row.length() == tag.length() + 3 && row.startsWith(tag) && row.charAt(tag.length()) == '|') {
+                    return of(DayOfWeek.of(row.charAt(tag.length() + 1) - '0'), row.charAt(tag.length() + 2) - '0');
+                }
+            }
+        }
+        throw new IllegalStateException("no root week data");
+    }
+
     private Object readResolve() throws java.io.InvalidObjectException {
         try {
             return of(firstDayOfWeek, minimalDays);
@@ -372,6 +416,14 @@ public final class WeekFields implements java.io.Serializable {
                 return weekBasedYearWeeks(LocalDate.from(temporal).plusDays(yearLength - doy + 1 + 7));
             }
             return ValueRange.of(1, next - 1);
+        }
+
+        // Only the week of the year has a name per locale.
+        public String getDisplayName(java.util.Locale locale) {
+            if (locale == null) {
+                throw new NullPointerException("locale");
+            }
+            return kind == Kind.WEEK_OF_YEAR ? FieldNames.weekName(locale) : kind.name;
         }
 
         public String toString() {
