@@ -29,6 +29,11 @@ final class EPollSelectorImpl extends AbstractSelector {
     static final int POLLERR = 0x008;
     static final int POLLHUP = 0x010;
 
+    /** The one op of a channel with one op: ready on its event, an error or a hang-up. */
+    static int readyIf(int events, int event, int op, int interestOps) {
+        return (events & (event | POLLERR | POLLHUP)) != 0 ? op & interestOps : 0;
+    }
+
     private static final Unsafe unsafe = Unsafe.getUnsafe();
     private static final int EVENT_SIZE = EPollArrayWrapper.sizeofEPollEvent();
     private static final int DATA_OFFSET = EPollArrayWrapper.offsetofData();

@@ -89,10 +89,7 @@ class PipeImpl extends Pipe {
         }
 
         public int translateReadyOps(int events, int interestOps) {
-            if ((events & (EPollSelectorImpl.POLLIN | EPollSelectorImpl.POLLERR | EPollSelectorImpl.POLLHUP)) != 0) {
-                return SelectionKey.OP_READ & interestOps;
-            }
-            return 0;
+            return EPollSelectorImpl.readyIf(events, EPollSelectorImpl.POLLIN, SelectionKey.OP_READ, interestOps);
         }
     }
 
@@ -156,10 +153,7 @@ class PipeImpl extends Pipe {
         }
 
         public int translateReadyOps(int events, int interestOps) {
-            if ((events & (EPollSelectorImpl.POLLOUT | EPollSelectorImpl.POLLERR | EPollSelectorImpl.POLLHUP)) != 0) {
-                return SelectionKey.OP_WRITE & interestOps;
-            }
-            return 0;
+            return EPollSelectorImpl.readyIf(events, EPollSelectorImpl.POLLOUT, SelectionKey.OP_WRITE, interestOps);
         }
     }
 }

@@ -147,8 +147,7 @@ class ServerSocketChannelImpl extends ServerSocketChannel implements SelChImpl {
     }
 
     public int translateReadyOps(int events, int interestOps) {
-        if ((events & (EPollSelectorImpl.POLLERR | EPollSelectorImpl.POLLHUP)) != 0) return interestOps;
-        return (events & EPollSelectorImpl.POLLIN) != 0 ? SelectionKey.OP_ACCEPT & interestOps : 0;
+        return EPollSelectorImpl.readyIf(events, EPollSelectorImpl.POLLIN, SelectionKey.OP_ACCEPT, interestOps);
     }
 
     public String toString() {

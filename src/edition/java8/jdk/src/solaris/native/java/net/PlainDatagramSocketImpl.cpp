@@ -57,16 +57,10 @@ enum : jint {
 
 constexpr int kMaxDatagram = 65536;
 
-void throwNew(JNIEnv* env, const char* className, const char* message) {
-  if (env->ExceptionCheck()) return;
-  jclass cls = env->FindClass(className);
-  if (cls != nullptr) env->ThrowNew(cls, message);
-}
+void throwNew(JNIEnv* env, const char* className, const char* message) { NET_ThrowNew(env, className, message); }
 
-// Throws the named exception with the error text, or the default when there is none.
 void throwWithDefault(JNIEnv* env, const char* className, const char* fallback) {
-  const char* text = NET_ErrorText();
-  throwNew(env, className, NET_ErrorCode() != 0 && text[0] != 0 ? text : fallback);
+  NET_ThrowWithDefault(env, className, fallback);
 }
 
 jint implFd(JNIEnv* env, jobject self) { return NET_GetFd(env, env->GetObjectField(self, ids.fd)); }

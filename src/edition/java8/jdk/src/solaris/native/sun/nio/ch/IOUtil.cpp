@@ -37,15 +37,10 @@ void setfdval(JNIEnv* env, jobject fdObject, jint value) {
   if (fdObject != nullptr && ensureIds(env)) env->SetIntField(fdObject, fdField, value);
 }
 
-void throwNew(JNIEnv* env, const char* className, const char* message) {
-  if (env->ExceptionCheck()) return;
-  jclass cls = env->FindClass(className);
-  if (cls != nullptr) env->ThrowNew(cls, message);
-}
+void throwNew(JNIEnv* env, const char* className, const char* message) { NET_ThrowNew(env, className, message); }
 
 void throwWithDefault(JNIEnv* env, const char* className, const char* fallback) {
-  const char* text = NET_ErrorText();
-  throwNew(env, className, NET_ErrorCode() != 0 && text[0] != 0 ? text : fallback);
+  NET_ThrowWithDefault(env, className, fallback);
 }
 
 jlong convertReturnVal(JNIEnv* env, int64_t n, bool reading) {
