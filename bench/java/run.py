@@ -5,7 +5,8 @@ the installed JDK's interpreter (`java -Xint`) and, when the JDK has it, on its 
 reference time; below 1 means the VM is faster) with their geometric means. Then it runs the thread hand-over kernels
 of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions) on the VM,
 on `java -Xint` and, when the JDK has it, on its zero interpreter (`java -zero`), and prints each
-one's operations per second. It reports only: its exit status is 0 whatever the VM does, and a
+one's operations per second, and the loopback kernels of Network.java (echo round trips and bulk
+bytes through socket channels) the same way. It reports only: its exit status is 0 whatever the VM does, and a
 kernel that fails or computes a different checksum is marked as such.
 
 usage: bench/java/run.py [--build DIR] [--scale X] [--repeat N] [KERNEL...]
@@ -106,6 +107,7 @@ def main():
                       (name, product ** (1.0 / len(ratios[name])), len(ratios[name])))
         jni(a, javac, java, vm, classlib, work)
         concurrency(a, javac, java, vm, work)
+        network(a, javac, java, vm, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
@@ -163,25 +165,35 @@ def jni(a, javac, java, vm, classlib, work):
 
 
 def concurrency(a, javac, java, vm, work):
-    """The hand-over kernels of Concurrency.java in operations per second on each interpreter. They
-    use only the standard API, so they are compiled against it (javac --release 8)."""
-    classes = os.path.join(work, 'concurrency')
-    subprocess.check_call([javac, '--release', '8', '-d', classes, os.path.join(here, 'Concurrency.java')])
+    """The hand-over kernels of Concurrency.java in operations per second on each interpreter."""
+    rates(a, javac, java, vm, work, 'Concurrency', 'hand-over kernel', 'ops/s')
+
+
+def network(a, javac, java, vm, work):
+    """The loopback kernels of Network.java: echo round trips per second, bulk bytes per second."""
+    rates(a, javac, java, vm, work, 'Network', 'network kernel', 'ops/s')
+
+
+def rates(a, javac, java, vm, work, program, title, unit):
+    """The kernels of a program that prints its operation count, in operations per second on each
+    interpreter. They use only the standard API, so they are compiled against it (javac --release 8)."""
+    classes = os.path.join(work, program.lower())
+    subprocess.check_call([javac, '--release', '8', '-d', classes, os.path.join(here, program + '.java')])
     has_zero = subprocess.run([java, '-zero', '-version'], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode == 0
     runners = [('kelvravm', [vm, '-cp', classes]), ('java -Xint', [java, '-Xint', '-cp', classes])]
     if has_zero:
         runners.append(('java -zero', [java, '-zero', '-cp', classes]))
     print()
-    print('hand-over kernel   ' + ''.join('%-22s' % (name + ' (ops/s)') for name, _ in runners) +
+    print('%-18s ' % title + ''.join('%-22s' % ('%s (%s)' % (name, unit)) for name, _ in runners) +
           ('' if has_zero else '(java -zero: the JDK has no zero VM)'))
-    kernels = subprocess.run([java, '-cp', classes, 'Concurrency'], stdout=subprocess.PIPE,
+    kernels = subprocess.run([java, '-cp', classes, program], stdout=subprocess.PIPE,
                              check=True).stdout.decode().split()
     for k in kernels:
         cells = []
         reference = None
         for name, cmd in runners:
-            r = best(cmd, k, a.scale, a.repeat, a.timeout, 'Concurrency')
+            r = best(cmd, k, a.scale, a.repeat, a.timeout, program)
             if r[0] is None:
                 cells.append('failed (%s)' % r[1].strip()[:60])
                 continue

@@ -283,6 +283,8 @@ public class Thread implements Runnable {
 
     public void interrupt() {
         interrupt0();
+        // a thread blocked in a channel operation: its channel is closed, a selector woken
+        sun.nio.ch.BlockedThreads.interrupted(this);
     }
 
     public static boolean interrupted() {

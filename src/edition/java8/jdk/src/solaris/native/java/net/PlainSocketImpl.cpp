@@ -50,11 +50,7 @@ enum : jint {
 
 constexpr int kReadChunk = 65536;
 
-void throwNew(JNIEnv* env, const char* className, const char* message) {
-  if (env->ExceptionCheck()) return;
-  jclass cls = env->FindClass(className);
-  if (cls != nullptr) env->ThrowNew(cls, message);
-}
+void throwNew(JNIEnv* env, const char* className, const char* message) { NET_ThrowNew(env, className, message); }
 
 jint implFd(JNIEnv* env, jobject self) { return NET_GetFd(env, env->GetObjectField(self, ids.fd)); }
 

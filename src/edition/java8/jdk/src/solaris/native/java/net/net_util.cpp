@@ -238,6 +238,17 @@ void NET_ThrowWithErrorText(JNIEnv* env, const char* className) {
   if (cls != nullptr) env->ThrowNew(cls, NET_ErrorText());
 }
 
+void NET_ThrowNew(JNIEnv* env, const char* className, const char* message) {
+  if (env->ExceptionCheck()) return;
+  jclass cls = env->FindClass(className);
+  if (cls != nullptr) env->ThrowNew(cls, message);
+}
+
+void NET_ThrowWithDefault(JNIEnv* env, const char* className, const char* fallback) {
+  const char* text = NET_ErrorText();
+  NET_ThrowNew(env, className, NET_ErrorCode() != 0 && text[0] != 0 ? text : fallback);
+}
+
 SocketResource* NET_SocketRecord(int32_t fd) {
   return reinterpret_cast<SocketResource*>(static_cast<intptr_t>(kelvraResources_getData(fd, RESOURCE_SOCKET)));
 }

@@ -42,6 +42,10 @@ int32_t NET_ErrorCode();
 const char* NET_ErrorText();
 // Throws the named exception with the error text.
 void NET_ThrowWithErrorText(JNIEnv* env, const char* className);
+// Throws the named exception with the error text, or with the default when there is no error.
+void NET_ThrowWithDefault(JNIEnv* env, const char* className, const char* fallback);
+// Throws the named exception with the message, unless an exception is pending already.
+void NET_ThrowNew(JNIEnv* env, const char* className, const char* message);
 
 // The record of a registered socket; null for a descriptor that is not (or no longer) registered.
 SocketResource* NET_SocketRecord(int32_t fd);
