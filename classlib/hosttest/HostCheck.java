@@ -1,17 +1,14 @@
 package hosttest;
 
 import java.math.BigDecimal;
-import java.math.MathContext;
-import java.math.RoundingMode;
 import java.util.Random;
 
 /**
  * Runs pure-Java algorithms of the class library on the installed JDK, compiled into this package
  * from their java/lang sources (FloatingText, Math, Character, Integer, Long; inside this package
  * these names mean the library's classes, java.lang.* names the JDK's), and checks them against the
- * JDK and exact arithmetic. Decimal formatting must read back as the same value with the fewest
- * digits and never be farther from the exact value than the JDK's text; parsing must give the
- * correctly rounded result; integer conversions, bit operations, rounding and Latin-1 character
+ * JDK and exact arithmetic. Decimal and hexadecimal formatting must give the JDK's texts; parsing
+ * must give the correctly rounded result; integer conversions, bit operations, rounding and Latin-1 character
  * classification must agree with the JDK. Prints the first problems; exits with 1 when there is one.
  */
 public class HostCheck {
@@ -21,16 +18,6 @@ public class HostCheck {
         if (++problems <= 20) {
             System.out.println(what);
         }
-    }
-
-    private static int digitCount(String s) {
-        String m = s.replace("-", "");
-        int e = m.indexOf('E');
-        if (e >= 0) {
-            m = m.substring(0, e);
-        }
-        m = m.replace(".", "").replaceAll("^0+", "").replaceAll("0+$", "");
-        return java.lang.Math.max(2, m.length());          // the layout shows two digits at least
     }
 
     /**
@@ -50,59 +37,60 @@ public class HostCheck {
         }
     }
 
+    /**
+     * Java's own text sometimes rounds its last digit down where the remainder is over half a
+     * digit: between 2^82 and 2^86 its fixed-width arithmetic overflows. Ours rounds there and so
+     * may differ in the last digit only, towards the exact value. Every other text must be Java's.
+     */
+    private static boolean knownLastDigitDifference(double exact, String ours, String jdk) {
+        double a = java.lang.Math.abs(exact);
+        if (a < 0x1p82 || a >= 0x1p86 || ours.length() != jdk.length()) {
+            return false;
+        }
+        BigDecimal x = new BigDecimal(exact);
+        return new BigDecimal(ours).subtract(x).abs().compareTo(new BigDecimal(jdk).subtract(x).abs()) < 0;
+    }
+
     private static void checkDouble(double d) {
         String ours = FloatingText.toJavaFormat(d);
         String jdk = Double.toString(d);
-        if (Double.isNaN(d) || Double.isInfinite(d) || d == 0) {
-            if (!ours.equals(jdk)) {
-                problem("special " + jdk + " formatted as " + ours);
+        if (!ours.equals(jdk) && !knownLastDigitDifference(d, ours, jdk)) {
+            problem("double " + Long.toHexString(Double.doubleToRawLongBits(d)) + " formatted as " + ours
+                    + ", Java " + jdk);
+        }
+        if (!Double.isNaN(d)) {
+            double hexBack = FloatingText.parseDouble(Double.toHexString(d));
+            if (Double.doubleToRawLongBits(hexBack) != Double.doubleToRawLongBits(d)) {
+                problem("parse " + Double.toHexString(d) + " gives " + hexBack);
             }
-            return;
-        }
-        if (Double.parseDouble(ours) != d) {
-            problem("double " + jdk + " formatted as " + ours + ", which reads back differently");
-            return;
-        }
-        if (!ours.equals(jdk)) {
-            if (digitCount(ours) > digitCount(jdk)) {
-                problem("double " + jdk + " formatted longer: " + ours);
-            } else if (digitCount(ours) == digitCount(jdk)) {
-                BigDecimal x = new BigDecimal(d);
-                if (new BigDecimal(ours).subtract(x).abs().compareTo(new BigDecimal(jdk).subtract(x).abs()) > 0) {
-                    problem("double " + jdk + " formatted farther: " + ours);
-                }
+            double back = FloatingText.parseDouble(jdk);
+            if (Double.doubleToRawLongBits(back) != Double.doubleToRawLongBits(d)) {
+                problem("parse " + jdk + " gives " + back);
             }
         }
-        int n = digitCount(ours);
-        if (n > 2) {
-            // No decimal of fewer digits may read back as d.
-            BigDecimal x = new BigDecimal(d);
-            BigDecimal down = x.round(new MathContext(n - 1, RoundingMode.DOWN));
-            BigDecimal up = x.round(new MathContext(n - 1, RoundingMode.UP));
-            if (down.doubleValue() == d || up.doubleValue() == d) {
-                problem("double " + jdk + " formatted as " + ours + ", but " + n + " digits are not the fewest");
-            }
-        }
-        double hexBack = FloatingText.parseDouble(Double.toHexString(d));
-        if (Double.doubleToRawLongBits(hexBack) != Double.doubleToRawLongBits(d)) {
-            problem("parse " + Double.toHexString(d) + " gives " + hexBack);
-        }
-        double back = FloatingText.parseDouble(jdk);
-        if (Double.doubleToRawLongBits(back) != Double.doubleToRawLongBits(d)) {
-            problem("parse " + jdk + " gives " + back);
-        }
+        expect("hex text of " + jdk, FloatingText.toHexString(d), Double.toHexString(d));
     }
 
     private static void checkFloat(float f) {
-        if (Float.isNaN(f) || Float.isInfinite(f) || f == 0) {
-            return;
-        }
         String ours = FloatingText.toJavaFormat(f);
-        if (Float.parseFloat(ours) != f) {
-            problem("float " + Float.toString(f) + " formatted as " + ours + ", which reads back differently");
-        } else if (digitCount(ours) > digitCount(Float.toString(f))) {
-            problem("float " + Float.toString(f) + " formatted longer: " + ours);
+        String jdk = Float.toString(f);
+        if (!ours.equals(jdk) && !knownLastDigitDifference(f, ours, jdk)) {
+            problem("float " + java.lang.Integer.toHexString(Float.floatToRawIntBits(f)) + " formatted as " + ours
+                    + ", Java " + jdk);
         }
+        if (!Float.isNaN(f)) {
+            float back = FloatingText.parseFloat(jdk);
+            if (Float.floatToRawIntBits(back) != Float.floatToRawIntBits(f)) {
+                problem("parse float " + jdk + " gives " + back);
+            }
+            // Halfway between f and its upper neighbour, read as a float: one rounding, ties to even.
+            if (!Float.isInfinite(f) && f != Float.MAX_VALUE && f != -Float.MAX_VALUE) {
+                String half = new BigDecimal(f).add(new BigDecimal(java.lang.Math.ulp(f)).divide(BigDecimal.valueOf(2)))
+                        .toString();
+                expect("parse float " + half, FloatingText.parseFloat(half), Float.parseFloat(half));
+            }
+        }
+        expect("hex text of " + jdk, FloatingText.toHexString(f), Float.toHexString(f));
     }
 
     private static void expect(String what, Object ours, Object jdk) {
@@ -350,6 +338,10 @@ public class HostCheck {
                           java.lang.Math.pow(2, 60), java.lang.Math.pow(2, -60), java.lang.Math.pow(2, 100), 1e-300 * 1e-10};
         for (int e = -1074; e <= 1023; e++) {
             checkDouble(java.lang.Math.scalb(1.0, e));
+        }
+        for (int e = -149; e <= 127; e++) {
+            checkFloat(java.lang.Math.scalb(1.0f, e));
+            checkFloat(java.lang.Math.scalb(1.5f, e));
         }
         for (double d : fixed) {
             checkDouble(d);

@@ -39,7 +39,7 @@ public final class Double extends Number implements Comparable<Double> {
     }
 
     public static String toHexString(double d) {
-        throw new UnsupportedOperationException("Double.toHexString");
+        return FloatingText.toHexString(d);
     }
 
     public static Double valueOf(String s) throws NumberFormatException {

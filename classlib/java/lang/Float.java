@@ -43,7 +43,7 @@ public final class Float extends Number implements Comparable<Float> {
     }
 
     public static String toHexString(float f) {
-        throw new UnsupportedOperationException("Float.toHexString");
+        return FloatingText.toHexString(f);
     }
 
     public static Float valueOf(String s) throws NumberFormatException {
@@ -58,7 +58,7 @@ public final class Float extends Number implements Comparable<Float> {
         if (s == null) {
             throw new NullPointerException();
         }
-        return (float) FloatingText.parseDouble(s);
+        return FloatingText.parseFloat(s);
     }
 
     public static boolean isNaN(float v) {

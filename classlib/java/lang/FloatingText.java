@@ -3,10 +3,11 @@ package java.lang;
 /**
  * Conversions between binary floating point and decimal text.
  *
- * Formatting gives the shortest decimal digit string that reads back as the same value (the free
- * format digit generation with exact multi-word integer arithmetic), laid out as Double.toString
- * and Float.toString specify. Parsing gives the correctly rounded double (ties to even) for any
- * number of digits.
+ * Formatting gives the digits Java prints (a digit generation that stops within half the smaller
+ * neighbour gap, with exact multi-word integer arithmetic; not always the shortest digits), laid
+ * out as Double.toString and Float.toString specify, and the hexadecimal texts of toHexString.
+ * Parsing gives the correctly rounded double or float (ties to even, one rounding) for any number
+ * of decimal or hexadecimal digits.
  */
 final class FloatingText {
     private FloatingText() {
@@ -136,41 +137,44 @@ final class FloatingText {
     }
 
     /**
-     * Shortest digits of the positive finite value f * 2^e, where f has the given precision in
-     * bits (53 or 24) and the value's binary exponent is minExp at the least. Returns the digits
-     * and stores the decimal exponent (value = 0.d1d2... * 10^exp) in out[0].
+     * The digits of the positive finite value f * 2^e (f of at most precisionBits bits; minExp is
+     * the exponent of the subnormals) as Java prints them, with the decimal exponent (value =
+     * 0.d1d2... * 10^exp) in out[0].
+     *
+     * An integer below 2^63 prints its exact digits, less those below the leading decimal place of
+     * half its ulp. Any other value generates digits one at a time and stops at the first digit
+     * whose decimal lies strictly within m of the value, where m is half the gap to the value's
+     * nearer neighbour (so a power of two, whose lower gap is the smaller one, uses a quarter of its
+     * upper gap on both sides and may print more digits than the shortest text needs). At the last
+     * digit the remainder decides: under half rounds down, half or more up. Text in the E form
+     * shows two significant digits at least, so there the first digit never ends the generation.
      */
-    private static char[] shortestDigits(long f, int e, int precisionBits, int minExp, int[] out) {
-        boolean even = (f & 1) == 0;
-        // Rounding interval: the value 2f * 2^(e-1), the gaps below and above it.
-        boolean unequalGaps = f == (1L << (precisionBits - 1)) && e > minExp;
-        Big r;
-        Big s;
-        Big mPlus;
-        Big mMinus;
+    private static char[] javaDigits(long f, int e, int precisionBits, int minExp, int[] out) {
+        int tz = Long.numberOfTrailingZeros(f);
+        int binExp = e + 63 - Long.numberOfLeadingZeros(f);        // value in [2^binExp, 2^(binExp+1))
+        if (e + tz >= 0 && binExp <= 62) {
+            return integerDigits(e >= 0 ? f << e : f >> -e, binExp - precisionBits - 1, out);
+        }
+        boolean powerOfTwo = (f & (f - 1)) == 0 && e + tz > minExp;
+        // value = r / s and m = mval * s; scaled by 2^scale so that m is an integer.
+        int scale = powerOfTwo ? 2 : 1;
+        Big r = new Big(f);
+        Big s = new Big(1);
+        Big m = new Big(1);
         if (e >= 0) {
-            r = new Big(f);
-            r.shiftLeft(e + (unequalGaps ? 2 : 1));
-            s = new Big(unequalGaps ? 4 : 2);
-            mPlus = new Big(1);
-            mPlus.shiftLeft(e + (unequalGaps ? 1 : 0));
-            mMinus = new Big(1);
-            mMinus.shiftLeft(e);
+            r.shiftLeft(e + scale);
+            s.shiftLeft(scale);
+            m.shiftLeft(e);
         } else {
-            r = new Big(f);
-            r.shiftLeft(unequalGaps ? 2 : 1);
-            s = new Big(1);
-            s.shiftLeft(-e + (unequalGaps ? 2 : 1));
-            mPlus = new Big(unequalGaps ? 2 : 1);
-            mMinus = new Big(1);
+            r.shiftLeft(scale);
+            s.shiftLeft(scale - e);
         }
-        // Estimate the decimal exponent k = ceil(log10(value)), then scale so that
-        // r / s lies in [0.1, 1).
-        double approx = (e + 63 - Long.numberOfLeadingZeros(f)) * 0.30102999566398114;
-        int k = (int) approx;
-        if (approx > k) {
-            k++;
-        }
+        // The decimal exponent k (value = 0.d1d2... * 10^k) comes from the tangent of log10 at 1.5
+        // over the significand in [1, 2): log10(x) ~ log10(1.5) + (x - 1.5) / (1.5 ln 10). That line
+        // lies above log10, so k may be one too large: the first digit is then 0 and is dropped
+        // unless the value already rounds up to 10^k.
+        double unit = (double) (f << Long.numberOfLeadingZeros(f) >>> 11) * 0x1p-52;
+        int k = (int) Math.floor((unit - 1.5) * 0.289529654 + 0.176091259 + binExp * 0.301029995663981) + 1;
         if (k >= 0) {
             for (int i = 0; i < k; i++) {
                 s.mulSmall(10);
@@ -178,68 +182,79 @@ final class FloatingText {
         } else {
             for (int i = 0; i < -k; i++) {
                 r.mulSmall(10);
-                mPlus.mulSmall(10);
-                mMinus.mulSmall(10);
+                m.mulSmall(10);
             }
         }
-        // Fix the estimate: the high end of the interval must stay below s (or at it, for even).
-        while (true) {
-            int c = r.compareSum(mPlus, s);
-            if (c > 0 || (even && c == 0)) {
-                s.mulSmall(10);
-                k++;
-            } else {
-                break;
-            }
+        while (r.compareTo(s) >= 0) {
+            s.mulSmall(10);
+            k++;
         }
-        while (true) {
-            Big r10 = r.copy();
-            r10.mulSmall(10);
-            Big p10 = mPlus.copy();
-            p10.mulSmall(10);
-            int c = r10.compareSum(p10, s);
-            if (c < 0 || (!even && c == 0)) {
-                r = r10;
-                mPlus = p10;
-                mMinus.mulSmall(10);
-                k--;
-            } else {
-                break;
-            }
-        }
-        char[] digits = new char[20];
+        boolean eForm = k <= -3 || k > 7;
+        char[] digits = new char[26];
         int count = 0;
+        boolean first = true;
         while (true) {
             r.mulSmall(10);
-            mPlus.mulSmall(10);
-            mMinus.mulSmall(10);
+            m.mulSmall(10);
             int d = 0;
             while (r.compareTo(s) >= 0) {
                 r.sub(s);
                 d++;
             }
-            int cLow = r.compareTo(mMinus);
-            boolean low = even ? cLow <= 0 : cLow < 0;
-            int cHigh = r.compareSum(mPlus, s);
-            boolean high = even ? cHigh >= 0 : cHigh > 0;
+            boolean low = r.compareTo(m) < 0;
+            boolean high = r.compareSum(m, s) > 0;
+            if (first) {
+                first = false;
+                if (d == 0 && !high) {
+                    k--;
+                    continue;
+                }
+                if (eForm) {
+                    low = false;
+                    high = false;
+                }
+            }
             if (!low && !high) {
                 digits[count++] = (char) ('0' + d);
                 continue;
             }
-            if (low && high) {
-                // Both neighbours qualify: take the nearer one (2r against s), ties round up.
+            if (high) {
+                // Nearer the upper decimal, or the only one in reach: round up; a tie goes to even.
                 Big twice = r.copy();
                 twice.shiftLeft(1);
-                if (twice.compareTo(s) >= 0) {
+                int c = twice.compareTo(s);
+                if (!low || c > 0 || (c == 0 && (d & 1) != 0)) {
                     d++;
                 }
-            } else if (high) {
-                d++;
             }
             digits[count++] = (char) ('0' + d);
             break;
         }
-        // A final digit of 10 carries into the digits before it.
+        return finish(digits, count, k, out);
+    }
+
+    /**
+     * The digits of the integer v (below 2^63) rounded (half up) to the leading decimal place of
+     * 2^dropExp, with the decimal exponent in out[0].
+     */
+    private static char[] integerDigits(long v, int dropExp, int[] out) {
+        int insignificant = dropExp > 0 ? (int) Math.floor(dropExp * 0.30102999566398114) : 0;
+        String text = Long.toString(v);
+        int n = text.length();
+        char[] digits = new char[n];
+        text.getChars(0, n, digits, 0);
+        int count = n - insignificant;
+        if (insignificant > 0 && digits[count] >= '5') {
+            digits[count - 1]++;
+        }
+        return finish(digits, count, n, out);
+    }
+
+    /**
+     * Carries a digit of ten into the digits before it, drops a leading zero (a first digit of 0
+     * that nothing carried into) and trailing zeros; out[0] gets the decimal exponent.
+     */
+    private static char[] finish(char[] digits, int count, int k, int[] out) {
         int i = count - 1;
         while (i > 0 && digits[i] > '9') {
             digits[i] = '0';
@@ -252,11 +267,16 @@ final class FloatingText {
                 digits[j] = '0';
             }
         }
-        while (count > 1 && digits[count - 1] == '0') {
+        int lead = 0;
+        while (lead < count - 1 && digits[lead] == '0') {
+            lead++;
+            k--;
+        }
+        while (count > lead + 1 && digits[count - 1] == '0') {
             count--;
         }
-        char[] result = new char[count];
-        System.arraycopy(digits, 0, result, 0, count);
+        char[] result = new char[count - lead];
+        System.arraycopy(digits, lead, result, 0, count - lead);
         out[0] = k;
         return result;
     }
@@ -280,10 +300,7 @@ final class FloatingText {
             e = be - 1075;
         }
         int[] exp = new int[1];
-        char[] digits = shortestDigits(f, e, 53, -1074, exp);
-        if (digits.length == 1) {
-            digits = closestTwoDigits(f, e, exp, digits, false);
-        }
+        char[] digits = javaDigits(f, e, 53, -1074, exp);
         return layout(negative, digits, exp[0]);
     }
 
@@ -306,64 +323,60 @@ final class FloatingText {
             e = be - 150;
         }
         int[] exp = new int[1];
-        char[] digits = shortestDigits(f, e, 24, -149, exp);
-        if (digits.length == 1) {
-            digits = closestTwoDigits(f, e, exp, digits, true);
-        }
+        char[] digits = javaDigits(f, e, 24, -149, exp);
         return layout(negative, digits, exp[0]);
     }
 
     /**
-     * The text always shows at least two significant digits in its layout (d.0 for one digit), so
-     * when the shortest digits are a single one, the two-digit decimal nearest to f * 2^e is just as
-     * long and no farther from the value: it is taken when it reads back as the same value (4.9E-324,
-     * not 5.0E-324). exp[0] is the decimal exponent (value = 0.d1d2 * 10^exp) and may change.
+     * Java's hexadecimal text of a value whose significand has fractionBits bits after the point
+     * (52 or 23), exponent field width given by its bias: "0x1.<hex fraction>p<exp>" for a normal
+     * value, "0x0.<hex fraction>p<min exp>" for a subnormal, trailing zero digits dropped but one.
      */
-    private static char[] closestTwoDigits(long f, int e, int[] exp, char[] oneDigit, boolean isFloat) {
-        int k = exp[0];
-        // q = round(f * 2^e * 10^(2-k)) with num / den = f * 2^e * 10^(2-k) exactly.
-        Big num = new Big(f);
-        Big den = new Big(1);
-        if (e >= 0) {
-            num.shiftLeft(e);
-        } else {
-            den.shiftLeft(-e);
+    private static String hexText(boolean negative, long fraction, int biasedExp, int fractionBits, int bias) {
+        StringBuilder sb = new StringBuilder(24);
+        if (negative) {
+            sb.append('-');
         }
-        for (int i = 0; i < 2 - k; i++) {
-            num.mulSmall(10);
+        if (biasedExp == 0 && fraction == 0) {
+            return sb.append("0x0.0p0").toString();
         }
-        for (int i = 0; i < k - 2; i++) {
-            den.mulSmall(10);
+        boolean subnormal = biasedExp == 0;
+        sb.append(subnormal ? "0x0." : "0x1.");
+        int digitsCount = (fractionBits + 3) / 4;
+        long aligned = fraction << (digitsCount * 4 - fractionBits);
+        char[] hex = new char[digitsCount];
+        for (int i = digitsCount - 1; i >= 0; i--) {
+            hex[i] = Character.forDigit((int) (aligned & 15), 16);
+            aligned >>>= 4;
         }
-        int q = 0;
-        while (num.compareTo(den) >= 0 && q < 1000) {
-            num.sub(den);
-            q++;
+        int n = digitsCount;
+        while (n > 1 && hex[n - 1] == '0') {
+            n--;
         }
-        num.shiftLeft(1);
-        int c = num.compareTo(den);
-        if (c > 0 || (c == 0 && (q & 1) != 0)) {
-            q++;
+        sb.append(hex, 0, n).append('p').append(subnormal ? 1 - bias : biasedExp - bias);
+        return sb.toString();
+    }
+
+    static String toHexString(double d) {
+        if (d != d) {
+            return "NaN";
         }
-        if (q < 10 || q > 100) {
-            return oneDigit;                       // not two digits at this exponent
+        if (Double.isInfinite(d)) {
+            return d > 0 ? "Infinity" : "-Infinity";
         }
-        if (q == 100) {
-            q = 10;
-            k++;
+        long bits = Double.doubleToRawLongBits(d);
+        return hexText(bits < 0, bits & 0xFFFFFFFFFFFFFL, (int) ((bits >>> 52) & 0x7FF), 52, 1023);
+    }
+
+    static String toHexString(float f) {
+        if (f != f) {
+            return "NaN";
         }
-        char[] two = { (char) ('0' + q / 10), (char) ('0' + q % 10) };
-        if (two[1] == '0') {
-            return oneDigit;                       // d.0 is the nearest: the shortest digits stand
+        if (Float.isInfinite(f)) {
+            return f > 0 ? "Infinity" : "-Infinity";
         }
-        double back = exactValue(two, 2, k - 2);
-        double value = isFloat ? (double) (float) back : back;
-        double target = (double) f * Math.scalb(1.0, e);
-        if (value != target) {
-            return oneDigit;
-        }
-        exp[0] = k;
-        return two;
+        int bits = Float.floatToRawIntBits(f);
+        return hexText(bits < 0, bits & 0x7FFFFF, (bits >>> 23) & 0xFF, 23, 127);
     }
 
     /** Lays out 0.digits * 10^k as plain decimal for 10^-3 <= |v| < 10^7, else as d.dddE<n>. */
@@ -409,22 +422,33 @@ final class FloatingText {
         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
 
-    /** The double nearest to (the integer of the decimal digits) * 10^e10, ties to even. */
-    private static double exactValue(char[] digits, int nd, int e10) {
+    /** Significand bits of a double and of a float. */
+    static final int DOUBLE_BITS = 53;
+    static final int FLOAT_BITS = 24;
+
+    /**
+     * The value nearest to (the integer of the decimal digits) * 10^e10 in the format of the given
+     * precision (a double, or a float held in a double), ties to even.
+     */
+    private static double exactValue(char[] digits, int nd, int e10, int precision) {
         if (nd + e10 > 310) {
             return Double.POSITIVE_INFINITY;
         }
         if (nd + e10 < -326) {
             return 0.0;
         }
-        long m = 0;
         if (nd <= 18) {
+            long m = 0;
             for (int i = 0; i < nd; i++) {
                 m = m * 10 + (digits[i] - '0');
             }
-            if (e10 >= -22 && e10 <= 22 && m < (1L << 53)) {
-                // Both operands are exact doubles: one correctly rounded operation gives the result.
+            // Both operands are exact in the format: one correctly rounded operation gives the result.
+            if (precision == DOUBLE_BITS && e10 >= -22 && e10 <= 22 && m < (1L << 53)) {
                 return e10 >= 0 ? (double) m * POW10[e10] : (double) m / POW10[-e10];
+            }
+            if (precision == FLOAT_BITS && e10 >= -10 && e10 <= 10 && m < (1L << 24)) {
+                float p = (float) POW10[e10 >= 0 ? e10 : -e10];
+                return e10 >= 0 ? (float) m * p : (float) m / p;
             }
         }
         Big a = new Big(0);
@@ -435,7 +459,6 @@ final class FloatingText {
             digit.n = digit.w[0] != 0 ? 1 : 0;
             a.add(digit);
         }
-        boolean sticky = false;
         Big b = new Big(1);
         for (int i = 0; i < e10; i++) {
             a.mulSmall(10);
@@ -459,39 +482,19 @@ final class FloatingText {
                 q |= 1L << i;
             }
         }
-        if (a.n != 0) {
-            sticky = true;
-        }
-        int bl = 64 - Long.numberOfLeadingZeros(q);
-        int e2 = bl - 1 - k;                     // exponent of the leading bit
-        if (e2 > 1023) {
-            return Double.POSITIVE_INFINITY;
-        }
-        int bits = e2 >= -1022 ? 53 : 53 - (-1022 - e2);
-        if (bits < 0) {
-            return 0.0;
-        }
-        int shift = bl - bits;
-        long mant = q >>> shift;
-        long rem = q & ((1L << shift) - 1);
-        long half = 1L << (shift - 1);
-        if (rem > half || (rem == half && (sticky || (mant & 1) != 0))) {
-            mant++;
-        }
-        if (e2 >= -1022) {
-            if (mant == (1L << 53)) {
-                mant >>>= 1;
-                e2++;
-                if (e2 > 1023) {
-                    return Double.POSITIVE_INFINITY;
-                }
-            }
-            return Double.longBitsToDouble(((long) (e2 + 1023) << 52) | (mant & 0xFFFFFFFFFFFFFL));
-        }
-        return Double.longBitsToDouble(mant);      // subnormal; 2^52 becomes the smallest normal
+        return roundBinary(q, a.n != 0, -k, precision);
     }
 
     static double parseDouble(String in) throws NumberFormatException {
+        return parse(in, DOUBLE_BITS);
+    }
+
+    static float parseFloat(String in) throws NumberFormatException {
+        return (float) parse(in, FLOAT_BITS);
+    }
+
+    /** Parses Java's decimal or hexadecimal floating text, rounded once to the given precision. */
+    private static double parse(String in, int precision) throws NumberFormatException {
         String s = in.trim();
         int len = s.length();
         if (len == 0) {
@@ -504,7 +507,7 @@ final class FloatingText {
             i++;
         }
         if (s.startsWith("0x", i) || s.startsWith("0X", i)) {
-            double v = parseHex(s, i + 2, in);
+            double v = parseHex(s, i + 2, s, precision);
             return negative ? -v : v;
         }
         if (s.startsWith("NaN", i) && i + 3 == len) {
@@ -536,7 +539,7 @@ final class FloatingText {
             }
         }
         if (!anyDigit) {
-            throw new NumberFormatException("For input string: \"" + in + "\"");
+            throw badInput(s);
         }
         int exponent = 0;
         if (i < len && (s.charAt(i) == 'e' || s.charAt(i) == 'E')) {
@@ -553,7 +556,7 @@ final class FloatingText {
                 }
             }
             if (i == start) {
-                throw new NumberFormatException("For input string: \"" + in + "\"");
+                throw badInput(s);
             }
             if (expNegative) {
                 exponent = -exponent;
@@ -563,9 +566,9 @@ final class FloatingText {
             i++;
         }
         if (i != len) {
-            throw new NumberFormatException("For input string: \"" + in + "\"");
+            throw badInput(s);
         }
-        double v = nd == 0 ? 0.0 : exactValue(digits, nd, exponent + decimalShift);
+        double v = nd == 0 ? 0.0 : exactValue(digits, nd, exponent + decimalShift, precision);
         return negative ? -v : v;
     }
 
@@ -577,7 +580,7 @@ final class FloatingText {
      * A hexadecimal significand with a binary exponent (the text after 0x of "0x1.8p3"): the
      * significand's first 62 bits are kept with a sticky bit for the rest, then rounded once.
      */
-    private static double parseHex(String s, int i, String in) {
+    private static double parseHex(String s, int i, String in, int precision) {
         int len = s.length();
         long m = 0;
         boolean sticky = false;
@@ -634,50 +637,52 @@ final class FloatingText {
         if (m == 0) {
             return 0.0;
         }
-        return roundBinary(m, sticky, exp2 + (expNegative ? -e : e));
+        return roundBinary(m, sticky, exp2 + (expNegative ? -e : e), precision);
     }
 
-    /** The double nearest to (m + a sticky fraction below it) * 2^exp2, ties to even; m > 0. */
-    private static double roundBinary(long m, boolean sticky, long exp2) {
+    /**
+     * The value nearest to (m + a sticky fraction below it) * 2^exp2, ties to even, in the format
+     * of the given precision (a double, or a float held in a double); m > 0.
+     */
+    private static double roundBinary(long m, boolean sticky, long exp2, int precision) {
+        int minExp = precision == DOUBLE_BITS ? -1022 : -126;     // exponent of the smallest normal
+        int maxExp = precision == DOUBLE_BITS ? 1023 : 127;
         int high = 63 - Long.numberOfLeadingZeros(m);
         long topExp = exp2 + high;                        // the value lies in [2^topExp, 2^(topExp+1))
-        if (topExp > 1023) {
+        if (topExp > maxExp) {
             return Double.POSITIVE_INFINITY;
         }
-        if (topExp < -1076) {
+        long lowestExp = minExp - (precision - 1);        // exponent of the smallest subnormal
+        if (topExp < lowestExp - 1) {
             return 0.0;                                   // below half the smallest subnormal
         }
-        long drop = high - 52;                            // low bits of m beyond 53 significant ones
-        if (topExp < -1022) {
-            drop += -1022 - topExp;                       // a subnormal keeps fewer
+        long drop = high - (precision - 1);               // low bits of m beyond the significant ones
+        if (topExp < minExp) {
+            drop += minExp - topExp;                      // a subnormal keeps fewer
         }
         long mant;
         if (drop <= 0) {
             mant = m << -drop;                            // exact (m was not cut, so no sticky bit)
         } else {
             long kept = drop >= 64 ? 0 : m >>> drop;
-            boolean half = ((m >>> (drop - 1)) & 1) != 0;
-            boolean below = sticky || (drop > 1 && (m & ((1L << (drop - 1)) - 1)) != 0);
+            boolean half = drop <= 64 && ((m >>> (drop - 1)) & 1) != 0;
+            boolean below = sticky || (drop > 1 && (drop > 64 || (m & ((1L << (drop - 1)) - 1)) != 0));
             if (half && (below || (kept & 1) != 0)) {
                 kept++;
             }
             mant = kept;
         }
         long e = exp2 + drop;                             // value = mant * 2^e
-        if (mant == (1L << 53)) {
+        if (mant == (1L << precision)) {
             mant >>>= 1;
             e++;
         }
         if (mant == 0) {
             return 0.0;
         }
-        if (mant < (1L << 52)) {
-            return Double.longBitsToDouble(mant);         // a subnormal: e is -1074
-        }
-        long biased = e + 52 + 1023;
-        if (biased >= 0x7FF) {
+        if (e + precision - 1 > maxExp) {
             return Double.POSITIVE_INFINITY;
         }
-        return Double.longBitsToDouble((biased << 52) | (mant & 0xFFFFFFFFFFFFFL));
+        return Math.scalb((double) mant, (int) e);        // exact: mant fits the format at e
     }
 }

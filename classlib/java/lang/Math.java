@@ -3,7 +3,8 @@ package java.lang;
 /**
  * Elementary arithmetic in Java: exact operations, rounding, the correctly rounded square root, and
  * the transcendental functions by argument reduction and series (within a few units in the last
- * place; sin and cos refuse arguments beyond 1.6e9, whose reduction needs more digits of pi).
+ * place); sin, cos and tan of arguments beyond 2^20 pi/2 are StrictMath's, whose reduction carries
+ * enough bits of pi for any double.
  */
 public final class Math {
     public static final double E = 2.7182818284590452354;
@@ -278,6 +279,110 @@ public final class Math {
         }
         d += 0.0;                                   // -0.0 becomes +0.0
         return Double.longBitsToDouble(Double.doubleToRawLongBits(d) + (d >= 0.0 ? 1 : -1));
+    }
+
+    public static float nextUp(float f) {
+        if (f != f || f == Float.POSITIVE_INFINITY) {
+            return f;
+        }
+        f += 0.0f;
+        return Float.intBitsToFloat(Float.floatToRawIntBits(f) + (f >= 0.0f ? 1 : -1));
+    }
+
+    public static double nextDown(double d) {
+        if (d != d || d == Double.NEGATIVE_INFINITY) {
+            return d;
+        }
+        if (d == 0.0) {
+            return -Double.MIN_VALUE;
+        }
+        return Double.longBitsToDouble(Double.doubleToRawLongBits(d) + (d > 0.0 ? -1 : 1));
+    }
+
+    public static float nextDown(float f) {
+        if (f != f || f == Float.NEGATIVE_INFINITY) {
+            return f;
+        }
+        if (f == 0.0f) {
+            return -Float.MIN_VALUE;
+        }
+        return Float.intBitsToFloat(Float.floatToRawIntBits(f) + (f > 0.0f ? -1 : 1));
+    }
+
+    /** The neighbour of start in the direction of direction; direction itself when they are equal. */
+    public static double nextAfter(double start, double direction) {
+        if (start > direction) {
+            return nextDown(start);
+        }
+        if (start < direction) {
+            return nextUp(start);
+        }
+        return start == direction ? direction : start + direction;   // equal, or a NaN
+    }
+
+    public static float nextAfter(float start, double direction) {
+        if (start > direction) {
+            return nextDown(start);
+        }
+        if (start < direction) {
+            return nextUp(start);
+        }
+        return start == direction ? (float) direction : (float) (start + direction);
+    }
+
+    public static float ulp(float f) {
+        int e = getExponent(f);
+        if (e == Float.MAX_EXPONENT + 1) {
+            return Math.abs(f);                       // NaN, or infinity for the infinities
+        }
+        if (e == Float.MIN_EXPONENT - 1) {
+            return Float.MIN_VALUE;                   // zero and the subnormals
+        }
+        e -= 23;
+        return e >= Float.MIN_EXPONENT ? Float.intBitsToFloat((e + 127) << 23)
+                                       : Float.intBitsToFloat(1 << (e - (Float.MIN_EXPONENT - 23)));
+    }
+
+    public static int getExponent(float f) {
+        return ((Float.floatToRawIntBits(f) >>> 23) & 0xff) - 127;
+    }
+
+    /** Exact unless the result overflows or is subnormal, then rounded once as float arithmetic does. */
+    public static float scalb(float f, int scaleFactor) {
+        int n = Math.max(-400, Math.min(400, scaleFactor));
+        return (float) scalb((double) f, n);          // exact in double; one rounding to float
+    }
+
+    public static int incrementExact(int a) {
+        if (a == Integer.MAX_VALUE) {
+            throw new ArithmeticException("integer overflow");
+        }
+        return a + 1;
+    }
+
+    public static long incrementExact(long a) {
+        if (a == Long.MAX_VALUE) {
+            throw new ArithmeticException("long overflow");
+        }
+        return a + 1;
+    }
+
+    public static int decrementExact(int a) {
+        if (a == Integer.MIN_VALUE) {
+            throw new ArithmeticException("integer overflow");
+        }
+        return a - 1;
+    }
+
+    public static long decrementExact(long a) {
+        if (a == Long.MIN_VALUE) {
+            throw new ArithmeticException("long overflow");
+        }
+        return a - 1;
+    }
+
+    public static double IEEEremainder(double f1, double f2) {
+        return StrictMath.IEEEremainder(f1, f2);
     }
 
     public static int getExponent(double d) {
@@ -653,7 +758,7 @@ public final class Math {
             return a;
         }
         if (abs(a) > REDUCE_LIMIT) {
-            throw new UnsupportedOperationException("Math.sin of arguments beyond 1647099");
+            return StrictMath.sin(a);                  // reduced through the bits of 2/pi
         }
         return sinCos(a, 0, new double[1]);
     }
@@ -663,7 +768,7 @@ public final class Math {
             return Double.NaN;
         }
         if (abs(a) > REDUCE_LIMIT) {
-            throw new UnsupportedOperationException("Math.cos of arguments beyond 1647099");
+            return StrictMath.cos(a);                  // reduced through the bits of 2/pi
         }
         return sinCos(a, 1, new double[1]);
     }
@@ -676,7 +781,7 @@ public final class Math {
             return a;
         }
         if (abs(a) > REDUCE_LIMIT) {
-            throw new UnsupportedOperationException("Math.tan of arguments beyond 1647099");
+            return StrictMath.tan(a);                  // reduced through the bits of 2/pi
         }
         double[] err = new double[1];
         double s = sinCos(a, 0, err);

@@ -4,8 +4,8 @@ package java.lang;
  * Mathematical functions with results defined bit for bit: those the IEEE 754 standard or their
  * own definition fixes exactly (square root, rounding, the exact integer operations, ...) are
  * Math's; the logarithms, the exponential, the cube root, hypot and the inverse trigonometric functions follow the published fdlibm algorithms step by step,
- * with their constants given as bit patterns. The other transcendental functions are not written
- * yet and throw UnsupportedOperationException with their name.
+ * with their constants given as bit patterns or in full decimal; so do the trigonometric and
+ * hyperbolic functions, expm1, log1p, pow and IEEEremainder.
  */
 public final class StrictMath {
     public static final double E = 2.7182818284590452354;
@@ -148,6 +148,54 @@ public final class StrictMath {
 
     public static double nextUp(double d) {
         return Math.nextUp(d);
+    }
+
+    public static float ulp(float f) {
+        return Math.ulp(f);
+    }
+
+    public static float nextUp(float f) {
+        return Math.nextUp(f);
+    }
+
+    public static double nextDown(double d) {
+        return Math.nextDown(d);
+    }
+
+    public static float nextDown(float f) {
+        return Math.nextDown(f);
+    }
+
+    public static double nextAfter(double start, double direction) {
+        return Math.nextAfter(start, direction);
+    }
+
+    public static float nextAfter(float start, double direction) {
+        return Math.nextAfter(start, direction);
+    }
+
+    public static int getExponent(float f) {
+        return Math.getExponent(f);
+    }
+
+    public static float scalb(float f, int scaleFactor) {
+        return Math.scalb(f, scaleFactor);
+    }
+
+    public static int incrementExact(int a) {
+        return Math.incrementExact(a);
+    }
+
+    public static long incrementExact(long a) {
+        return Math.incrementExact(a);
+    }
+
+    public static int decrementExact(int a) {
+        return Math.decrementExact(a);
+    }
+
+    public static long decrementExact(long a) {
+        return Math.decrementExact(a);
     }
 
     public static int getExponent(double d) {
@@ -709,43 +757,878 @@ public final class StrictMath {
         return w;
     }
 
+    // ---- Trigonometric functions: reduction to [-pi/4, pi/4] and the kernels there. ----
+    private static final double S1 = -1.66666666666666324348e-01;
+    private static final double S2 = 8.33333333332248946124e-03;
+    private static final double S3 = -1.98412698298579493134e-04;
+    private static final double S4 = 2.75573137070700676789e-06;
+    private static final double S5 = -2.50507602534068634195e-08;
+    private static final double S6 = 1.58969099521155010221e-10;
+    private static final double C1 = 4.16666666666666019037e-02;
+    private static final double C2 = -1.38888888888741095749e-03;
+    private static final double C3 = 2.48015872894767294178e-05;
+    private static final double C4 = -2.75573143513906633035e-07;
+    private static final double C5 = 2.08757232129817482790e-09;
+    private static final double C6 = -1.13596475577881948265e-11;
+    private static final double[] T = {
+        3.33333333333334091986e-01, 1.33333333333201242699e-01, 5.39682539762260521377e-02,
+        2.18694882948595424599e-02, 8.86323982359930005737e-03, 3.59207910759131235356e-03,
+        1.45620945432529025516e-03, 5.88041240820264096874e-04, 2.46463134818469906812e-04,
+        7.81794442939557092300e-05, 7.14072491382608190305e-05, -1.85586374855275456654e-05,
+        2.59073051863633712884e-05,
+    };
+    private static final double PIO4 = 7.85398163397448278999e-01;
+    private static final double PIO4_LO = 3.06161699786838301793e-17;
+    private static final double INV_PIO2 = 6.36619772367581382433e-01;
+    private static final double PIO2_1 = 1.57079632673412561417e+00;
+    private static final double PIO2_1T = 6.07710050650619224932e-11;
+    private static final double PIO2_2 = 6.07710050630396597660e-11;
+    private static final double PIO2_2T = 2.02226624879595063154e-21;
+    private static final double PIO2_3 = 2.02226624871116645580e-21;
+    private static final double PIO2_3T = 8.47842766036889956997e-32;
+    /** The bits of 2/pi after the binary point, 32 a word. */
+    private static final int[] TWO_OVER_PI = {
+        0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0, 0xdb629599, 0x3c439041,
+        0xfe5163ab, 0xdebbc561, 0xb7246e3a, 0x424dd2e0, 0x06492eea, 0x09d1921c,
+        0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484, 0xe99c7026, 0xb45f7e41,
+        0x3991d639, 0x835339f4, 0x9c845f8b, 0xbdf9283b, 0x1ff897ff, 0xde05980f,
+        0xef2f118b, 0x5a0a6d1f, 0x6d367ecf, 0x27cb09b7, 0x4f463f66, 0x9e5fea2d,
+        0x7527bac7, 0xebe5f17b, 0x3d0739f7, 0x8a5292ea, 0x6bfb5fb1, 0x1f8d5d08,
+        0x56033046, 0xfc7b6bab, 0xf0cfbc20, 0x9af4361d, 0xa9e39161, 0x5ee61b08,
+        0x6599855f, 0x14a06840,
+    };
+
+    /** sin(x + y) for |x| <= pi/4, y the tail of x; iy 0 when y is zero. */
+    private static double kernelSin(double x, double y, int iy) {
+        int ix = high(x) & 0x7fffffff;
+        if (ix < 0x3e400000 && (int) x == 0) {
+            return x;                                  // |x| < 2^-27: sin x is x (inexact)
+        }
+        double z = x * x;
+        double v = z * x;
+        double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+        if (iy == 0) {
+            return x + v * (S1 + z * r);
+        }
+        return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+    }
+
+    /** cos(x + y) for |x| <= pi/4, y the tail of x. */
+    private static double kernelCos(double x, double y) {
+        int ix = high(x) & 0x7fffffff;
+        if (ix < 0x3e400000 && (int) x == 0) {
+            return 1.0;
+        }
+        double z = x * x;
+        double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+        if (ix < 0x3fd33333) {                         // |x| < 0.3
+            return 1.0 - (0.5 * z - (z * r - x * y));
+        }
+        double qx = ix > 0x3fe90000 ? 0.28125 : highOnly(ix - 0x00200000);   // x^2 / 8 rounded down
+        double hz = 0.5 * z - qx;
+        double a = 1.0 - qx;
+        return a - (hz - (z * r - x * y));
+    }
+
+    /** tan(x + y) for |x| <= pi/4 (iy 1), or -1 / tan(x + y) (iy -1). */
+    private static double kernelTan(double x, double y, int iy) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        double z;
+        double w;
+        if (ix < 0x3e300000 && (int) x == 0) {         // |x| < 2^-28
+            if (((ix | low(x)) | (iy + 1)) == 0) {
+                return 1.0 / Math.abs(x);
+            }
+            if (iy == 1) {
+                return x;
+            }
+            // -1 / (x + y), with the division's error corrected.
+            w = x + y;
+            z = withLowZero(w);
+            double v = y - (z - x);
+            double a = -1.0 / w;
+            double t = withLowZero(a);
+            double s = 1.0 + t * z;
+            return t + a * (s + t * v);
+        }
+        if (ix >= 0x3fe59428) {                        // |x| >= 0.6744: tan(pi/4 - x') instead
+            if (hx < 0) {
+                x = -x;
+                y = -y;
+            }
+            z = PIO4 - x;
+            w = PIO4_LO - y;
+            x = z + w;
+            y = 0.0;
+        }
+        z = x * x;
+        w = z * z;
+        // The odd terms split into two polynomials in x^4 for accuracy.
+        double r = T[1] + w * (T[3] + w * (T[5] + w * (T[7] + w * (T[9] + w * T[11]))));
+        double v = z * (T[2] + w * (T[4] + w * (T[6] + w * (T[8] + w * (T[10] + w * T[12])))));
+        double s = z * x;
+        r = y + z * (s * (r + v) + y);
+        r += T[0] * s;
+        w = x + r;
+        if (ix >= 0x3fe59428) {
+            v = iy;
+            return (1 - ((hx >> 30) & 2)) * (v - 2.0 * (x - (w * w / (w + v) - r)));
+        }
+        if (iy == 1) {
+            return w;
+        }
+        z = withLowZero(w);
+        v = r - (z - x);
+        double a = -1.0 / w;
+        double t = withLowZero(a);
+        s = 1.0 + t * z;
+        return t + a * (s + t * v);
+    }
+
+    /**
+     * x reduced by the nearest multiple n of pi/2: y[0] + y[1] = x - n pi/2 with |y[0]| <= pi/4
+     * (a little more); returns n. Moderate arguments subtract n pi/2 in up to three parts of 33
+     * bits each, as many as the cancellation needs; huge ones go through the bits of 2/pi.
+     */
+    private static int reducePio2(double x, double[] y) {
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        if (ix < 0x4002d97c) {                         // |x| < 3pi/4: n is +-1
+            double z;
+            if (hx > 0) {
+                z = x - PIO2_1;
+                if (ix != 0x3ff921fb) {
+                    y[0] = z - PIO2_1T;
+                    y[1] = (z - y[0]) - PIO2_1T;
+                } else {                               // near pi/2: 33 more bits of pi/2
+                    z -= PIO2_2;
+                    y[0] = z - PIO2_2T;
+                    y[1] = (z - y[0]) - PIO2_2T;
+                }
+                return 1;
+            }
+            z = x + PIO2_1;
+            if (ix != 0x3ff921fb) {
+                y[0] = z + PIO2_1T;
+                y[1] = (z - y[0]) + PIO2_1T;
+            } else {
+                z += PIO2_2;
+                y[0] = z + PIO2_2T;
+                y[1] = (z - y[0]) + PIO2_2T;
+            }
+            return -1;
+        }
+        if (ix <= 0x413921fb) {                        // |x| <= 2^19 pi/2
+            double t = Math.abs(x);
+            int n = (int) (t * INV_PIO2 + 0.5);
+            double fn = n;
+            double r = t - fn * PIO2_1;
+            double w = fn * PIO2_1T;                   // first 33 bits of pi/2 and their tail
+            int j = ix >> 20;
+            y[0] = r - w;
+            int i = j - ((high(y[0]) >> 20) & 0x7ff);
+            if (i > 16) {                              // cancellation: the next 33 bits
+                t = r;
+                w = fn * PIO2_2;
+                r = t - w;
+                w = fn * PIO2_2T - ((t - r) - w);
+                y[0] = r - w;
+                i = j - ((high(y[0]) >> 20) & 0x7ff);
+                if (i > 49) {                          // and the third
+                    t = r;
+                    w = fn * PIO2_3;
+                    r = t - w;
+                    w = fn * PIO2_3T - ((t - r) - w);
+                    y[0] = r - w;
+                }
+            }
+            y[1] = (r - y[0]) - w;
+            if (hx < 0) {
+                y[0] = -y[0];
+                y[1] = -y[1];
+                return -n;
+            }
+            return n;
+        }
+        return reduceHuge(x, y);
+    }
+
+    /**
+     * The reduction of a huge finite x = m 2^e: x 2/pi modulo 4 from m times a 256-bit window of
+     * the bits of 2/pi (the bits before it only add multiples of 4), its fraction then times pi/2
+     * in double-double.
+     */
+    private static int reduceHuge(double x, double[] y) {
+        long bitsX = Double.doubleToRawLongBits(x);
+        int e = (int) ((bitsX >>> 52) & 0x7ff) - 1075;
+        long m = (bitsX & 0xfffffffffffffL) | (1L << 52);
+        int k0 = e >= 2 ? (e - 2) >> 5 : 0;
+        int fractionBits = 32 * k0 + 256 - e;         // P = m * window has this many fraction bits
+        // P in 32-bit limbs, least significant first.
+        int[] p = new int[11];
+        long m0 = m & 0xffffffffL;
+        long m1 = m >>> 32;
+        for (int i = 0; i < 8; i++) {
+            long w = TWO_OVER_PI[k0 + 7 - i] & 0xffffffffL;
+            long carry = 0;
+            long t = (p[i] & 0xffffffffL) + w * m0;
+            p[i] = (int) t;
+            carry = t >>> 32;
+            t = (p[i + 1] & 0xffffffffL) + w * m1 + carry;
+            p[i + 1] = (int) t;
+            carry = t >>> 32;
+            int k = i + 2;
+            while (carry != 0) {
+                t = (p[k] & 0xffffffffL) + carry;
+                p[k] = (int) t;
+                carry = t >>> 32;
+                k++;
+            }
+        }
+        int n = (int) (bitAt(p, fractionBits) | (bitAt(p, fractionBits + 1) << 1));
+        boolean negative = bitAt(p, fractionBits - 1) != 0;   // fraction >= 1/2: take n + 1
+        // Keep the fraction only (or its distance to 1, for the negative side).
+        int topLimb = fractionBits >> 5;
+        for (int i = topLimb + 1; i < p.length; i++) {
+            p[i] = 0;
+        }
+        p[topLimb] &= (1 << (fractionBits & 31)) - 1;
+        if (negative) {
+            n++;
+            long borrow = 0;                          // p = 2^fractionBits - p
+            for (int i = 0; i <= topLimb; i++) {
+                long t = -(p[i] & 0xffffffffL) - borrow;
+                p[i] = (int) t;
+                borrow = t < 0 ? 1 : 0;
+            }
+            p[topLimb] &= (1 << (fractionBits & 31)) - 1;
+        }
+        int lead = topLimb;
+        while (lead > 0 && p[lead] == 0) {
+            lead--;
+        }
+        int bitLength = 32 * lead + 32 - Integer.numberOfLeadingZeros(p[lead]);
+        long hi = bitsBelow(p, bitLength, 53);
+        long lo = bitsBelow(p, bitLength - 53, 53);
+        double fh = Math.scalb((double) hi, bitLength - 53 - fractionBits);
+        double fl = Math.scalb((double) lo, bitLength - 106 - fractionBits);
+        // (fh + fl) * pi/2, with the product fh * PIO2_HI exact in two parts.
+        double ph = fh * PIO2_HI;
+        double pl = exactProductError(fh, PIO2_HI, ph) + (fh * PIO2_LO + fl * PIO2_HI);
+        double r0 = ph + pl;
+        double r1 = pl - (r0 - ph);
+        if (negative) {
+            r0 = -r0;
+            r1 = -r1;
+        }
+        if (x < 0) {
+            r0 = -r0;
+            r1 = -r1;
+            n = -n;
+        }
+        y[0] = r0;
+        y[1] = r1;
+        return n;
+    }
+
+
+    private static long bitAt(int[] limbs, int bit) {
+        return bit < 0 || (bit >> 5) >= limbs.length ? 0 : (limbs[bit >> 5] >>> (bit & 31)) & 1;
+    }
+
+    /** The count bits of limbs just below bit position top, as an integer (missing bits are 0). */
+    private static long bitsBelow(int[] limbs, int top, int count) {
+        long v = 0;
+        for (int i = 1; i <= count; i++) {
+            v = (v << 1) | bitAt(limbs, top - i);
+        }
+        return v;
+    }
+
+    /** The rounding error of the product a * b = p (Dekker's exact product by halves). */
+    private static double exactProductError(double a, double b, double p) {
+        double ca = 134217729.0 * a;                  // 2^27 + 1 splits a into two 26-bit halves
+        double ah = ca - (ca - a);
+        double al = a - ah;
+        double cb = 134217729.0 * b;
+        double bh = cb - (cb - b);
+        double bl = b - bh;
+        return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    }
+
     public static double sin(double a) {
-        throw new UnsupportedOperationException("StrictMath.sin");
+        int ix = high(a) & 0x7fffffff;
+        if (ix <= 0x3fe921fb) {
+            return kernelSin(a, 0.0, 0);
+        }
+        if (ix >= 0x7ff00000) {
+            return a - a;                              // NaN for NaN and the infinities
+        }
+        double[] y = new double[2];
+        switch (reducePio2(a, y) & 3) {
+            case 0:
+                return kernelSin(y[0], y[1], 1);
+            case 1:
+                return kernelCos(y[0], y[1]);
+            case 2:
+                return -kernelSin(y[0], y[1], 1);
+            default:
+                return -kernelCos(y[0], y[1]);
+        }
     }
 
     public static double cos(double a) {
-        throw new UnsupportedOperationException("StrictMath.cos");
+        int ix = high(a) & 0x7fffffff;
+        if (ix <= 0x3fe921fb) {
+            return kernelCos(a, 0.0);
+        }
+        if (ix >= 0x7ff00000) {
+            return a - a;
+        }
+        double[] y = new double[2];
+        switch (reducePio2(a, y) & 3) {
+            case 0:
+                return kernelCos(y[0], y[1]);
+            case 1:
+                return -kernelSin(y[0], y[1], 1);
+            case 2:
+                return -kernelCos(y[0], y[1]);
+            default:
+                return kernelSin(y[0], y[1], 1);
+        }
     }
 
     public static double tan(double a) {
-        throw new UnsupportedOperationException("StrictMath.tan");
+        int ix = high(a) & 0x7fffffff;
+        if (ix <= 0x3fe921fb) {
+            return kernelTan(a, 0.0, 1);
+        }
+        if (ix >= 0x7ff00000) {
+            return a - a;
+        }
+        double[] y = new double[2];
+        int n = reducePio2(a, y);
+        return kernelTan(y[0], y[1], 1 - ((n & 1) << 1));
     }
 
-    public static double log1p(double a) {
-        throw new UnsupportedOperationException("StrictMath.log1p");
+    // ---- expm1, log1p and the hyperbolic functions. ----
+    private static final double INV_LN2 = 1.44269504088896338700e+00;
+    private static final double Q1 = -3.33333333333331316428e-02;
+    private static final double Q2 = 1.58730158725481460165e-03;
+    private static final double Q3 = -7.93650757867487942473e-05;
+    private static final double Q4 = 4.00821782732936239552e-06;
+    private static final double Q5 = -2.01099218183624371326e-07;
+    private static final double EXPM1_OVERFLOW = 7.09782712893383973096e+02;
+
+    /**
+     * log(1 + x): 1 + x = 2^k (1 + f) with 1 + f in [sqrt(2)/2, sqrt(2)), the rounding error of
+     * 1 + x kept in c, and log(1 + f) as log does it.
+     */
+    public static double log1p(double x) {
+        int hx = high(x);
+        int ax = hx & 0x7fffffff;
+        int k = 1;
+        double f = 0;
+        double c = 0;
+        int hu = 0;
+        if (hx < 0x3fda827a) {                         // x < 0.41422
+            if (ax >= 0x3ff00000) {                    // x <= -1
+                return x == -1.0 ? Double.NEGATIVE_INFINITY : Double.NaN;
+            }
+            if (ax < 0x3e200000) {                     // |x| < 2^-29
+                if (TWO54 + x > 0 && ax < 0x3c900000) {
+                    return x;
+                }
+                return x - x * x * 0.5;
+            }
+            if (hx > 0 || hx <= 0xbfd2bec3) {          // -0.2929 < x < 0.41422: f is x itself
+                k = 0;
+                f = x;
+                hu = 1;
+            }
+        }
+        if (hx >= 0x7ff00000) {
+            return x + x;
+        }
+        if (k != 0) {
+            double u;
+            if (hx < 0x43400000) {
+                u = 1.0 + x;
+                hu = high(u);
+                k = (hu >> 20) - 1023;
+                c = k > 0 ? 1.0 - (u - x) : x - (u - 1.0);   // the error of 1 + x
+                c /= u;
+            } else {
+                u = x;
+                hu = high(u);
+                k = (hu >> 20) - 1023;
+                c = 0;
+            }
+            hu &= 0x000fffff;
+            if (hu < 0x6a09e) {
+                u = withHigh(u, hu | 0x3ff00000);     // u in [1, sqrt(2))
+            } else {
+                k += 1;
+                u = withHigh(u, hu | 0x3fe00000);     // u in [sqrt(2)/2, 1)
+                hu = (0x00100000 - hu) >> 2;
+            }
+            f = u - 1.0;
+        }
+        double hfsq = 0.5 * f * f;
+        if (hu == 0) {                                 // |f| < 2^-20
+            if (f == 0) {
+                if (k == 0) {
+                    return 0;
+                }
+                c += k * LN2_LO;
+                return k * LN2_HI + c;
+            }
+            double r = hfsq * (1.0 - 0.66666666666666666 * f);
+            if (k == 0) {
+                return f - r;
+            }
+            return k * LN2_HI - ((r - (k * LN2_LO + c)) - f);
+        }
+        double s = f / (2.0 + f);
+        double z = s * s;
+        double r = z * (LG1 + z * (LG2 + z * (LG3 + z * (LG4 + z * (LG5 + z * (LG6 + z * LG7))))));
+        if (k == 0) {
+            return f - (hfsq - s * (hfsq + r));
+        }
+        return k * LN2_HI - ((hfsq - (s * (hfsq + r) + (k * LN2_LO + c))) - f);
     }
 
-    public static double expm1(double a) {
-        throw new UnsupportedOperationException("StrictMath.expm1");
+    /**
+     * exp(x) - 1: x = k ln2 + r with |r| <= ln2 / 2 (its rounding error in c), expm1(r) from a
+     * rational approximation in r^2, then scaled by 2^k in the form that loses least.
+     */
+    public static double expm1(double x) {
+        int hx = high(x);
+        boolean negative = hx < 0;
+        hx &= 0x7fffffff;
+        if (hx >= 0x4043687a) {                        // |x| >= 56 ln2
+            if (hx >= 0x40862e42) {                    // |x| >= 709.78
+                if (hx >= 0x7ff00000) {
+                    if (((hx & 0xfffff) | low(x)) != 0) {
+                        return x + x;                  // NaN
+                    }
+                    return negative ? -1.0 : x;
+                }
+                if (x > EXPM1_OVERFLOW) {
+                    return Double.POSITIVE_INFINITY;
+                }
+            }
+            if (negative) {
+                return -1.0;                           // exp(x) is below half an ulp of 1
+            }
+        }
+        int k;
+        double c = 0;
+        if (hx > 0x3fd62e42) {                         // |x| > ln2 / 2
+            double hi;
+            double lo;
+            if (hx < 0x3ff0a2b2) {                     // and < 3 ln2 / 2
+                if (!negative) {
+                    hi = x - LN2_HI;
+                    lo = LN2_LO;
+                    k = 1;
+                } else {
+                    hi = x + LN2_HI;
+                    lo = -LN2_LO;
+                    k = -1;
+                }
+            } else {
+                k = (int) (INV_LN2 * x + (negative ? -0.5 : 0.5));
+                double t = k;
+                hi = x - t * LN2_HI;
+                lo = t * LN2_LO;
+            }
+            x = hi - lo;
+            c = (hi - x) - lo;
+        } else if (hx < 0x3c900000) {                  // |x| < 2^-54
+            return x;
+        } else {
+            k = 0;
+        }
+        double hfx = 0.5 * x;
+        double hxs = x * hfx;
+        double r1 = 1.0 + hxs * (Q1 + hxs * (Q2 + hxs * (Q3 + hxs * (Q4 + hxs * Q5))));
+        double t = 3.0 - r1 * hfx;
+        double e = hxs * ((r1 - t) / (6.0 - x * t));
+        if (k == 0) {
+            return x - (x * e - hxs);
+        }
+        e = (x * (e - c) - c);
+        e -= hxs;
+        if (k == -1) {
+            return 0.5 * (x - e) - 0.5;
+        }
+        if (k == 1) {
+            if (x < -0.25) {
+                return -2.0 * (e - (x + 0.5));
+            }
+            return 1.0 + 2.0 * (x - e);
+        }
+        double y;
+        if (k <= -2 || k > 56) {                       // 2^k (1 + expm1 r) - 1
+            y = 1.0 - (e - x);
+            y = withHigh(y, high(y) + (k << 20));
+            return y - 1.0;
+        }
+        if (k < 20) {
+            t = highOnly(0x3ff00000 - (0x200000 >> k));   // 1 - 2^-k
+            y = t - (e - x);
+        } else {
+            t = highOnly((0x3ff - k) << 20);              // 2^-k
+            y = x - (e + t);
+            y += 1.0;
+        }
+        return withHigh(y, high(y) + (k << 20));
     }
 
-    public static double sinh(double a) {
-        throw new UnsupportedOperationException("StrictMath.sinh");
+    public static double sinh(double x) {
+        int jx = high(x);
+        int ix = jx & 0x7fffffff;
+        if (ix >= 0x7ff00000) {
+            return x + x;
+        }
+        double h = jx < 0 ? -0.5 : 0.5;
+        if (ix < 0x40360000) {                         // |x| < 22
+            if (ix < 0x3e300000) {
+                return x;                              // |x| < 2^-28
+            }
+            double t = expm1(Math.abs(x));
+            if (ix < 0x3ff00000) {
+                return h * (2.0 * t - t * t / (t + 1.0));
+            }
+            return h * (t + t / (t + 1.0));
+        }
+        if (ix < 0x40862e42) {                         // |x| < log(MAX_VALUE)
+            return h * exp(Math.abs(x));
+        }
+        if (belowCoshOverflow(ix, low(x))) {
+            double w = exp(0.5 * Math.abs(x));         // exp(|x|) overflows, its square root does not
+            double t = h * w;
+            return t * w;
+        }
+        return x * 1.0e307;
     }
 
-    public static double cosh(double a) {
-        throw new UnsupportedOperationException("StrictMath.cosh");
+    /** Whether |x| (high word ix, low word lx) is at most the overflow threshold of sinh and cosh. */
+    private static boolean belowCoshOverflow(int ix, int lx) {
+        return ix < 0x408633ce || (ix == 0x408633ce && Integer.compareUnsigned(lx, 0x8fb9f87d) <= 0);
     }
 
-    public static double tanh(double a) {
-        throw new UnsupportedOperationException("StrictMath.tanh");
+    public static double cosh(double x) {
+        int ix = high(x) & 0x7fffffff;
+        if (ix >= 0x7ff00000) {
+            return x * x;
+        }
+        if (ix < 0x3fd62e43) {                         // |x| < ln2 / 2
+            double t = expm1(Math.abs(x));
+            double w = 1.0 + t;
+            if (ix < 0x3c800000) {
+                return w;
+            }
+            return 1.0 + (t * t) / (w + w);
+        }
+        if (ix < 0x40360000) {                         // |x| < 22
+            double t = exp(Math.abs(x));
+            return 0.5 * t + 0.5 / t;
+        }
+        if (ix < 0x40862e42) {
+            return 0.5 * exp(Math.abs(x));
+        }
+        if (belowCoshOverflow(ix, low(x))) {
+            double w = exp(0.5 * Math.abs(x));
+            double t = 0.5 * w;
+            return t * w;
+        }
+        return Double.POSITIVE_INFINITY;
     }
 
-    public static double pow(double a, double b) {
-        throw new UnsupportedOperationException("StrictMath.pow");
+    public static double tanh(double x) {
+        int jx = high(x);
+        int ix = jx & 0x7fffffff;
+        if (ix >= 0x7ff00000) {
+            return jx >= 0 ? 1.0 / x + 1.0 : 1.0 / x - 1.0;   // +-1, NaN for NaN
+        }
+        double z;
+        if (ix < 0x40360000) {                         // |x| < 22
+            if (ix < 0x3c800000) {
+                return x * (1.0 + x);                  // |x| < 2^-55
+            }
+            if (ix >= 0x3ff00000) {
+                double t = expm1(2.0 * Math.abs(x));
+                z = 1.0 - 2.0 / (t + 2.0);
+            } else {
+                double t = expm1(-2.0 * Math.abs(x));
+                z = -t / (t + 2.0);
+            }
+        } else {
+            z = 1.0;                                   // 1 - tiny rounds to 1
+        }
+        return jx >= 0 ? z : -z;
     }
 
-    public static double IEEEremainder(double f1, double f2) {
-        throw new UnsupportedOperationException("StrictMath.IEEEremainder");
+    // ---- pow ----
+    private static final double[] BP = {1.0, 1.5};
+    private static final double[] DP_H = {0.0, 5.84962487220764160156e-01};   // log2(1.5) high part
+    private static final double[] DP_L = {0.0, 1.35003920212974897128e-08};   // and its tail
+    private static final double TWO53 = 9007199254740992.0;
+    private static final double POW_HUGE = 1.0e300;
+    private static final double POW_TINY = 1.0e-300;
+    private static final double L1 = 5.99999999999994648725e-01;
+    private static final double L2 = 4.28571428578550184252e-01;
+    private static final double L3 = 3.33333329818377432918e-01;
+    private static final double L4 = 2.72728123808534006489e-01;
+    private static final double L5 = 2.30660745775561754067e-01;
+    private static final double L6 = 2.06975017800338417784e-01;
+    private static final double LN2 = 6.93147180559945286227e-01;
+    private static final double LG2_H = 6.93147182464599609375e-01;
+    private static final double LG2_L = -1.90465429995776804525e-09;
+    private static final double OVT = 8.0085662595372944372e-17;        // -(1024 - log2(ovfl + .5ulp))
+    private static final double CP = 9.61796693925975554329e-01;         // 2 / (3 ln2)
+    private static final double CP_H = 9.61796700954437255859e-01;
+    private static final double CP_L = -7.02846165095275826516e-09;
+    private static final double IVLN2_H = 1.44269502162933349609e+00;
+    private static final double IVLN2_L = 1.92596299112661746887e-08;
+
+    /**
+     * x^y = 2^(y log2 x): log2 |x| in extra precision as t1 + t2 (x = 2^n (1 + f) around 1 or
+     * 1.5, log2 from a series in s = f / (2 + f)), times y split in two, then 2^z for the sum
+     * z = n + r with |r| <= 1/2 and the scaling by 2^n; the special cases as the API lists them.
+     */
+    public static double pow(double x, double y) {
+        int hx = high(x);
+        int lx = low(x);
+        int hy = high(y);
+        int ly = low(y);
+        int ix = hx & 0x7fffffff;
+        int iy = hy & 0x7fffffff;
+        if ((iy | ly) == 0) {
+            return 1.0;
+        }
+        if (ix > 0x7ff00000 || (ix == 0x7ff00000 && lx != 0) || iy > 0x7ff00000 || (iy == 0x7ff00000 && ly != 0)) {
+            return x + y;                              // NaN
+        }
+        // yIsInt: 0 when y is not an integer, 1 odd, 2 even (only needed for negative x).
+        int yIsInt = 0;
+        if (hx < 0) {
+            if (iy >= 0x43400000) {
+                yIsInt = 2;
+            } else if (iy >= 0x3ff00000) {
+                int k = (iy >> 20) - 0x3ff;
+                if (k > 20) {
+                    int j = ly >>> (52 - k);
+                    if ((j << (52 - k)) == ly) {
+                        yIsInt = 2 - (j & 1);
+                    }
+                } else if (ly == 0) {
+                    int j = iy >> (20 - k);
+                    if ((j << (20 - k)) == iy) {
+                        yIsInt = 2 - (j & 1);
+                    }
+                }
+            }
+        }
+        if (ly == 0) {
+            if (iy == 0x7ff00000) {                    // y infinite
+                if (((ix - 0x3ff00000) | lx) == 0) {
+                    return y - y;                      // |x| == 1: NaN
+                }
+                if (ix >= 0x3ff00000) {
+                    return hy >= 0 ? y : 0.0;
+                }
+                return hy < 0 ? -y : 0.0;
+            }
+            if (iy == 0x3ff00000) {
+                return hy < 0 ? 1.0 / x : x;
+            }
+            if (hy == 0x40000000) {
+                return x * x;
+            }
+            if (hy == 0x3fe00000 && hx >= 0) {
+                return Math.sqrt(x);
+            }
+        }
+        double ax = Math.abs(x);
+        if (lx == 0 && (ix == 0x7ff00000 || ix == 0 || ix == 0x3ff00000)) {   // x +-0, +-inf, +-1
+            double z = ax;
+            if (hy < 0) {
+                z = 1.0 / z;
+            }
+            if (hx < 0) {
+                if (((ix - 0x3ff00000) | yIsInt) == 0) {
+                    z = (z - z) / (z - z);             // (-1)^non-integer
+                } else if (yIsInt == 1) {
+                    z = -z;
+                }
+            }
+            return z;
+        }
+        int n = (hx >>> 31) - 1;
+        if ((n | yIsInt) == 0) {
+            return (x - x) / (x - x);                  // negative x to a non-integer power
+        }
+        double s = (n | (yIsInt - 1)) == 0 ? -1.0 : 1.0;   // negative x to an odd power
+        double t1;
+        double t2;
+        if (iy > 0x41e00000) {                         // |y| > 2^31
+            if (iy > 0x43f00000) {                     // |y| > 2^64: over- or underflows
+                if (ix <= 0x3fefffff) {
+                    return hy < 0 ? POW_HUGE * POW_HUGE : POW_TINY * POW_TINY;
+                }
+                if (ix >= 0x3ff00000) {
+                    return hy > 0 ? POW_HUGE * POW_HUGE : POW_TINY * POW_TINY;
+                }
+            }
+            if (ix < 0x3fefffff) {
+                return hy < 0 ? s * POW_HUGE * POW_HUGE : s * POW_TINY * POW_TINY;
+            }
+            if (ix > 0x3ff00000) {
+                return hy > 0 ? s * POW_HUGE * POW_HUGE : s * POW_TINY * POW_TINY;
+            }
+            // |1 - x| <= 2^-20: log2(x) from the series of log(1 + t).
+            double t = ax - 1.0;
+            double w = (t * t) * (0.5 - t * (0.3333333333333333333333 - t * 0.25));
+            double u = IVLN2_H * t;
+            double v = t * IVLN2_L - w * INV_LN2;
+            t1 = withLowZero(u + v);
+            t2 = v - (t1 - u);
+        } else {
+            n = 0;
+            if (ix < 0x00100000) {                     // subnormal x
+                ax *= TWO53;
+                n -= 53;
+                ix = high(ax);
+            }
+            n += (ix >> 20) - 0x3ff;
+            int j = ix & 0x000fffff;
+            ix = j | 0x3ff00000;                       // the significand in [1, 2)
+            int k;
+            if (j <= 0x3988e) {
+                k = 0;                                 // |x| < sqrt(3/2)
+            } else if (j < 0xbb67a) {
+                k = 1;                                 // |x| < sqrt(3)
+            } else {
+                k = 0;
+                n += 1;
+                ix -= 0x00100000;
+            }
+            ax = withHigh(ax, ix);
+            // s = (x - bp) / (x + bp) in two parts.
+            double u = ax - BP[k];
+            double v = 1.0 / (ax + BP[k]);
+            double ss = u * v;
+            double sH = withLowZero(ss);
+            double tH = highOnly(((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18));
+            double tL = ax - (tH - BP[k]);
+            double sL = v * ((u - sH * tH) - sH * tL);
+            // log(x) / (2 / (3 ln2)) ~ 3 s + s^3 (...)
+            double s2 = ss * ss;
+            double r = s2 * s2 * (L1 + s2 * (L2 + s2 * (L3 + s2 * (L4 + s2 * (L5 + s2 * L6)))));
+            r += sL * (sH + ss);
+            s2 = sH * sH;
+            tH = withLowZero(3.0 + s2 + r);
+            tL = r - ((tH - 3.0) - s2);
+            u = sH * tH;
+            v = sL * tH + tL * ss;
+            double pH = withLowZero(u + v);
+            double pL = v - (pH - u);
+            double zH = CP_H * pH;
+            double zL = CP_L * pH + pL * CP + DP_L[k];
+            double t = n;
+            t1 = withLowZero(((zH + zL) + DP_H[k]) + t);
+            t2 = zL - (((t1 - t) - DP_H[k]) - zH);
+        }
+        // (y1 + y2) * (t1 + t2) with y1 the high part of y.
+        double y1 = withLowZero(y);
+        double pL = (y - y1) * t1 + y * t2;
+        double pH = y1 * t1;
+        double z = pL + pH;
+        int j = high(z);
+        int i = low(z);
+        if (j >= 0x40900000) {                         // z >= 1024
+            if (((j - 0x40900000) | i) != 0 || pL + OVT > z - pH) {
+                return s * POW_HUGE * POW_HUGE;        // overflow
+            }
+        } else if ((j & 0x7fffffff) >= 0x4090cc00) {   // z <= -1075
+            if (((j - 0xc090cc00) | i) != 0 || pL <= z - pH) {
+                return s * POW_TINY * POW_TINY;        // underflow
+            }
+        }
+        // 2^(pH + pL): the integer n nearest z split off.
+        i = j & 0x7fffffff;
+        int k = (i >> 20) - 0x3ff;
+        n = 0;
+        if (i > 0x3fe00000) {                          // |z| > 1/2
+            n = j + (0x00100000 >> (k + 1));
+            k = ((n & 0x7fffffff) >> 20) - 0x3ff;
+            double t = highOnly(n & ~(0x000fffff >> k));
+            n = ((n & 0x000fffff) | 0x00100000) >> (20 - k);
+            if (j < 0) {
+                n = -n;
+            }
+            pH -= t;
+        }
+        double t = withLowZero(pL + pH);
+        double u = t * LG2_H;
+        double v = (pL - (t - pH)) * LN2 + t * LG2_L;
+        z = u + v;
+        double w = v - (z - u);
+        t = z * z;
+        t1 = z - t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))));
+        double r = (z * t1) / (t1 - 2.0) - (w + z * w);
+        z = 1.0 - (r - z);
+        j = high(z) + (n << 20);
+        if ((j >> 20) <= 0) {
+            z = Math.scalb(z, n);                      // a subnormal result
+        } else {
+            z = withHigh(z, j);
+        }
+        return s * z;
+    }
+
+    /**
+     * x - n p with n the integer nearest x / p (ties to even): the exact remainder of x modulo 2p,
+     * then brought into [-p/2, p/2] by at most two exact subtractions.
+     */
+    public static double IEEEremainder(double x, double p) {
+        int hx = high(x);
+        int hp = high(p) & 0x7fffffff;
+        int lp = low(p);
+        boolean negative = hx < 0;
+        hx &= 0x7fffffff;
+        int lx = low(x);
+        if ((hp | lp) == 0 || hx >= 0x7ff00000 || (hp >= 0x7ff00000 && ((hp - 0x7ff00000) | lp) != 0)) {
+            return (x * p) / (x * p);                  // NaN: p zero or NaN, x infinite or NaN
+        }
+        if (hp <= 0x7fdfffff) {
+            x = x % (p + p);                           // exact: |x| < 2|p|
+        }
+        if (((hx - hp) | (lx - lp)) == 0) {
+            return 0.0 * x;
+        }
+        x = Math.abs(x);
+        p = Math.abs(p);
+        if (hp < 0x00200000) {                         // p tiny: halving it could round
+            if (x + x > p) {
+                x -= p;
+                if (x + x >= p) {
+                    x -= p;
+                }
+            }
+        } else {
+            double pHalf = 0.5 * p;
+            if (x > pHalf) {
+                x -= p;
+                if (x >= pHalf) {
+                    x -= p;
+                }
+            }
+        }
+        return negative ? -x : x;
     }
 }
