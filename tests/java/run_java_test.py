@@ -2,12 +2,13 @@
 """Runs one Java test program of tests/java/programs.
 
 usage: run_java_test.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath DIR --vm VM
-                        [--library-path DIR]
+                        [--library-path DIR] [--args ARG...] [--timeout SECONDS]
 
 The program's sources (DIR/*.java, main class Main) are compiled with javac -source 8 -target 8
 against the class library given as boot class path, then run on the VM's launcher as
 `VM VMARGS -cp CLASSES Main ARGS...` (ARGS: the lines of DIR/args, VMARGS those of DIR/vmargs, when
-those files exist; further javac options in the lines of DIR/javacargs). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
+those files exist, or the ARGs of --args in place of DIR/args; further javac options in the lines of
+DIR/javacargs). Each run may take --timeout seconds (120 unless given). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
 
 - A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
   VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
@@ -62,7 +63,12 @@ def main():
     ap.add_argument('--bootclasspath', required=True)
     ap.add_argument('--vm', required=True)
     ap.add_argument('--library-path')
+    ap.add_argument('--args', nargs='+')
+    ap.add_argument('--timeout', type=int)
     a = ap.parse_args()
+    if a.timeout:
+        global TIMEOUT_SECONDS
+        TIMEOUT_SECONDS = a.timeout
     if a.library_path:
         ENV['LD_LIBRARY_PATH'] = os.pathsep.join(p for p in [a.library_path, ENV.get('LD_LIBRARY_PATH')] if p)
 
@@ -108,7 +114,7 @@ def main():
         with open(path) as fh:
             return fh.read().splitlines()
 
-    args = lines_of('args')
+    args = a.args if a.args else lines_of('args')
     for line in lines_of('env'):
         if line.strip():
             key, sep, value = line.partition('=')

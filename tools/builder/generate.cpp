@@ -116,9 +116,8 @@ std::vector<char> signatureChars(const std::string& d) {
   while (d[i] != ')') params.push_back(one());
   i++;
   char result = d[i] == 'V' ? 'V' : one();
-  std::vector<char> out{result};
-  out.insert(out.end(), params.begin(), params.end());
-  return out;
+  params.insert(params.begin(), result);
+  return params;
 }
 
 const char* directType(char c) {

@@ -1,5 +1,6 @@
 package java.util.concurrent;
 
+import java.util.concurrent.locks.LockSupport;
 import java.util.function.BiConsumer;
 import java.util.function.BiFunction;
 import java.util.function.Consumer;
@@ -12,8 +13,10 @@ import java.util.function.Supplier;
  * The result is null while incomplete, an AltResult for a null value or an exception, or the
  * value itself. Dependents register on the monitor-guarded stack of each source; when a source
  * completes they are triggered in the completing thread and run there, or on their executor for
- * the Async forms. A failure passed on to a dependent is wrapped in a CompletionException unless
- * it is one already; an action that throws completes its stage with its exception so wrapped.
+ * the Async forms. A thread waiting in get or join registers on the same stack and parks
+ * (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. A
+ * failure passed on to a dependent is wrapped in a CompletionException unless it is one already;
+ * an action that throws completes its stage with its exception so wrapped.
  */
 public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     /** A null value (ex null) or an exceptional result. */
@@ -40,13 +43,18 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     volatile Object result;
     private Dependent stack;                  // guarded by this future's monitor
 
-    /** One registration of a completion on one of its sources. */
+    /**
+     * One registration on a source: a completion to trigger, or (c null) a thread waiting for the
+     * result, to unpark.
+     */
     private static final class Dependent {
         final Completion c;
-        final Dependent next;
+        final Thread waiter;
+        Dependent next;
 
-        Dependent(Completion c, Dependent next) {
+        Dependent(Completion c, Thread waiter, Dependent next) {
             this.c = c;
+            this.waiter = waiter;
             this.next = next;
         }
     }
@@ -230,7 +238,6 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             result = r;
             d = stack;
             stack = null;
-            notifyAll();
         }
         fire(d);
         return true;
@@ -238,7 +245,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
 
     private void fire(Dependent d) {
         for (; d != null; d = d.next) {
-            d.c.trigger(this);
+            if (d.c != null) {
+                d.c.trigger(this);
+            } else {
+                LockSupport.unpark(d.waiter);
+            }
         }
     }
 
@@ -246,7 +257,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     final void push(Completion c) {
         synchronized (this) {
             if (result == null) {
-                stack = new Dependent(c, stack);
+                stack = new Dependent(c, null, stack);
                 return;
             }
         }
@@ -328,35 +339,75 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         return result != null;
     }
 
-    /** Waits for the result; null when interrupted (interruptible) or when the time ran out. */
-    private Object waitResult(boolean interruptible, boolean timed, long nanos) {
+    /**
+     * Waits for the result, parked until completion wakes this thread; null when timed and the
+     * time ran out. An interruptible wait ends with InterruptedException (the interrupt status
+     * cleared); an uninterruptible one keeps waiting and sets the status again before it returns.
+     */
+    private Object waitResult(boolean interruptible, boolean timed, long nanos) throws InterruptedException {
         Object r = result;
         if (r != null) {
             return r;
         }
-        boolean interrupted = false;
+        if (interruptible && Thread.interrupted()) {
+            throw new InterruptedException();
+        }
+        if (timed && nanos <= 0L) {
+            return null;
+        }
+        Dependent w;
         synchronized (this) {
-            while ((r = result) == null) {
-                try {
-                    if (!timed) {
-                        wait();
-                    } else if (nanos <= 0L) {
-                        break;
-                    } else {
-                        nanos = MonitorWait.awaitNanos(this, nanos);
-                    }
-                } catch (InterruptedException ie) {
-                    if (interruptible) {
-                        return null;
-                    }
-                    interrupted = true;
+            if ((r = result) != null) {
+                return r;
+            }
+            w = stack = new Dependent(null, Thread.currentThread(), stack);
+        }
+        long deadline = timed ? System.nanoTime() + nanos : 0L;
+        boolean interrupted = false;
+        boolean gaveUp = false;   // interrupted in an interruptible wait
+        while ((r = result) == null) {
+            if (timed) {
+                nanos = deadline - System.nanoTime();
+                if (nanos <= 0L) {
+                    break;
                 }
+                LockSupport.parkNanos(this, nanos);
+            } else {
+                LockSupport.park(this);
+            }
+            if (Thread.interrupted()) {
+                if (interruptible) {
+                    gaveUp = true;
+                    break;
+                }
+                interrupted = true;
+            }
+        }
+        if (r == null) {
+            unlinkWaiter(w);
+            if (gaveUp) {
+                throw new InterruptedException();
             }
         }
         if (interrupted) {
             Thread.currentThread().interrupt();
         }
         return r;
+    }
+
+    /** Takes a waiter that gave up off the stack (completion may have taken the stack already). */
+    private synchronized void unlinkWaiter(Dependent w) {
+        Dependent prev = null;
+        for (Dependent d = stack; d != null; prev = d, d = d.next) {
+            if (d == w) {
+                if (prev == null) {
+                    stack = d.next;
+                } else {
+                    prev.next = d.next;
+                }
+                return;
+            }
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -397,33 +448,23 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     }
 
     public T get() throws InterruptedException, ExecutionException {
-        Object r = waitResult(true, false, 0L);
-        if (r == null) {
-            throw new InterruptedException();
-        }
-        return reportGet(r);
+        return reportGet(waitResult(true, false, 0L));
     }
 
     public T get(long timeout, TimeUnit unit) throws InterruptedException, ExecutionException, TimeoutException {
-        long nanos = unit.toNanos(timeout);
-        if (result == null && Thread.interrupted()) {
-            throw new InterruptedException();
-        }
-        Object r = waitResult(true, true, nanos);
+        Object r = waitResult(true, true, unit.toNanos(timeout));
         if (r == null) {
-            if (Thread.interrupted()) {
-                throw new InterruptedException();
-            }
-            if (result == null) {
-                throw new TimeoutException();
-            }
-            r = result;
+            throw new TimeoutException();
         }
         return reportGet(r);
     }
 
     public T join() {
-        return reportJoin(waitResult(false, false, 0L));
+        try {
+            return reportJoin(waitResult(false, false, 0L));
+        } catch (InterruptedException e) {
+            throw new Error(e);   // cannot happen: the wait is not interruptible
+        }
     }
 
     public T getNow(T valueIfAbsent) {
@@ -463,7 +504,6 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             result = r;
             d = stack;
             stack = null;
-            notifyAll();
         }
         fire(d);
     }

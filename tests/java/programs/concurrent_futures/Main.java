@@ -381,8 +381,118 @@ public class Main {
         System.out.println("pool terminated " + pool.awaitTermination(30, TimeUnit.SECONDS));
     }
 
+
+    /** How a waiter on a CompletableFuture waits: get, join or get with a time-out of 100 ms. */
+    enum Wait { GET, JOIN, TIMED_GET }
+
+    /** What the main thread does once the waiter is parked in its wait. */
+    enum Act { COMPLETE, FAIL, INTERRUPT, INTERRUPT_THEN_COMPLETE, NOTHING }
+
+    /**
+     * One waiter parks in a wait on an incomplete future, the main thread acts on it; prints what
+     * the wait returned or threw, the waiter's interrupt status afterwards and the dependents the
+     * future still counts.
+     */
+    static void waitCase(final Wait how, Act act) throws Exception {
+        final CompletableFuture<String> f = new CompletableFuture<String>();
+        final String[] outcome = new String[1];
+        Thread waiter = new Thread() {
+            public void run() {
+                String r;
+                try {
+                    switch (how) {
+                        case GET: r = "value " + f.get(); break;
+                        case JOIN: r = "value " + f.join(); break;
+                        default: r = "value " + f.get(100, TimeUnit.MILLISECONDS); break;
+                    }
+                } catch (Exception e) {
+                    r = describe(e);
+                }
+                outcome[0] = r + ", interrupted " + isInterrupted();
+            }
+        };
+        waiter.start();
+        Thread.State parked = how == Wait.TIMED_GET ? Thread.State.TIMED_WAITING : Thread.State.WAITING;
+        while (waiter.getState() != parked && waiter.isAlive()) {
+            Thread.sleep(1);
+        }
+        int waiting = f.getNumberOfDependents();
+        switch (act) {
+            case COMPLETE: f.complete("done"); break;
+            case FAIL: f.completeExceptionally(new IllegalStateException("bad")); break;
+            case INTERRUPT: waiter.interrupt(); break;
+            case INTERRUPT_THEN_COMPLETE:
+                waiter.interrupt();
+                Thread.sleep(20);
+                f.complete("late");
+                break;
+            default: break;
+        }
+        waiter.join(10000);
+        System.out.println("wait " + how + " then " + act + ": " + outcome[0] + "; dependents while waiting "
+                           + waiting + ", after " + f.getNumberOfDependents());
+    }
+
+    /** Waits on CompletableFuture: interrupts, time-outs, completion, several waiters. */
+    static void completableFutureWaits() throws Exception {
+        Object[][] cases = {
+            {Wait.GET, Act.COMPLETE}, {Wait.GET, Act.FAIL}, {Wait.GET, Act.INTERRUPT},
+            {Wait.JOIN, Act.COMPLETE}, {Wait.JOIN, Act.FAIL}, {Wait.JOIN, Act.INTERRUPT_THEN_COMPLETE},
+            {Wait.TIMED_GET, Act.COMPLETE}, {Wait.TIMED_GET, Act.INTERRUPT}, {Wait.TIMED_GET, Act.NOTHING},
+        };
+        for (Object[] c : cases) {
+            waitCase((Wait) c[0], (Act) c[1]);
+        }
+
+        CompletableFuture<String> open = new CompletableFuture<String>();
+        CompletableFuture<String> done = CompletableFuture.completedFuture("ready");
+        Thread.currentThread().interrupt();
+        String early;
+        try {
+            early = "value " + open.get();
+        } catch (InterruptedException e) {
+            early = "InterruptedException";
+        }
+        Thread.currentThread().interrupt();
+        String present = "value " + done.get() + " " + done.get(0, TimeUnit.SECONDS);
+        System.out.println("interrupted before get: incomplete " + early + ", complete " + present
+                           + ", status after " + Thread.interrupted());
+        String zero;
+        try {
+            zero = "value " + open.get(0, TimeUnit.NANOSECONDS);
+        } catch (TimeoutException e) {
+            zero = "TimeoutException";
+        }
+        System.out.println("get with no time on an incomplete future: " + zero);
+
+        final CompletableFuture<Integer> shared = new CompletableFuture<Integer>();
+        final int[] got = new int[4];
+        Thread[] waiters = new Thread[got.length];
+        for (int i = 0; i < waiters.length; i++) {
+            final int slot = i;
+            waiters[i] = new Thread() {
+                public void run() {
+                    got[slot] = slot % 2 == 0 ? shared.join() : shared.getNow(-1) + shared.join() + 1;
+                }
+            };
+            waiters[i].start();
+        }
+        for (Thread t : waiters) {
+            while (t.getState() != Thread.State.WAITING) {
+                Thread.sleep(1);
+            }
+        }
+        int counted = shared.getNumberOfDependents();
+        shared.complete(10);
+        for (Thread t : waiters) {
+            t.join();
+        }
+        System.out.println("four waiters: counted " + counted + ", got " + java.util.Arrays.toString(got));
+    }
+
     public static void main(String[] args) throws Exception {
         completableFutures();
+        completableFutureWaits();
         forkJoin();
     }
 }

@@ -208,6 +208,21 @@ public class Main {
         }
         System.out.println("walk " + walk.toString().trim());
 
+        // The key sets navigate, narrow, turn round and remove through the map.
+        NavigableSet<Integer> ks = m.navigableKeySet();
+        NavigableSet<Integer> down = m.descendingKeySet();
+        NavigableSet<Integer> range = ks.subSet(20, false, 70, true);
+        StringBuilder back = new StringBuilder();
+        for (Iterator<Integer> it = range.descendingIterator(); it.hasNext();) {
+            back.append(it.next()).append(' ');
+        }
+        System.out.println("key sets: lower(45) " + ks.lower(45) + " floor(46) " + ks.floor(46) + " ceiling(46) "
+                           + ks.ceiling(46) + " higher(80) " + ks.higher(80) + ", descending " + down + " first "
+                           + down.first() + " headSet(45) " + down.headSet(45) + ", range (20,70] " + range
+                           + " backwards " + back.toString().trim() + " tailSet(40) " + range.tailSet(40)
+                           + ", remove 45 " + range.remove(45) + " remove 90 " + range.remove(90) + " pollFirst "
+                           + range.pollFirst() + " pollLast " + range.descendingSet().pollFirst() + ", map " + m.keySet());
+
         ConcurrentSkipListSet<String> set = new ConcurrentSkipListSet<String>(java.util.Collections.<String>reverseOrder());
         set.addAll(Arrays.asList("pear", "apple", "fig", "kiwi", "apple"));
         NavigableSet<String> head = set.headSet("fig", true);

@@ -11,7 +11,7 @@ import java.util.concurrent.locks.LockSupport;
  * At the end every thread has ended: none is left parked.
  */
 public class Main {
-    static final int HANDOVERS = 10000;
+    static final int HANDOVERS = 25000;
 
     static volatile int turn;
 
@@ -51,7 +51,7 @@ public class Main {
         }
         System.out.println("hand-overs " + 2 * HANDOVERS + ", turn " + turn);
 
-        final int rounds = 2500;
+        final int rounds = 4000;
         int pairs = 4;
         Thread[] all = new Thread[2 * pairs];
         final long[] received = new long[pairs];

@@ -20,10 +20,10 @@ import java.util.concurrent.TimeUnit;
 public class Main {
     /**
      * Numbers moved through each queue by two producers and two consumers: a million, or the count
-     * given as the first argument. The test suite passes a smaller count (its args file): the Debug
-     * build's interpreter takes about 75 microseconds a hand-over on a loaded machine (the sanitizer
-     * build more), so a million items through each of the eight queues would take a quarter of an
-     * hour there, and the runner allows a program two minutes.
+     * given as the first argument. The Debug build's test passes a smaller count (its args file): its
+     * interpreter takes about 50 microseconds a hand-over on a loaded machine (the sanitizer build
+     * more), some minutes for a million items through each of the eight queues. The optimised
+     * build's test java_concurrent_queues_million passes the full million.
      */
     static int ITEMS = 1000000;
 
