@@ -253,7 +253,7 @@ public class Main {
         try {
             asObjects[0] = Integer.valueOf(1);
         } catch (ArrayStoreException e) {
-            System.out.println("array store: " + e.getMessage());
+            System.out.println("array store: " + e.getClass().getName());
         }
         try {
             Integer[] wrong = (Integer[]) o;
