@@ -5,6 +5,7 @@ pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib
       openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata zip unzip)
 # Libraries the library programs of tests/java run with (libs_*)
 pkgs+=(libcommons-lang3-java libcommons-io-java libguava-java)
+pkgs+=(libcommons-collections4-java libcommons-math3-java)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -273,6 +273,25 @@ TEST(VerifierRuntime, EveryJavacClassOfTheLibraryAndTheFixturesVerifies) {
   printf("%d classes defined and verified, %d already loaded by the bootstrap\n", verified, alreadyLoaded);
 }
 
+// A class whose simple name is its superclass's (vfix/net/HttpURLConnection extends
+// java/net/HttpURLConnection, the library's jar: connection extends java/net/JarURLConnection), and
+// a subclass of one: each verifies where the boot loader has its classes and in a world of its
+// own, where the superclass is read again from the image.
+TEST(VerifierRuntime, ClassNamedLikeItsSuperclassVerifies) {
+  const std::filesystem::path fixtures(KELVRA_VERIFIER_FIXTURE_DIR), library(KELVRA_VERIFIER_CLASSLIB_DIR);
+  for (const std::filesystem::path& file :
+       {fixtures / "vfix/net/HttpURLConnection.class", fixtures / "vfix/net/Connection.class",
+        library / "sun/net/www/protocol/jar/JarURLConnection.class"}) {
+    SCOPED_TRACE(file.string());
+    const Bytes bytes = readFile(file);
+    ASSERT_FALSE(bytes.empty());
+    const Outcome shared = run(bytes);
+    EXPECT_EQ(shared.stage, fuzzvm::VERIFIED) << shared.message;
+    const Outcome alone = theVm().runAlone(bytes.data(), bytes.size());
+    EXPECT_EQ(alone.stage, fuzzvm::VERIFIED) << alone.message;
+  }
+}
+
 // The inputs the fuzz target found that crashed, hung or tripped a sanitizer: each now ends with
 // the outcome recorded for it.
 TEST(VerifierRuntime, FuzzFindingsEndCleanly) {

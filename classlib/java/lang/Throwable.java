@@ -7,7 +7,7 @@ import java.io.PrintStream;
  * written by the VM at fixed words: backtrace (3: the method records of the recorded frames,
  * innermost first), detailMessage (4), pcTrace (5: the bytecode position of each frame) and
  * cause (6). Exceptions the VM makes itself are allocated without running a constructor, so a
- * null cause means "none or not yet set".
+ * null cause means "none or not yet set" unless causeSet says a constructor or initCause gave it.
  */
 public class Throwable implements java.io.Serializable {
     private static final long serialVersionUID = -3042686055658047285L;
@@ -19,6 +19,7 @@ public class Throwable implements java.io.Serializable {
     private StackTraceElement[] stackTrace;
     private Throwable[] suppressed;
     private boolean suppressionDisabled;
+    private transient boolean causeSet;
 
     private static final StackTraceElement[] NO_FRAMES = new StackTraceElement[0];
     private static final Throwable[] NO_SUPPRESSED = new Throwable[0];
@@ -36,12 +37,14 @@ public class Throwable implements java.io.Serializable {
         fillInStackTrace();
         detailMessage = message;
         this.cause = cause;
+        causeSet = true;
     }
 
     public Throwable(Throwable cause) {
         fillInStackTrace();
         detailMessage = cause == null ? null : cause.toString();
         this.cause = cause;
+        causeSet = true;
     }
 
     protected Throwable(String message, Throwable cause, boolean enableSuppression, boolean writableStackTrace) {
@@ -52,6 +55,7 @@ public class Throwable implements java.io.Serializable {
         }
         detailMessage = message;
         this.cause = cause;
+        causeSet = true;
         suppressionDisabled = !enableSuppression;
     }
 
@@ -68,13 +72,14 @@ public class Throwable implements java.io.Serializable {
     }
 
     public synchronized Throwable initCause(Throwable cause) {
-        if (this.cause != null) {
-            throw new IllegalStateException("Can't overwrite cause with " + String.valueOf(cause), this);
+        if (this.cause != null || causeSet) {
+            throw new IllegalStateException("Can't overwrite cause with " + (cause == null ? "a null" : cause.toString()), this);
         }
         if (cause == this) {
             throw new IllegalArgumentException("Self-causation not permitted", this);
         }
         this.cause = cause;
+        causeSet = true;
         return this;
     }
 

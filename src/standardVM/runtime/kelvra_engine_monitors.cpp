@@ -199,8 +199,13 @@ int32_t initializeSuperclassesFromTheTop(ThreadContext* ctx, ObjectRef cls) {
 }
 }  // namespace
 
+// A class whose initialiser failed keeps the text "Could not initialize class ..." for every later
+// use; any other erroneous class is named alone.
 void kelvraInterpreter_setNoClassDefFound(ThreadContext* ctx, ObjectRef cls) {
-  const ObjectRef message = kelvraMisc_createJavaString(ctx, "%C", cls);
+  const VmErrorCode code = VmErrorCode(word(cls, CLASS_STATE_AND_ACCESS) >> CLASS_ERROR_SHIFT);
+  const ObjectRef kept = ObjectRef(word(cls, CLASS_DETAIL_ERROR));
+  const ObjectRef message = code == VM_ERR_EXCEPTION_IN_INITIALIZER && kept != 0 ? kept
+                                                                                  : kelvraMisc_createJavaString(ctx, "%C", cls);
   kelvraGC_saveLocal(ctx, message);
   makePending(ctx, kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_NoClassDefFoundError), message));
   kelvraGC_releaseLocal(ctx);

@@ -234,6 +234,16 @@ bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef
          kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "fillInStackTrace") == 0;
 }
 
+// A frame a stack trace leaves out: a method of a class generated as an anonymous class of a host
+// (a lambda's class, the method-handle machinery's forms and accessors), as a program never
+// wrote it and its frames would only stand between the program's own.
+bool isHiddenFrame(ObjectRef method) {
+  if (method == 0) return true;
+  const ObjectRef declaring = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
+  return declaring != 0 && (kelvraGC_getObjectWord(declaring, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) == 0 &&
+         kelvraGC_getObjectWord(declaring, CLASS_ELEMENT_OR_HOST) != 0;
+}
+
 // An array for the trace: through the engine with the array class once it is known.
 ObjectRef traceArray(ThreadContext* ctx, ObjectRef arrayClass, int32_t length, bool references) {
   if (arrayClass != 0) return kelvraInterpreter_allocSimpleArrayNoThrow(ctx, length, arrayClass);
@@ -253,10 +263,10 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
          isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
     first = callerFrame(frames, first);
   }
-  // 2. Count the frames with a method from there on.
+  // 2. Count the frames a trace shows from there on.
   int32_t count = 0;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
-    if (frameMethod(frames, f) != 0) count++;
+    if (!isHiddenFrame(frameMethod(frames, f))) count++;
   }
   // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
   const ObjectRef methods = traceArray(ctx, vm->wkClass_array_java_lang_Object, count, true);
@@ -272,7 +282,7 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
-    if (method == 0) continue;
+    if (isHiddenFrame(method)) continue;
     int32_t position = -1;
     if (isInterpreterFrame(frames, f)) {
       position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1

@@ -275,7 +275,8 @@ void kelvra_throwIllArgExccmsg(ThreadContext* ctx, const char* text) {
   throwWellKnownText(ctx, WK_java_lang_IllegalArgumentException, text);
 }
 void kelvra_throwAbstrMethodErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_AbstractMethodError, 0); }
-void kelvra_throwArithmExc(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_ArithmeticException, 0); }
+// Integer division and remainder by zero.
+void kelvra_throwArithmExc(ThreadContext* ctx) { throwWellKnownText(ctx, WK_java_lang_ArithmeticException, "/ by zero"); }
 void kelvra_throwArrStoreExc(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_ArrayStoreException, 0); }
 void kelvra_throwInterruptedExc(ThreadContext* ctx) { throwWellKnown(ctx, WK_java_lang_InterruptedException, 0); }
 void kelvra_throwIllAssgmtErr(ThreadContext* ctx) {
