@@ -695,6 +695,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return new java.util.Formatter().format(format, args).toString();
     }
 
+    public static String format(java.util.Locale l, String format, Object... args) {
+        return new java.util.Formatter(l).format(format, args).toString();
+    }
+
     // ---- valueOf ----
     public static String valueOf(Object obj) {
         return obj == null ? "null" : obj.toString();
