@@ -231,10 +231,14 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
         }
         if (arg instanceof java.time.temporal.TemporalAccessor) {
             StringBuilder sb = new StringBuilder();
-            temporalField(sb, c, (java.time.temporal.TemporalAccessor) arg, locale);
+            try {
+                temporalField(sb, c, (java.time.temporal.TemporalAccessor) arg, locale);
+            } catch (java.time.DateTimeException e) {
+                throw new IllegalFormatConversionException(c, arg.getClass());
+            }
             return sb.toString();
         }
-        throw new IllegalFormatConversionException(conv, arg.getClass());
+        throw new IllegalFormatConversionException(c, arg.getClass());
     }
 
     // The composite conversions as the letters they are made of ('.' stands for the text between).
