@@ -674,6 +674,112 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return cast2string(buf, n);
     }
 
+    // Upper-case forms longer than one character: the character, then its upper-case text.
+    private static final String[] FULL_UPPER = {
+        "\u00df", "SS", "\u0149", "\u02bcN", "\u01f0", "J\u030c", "\ufb00", "FF", "\ufb01", "FI",
+        "\ufb02", "FL", "\ufb03", "FFI", "\ufb04", "FFL", "\ufb05", "ST", "\ufb06", "ST",
+    };
+
+    // Turkish and Azerbaijani have a dotless i: I and i-dot are the cases of i, dotless i of I.
+    private static boolean isTurkic(java.util.Locale locale) {
+        String language = locale.getLanguage();
+        return language.equals("tr") || language.equals("az");
+    }
+
+    /**
+     * The lower case of the string by the locale's rules: Turkic I is dotless i and I with a dot
+     * above is i; elsewhere I with a dot above becomes i followed by a combining dot above, and a
+     * capital sigma at the end of a word becomes the final sigma.
+     */
+    public String toLowerCase(java.util.Locale locale) {
+        boolean turkic = isTurkic(locale);
+        int n = length();
+        StringBuilder sb = new StringBuilder(n);
+        int i = 0;
+        while (i < n) {
+            int cp = codePointAt(i);
+            int size = Character.charCount(cp);
+            if (cp == 0x130) {
+                sb.append(turkic ? "i" : "i\u0307");
+            } else if (turkic && cp == 'I') {
+                if (i + 1 < n && charAt(i + 1) == '\u0307') {
+                    sb.append('i');
+                    size++;
+                } else {
+                    sb.append('\u0131');
+                }
+            } else if (cp == 0x3a3) {
+                sb.append(isFinalSigma(i) ? '\u03c2' : '\u03c3');
+            } else {
+                sb.appendCodePoint(Character.toLowerCase(cp));
+            }
+            i += size;
+        }
+        return sb.toString();
+    }
+
+    private static boolean isCased(int cp) {
+        return Character.isUpperCase(cp) || Character.isLowerCase(cp) || (cp <= 0xffff && Character.isTitleCase((char) cp));
+    }
+
+    // A sigma after a cased letter and not before one ends a word (combining accents between are
+    // passed over).
+    private boolean isFinalSigma(int index) {
+        int before = index;
+        boolean casedBefore = false;
+        while (before > 0) {
+            int cp = codePointBefore(before);
+            before -= Character.charCount(cp);
+            if (cp < 0x300 || cp > 0x36f) {
+                casedBefore = isCased(cp);
+                break;
+            }
+        }
+        if (!casedBefore) {
+            return false;
+        }
+        int after = index + 1;
+        while (after < length()) {
+            int cp = codePointAt(after);
+            after += Character.charCount(cp);
+            if (cp < 0x300 || cp > 0x36f) {
+                return !isCased(cp);
+            }
+        }
+        return true;
+    }
+
+    /**
+     * The upper case of the string by the locale's rules: Turkic i is I with a dot above; sharp s,
+     * the Latin ligatures and a few others become several characters.
+     */
+    public String toUpperCase(java.util.Locale locale) {
+        boolean turkic = isTurkic(locale);
+        int n = length();
+        StringBuilder sb = new StringBuilder(n);
+        int i = 0;
+        while (i < n) {
+            int cp = codePointAt(i);
+            i += Character.charCount(cp);
+            if (turkic && cp == 'i') {
+                sb.append('\u0130');
+                continue;
+            }
+            String full = null;
+            for (int k = 0; k < FULL_UPPER.length && full == null; k += 2) {
+                if (FULL_UPPER[k].charAt(0) == cp) {
+                    full = FULL_UPPER[k + 1];
+                }
+            }
+            if (full != null) {
+                sb.append(full);
+            } else {
+                sb.appendCodePoint(Character.toUpperCase(cp));
+            }
+        }
+        return sb.toString();
+    }
+
     public String trim() {
         int n = length();
         int b = 0;
@@ -693,6 +799,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
 
     public static String format(String format, Object... args) {
         return new java.util.Formatter().format(format, args).toString();
+    }
+
+    public static String format(java.util.Locale l, String format, Object... args) {
+        return new java.util.Formatter(l).format(format, args).toString();
     }
 
     // ---- valueOf ----

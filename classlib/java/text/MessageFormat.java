@@ -136,6 +136,24 @@ public class MessageFormat extends Format {
         return n;
     }
 
+    // The DateFormat style of a date or time argument's style keyword, -1 for a pattern.
+    private static int dateStyle(String keyword) {
+        switch (keyword) {
+            case "":
+                return DateFormat.DEFAULT;
+            case "short":
+                return DateFormat.SHORT;
+            case "medium":
+                return DateFormat.MEDIUM;
+            case "long":
+                return DateFormat.LONG;
+            case "full":
+                return DateFormat.FULL;
+            default:
+                return -1;
+        }
+    }
+
     private Format makeFormat(String type, String style) {
         String t = type.trim().toLowerCase();
         String st = style.trim().toLowerCase();
@@ -158,8 +176,13 @@ public class MessageFormat extends Format {
             case "choice":
                 return new ChoiceFormat(style);
             case "date":
-            case "time":
-                throw new UnsupportedOperationException("MessageFormat " + t + " arguments (no java.text.DateFormat)");
+            case "time": {
+                int s = dateStyle(st);
+                if (s < 0) {
+                    return new SimpleDateFormat(style, locale);
+                }
+                return t.equals("date") ? DateFormat.getDateInstance(s, locale) : DateFormat.getTimeInstance(s, locale);
+            }
             default:
                 throw new IllegalArgumentException("unknown format type: " + type);
         }
@@ -189,11 +212,29 @@ public class MessageFormat extends Format {
                 } else if (f instanceof DecimalFormat) {
                     b.append(",number,").append(((DecimalFormat) f).toPattern());
                 }
+            } else if (f instanceof DateFormat) {
+                b.append(dateFormatPattern((DateFormat) f));
             }
             b.append('}');
         }
         quoteLiteral(b, pattern.substring(last));
         return b.toString();
+    }
+
+    // ",date,short" and the like for a format of the locale's styles, ",date,pattern" otherwise.
+    private String dateFormatPattern(DateFormat f) {
+        String[] keywords = {"", ",short", ",medium", ",long", ",full"};
+        int[] styles = {DateFormat.DEFAULT, DateFormat.SHORT, DateFormat.MEDIUM, DateFormat.LONG, DateFormat.FULL};
+        for (String kind : new String[] {",date", ",time"}) {
+            for (int k = 0; k < styles.length; k++) {
+                DateFormat standard = kind.equals(",date") ? DateFormat.getDateInstance(styles[k], locale)
+                    : DateFormat.getTimeInstance(styles[k], locale);
+                if (f.equals(standard)) {
+                    return kind + keywords[k];
+                }
+            }
+        }
+        return f instanceof SimpleDateFormat ? ",date," + ((SimpleDateFormat) f).toPattern() : "";
     }
 
     // Literal text in pattern form: opening braces quoted, quotes doubled.
@@ -292,7 +333,7 @@ public class MessageFormat extends Format {
             } else if (obj instanceof Number) {
                 result.append(NumberFormat.getInstance(locale).format(obj));
             } else if (obj instanceof Date) {
-                throw new UnsupportedOperationException("MessageFormat: a Date argument (no java.text.DateFormat)");
+                result.append(DateFormat.getDateTimeInstance(DateFormat.SHORT, DateFormat.SHORT, locale).format(obj));
             } else if (obj instanceof String) {
                 result.append((String) obj);
             } else {

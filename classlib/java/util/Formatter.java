@@ -6,20 +6,36 @@ import java.io.IOException;
  * printf-style formatting: %[index$][flags][width][.precision]conversion with the general (b h s),
  * character (c), integral (d o x), floating-point (e f g) conversions and %n, %%. Floating-point
  * values are printed from the digits of Double.toString, rounded half up at the requested place.
- * Date/time conversions (%t) and %a are not part of this library yet and throw
- * UnsupportedOperationException.
+ * Date/time conversions (%t and %T with a suffix letter) take a long, Long, Calendar, Date or
+ * TemporalAccessor and use the formatter's locale for names. %a is not part of this library yet and
+ * throws UnsupportedOperationException.
  */
 public final class Formatter implements java.io.Closeable, java.io.Flushable {
     private final Appendable a;
+    private final Locale l;
     private IOException lastException;
     private boolean closed;
 
     public Formatter() {
-        a = new StringBuilder();
+        this(new StringBuilder(), Locale.getDefault(Locale.Category.FORMAT));
     }
 
     public Formatter(Appendable a) {
+        this(a, Locale.getDefault(Locale.Category.FORMAT));
+    }
+
+    public Formatter(Locale l) {
+        this(new StringBuilder(), l);
+    }
+
+    public Formatter(Appendable a, Locale l) {
         this.a = a == null ? new StringBuilder() : a;
+        this.l = l;
+    }
+
+    public Locale locale() {
+        ensureOpen();
+        return l;
     }
 
     public Appendable out() {
@@ -70,6 +86,10 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
     private static final String FLAGS = "-#+ 0,(";
 
     public Formatter format(String format, Object... args) {
+        return format(l, format, args);
+    }
+
+    public Formatter format(Locale l, String format, Object... args) {
         ensureOpen();
         StringBuilder sb = new StringBuilder();
         int ordinary = 0;                 // next argument for specifiers without an index
@@ -129,6 +149,16 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 throw new UnknownFormatConversionException("%");
             }
             char conv = format.charAt(i++);
+            char timeConv = 0;
+            if (conv == 't' || conv == 'T') {
+                if (i >= n) {
+                    throw new UnknownFormatConversionException(String.valueOf(conv));
+                }
+                timeConv = format.charAt(i++);
+                if (TIME_CONVERSIONS.indexOf(timeConv) < 0) {
+                    throw new UnknownFormatConversionException(String.valueOf(conv) + timeConv);
+                }
+            }
             String spec = format.substring(start, i);
             if (conv == 'n') {
                 sb.append(System.lineSeparator());
@@ -138,8 +168,8 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 pad(sb, "%", flags, width);
                 continue;
             }
-            if ("bBhHsScCdoxXeEfgG".indexOf(conv) < 0) {
-                if (conv == 't' || conv == 'T' || conv == 'a' || conv == 'A') {
+            if ("bBhHsScCdoxXeEfgGtT".indexOf(conv) < 0) {
+                if (conv == 'a' || conv == 'A') {
                     throw new UnsupportedOperationException("Formatter conversion %" + conv);
                 }
                 throw new UnknownFormatConversionException(String.valueOf(conv));
@@ -160,7 +190,8 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 }
             }
             last = argIndex;
-            String text = convert(conv, flags, precision, args[argIndex]);
+            String text = timeConv != 0 ? dateTime(conv, timeConv, args[argIndex], l)
+                : convert(conv, flags, precision, args[argIndex]);
             if (Character.isUpperCase(conv)) {
                 text = text.toUpperCase();
             }
@@ -176,6 +207,221 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
             lastException = e;
         }
         return this;
+    }
+
+    private static final String TIME_CONVERSIONS = "HIklMSLNpzZsQBbhAaCYyjmdeRTrDFc";
+
+    // A %t conversion of a long, Calendar, Date or TemporalAccessor.
+    private static String dateTime(char conv, char c, Object arg, Locale l) {
+        if (arg == null) {
+            return "null";
+        }
+        Locale locale = l == null ? Locale.US : l;
+        if (arg instanceof Long || arg instanceof Date || arg instanceof Calendar) {
+            Calendar cal;
+            if (arg instanceof Calendar) {
+                cal = (Calendar) arg;
+            } else {
+                cal = new GregorianCalendar();
+                cal.setTimeInMillis(arg instanceof Long ? (Long) arg : ((Date) arg).getTime());
+            }
+            StringBuilder sb = new StringBuilder();
+            calendarField(sb, c, cal, locale);
+            return sb.toString();
+        }
+        if (arg instanceof java.time.temporal.TemporalAccessor) {
+            StringBuilder sb = new StringBuilder();
+            try {
+                temporalField(sb, c, (java.time.temporal.TemporalAccessor) arg, locale);
+            } catch (java.time.DateTimeException e) {
+                throw new IllegalFormatConversionException(c, arg.getClass());
+            }
+            return sb.toString();
+        }
+        throw new IllegalFormatConversionException(c, arg.getClass());
+    }
+
+    // The composite conversions as the letters they are made of ('.' stands for the text between).
+    private static String composite(char c) {
+        switch (c) {
+            case 'R':
+                return "H:M";
+            case 'T':
+                return "H:M:S";
+            case 'r':
+                return "I:M:S P";
+            case 'D':
+                return "m/d/y";
+            case 'F':
+                return "Y-m-d";
+            case 'c':
+                return "a b d T Z Y";
+            default:
+                return null;
+        }
+    }
+
+    private static void calendarField(StringBuilder sb, char c, Calendar cal, Locale l) {
+        String parts = composite(c);
+        if (parts != null) {
+            compose(sb, parts, cal, null, l);
+            return;
+        }
+        int hour = cal.get(Calendar.HOUR_OF_DAY);
+        int year = cal.get(Calendar.YEAR);
+        if (cal.get(Calendar.ERA) == GregorianCalendar.BC) {
+            year = 1 - year;
+        }
+        java.text.DateFormatSymbols names = null;
+        if ("pPBbhAa".indexOf(c) >= 0) {
+            names = java.text.DateFormatSymbols.getInstance(l);
+        }
+        switch (c) {
+            case 'H': digits(sb, hour, 2); break;
+            case 'I': digits(sb, hour % 12 == 0 ? 12 : hour % 12, 2); break;
+            case 'k': sb.append(hour); break;
+            case 'l': sb.append(hour % 12 == 0 ? 12 : hour % 12); break;
+            case 'M': digits(sb, cal.get(Calendar.MINUTE), 2); break;
+            case 'S': digits(sb, cal.get(Calendar.SECOND), 2); break;
+            case 'L': digits(sb, cal.get(Calendar.MILLISECOND), 3); break;
+            case 'N': digits(sb, cal.get(Calendar.MILLISECOND) * 1000000L, 9); break;
+            case 'p': sb.append(names.getAmPmStrings()[cal.get(Calendar.AM_PM)].toLowerCase()); break;
+            case 'P': sb.append(names.getAmPmStrings()[cal.get(Calendar.AM_PM)].toUpperCase()); break;
+            case 'z': offset(sb, cal.get(Calendar.ZONE_OFFSET) + cal.get(Calendar.DST_OFFSET)); break;
+            case 'Z': {
+                java.text.SimpleDateFormat zone = new java.text.SimpleDateFormat("z", l);
+                zone.setTimeZone(cal.getTimeZone());
+                sb.append(zone.format(cal.getTime()));
+                break;
+            }
+            case 's': sb.append(Math.floorDiv(cal.getTimeInMillis(), 1000L)); break;
+            case 'Q': sb.append(cal.getTimeInMillis()); break;
+            case 'B': sb.append(names.getMonths()[cal.get(Calendar.MONTH)]); break;
+            case 'b':
+            case 'h': sb.append(names.getShortMonths()[cal.get(Calendar.MONTH)]); break;
+            case 'A': sb.append(names.getWeekdays()[cal.get(Calendar.DAY_OF_WEEK)]); break;
+            case 'a': sb.append(names.getShortWeekdays()[cal.get(Calendar.DAY_OF_WEEK)]); break;
+            case 'C': digits(sb, year / 100, 2); break;
+            case 'Y': digits(sb, year, 4); break;
+            case 'y': digits(sb, year % 100, 2); break;
+            case 'j': digits(sb, cal.get(Calendar.DAY_OF_YEAR), 3); break;
+            case 'm': digits(sb, cal.get(Calendar.MONTH) + 1, 2); break;
+            case 'd': digits(sb, cal.get(Calendar.DAY_OF_MONTH), 2); break;
+            case 'e': sb.append(cal.get(Calendar.DAY_OF_MONTH)); break;
+            default: throw new UnknownFormatConversionException("t" + c);
+        }
+    }
+
+    // The letters of a composite conversion, each formatted from the calendar or the temporal.
+    private static void compose(StringBuilder sb, String parts, Calendar cal,
+                                java.time.temporal.TemporalAccessor t, Locale l) {
+        for (int k = 0; k < parts.length(); k++) {
+            char p = parts.charAt(k);
+            if (Character.isLetter(p)) {
+                if (cal != null) {
+                    calendarField(sb, p, cal, l);
+                } else {
+                    temporalField(sb, p, t, l);
+                }
+            } else {
+                sb.append(p);
+            }
+        }
+    }
+
+    private static void temporalField(StringBuilder sb, char c, java.time.temporal.TemporalAccessor t, Locale l) {
+        String parts = composite(c);
+        if (parts != null) {
+            compose(sb, parts, null, t, l);
+            return;
+        }
+        java.time.temporal.ChronoField f;
+        switch (c) {
+            case 'H': case 'I': case 'k': case 'l': case 'p': case 'P':
+                f = java.time.temporal.ChronoField.HOUR_OF_DAY;
+                break;
+            case 'M': f = java.time.temporal.ChronoField.MINUTE_OF_HOUR; break;
+            case 'S': f = java.time.temporal.ChronoField.SECOND_OF_MINUTE; break;
+            case 'L': f = java.time.temporal.ChronoField.MILLI_OF_SECOND; break;
+            case 'N': f = java.time.temporal.ChronoField.NANO_OF_SECOND; break;
+            case 'z': f = java.time.temporal.ChronoField.OFFSET_SECONDS; break;
+            case 's': f = java.time.temporal.ChronoField.INSTANT_SECONDS; break;
+            case 'B': case 'b': case 'h': case 'm': f = java.time.temporal.ChronoField.MONTH_OF_YEAR; break;
+            case 'A': case 'a': f = java.time.temporal.ChronoField.DAY_OF_WEEK; break;
+            case 'C': case 'Y': case 'y': f = java.time.temporal.ChronoField.YEAR_OF_ERA; break;
+            case 'j': f = java.time.temporal.ChronoField.DAY_OF_YEAR; break;
+            case 'd': case 'e': f = java.time.temporal.ChronoField.DAY_OF_MONTH; break;
+            default: f = null; break;
+        }
+        if (c == 'Q') {
+            long seconds = t.getLong(java.time.temporal.ChronoField.INSTANT_SECONDS);
+            sb.append(seconds * 1000 + t.getLong(java.time.temporal.ChronoField.MILLI_OF_SECOND));
+            return;
+        }
+        if (c == 'Z') {
+            java.time.ZoneId zone = t.query(java.time.temporal.TemporalQueries.zone());
+            if (zone == null) {
+                throw new IllegalFormatConversionException(c, t.getClass());
+            }
+            if (!(zone instanceof java.time.ZoneOffset) && t.isSupported(java.time.temporal.ChronoField.INSTANT_SECONDS)) {
+                GregorianCalendar cal = new GregorianCalendar(TimeZone.getTimeZone(zone.getId()));
+                cal.setTimeInMillis(t.getLong(java.time.temporal.ChronoField.INSTANT_SECONDS) * 1000);
+                calendarField(sb, 'Z', cal, l);
+            } else {
+                sb.append(zone.getId());
+            }
+            return;
+        }
+        long v = t.getLong(f);
+        if (c == 's' || c == 'k') {
+            sb.append(v);
+            return;
+        }
+        if ("pPBbhAa".indexOf(c) >= 0) {
+            java.text.DateFormatSymbols names = java.text.DateFormatSymbols.getInstance(l);
+            String text;
+            if (c == 'p' || c == 'P') {
+                text = names.getAmPmStrings()[(int) v / 12];
+                text = c == 'p' ? text.toLowerCase() : text.toUpperCase();
+            } else if (c == 'B') {
+                text = names.getMonths()[(int) v - 1];
+            } else if (c == 'b' || c == 'h') {
+                text = names.getShortMonths()[(int) v - 1];
+            } else {
+                int day = (int) v % 7 + 1;
+                text = c == 'A' ? names.getWeekdays()[day] : names.getShortWeekdays()[day];
+            }
+            sb.append(text);
+            return;
+        }
+        switch (c) {
+            case 'H': case 'M': case 'S': case 'm': case 'd': digits(sb, v, 2); break;
+            case 'I': digits(sb, v % 12 == 0 ? 12 : v % 12, 2); break;
+            case 'l': sb.append(v % 12 == 0 ? 12 : v % 12); break;
+            case 'L': case 'j': digits(sb, v, 3); break;
+            case 'N': digits(sb, v, 9); break;
+            case 'z': offset(sb, (int) v * 1000); break;
+            case 'C': digits(sb, v / 100, 2); break;
+            case 'Y': digits(sb, v, 4); break;
+            case 'y': digits(sb, v % 100, 2); break;
+            default: sb.append(v); break;
+        }
+    }
+
+    private static void digits(StringBuilder sb, long value, int width) {
+        String s = Long.toString(value);
+        for (int k = s.length(); k < width; k++) {
+            sb.append('0');
+        }
+        sb.append(s);
+    }
+
+    // An RFC 822 offset: -0800.
+    private static void offset(StringBuilder sb, int millis) {
+        int minutes = millis / 60000;
+        sb.append(minutes < 0 ? '-' : '+');
+        minutes = Math.abs(minutes);
+        digits(sb, minutes / 60 * 100 + minutes % 60, 4);
     }
 
     private static boolean isFiniteText(String text) {
