@@ -120,40 +120,6 @@ public class Random implements java.io.Serializable {
         return nextInt();
     }
 
-    /** nextLong() when unbounded, else a value in [origin, bound) as Java 8 documents for longs. */
-    final long internalNextLong(long origin, long bound) {
-        long r = nextLong();
-        if (origin < bound) {
-            long n = bound - origin;
-            long m = n - 1;
-            if ((n & m) == 0L) {
-                r = (r & m) + origin;
-            } else if (n > 0L) {
-                for (long u = r >>> 1; u + m - (r = u % n) < 0L; u = nextLong() >>> 1) {
-                    continue;
-                }
-                r += origin;
-            } else {
-                while (r < origin || r >= bound) {
-                    r = nextLong();
-                }
-            }
-        }
-        return r;
-    }
-
-    /** nextDouble() when unbounded, else a value in [origin, bound) as Java 8 documents for doubles. */
-    final double internalNextDouble(double origin, double bound) {
-        double r = nextDouble();
-        if (origin < bound) {
-            r = r * (bound - origin) + origin;
-            if (r >= bound) {
-                r = Double.longBitsToDouble(Double.doubleToLongBits(bound) - 1);
-            }
-        }
-        return r;
-    }
-
     public java.util.stream.IntStream ints(long streamSize) {
         return RandomInts.unbounded(RandomSource.of(this), streamSize);
     }

@@ -8,11 +8,45 @@ package java.util;
 abstract class RandomSource {
     abstract int internalNextInt(int origin, int bound);
 
-    abstract long internalNextLong(long origin, long bound);
+    abstract long nextLong();
 
-    abstract double internalNextDouble(double origin, double bound);
+    abstract double nextDouble();
 
     abstract RandomSource split();
+
+    /** nextLong() when unbounded, else a value in [origin, bound) as Java 8 documents for longs. */
+    final long internalNextLong(long origin, long bound) {
+        long r = nextLong();
+        if (origin < bound) {
+            long n = bound - origin;
+            long m = n - 1;
+            if ((n & m) == 0L) {
+                r = (r & m) + origin;
+            } else if (n > 0L) {
+                for (long u = r >>> 1; u + m - (r = u % n) < 0L; u = nextLong() >>> 1) {
+                    continue;
+                }
+                r += origin;
+            } else {
+                while (r < origin || r >= bound) {
+                    r = nextLong();
+                }
+            }
+        }
+        return r;
+    }
+
+    /** nextDouble() when unbounded, else a value in [origin, bound) as Java 8 documents for doubles. */
+    final double internalNextDouble(double origin, double bound) {
+        double r = nextDouble();
+        if (origin < bound) {
+            r = r * (bound - origin) + origin;
+            if (r >= bound) {
+                r = Double.longBitsToDouble(Double.doubleToLongBits(bound) - 1);
+            }
+        }
+        return r;
+    }
 
     static RandomSource of(final Random rng) {
         return new RandomSource() {
@@ -20,12 +54,12 @@ abstract class RandomSource {
                 return rng.internalNextInt(origin, bound);
             }
 
-            long internalNextLong(long origin, long bound) {
-                return rng.internalNextLong(origin, bound);
+            long nextLong() {
+                return rng.nextLong();
             }
 
-            double internalNextDouble(double origin, double bound) {
-                return rng.internalNextDouble(origin, bound);
+            double nextDouble() {
+                return rng.nextDouble();
             }
 
             RandomSource split() {
@@ -40,12 +74,12 @@ abstract class RandomSource {
                 return rng.internalNextInt(origin, bound);
             }
 
-            long internalNextLong(long origin, long bound) {
-                return rng.internalNextLong(origin, bound);
+            long nextLong() {
+                return rng.nextLong();
             }
 
-            double internalNextDouble(double origin, double bound) {
-                return rng.internalNextDouble(origin, bound);
+            double nextDouble() {
+                return rng.nextDouble();
             }
 
             RandomSource split() {

@@ -20,6 +20,7 @@ public final class SplittableRandom {
 
     private long seed;
     private final long gamma;
+    private final RandomSource source = RandomSource.of(this);
 
     private SplittableRandom(long seed, long gamma) {
         this.seed = seed;
@@ -97,32 +98,32 @@ public final class SplittableRandom {
         if (bound <= 0) {
             throw new IllegalArgumentException("bound must be positive");
         }
-        return internalNextLong(0, bound);
+        return source.internalNextLong(0, bound);
     }
 
     public long nextLong(long origin, long bound) {
         if (origin >= bound) {
             throw new IllegalArgumentException("bound must be greater than origin");
         }
-        return internalNextLong(origin, bound);
+        return source.internalNextLong(origin, bound);
     }
 
     public double nextDouble(double bound) {
         if (!(bound > 0.0)) {
             throw new IllegalArgumentException("bound must be positive");
         }
-        return internalNextDouble(0.0, bound);
+        return source.internalNextDouble(0.0, bound);
     }
 
     public double nextDouble(double origin, double bound) {
         if (!(origin < bound)) {
             throw new IllegalArgumentException("bound must be greater than origin");
         }
-        return internalNextDouble(origin, bound);
+        return source.internalNextDouble(origin, bound);
     }
 
-    // A range of width n is drawn by rejection: a value u of 31 (63) bits is kept when u - u % n
-    // leaves room for a whole n below the top; a width that overflows draws until a value lands in it.
+    // A range of width n is drawn by rejection: a value u of 31 bits is kept when u - u % n leaves
+    // room for a whole n below the top; a width that overflows draws until a value lands in it.
 
     int internalNextInt(int origin, int bound) {
         int r = nextInt();
@@ -145,83 +146,51 @@ public final class SplittableRandom {
         return r;
     }
 
-    long internalNextLong(long origin, long bound) {
-        long r = nextLong();
-        if (origin < bound) {
-            long n = bound - origin;
-            long m = n - 1;
-            if ((n & m) == 0L) {
-                return (r & m) + origin;
-            }
-            if (n > 0L) {
-                for (long u = r >>> 1; u + m - (r = u % n) < 0L; u = nextLong() >>> 1) {
-                    continue;
-                }
-                return r + origin;
-            }
-            while (r < origin || r >= bound) {
-                r = nextLong();
-            }
-        }
-        return r;
-    }
-
-    double internalNextDouble(double origin, double bound) {
-        double r = nextDouble();
-        if (origin < bound) {
-            r = r * (bound - origin) + origin;
-            if (r >= bound) {
-                r = Double.longBitsToDouble(Double.doubleToLongBits(bound) - 1);
-            }
-        }
-        return r;
-    }
-
     public IntStream ints(long streamSize) {
-        return RandomInts.unbounded(RandomSource.of(this), streamSize);
+        return RandomInts.unbounded(source, streamSize);
     }
 
     public IntStream ints() {
-        return RandomInts.unbounded(RandomSource.of(this), Long.MAX_VALUE);
+        return RandomInts.unbounded(source, Long.MAX_VALUE);
     }
 
     public IntStream ints(long streamSize, int randomNumberOrigin, int randomNumberBound) {
-        return RandomInts.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomInts.bounded(source, streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public IntStream ints(int randomNumberOrigin, int randomNumberBound) {
-        return RandomInts.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomInts.bounded(source, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 
     public LongStream longs(long streamSize) {
-        return RandomLongs.unbounded(RandomSource.of(this), streamSize);
+        return RandomLongs.unbounded(source, streamSize);
     }
 
     public LongStream longs() {
-        return RandomLongs.unbounded(RandomSource.of(this), Long.MAX_VALUE);
+        return RandomLongs.unbounded(source, Long.MAX_VALUE);
     }
 
     public LongStream longs(long streamSize, long randomNumberOrigin, long randomNumberBound) {
-        return RandomLongs.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomLongs.bounded(source, streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public LongStream longs(long randomNumberOrigin, long randomNumberBound) {
-        return RandomLongs.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomLongs.bounded(source, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 
     public DoubleStream doubles(long streamSize) {
-        return RandomDoubles.unbounded(RandomSource.of(this), streamSize);
+        return RandomDoubles.unbounded(source, streamSize);
     }
 
     public DoubleStream doubles() {
-        return RandomDoubles.unbounded(RandomSource.of(this), Long.MAX_VALUE);
+        return RandomDoubles.unbounded(source, Long.MAX_VALUE);
     }
 
     public DoubleStream doubles(long streamSize, double randomNumberOrigin, double randomNumberBound) {
-        return RandomDoubles.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomDoubles.bounded(source, streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public DoubleStream doubles(double randomNumberOrigin, double randomNumberBound) {
-        return RandomDoubles.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomDoubles.bounded(source, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 }
