@@ -126,7 +126,7 @@ public class Properties extends Hashtable<Object, Object> {
         if (comments != null) {
             writeComments(w, comments);
         }
-        w.write("#" + new Date().toString());
+        w.write("#" + new java.util.Date().toString());
         w.newLine();
         synchronized (this) {
             for (Enumeration<Object> e = keys(); e.hasMoreElements();) {

@@ -1029,7 +1029,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         @SuppressWarnings("unchecked")
         public Spliterator<E> spliterator() {
             if (m instanceof DescendingMap) {
-                return Spliterators.spliterator(this, Spliterator.DISTINCT | Spliterator.ORDERED);
+                return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
             }
             if (m instanceof View) {
                 return new KeySpliterator<E, Object>((View<E, Object>) m);
