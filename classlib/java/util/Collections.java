@@ -896,6 +896,15 @@ public class Collections {
             return e == null ? null : new AbstractMap.SimpleImmutableEntry<K, V>(e.getKey(), e.getValue());
         }
 
+        @SuppressWarnings("unchecked")
+        public NavigableMap<K, V> descendingMap() {
+            return unmodifiableNavigableMap((NavigableMap<K, V>) nm.descendingMap());
+        }
+
+        public NavigableSet<K> descendingKeySet() {
+            return unmodifiableNavigableSet(nm.descendingKeySet());
+        }
+
         public Map.Entry<K, V> lowerEntry(K key) {
             return copy(nm.lowerEntry(key));
         }
@@ -983,6 +992,11 @@ public class Collections {
         SynchronizedCollection(Collection<E> c) {
             this.c = Objects.requireNonNull(c);
             this.mutex = this;
+        }
+
+        SynchronizedCollection(Collection<E> c, Object mutex) {
+            this.c = Objects.requireNonNull(c);
+            this.mutex = Objects.requireNonNull(mutex);
         }
 
         public void forEach(java.util.function.Consumer<? super E> action) {
@@ -1177,6 +1191,426 @@ public class Collections {
 
     public static <T> List<T> synchronizedList(List<T> list) {
         return new SynchronizedList<T>(list);
+    }
+
+    static class SynchronizedSet<E> extends SynchronizedCollection<E> implements Set<E> {
+        private static final long serialVersionUID = 487447009682186044L;
+
+        SynchronizedSet(Set<E> s) {
+            super(s);
+        }
+
+        SynchronizedSet(Set<E> s, Object mutex) {
+            super(s, mutex);
+        }
+
+        public boolean equals(Object o) {
+            if (this == o) {
+                return true;
+            }
+            synchronized (mutex) {
+                return c.equals(o);
+            }
+        }
+
+        public int hashCode() {
+            synchronized (mutex) {
+                return c.hashCode();
+            }
+        }
+    }
+
+    public static <T> Set<T> synchronizedSet(Set<T> s) {
+        return new SynchronizedSet<T>(s);
+    }
+
+    /** A map whose every operation, and every operation of its views, holds the map's lock. */
+    private static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 1978198479659022715L;
+        private final Map<K, V> m;
+        final Object mutex;
+        private transient Set<K> keySet;
+        private transient Set<Map.Entry<K, V>> entrySet;
+        private transient Collection<V> values;
+
+        SynchronizedMap(Map<K, V> m) {
+            this.m = Objects.requireNonNull(m);
+            this.mutex = this;
+        }
+
+        public int size() {
+            synchronized (mutex) {
+                return m.size();
+            }
+        }
+
+        public boolean isEmpty() {
+            synchronized (mutex) {
+                return m.isEmpty();
+            }
+        }
+
+        public boolean containsKey(Object key) {
+            synchronized (mutex) {
+                return m.containsKey(key);
+            }
+        }
+
+        public boolean containsValue(Object value) {
+            synchronized (mutex) {
+                return m.containsValue(value);
+            }
+        }
+
+        public V get(Object key) {
+            synchronized (mutex) {
+                return m.get(key);
+            }
+        }
+
+        public V put(K key, V value) {
+            synchronized (mutex) {
+                return m.put(key, value);
+            }
+        }
+
+        public V remove(Object key) {
+            synchronized (mutex) {
+                return m.remove(key);
+            }
+        }
+
+        public void putAll(Map<? extends K, ? extends V> map) {
+            synchronized (mutex) {
+                m.putAll(map);
+            }
+        }
+
+        public void clear() {
+            synchronized (mutex) {
+                m.clear();
+            }
+        }
+
+        public Set<K> keySet() {
+            synchronized (mutex) {
+                if (keySet == null) {
+                    keySet = new SynchronizedSet<K>(m.keySet(), mutex);
+                }
+                return keySet;
+            }
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            synchronized (mutex) {
+                if (entrySet == null) {
+                    entrySet = new SynchronizedSet<Map.Entry<K, V>>(m.entrySet(), mutex);
+                }
+                return entrySet;
+            }
+        }
+
+        public Collection<V> values() {
+            synchronized (mutex) {
+                if (values == null) {
+                    values = new SynchronizedCollection<V>(m.values(), mutex);
+                }
+                return values;
+            }
+        }
+
+        public boolean equals(Object o) {
+            if (this == o) {
+                return true;
+            }
+            synchronized (mutex) {
+                return m.equals(o);
+            }
+        }
+
+        public int hashCode() {
+            synchronized (mutex) {
+                return m.hashCode();
+            }
+        }
+
+        public String toString() {
+            synchronized (mutex) {
+                return m.toString();
+            }
+        }
+
+        public V getOrDefault(Object k, V defaultValue) {
+            synchronized (mutex) {
+                return m.getOrDefault(k, defaultValue);
+            }
+        }
+
+        public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+            synchronized (mutex) {
+                m.forEach(action);
+            }
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            synchronized (mutex) {
+                m.replaceAll(function);
+            }
+        }
+
+        public V putIfAbsent(K key, V value) {
+            synchronized (mutex) {
+                return m.putIfAbsent(key, value);
+            }
+        }
+
+        public boolean remove(Object key, Object value) {
+            synchronized (mutex) {
+                return m.remove(key, value);
+            }
+        }
+
+        public boolean replace(K key, V oldValue, V newValue) {
+            synchronized (mutex) {
+                return m.replace(key, oldValue, newValue);
+            }
+        }
+
+        public V replace(K key, V value) {
+            synchronized (mutex) {
+                return m.replace(key, value);
+            }
+        }
+
+        public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            synchronized (mutex) {
+                return m.computeIfAbsent(key, mappingFunction);
+            }
+        }
+
+        public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            synchronized (mutex) {
+                return m.computeIfPresent(key, remappingFunction);
+            }
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            synchronized (mutex) {
+                return m.compute(key, remappingFunction);
+            }
+        }
+
+        public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+            synchronized (mutex) {
+                return m.merge(key, value, remappingFunction);
+            }
+        }
+    }
+
+    public static <K, V> Map<K, V> synchronizedMap(Map<K, V> m) {
+        return new SynchronizedMap<K, V>(m);
+    }
+
+    /** Rotates by reversing the two parts the rotation swaps, then the whole list. */
+    public static void rotate(List<?> list, int distance) {
+        int size = list.size();
+        if (size == 0) {
+            return;
+        }
+        int d = distance % size;
+        if (d < 0) {
+            d += size;
+        }
+        if (d == 0) {
+            return;
+        }
+        reverse(list.subList(0, size - d));
+        reverse(list.subList(size - d, size));
+        reverse(list);
+    }
+
+    private static boolean matchesAt(List<?> source, int at, List<?> target) {
+        ListIterator<?> s = source.listIterator(at);
+        for (Object t : target) {
+            if (!Objects.equals(s.next(), t)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    public static int indexOfSubList(List<?> source, List<?> target) {
+        int last = source.size() - target.size();
+        for (int i = 0; i <= last; i++) {
+            if (matchesAt(source, i, target)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public static int lastIndexOfSubList(List<?> source, List<?> target) {
+        for (int i = source.size() - target.size(); i >= 0; i--) {
+            if (matchesAt(source, i, target)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    public static <T> boolean replaceAll(List<T> list, T oldVal, T newVal) {
+        boolean changed = false;
+        for (ListIterator<T> it = list.listIterator(); it.hasNext();) {
+            if (Objects.equals(it.next(), oldVal)) {
+                it.set(newVal);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    public static <T> ListIterator<T> emptyListIterator() {
+        return Collections.<T>emptyList().listIterator();
+    }
+
+    /** A set kept as the keys of an empty map, each mapped to TRUE. */
+    public static <E> Set<E> newSetFromMap(final Map<E, Boolean> map) {
+        if (!map.isEmpty()) {
+            throw new IllegalArgumentException("Map is non-empty");
+        }
+        return new SetFromMap<E>(map);
+    }
+
+    private static final class SetFromMap<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 2454657854757543876L;
+        private final Map<E, Boolean> m;
+
+        SetFromMap(Map<E, Boolean> m) {
+            this.m = m;
+        }
+
+        public Iterator<E> iterator() {
+            return m.keySet().iterator();
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return m.containsKey(o);
+        }
+
+        public boolean add(E e) {
+            return m.put(e, Boolean.TRUE) == null;
+        }
+
+        public boolean remove(Object o) {
+            return m.remove(o) != null;
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public String toString() {
+            return m.keySet().toString();
+        }
+
+        public boolean equals(Object o) {
+            return o == this || m.keySet().equals(o);
+        }
+
+        public int hashCode() {
+            return m.keySet().hashCode();
+        }
+
+        public boolean retainAll(Collection<?> c) {
+            return m.keySet().retainAll(c);
+        }
+
+        public boolean removeAll(Collection<?> c) {
+            return m.keySet().removeAll(c);
+        }
+    }
+
+    /** A deque as a last-in first-out queue: add, offer and remove work at its head. */
+    public static <T> Queue<T> asLifoQueue(Deque<T> deque) {
+        return new LifoQueue<T>(deque);
+    }
+
+    private static final class LifoQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 1802017725587941708L;
+        private final Deque<E> q;
+
+        LifoQueue(Deque<E> q) {
+            this.q = q;
+        }
+
+        public boolean add(E e) {
+            q.addFirst(e);
+            return true;
+        }
+
+        public boolean offer(E e) {
+            return q.offerFirst(e);
+        }
+
+        public E poll() {
+            return q.pollFirst();
+        }
+
+        public E remove() {
+            return q.removeFirst();
+        }
+
+        public E peek() {
+            return q.peekFirst();
+        }
+
+        public E element() {
+            return q.getFirst();
+        }
+
+        public void clear() {
+            q.clear();
+        }
+
+        public int size() {
+            return q.size();
+        }
+
+        public boolean isEmpty() {
+            return q.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return q.contains(o);
+        }
+
+        public boolean remove(Object o) {
+            return q.remove(o);
+        }
+
+        public Iterator<E> iterator() {
+            return q.iterator();
+        }
+
+        public Object[] toArray() {
+            return q.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return q.toArray(a);
+        }
+
+        public String toString() {
+            return q.toString();
+        }
     }
 
     /** An enumeration over the collection's iterator. */

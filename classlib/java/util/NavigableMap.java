@@ -27,6 +27,10 @@ public interface NavigableMap<K, V> extends SortedMap<K, V> {
 
     NavigableSet<K> navigableKeySet();
 
+    NavigableMap<K, V> descendingMap();
+
+    NavigableSet<K> descendingKeySet();
+
     NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive);
 
     NavigableMap<K, V> headMap(K toKey, boolean inclusive);

@@ -97,6 +97,123 @@ public class Properties extends Hashtable<Object, Object> {
         return lines;
     }
 
+    /**
+     * Writes the comments (each line after a "#"), a "#" line with the date, then a line key=value
+     * per entry of this table (not of its defaults), escaped so that load reads them back. Through a
+     * Writer, characters outside ISO 8859-1 are written as they are; through a stream they are
+     * written as \\uXXXX escapes.
+     */
+    public void store(java.io.Writer writer, String comments) throws IOException {
+        store(writer instanceof java.io.BufferedWriter ? (java.io.BufferedWriter) writer : new java.io.BufferedWriter(writer),
+              comments, false);
+    }
+
+    public void store(java.io.OutputStream out, String comments) throws IOException {
+        store(new java.io.BufferedWriter(new java.io.OutputStreamWriter(out, "ISO-8859-1")),
+              comments, true);
+    }
+
+    @Deprecated
+    public void save(java.io.OutputStream out, String comments) {
+        try {
+            store(out, comments);
+        } catch (IOException e) {
+            // save reports no failure
+        }
+    }
+
+    private void store(java.io.BufferedWriter w, String comments, boolean escapeUnicode) throws IOException {
+        if (comments != null) {
+            writeComments(w, comments);
+        }
+        w.write("#" + new java.util.Date().toString());
+        w.newLine();
+        synchronized (this) {
+            for (Enumeration<Object> e = keys(); e.hasMoreElements();) {
+                String key = (String) e.nextElement();
+                String value = (String) get(key);
+                w.write(escape(key, true, escapeUnicode));
+                w.write('=');
+                w.write(escape(value, false, escapeUnicode));
+                w.newLine();
+            }
+        }
+        w.flush();
+    }
+
+    private static void appendUnicodeEscape(StringBuilder b, char c) {
+        b.append("\\u");
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            b.append(Character.toUpperCase(Character.forDigit((c >> shift) & 0xf, 16)));
+        }
+    }
+
+    /** Each line of the comments after a "#" (unless it starts with "#" or "!"); CR, LF and CR LF end a line. */
+    private static void writeComments(java.io.BufferedWriter w, String comments) throws IOException {
+        StringBuilder b = new StringBuilder("#");
+        int n = comments.length();
+        for (int i = 0; i < n; i++) {
+            char c = comments.charAt(i);
+            if (c > '\u00ff') {
+                appendUnicodeEscape(b, c);
+            } else if (c == '\n' || c == '\r') {
+                if (c == '\r' && i + 1 < n && comments.charAt(i + 1) == '\n') {
+                    i++;
+                }
+                w.write(b.toString());
+                w.newLine();
+                b.setLength(0);
+                if (i + 1 == n || (comments.charAt(i + 1) != '#' && comments.charAt(i + 1) != '!')) {
+                    b.append('#');
+                }
+            } else {
+                b.append(c);
+            }
+        }
+        w.write(b.toString());
+        w.newLine();
+    }
+
+    /** A key or value as store writes it: a space escaped where load would drop it, specials escaped. */
+    private static String escape(String s, boolean isKey, boolean escapeUnicode) {
+        int n = s.length();
+        StringBuilder b = new StringBuilder(n * 2);
+        for (int i = 0; i < n; i++) {
+            char c = s.charAt(i);
+            switch (c) {
+                case ' ':
+                    b.append(i == 0 || isKey ? "\\ " : " ");
+                    break;
+                case '\t': b.append("\\t"); break;
+                case '\n': b.append("\\n"); break;
+                case '\r': b.append("\\r"); break;
+                case '\f': b.append("\\f"); break;
+                case '=': case ':': case '#': case '!': case '\\':
+                    b.append('\\').append(c);
+                    break;
+                default:
+                    if ((c < 0x20 || c > 0x7e) && escapeUnicode) {
+                        appendUnicodeEscape(b, c);
+                    } else {
+                        b.append(c);
+                    }
+            }
+        }
+        return b.toString();
+    }
+
+    public void storeToXML(java.io.OutputStream os, String comment) throws IOException {
+        throw new UnsupportedOperationException("Properties.storeToXML");
+    }
+
+    public void storeToXML(java.io.OutputStream os, String comment, String encoding) throws IOException {
+        throw new UnsupportedOperationException("Properties.storeToXML");
+    }
+
+    public synchronized void loadFromXML(InputStream in) throws IOException {
+        throw new UnsupportedOperationException("Properties.loadFromXML");
+    }
+
     /** Reads properties in the line-oriented format from ISO 8859-1 bytes. */
     public synchronized void load(InputStream in) throws IOException {
         if (in == null) {

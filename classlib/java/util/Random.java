@@ -120,85 +120,51 @@ public class Random implements java.io.Serializable {
         return nextInt();
     }
 
-    /** nextLong() when unbounded, else a value in [origin, bound) as Java 8 documents for longs. */
-    final long internalNextLong(long origin, long bound) {
-        long r = nextLong();
-        if (origin < bound) {
-            long n = bound - origin;
-            long m = n - 1;
-            if ((n & m) == 0L) {
-                r = (r & m) + origin;
-            } else if (n > 0L) {
-                for (long u = r >>> 1; u + m - (r = u % n) < 0L; u = nextLong() >>> 1) {
-                    continue;
-                }
-                r += origin;
-            } else {
-                while (r < origin || r >= bound) {
-                    r = nextLong();
-                }
-            }
-        }
-        return r;
-    }
-
-    /** nextDouble() when unbounded, else a value in [origin, bound) as Java 8 documents for doubles. */
-    final double internalNextDouble(double origin, double bound) {
-        double r = nextDouble();
-        if (origin < bound) {
-            r = r * (bound - origin) + origin;
-            if (r >= bound) {
-                r = Double.longBitsToDouble(Double.doubleToLongBits(bound) - 1);
-            }
-        }
-        return r;
-    }
-
     public java.util.stream.IntStream ints(long streamSize) {
-        return RandomInts.unbounded(this, streamSize);
+        return RandomInts.unbounded(RandomSource.of(this), streamSize);
     }
 
     public java.util.stream.IntStream ints() {
-        return RandomInts.unbounded(this, Long.MAX_VALUE);
+        return RandomInts.unbounded(RandomSource.of(this), Long.MAX_VALUE);
     }
 
     public java.util.stream.IntStream ints(long streamSize, int randomNumberOrigin, int randomNumberBound) {
-        return RandomInts.bounded(this, streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomInts.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public java.util.stream.IntStream ints(int randomNumberOrigin, int randomNumberBound) {
-        return RandomInts.bounded(this, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomInts.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 
     public java.util.stream.LongStream longs(long streamSize) {
-        return RandomLongs.unbounded(this, streamSize);
+        return RandomLongs.unbounded(RandomSource.of(this), streamSize);
     }
 
     public java.util.stream.LongStream longs() {
-        return RandomLongs.unbounded(this, Long.MAX_VALUE);
+        return RandomLongs.unbounded(RandomSource.of(this), Long.MAX_VALUE);
     }
 
     public java.util.stream.LongStream longs(long streamSize, long randomNumberOrigin, long randomNumberBound) {
-        return RandomLongs.bounded(this, streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomLongs.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public java.util.stream.LongStream longs(long randomNumberOrigin, long randomNumberBound) {
-        return RandomLongs.bounded(this, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomLongs.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 
     public java.util.stream.DoubleStream doubles(long streamSize) {
-        return RandomDoubles.unbounded(this, streamSize);
+        return RandomDoubles.unbounded(RandomSource.of(this), streamSize);
     }
 
     public java.util.stream.DoubleStream doubles() {
-        return RandomDoubles.unbounded(this, Long.MAX_VALUE);
+        return RandomDoubles.unbounded(RandomSource.of(this), Long.MAX_VALUE);
     }
 
     public java.util.stream.DoubleStream doubles(long streamSize, double randomNumberOrigin, double randomNumberBound) {
-        return RandomDoubles.bounded(this, streamSize, randomNumberOrigin, randomNumberBound);
+        return RandomDoubles.bounded(RandomSource.of(this), streamSize, randomNumberOrigin, randomNumberBound);
     }
 
     public java.util.stream.DoubleStream doubles(double randomNumberOrigin, double randomNumberBound) {
-        return RandomDoubles.bounded(this, Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
+        return RandomDoubles.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
 }

@@ -499,6 +499,21 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return full().navigableKeySet();
     }
 
+    private transient NavigableMap<K, V> descending;
+
+    public NavigableMap<K, V> descendingMap() {
+        NavigableMap<K, V> d = descending;
+        if (d == null) {
+            d = new DescendingMap<K, V>(this);
+            descending = d;
+        }
+        return d;
+    }
+
+    public NavigableSet<K> descendingKeySet() {
+        return descendingMap().navigableKeySet();
+    }
+
     public Collection<V> values() {
         return full().values();
     }
@@ -828,6 +843,14 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return ks;
         }
 
+        public NavigableMap<K, V> descendingMap() {
+            return new DescendingMap<K, V>(this);
+        }
+
+        public NavigableSet<K> descendingKeySet() {
+            return descendingMap().navigableKeySet();
+        }
+
         public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
             if (!inRange(fromKey) || !inRange(toKey)) {
                 throw new IllegalArgumentException("key out of range");
@@ -994,6 +1017,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         @SuppressWarnings("unchecked")
         public Iterator<E> iterator() {
+            if (m instanceof DescendingMap) {
+                return ((DescendingMap<E, ?>) m).keyIterator();
+            }
             if (m instanceof View) {
                 return ((View<E, ?>) m).keyIterator();
             }
@@ -1002,6 +1028,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         @SuppressWarnings("unchecked")
         public Spliterator<E> spliterator() {
+            if (m instanceof DescendingMap) {
+                return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
+            }
             if (m instanceof View) {
                 return new KeySpliterator<E, Object>((View<E, Object>) m);
             }
@@ -1033,7 +1062,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public NavigableSet<E> descendingSet() {
-            throw new UnsupportedOperationException("descendingSet");
+            return new KeySet<E>(m.descendingMap());
         }
 
         public int size() {

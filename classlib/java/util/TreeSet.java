@@ -42,7 +42,7 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
     }
 
     public NavigableSet<E> descendingSet() {
-        throw new UnsupportedOperationException("descendingSet");
+        return new TreeSet<E>(m.descendingMap());
     }
 
     public int size() {
