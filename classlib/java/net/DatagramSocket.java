@@ -284,4 +284,9 @@ public class DatagramSocket implements Closeable {
         if (factory != null) throw new SocketException("factory already defined");
         factory = fac;
     }
+
+    /** The channel of a socket made by a channel; null for one made by its constructors. */
+    public java.nio.channels.DatagramChannel getChannel() {
+        return null;
+    }
 }

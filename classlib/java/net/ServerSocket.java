@@ -201,4 +201,9 @@ public class ServerSocket implements java.io.Closeable {
 
     public void setPerformancePreferences(int connectionTime, int latency, int bandwidth) {
     }
+
+    /** The channel of a socket made by a channel; null for one made by its constructors. */
+    public java.nio.channels.ServerSocketChannel getChannel() {
+        return null;
+    }
 }

@@ -380,4 +380,9 @@ public class Socket implements Closeable {
 
     public void setPerformancePreferences(int connectionTime, int latency, int bandwidth) {
     }
+
+    /** The channel of a socket made by a channel; null for one made by its constructors. */
+    public java.nio.channels.SocketChannel getChannel() {
+        return null;
+    }
 }

@@ -11,15 +11,33 @@ import java.nio.ByteBuffer;
 final class BufferIO {
     private static final int SCRATCH_SIZE = 65536;
     private ByteBuffer scratch;
+    private final boolean datagram;
 
-    private ByteBuffer scratch(int n) {
+    BufferIO() {
+        this(false);
+    }
+
+    /** With datagram, reads and writes go through the datagram dispatcher (its refusals and texts). */
+    BufferIO(boolean datagram) {
+        this.datagram = datagram;
+    }
+
+    private int read0(ChannelFD cfd, long address, int length) throws IOException {
+        return datagram ? DatagramDispatcher.read0(cfd.fd, address, length) : SocketDispatcher.read0(cfd.fd, address, length);
+    }
+
+    private int write0(ChannelFD cfd, long address, int length) throws IOException {
+        return datagram ? DatagramDispatcher.write0(cfd.fd, address, length) : SocketDispatcher.write0(cfd.fd, address, length);
+    }
+
+    ByteBuffer scratch(int n) {
         if (scratch == null) scratch = ByteBuffer.allocateDirect(SCRATCH_SIZE);
         scratch.clear();
         scratch.limit(Math.min(n, SCRATCH_SIZE));
         return scratch;
     }
 
-    private static long address(ByteBuffer b) {
+    static long address(ByteBuffer b) {
         return ((DirectBuffer) b).address() + b.position();
     }
 
@@ -27,12 +45,12 @@ final class BufferIO {
         if (dst.isReadOnly()) throw new IllegalArgumentException("Read-only buffer");
         int rem = dst.remaining();
         if (dst.isDirect()) {
-            int n = SocketDispatcher.read0(cfd.fd, address(dst), rem);
+            int n = read0(cfd, address(dst), rem);
             if (n > 0) dst.position(dst.position() + n);
             return n;
         }
         ByteBuffer tmp = scratch(rem);
-        int n = SocketDispatcher.read0(cfd.fd, address(tmp), tmp.remaining());
+        int n = read0(cfd, address(tmp), tmp.remaining());
         if (n > 0) {
             tmp.limit(n);
             dst.put(tmp);
@@ -43,7 +61,7 @@ final class BufferIO {
     int write(ChannelFD cfd, ByteBuffer src) throws IOException {
         int rem = src.remaining();
         if (src.isDirect()) {
-            int n = SocketDispatcher.write0(cfd.fd, address(src), rem);
+            int n = write0(cfd, address(src), rem);
             if (n > 0) src.position(src.position() + n);
             return n;
         }
@@ -52,7 +70,7 @@ final class BufferIO {
         part.limit(part.position() + tmp.remaining());
         tmp.put(part);
         tmp.flip();
-        int n = SocketDispatcher.write0(cfd.fd, address(tmp), tmp.remaining());
+        int n = write0(cfd, address(tmp), tmp.remaining());
         if (n > 0) src.position(src.position() + n);
         return n;
     }
@@ -68,7 +86,7 @@ final class BufferIO {
             total += dsts[i].remaining();
         }
         ByteBuffer tmp = scratch((int) Math.min(total, SCRATCH_SIZE));
-        int n = SocketDispatcher.read0(cfd.fd, address(tmp), tmp.remaining());
+        int n = read0(cfd, address(tmp), tmp.remaining());
         if (n <= 0) return n;
         tmp.limit(n);
         for (int i = offset; i < offset + length && tmp.hasRemaining(); i++) {
@@ -92,7 +110,7 @@ final class BufferIO {
         }
         tmp.flip();
         if (!tmp.hasRemaining()) return 0;
-        int n = SocketDispatcher.write0(cfd.fd, address(tmp), tmp.remaining());
+        int n = write0(cfd, address(tmp), tmp.remaining());
         if (n <= 0) return n;
         int left = n;
         for (int i = offset; i < offset + length && left > 0; i++) {

@@ -35,8 +35,29 @@ class ServerSocketChannelImpl extends ServerSocketChannel implements SelChImpl {
         cfd = new ChannelFD(Net.serverSocket());
     }
 
+    private ServerSocket socket;
+
     public ServerSocket socket() {
-        throw new UnsupportedOperationException("ServerSocketChannel.socket");
+        synchronized (stateLock) {
+            if (socket == null) socket = ServerSocketAdaptor.create(this);
+            return socket;
+        }
+    }
+
+    FileDescriptor fd() {
+        return cfd.fd;
+    }
+
+    InetSocketAddress localAddress() {
+        synchronized (stateLock) {
+            return localAddress;
+        }
+    }
+
+    boolean isBound() {
+        synchronized (stateLock) {
+            return localAddress != null;
+        }
     }
 
     private void ensureOpen() throws ClosedChannelException {

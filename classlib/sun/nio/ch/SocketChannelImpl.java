@@ -53,8 +53,58 @@ class SocketChannelImpl extends SocketChannel implements SelChImpl, Interruptibl
         localAddress = Net.localAddress(fd);
     }
 
+    private Socket socket;
+
     public Socket socket() {
-        throw new UnsupportedOperationException("SocketChannel.socket");
+        synchronized (stateLock) {
+            if (socket == null) socket = SocketAdaptor.create(this);
+            return socket;
+        }
+    }
+
+    FileDescriptor fd() {
+        return cfd.fd;
+    }
+
+    InetSocketAddress localAddress() {
+        synchronized (stateLock) {
+            return localAddress;
+        }
+    }
+
+    InetSocketAddress remoteAddress() {
+        synchronized (stateLock) {
+            return remoteAddress;
+        }
+    }
+
+    boolean isInputOpen() {
+        synchronized (stateLock) {
+            return !inputShutdown && isOpen();
+        }
+    }
+
+    boolean isOutputOpen() {
+        synchronized (stateLock) {
+            return !outputShutdown && isOpen();
+        }
+    }
+
+    private static final int SOL_SOCKET = 1;
+    private static final int SO_OOBINLINE = 10;
+
+    void setOOBInline(boolean on) throws IOException {
+        synchronized (stateLock) {
+            ensureOpen();
+            Net.setIntOption0(cfd.fd, false, SOL_SOCKET, SO_OOBINLINE, on ? 1 : 0, false);
+        }
+    }
+
+    boolean getOOBInline() throws IOException {
+        synchronized (stateLock) {
+            ensureOpen();
+            return Net.getIntOption0(cfd.fd, false, SOL_SOCKET, SO_OOBINLINE) != 0;
+        }
     }
 
     private void ensureOpen() throws ClosedChannelException {

@@ -1,7 +1,9 @@
 package java.nio.channels.spi;
 
 import java.io.IOException;
+import java.net.ProtocolFamily;
 import java.nio.channels.Channel;
+import java.nio.channels.DatagramChannel;
 import java.nio.channels.Pipe;
 import java.nio.channels.ServerSocketChannel;
 import java.nio.channels.SocketChannel;
@@ -20,6 +22,10 @@ public abstract class SelectorProvider {
             return provider;
         }
     }
+
+    public abstract DatagramChannel openDatagramChannel() throws IOException;
+
+    public abstract DatagramChannel openDatagramChannel(ProtocolFamily family) throws IOException;
 
     public abstract Pipe openPipe() throws IOException;
 

@@ -214,3 +214,143 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_poll(JNIEnv* env, jclass, jobject fdO
 }
 
 }  // extern "C"
+
+namespace {
+
+// An IPv4 membership with a source (ip_mreq_source; addresses in host order).
+bool sourceMembership4(int fd, int option, jint group, jint interf, jint source) {
+  struct ip_mreq_source request;
+  memset(&request, 0, sizeof request);
+  request.imr_multiaddr.s_addr = htonl(static_cast<uint32_t>(group));
+  request.imr_interface.s_addr = htonl(static_cast<uint32_t>(interf));
+  request.imr_sourceaddr.s_addr = htonl(static_cast<uint32_t>(source));
+  errno = 0;
+  return setsockopt(fd, IPPROTO_IP, option, &request, sizeof request) == 0;
+}
+
+// Copies the 16 bytes of an IPv6 address array; false with an exception pending when it is short.
+bool address16(JNIEnv* env, jbyteArray bytes, uint8_t* out) {
+  if (bytes == nullptr || env->GetArrayLength(bytes) != 16) {
+    nio::throwNew(env, "java/lang/IllegalArgumentException", "Invalid IPv6 address");
+    return false;
+  }
+  env->GetByteArrayRegion(bytes, 0, 16, reinterpret_cast<jbyte*>(out));
+  return !env->ExceptionCheck();
+}
+
+// An IPv6 membership with a source (group_source_req with two IPv6 socket addresses).
+bool sourceMembership6(JNIEnv* env, int fd, int option, jbyteArray group, jint index, jbyteArray source) {
+  struct group_source_req request;
+  memset(&request, 0, sizeof request);
+  request.gsr_interface = static_cast<uint32_t>(index);
+  auto* g = reinterpret_cast<struct sockaddr_in6*>(&request.gsr_group);
+  auto* s = reinterpret_cast<struct sockaddr_in6*>(&request.gsr_source);
+  g->sin6_family = AF_INET6;
+  s->sin6_family = AF_INET6;
+  if (!address16(env, group, g->sin6_addr.s6_addr) || !address16(env, source, s->sin6_addr.s6_addr)) return false;
+  errno = 0;
+  return setsockopt(fd, IPPROTO_IPV6, option, &request, sizeof request) == 0;
+}
+
+// The result of a membership change: 0 done, -2 when the socket cannot do it, else an exception.
+jint membershipResult(JNIEnv* env, bool ok, const char* message) {
+  if (ok) return 0;
+  if (env->ExceptionCheck()) return nio::kThrown;
+  const int32_t code = NET_ErrorCode();
+  if (code == ENOPROTOOPT || code == EOPNOTSUPP) return nio::kUnavailable;
+  nio::handleSocketError(env, code, message);
+  return nio::kThrown;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_joinOrDrop4(JNIEnv* env, jclass, jboolean join, jobject fdObject, jint group,
+                                                       jint interf, jint source) {
+  const int fd = nio::fdval(env, fdObject);
+  bool ok;
+  if (source != 0) {
+    ok = sourceMembership4(fd, join ? IP_ADD_SOURCE_MEMBERSHIP : IP_DROP_SOURCE_MEMBERSHIP, group, interf, source);
+  } else {
+    errno = 0;
+    ok = (join ? KelvraBaseNetwork_joinGroup : KelvraBaseNetwork_leaveGroup)(
+             fd, static_cast<uint32_t>(group), static_cast<uint32_t>(interf), 0, 0) != 0;
+  }
+  return membershipResult(env, ok, "Failure to join or leave IPv4 multicast group");
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_blockOrUnblock4(JNIEnv* env, jclass, jboolean block, jobject fdObject,
+                                                           jint group, jint interf, jint source) {
+  const bool ok = sourceMembership4(nio::fdval(env, fdObject), block ? IP_BLOCK_SOURCE : IP_UNBLOCK_SOURCE, group,
+                                    interf, source);
+  return membershipResult(env, ok, "Failed to block or unblock source");
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_joinOrDrop6(JNIEnv* env, jclass, jboolean join, jobject fdObject,
+                                                       jbyteArray group, jint index, jbyteArray source) {
+  const int fd = nio::fdval(env, fdObject);
+  bool ok;
+  if (source != nullptr) {
+    ok = sourceMembership6(env, fd, join ? MCAST_JOIN_SOURCE_GROUP : MCAST_LEAVE_SOURCE_GROUP, group, index, source);
+  } else {
+    struct ipv6_mreq request;
+    memset(&request, 0, sizeof request);
+    if (!address16(env, group, request.ipv6mr_multiaddr.s6_addr)) return nio::kThrown;
+    request.ipv6mr_interface = static_cast<unsigned>(index);
+    errno = 0;
+    ok = setsockopt(fd, IPPROTO_IPV6, join ? IPV6_ADD_MEMBERSHIP : IPV6_DROP_MEMBERSHIP, &request, sizeof request) == 0;
+  }
+  return membershipResult(env, ok, "Failure to join or leave IPv6 multicast group");
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_blockOrUnblock6(JNIEnv* env, jclass, jboolean block, jobject fdObject,
+                                                           jbyteArray group, jint index, jbyteArray source) {
+  const bool ok = sourceMembership6(env, nio::fdval(env, fdObject), block ? MCAST_BLOCK_SOURCE : MCAST_UNBLOCK_SOURCE,
+                                    group, index, source);
+  return membershipResult(env, ok, "Failed to block or unblock source from a joined IPv6 multicast group");
+}
+
+JNIEXPORT void JNICALL Java_sun_nio_ch_Net_setInterface4(JNIEnv* env, jclass, jobject fdObject, jint interf) {
+  struct in_addr address;
+  address.s_addr = htonl(static_cast<uint32_t>(interf));
+  errno = 0;
+  if (setsockopt(nio::fdval(env, fdObject), IPPROTO_IP, IP_MULTICAST_IF, &address, sizeof address) != 0)
+    nio::handleSocketError(env, NET_ErrorCode(), "Failed to set multicast interface");
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_getInterface4(JNIEnv* env, jclass, jobject fdObject) {
+  struct in_addr address;
+  socklen_t size = sizeof address;
+  errno = 0;
+  if (getsockopt(nio::fdval(env, fdObject), IPPROTO_IP, IP_MULTICAST_IF, &address, &size) != 0) {
+    nio::handleSocketError(env, NET_ErrorCode(), "Failed to get multicast interface");
+    return -1;
+  }
+  return static_cast<jint>(ntohl(address.s_addr));
+}
+
+JNIEXPORT void JNICALL Java_sun_nio_ch_Net_setInterface6(JNIEnv* env, jclass, jobject fdObject, jint index) {
+  errno = 0;
+  if (!setInt(nio::fdval(env, fdObject), IPPROTO_IPV6, IPV6_MULTICAST_IF, index))
+    nio::handleSocketError(env, NET_ErrorCode(), "Failed to set multicast interface");
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_getInterface6(JNIEnv* env, jclass, jobject fdObject) {
+  int index = 0;
+  socklen_t size = sizeof index;
+  errno = 0;
+  if (getsockopt(nio::fdval(env, fdObject), IPPROTO_IPV6, IPV6_MULTICAST_IF, &index, &size) != 0) {
+    nio::handleSocketError(env, NET_ErrorCode(), "Failed to get multicast interface");
+    return -1;
+  }
+  return index;
+}
+
+JNIEXPORT jint JNICALL Java_sun_nio_ch_Net_isExclusiveBindAvailable(JNIEnv*, jclass) { return -1; }
+
+JNIEXPORT jboolean JNICALL Java_sun_nio_ch_Net_canIPv6SocketJoinIPv4Group0(JNIEnv*, jclass) { return JNI_TRUE; }
+
+JNIEXPORT jboolean JNICALL Java_sun_nio_ch_Net_canJoin6WithIPv4Group0(JNIEnv*, jclass) { return JNI_FALSE; }
+
+}  // extern "C"

@@ -1,0 +1,6 @@
+package java.net;
+
+/** A family of communication protocols. */
+public interface ProtocolFamily {
+    String name();
+}
