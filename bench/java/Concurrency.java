@@ -6,7 +6,8 @@ import java.util.concurrent.locks.ReentrantLock;
  * "KERNEL checksum C time_ns T ops N" (T measured around the kernel alone, N operations done).
  *   abqHandover    one producer and one consumer move N integers through an ArrayBlockingQueue(64)
  *   lockContended  four threads each take and release one ReentrantLock N/4 times, adding to a counter
- *   syncCounter    eight threads each increment one shared counter N/8 times under synchronized
+ *   syncCounter    eight threads, started together, each increment one shared counter N/8 times
+ *                  under synchronized
  */
 public class Concurrency {
     static final String[] KERNELS = {"abqHandover", "lockContended", "syncCounter"};
@@ -64,10 +65,23 @@ public class Concurrency {
     static long syncCounter(final int n) throws InterruptedException {
         final Object lock = new Object();
         final long[] counter = new long[1];
+        final int[] ready = new int[1];
         Thread[] threads = new Thread[8];
         for (int t = 0; t < threads.length; t++) {
             threads[t] = new Thread() {
                 public void run() {
+                    // all eight start counting together, so that they contend from the first round
+                    synchronized (lock) {
+                        ready[0]++;
+                        lock.notifyAll();
+                        while (ready[0] < 8) {
+                            try {
+                                lock.wait();
+                            } catch (InterruptedException e) {
+                                throw new RuntimeException(e);
+                            }
+                        }
+                    }
                     for (int i = 0; i < n / 8; i++) {
                         synchronized (lock) {
                             counter[0]++;
