@@ -6,10 +6,12 @@ import java.util.concurrent.locks.ReentrantLock;
  * "KERNEL checksum C time_ns T ops N" (T measured around the kernel alone, N operations done).
  *   abqHandover    one producer and one consumer move N integers through an ArrayBlockingQueue(64)
  *   lockContended  four threads each take and release one ReentrantLock N/4 times, adding to a counter
+ *   syncCounter    eight threads, started together, each increment one shared counter N/8 times
+ *                  under synchronized
  */
 public class Concurrency {
-    static final String[] KERNELS = {"abqHandover", "lockContended"};
-    static final int[] BASE = {200000, 400000};
+    static final String[] KERNELS = {"abqHandover", "lockContended", "syncCounter"};
+    static final int[] BASE = {200000, 400000, 800000};
 
     static long abqHandover(final int n) throws InterruptedException {
         final ArrayBlockingQueue<Integer> q = new ArrayBlockingQueue<Integer>(64);
@@ -60,6 +62,43 @@ public class Concurrency {
         return counter[0];
     }
 
+    static long syncCounter(final int n) throws InterruptedException {
+        final Object lock = new Object();
+        final long[] counter = new long[1];
+        final int[] ready = new int[1];
+        Thread[] threads = new Thread[8];
+        for (int t = 0; t < threads.length; t++) {
+            threads[t] = new Thread() {
+                public void run() {
+                    // all eight start counting together, so that they contend from the first round
+                    synchronized (lock) {
+                        ready[0]++;
+                        lock.notifyAll();
+                        while (ready[0] < 8) {
+                            try {
+                                lock.wait();
+                            } catch (InterruptedException e) {
+                                throw new RuntimeException(e);
+                            }
+                        }
+                    }
+                    for (int i = 0; i < n / 8; i++) {
+                        synchronized (lock) {
+                            counter[0]++;
+                        }
+                    }
+                }
+            };
+        }
+        for (Thread t : threads) {
+            t.start();
+        }
+        for (Thread t : threads) {
+            t.join();
+        }
+        return counter[0];
+    }
+
     public static void main(String[] args) throws InterruptedException {
         if (args.length == 0) {
             for (String k : KERNELS) {
@@ -79,7 +118,8 @@ public class Concurrency {
         }
         int n = (int) Math.max(4, base * scale);
         long start = System.nanoTime();
-        long checksum = args[0].equals("abqHandover") ? abqHandover(n) : lockContended(n);
+        long checksum = args[0].equals("abqHandover") ? abqHandover(n)
+                : args[0].equals("lockContended") ? lockContended(n) : syncCounter(n);
         long elapsed = System.nanoTime() - start;
         System.out.println(args[0] + " checksum " + checksum + " time_ns " + elapsed + " ops " + n);
     }

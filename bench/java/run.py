@@ -3,7 +3,8 @@
 the installed JDK's interpreter (`java -Xint`) and, when the JDK has it, on its zero interpreter
 (`java -zero`), from the same class files, and prints the time of each and the VM's ratios (VM time /
 reference time; below 1 means the VM is faster) with their geometric means. Then it runs the thread hand-over kernels
-of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions) on the VM,
+of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions, a counter
+incremented under synchronized by eight threads) on the VM,
 on `java -Xint` and, when the JDK has it, on its zero interpreter (`java -zero`), and prints each
 one's operations per second, and the loopback kernels of Network.java (echo round trips and bulk
 bytes through socket channels) the same way. It reports only: its exit status is 0 whatever the VM does, and a

@@ -341,6 +341,47 @@ TEST_P(Monitors, EnteringALockHeldByAThreadThatWaitsForOursIsADeadlock) {
   EXPECT_EQ(kelvraMonitor_lockValue(y), 0u);
 }
 
+// Hand-overs in quick succession, where a thread wakes another and then goes to sleep itself (the
+// wake-up goes out while the waker is on its way to sleep): two threads alternate strictly with
+// notify and untimed waits, then four threads increment one counter under the monitor while every
+// few rounds one notifies all and others wait for a millisecond. A lost wake-up leaves a thread
+// asleep for good; every thread must finish and no increment may be lost.
+TEST_P(Monitors, QuickHandOversLoseNoWakeUp) {
+  start(5);
+  ObjectRef m = object(8);
+  constexpr int kPingPongRounds = 2000;
+  auto player = [&](ThreadContext* u) {
+    ASSERT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED);
+    for (int i = 0; i < kPingPongRounds; i++) {
+      kelvraMonitor_notify(u, m, 0);
+      ASSERT_EQ(kelvraMonitor_wait(u, m, 1, 0, 0, 0), MONITOR_WAIT_NOTIFIED);
+    }
+    kelvraMonitor_notify(u, m, 0);
+    kelvraMonitor_exit(u, m);
+  };
+  f.startFromOutside(1, 5, player);
+  f.startFromOutside(2, 5, player);
+  ASSERT_TRUE(f.waitFinished(1));
+  ASSERT_TRUE(f.waitFinished(2));
+
+  constexpr int kWorkers = 4, kRounds = 2000;
+  int64_t counter = 0;
+  auto worker = [&](ThreadContext* u) {
+    for (int i = 0; i < kRounds; i++) {
+      ASSERT_EQ(kelvraMonitor_enter(u, m), MONITOR_ENTERED);
+      counter++;
+      if (i % 7 == 0) kelvraMonitor_notify(u, m, 1);
+      else if (i % 13 == u->threadIndex) kelvraMonitor_wait(u, m, 1, 1, 0, 0);
+      kelvraMonitor_exit(u, m);
+    }
+  };
+  f.startFromOutside(1, 5, [&](ThreadContext* t) {
+    for (int k = 2; k <= 1 + kWorkers; k++) f.startFromVm(t, k, 5, worker);
+  });
+  for (int k = 1; k <= 1 + kWorkers; k++) ASSERT_TRUE(f.waitFinished(k));
+  EXPECT_EQ(counter, int64_t{kWorkers} * kRounds);
+}
+
 INSTANTIATE_TEST_SUITE_P(RealtimePolicy, Monitors, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FifoAllowed" : "FifoRefused"; });
 

@@ -130,13 +130,23 @@ int32_t kelvraOS_threadCpuTime(PlatformThread* thread, int64_t* ms, int32_t* ns)
 int32_t kelvraOS_yield();
 
 // Sleeps: the caller holds the mutex it passes, and so does the waker. Clock 0 is the real-time
-// clock, any other value the monotonic clock.
+// clock, any other value the monotonic clock. With `released` set, the sleep first sets the wait
+// token, then releases the mutex, calls `released` and takes the mutex again before it waits (a
+// wake-up in between ends the sleep at once): the caller's deferred signals go out while the mutex
+// is free.
+using KelvraReleasedHook = void (*)();
 int32_t kelvraOS_threadSleepFor(PlatformThread* thread, pthread_mutex_t* mutex, int32_t clock,
-                                int64_t ms, int32_t ns);
+                                int64_t ms, int32_t ns, KelvraReleasedHook released = nullptr);
 int32_t kelvraOS_threadSleepUntil(PlatformThread* thread, pthread_mutex_t* mutex, int32_t clock,
-                                  int64_t ms, int32_t ns);
-int32_t kelvraOS_threadSleep(PlatformThread* thread, pthread_mutex_t* mutex);
+                                  int64_t ms, int32_t ns, KelvraReleasedHook released = nullptr);
+int32_t kelvraOS_threadSleep(PlatformThread* thread, pthread_mutex_t* mutex,
+                             KelvraReleasedHook released = nullptr);
 int32_t kelvraOS_threadWakeup(PlatformThread* thread);
+// kelvraOS_threadWakeup in two halves, for a waker that signals only after it has released the
+// mutex: the first (mutex held) clears the token and returns the condition to signal, null when
+// the thread is not sleeping; the second signals it.
+pthread_cond_t* kelvraOS_threadTakeWakeup(PlatformThread* thread);
+void kelvraOS_signalWakeup(pthread_cond_t* condition);
 
 int32_t kelvraOS_mutexInit(pthread_mutex_t* mutex);
 int32_t kelvraOS_mutexDestroy(pthread_mutex_t* mutex);

@@ -67,11 +67,20 @@ void setDoublePrecision() {
 
 void wakeupHandler(int) {}
 
-// Waits on the condition until the token is cleared or the deadline (null: none) passes.
+// Waits on the condition until the token is cleared or the deadline (null: none) passes. A
+// `released` hook runs with the mutex released after the token is set; a wake-up that clears the
+// token meanwhile ends the sleep without waiting.
 int32_t waitForWakeup(PlatformThread* thread, pthread_mutex_t* mutex, pthread_cond_t* condition,
-                      const struct timespec* deadline) {
+                      const struct timespec* deadline, KelvraReleasedHook released) {
   thread->waitToken = condition;
-  int rc;
+  int rc = 0;
+  if (released != nullptr) {
+    pthread_mutex_unlock(mutex);
+    released();
+    rc = pthread_mutex_lock(mutex);
+    if (rc != 0) kelvra_halt(kInternal, "cannot lock scheduler semaphore");
+    if (thread->waitToken == nullptr) return 1;
+  }
   do {
     rc = deadline != nullptr ? pthread_cond_timedwait(condition, mutex, deadline)
                              : pthread_cond_wait(condition, mutex);
@@ -372,17 +381,17 @@ void kelvraOS_relativeDeadline(int64_t nowMs, int32_t nowNs, int64_t ms, int32_t
 }
 
 int32_t kelvraOS_threadSleepFor(PlatformThread* thread, pthread_mutex_t* mutex, int32_t clock,
-                                int64_t ms, int32_t ns) {
+                                int64_t ms, int32_t ns, KelvraReleasedHook released) {
   int64_t nowMs;
   int32_t nowNs;
   kelvraOS_clockGetTime(clockOf(clock), &nowMs, &nowNs);
   struct timespec deadline;
   kelvraOS_relativeDeadline(nowMs, nowNs, ms, ns, &deadline);
-  return waitForWakeup(thread, mutex, conditionOfClock(thread, clock), &deadline);
+  return waitForWakeup(thread, mutex, conditionOfClock(thread, clock), &deadline, released);
 }
 
 int32_t kelvraOS_threadSleepUntil(PlatformThread* thread, pthread_mutex_t* mutex, int32_t clock,
-                                  int64_t ms, int32_t ns) {
+                                  int64_t ms, int32_t ns, KelvraReleasedHook released) {
   int64_t nowMs;
   int32_t nowNs;
   kelvraOS_clockGetTime(clockOf(clock), &nowMs, &nowNs);
@@ -390,19 +399,27 @@ int32_t kelvraOS_threadSleepUntil(PlatformThread* thread, pthread_mutex_t* mutex
   struct timespec deadline;
   deadline.tv_sec = ms / 1000;
   deadline.tv_nsec = (ms % 1000) * 1000000 + ns;
-  return waitForWakeup(thread, mutex, conditionOfClock(thread, clock), &deadline);
+  return waitForWakeup(thread, mutex, conditionOfClock(thread, clock), &deadline, released);
 }
 
-int32_t kelvraOS_threadSleep(PlatformThread* thread, pthread_mutex_t* mutex) {
-  return waitForWakeup(thread, mutex, &thread->realtimeCond, nullptr);
+int32_t kelvraOS_threadSleep(PlatformThread* thread, pthread_mutex_t* mutex, KelvraReleasedHook released) {
+  return waitForWakeup(thread, mutex, &thread->realtimeCond, nullptr, released);
+}
+
+pthread_cond_t* kelvraOS_threadTakeWakeup(PlatformThread* thread) {
+  pthread_cond_t* condition = thread->waitToken;
+  thread->waitToken = nullptr;
+  return condition;
+}
+
+void kelvraOS_signalWakeup(pthread_cond_t* condition) {
+  int rc = pthread_cond_signal(condition);
+  if (rc != 0) kelvra_halt(kInternal, "signal wakeup failed (errorcode %d)", rc);
 }
 
 int32_t kelvraOS_threadWakeup(PlatformThread* thread) {
-  pthread_cond_t* condition = thread->waitToken;
-  if (condition == nullptr) return 0;
-  thread->waitToken = nullptr;
-  int rc = pthread_cond_signal(condition);
-  if (rc != 0) kelvra_halt(kInternal, "signal wakeup failed (errorcode %d)", rc);
+  pthread_cond_t* condition = kelvraOS_threadTakeWakeup(thread);
+  if (condition != nullptr) kelvraOS_signalWakeup(condition);
   return 0;
 }
 

@@ -77,6 +77,28 @@ int32_t readyInsertPosition(VmRecord* vm, VmRecord* s, ThreadContext* t) {
   return pos;
 }
 
+// Wake-ups given while this OS thread holds the scheduler mutex: the sleeper's token is cleared at
+// once (under the mutex, so the sleeper sees it whenever it looks), but the signal waits until the
+// mutex is released. On the one OS CPU a thread signalled earlier would run straight into the
+// mutex its waker still holds: two more OS switches per hand-over of the CPU.
+constexpr int32_t kDeferredWakeCapacity = 8;
+thread_local pthread_cond_t* deferredWakes[kDeferredWakeCapacity];
+thread_local int32_t deferredWakeCount = 0;
+
+// Signals the deferred wake-ups (scheduler mutex released).
+void signalDeferredWakes() {
+  int32_t n = deferredWakeCount;
+  deferredWakeCount = 0;
+  for (int32_t i = 0; i < n; i++) kelvraOS_signalWakeup(deferredWakes[i]);
+}
+
+// Releases the scheduler mutex and then signals the deferred wake-ups.
+void unlockAndSignal(VmRecord* s) {
+  s->schedulerLockHolder = nullptr;
+  pthread_mutex_unlock(&s->schedulerMutex);
+  signalDeferredWakes();
+}
+
 // Ends the calling thread on a termination request (scheduler mutex held; does not return).
 [[noreturn]] void terminateLocked(ThreadContext* t) {
   VmRecord* s = (t->vm);
@@ -88,8 +110,7 @@ int32_t readyInsertPosition(VmRecord* vm, VmRecord* s, ThreadContext* t) {
   t->cpu = nullptr;
   kelvraScheduler_setState(t, THREAD_TERMINATED, t->threadIndex);
   kelvraScheduler_wakeReadyHead(t->vm);
-  s->schedulerLockHolder = nullptr;
-  pthread_mutex_unlock(&s->schedulerMutex);
+  unlockAndSignal(s);
   kelvraOS_threadExit(&t->osThread);
 }
 
@@ -239,11 +260,7 @@ void kelvraScheduler_lock(VmRecord* vm, ThreadContext* holder) {
   s->schedulerLockHolder = holder;
 }
 
-void kelvraScheduler_unlock(VmRecord* vm) {
-  VmRecord* s = (vm);
-  s->schedulerLockHolder = nullptr;
-  pthread_mutex_unlock(&s->schedulerMutex);
-}
+void kelvraScheduler_unlock(VmRecord* vm) { unlockAndSignal(vm); }
 
 void kelvraScheduler_setState(ThreadContext* t, int32_t state, int32_t causeIndex) {
   VmRecord* s = (t->vm);
@@ -311,7 +328,12 @@ void kelvraScheduler_wakeThread(VmRecord* vm, ThreadContext* t) {
   t->sleepingOnCondition = 0;
   if (isContext(s->schedulerLockHolder) && eventOn(s, EV_WAKEUP))
     kelvraScheduler_writeEvent(vm, EV_WAKEUP, s->schedulerLockHolder, t->threadIndex, 0);
-  kelvraOS_threadWakeup(&t->osThread);
+  pthread_cond_t* condition = kelvraOS_threadTakeWakeup(&t->osThread);
+  if (condition == nullptr) return;
+  if (s->schedulerLockHolder != nullptr && deferredWakeCount < kDeferredWakeCapacity)
+    deferredWakes[deferredWakeCount++] = condition;
+  else
+    kelvraOS_signalWakeup(condition);
 }
 
 void kelvraScheduler_wakeReadyHead(VmRecord* vm) {
@@ -835,12 +857,18 @@ int32_t kelvraScheduler_sleepLocked(ThreadContext* t, int32_t clock, int64_t ms,
   if (t->terminateRequest) terminateLocked(t);
   t->sleepingOnCondition = 1;
   int32_t result = 0;
+  // Wake-ups this thread gave go out while the mutex is free, before it waits.
+  KelvraReleasedHook released = nullptr;
+  if (deferredWakeCount > 0) {
+    released = signalDeferredWakes;
+    s->schedulerLockHolder = nullptr;
+  }
   if (absolute) {
-    result = kelvraOS_threadSleepUntil(&t->osThread, &s->schedulerMutex, clock, ms, ns) == -2 ? 1 : 0;
+    result = kelvraOS_threadSleepUntil(&t->osThread, &s->schedulerMutex, clock, ms, ns, released) == -2 ? 1 : 0;
   } else if (ms != 0 || ns != 0) {
-    kelvraOS_threadSleepFor(&t->osThread, &s->schedulerMutex, clock, ms, ns);
+    kelvraOS_threadSleepFor(&t->osThread, &s->schedulerMutex, clock, ms, ns, released);
   } else {
-    kelvraOS_threadSleep(&t->osThread, &s->schedulerMutex);
+    kelvraOS_threadSleep(&t->osThread, &s->schedulerMutex, released);
   }
   t->sleepingOnCondition = 0;
   s->schedulerLockHolder = t;
