@@ -367,9 +367,7 @@ public abstract class ResourceBundle {
                 variant = "";
             }
             if (language.equals("zh") && script.isEmpty()) {
-                if (country.isEmpty()) {
-                    script = "Hans";
-                } else if (country.equals("CN") || country.equals("SG")) {
+                if (country.equals("CN") || country.equals("SG")) {
                     script = "Hans";
                 } else if (country.equals("TW") || country.equals("HK") || country.equals("MO")) {
                     script = "Hant";

@@ -287,7 +287,7 @@ public class Main {
 
     static void classPath() throws IOException {
         // A properties bundle beside the program's classes, found through the class path.
-        File dir = new File(Main.class.getProtectionDomain().getCodeSource().getLocation().getPath());
+        File dir = new File(Main.class.getResource("Main.class").getPath()).getParentFile();
         try (FileOutputStream out = new FileOutputStream(new File(dir, "onpath_fr.properties"))) {
             out.write("where=on the class path\n".getBytes());
         }
