@@ -986,90 +986,71 @@ public final class Scanner implements Iterator<String>, Closeable {
         return (BigInteger) nextInteger(radix, BIG);
     }
 
-    public boolean hasNextFloat() {
+    /** The kinds of floating-point number, read through one routine. */
+    private static final int FLOAT = 0;
+    private static final int DOUBLE = 1;
+    private static final int DECIMAL = 2;
+
+    private static boolean isFloatingKind(Object cached, int kind) {
+        return kind == FLOAT ? cached instanceof Float : kind == DOUBLE ? cached instanceof Double
+            : cached instanceof BigDecimal;
+    }
+
+    private static Object parseFloating(String s, int kind) {
+        return kind == FLOAT ? (Object) Float.valueOf(Float.parseFloat(s))
+            : kind == DOUBLE ? (Object) Double.valueOf(Double.parseDouble(s)) : new BigDecimal(s);
+    }
+
+    private boolean hasNextFloating(int kind) {
         setRadix(10);
-        boolean result = hasNext(floatPattern());
+        boolean result = hasNext(kind == DECIMAL ? decimalPattern() : floatPattern());
         if (result) {
             try {
-                typeCache = Float.valueOf(Float.parseFloat(processFloatToken(hasNextResult)));
+                typeCache = parseFloating(processFloatToken(hasNextResult), kind);
             } catch (NumberFormatException e) {
                 result = false;
             }
         }
         return result;
+    }
+
+    private Object nextFloating(int kind) {
+        if (typeCache != null && isFloatingKind(typeCache, kind)) {
+            Object value = typeCache;
+            useTypeCache();
+            return value;
+        }
+        setRadix(10);
+        clearCaches();
+        try {
+            return parseFloating(processFloatToken(next(kind == DECIMAL ? decimalPattern() : floatPattern())), kind);
+        } catch (NumberFormatException e) {
+            position = matcher.start();
+            throw new InputMismatchException(e.getMessage());
+        }
+    }
+
+    public boolean hasNextFloat() {
+        return hasNextFloating(FLOAT);
     }
 
     public float nextFloat() {
-        if (typeCache instanceof Float) {
-            float value = (Float) typeCache;
-            useTypeCache();
-            return value;
-        }
-        setRadix(10);
-        clearCaches();
-        try {
-            return Float.parseFloat(processFloatToken(next(floatPattern())));
-        } catch (NumberFormatException e) {
-            position = matcher.start();
-            throw new InputMismatchException(e.getMessage());
-        }
+        return (Float) nextFloating(FLOAT);
     }
 
     public boolean hasNextDouble() {
-        setRadix(10);
-        boolean result = hasNext(floatPattern());
-        if (result) {
-            try {
-                typeCache = Double.valueOf(Double.parseDouble(processFloatToken(hasNextResult)));
-            } catch (NumberFormatException e) {
-                result = false;
-            }
-        }
-        return result;
+        return hasNextFloating(DOUBLE);
     }
 
     public double nextDouble() {
-        if (typeCache instanceof Double) {
-            double value = (Double) typeCache;
-            useTypeCache();
-            return value;
-        }
-        setRadix(10);
-        clearCaches();
-        try {
-            return Double.parseDouble(processFloatToken(next(floatPattern())));
-        } catch (NumberFormatException e) {
-            position = matcher.start();
-            throw new InputMismatchException(e.getMessage());
-        }
+        return (Double) nextFloating(DOUBLE);
     }
 
     public boolean hasNextBigDecimal() {
-        setRadix(10);
-        boolean result = hasNext(decimalPattern());
-        if (result) {
-            try {
-                typeCache = new BigDecimal(processFloatToken(hasNextResult));
-            } catch (NumberFormatException e) {
-                result = false;
-            }
-        }
-        return result;
+        return hasNextFloating(DECIMAL);
     }
 
     public BigDecimal nextBigDecimal() {
-        if (typeCache instanceof BigDecimal) {
-            BigDecimal value = (BigDecimal) typeCache;
-            useTypeCache();
-            return value;
-        }
-        setRadix(10);
-        clearCaches();
-        try {
-            return new BigDecimal(processFloatToken(next(decimalPattern())));
-        } catch (NumberFormatException e) {
-            position = matcher.start();
-            throw new InputMismatchException(e.getMessage());
-        }
+        return (BigDecimal) nextFloating(DECIMAL);
     }
 }
