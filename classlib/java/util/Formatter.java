@@ -12,6 +12,11 @@ import java.io.IOException;
  * BigDecimal values are rounded half up from their own digits.
  */
 public final class Formatter implements java.io.Closeable, java.io.Flushable {
+    /** The layouts of a BigDecimal's text: d.ddde+n or ddd.ddd. */
+    public enum BigDecimalLayoutForm {
+        SCIENTIFIC, DECIMAL_FLOAT
+    }
+
     private final Appendable a;
     private final Locale l;
     private IOException lastException;
