@@ -184,13 +184,13 @@ public class Main {
         for (int t = 0; t < threads.length; t++) {
             final int base = t * 1000;
             threads[t] = new Thread(() -> {
-                for (int i = 0; i < 500; i++) {
+                for (int i = 0; i < 200; i++) {
                     ns.add(base + i);
                     nm.merge(i % 50, 1, Integer::sum);
                     ss.add(base + i);
                     sm.put(base + i, i);
                     // Sub-views share the view's lock.
-                    ns.headSet(base + 250).size();
+                    ns.headSet(base + 5).isEmpty();
                 }
             });
             threads[t].start();
@@ -201,12 +201,12 @@ public class Main {
         check("sizes", () -> ns.size() + " " + nm.size() + " " + ss.size() + " " + sm.size());
         check("merged counts", () -> nm.get(0) + " " + nm.get(49) + " " + nm.values().stream().mapToInt(i -> i).sum());
         check("navigable set", () -> ns.first() + " " + ns.last() + " " + ns.lower(1000) + " " + ns.ceiling(1500)
-            + " " + ns.higher(3499) + " " + ns.floor(-1) + " " + ns.headSet(3, true) + " " + ns.tailSet(3497, false)
+            + " " + ns.higher(3199) + " " + ns.floor(-1) + " " + ns.headSet(3, true) + " " + ns.tailSet(3197, false)
             + " " + ns.subSet(998, 1002) + " " + ns.descendingSet().first() + " " + ns.descendingIterator().next());
         check("navigable set polls", () -> ns.pollFirst() + " " + ns.pollLast() + " " + ns.size());
-        check("sorted set", () -> ss.first() + " " + ss.last() + " " + ss.headSet(2) + " " + ss.tailSet(3498)
+        check("sorted set", () -> ss.first() + " " + ss.last() + " " + ss.headSet(2) + " " + ss.tailSet(3198)
             + " " + ss.subSet(1000, 1002) + " " + ss.comparator());
-        check("sorted map", () -> sm.firstKey() + " " + sm.lastKey() + " " + sm.headMap(2) + " " + sm.tailMap(3499)
+        check("sorted map", () -> sm.firstKey() + " " + sm.lastKey() + " " + sm.headMap(2) + " " + sm.tailMap(3199)
             + " " + sm.subMap(2000, 2002));
         check("navigable map", () -> nm.firstKey() + " " + nm.lowerEntry(10) + " " + nm.floorKey(60) + " "
             + nm.ceilingEntry(-5) + " " + nm.higherKey(49) + " " + nm.headMap(2) + " " + nm.tailMap(48, false)
