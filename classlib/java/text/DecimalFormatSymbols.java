@@ -35,6 +35,13 @@ public class DecimalFormatSymbols implements Cloneable, java.io.Serializable {
         decimalSeparator = LocaleData.get(locale, LocaleData.DECIMAL).charAt(0);
         groupingSeparator = LocaleData.get(locale, LocaleData.GROUPING).charAt(0);
         monetarySeparator = decimalSeparator;
+        // The locales whose numbers are written in their own script's digits.
+        if (locale.getLanguage().equals("hi") && locale.getCountry().equals("IN")) {
+            zeroDigit = '\u0966';
+        } else if (locale.getLanguage().equals("th") && locale.getCountry().equals("TH")
+            && locale.getVariant().equals("TH")) {
+            zeroDigit = '\u0e50';
+        }
         Currency c = null;
         if (!locale.getCountry().isEmpty()) {
             try {

@@ -1156,6 +1156,10 @@ public class Arrays {
         return binarySearch(a, 0, a.length, key, null);
     }
 
+    public static int binarySearch(Object[] a, int fromIndex, int toIndex, Object key) {
+        return binarySearch(a, fromIndex, toIndex, key, null);
+    }
+
     public static <T> int binarySearch(T[] a, T key, Comparator<? super T> c) {
         return binarySearch(a, 0, a.length, key, c);
     }
@@ -1226,12 +1230,23 @@ public class Arrays {
     }
 
     @SuppressWarnings("unchecked")
+    private static <T> T[] newArrayOf(Class<? extends T[]> newType, int length) {
+        return ((Object) newType == (Object) Object[].class)
+                ? (T[]) new Object[length]
+                : (T[]) java.lang.reflect.Array.newInstance(newType.getComponentType(), length);
+    }
+
     public static <T, U> T[] copyOf(U[] original, int newLength, Class<? extends T[]> newType) {
         checkCopyLength(newLength);
-        T[] copy = ((Object) newType == (Object) Object[].class)
-                ? (T[]) new Object[newLength]
-                : (T[]) java.lang.reflect.Array.newInstance(newType.getComponentType(), newLength);
+        T[] copy = newArrayOf(newType, newLength);
         System.arraycopy(original, 0, copy, 0, Math.min(original.length, newLength));
+        return copy;
+    }
+
+    public static <T, U> T[] copyOfRange(U[] original, int from, int to, Class<? extends T[]> newType) {
+        int newLength = copyRangeLength(original.length, from, to);
+        T[] copy = newArrayOf(newType, newLength);
+        System.arraycopy(original, from, copy, 0, Math.min(original.length - from, newLength));
         return copy;
     }
 

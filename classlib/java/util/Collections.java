@@ -1225,7 +1225,7 @@ public class Collections {
     }
 
     /** A map whose every operation, and every operation of its views, holds the map's lock. */
-    private static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
+    static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
         private static final long serialVersionUID = 1978198479659022715L;
         private final Map<K, V> m;
         final Object mutex;
@@ -1236,6 +1236,11 @@ public class Collections {
         SynchronizedMap(Map<K, V> m) {
             this.m = Objects.requireNonNull(m);
             this.mutex = this;
+        }
+
+        SynchronizedMap(Map<K, V> m, Object mutex) {
+            this.m = Objects.requireNonNull(m);
+            this.mutex = Objects.requireNonNull(mutex);
         }
 
         public int size() {
@@ -1637,5 +1642,1258 @@ public class Collections {
 
     public static <T> Enumeration<T> emptyEnumeration() {
         return enumeration(Collections.<T>emptyList());
+    }
+
+    // ---- Synchronized sorted and navigable views: the views they hand out share the lock ----
+
+    static class SynchronizedSortedSet<E> extends SynchronizedSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = 8695801310862127406L;
+        private final SortedSet<E> ss;
+
+        SynchronizedSortedSet(SortedSet<E> s) {
+            super(s);
+            ss = s;
+        }
+
+        SynchronizedSortedSet(SortedSet<E> s, Object mutex) {
+            super(s, mutex);
+            ss = s;
+        }
+
+        public Comparator<? super E> comparator() {
+            synchronized (mutex) {
+                return ss.comparator();
+            }
+        }
+
+        public SortedSet<E> subSet(E fromElement, E toElement) {
+            synchronized (mutex) {
+                return new SynchronizedSortedSet<E>(ss.subSet(fromElement, toElement), mutex);
+            }
+        }
+
+        public SortedSet<E> headSet(E toElement) {
+            synchronized (mutex) {
+                return new SynchronizedSortedSet<E>(ss.headSet(toElement), mutex);
+            }
+        }
+
+        public SortedSet<E> tailSet(E fromElement) {
+            synchronized (mutex) {
+                return new SynchronizedSortedSet<E>(ss.tailSet(fromElement), mutex);
+            }
+        }
+
+        public E first() {
+            synchronized (mutex) {
+                return ss.first();
+            }
+        }
+
+        public E last() {
+            synchronized (mutex) {
+                return ss.last();
+            }
+        }
+    }
+
+    public static <T> SortedSet<T> synchronizedSortedSet(SortedSet<T> s) {
+        return new SynchronizedSortedSet<T>(s);
+    }
+
+    static class SynchronizedNavigableSet<E> extends SynchronizedSortedSet<E> implements NavigableSet<E> {
+        private static final long serialVersionUID = -5505529816273629798L;
+        private final NavigableSet<E> ns;
+
+        SynchronizedNavigableSet(NavigableSet<E> s) {
+            super(s);
+            ns = s;
+        }
+
+        SynchronizedNavigableSet(NavigableSet<E> s, Object mutex) {
+            super(s, mutex);
+            ns = s;
+        }
+
+        public E lower(E e) {
+            synchronized (mutex) {
+                return ns.lower(e);
+            }
+        }
+
+        public E floor(E e) {
+            synchronized (mutex) {
+                return ns.floor(e);
+            }
+        }
+
+        public E ceiling(E e) {
+            synchronized (mutex) {
+                return ns.ceiling(e);
+            }
+        }
+
+        public E higher(E e) {
+            synchronized (mutex) {
+                return ns.higher(e);
+            }
+        }
+
+        public E pollFirst() {
+            synchronized (mutex) {
+                return ns.pollFirst();
+            }
+        }
+
+        public E pollLast() {
+            synchronized (mutex) {
+                return ns.pollLast();
+            }
+        }
+
+        public NavigableSet<E> descendingSet() {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<E>(ns.descendingSet(), mutex);
+            }
+        }
+
+        public Iterator<E> descendingIterator() {
+            synchronized (mutex) {
+                return descendingSet().iterator();
+            }
+        }
+
+        public NavigableSet<E> subSet(E fromElement, E toElement) {
+            return subSet(fromElement, true, toElement, false);
+        }
+
+        public NavigableSet<E> headSet(E toElement) {
+            return headSet(toElement, false);
+        }
+
+        public NavigableSet<E> tailSet(E fromElement) {
+            return tailSet(fromElement, true);
+        }
+
+        public NavigableSet<E> subSet(E fromElement, boolean fromInclusive, E toElement, boolean toInclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<E>(ns.subSet(fromElement, fromInclusive, toElement, toInclusive),
+                    mutex);
+            }
+        }
+
+        public NavigableSet<E> headSet(E toElement, boolean inclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<E>(ns.headSet(toElement, inclusive), mutex);
+            }
+        }
+
+        public NavigableSet<E> tailSet(E fromElement, boolean inclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<E>(ns.tailSet(fromElement, inclusive), mutex);
+            }
+        }
+    }
+
+    public static <T> NavigableSet<T> synchronizedNavigableSet(NavigableSet<T> s) {
+        return new SynchronizedNavigableSet<T>(s);
+    }
+
+    static class SynchronizedSortedMap<K, V> extends SynchronizedMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = -8798146769416483793L;
+        private final SortedMap<K, V> sm;
+
+        SynchronizedSortedMap(SortedMap<K, V> m) {
+            super(m);
+            sm = m;
+        }
+
+        SynchronizedSortedMap(SortedMap<K, V> m, Object mutex) {
+            super(m, mutex);
+            sm = m;
+        }
+
+        public Comparator<? super K> comparator() {
+            synchronized (mutex) {
+                return sm.comparator();
+            }
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            synchronized (mutex) {
+                return new SynchronizedSortedMap<K, V>(sm.subMap(fromKey, toKey), mutex);
+            }
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            synchronized (mutex) {
+                return new SynchronizedSortedMap<K, V>(sm.headMap(toKey), mutex);
+            }
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            synchronized (mutex) {
+                return new SynchronizedSortedMap<K, V>(sm.tailMap(fromKey), mutex);
+            }
+        }
+
+        public K firstKey() {
+            synchronized (mutex) {
+                return sm.firstKey();
+            }
+        }
+
+        public K lastKey() {
+            synchronized (mutex) {
+                return sm.lastKey();
+            }
+        }
+    }
+
+    public static <K, V> SortedMap<K, V> synchronizedSortedMap(SortedMap<K, V> m) {
+        return new SynchronizedSortedMap<K, V>(m);
+    }
+
+    static class SynchronizedNavigableMap<K, V> extends SynchronizedSortedMap<K, V> implements NavigableMap<K, V> {
+        private static final long serialVersionUID = 699392247599746807L;
+        private final NavigableMap<K, V> nm;
+
+        SynchronizedNavigableMap(NavigableMap<K, V> m) {
+            super(m);
+            nm = m;
+        }
+
+        SynchronizedNavigableMap(NavigableMap<K, V> m, Object mutex) {
+            super(m, mutex);
+            nm = m;
+        }
+
+        public Map.Entry<K, V> lowerEntry(K key) {
+            synchronized (mutex) {
+                return nm.lowerEntry(key);
+            }
+        }
+
+        public K lowerKey(K key) {
+            synchronized (mutex) {
+                return nm.lowerKey(key);
+            }
+        }
+
+        public Map.Entry<K, V> floorEntry(K key) {
+            synchronized (mutex) {
+                return nm.floorEntry(key);
+            }
+        }
+
+        public K floorKey(K key) {
+            synchronized (mutex) {
+                return nm.floorKey(key);
+            }
+        }
+
+        public Map.Entry<K, V> ceilingEntry(K key) {
+            synchronized (mutex) {
+                return nm.ceilingEntry(key);
+            }
+        }
+
+        public K ceilingKey(K key) {
+            synchronized (mutex) {
+                return nm.ceilingKey(key);
+            }
+        }
+
+        public Map.Entry<K, V> higherEntry(K key) {
+            synchronized (mutex) {
+                return nm.higherEntry(key);
+            }
+        }
+
+        public K higherKey(K key) {
+            synchronized (mutex) {
+                return nm.higherKey(key);
+            }
+        }
+
+        public Map.Entry<K, V> firstEntry() {
+            synchronized (mutex) {
+                return nm.firstEntry();
+            }
+        }
+
+        public Map.Entry<K, V> lastEntry() {
+            synchronized (mutex) {
+                return nm.lastEntry();
+            }
+        }
+
+        public Map.Entry<K, V> pollFirstEntry() {
+            synchronized (mutex) {
+                return nm.pollFirstEntry();
+            }
+        }
+
+        public Map.Entry<K, V> pollLastEntry() {
+            synchronized (mutex) {
+                return nm.pollLastEntry();
+            }
+        }
+
+        public NavigableMap<K, V> descendingMap() {
+            synchronized (mutex) {
+                return new SynchronizedNavigableMap<K, V>(nm.descendingMap(), mutex);
+            }
+        }
+
+        public NavigableSet<K> keySet() {
+            return navigableKeySet();
+        }
+
+        public NavigableSet<K> navigableKeySet() {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<K>(nm.navigableKeySet(), mutex);
+            }
+        }
+
+        public NavigableSet<K> descendingKeySet() {
+            synchronized (mutex) {
+                return new SynchronizedNavigableSet<K>(nm.descendingKeySet(), mutex);
+            }
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return subMap(fromKey, true, toKey, false);
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return headMap(toKey, false);
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return tailMap(fromKey, true);
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableMap<K, V>(nm.subMap(fromKey, fromInclusive, toKey, toInclusive),
+                    mutex);
+            }
+        }
+
+        public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableMap<K, V>(nm.headMap(toKey, inclusive), mutex);
+            }
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+            synchronized (mutex) {
+                return new SynchronizedNavigableMap<K, V>(nm.tailMap(fromKey, inclusive), mutex);
+            }
+        }
+    }
+
+    public static <K, V> NavigableMap<K, V> synchronizedNavigableMap(NavigableMap<K, V> m) {
+        return new SynchronizedNavigableMap<K, V>(m);
+    }
+
+    // ---- Checked views: every element, key or value that goes in is checked against its type ----
+
+    static class CheckedCollection<E> implements Collection<E>, java.io.Serializable {
+        private static final long serialVersionUID = 1578914078182001775L;
+        final Collection<E> c;
+        final Class<E> type;
+
+        CheckedCollection(Collection<E> c, Class<E> type) {
+            this.c = Objects.requireNonNull(c, "c");
+            this.type = Objects.requireNonNull(type, "type");
+        }
+
+        @SuppressWarnings("unchecked")
+        E typeCheck(Object o) {
+            if (o != null && !type.isInstance(o)) {
+                throw new ClassCastException("Attempt to insert " + o.getClass() + " element into collection with "
+                    + "element type " + type);
+            }
+            return (E) o;
+        }
+
+        /** The elements of coll, each checked, before any of them goes in. */
+        List<E> checkedCopyOf(Collection<? extends E> coll) {
+            Object[] a = coll.toArray();
+            List<E> checked = new ArrayList<E>(a.length);
+            for (Object o : a) {
+                checked.add(typeCheck(o));
+            }
+            return checked;
+        }
+
+        public int size() {
+            return c.size();
+        }
+
+        public boolean isEmpty() {
+            return c.isEmpty();
+        }
+
+        public boolean contains(Object o) {
+            return c.contains(o);
+        }
+
+        public Object[] toArray() {
+            return c.toArray();
+        }
+
+        public <T> T[] toArray(T[] a) {
+            return c.toArray(a);
+        }
+
+        public String toString() {
+            return c.toString();
+        }
+
+        public boolean remove(Object o) {
+            return c.remove(o);
+        }
+
+        public void clear() {
+            c.clear();
+        }
+
+        public boolean containsAll(Collection<?> coll) {
+            return c.containsAll(coll);
+        }
+
+        public boolean removeAll(Collection<?> coll) {
+            return c.removeAll(coll);
+        }
+
+        public boolean retainAll(Collection<?> coll) {
+            return c.retainAll(coll);
+        }
+
+        public Iterator<E> iterator() {
+            final Iterator<E> it = c.iterator();
+            return new Iterator<E>() {
+                public boolean hasNext() {
+                    return it.hasNext();
+                }
+
+                public E next() {
+                    return it.next();
+                }
+
+                public void remove() {
+                    it.remove();
+                }
+            };
+        }
+
+        public boolean add(E e) {
+            return c.add(typeCheck(e));
+        }
+
+        public boolean addAll(Collection<? extends E> coll) {
+            return c.addAll(checkedCopyOf(coll));
+        }
+
+        public void forEach(java.util.function.Consumer<? super E> action) {
+            c.forEach(action);
+        }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            return c.removeIf(filter);
+        }
+
+        public Spliterator<E> spliterator() {
+            return c.spliterator();
+        }
+
+        public java.util.stream.Stream<E> stream() {
+            return c.stream();
+        }
+
+        public java.util.stream.Stream<E> parallelStream() {
+            return c.parallelStream();
+        }
+    }
+
+    public static <E> Collection<E> checkedCollection(Collection<E> c, Class<E> type) {
+        return new CheckedCollection<E>(c, type);
+    }
+
+    static class CheckedQueue<E> extends CheckedCollection<E> implements Queue<E> {
+        private static final long serialVersionUID = 1433151992604707767L;
+        final Queue<E> queue;
+
+        CheckedQueue(Queue<E> queue, Class<E> elementType) {
+            super(queue, elementType);
+            this.queue = queue;
+        }
+
+        public E element() {
+            return queue.element();
+        }
+
+        public boolean equals(Object o) {
+            return o == this || c.equals(o);
+        }
+
+        public int hashCode() {
+            return c.hashCode();
+        }
+
+        public E peek() {
+            return queue.peek();
+        }
+
+        public E poll() {
+            return queue.poll();
+        }
+
+        public E remove() {
+            return queue.remove();
+        }
+
+        public boolean offer(E e) {
+            return queue.offer(typeCheck(e));
+        }
+    }
+
+    public static <E> Queue<E> checkedQueue(Queue<E> queue, Class<E> type) {
+        return new CheckedQueue<E>(queue, type);
+    }
+
+    static class CheckedSet<E> extends CheckedCollection<E> implements Set<E> {
+        private static final long serialVersionUID = 4694047833775013803L;
+
+        CheckedSet(Set<E> s, Class<E> elementType) {
+            super(s, elementType);
+        }
+
+        public boolean equals(Object o) {
+            return o == this || c.equals(o);
+        }
+
+        public int hashCode() {
+            return c.hashCode();
+        }
+    }
+
+    public static <E> Set<E> checkedSet(Set<E> s, Class<E> type) {
+        return new CheckedSet<E>(s, type);
+    }
+
+    static class CheckedSortedSet<E> extends CheckedSet<E> implements SortedSet<E> {
+        private static final long serialVersionUID = 1599911165492914959L;
+        private final SortedSet<E> ss;
+
+        CheckedSortedSet(SortedSet<E> s, Class<E> type) {
+            super(s, type);
+            ss = s;
+        }
+
+        public Comparator<? super E> comparator() {
+            return ss.comparator();
+        }
+
+        public E first() {
+            return ss.first();
+        }
+
+        public E last() {
+            return ss.last();
+        }
+
+        public SortedSet<E> subSet(E fromElement, E toElement) {
+            return checkedSortedSet(ss.subSet(fromElement, toElement), type);
+        }
+
+        public SortedSet<E> headSet(E toElement) {
+            return checkedSortedSet(ss.headSet(toElement), type);
+        }
+
+        public SortedSet<E> tailSet(E fromElement) {
+            return checkedSortedSet(ss.tailSet(fromElement), type);
+        }
+    }
+
+    public static <E> SortedSet<E> checkedSortedSet(SortedSet<E> s, Class<E> type) {
+        return new CheckedSortedSet<E>(s, type);
+    }
+
+    static class CheckedNavigableSet<E> extends CheckedSortedSet<E> implements NavigableSet<E> {
+        private static final long serialVersionUID = -5429120189805438922L;
+        private final NavigableSet<E> ns;
+
+        CheckedNavigableSet(NavigableSet<E> s, Class<E> type) {
+            super(s, type);
+            ns = s;
+        }
+
+        public E lower(E e) {
+            return ns.lower(e);
+        }
+
+        public E floor(E e) {
+            return ns.floor(e);
+        }
+
+        public E ceiling(E e) {
+            return ns.ceiling(e);
+        }
+
+        public E higher(E e) {
+            return ns.higher(e);
+        }
+
+        public E pollFirst() {
+            return ns.pollFirst();
+        }
+
+        public E pollLast() {
+            return ns.pollLast();
+        }
+
+        public NavigableSet<E> descendingSet() {
+            return checkedNavigableSet(ns.descendingSet(), type);
+        }
+
+        public Iterator<E> descendingIterator() {
+            return checkedNavigableSet(ns.descendingSet(), type).iterator();
+        }
+
+        public NavigableSet<E> subSet(E fromElement, E toElement) {
+            return checkedNavigableSet(ns.subSet(fromElement, true, toElement, false), type);
+        }
+
+        public NavigableSet<E> headSet(E toElement) {
+            return checkedNavigableSet(ns.headSet(toElement, false), type);
+        }
+
+        public NavigableSet<E> tailSet(E fromElement) {
+            return checkedNavigableSet(ns.tailSet(fromElement, true), type);
+        }
+
+        public NavigableSet<E> subSet(E fromElement, boolean fromInclusive, E toElement, boolean toInclusive) {
+            return checkedNavigableSet(ns.subSet(fromElement, fromInclusive, toElement, toInclusive), type);
+        }
+
+        public NavigableSet<E> headSet(E toElement, boolean inclusive) {
+            return checkedNavigableSet(ns.headSet(toElement, inclusive), type);
+        }
+
+        public NavigableSet<E> tailSet(E fromElement, boolean inclusive) {
+            return checkedNavigableSet(ns.tailSet(fromElement, inclusive), type);
+        }
+    }
+
+    public static <E> NavigableSet<E> checkedNavigableSet(NavigableSet<E> s, Class<E> type) {
+        return new CheckedNavigableSet<E>(s, type);
+    }
+
+    static class CheckedList<E> extends CheckedCollection<E> implements List<E> {
+        private static final long serialVersionUID = 65247728283967356L;
+        final List<E> list;
+
+        CheckedList(List<E> list, Class<E> type) {
+            super(list, type);
+            this.list = list;
+        }
+
+        public boolean equals(Object o) {
+            return o == this || list.equals(o);
+        }
+
+        public int hashCode() {
+            return list.hashCode();
+        }
+
+        public E get(int index) {
+            return list.get(index);
+        }
+
+        public E remove(int index) {
+            return list.remove(index);
+        }
+
+        public int indexOf(Object o) {
+            return list.indexOf(o);
+        }
+
+        public int lastIndexOf(Object o) {
+            return list.lastIndexOf(o);
+        }
+
+        public E set(int index, E element) {
+            return list.set(index, typeCheck(element));
+        }
+
+        public void add(int index, E element) {
+            list.add(index, typeCheck(element));
+        }
+
+        public boolean addAll(int index, Collection<? extends E> c) {
+            return list.addAll(index, checkedCopyOf(c));
+        }
+
+        public ListIterator<E> listIterator() {
+            return listIterator(0);
+        }
+
+        public ListIterator<E> listIterator(final int index) {
+            final ListIterator<E> i = list.listIterator(index);
+            return new ListIterator<E>() {
+                public boolean hasNext() {
+                    return i.hasNext();
+                }
+
+                public E next() {
+                    return i.next();
+                }
+
+                public boolean hasPrevious() {
+                    return i.hasPrevious();
+                }
+
+                public E previous() {
+                    return i.previous();
+                }
+
+                public int nextIndex() {
+                    return i.nextIndex();
+                }
+
+                public int previousIndex() {
+                    return i.previousIndex();
+                }
+
+                public void remove() {
+                    i.remove();
+                }
+
+                public void set(E e) {
+                    i.set(typeCheck(e));
+                }
+
+                public void add(E e) {
+                    i.add(typeCheck(e));
+                }
+            };
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new CheckedList<E>(list.subList(fromIndex, toIndex), type);
+        }
+
+        public void replaceAll(final java.util.function.UnaryOperator<E> operator) {
+            Objects.requireNonNull(operator);
+            list.replaceAll(new java.util.function.UnaryOperator<E>() {
+                public E apply(E e) {
+                    return typeCheck(operator.apply(e));
+                }
+            });
+        }
+
+        public void sort(Comparator<? super E> c) {
+            list.sort(c);
+        }
+    }
+
+    static class CheckedRandomAccessList<E> extends CheckedList<E> implements RandomAccess {
+        private static final long serialVersionUID = 1638200125423088369L;
+
+        CheckedRandomAccessList(List<E> list, Class<E> type) {
+            super(list, type);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new CheckedRandomAccessList<E>(list.subList(fromIndex, toIndex), type);
+        }
+    }
+
+    public static <E> List<E> checkedList(List<E> list, Class<E> type) {
+        return list instanceof RandomAccess ? new CheckedRandomAccessList<E>(list, type)
+            : new CheckedList<E>(list, type);
+    }
+
+    static class CheckedMap<K, V> implements Map<K, V>, java.io.Serializable {
+        private static final long serialVersionUID = 5742860141034234728L;
+        private final Map<K, V> m;
+        final Class<K> keyType;
+        final Class<V> valueType;
+        private transient Set<Map.Entry<K, V>> entrySet;
+
+        CheckedMap(Map<K, V> m, Class<K> keyType, Class<V> valueType) {
+            this.m = Objects.requireNonNull(m);
+            this.keyType = Objects.requireNonNull(keyType);
+            this.valueType = Objects.requireNonNull(valueType);
+        }
+
+        private void typeCheck(Object key, Object value) {
+            if (key != null && !keyType.isInstance(key)) {
+                throw new ClassCastException("Attempt to insert " + key.getClass() + " key into map with key type "
+                    + keyType);
+            }
+            checkValue(valueType, value);
+        }
+
+        static void checkValue(Class<?> valueType, Object value) {
+            if (value != null && !valueType.isInstance(value)) {
+                throw new ClassCastException("Attempt to insert " + value.getClass()
+                    + " value into map with value type " + valueType);
+            }
+        }
+
+        /** A function whose results are checked as values of this map. */
+        private java.util.function.BiFunction<? super K, ? super V, ? extends V> checked(
+            final java.util.function.BiFunction<? super K, ? super V, ? extends V> f) {
+            Objects.requireNonNull(f);
+            return new java.util.function.BiFunction<K, V, V>() {
+                public V apply(K k, V v) {
+                    V result = f.apply(k, v);
+                    typeCheck(k, result);
+                    return result;
+                }
+            };
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public boolean containsKey(Object key) {
+            return m.containsKey(key);
+        }
+
+        public boolean containsValue(Object v) {
+            return m.containsValue(v);
+        }
+
+        public V get(Object key) {
+            return m.get(key);
+        }
+
+        public V remove(Object key) {
+            return m.remove(key);
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public Set<K> keySet() {
+            return m.keySet();
+        }
+
+        public Collection<V> values() {
+            return m.values();
+        }
+
+        public boolean equals(Object o) {
+            return o == this || m.equals(o);
+        }
+
+        public int hashCode() {
+            return m.hashCode();
+        }
+
+        public String toString() {
+            return m.toString();
+        }
+
+        public V put(K key, V value) {
+            typeCheck(key, value);
+            return m.put(key, value);
+        }
+
+        @SuppressWarnings("unchecked")
+        public void putAll(Map<? extends K, ? extends V> t) {
+            // Every pair is checked before any goes in.
+            Object[] entries = t.entrySet().toArray();
+            List<Map.Entry<K, V>> checked = new ArrayList<Map.Entry<K, V>>(entries.length);
+            for (Object o : entries) {
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                Object k = e.getKey();
+                Object v = e.getValue();
+                typeCheck(k, v);
+                checked.add(new AbstractMap.SimpleImmutableEntry<K, V>((K) k, (V) v));
+            }
+            for (Map.Entry<K, V> e : checked) {
+                m.put(e.getKey(), e.getValue());
+            }
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            if (entrySet == null) {
+                entrySet = new CheckedEntrySet<K, V>(m.entrySet(), valueType);
+            }
+            return entrySet;
+        }
+
+        public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {
+            m.forEach(action);
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            m.replaceAll(checked(function));
+        }
+
+        public V putIfAbsent(K key, V value) {
+            typeCheck(key, value);
+            return m.putIfAbsent(key, value);
+        }
+
+        public boolean remove(Object key, Object value) {
+            return m.remove(key, value);
+        }
+
+        public boolean replace(K key, V oldValue, V newValue) {
+            typeCheck(key, newValue);
+            return m.replace(key, oldValue, newValue);
+        }
+
+        public V replace(K key, V value) {
+            typeCheck(key, value);
+            return m.replace(key, value);
+        }
+
+        public V computeIfAbsent(K key, final java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            Objects.requireNonNull(mappingFunction);
+            return m.computeIfAbsent(key, new java.util.function.Function<K, V>() {
+                public V apply(K k) {
+                    V value = mappingFunction.apply(k);
+                    typeCheck(k, value);
+                    return value;
+                }
+            });
+        }
+
+        public V computeIfPresent(K key,
+                                  java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            return m.computeIfPresent(key, checked(remappingFunction));
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            return m.compute(key, checked(remappingFunction));
+        }
+
+        public V merge(K key, V value,
+                       final java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+            Objects.requireNonNull(remappingFunction);
+            return m.merge(key, value, new java.util.function.BiFunction<V, V, V>() {
+                public V apply(V v1, V v2) {
+                    V result = remappingFunction.apply(v1, v2);
+                    checkValue(valueType, result);
+                    return result;
+                }
+            });
+        }
+    }
+
+    /** The entries of a checked map: setValue checks the value's type. */
+    static final class CheckedEntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
+        private final Set<Map.Entry<K, V>> s;
+        private final Class<V> valueType;
+
+        CheckedEntrySet(Set<Map.Entry<K, V>> s, Class<V> valueType) {
+            this.s = s;
+            this.valueType = valueType;
+        }
+
+        public int size() {
+            return s.size();
+        }
+
+        public boolean isEmpty() {
+            return s.isEmpty();
+        }
+
+        public String toString() {
+            return s.toString();
+        }
+
+        public int hashCode() {
+            return s.hashCode();
+        }
+
+        public void clear() {
+            s.clear();
+        }
+
+        public boolean add(Map.Entry<K, V> e) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean addAll(Collection<? extends Map.Entry<K, V>> coll) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            return s.contains(e instanceof CheckedEntry ? e : new CheckedEntry<Object, Object>(
+                new AbstractMap.SimpleImmutableEntry<Object, Object>(e), Object.class));
+        }
+
+        public boolean remove(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            return s.remove(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+        }
+
+        public boolean equals(Object o) {
+            if (o == this) {
+                return true;
+            }
+            if (!(o instanceof Set)) {
+                return false;
+            }
+            Set<?> that = (Set<?>) o;
+            return that.size() == s.size() && containsAll(that);
+        }
+
+        public Iterator<Map.Entry<K, V>> iterator() {
+            final Iterator<Map.Entry<K, V>> i = s.iterator();
+            return new Iterator<Map.Entry<K, V>>() {
+                public boolean hasNext() {
+                    return i.hasNext();
+                }
+
+                public void remove() {
+                    i.remove();
+                }
+
+                public Map.Entry<K, V> next() {
+                    return new CheckedEntry<K, V>(i.next(), valueType);
+                }
+            };
+        }
+
+        public Object[] toArray() {
+            Object[] source = s.toArray();
+            Object[] dest = new Object[source.length];
+            for (int i = 0; i < source.length; i++) {
+                dest[i] = new CheckedEntry<K, V>(castEntry(source[i]), valueType);
+            }
+            return dest;
+        }
+
+        @SuppressWarnings("unchecked")
+        private static <K, V> Map.Entry<K, V> castEntry(Object o) {
+            return (Map.Entry<K, V>) o;
+        }
+
+        @SuppressWarnings("unchecked")
+        public <T> T[] toArray(T[] a) {
+            Object[] entries = toArray();
+            if (a.length < entries.length) {
+                a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), entries.length);
+            }
+            System.arraycopy(entries, 0, a, 0, entries.length);
+            if (a.length > entries.length) {
+                a[entries.length] = null;
+            }
+            return a;
+        }
+    }
+
+    /** An entry of a checked map. */
+    static final class CheckedEntry<K, V> implements Map.Entry<K, V> {
+        private final Map.Entry<K, V> e;
+        private final Class<?> valueType;
+
+        CheckedEntry(Map.Entry<K, V> e, Class<?> valueType) {
+            this.e = Objects.requireNonNull(e);
+            this.valueType = Objects.requireNonNull(valueType);
+        }
+
+        public K getKey() {
+            return e.getKey();
+        }
+
+        public V getValue() {
+            return e.getValue();
+        }
+
+        public int hashCode() {
+            return e.hashCode();
+        }
+
+        public String toString() {
+            return e.toString();
+        }
+
+        public V setValue(V value) {
+            CheckedMap.checkValue(valueType, value);
+            return e.setValue(value);
+        }
+
+        public boolean equals(Object o) {
+            if (o == this) {
+                return true;
+            }
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            return e.equals(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+        }
+    }
+
+    public static <K, V> Map<K, V> checkedMap(Map<K, V> m, Class<K> keyType, Class<V> valueType) {
+        return new CheckedMap<K, V>(m, keyType, valueType);
+    }
+
+    static class CheckedSortedMap<K, V> extends CheckedMap<K, V> implements SortedMap<K, V> {
+        private static final long serialVersionUID = 1599671320688067438L;
+        private final SortedMap<K, V> sm;
+
+        CheckedSortedMap(SortedMap<K, V> m, Class<K> keyType, Class<V> valueType) {
+            super(m, keyType, valueType);
+            sm = m;
+        }
+
+        public Comparator<? super K> comparator() {
+            return sm.comparator();
+        }
+
+        public K firstKey() {
+            return sm.firstKey();
+        }
+
+        public K lastKey() {
+            return sm.lastKey();
+        }
+
+        public SortedMap<K, V> subMap(K fromKey, K toKey) {
+            return checkedSortedMap(sm.subMap(fromKey, toKey), keyType, valueType);
+        }
+
+        public SortedMap<K, V> headMap(K toKey) {
+            return checkedSortedMap(sm.headMap(toKey), keyType, valueType);
+        }
+
+        public SortedMap<K, V> tailMap(K fromKey) {
+            return checkedSortedMap(sm.tailMap(fromKey), keyType, valueType);
+        }
+    }
+
+    public static <K, V> SortedMap<K, V> checkedSortedMap(SortedMap<K, V> m, Class<K> keyType, Class<V> valueType) {
+        return new CheckedSortedMap<K, V>(m, keyType, valueType);
+    }
+
+    static class CheckedNavigableMap<K, V> extends CheckedSortedMap<K, V> implements NavigableMap<K, V> {
+        private static final long serialVersionUID = -4852462692372534096L;
+        private final NavigableMap<K, V> nm;
+
+        CheckedNavigableMap(NavigableMap<K, V> m, Class<K> keyType, Class<V> valueType) {
+            super(m, keyType, valueType);
+            nm = m;
+        }
+
+        private Map.Entry<K, V> checkedEntry(Map.Entry<K, V> e) {
+            return e == null ? null : new CheckedEntry<K, V>(e, valueType);
+        }
+
+        public Map.Entry<K, V> lowerEntry(K key) {
+            return checkedEntry(nm.lowerEntry(key));
+        }
+
+        public K lowerKey(K key) {
+            return nm.lowerKey(key);
+        }
+
+        public Map.Entry<K, V> floorEntry(K key) {
+            return checkedEntry(nm.floorEntry(key));
+        }
+
+        public K floorKey(K key) {
+            return nm.floorKey(key);
+        }
+
+        public Map.Entry<K, V> ceilingEntry(K key) {
+            return checkedEntry(nm.ceilingEntry(key));
+        }
+
+        public K ceilingKey(K key) {
+            return nm.ceilingKey(key);
+        }
+
+        public Map.Entry<K, V> higherEntry(K key) {
+            return checkedEntry(nm.higherEntry(key));
+        }
+
+        public K higherKey(K key) {
+            return nm.higherKey(key);
+        }
+
+        public Map.Entry<K, V> firstEntry() {
+            return checkedEntry(nm.firstEntry());
+        }
+
+        public Map.Entry<K, V> lastEntry() {
+            return checkedEntry(nm.lastEntry());
+        }
+
+        public Map.Entry<K, V> pollFirstEntry() {
+            return checkedEntry(nm.pollFirstEntry());
+        }
+
+        public Map.Entry<K, V> pollLastEntry() {
+            return checkedEntry(nm.pollLastEntry());
+        }
+
+        public NavigableMap<K, V> descendingMap() {
+            return checkedNavigableMap(nm.descendingMap(), keyType, valueType);
+        }
+
+        public NavigableSet<K> keySet() {
+            return navigableKeySet();
+        }
+
+        public NavigableSet<K> navigableKeySet() {
+            return checkedNavigableSet(nm.navigableKeySet(), keyType);
+        }
+
+        public NavigableSet<K> descendingKeySet() {
+            return checkedNavigableSet(nm.descendingKeySet(), keyType);
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, K toKey) {
+            return checkedNavigableMap(nm.subMap(fromKey, true, toKey, false), keyType, valueType);
+        }
+
+        public NavigableMap<K, V> headMap(K toKey) {
+            return checkedNavigableMap(nm.headMap(toKey, false), keyType, valueType);
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey) {
+            return checkedNavigableMap(nm.tailMap(fromKey, true), keyType, valueType);
+        }
+
+        public NavigableMap<K, V> subMap(K fromKey, boolean fromInclusive, K toKey, boolean toInclusive) {
+            return checkedNavigableMap(nm.subMap(fromKey, fromInclusive, toKey, toInclusive), keyType, valueType);
+        }
+
+        public NavigableMap<K, V> headMap(K toKey, boolean inclusive) {
+            return checkedNavigableMap(nm.headMap(toKey, inclusive), keyType, valueType);
+        }
+
+        public NavigableMap<K, V> tailMap(K fromKey, boolean inclusive) {
+            return checkedNavigableMap(nm.tailMap(fromKey, inclusive), keyType, valueType);
+        }
+    }
+
+    public static <K, V> NavigableMap<K, V> checkedNavigableMap(NavigableMap<K, V> m, Class<K> keyType,
+                                                              Class<V> valueType) {
+        return new CheckedNavigableMap<K, V>(m, keyType, valueType);
     }
 }

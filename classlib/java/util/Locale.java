@@ -90,6 +90,11 @@ public final class Locale implements Cloneable, java.io.Serializable {
         this(language, "", "", "");
     }
 
+    /** A locale with a script, for the library's own candidate lists. */
+    static Locale withScript(String language, String script, String country, String variant) {
+        return new Locale(language, script, country, variant);
+    }
+
     private Locale(String language, String script, String country, String variant) {
         if (language == null || country == null || variant == null) {
             throw new NullPointerException();

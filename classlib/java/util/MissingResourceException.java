@@ -12,6 +12,12 @@ public class MissingResourceException extends RuntimeException {
         this.key = key;
     }
 
+    MissingResourceException(String message, String className, String key, Throwable cause) {
+        super(message, cause);
+        this.className = className;
+        this.key = key;
+    }
+
     public String getClassName() {
         return className;
     }
