@@ -290,9 +290,21 @@ public class FileChannelImpl extends FileChannel {
         }
         count = Math.min(count, size - position);
         if (target instanceof FileChannelImpl && !((FileChannelImpl) target).append) {
+            // The kernel copies between the files at both positions (the target's then advanced);
+            // where it cannot, it sends to the target's position; where it cannot either, the rest
+            // goes through a buffer.
             FileChannelImpl t = (FileChannelImpl) target;
             long done = 0;
             synchronized (t.positionLock) {
+                long at = t.position();
+                while (done < count) {
+                    long n = checked(FileDispatcherImpl.copyRange0(fd, position + done, t.fd, at + done, count - done));
+                    if (n <= 0) {
+                        break;
+                    }
+                    done += n;
+                }
+                t.position(at + done);
                 while (done < count) {
                     long n = checked(FileDispatcherImpl.transferTo0(fd, position + done, count - done, t.fd));
                     if (n == FileDispatcherImpl.UNSUPPORTED_CASE) {
