@@ -3,6 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libffi-dev
       openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata zip unzip unicode-data)
+# The X server of the toolkit test (java_awt_xvfb)
+pkgs+=(xvfb)
 # Libraries the library programs of tests/java run with (libs_*)
 pkgs+=(libcommons-lang3-java libcommons-io-java libguava-java)
 pkgs+=(libcommons-collections4-java libcommons-math3-java)

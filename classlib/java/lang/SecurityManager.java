@@ -10,10 +10,17 @@ public class SecurityManager {
     public SecurityManager() {
     }
 
-    /** The classes of the methods on the stack, innermost first, starting with the caller. */
+    /**
+     * The classes of the methods on the stack, innermost first, starting with the caller; the frames
+     * of Method.invoke and its accessors are left out.
+     */
     protected native Class[] getClassContext();
 
-    /** The defining loader of the innermost method whose class has one, or null. */
+    /**
+     * The defining loader of the innermost method whose class was defined by a loader other than the
+     * system class loader and its ancestors, searching no further out than the innermost running
+     * doPrivileged; null when there is none.
+     */
     @Deprecated
     protected ClassLoader currentClassLoader() {
         return currentClassLoader0();
@@ -21,6 +28,7 @@ public class SecurityManager {
 
     private native ClassLoader currentClassLoader0();
 
+    /** The class of the method that currentClassLoader takes the loader of, or null. */
     @Deprecated
     protected Class<?> currentLoadedClass() {
         return currentLoadedClass0();
@@ -28,9 +36,16 @@ public class SecurityManager {
 
     private native Class<?> currentLoadedClass0();
 
+    /**
+     * The depth of the innermost method of the named class (0: the caller of this method), or -1; the
+     * frames of Method.invoke and its accessors are not counted.
+     */
     @Deprecated
     protected native int classDepth(String name);
 
+    /**
+     * The depth of the method that currentClassLoader takes the loader of (0: this method), or -1.
+     */
     @Deprecated
     protected int classLoaderDepth() {
         return classLoaderDepth0();

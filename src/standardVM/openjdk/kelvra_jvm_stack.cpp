@@ -1,10 +1,10 @@
 // The jvm.h stack walks: JVM_GetCallerClass, JVM_LatestUserDefinedLoader, JVM_CurrentClassLoader,
-// JVM_GetClassContext, JVM_GetClassAccessFlags and the three class-depth questions this VM does not
-// answer. Every walk follows the frame chain of the calling thread through
+// JVM_GetClassContext, JVM_GetClassAccessFlags and the class-depth questions of SecurityManager. Every walk follows the frame chain of the calling thread through
 // kelvraExceptions_callerFrame, the engine's own rule for a frame's caller.
 #include "kelvra_jvm_stack.h"
 
 #include "kelvra_classes.h"
+#include "kelvra_compat.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
@@ -200,6 +200,90 @@ jclass classAtDepth(ThreadContext* t, int32_t depth) {
   return nullptr;
 }
 
+// Calls visit(method, privileged) for the frames of the calling thread that the security questions
+// count, innermost first: frames with a method that is not part of the reflective call machinery,
+// after the first one (the native asking). visit returns false to stop (in the VM).
+template <typename Visit>
+void forEachCountedFrame(ThreadContext* t, Visit visit) {
+  bool asking = true;
+  for (int32_t f = innermostFrame(t); f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
+    kelvraGC_pollSyncPoint(t);
+    const ObjectRef method = frameMethod(t, f);
+    if (isSkippedCallerFrame(t, method)) continue;
+    if (asking) {
+      asking = false;
+      continue;
+    }
+    const bool privileged = (uint32_t(t->valueStack[f + FRAME_CALLER_FRAME]) & KELVRA_FRAME_LINK_PRIVILEGED) != 0;
+    if (!visit(method, privileged)) return;
+  }
+}
+
+// True when the class's name (with '/' between package parts) is the text (in the VM).
+bool hasName(ThreadContext* t, ObjectRef cls, const char* text) {
+  ObjectRef holder = 0;
+  int32_t index = 0;
+  kelvraClasses_getClassName(cls, &holder, &index);
+  return holder != 0 && kelvraUTF8_compareCString(t, holder, index, text) == 0;
+}
+
+// The system class loader and its ancestors, as handles (outside the VM).
+struct SystemLoaders {
+  static constexpr int32_t kMax = 16;
+  jobject loaders[kMax];
+  int32_t count;
+};
+
+bool systemLoaders(JNIEnv* env, SystemLoaders* out) {
+  ThreadContext* t = kelvraJNI_context(env);
+  out->count = 0;
+  kelvraJNI_enterVM(t);
+  const ObjectRef system = t->vm->systemClassLoader;
+  const ObjectRef loaderClass = t->vm->wkClass_java_lang_ClassLoader;
+  kelvraJNI_leaveVM(t);
+  const jfieldID parent = kelvraCompat_getFieldID(env, static_cast<jclass>(objectHandle(loaderClass)), "parent",
+                                                  "Ljava/lang/ClassLoader;");
+  if (parent == nullptr) return false;
+  for (jobject l = objectHandle(system); l != nullptr && out->count < SystemLoaders::kMax;
+       l = kelvraCompat_getObjectField(env, l, parent)) {
+    out->loaders[out->count++] = l;
+  }
+  return !kelvraCompat_exceptionPending(env);
+}
+
+// True for the loaders of the list and the boot loader (0) (in the VM).
+bool isSystemLoaderOrAncestor(ThreadContext* t, const SystemLoaders& system, ObjectRef loader) {
+  if (loader == 0) return true;
+  for (int32_t i = 0; i < system.count; i++) {
+    if (kelvraJNI_handleToRef(t, system.loaders[i]) == loader) return true;
+  }
+  return false;
+}
+
+struct NonSystemFrame {
+  ObjectRef cls;   // 0: none
+  jint depth;
+};
+
+// The innermost counted frame whose class was defined by a loader other than the system loader and
+// its ancestors, with its depth among the counted frames (0: the caller of the asking native). The
+// search ends at the innermost privileged frame (a running doPrivileged): code that called
+// doPrivileged does not count (in the VM).
+NonSystemFrame innermostNonSystemFrame(ThreadContext* t, const SystemLoaders& system) {
+  NonSystemFrame found{0, -1};
+  jint n = 0;
+  forEachCountedFrame(t, [&](ObjectRef method, bool privileged) {
+    const ObjectRef cls = declaringClass(method);
+    if (cls != 0 && !isSystemLoaderOrAncestor(t, system, definingLoader(cls))) {
+      found = {cls, n};
+      return false;
+    }
+    n++;
+    return !privileged;
+  });
+  return found;
+}
+
 }  // namespace
 
 extern "C" {
@@ -230,13 +314,13 @@ jobject JVM_LatestUserDefinedLoader(JNIEnv* env) {
 
 jobject JVM_CurrentClassLoader(JNIEnv* env) {
   ThreadContext* t = kelvraJNI_context(env);
-  for (int32_t f = innermostFrame(t); f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
-    const ObjectRef method = frameMethod(t, f);
-    if (method == 0) continue;
-    const ObjectRef cls = declaringClass(method);
-    if (cls != 0 && definingLoader(cls) != 0) return objectHandle(definingLoader(cls));
-  }
-  return nullptr;
+  SystemLoaders system;
+  if (!systemLoaders(env, &system)) return nullptr;
+  kelvraJNI_enterVM(t);
+  const ObjectRef cls = innermostNonSystemFrame(t, system).cls;
+  const ObjectRef loader = cls != 0 ? definingLoader(cls) : 0;
+  kelvraJNI_leaveVM(t);
+  return objectHandle(loader);
 }
 
 jobjectArray JVM_GetClassContext(JNIEnv* env) {
@@ -244,9 +328,11 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
   kelvraJNI_enterVM(t);
   int32_t count = 0;
   for (int32_t f = innermostFrame(t); f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
-    if (frameMethod(t, f) != 0) count++;
+    if (!isSkippedCallerFrame(t, frameMethod(t, f))) count++;
   }
-  // The first frame with a method is the native asking; it is not part of the context.
+  // The first counted frame is the native asking; it is not part of the context. The frames of the
+  // reflective call machinery are left out, so a method called through Method.invoke sees the
+  // method that called invoke as its caller.
   const int32_t length = count > 0 ? count - 1 : 0;
   const ObjectRef array = kelvraInterpreter_allocSimpleArrayNoThrow(t, length, t->vm->wkClass_array_java_lang_Class);
   if (array == 0) {
@@ -257,7 +343,7 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
   int32_t seen = 0;
   for (int32_t f = innermostFrame(t); f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
     const ObjectRef method = frameMethod(t, f);
-    if (method == 0) continue;
+    if (isSkippedCallerFrame(t, method)) continue;
     if (seen > 0 && seen - 1 < length) kelvraGC_SetRefArray(t, array, seen - 1, declaringClass(method));
     seen++;
   }
@@ -281,18 +367,52 @@ jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls) {
 }
 
 jint JVM_ClassLoaderDepth(JNIEnv* env) {
-  throwInternalError(env, "NYI: JVM_ClassLoaderDepth not implemented");
-  return 0;
+  ThreadContext* t = kelvraJNI_context(env);
+  SystemLoaders system;
+  if (!systemLoaders(env, &system)) return -1;
+  kelvraJNI_enterVM(t);
+  const NonSystemFrame found = innermostNonSystemFrame(t, system);
+  kelvraJNI_leaveVM(t);
+  return found.cls != 0 ? found.depth : -1;
 }
 
-jint JVM_ClassDepth(JNIEnv* env, jstring) {
-  throwInternalError(env, "NYI: JVM_ClassDepth not implemented");
-  return 0;
+jint JVM_ClassDepth(JNIEnv* env, jstring name) {
+  if (name == nullptr) {
+    throwNew(env, &VmRecord::wkClass_java_lang_NullPointerException, nullptr);
+    return -1;
+  }
+  // Class names as the class file has them, with '/' between the package parts.
+  char* text = kelvraCompat_getPlatformString(env, name);
+  if (text == nullptr) return -1;
+  for (char* c = text; *c != 0; c++) {
+    if (*c == '.') *c = '/';
+  }
+  ThreadContext* t = kelvraJNI_context(env);
+  kelvraJNI_enterVM(t);
+  jint depth = -1;
+  jint n = 0;
+  forEachCountedFrame(t, [&](ObjectRef method, bool) {
+    const ObjectRef cls = declaringClass(method);
+    if (cls != 0 && hasName(t, cls, text)) {
+      depth = n;
+      return false;
+    }
+    n++;
+    return true;
+  });
+  kelvraJNI_leaveVM(t);
+  kelvraCompat_releasePlatformString(env, text);
+  return depth;
 }
 
 jobject JVM_CurrentLoadedClass(JNIEnv* env) {
-  throwInternalError(env, "NYI: JVM_CurrentLoadedClass not implemented");
-  return nullptr;
+  ThreadContext* t = kelvraJNI_context(env);
+  SystemLoaders system;
+  if (!systemLoaders(env, &system)) return nullptr;
+  kelvraJNI_enterVM(t);
+  const ObjectRef cls = innermostNonSystemFrame(t, system).cls;
+  kelvraJNI_leaveVM(t);
+  return objectHandle(cls);
 }
 
 }  // extern "C"

@@ -21,12 +21,17 @@ constexpr jint JVM_CLASS_ACCESS_FLAGS_MASK = 0x7631;
 extern "C" {
 jclass JVM_GetCallerClass(JNIEnv* env, jint depth);
 jobject JVM_LatestUserDefinedLoader(JNIEnv* env);
-jobject JVM_CurrentClassLoader(JNIEnv* env);
 jobjectArray JVM_GetClassContext(JNIEnv* env);
 jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls);
+// The questions of SecurityManager about the frames above the asking native (the frames of the
+// reflective call machinery are not counted): the depth of the innermost frame of the named class,
+// and the class, defining loader and depth of the innermost frame whose class was defined by a
+// loader other than the system class loader and its ancestors, searched no further out than the
+// innermost running doPrivileged. -1 or null when there is none.
 jint JVM_ClassLoaderDepth(JNIEnv* env);
 jint JVM_ClassDepth(JNIEnv* env, jstring name);
 jobject JVM_CurrentLoadedClass(JNIEnv* env);
+jobject JVM_CurrentClassLoader(JNIEnv* env);
 }
 
 // The annotation tests of the caller walk (in the VM): a method of a boot-loader class annotated

@@ -291,6 +291,15 @@ int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t) {
   return 0;
 }
 
+int32_t kelvraThreads_acknowledgeWakeup(ThreadContext* t) {
+  VmRecord* s = (t->vm);
+  lockBlockingIo(s);
+  const int32_t requested = t->wakeupFunction == nullptr ? t->wakeupRequested : 0;
+  if (requested != 0) t->wakeupRequested = 0;
+  pthread_mutex_unlock(&s->blockingIoMutex);
+  return requested;
+}
+
 void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t) {
   VmRecord* s = (t->vm);
   lockBlockingIo(s);

@@ -154,6 +154,10 @@ int32_t kelvraThreads_registerWakeup(ThreadContext* t, BlockingWakeupFunction f,
 int32_t kelvraThreads_clearWakeup(ThreadContext* t);
 int32_t kelvraThreads_endBlockingOrThrow(ThreadContext* t);
 void kelvraThreads_wakeupBlocked(ThreadContext* w, ThreadContext* t);
+// Takes back a wake-up the thread has answered (its own context, no section open), so its next
+// section waits again: for a loop such as the AWT event wait, whose wait the VM breaks to make
+// the loop run once, not to keep the thread out of every later wait. 1 when one was pending.
+int32_t kelvraThreads_acknowledgeWakeup(ThreadContext* t);
 // The default wake-up function: asks for a retry and sends the VM's wake-up signal.
 int32_t kelvraCompat_signalBlockedThread(PlatformThread* thread, int32_t* retry);
 

@@ -290,9 +290,21 @@ public class FileChannelImpl extends FileChannel {
         }
         count = Math.min(count, size - position);
         if (target instanceof FileChannelImpl && !((FileChannelImpl) target).append) {
+            // The kernel copies between the files at both positions (the target's then advanced);
+            // where it cannot, it sends to the target's position; where it cannot either, the rest
+            // goes through a buffer.
             FileChannelImpl t = (FileChannelImpl) target;
             long done = 0;
             synchronized (t.positionLock) {
+                long at = t.position();
+                while (done < count) {
+                    long n = checked(FileDispatcherImpl.copyRange0(fd, position + done, t.fd, at + done, count - done));
+                    if (n <= 0) {
+                        break;
+                    }
+                    done += n;
+                }
+                t.position(at + done);
                 while (done < count) {
                     long n = checked(FileDispatcherImpl.transferTo0(fd, position + done, count - done, t.fd));
                     if (n == FileDispatcherImpl.UNSUPPORTED_CASE) {
@@ -345,6 +357,40 @@ public class FileChannelImpl extends FileChannel {
         if (position > size()) {
             return 0;
         }
+        if (src instanceof FileChannelImpl) {
+            return transferFromFile((FileChannelImpl) src, position, count);
+        }
+        return copyFrom(src, position, count);
+    }
+
+    /**
+     * From another file channel at its position, which advances by the bytes taken: the kernel
+     * copies between the files; where it cannot (other file systems, overlapping ranges of one
+     * file), the rest is copied through a buffer.
+     */
+    private long transferFromFile(FileChannelImpl src, long position, long count) throws IOException {
+        src.ensureReadable();
+        synchronized (src.positionLock) {
+            long from = src.position();
+            long max = Math.min(count, Math.max(0, src.size() - from));
+            long done = 0;
+            while (done < max) {
+                long n = checked(FileDispatcherImpl.copyRange0(src.fd, from + done, fd, position + done, max - done));
+                if (n <= 0) {
+                    break;
+                }
+                done += n;
+            }
+            src.position(from + done);
+            if (done < max) {
+                done += copyFrom(src, position + done, max - done);
+            }
+            return done;
+        }
+    }
+
+    /** Reads src into a buffer and writes that at position until src has no more or count is reached. */
+    private long copyFrom(ReadableByteChannel src, long position, long count) throws IOException {
         ByteBuffer buf = ByteBuffer.allocateDirect((int) Math.min(Math.max(count, 1), SCRATCH_SIZE));
         long done = 0;
         while (done < count) {

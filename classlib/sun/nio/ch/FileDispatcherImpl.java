@@ -45,6 +45,14 @@ final class FileDispatcherImpl {
 
     static native long transferTo0(FileDescriptor src, long position, long count, FileDescriptor dst);
 
+    /**
+     * Copies count bytes (at most 2^31-1 in one call) from src at srcPosition to dst at
+     * dstPosition in the kernel, leaving both file positions; the bytes copied, 0 at the end of src,
+     * or UNSUPPORTED_CASE when the kernel cannot copy between these files.
+     */
+    static native long copyRange0(FileDescriptor src, long srcPosition, FileDescriptor dst, long dstPosition,
+                                  long count);
+
     /** A text that names the open file (its device and inode). */
     static native String fileKey0(FileDescriptor fd);
 }

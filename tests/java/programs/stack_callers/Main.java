@@ -35,17 +35,95 @@ public class Main {
         }
     }
 
-    static class Inspector extends SecurityManager {
-        Class[] context() {
+    public static class Inspector extends SecurityManager {
+        public Class[] context() {
             return getClassContext();
         }
 
-        ClassLoader loader() {
+        public ClassLoader loader() {
             return currentClassLoader();
         }
 
-        int depth(String name) {
+        public int depth(String name) {
             return classDepth(name);
+        }
+
+        public int loaderDepth() {
+            return classLoaderDepth();
+        }
+
+        public Class<?> loadedClass() {
+            return currentLoadedClass();
+        }
+
+        public boolean inLoader() {
+            return inClassLoader();
+        }
+    }
+
+    // Defines Main$Foreign itself (from its class file), so that class is not of the system loader.
+    static class ForeignLoader extends ClassLoader {
+        ForeignLoader() {
+            super(Main.class.getClassLoader());
+        }
+
+        protected Class<?> loadClass(String name, boolean resolve) throws ClassNotFoundException {
+            if (!name.startsWith("Main$Foreign")) {
+                return super.loadClass(name, resolve);
+            }
+            Class<?> c = findLoadedClass(name);
+            if (c != null) {
+                return c;
+            }
+            try (java.io.InputStream in = Main.class.getResourceAsStream("/" + name + ".class")) {
+                java.io.ByteArrayOutputStream out = new java.io.ByteArrayOutputStream();
+                byte[] buf = new byte[4096];
+                int n;
+                while ((n = in.read(buf)) > 0) {
+                    out.write(buf, 0, n);
+                }
+                byte[] bytes = out.toByteArray();
+                return defineClass(name, bytes, 0, bytes.length);
+            } catch (java.io.IOException e) {
+                throw new ClassNotFoundException(name, e);
+            }
+        }
+    }
+
+    // A privileged action of the system loader asking the inspector.
+    public static class Asking implements java.security.PrivilegedAction<String> {
+        private final Inspector inspector;
+
+        public Asking(Inspector inspector) {
+            this.inspector = inspector;
+        }
+
+        public String run() {
+            return "loader: " + inspector.loader() + ", loaded class: " + name(inspector.loadedClass())
+                   + ", loader depth: " + inspector.loaderDepth();
+        }
+    }
+
+    // Asks the inspector from a class of the foreign loader, directly and from inside a privileged
+    // action that the foreign class started (its own frame is then outside the action).
+    public static class Foreign {
+        public static String ask(Inspector inspector) {
+            return "loader is foreign: " + (inspector.loader() == Foreign.class.getClassLoader())
+                   + ", loaded class: " + name(inspector.loadedClass())
+                   + ", loader depth: " + inspector.loaderDepth()
+                   + ", in class loader: " + inspector.inLoader()
+                   + ", depth of Main$Foreign: " + inspector.depth("Main$Foreign")
+                   + ", depth of Main: " + inspector.depth("Main");
+        }
+
+        public static String askPrivileged(Inspector inspector) {
+            return java.security.AccessController.doPrivileged(new Asking(inspector));
+        }
+
+        public static String askThroughReflection(Inspector inspector) throws Exception {
+            return "loader depth: " + Inspector.class.getMethod("loaderDepth").invoke(inspector)
+                   + ", depth of Main$Foreign: "
+                   + Inspector.class.getMethod("depth", String.class).invoke(inspector, "Main$Foreign");
         }
     }
 
@@ -55,7 +133,7 @@ public class Main {
         }
     }
 
-    static String name(Class<?> c) {
+    public static String name(Class<?> c) {
         return c == null ? "null" : c.getName();
     }
 
@@ -99,14 +177,25 @@ public class Main {
             sb.append(' ').append(context[i].getName());
         }
         System.out.println("class context: " + context.length + sb);
-        System.out.println("current class loader is the application's: "
-                           + (inspector.loader() == Main.class.getClassLoader()));
+        System.out.println("current class loader with only system classes: " + inspector.loader());
+        System.out.println("loaded class with only system classes: " + name(inspector.loadedClass()));
+        System.out.println("class loader depth with only system classes: " + inspector.loaderDepth());
         System.out.println("latest user-defined loader is the application's: "
                            + (sun.misc.VM.latestUserDefinedLoader() == Main.class.getClassLoader()));
+        System.out.println("class depth of Main: " + inspector.depth("Main"));
+        System.out.println("class depth of Main$Inspector: " + inspector.depth("Main$Inspector"));
+        System.out.println("class depth of java.lang.SecurityManager: " + inspector.depth("java.lang.SecurityManager"));
+        System.out.println("class depth of a class not on the stack: " + inspector.depth("Main$Helper"));
         try {
-            System.out.println("class depth: " + inspector.depth("Main"));
-        } catch (InternalError e) {
-            System.out.println("class depth: " + e.getMessage());
+            inspector.depth(null);
+            System.out.println("class depth of null: no exception");
+        } catch (NullPointerException e) {
+            System.out.println("class depth of null: NullPointerException");
+        }
+        Class<?> foreign = Class.forName("Main$Foreign", true, new ForeignLoader());
+        System.out.println("foreign class of another loader: " + (foreign != Foreign.class));
+        for (String question : new String[] {"ask", "askPrivileged", "askThroughReflection"}) {
+            System.out.println(question + ": " + foreign.getMethod(question, Inspector.class).invoke(null, inspector));
         }
 
         Class<?>[] classes = {Main.class, Shape.class, Color.class, Marker.class, Base.class, Helper.class,

@@ -272,6 +272,28 @@ JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_transferTo0(JNIEnv* e
   return EXCEPTION_THROWN;
 }
 
+JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_copyRange0(JNIEnv* env, jclass, jobject source,
+                                                                      jlong sourcePosition, jobject target,
+                                                                      jlong targetPosition, jlong count) {
+  const int src = fdOf(env, source);
+  const int dst = fdOf(env, target);
+  if (kelvraCompat_exceptionPending(env)) return EXCEPTION_THROWN;
+  loff_t in = sourcePosition;
+  loff_t out = targetPosition;
+  errno = 0;
+  const ssize_t n = copy_file_range(src, &in, dst, &out, size_t(count > INT_MAX ? INT_MAX : count), 0);
+  if (n >= 0) return n;
+  // Descriptors or files the kernel does not copy between (another file system, an appending
+  // target, overlapping ranges of one file, an old kernel): the Java side copies itself.
+  if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) {
+    return UNSUPPORTED_CASE;
+  }
+  if (errno == EAGAIN) return -2;
+  if (errno == EINTR) return INTERRUPTED;
+  kelvraCompat_throwWithLastError(env, "java/io/IOException", "Transfer failed");
+  return EXCEPTION_THROWN;
+}
+
 // "device:inode" of the open file, which names it for the lock table of all channels.
 JNIEXPORT jstring JNICALL Java_sun_nio_ch_FileDispatcherImpl_fileKey0(JNIEnv* env, jclass, jobject descriptor) {
   struct stat st;
