@@ -549,7 +549,7 @@ public class Main {
                 runs.add("later");
                 done.countDown();
             }
-        }, new java.util.Date(now + 80));
+        }, new java.util.Date(now + 1500));
         timer.schedule(new TimerTask() {
             public void run() {
                 runs.add("past");
