@@ -641,6 +641,21 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
   return true;
 }
 
+// The two fast paths as calls of their own, on an up-to-date context: inlined into the handlers
+// they would crowd the registers of every other handler of the loop.
+template <Invoke kind>
+__attribute__((noinline)) bool invokeFast(ThreadContext* ctx, int32_t index) {
+  Regs r;
+  load(ctx, r);
+  return invokeResolved<kind>(ctx, r, index);
+}
+template <int32_t words, bool reference>
+__attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
+  Regs r;
+  load(ctx, r);
+  return returnFast(ctx, r, words, reference);
+}
+
 // ---- the handlers, written once ------------------------------------------------------------------------------
 
 #define KELVRA_LABEL_ADDRESS(code, name) &&L_##name,
@@ -734,13 +749,13 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
 #define INVOKE(name, kind, full)                                \
   L_##name : {                                                  \
     const int32_t index = int32_t(Code::u2(ctx, R));            \
-    if (!invokeResolved<kind>(ctx, R, index)) CALL(full(ctx, index)); \
+    CALL(if (!invokeFast<kind>(ctx, index)) full(ctx, index));   \
     NEXT;                                                       \
   }
 
 #define RETURN(name, type, words)                                                \
   L_##name : {                                                                   \
-    if (!returnFast(ctx, R, words, type == TYPE_ID_REFERENCE)) CALL(kelvraInterpreter_return(ctx, type)); \
+    CALL(if (!(returnFast<words, type == TYPE_ID_REFERENCE>(ctx))) kelvraInterpreter_return(ctx, type)); \
     NEXT;                                                                        \
   }
 
@@ -1301,7 +1316,7 @@ INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic)
 L_invokeinterface: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   Code::u2(ctx, R);   // count and zero byte
-  if (!invokeResolved<Invoke::Interface>(ctx, R, index)) CALL(kelvraInterpreter_invokeinterface(ctx, index));
+  CALL(if (!invokeFast<Invoke::Interface>(ctx, index)) kelvraInterpreter_invokeinterface(ctx, index));
   NEXT;
 }
 L_invokedynamic: {
