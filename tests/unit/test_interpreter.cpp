@@ -115,20 +115,21 @@ TEST_F(InterpreterTest, LongArithmeticAndShiftsAtTheirEdges) {
   EXPECT_EQ(longShift(0x7d, -1, 65), kMaxLong);         // lushr by 65 = by 1
 }
 
-TEST_F(InterpreterTest, DivisionByZeroThrowsArithmeticExceptionWithoutMessage) {
+TEST_F(InterpreterTest, DivisionByZeroThrowsArithmeticExceptionWithItsText) {
   vm.pushInt(5);
   vm.pushInt(0);
   const int32_t base = vm.ctx->stackTop - 2;
   ObjectRef e = run(2, 2, {0x1a, 0x1b, 0x6c, 0xac});
   ASSERT_NE(e, 0u);
   EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_ArithmeticException));
-  EXPECT_EQ(EngineVm::message(e), "<none>");
+  EXPECT_EQ(EngineVm::message(e), "/ by zero");
   EXPECT_EQ(vm.ctx->stackTop, base);
   vm.pushLong(5);
   vm.pushLong(0);
   e = run(4, 4, {0x1e, 0x20, 0x71, 0xad});   // lrem
   ASSERT_NE(e, 0u);
   EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_ArithmeticException));
+  EXPECT_EQ(EngineVm::message(e), "/ by zero");
   EXPECT_EQ(vm.ctx->stackTop, base);
   EXPECT_TRUE(vm.tagsClearAboveTop());
 }

@@ -6,6 +6,7 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_interpreter_internal.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
@@ -181,15 +182,7 @@ void kelvraInterpreter_pushFrame(ThreadContext* ctx, ObjectRef method, ObjectRef
       (fromLoop != 0 || ctx->pc >= 0)) {
     v[caller + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
   }
-  v[f + FRAME_CALLER_FRAME] = int32_t(link);
-  t[f + FRAME_CALLER_FRAME] = 0;
-  v[f + FRAME_PC_OR_LONGJMPBUF] = 0;
-  t[f + FRAME_PC_OR_LONGJMPBUF] = 0;
-  kelvraGC_shade(ctx->gcRecord, method);
-  v[f + FRAME_METHOD] = int32_t(method);
-  t[f + FRAME_METHOD] = method;
-  v[f + FRAME_CODE] = 0;
-  t[f + FRAME_CODE] = 0;
+  kelvraInterpreter_writeFrameHeader(ctx, f, link, method);
   const uint32_t flags = word(method, METHOD_FLAGS);
   int32_t header = 4;
   if (flags & (METHOD_ACC_SYNCHRONIZED | METHOD_ASYNC_INTERRUPTIBLE)) {
@@ -209,36 +202,20 @@ void kelvraInterpreter_pushFrame(ThreadContext* ctx, ObjectRef method, ObjectRef
 }
 
 void kelvraInterpreter_setupMethod(ThreadContext* ctx, ObjectRef method) {
-  const int32_t f = ctx->frameIndex;
+  const uint32_t flags = word(method, METHOD_FLAGS);
   const uint32_t info = kelvraInterpreter_callInfo(method);
-  const uint32_t skip = (info >> CALL_INFO_CODE_SKIP_SHIFT) & 7;
-  const uint8_t* code = nullptr;
-  if (skip != 0) {
-    // Image code still in the image (words 9-10 are cleared when it is copied to the heap).
-    const uint8_t* length = pointerAt(method, METHOD_CODE_POINTER);
-    if (length != nullptr) code = length + skip;
-  } else {
-    code = imageCode(method, nullptr);
-  }
-  if (code != nullptr) {
-    ctx->codePointer = code;
-    ctx->codeArray = 0;
-  } else {
-    const ObjectRef array = word(method, METHOD_CODE_ARRAY);
-    ctx->codeArray = array;
+  ObjectRef array = 0;
+  const uint8_t* code = kelvraInterpreter_directCode(method, flags, info, &array);
+  if (code == nullptr && ((info >> CALL_INFO_CODE_SKIP_SHIFT) & 7) == 0) code = imageCode(method, nullptr);
+  if (code == nullptr) {
+    array = word(method, METHOD_CODE_ARRAY);
     if (kelvraGC_arrayDepth(array) == 0) {
-      ctx->codePointer = kelvraGC_arrayElementAddress(array, 0, 0);
+      code = kelvraGC_arrayElementAddress(array, 0, 0);
     } else {
-      ctx->codePointer = nullptr;
-      ctx->dispatchToken = nullptr;
+      ctx->dispatchToken = nullptr;   // code in a block tree: the loop reads it through the array
     }
   }
-  ctx->localsBase = f - int32_t(info & 0xFFFF);
-  ctx->interruptibleMethod = (word(method, METHOD_FLAGS) & METHOD_ASYNC_INTERRUPTIBLE) ? 1 : 0;
-  ctx->constantPool = word(word(method, METHOD_DECLARING_CLASS), CLASS_CPOOL_DATA);
-  ctx->valueStack[f + FRAME_CODE] = 0;
-  kelvraGC_shade(ctx->gcRecord, ctx->codeArray);
-  ctx->refTags[f + FRAME_CODE] = ctx->codeArray;
+  kelvraInterpreter_enterCode(ctx, method, flags, info, code, array);
 }
 
 void kelvraInterpreter_setupCurrentMethod(ThreadContext* ctx) {

@@ -94,22 +94,27 @@ void kelvraGC_flip(ThreadContext* ctx) {
 
 int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
+  // The chunk does not change while marking: its first block and descriptors are read once, not
+  // again after every store of the loop.
+  const ObjectRef first = chunkFirstBlock(gc);
+  BlockDescriptor* const descriptors = gc->chunk->descriptors;
   while (gc->greyHead != GC_GREY_END) {
     ObjectRef d = gc->greyHead;
-    BlockDescriptor* desc = descriptorOf(gc, d);
-    int32_t slot = slotOf(gc, d);
-    uint32_t st = stateOf(gc, d);
+    BlockDescriptor* desc = &descriptors[(d - first) >> 3];
+    int32_t slot = static_cast<int32_t>((d - first) & 7);
+    const uint32_t states = desc->states;
+    uint32_t st = (states >> (4 * slot)) & 0xF;
     int32_t* words = blockWords(d);
     const bool head = (st & BLOCK_HEAD) != 0;
+    const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | static_cast<uint32_t>(gc->allocationColour);
     if (head) {
       gc->greyHead = static_cast<ObjectRef>(words[0]);
       words[0] = gc->newObjectWord;
-      setState(gc, d, st ^ 3);
     } else {
       gc->greyHead = desc->greyLink;
       desc->greyLink = 0;
-      setState(gc, d, (st & ~BLOCK_COLOUR_MASK) | static_cast<uint32_t>(gc->allocationColour));
     }
+    desc->states = (states & ~(0xFu << (4 * slot))) | (shaded << (4 * slot));
     units -= followContinuation(gc, d);
     int32_t grey = lowestGrey(desc->states);
     if (grey >= 0 && desc->greyLink == 0) {
@@ -122,10 +127,9 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
         trace &= static_cast<uint8_t>(~1u);
         if (bitmap & 1) trace = kelvraGC_referenceTraceMask(ctx, d, trace);
       }
-      for (int32_t k = 0; k < 8; k++) {
-        if ((trace & (1u << k)) && words[k] != 0) {
-          kelvraGC_shadeBlock(gc, static_cast<ObjectRef>(words[k]));
-        }
+      for (uint32_t bits = trace; bits != 0; bits &= bits - 1) {
+        const int32_t k = __builtin_ctz(bits);
+        if (words[k] != 0) kelvraGC_shadeBlock(gc, static_cast<ObjectRef>(words[k]));
       }
     }
     units -= 1;

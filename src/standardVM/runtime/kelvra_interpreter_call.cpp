@@ -7,6 +7,7 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_interpreter_internal.h"
 #include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
@@ -90,6 +91,9 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (sync != 0) kelvraMonitor_exit(ctx, sync);
     kelvraExceptions_throw(ctx, kelvraInterpreter_newStackOverflowError(ctx, maxLocals));
   }
+  if (maxStack <= CALL_INFO_SMALL_STACK_SLOTS && (info & CALL_INFO_SMALL_STACK) == 0) {
+    *kelvraGC_objectWordAddress(m, METHOD_CALL_INFO) = info | CALL_INFO_SMALL_STACK;
+  }
   // Locals beyond the arguments start with whatever the slots held; their tags are 0 (above
   // stackTop), so nothing stale stays reachable.
   ctx->stackTop += maxLocals - slots;
@@ -131,37 +135,11 @@ ObjectRef kelvraInterpreter_resolvedMember(ThreadContext* ctx, int32_t kind, int
 // ---- selection ----------------------------------------------------------------------------------------
 
 ObjectRef kelvraInterpreter_getVirtualMethod(ThreadContext*, ObjectRef receiver, ObjectRef method) {
-  const uint32_t flags = word(method, METHOD_FLAGS);
-  const ObjectRef cls = classOf(receiver);
-  if (cls == kelvraInterpreter_declaringClass(method) || (flags & 0x80000000u) != 0) return method;
-  return kelvraGC_GetRefArray(word(cls, CLASS_MT), int32_t(flags >> METHOD_MT_INDEX_SHIFT));
+  return kelvraInterpreter_selectVirtual(receiver, method);
 }
 
-namespace {
-// The implementation of interface method m in the receiver's interface table, or 0.
-ObjectRef interfaceTableLookup(ObjectRef receiver, ObjectRef m) {
-  const ObjectRef table = word(classOf(receiver), CLASS_IMPLS_OR_LINK_NEXT);
-  if (table == 0) return 0;
-  const ObjectRef target = kelvraInterpreter_declaringClass(m);
-  const int32_t n = kelvraGC_arrayLength(table);
-  for (int32_t k = 0; k + 1 < n; k += 2) {
-    if (kelvraGC_GetRefArray(table, k) != target) continue;
-    const ObjectRef methods = kelvraGC_GetRefArray(table, k + 1);
-    const int32_t slot = int32_t(word(m, METHOD_FLAGS) >> METHOD_MT_INDEX_SHIFT);
-    if (methods == 0 || slot >= kelvraGC_arrayLength(methods)) return 0;
-    return kelvraGC_GetRefArray(methods, slot);
-  }
-  return 0;
-}
-}  // namespace
-
-ObjectRef kelvraInterpreter_getInterfaceMethod(ThreadContext* ctx, ObjectRef receiver, ObjectRef method) {
-  const uint32_t flags = word(method, METHOD_FLAGS);
-  if (flags & 0x80000000u) return method;
-  if ((word(kelvraInterpreter_declaringClass(method), CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) == 0) {
-    return kelvraInterpreter_getVirtualMethod(ctx, receiver, method);
-  }
-  return interfaceTableLookup(receiver, method);
+ObjectRef kelvraInterpreter_getInterfaceMethod(ThreadContext*, ObjectRef receiver, ObjectRef method) {
+  return kelvraInterpreter_selectInterface(receiver, method);
 }
 
 // ---- the invoke operations ------------------------------------------------------------------------------
@@ -271,7 +249,6 @@ void kelvraInterpreter_return(ThreadContext* ctx, int32_t typeCode) {
   const int32_t caller = int32_t(link & FRAME_LINK_MASK);
   ctx->frameIndex = caller;
   ctx->pc = (link & FRAME_LINK_FROM_NATIVE) ? -1 : v[caller + FRAME_PC_OR_LONGJMPBUF];
-  ctx->dispatchToken = nullptr;
   for (int32_t i = 0; i < words; i++) {
     const int32_t value = v[oldTop - words + i];
     v[base + i] = value;
@@ -284,6 +261,10 @@ void kelvraInterpreter_return(ThreadContext* ctx, int32_t typeCode) {
   }
   ctx->stackTop = oldTop;
   kelvra_clearRefsOnExc(ctx, base + words);
+  // The loop goes on in the caller unless it returns to native code or the thread has a state to
+  // serve (others clear the token themselves when they set one; a caller in a block tree clears it
+  // in setupCurrentMethod).
+  if (ctx->pc < 0 || __atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) ctx->dispatchToken = nullptr;
   if (ctx->pc >= 0) {
     kelvraInterpreter_setupCurrentMethod(ctx);
     if (ctx->interruptibleMethod) kelvraInterpreter_checkAsyncInterrupt(ctx);

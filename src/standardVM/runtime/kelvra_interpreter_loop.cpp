@@ -11,6 +11,8 @@
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
+#include "kelvra_interpreter_internal.h"
+#include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
 
@@ -535,6 +537,125 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
   return field;
 }
 
+// ---- calls --------------------------------------------------------------------------------------------------
+// A call from the loop whose constant-pool entry is resolved takes no runtime call when the method
+// it selects is a bytecode method that needs none of the full call's extra steps (no monitor, no
+// native entry, no asynchronous interruption, no handler record for the activation, code the loop
+// reads directly) and the value stack has room for its largest frame: its frame is pushed here.
+
+enum class Invoke { Virtual, Special, Static, Interface };
+
+// Pushes the frame of `m`, whose argument slots are on top, and loads its registers; false (nothing
+// changed) when the call needs the full steps.
+KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
+  constexpr uint32_t kFullCallFlags = METHOD_ACC_SYNCHRONIZED | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT |
+                                      METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND;
+  constexpr uint32_t kInfoBits = CALL_INFO_VALID | CALL_INFO_SMALL_STACK | CALL_INFO_POLYMORPHIC;
+  const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
+  const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
+  if ((flags & kFullCallFlags) != 0 || (info & kInfoBits) != (CALL_INFO_VALID | CALL_INFO_SMALL_STACK)) return false;
+  if ((info & CALL_INFO_HANDLERS) != 0 && ctx->activationHasHandler == 0) return false;
+  const int32_t maxLocals = int32_t(info & 0xFFFF);
+  // Such a frame's header ends where a monitor's sync word would start.
+  if (int64_t(r.sp) + maxLocals + FRAME_SYNC_OBJECT + CALL_INFO_SMALL_STACK_SLOTS > ctx->valueStackCapacity) {
+    return false;
+  }
+  ObjectRef array = 0;
+  const uint8_t* code = kelvraInterpreter_directCode(m, flags, info, &array);
+  if (code == nullptr) return false;
+  const int32_t caller = ctx->frameIndex;
+  const int32_t f = r.sp - int32_t((info >> 16) & 0x1FF) + maxLocals;
+  r.values[caller + FRAME_PC_OR_LONGJMPBUF] = r.pc;
+  kelvraInterpreter_writeFrameHeader(ctx, f, uint32_t(caller) | FRAME_LINK_INTERPRETER, m);
+  ctx->frameIndex = f;
+  ctx->stackTop = f + FRAME_SYNC_OBJECT;
+  ctx->pc = 0;
+  kelvraInterpreter_enterCode(ctx, m, flags, info, code, array);
+  load(ctx, r);
+  return true;
+}
+
+// The fast path of invokevirtual, invokespecial, invokestatic and invokeinterface on entry `index`;
+// false when the runtime's invoke operation has to run.
+template <Invoke kind>
+KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
+  ObjectRef m = 0;
+  if (!resolvedEntry(ctx, ctx->constantPool, index, &m)) return false;
+  const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
+  if ((info & (CALL_INFO_VALID | CALL_INFO_POLYMORPHIC)) != CALL_INFO_VALID) return false;
+  const bool isStatic = (kelvraGC_words(m)[METHOD_FLAGS] & METHOD_ACC_STATIC) != 0;
+  if (kind == Invoke::Static) {
+    if (!isStatic || !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) return false;
+    return enterMethod(ctx, r, m);
+  }
+  if (isStatic) return false;
+  const ObjectRef receiver = ObjectRef(r.values[r.sp - int32_t((info >> 16) & 0x1FF)]);
+  if (receiver == 0) return false;
+  if (kind == Invoke::Special) return enterMethod(ctx, r, m);
+  if (kind == Invoke::Virtual) return enterMethod(ctx, r, kelvraInterpreter_selectVirtual(receiver, m));
+  // A lambda's forwarding method takes the runtime's steps (its target runs in its place).
+  const ObjectRef selected = kelvraInterpreter_selectInterface(receiver, m);
+  return selected != 0 && (kelvraGC_words(selected)[METHOD_FLAGS] & METHOD_FORWARDS_STATIC) == 0 &&
+         enterMethod(ctx, r, selected);
+}
+
+// A return from a method without a monitor or interrupt count to an interpreter frame whose code the
+// loop reads directly, while the thread has no state to serve, takes no runtime call either: the
+// result moves to the callee's first local and the frame's tags are cleared. `words` result slots
+// (a reference when `reference`). False (nothing changed) when the runtime's return has to run.
+constexpr int32_t kFastReturnSlots = 512;   // frames up to this size are cleared without a poll
+KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool reference) {
+  const int32_t f = ctx->frameIndex;
+  const uint32_t link = uint32_t(r.values[f + FRAME_CALLER_FRAME]);
+  const ObjectRef method = ObjectRef(r.values[f + FRAME_METHOD]);
+  constexpr uint32_t kFrameFlags = METHOD_ACC_SYNCHRONIZED | METHOD_ASYNC_INTERRUPTIBLE;
+  if ((link & FRAME_LINK_FROM_NATIVE) != 0 || (kelvraGC_words(method)[METHOD_FLAGS] & kFrameFlags) != 0 ||
+      r.sp - r.locals > kFastReturnSlots || __atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) {
+    return false;
+  }
+  const int32_t caller = int32_t(link & FRAME_LINK_MASK);
+  const ObjectRef callerMethod = ObjectRef(r.values[caller + FRAME_METHOD]);
+  const uint32_t callerFlags = kelvraGC_words(callerMethod)[METHOD_FLAGS];
+  if ((callerFlags & METHOD_ASYNC_INTERRUPTIBLE) != 0) return false;
+  const uint32_t callerInfo = kelvraGC_getObjectWord(callerMethod, METHOD_CALL_INFO);
+  ObjectRef array = 0;
+  const uint8_t* code = kelvraInterpreter_directCode(callerMethod, callerFlags, callerInfo, &array);
+  if (code == nullptr) return false;
+  const int32_t base = r.locals;
+  if (words == 2) {
+    memcpy(r.values + base, r.values + r.sp - 2, 8);
+  } else if (words == 1) {
+    r.values[base] = r.values[r.sp - 1];
+  }
+  if (reference) {
+    const ObjectRef value = ObjectRef(r.values[base]);
+    kelvraGC_shade(ctx->gcRecord, value);
+    r.tags[base] = value;
+  }
+  for (int32_t s = reference ? base + 1 : base; s < r.sp; s++) r.tags[s] = 0;
+  ctx->frameIndex = caller;
+  ctx->pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
+  ctx->stackTop = base + words;
+  kelvraInterpreter_enterCode(ctx, callerMethod, callerFlags, callerInfo, code, array);
+  load(ctx, r);
+  return true;
+}
+
+// The two fast paths as calls of their own, on an up-to-date context: inlined into the handlers
+// they would crowd the registers of every other handler of the loop.
+template <Invoke kind>
+__attribute__((noinline)) bool invokeFast(ThreadContext* ctx, int32_t index) {
+  Regs r;
+  load(ctx, r);
+  return invokeResolved<kind>(ctx, r, index);
+}
+template <int32_t words, bool reference>
+__attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
+  Regs r;
+  load(ctx, r);
+  return returnFast(ctx, r, words, reference);
+}
+
 // ---- the handlers, written once ------------------------------------------------------------------------------
 
 #define KELVRA_LABEL_ADDRESS(code, name) &&L_##name,
@@ -623,6 +744,19 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
     const uint32_t operand = Code::u2(ctx, R);                  \
     putQuickField(ctx, R, op, operand);                         \
     NEXT;                                                       \
+  }
+
+#define INVOKE(name, kind, full)                                \
+  L_##name : {                                                  \
+    const int32_t index = int32_t(Code::u2(ctx, R));            \
+    CALL(if (!invokeFast<kind>(ctx, index)) full(ctx, index));   \
+    NEXT;                                                       \
+  }
+
+#define RETURN(name, type, words)                                                \
+  L_##name : {                                                                   \
+    CALL(if (!(returnFast<words, type == TYPE_ID_REFERENCE>(ctx))) kelvraInterpreter_return(ctx, type)); \
+    NEXT;                                                                        \
   }
 
 template <class Code>
@@ -1039,12 +1173,12 @@ L_lookupswitch: {
   }
   BRANCH_TO(at + offset);
 }
-L_ireturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_INT)); NEXT;
-L_lreturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_LONG)); NEXT;
-L_freturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_FLOAT)); NEXT;
-L_dreturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_DOUBLE)); NEXT;
-L_areturn: CALL(kelvraInterpreter_return(ctx, TYPE_ID_REFERENCE)); NEXT;
-L_return: CALL(kelvraInterpreter_return(ctx, TYPE_ID_VOID)); NEXT;
+RETURN(ireturn, TYPE_ID_INT, 1)
+RETURN(lreturn, TYPE_ID_LONG, 2)
+RETURN(freturn, TYPE_ID_FLOAT, 1)
+RETURN(dreturn, TYPE_ID_DOUBLE, 2)
+RETURN(areturn, TYPE_ID_REFERENCE, 1)
+RETURN(return, TYPE_ID_VOID, 0)
 L_athrow: THROW(kelvraInterpreter_athrow(ctx));
 
   // ---- objects and fields ----
@@ -1176,13 +1310,13 @@ CALL_U2(checkcast, kelvraInterpreter_checkcast(ctx, operand))
 CALL_U2(instanceof, kelvraInterpreter_instanceof(ctx, operand))
 
   // ---- invocation and monitors ----
-CALL_U2(invokevirtual, kelvraInterpreter_invokevirtual(ctx, operand))
-CALL_U2(invokespecial, kelvraInterpreter_invokespecial(ctx, operand))
-CALL_U2(invokestatic, kelvraInterpreter_invokestatic(ctx, operand))
+INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual)
+INVOKE(invokespecial, Invoke::Special, kelvraInterpreter_invokespecial)
+INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic)
 L_invokeinterface: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   Code::u2(ctx, R);   // count and zero byte
-  CALL(kelvraInterpreter_invokeinterface(ctx, index));
+  CALL(if (!invokeFast<Invoke::Interface>(ctx, index)) kelvraInterpreter_invokeinterface(ctx, index));
   NEXT;
 }
 L_invokedynamic: {
@@ -1270,6 +1404,8 @@ PUTFIELD_QUICK(putfield_a_quick, 0xe1)
 #undef ILLEGAL
 #undef GETFIELD_QUICK
 #undef PUTFIELD_QUICK
+#undef INVOKE
+#undef RETURN
 #undef KELVRA_INLINE
 
 }  // namespace
