@@ -1,5 +1,6 @@
 // The boot class path: the text split into directory and archive entries, and class files read from
 // the first directory or jar that has them, into a class-file reader over the bytes.
+#include <cstdint>
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -205,7 +206,7 @@ TEST_F(BootClassPath, TooLittleNativeStackForAnArchiveIsAnError) {
   split(dir + "/s.jar");
   kelvraClasses_bootServices.kelvraInterpreter_stackUsageString = [](ThreadContext*) -> ObjectRef { return 0; };
   char here;
-  v.ctx->nativeStackLimit = &here - 1024;
+  v.ctx->nativeStackLimit = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&here) - 1024);
   ObjectRef reader = 0;
   const int32_t code = kelvraLoadClass_loadFromClassPathList(v.ctx, list, v.byteArray("S"), -1, &reader);
   v.ctx->nativeStackLimit = nullptr;

@@ -2,6 +2,7 @@
 // and AbstractMethodError; exceptions through nested handlers and frames; stack overflow of the
 // value stack caught by Java code; fields and arrays of every type with their exceptions;
 // monitors; class initialisation.
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -718,7 +719,7 @@ TEST_F(EngineTest, NativeStackNearItsLimitGivesAStackOverflowErrorAndTheThreadGo
   ObjectRef m = staticMethod(0, 0, {0x10, 5, 0xac});
   char here;
   // A limit just below this frame: the driver finds too little native stack left.
-  vm.ctx->nativeStackLimit = &here - 4096;
+  vm.ctx->nativeStackLimit = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&here) - 4096);
   vm.ctx->nativeStackSize = 8192;
   ObjectRef e = vm.call(m);
   ASSERT_NE(e, 0u);
@@ -726,7 +727,7 @@ TEST_F(EngineTest, NativeStackNearItsLimitGivesAStackOverflowErrorAndTheThreadGo
   EXPECT_EQ(prefix(e, 11), "Stack used:");
   EXPECT_TRUE(vm.tagsClearAboveTop());
   // With the stack far away the same call runs.
-  vm.ctx->nativeStackLimit = &here - (size_t(1) << 20);
+  vm.ctx->nativeStackLimit = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&here) - (size_t(1) << 20));
   ASSERT_EQ(vm.call(m), 0u);
   EXPECT_EQ(vm.popInt(), 5);
   vm.ctx->nativeStackLimit = nullptr;

@@ -3,6 +3,7 @@
 // checks of -Xcheck:jni. The engine's Java calls (WeakGlobalRef.create, Reference.get) and the
 // exception objects are stood in for by small fakes that do on the test heap what those Java
 // methods do: a weak reference of a synthetic reference class, its referent read back.
+#include <cstdint>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -600,11 +601,11 @@ TEST_F(JniRefs, NewStringCharsIsAZeroedCharArrayOfTheStringClass) {
 
 TEST_F(JniRefs, EnsureNativeStackRefusesWhatDoesNotRemain) {
   char here = 0;
-  ctx->nativeStackLimit = &here - 256 * 1024;   // far more stack than asked for
+  ctx->nativeStackLimit = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&here) - 256 * 1024);   // far more stack than asked for
   EXPECT_EQ(kelvraJNIutil_EnsureNativeStack(ctx, 4096), 0);
   EXPECT_EQ(w.pending, 0u);
   EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
-  ctx->nativeStackLimit = &here - 64;   // less than the request
+  ctx->nativeStackLimit = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&here) - 64);   // less than the request
   EXPECT_EQ(kelvraJNIutil_EnsureNativeStack(ctx, 8192), 1);
   EXPECT_EQ(pendingClass(), wk(JNI_WK_STACK_OVERFLOW_ERROR));
   EXPECT_EQ(ctx->state, THREAD_OUTSIDE_VM);
