@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "kelvra_gc.h"
 #include "kelvra_jit.h"
 
 namespace {
@@ -81,6 +82,36 @@ TEST(JitRoutines, StubMarksAreSetByTheirRoutines) {
   EXPECT_EQ(kelvraJit_jniReverseStubUsed, 0);
   kelvraJit_setJNIReverseStubUsed();
   EXPECT_EQ(kelvraJit_jniReverseStubUsed, 1);
+}
+
+// The heap check of a reference: a block of the part of the chunk in use passes, one before the
+// chunk, at the end of what is in use or of no chunk at all gets the complaint.
+TEST(JitRoutines, InvalidReferencesAreThoseOutsideTheChunkInUse) {
+  alignas(32) static HeapBlock blocks[16];
+  HeapChunk chunk{};
+  chunk.firstBlock = &blocks[4];
+  chunk.usedBlocks = 8;
+  GcRecord gc{};
+  gc.chunk = &chunk;
+  const ObjectRef first = kelvraGC_refOf(&blocks[4]);
+  struct Case {
+    ObjectRef ref;
+    bool valid;
+  };
+  const Case cases[] = {{first, true}, {first + 7, true}, {first + 3, true}, {first - 1, false},
+                        {first + 8, false}, {0, false}, {0xffffffffu, false}};
+  for (const Case& c : cases) {
+    const char* complaint = kelvraJit_isInvalidReference(&gc, c.ref);
+    if (c.valid) {
+      EXPECT_EQ(complaint, nullptr) << "ref " << c.ref - first;
+    } else {
+      ASSERT_NE(complaint, nullptr) << "ref " << c.ref - first;
+      EXPECT_STREQ(complaint, "does not point into chunk");
+    }
+  }
+  EXPECT_STREQ(kelvraJit_isInvalidReference(nullptr, first), "does not point into chunk");
+  gc.chunk = nullptr;
+  EXPECT_STREQ(kelvraJit_isInvalidReference(&gc, first), "does not point into chunk");
 }
 
 }  // namespace

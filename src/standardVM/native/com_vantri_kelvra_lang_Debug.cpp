@@ -4,9 +4,13 @@
 // All are direct natives: they run inside the VM on the thread holding the virtual CPU, so the
 // output buffer needs no lock. Java exceptions are thrown by non-local jump, so no frame here
 // holds an object with a destructor.
+#include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -17,6 +21,9 @@
 #include "kelvra_interpreter.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_native_class.h"
+#include "kelvra_profile.h"
+#include "kelvra_reflect.h"
 #include "kelvra_os.h"
 #include "kelvra_print.h"
 #include "kelvra_resources.h"
@@ -129,6 +136,26 @@ ThreadContext* liveContext(ObjectRef thread) {
   return t != nullptr && t->threadObject == thread ? t : nullptr;
 }
 
+// Time-stamp-counter "now" of a thread: a fresh read for the caller (which becomes its last stamp),
+// else the thread's last stamp.
+uint64_t nowOf(ThreadContext* ctx, ThreadContext* t) {
+  if (t != ctx) return t->cpuTimeStamp;
+  t->cpuTimeStamp = __builtin_ia32_rdtsc();
+  return t->cpuTimeStamp;
+}
+
+// The heap-use report's printer: the VM's printf on standard error.
+void printHeapUseLine(ThreadContext* ctx, void*, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  kelvraPrint_vprintErr(ctx, format, args);
+  va_end(args);
+}
+
+bool methodOfClass(ObjectRef method, ObjectRef cls) {
+  return method != 0 && kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS) == cls;
+}
+
 // ---- heap --------------------------------------------------------------------------------------------
 
 // The reachability table: per block its predecessor, work-list link and path length.
@@ -194,7 +221,8 @@ bool buildReach(ThreadContext* ctx, Reach& r) {
     // A Reference's referent (word 3 of its head) does not make the referent reachable.
     const bool reference = isHead(r, b) && (bitmap & 1) != 0;
     const uint32_t* words = kelvraGC_words(b);
-    for (int32_t w = 1; w < 8; w++) {
+    // Word 0 of a head is the collector's; in an inner block of a tree it is a link like the rest.
+    for (int32_t w = isHead(r, b) ? 1 : 0; w < 8; w++) {
       if (((bitmap >> w) & 1) == 0 || (reference && w == 3)) continue;
       ObjectRef target = words[w];
       if (!inHeap(r, target)) continue;
@@ -237,15 +265,75 @@ bool nextOfArray(Reach& r, ObjectRef b) {
   return b > r.first && continues(r, b - 1) && entry(r, b).predecessor == b - 1;
 }
 
+// The head block that owns b through its inner links: reached from b in at most `limit`
+// predecessor steps over blocks that are no heads; 0 when there is none. *depth: the steps.
+ObjectRef innerOwner(Reach& r, ObjectRef b, int32_t limit, int32_t* depth) {
+  ObjectRef p = b;
+  for (int32_t d = 1; d <= limit; d++) {
+    const uint32_t predecessor = entry(r, p).predecessor;
+    if (predecessor == ROOT || predecessor == UNVISITED || !inHeap(r, predecessor)) return 0;
+    p = ObjectRef(predecessor);
+    if (isHead(r, p)) {
+      *depth = d;
+      return p;
+    }
+  }
+  return 0;
+}
+
+// A head block that is a method record: one of the methods its word 6 (a class) lists.
+bool isMethodRecord(ThreadContext* ctx, Reach& r, ObjectRef b) {
+  const ObjectRef cls = kelvraGC_words(b)[METHOD_DECLARING_CLASS];
+  if (!inHeap(r, cls) || !isHead(r, cls) || !isClassObject(ctx, cls)) return false;
+  int32_t guard = 0;
+  for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && inHeap(r, m) && guard < 65536;
+       m = kelvraGC_getObjectWord(m, METHOD_NEXT), guard++) {
+    if (m == b) return true;
+  }
+  return false;
+}
+
+// The thread whose reference-tag stack lies in block b, else null.
+ThreadContext* tagStackOwner(ThreadContext* ctx, ObjectRef b) {
+  VmRecord* vm = ctx->vm;
+  const int32_t n = __atomic_load_n(&vm->threadCount, __ATOMIC_ACQUIRE);
+  for (int32_t i = 0; i < n; i++) {
+    ThreadContext* t = vm->threads[i];
+    if (t == nullptr || t->refTags == nullptr || t->refTagsRoot == 0 || t->valueStackCapacity <= 0) continue;
+    const ObjectRef first = kelvraGC_refOf(t->refTags) - 1;   // the run's first block, then the tags
+    const ObjectRef last = kelvraGC_refOf(t->refTags + t->valueStackCapacity - 1);
+    if (b >= first && b <= last) return t;
+  }
+  return nullptr;
+}
+
 void describeBlock(ThreadContext* ctx, Reach& r, ObjectRef b) {
-  if (isObject(ctx, r, b)) {
+  int32_t depth = 0;
+  ObjectRef owner = isHead(r, b) ? 0 : innerOwner(r, b, 8, &depth);
+  if (owner != 0 && isObject(ctx, r, owner) && isArray(owner)) owner = 0;   // arrays: below
+  ThreadContext* tags = nullptr;
+  if (owner != 0 && isMethodRecord(ctx, r, owner)) {
+    kelvraPrint_printErr(ctx, "%Q", owner);
+    kelvraOS_stderrPrintf(" inner link depth %d", int(depth));
+  } else if (owner != 0 && isObject(ctx, r, owner)) {
+    kelvraPrint_printErr(ctx, "%C", kelvraGC_getObjectWord(owner, OBJ_CLASS_WORD));
+    kelvraOS_stderrPrintf(" object inner link depth %d", int(depth));
+  } else if (isObject(ctx, r, b)) {
     kelvraPrint_printErr(ctx, "%C", kelvraGC_getObjectWord(b, OBJ_CLASS_WORD));
     if (isClassObject(ctx, b)) kelvraPrint_printErr(ctx, "(%C)", b);
     if (isArray(b)) kelvraOS_stderrPrintf(" (length: %d)", kelvraGC_arrayLength(b));
+  } else if (isHead(r, b) && isMethodRecord(ctx, r, b)) {
+    kelvraPrint_printErr(ctx, "%Q", b);
+  } else if ((tags = tagStackOwner(ctx, b)) != nullptr) {
+    kelvraPrint_printErr(ctx, "local refs of thread # %ld '%J'", long(tags->threadIndex),
+                         tags->threadObject != 0 ? ObjectRef(kelvraGC_getObjectWord(tags->threadObject, KELVRA_THREAD_WORD_NAME)) : 0);
   } else if (b == r.gc->rootList || entry(r, b).predecessor == ROOT) {
     kelvraOS_stderrPrintf("root");
   } else if (nextOfArray(r, b)) {
     kelvraOS_stderrPrintf("next block of array");
+  } else if ((owner = innerOwner(r, b, 15, &depth)) != 0 && isObject(ctx, r, owner) && isArray(owner) &&
+             int32_t(kelvraGC_getObjectWord(owner, ARRAY_HEADER_WORD) & 15) >= depth) {
+    kelvraOS_stderrPrintf("inner block of tree array at depth %d", int(depth));
   } else {
     kelvraOS_stderrPrintf("?");
   }
@@ -521,5 +609,133 @@ ObjectRef Kvl_com_vantri_kelvra_lang_Debug_nativeGetOwner(ThreadContext* ctx, Ob
 int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetRawHighPrecisionTime(ThreadContext*) {
   return int64_t(__builtin_ia32_rdtsc());
 }
+
+void Kvl_com_vantri_kelvra_lang_Debug_nativeDumpNativeStack(ThreadContext*) {
+  constexpr int32_t kFrames = 100;
+  void* frames[kFrames];
+  const int32_t n = backtrace(frames, kFrames);
+  char** symbols = backtrace_symbols(frames, n);
+  if (symbols == nullptr) return;
+  kelvraOS_stderrPrintf("C stack trace:\n");
+  for (int32_t i = 0; i < n; i++) kelvraOS_stderrPrintf("%d: %s\n", i, symbols[i]);
+  if (n == kFrames) kelvraOS_stderrPrintf("%d: ...\n", kFrames);
+  free(symbols);
+}
+
+// ---- per-thread times in time-stamp-counter ticks (0 for a thread that is not alive) ----
+
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetTotalExecutionTime(ThreadContext* ctx, ObjectRef thread) {
+  ThreadContext* t = liveContext(thread);
+  return t != nullptr ? int64_t(nowOf(ctx, t) - t->cpuTimeAway) : 0;
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetExecutionTime(ThreadContext* ctx, ObjectRef thread) {
+  ThreadContext* t = liveContext(thread);
+  return t != nullptr ? int64_t(nowOf(ctx, t) - t->cpuTimeAway - t->cpuTimeOther) : 0;
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetGarbageCollectionTime(ThreadContext*, ObjectRef thread) {
+  ThreadContext* t = liveContext(thread);
+  return t != nullptr ? int64_t(t->gcTime) : 0;
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetInterpreterTime(ThreadContext* ctx, ObjectRef thread) {
+  ThreadContext* t = liveContext(thread);
+  if (t == nullptr) return 0;
+  if (int64_t(t->interpreterStart) <= 0) return int64_t(t->interpreterTime);
+  return int64_t(t->interpreterTime + (nowOf(ctx, t) - t->cpuTimeAway - t->cpuTimeOther) - (t->interpreterStart + t->gcTime));
+}
+
+// CLOCK_MONOTONIC nanoseconds at the VM's creation.
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetStartTime(ThreadContext* ctx) { return ctx->vm->startNanos; }
+
+void Kvl_com_vantri_kelvra_lang_Debug_dumpHeapUse0(ThreadContext* ctx) {
+  kelvraProfile_printHeapUse(ctx, printHeapUseLine, nullptr);
+}
+
+// ---- threads ----
+
+// What every thread runs: its Thread, its current method and the kind (0 running, 1 in
+// Object.wait, 2 in Thread.sleep, with the method that called wait or sleep).
+void Kvl_com_vantri_kelvra_lang_Debug_nativeFillMethodList(ThreadContext* ctx, ObjectRef threads, ObjectRef methods,
+                                                         ObjectRef kinds) {
+  if (threads == 0 || methods == 0 || kinds == 0) kelvra_throwNullPtrExccmsg(ctx, "com.vantri.kelvra.lang.Debug.nativeFillMethodList");
+  VmRecord* vm = ctx->vm;
+  ObjectRef waitMethod = 0, sleepMethod = 0;
+  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Object, "wait", "(JI)V", &waitMethod);
+  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Thread, "sleep", "(JI)V", &sleepMethod);
+  kelvraExceptions_clearError(ctx);
+  ctx->noPreemptCount++;
+  int32_t n = __atomic_load_n(&vm->threadCount, __ATOMIC_ACQUIRE);
+  for (const ObjectRef array : {threads, methods, kinds}) n = std::min(n, kelvraGC_arrayLength(array));
+  constexpr int32_t kDepth = 64;
+  ObjectRef frames[kDepth];
+  for (int32_t i = 0; i < n; i++) {
+    ThreadContext* t = vm->threads[i];
+    const ObjectRef threadObject = t != nullptr ? t->threadObject : 0;
+    kelvraGC_SetRefArray(ctx, threads, i, threadObject);
+    ObjectRef method = 0;
+    int32_t kind = 0;
+    if (threadObject != 0) {
+      const int32_t depth = kelvraMisc_frameMethods(t, frames, kDepth);
+      method = depth > 0 ? frames[0] : 0;
+      int32_t k = 0;
+      if (method != 0 && method == waitMethod) {
+        kind = 1;
+        while (k + 1 < depth && methodOfClass(frames[k], vm->wkClass_java_lang_Object)) k++;
+        method = frames[k];
+      }
+      if (method != 0 && method == sleepMethod) {
+        kind = 2;
+        while (k + 1 < depth && methodOfClass(frames[k], vm->wkClass_java_lang_Thread)) k++;
+        method = frames[k];
+      }
+    }
+    kelvraGC_SetRefArray(ctx, methods, i, method);
+    kelvraGC_SetArray32(kinds, i, kind);
+  }
+  ctx->noPreemptCount--;
+}
+
+// The reflection object of a method record (as nativeFillMethodList hands them out); null for null.
+ObjectRef Kvl_com_vantri_kelvra_lang_Debug_nativeGetMember(ThreadContext* ctx, ObjectRef method) {
+  if (method == 0) return 0;
+  const ObjectRef member = kelvraReflect_newMethodObject(ctx, method);
+  kelvraExceptions_throwIfPending(ctx);
+  return member;
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetThread(ThreadContext*, ObjectRef thread) {
+  return int64_t(reinterpret_cast<intptr_t>(liveContext(thread)));
+}
+
+int32_t Kvl_com_vantri_kelvra_lang_Debug_nativeGetThreadNativePriority(ThreadContext* ctx, ObjectRef thread) {
+  ThreadContext* t = liveContext(thread);
+  return t != nullptr ? kelvraThreads_nativePriorityOf(ctx->vm, t->activePriority) : INT32_MIN;
+}
+
+// ---- the rest ----
+
+// No event is recorded: the text is taken (at most 127 characters) and true returned.
+uint8_t Kvl_com_vantri_kelvra_lang_Debug_nativeTraceEvent(ThreadContext* ctx, int32_t, ObjectRef text) {
+  char scratch[128];
+  if (text != 0) kelvraMisc_charArrayToCString(ctx, text, scratch, sizeof scratch);
+  return 1;
+}
+
+void Kvl_com_vantri_kelvra_lang_Debug_verify(ThreadContext* ctx, ObjectRef cls) {
+  if (cls == 0) kelvra_throwNullPtrExccmsg(ctx, "clazz is null");
+  Kvl_java_lang_Class_verify(ctx, cls);
+}
+
+// Debug levels, groups and the profile dumps do not exist in this VM: these have no effect.
+void Kvl_com_vantri_kelvra_lang_Debug_native_setDebugLevel(ThreadContext*, int32_t) {}
+int32_t Kvl_com_vantri_kelvra_lang_Debug_native_getDebugLevel(ThreadContext*) { return 0; }
+void Kvl_com_vantri_kelvra_lang_Debug_native_setDebugGroups(ThreadContext*, ObjectRef) {}
+void Kvl_com_vantri_kelvra_lang_Debug_native_printDebugGroups(ThreadContext*) {}
+void Kvl_com_vantri_kelvra_lang_Debug_nativeDumpProfile(ThreadContext*, ObjectRef) {}
+void Kvl_com_vantri_kelvra_lang_Debug_nativeDumpProfileViaNet(ThreadContext*, int32_t) {}
+void Kvl_com_vantri_kelvra_lang_Debug_nativeResetProfile(ThreadContext*) {}
+void Kvl_com_vantri_kelvra_lang_Debug_nativePrintTracedAllocs(ThreadContext*) {}
 
 }  // extern "C"

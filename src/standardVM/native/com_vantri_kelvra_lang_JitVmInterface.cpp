@@ -6,6 +6,7 @@
 // native calls, so a call from any other class throws IllegalAccessError. A failure a caller can
 // recover from throws; nothing here halts the VM.
 #include <setjmp.h>
+#include <sys/mman.h>
 
 #include <bit>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "kelvra_classes.h"
+#include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
@@ -25,6 +27,9 @@
 #include "kelvra_threads.h"
 #include "kelvra_jit.h"
 #include "kelvra_misc.h"
+#include "kelvra_native_class.h"
+#include "kelvra_os.h"
+#include "kelvra_resources.h"
 #include "kelvra_reflect.h"
 #include "kelvra_vm.h"
 
@@ -137,6 +142,36 @@ int32_t kelvraJit_jniStubUsed = 0;
 int32_t kelvraJit_jniReverseStubUsed = 0;
 void kelvraJit_setJNIStubUsed() { __atomic_store_n(&kelvraJit_jniStubUsed, 1, __ATOMIC_RELAXED); }
 void kelvraJit_setJNIReverseStubUsed() { __atomic_store_n(&kelvraJit_jniReverseStubUsed, 1, __ATOMIC_RELAXED); }
+// A class's static initialisation as the interpreter runs it before a first use.
+int32_t kelvraJit_initializeClass(ThreadContext* ctx, ObjectRef cls) {
+  return kelvraInterpreter_initialize_class_helper(ctx, cls, -1);
+}
+
+// The implementation of an interface method for the object: the interface's method table in the
+// class's interface table (interface, method table pairs) at the method's index; 0 when the class
+// does not implement the interface.
+ObjectRef kelvraJit_getInterfaceMethod(ThreadContext*, ObjectRef object, ObjectRef method) {
+  const ObjectRef table = kelvraGC_getObjectWord(kelvraGC_getObjectWord(object, OBJ_CLASS_WORD), CLASS_IMPLS_OR_LINK_NEXT);
+  if (table == 0) return 0;
+  const ObjectRef target = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
+  const int32_t slot = int32_t(kelvraGC_getObjectWord(method, METHOD_FLAGS) >> METHOD_MT_INDEX_SHIFT);
+  const int32_t n = kelvraGC_arrayLength(table);
+  for (int32_t k = 0; k + 1 < n; k += 2) {
+    if (kelvraGC_GetRefArray(table, k) != target) continue;
+    const ObjectRef methods = kelvraGC_GetRefArray(table, k + 1);
+    return methods != 0 && slot < kelvraGC_arrayLength(methods) ? kelvraGC_GetRefArray(methods, slot) : 0;
+  }
+  return 0;
+}
+
+// 0 when the reference names a block of the heap in use, else the text of the complaint.
+const char* kelvraJit_isInvalidReference(const GcRecord* gc, ObjectRef ref) {
+  for (const HeapChunk* chunk = gc != nullptr ? gc->chunk : nullptr; chunk != nullptr; chunk = chunk->next) {
+    const ObjectRef first = kelvraGC_chunkFirstRef(chunk);
+    if (ref >= first && ref - first < chunk->usedBlocks) return nullptr;
+  }
+  return "does not point into chunk";
+}
 int32_t kelvraJit_checkAssign(ThreadContext* ctx, ObjectRef target, ObjectRef value) {
   const int32_t ok = kelvraInterpreter_checkAssignment(ctx, target, value);
   if (ok == 0) kelvra_throwIllAssgmtErr(ctx);
@@ -276,6 +311,11 @@ KELVRA_JIT_ROUTINE(nativeRoutineCheckAssignment, kelvraInterpreter_checkAssignme
 KELVRA_JIT_ROUTINE(nativeRoutineCheckAssign, kelvraJit_checkAssign)
 KELVRA_JIT_ROUTINE(nativeRoutineCompatibleClass, kelvraClasses_compatibleClass)
 KELVRA_JIT_ROUTINE(nativeRoutineKelvraGCfinishCompleteCycle, kelvraGC_fullCollection)
+KELVRA_JIT_ROUTINE(nativeRoutineInitializeClass, kelvraJit_initializeClass)
+KELVRA_JIT_ROUTINE(nativeRoutineKelvraSchedulerDetach, kelvraScheduler_leaveVm)
+KELVRA_JIT_ROUTINE(nativeRoutineKelvraSchedulerAttach, kelvraScheduler_enterVm)
+KELVRA_JIT_ROUTINE(nativeRoutineGetInterfaceMethod, kelvraJit_getInterfaceMethod)
+KELVRA_JIT_ROUTINE(nativeRoutineIsInvalidReference, kelvraJit_isInvalidReference)
 #undef KELVRA_JIT_ROUTINE
 
 // The platform's setjmp and printf, whose addresses the compiled code calls.
@@ -439,6 +479,484 @@ uint8_t Kvl_com_vantri_kelvra_lang_JitVmInterface_isNativeMethod(ThreadContext* 
   checkCaller(ctx);
   const uint32_t flags = kelvraGC_getObjectWord(memberOf(ctx, member), METHOD_FLAGS);
   return (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) != 0 ? 1 : 0;
+}
+
+}  // extern "C"
+
+// ---- executable memory and code ------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kSourceTag = "src/standardVM/native/com_vantri_kelvra_lang_JitVmInterface";
+
+[[noreturn]] void internalError(ThreadContext* ctx, const char* text) { kelvra_throwInternalErrcmsg(ctx, text); }
+
+// Throws the named class of the boot loader with the message; when it cannot be found, the
+// error of that lookup.
+[[noreturn]] void throwBootClass(ThreadContext* ctx, const char* className, ObjectRef message) {
+  ObjectRef cls = 0;
+  kelvraNativeClass::throwIfError(ctx, kelvraClasses_findBootClass(ctx, className, &cls));
+  kelvra_throw_class(ctx, cls, message);
+}
+
+[[noreturn]] void notImplemented(ThreadContext* ctx, const char* exportedName) {
+  throwBootClass(ctx, "com/vantri/kelvra/NYIException", kelvraMisc_createJavaString(ctx, "%s not implemented", exportedName));
+}
+
+bool executableMemoryInitialised = false;
+
+// The executable-memory region (start and length) that holds [address, address + length); the
+// registry of executable mappings is searched. Thread-local: the visitor takes no argument.
+thread_local int64_t searchedAddress, searchedLength, foundStart, foundLength;
+void findRegion(int64_t handle, int64_t data, ResourceReleaseFunction) {
+  if (searchedAddress >= handle && searchedAddress - handle <= data && searchedLength <= data - (searchedAddress - handle)) {
+    foundStart = handle;
+    foundLength = data;
+  }
+}
+bool regionOf(int64_t address, int64_t length, int64_t* start, int64_t* regionLength) {
+  searchedAddress = address;
+  searchedLength = length;
+  foundStart = foundLength = 0;
+  kelvraResources_forEach(RESOURCE_EXECUTABLE, findRegion);
+  *start = foundStart;
+  *regionLength = foundLength;
+  return foundLength > 0;
+}
+
+void* pointerOf(int64_t address) { return reinterpret_cast<void*>(static_cast<intptr_t>(address)); }
+
+// A 64-bit value into two consecutive record words, low word first.
+void setRecordLong(ObjectRef record, int32_t word, int64_t value) {
+  *kelvraGC_objectWordAddress(record, word) = uint32_t(uint64_t(value));
+  *kelvraGC_objectWordAddress(record, word + 1) = uint32_t(uint64_t(value) >> 32);
+}
+
+// The entries a method had before it was switched to compiled code, kept until it is switched back.
+struct SavedEntries {
+  ObjectRef method;
+  int64_t registerEntry, stackEntry;
+  SavedEntries* next;
+};
+SavedEntries* savedEntries = nullptr;
+
+SavedEntries** savedEntriesOf(ObjectRef method) {
+  SavedEntries** p = &savedEntries;
+  while (*p != nullptr && (*p)->method != method) p = &(*p)->next;
+  return p;
+}
+
+// The constant pool of a class after the index check (1 .. size - 1) and, unless expected is
+// CPOOL_TAG_NONE, the tag check.
+ObjectRef checkedPool(ThreadContext* ctx, ObjectRef cls, int32_t i, int32_t expected) {
+  if (cls == 0) kelvra_throwNullPtrExccmsg(ctx, "class argument is null");
+  const ObjectRef pool = kelvraGC_getObjectWord(cls, CLASS_CPOOL_DATA);
+  const int32_t size = pool != 0 ? kelvraCPool_size(ctx, pool) : 0;
+  if (i < 1 || i >= size) {
+    kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "constant pool index %d not in range 1..%d", i, size - 1));
+  }
+  if (expected != CPOOL_TAG_NONE) {
+    int32_t tag = kelvraCPool_getTag(ctx, pool, i) & 0x1f;
+    if (tag == CPOOL_TAG_IMAGE_CLASS && expected == CPOOL_TAG_CLASS) tag = CPOOL_TAG_CLASS;
+    if (tag == CPOOL_TAG_INTERFACE_METHODREF && expected == CPOOL_TAG_METHODREF) tag = CPOOL_TAG_METHODREF;
+    if (tag != expected) {
+      kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "constant pool entry %d has tag %d, not %d", i,
+                                                                 kelvraCPool_getTag(ctx, pool, i) & 0x1f, expected));
+    }
+  }
+  return pool;
+}
+
+// The member an entry refers to, resolved if need be; a failed resolution throws
+// CannotCompileException with the text.
+ObjectRef poolMember(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t kind, const char* notFound) {
+  if (kelvraCPool_isResolved(ctx, pool, i)) return ObjectRef(kelvraCPool_getInt(ctx, pool, i));
+  ObjectRef member = 0;
+  if (kelvraCPool_resolveMember(ctx, kind, pool, i, kelvraCPool_getInt(ctx, pool, i), &member) != VM_OK) {
+    kelvraExceptions_clearError(ctx);
+    throwBootClass(ctx, "com/vantri/kelvra/jit/CannotCompileException", kelvraMisc_createJavaString(ctx, "%s", notFound));
+  }
+  return member;
+}
+
+ObjectRef reflectionObject(ThreadContext* ctx, ObjectRef member, bool isField) {
+  const ObjectRef object = isField ? kelvraReflect_newFieldObject(ctx, member) : kelvraReflect_newMethodObject(ctx, member);
+  kelvraExceptions_throwIfPending(ctx);
+  return object;
+}
+
+// ---- the profiler's sample buffer ----
+int32_t sampleCount = -1;
+ObjectRef* samples = nullptr;
+
+void requireSamples(ThreadContext* ctx, const char* text) {
+  if (sampleCount < 0) internalError(ctx, text);
+}
+
+// Among the ready threads that have a Thread object, the one of highest active priority; on equal
+// priority the longer waiting one (olderFirst) or the most recently pre-empted one.
+ThreadContext* preemptedThread(ThreadContext* ctx, bool olderFirst) {
+  VmRecord* vm = ctx->vm;
+  ThreadContext* best = nullptr;
+  const int32_t n = __atomic_load_n(&vm->threadCount, __ATOMIC_ACQUIRE);
+  for (int32_t i = 0; i < n; i++) {
+    ThreadContext* t = vm->threads[i];
+    if (t == nullptr || t->threadObject == 0 || __atomic_load_n(&t->state, __ATOMIC_ACQUIRE) != THREAD_READY) continue;
+    if (best == nullptr || t->activePriority > best->activePriority) {
+      best = t;
+    } else if (t->activePriority == best->activePriority) {
+      const int64_t age = int64_t(t->agingStamp - best->agingStamp);
+      if (olderFirst ? age < 0 : age > 0) best = t;
+    }
+  }
+  return best;
+}
+
+// Stores the non-zero frame methods of a thread into the sample buffer from position at; the new
+// position.
+int32_t sampleFrames(ThreadContext* t, int32_t at) {
+  constexpr int32_t kChunk = 64;
+  ObjectRef methods[kChunk];
+  const int32_t n = kelvraMisc_frameMethods(t, methods, kChunk);
+  for (int32_t k = 0; k < n && at < sampleCount; k++)
+    if (methods[k] != 0) samples[at++] = methods[k];
+  return at;
+}
+
+}  // namespace
+
+extern "C" {
+
+uint8_t Kvl_com_vantri_kelvra_lang_JitVmInterface_initExecutableMemory(ThreadContext* ctx, int64_t size) {
+  checkCaller(ctx);
+  if (executableMemoryInitialised || size < -1) return 0;
+  if (!KelvraGenericMemory_initMemoryForExecution(size)) return 0;
+  executableMemoryInitialised = true;
+  return 1;
+}
+
+// The remaining budget; -1 when it is unlimited.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getSizeOfFreeExecutableMemory(ThreadContext* ctx) {
+  checkCaller(ctx);
+  int64_t bytes = -1;
+  if (!executableMemoryInitialised || !KelvraGenericMemory_getSizeOfFreeMemoryForExecution(&bytes)) {
+    internalError(ctx, "free executable memory can not be determined!\n");
+  }
+  return bytes;
+}
+
+// A new writable, not executable region of the size (0 when the budget or the system has no
+// memory); writeCode fills it and makes it executable.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_allocExecutableMemory(ThreadContext* ctx, int64_t, int32_t size) {
+  checkCaller(ctx);
+  if (size <= 0) kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "executable memory size %d", size));
+  if (!executableMemoryInitialised) internalError(ctx, "executable memory is not initialised\n");
+  return int64_t(reinterpret_cast<intptr_t>(kelvraResources_allocExecutable(ctx, size_t(size), kSourceTag, __LINE__)));
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_freeExecutableMemory(ThreadContext* ctx, int64_t address) {
+  checkCaller(ctx);
+  if (address == 0 || kelvraResources_getData(address, RESOURCE_EXECUTABLE) == 0) {
+    kelvra_throwIllArgExccmsg(ctx, "not the start of an executable memory region");
+  }
+  if (kelvraResources_freeExecutable(ctx, pointerOf(address)) != 1) internalError(ctx, "free executable memory returned an error\n");
+}
+
+// Copies the code into its region while the region is writable and not executable, then makes the
+// region executable and no longer writable: a region is never both.
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_writeCode(ThreadContext* ctx, int64_t address, ObjectRef code,
+                                                        ObjectRef fixups) {
+  checkCaller(ctx);
+  if (code == 0) kelvra_throwNullPtrExccmsg(ctx, "code is null");
+  const int32_t length = kelvraGC_arrayLength(code);
+  int64_t start = 0, regionLength = 0;
+  if (!regionOf(address, length, &start, &regionLength)) {
+    kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d bytes at 0x%lx lie outside every executable memory region",
+                                                               length, static_cast<unsigned long>(address)));
+  }
+  if (!kelvraOS_mprotect(pointerOf(start), regionLength, PROT_READ | PROT_WRITE)) internalError(ctx, "mprotect returned an error\n");
+  uint8_t* target = static_cast<uint8_t*>(pointerOf(address));
+  for (int32_t i = 0; i < length; i++) target[i] = uint8_t(kelvraGC_GetArray8(code, i));
+  if (fixups != 0 && kelvraGC_arrayLength(fixups) > 0) internalError(ctx, "64-bit refs not supported in JitVmInterface.writeCode");
+  if (kelvraOS_updateCodeCache(pointerOf(start), int32_t(regionLength)) != 1) internalError(ctx, "update code cache returned an error");
+  if (kelvraOS_makeExecutable(pointerOf(start), int32_t(regionLength)) != 1) internalError(ctx, "mprotect returned an error\n");
+}
+
+// Callers of the method reach the code from now on: the register entry becomes the code, the stack
+// entry the stub, and the method is called like a native. Its entries before are kept for
+// changeMethodToInterpretedMode.
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_changedMethodToCompiledMode(ThreadContext* ctx, ObjectRef member,
+                                                                          int64_t code, int64_t stub) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  if (code == 0 || stub == 0) internalError(ctx, "Can not register compiled code to a method!");
+  SavedEntries** saved = savedEntriesOf(method);
+  if (*saved == nullptr) {
+    if ((kelvraGC_getObjectWord(method, METHOD_FLAGS) & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) != 0) {
+      kelvra_throwIllArgExccmsg(ctx, "a native method or one with an entry of its own has no bytecode to replace");
+    }
+    SavedEntries* entry = static_cast<SavedEntries*>(kelvraResources_mallocBasic(sizeof(SavedEntries), kSourceTag, __LINE__));
+    if (entry == nullptr) kelvra_throwOutOfMemErr(ctx);
+    *entry = SavedEntries{method, recordLong(method, METHOD_COMPILED_ENTRY), recordLong(method, METHOD_CODE_POINTER), nullptr};
+    *saved = entry;
+  }
+  setRecordLong(method, METHOD_COMPILED_ENTRY, code);
+  setRecordLong(method, METHOD_CODE_POINTER, stub);
+  *kelvraGC_objectWordAddress(method, METHOD_FLAGS) |= METHOD_REGISTER_ENTRY_BOUND;
+}
+
+// Undoes changedMethodToCompiledMode; no effect on a method it did not switch.
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_changeMethodToInterpretedMode(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  SavedEntries** saved = savedEntriesOf(method);
+  SavedEntries* entry = *saved;
+  if (entry == nullptr) return;
+  *kelvraGC_objectWordAddress(method, METHOD_FLAGS) &= ~METHOD_REGISTER_ENTRY_BOUND;
+  setRecordLong(method, METHOD_CODE_POINTER, entry->stackEntry);
+  setRecordLong(method, METHOD_COMPILED_ENTRY, entry->registerEntry);
+  *saved = entry->next;
+  kelvraResources_freeBasic(entry);
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_registerJNIStub(ThreadContext* ctx, int64_t address, ObjectRef member) {
+  checkCaller(ctx);
+  setRecordLong(memberOf(ctx, member), METHOD_CODE_POINTER, address);
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_registerJNIReverseStub(ThreadContext* ctx, int64_t address, ObjectRef member) {
+  checkCaller(ctx);
+  setRecordLong(memberOf(ctx, member), METHOD_COMPILED_ENTRY, address);
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_registerTXRReverseStub(ThreadContext* ctx, int64_t address, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  if (recordLong(method, METHOD_COMPILED_ENTRY) == 0) setRecordLong(method, METHOD_COMPILED_ENTRY, address);
+}
+
+// The signature stub of the method's signature, null when the table has none.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getReverseStub(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = kelvraReflect_memberOfChecked(ctx, member);
+  const int32_t index = kelvraClasses_signatureStubIndex(ctx, method);
+  return index >= 0 ? int64_t(reinterpret_cast<intptr_t>(ctx->vm->config.signatureStubs[index])) : 0;
+}
+
+uint8_t Kvl_com_vantri_kelvra_lang_JitVmInterface_hasReverseStub(ThreadContext* ctx, ObjectRef member) {
+  return Kvl_com_vantri_kelvra_lang_JitVmInterface_getReverseStub(ctx, member) != 0 ? 1 : 0;
+}
+
+// ---- bytecode and constant pool ----
+
+int32_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCodeSize(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const int32_t length = kelvraClasses_codeLength(ctx, memberOf(ctx, member));
+  return length > 0 ? length : 0;
+}
+
+// A copy of the method's code with the operand of every jsr and jsr_w turned back from its index in
+// the method's jsr table into the branch offset; the method's own code stays as it is.
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  const int32_t length = kelvraClasses_codeLength(ctx, method);
+  if (length <= 0) return 0;
+  kelvraGC_saveLocal(ctx, method);
+  const ObjectRef code = kelvraInterpreter_allocSimpleArray(ctx, length, ctx->vm->primitiveArrayClasses[TYPE_ID_BYTE]);
+  kelvraGC_releaseLocal(ctx);
+  for (int32_t pc = 0; pc < length; pc++) kelvraGC_SetArray8(code, pc, kelvraClasses_codeByte(ctx, method, pc));
+  for (int32_t pc = 0; pc < length;) {
+    const uint32_t op = kelvraClasses_codeByte(ctx, method, pc);
+    const int32_t n = kelvraClasses_instructionLength(ctx, method, pc);
+    if ((op == 0xa8 || op == 0xc9) && pc + n <= length) {
+      const ObjectRef record = kelvraClasses_getJsrEntry(ctx, method, int32_t(kelvraClasses_codeU2(ctx, method, pc + 1)));
+      if (record != 0) {
+        const int32_t offset = int32_t(kelvraGC_getObjectWord(record, JSR_BRANCH_OFFSET));
+        if (op == 0xa8) {
+          if (offset < -32768 || offset > 32767) kelvra_throwInternalErr(ctx);
+          kelvraGC_SetArray8(code, pc + 1, uint32_t(offset >> 8) & 0xff);
+          kelvraGC_SetArray8(code, pc + 2, uint32_t(offset) & 0xff);
+        } else {
+          for (int32_t k = 0; k < 4; k++) kelvraGC_SetArray8(code, pc + 1 + k, (uint32_t(offset) >> (24 - 8 * k)) & 0xff);
+        }
+      }
+    }
+    pc += n > 0 ? n : 1;
+  }
+  return code;
+}
+
+// Start pc, end pc, handler pc and catch-type index of each handler; null without handlers.
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_exceptionTable(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  int32_t position = 0;
+  const int32_t n = kelvraClasses_exceptionTableLength(ctx, method, &position);
+  if (n <= 0) return 0;
+  kelvraGC_saveLocal(ctx, method);
+  const ObjectRef table = kelvraInterpreter_allocSimpleArray(ctx, 4 * n, ctx->vm->primitiveArrayClasses[TYPE_ID_INT]);
+  kelvraGC_releaseLocal(ctx);
+  for (int32_t i = 0; i < n; i++) {
+    int32_t values[4];
+    kelvraClasses_exceptionTableEntry(ctx, method, &position, &values[0], &values[1], &values[2], &values[3]);
+    for (int32_t k = 0; k < 4; k++) kelvraGC_SetArray32(table, 4 * i + k, values[k]);
+  }
+  return table;
+}
+
+int32_t Kvl_com_vantri_kelvra_lang_JitVmInterface_cPoolTag(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+  checkCaller(ctx);
+  return kelvraCPool_getTag(ctx, checkedPool(ctx, cls, i, CPOOL_TAG_NONE), i) & 0x1f;
+}
+// The value of a numeric entry, after the index and tag checks.
+#define KELVRA_JIT_CPOOL_VALUE(Type, Name, getter, tag)                                     \
+  Type Kvl_com_vantri_kelvra_lang_JitVmInterface_##Name(ThreadContext* ctx, ObjectRef cls, int32_t i) { \
+    checkCaller(ctx);                                                                        \
+    return getter(ctx, checkedPool(ctx, cls, i, tag), i);                                    \
+  }
+KELVRA_JIT_CPOOL_VALUE(int32_t, cPoolInteger, kelvraCPool_getInt, CPOOL_TAG_INTEGER)
+KELVRA_JIT_CPOOL_VALUE(float, cPoolFloat, kelvraCPool_getFloat, CPOOL_TAG_FLOAT)
+KELVRA_JIT_CPOOL_VALUE(int64_t, cPoolLong, kelvraCPool_getLong, CPOOL_TAG_LONG)
+KELVRA_JIT_CPOOL_VALUE(double, cPoolDouble, kelvraCPool_getDouble, CPOOL_TAG_DOUBLE)
+#undef KELVRA_JIT_CPOOL_VALUE
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_cPoolClass(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+  checkCaller(ctx);
+  ObjectRef result = 0;
+  kelvraNativeClass::throwIfError(ctx, kelvraCPool_getLinkedClass(ctx, checkedPool(ctx, cls, i, CPOOL_TAG_CLASS), i, &result));
+  return result;
+}
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_cPoolString(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+  checkCaller(ctx);
+  ObjectRef result = 0;
+  kelvraNativeClass::throwIfError(ctx, kelvraCPool_resolveString(ctx, checkedPool(ctx, cls, i, CPOOL_TAG_STRING), i, &result));
+  return result;
+}
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_cPoolField(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+  checkCaller(ctx);
+  const ObjectRef pool = checkedPool(ctx, cls, i, CPOOL_TAG_FIELDREF);
+  return reflectionObject(ctx, poolMember(ctx, pool, i, CPOOL_KIND_FIELD, "referenced field not found"), true);
+}
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_cPoolMethod(ThreadContext* ctx, ObjectRef cls, int32_t i) {
+  checkCaller(ctx);
+  const ObjectRef pool = checkedPool(ctx, cls, i, CPOOL_TAG_METHODREF);
+  const int32_t kind = kelvraCPool_getTag(ctx, pool, i) & 0x1f;
+  return reflectionObject(ctx, poolMember(ctx, pool, i, kind, "referenced method not found"), false);
+}
+
+#define KELVRA_JIT_NOT_IMPLEMENTED(Type, Name, ...)                                         \
+  Type Kvl_com_vantri_kelvra_lang_JitVmInterface_##Name(ThreadContext* ctx, __VA_ARGS__) {  \
+    checkCaller(ctx);                                                                        \
+    notImplemented(ctx, "Kvl_com_vantri_kelvra_lang_JitVmInterface_" #Name);                  \
+  }
+KELVRA_JIT_NOT_IMPLEMENTED(ObjectRef, cPoolUtf8, ObjectRef, int32_t)
+KELVRA_JIT_NOT_IMPLEMENTED(int32_t, methodOffset, ObjectRef)
+KELVRA_JIT_NOT_IMPLEMENTED(int32_t, interfaceId, ObjectRef)
+KELVRA_JIT_NOT_IMPLEMENTED(void, registerReverseStub, ObjectRef, int32_t)
+#undef KELVRA_JIT_NOT_IMPLEMENTED
+
+// Word 6 of the record: the declaring class of a method record.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_nativeRoutineGetClassAddress(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  return int64_t(kelvraGC_getObjectWord(memberOf(ctx, member), METHOD_DECLARING_CLASS));
+}
+
+// The reflection object of a method record given as an object (as the profiler hands them out);
+// null for null, for native methods and for methods with an entry of their own.
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_nativeGetMember(ThreadContext* ctx, ObjectRef method) {
+  checkCaller(ctx);
+  if (method == 0) return 0;
+  if ((kelvraGC_getObjectWord(method, METHOD_FLAGS) & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) != 0) return 0;
+  return reflectionObject(ctx, method, false);
+}
+
+// "class.nameDescriptor" of the method, the class name with slashes.
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_nativeGetFeatureName(ThreadContext* ctx, ObjectRef member) {
+  checkCaller(ctx);
+  const ObjectRef method = memberOf(ctx, member);
+  ObjectRef holders[3];
+  int32_t indexes[3];
+  kelvraClasses_getClassName(kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS), &holders[0], &indexes[0]);
+  kelvraClasses_getMemberNameAndType(ctx, method, &holders[1], &indexes[1], &holders[2], &indexes[2]);
+  return kelvraNativeClass::orOutOfMemory(ctx, kelvraMisc_createJavaString(ctx, "%U.%U%U", holders[0], indexes[0], holders[1],
+                                                                            indexes[1], holders[2], indexes[2]));
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_uniqueClassLoaderID(ThreadContext* ctx, ObjectRef loader) {
+  checkCaller(ctx);
+  if (loader == 0) kelvra_throwNullPtrExccmsg(ctx, "class loader is null");
+  const ObjectRef field = ctx->vm->wkField_ClassLoader_uniqueClassLoaderID_;
+  return recordLong(loader, int32_t(kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE) / 4));
+}
+
+// ---- profiler ----
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_initializeProfiler(ThreadContext* ctx, int32_t n) {
+  checkCaller(ctx);
+  if (sampleCount >= 0) internalError(ctx, "Initialization of the profiler should not be done twice\n");
+  if (n < 0) kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "profiler buffer of %d entries", n));
+  ObjectRef* buffer = static_cast<ObjectRef*>(kelvraResources_mallocInVM(ctx, sizeof(ObjectRef) * size_t(n > 0 ? n : 1), kSourceTag, __LINE__));
+  if (buffer == nullptr) {
+    internalError(ctx, "Initialization of the profiler failed. Can not allocate memory for the profiler!\n");
+  }
+  std::memset(buffer, 0, sizeof(ObjectRef) * size_t(n > 0 ? n : 1));
+  samples = buffer;
+  sampleCount = n;
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_performSampleOnPreemptedMethod(ThreadContext* ctx) {
+  checkCaller(ctx);
+  requireSamples(ctx, "performSampleOnPreemptedMethod can not be called without initialization\n");
+  ctx->noPreemptCount++;
+  std::memset(samples, 0, sizeof(ObjectRef) * size_t(sampleCount));
+  ThreadContext* t = preemptedThread(ctx, false);
+  if (t != nullptr) sampleFrames(t, 0);
+  ctx->noPreemptCount--;
+}
+
+void Kvl_com_vantri_kelvra_lang_JitVmInterface_grabMethods(ThreadContext* ctx) {
+  checkCaller(ctx);
+  requireSamples(ctx, "performSampleOnPreemptedMethod can not be called without initialization\n");
+  ctx->noPreemptCount++;
+  std::memset(samples, 0, sizeof(ObjectRef) * size_t(sampleCount));
+  VmRecord* vm = ctx->vm;
+  const int32_t n = __atomic_load_n(&vm->threadCount, __ATOMIC_ACQUIRE);
+  int32_t at = 0;
+  for (int32_t i = 0; i < n && at < sampleCount; i++) {
+    ThreadContext* t = vm->threads[i];
+    if (t == nullptr || t->threadObject == 0 || __atomic_load_n(&t->state, __ATOMIC_ACQUIRE) != THREAD_READY) continue;
+    at = sampleFrames(t, at);
+  }
+  ctx->noPreemptCount--;
+}
+
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getPreemptedMethodByIndex(ThreadContext* ctx, int32_t i) {
+  checkCaller(ctx);
+  if (i < 0 || i >= sampleCount) internalError(ctx, "Illegal parameter for getPreemptedMethodByIndex\n");
+  return samples[i];
+}
+
+ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_nativeGetPreemptedMethod(ThreadContext* ctx) {
+  checkCaller(ctx);
+  ctx->noPreemptCount++;
+  ThreadContext* t = preemptedThread(ctx, true);
+  const ObjectRef method = t != nullptr ? kelvraMisc_currentMethod(t) : 0;
+  ctx->noPreemptCount--;
+  return method;
+}
+
+// Calls the function at the address with (int, long) and returns its 64-bit result.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_functionCall_L_IL(ThreadContext* ctx, int64_t function, int32_t i,
+                                                                     int64_t l) {
+  checkCaller(ctx);
+  if (function == 0) kelvra_throwNullPtrExccmsg(ctx, "function address is 0");
+  return reinterpret_cast<int64_t (*)(int32_t, int64_t)>(static_cast<intptr_t>(function))(i, l);
+}
+
+// The helper functions exist in debugging builds of the interface only.
+int64_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getHelperFunction(ThreadContext* ctx, int32_t) {
+  checkCaller(ctx);
+  internalError(ctx, "Helper function within the JitVmInterface are not available if non-debug mode!\n");
 }
 
 }  // extern "C"

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "kelvra_types.h"
+
 extern "C" {
 int32_t kelvraJit_div32(int32_t a, int32_t b);
 int64_t kelvraJit_div64(int64_t a, int64_t b);
@@ -49,4 +51,10 @@ void kelvraJit_setJNIStubUsed();
 void kelvraJit_setJNIReverseStubUsed();
 extern int32_t kelvraJit_jniStubUsed;
 extern int32_t kelvraJit_jniReverseStubUsed;
+// The runtime services compiled code calls: class initialisation, the interface-method lookup (0
+// when the object's class does not implement the method's interface) and the heap check of a
+// reference (null when it names a block of the heap in use, else the complaint's text).
+int32_t kelvraJit_initializeClass(ThreadContext* ctx, ObjectRef cls);
+ObjectRef kelvraJit_getInterfaceMethod(ThreadContext* ctx, ObjectRef object, ObjectRef method);
+const char* kelvraJit_isInvalidReference(const GcRecord* gc, ObjectRef ref);
 }

@@ -37,6 +37,9 @@ void kelvraMisc_dumpConstantPool(ThreadContext* ctx, ObjectRef cls);
 void kelvraMisc_printThreadState(ThreadContext* ctx, ThreadContext* thread);
 // The method of the thread's current frame, 0 without a frame.
 ObjectRef kelvraMisc_currentMethod(ThreadContext* ctx);
+// The methods of the thread's frames from the current one outwards (0 for a frame without one), at
+// most max of them; the number stored. The walk stops at a link that leaves the value stack.
+int32_t kelvraMisc_frameMethods(ThreadContext* thread, ObjectRef* out, int32_t max);
 // 1 and the Utf8 indices of name and descriptor of the local-variable-table entry for the slot
 // that covers the position (any position for -1), else 0.
 int32_t kelvraMisc_localVariableAt(ThreadContext* ctx, ObjectRef method, int32_t position, int32_t slot,

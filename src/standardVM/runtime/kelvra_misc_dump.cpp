@@ -99,6 +99,19 @@ ObjectRef kelvraMisc_currentMethod(ThreadContext* ctx) {
   return ctx->refTags[f + FRAME_METHOD];
 }
 
+int32_t kelvraMisc_frameMethods(ThreadContext* thread, ObjectRef* out, int32_t max) {
+  int32_t n = 0;
+  if (thread->frameIndex == KELVRA_NO_FRAME || thread->stackTop == 0) return 0;
+  uint32_t f = uint32_t(thread->frameIndex) & FRAME_LINK_MASK;
+  while (n < max && f != uint32_t(KELVRA_NO_FRAME) && f + FRAME_METHOD < uint32_t(thread->valueStackCapacity)) {
+    out[n++] = thread->refTags[f + FRAME_METHOD];
+    const uint32_t caller = uint32_t(thread->valueStack[f + FRAME_CALLER_FRAME]) & FRAME_LINK_MASK;
+    if (caller != uint32_t(KELVRA_NO_FRAME) && caller >= f) break;   // callers lie below their callees
+    f = caller;
+  }
+  return n;
+}
+
 int32_t kelvraMisc_localVariableAt(ThreadContext* ctx, ObjectRef method, int32_t position, int32_t slot,
                                    int32_t* nameIndex, int32_t* descriptorIndex) {
   int32_t cursor = 0;

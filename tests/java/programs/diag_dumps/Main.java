@@ -100,7 +100,7 @@ public class Main {
         }
         line = line.replaceAll("0x[0-9a-fA-F]+", "0x?");
         line = line.replaceAll("(System thread ID|Current frame): -?\\d+", "$1: ?");
-        line = line.replaceAll("thread #\\d+", "thread #?");
+        line = line.replaceAll("thread # ?\\d+", "thread #?");
         line = line.replaceAll("\\(ch=\\d+ idx=\\d+", "(ch=? idx=?");
         line = line.replaceAll("\\[[ 0-9a-f]{8}\\]$", "[?]");
         return line;

@@ -94,4 +94,74 @@ public final class Debug {
     public static native Thread nativeGetOwner(Object o);
 
     public static native long nativeGetRawHighPrecisionTime();
+
+    /** The C stack of the calling thread, at most 100 frames. */
+    public static native void nativeDumpNativeStack();
+
+    // ---- times of a thread in time-stamp-counter ticks (0 for a thread that is not alive) ----
+
+    /** Ticks since the thread started, less its waits for the CPU. */
+    public static native long nativeGetTotalExecutionTime(Thread t);
+
+    /** The total execution time less the time accounted apart. */
+    public static native long nativeGetExecutionTime(Thread t);
+
+    public static native long nativeGetGarbageCollectionTime(Thread t);
+
+    public static native long nativeGetInterpreterTime(Thread t);
+
+    /** The VM's start (monotonic clock, nanoseconds). */
+    public static native long nativeGetStartTime();
+
+    /** Per class: the heap blocks its objects use. */
+    public static native void dumpHeapUse0();
+
+    // ---- more on threads ----
+
+    /**
+     * For every thread (at most the arrays' length): its Thread, the method it runs and the kind
+     * (0 running, 1 waiting in Object.wait, 2 sleeping, with the method that called wait or sleep).
+     */
+    public static native void nativeFillMethodList(Thread[] threads, Object[] methods, int[] kinds);
+
+    /** The Method or Constructor of a method from nativeFillMethodList; null for null. */
+    public static native java.lang.reflect.Member nativeGetMember(Object method);
+
+    /** The address of the VM's record of a live thread, 0 when it is not alive. */
+    public static native long nativeGetThread(Thread t);
+
+    /** The OS priority a live thread runs at; Integer.MIN_VALUE when it is not alive. */
+    public static native int nativeGetThreadNativePriority(Thread t);
+
+    // ---- trace events, verification and what this VM does not keep ----
+
+    /** Records nothing; returns true. */
+    public static native boolean nativeTraceEvent(int kind, String text);
+
+    /** Verifies the class's bytecode now. */
+    public static native void verify(Class<?> c);
+
+    /** No effect: this VM has no debug levels. */
+    public static native void native_setDebugLevel(int level);
+
+    /** Always 0. */
+    public static native int native_getDebugLevel();
+
+    /** No effect. */
+    public static native void native_setDebugGroups(String groups);
+
+    /** No effect. */
+    public static native void native_printDebugGroups();
+
+    /** No effect: no profile is kept. */
+    public static native void nativeDumpProfile(String file);
+
+    /** No effect. */
+    public static native void nativeDumpProfileViaNet(int port);
+
+    /** No effect. */
+    public static native void nativeResetProfile();
+
+    /** No effect: allocations are not traced. */
+    public static native void nativePrintTracedAllocs();
 }

@@ -359,4 +359,122 @@ public final class JitVmInterface {
 
     /** Whether the method is native or has an entry of its own. */
     public static native boolean isNativeMethod(Member m);
+
+    // ---- more routine addresses: class initialisation, the VM-state protocol, interfaces, heap ----
+
+    public static native long nativeRoutineInitializeClass();
+
+    public static native long nativeRoutineKelvraSchedulerDetach();
+
+    public static native long nativeRoutineKelvraSchedulerAttach();
+
+    public static native long nativeRoutineGetInterfaceMethod();
+
+    public static native long nativeRoutineIsInvalidReference();
+
+    // ---- executable memory and code registration ----
+
+    /** Sets the executable-memory budget in bytes (-1 = unlimited) once; false when already set. */
+    public static native boolean initExecutableMemory(long size);
+
+    /** The remaining budget, -1 when unlimited. */
+    public static native long getSizeOfFreeExecutableMemory();
+
+    /** A new writable region of size bytes, 0 when there is no memory; the first argument is unused. */
+    public static native long allocExecutableMemory(long unused, int size);
+
+    public static native void freeExecutableMemory(long address);
+
+    /**
+     * Copies the code to the address, which must lie with the code inside one region, and makes the
+     * region executable (and no longer writable). Reference fix-ups are not supported.
+     */
+    public static native void writeCode(long address, byte[] code, int[] referenceFixups);
+
+    /** Callers of the method reach the code (register entry) and the stub (stack entry) from now on. */
+    public static native void changedMethodToCompiledMode(Member m, long code, long stub);
+
+    /** Undoes changedMethodToCompiledMode; no effect on a method it did not switch. */
+    public static native void changeMethodToInterpretedMode(Member m);
+
+    public static native void registerJNIStub(long address, java.lang.reflect.AccessibleObject m);
+
+    public static native void registerJNIReverseStub(long address, java.lang.reflect.AccessibleObject m);
+
+    public static native void registerTXRReverseStub(long address, Member m);
+
+    /** Not implemented (NYIException). */
+    public static native void registerReverseStub(byte[] code, int index);
+
+    public static native boolean hasReverseStub(Member m);
+
+    public static native long getReverseStub(Member m);
+
+    // ---- bytecode and constant pool ----
+
+    /** A copy of the method's code with jsr operands as branch offsets; null without bytecode. */
+    public static native byte[] getByteCode(Member m);
+
+    public static native int getByteCodeSize(Member m);
+
+    /** Start, end, handler pc and catch-type index per handler; null without handlers. */
+    public static native int[] exceptionTable(Member m);
+
+    public static native int cPoolTag(Class<?> c, int i);
+
+    public static native int cPoolInteger(Class<?> c, int i);
+
+    public static native float cPoolFloat(Class<?> c, int i);
+
+    public static native long cPoolLong(Class<?> c, int i);
+
+    public static native double cPoolDouble(Class<?> c, int i);
+
+    public static native Class<?> cPoolClass(Class<?> c, int i);
+
+    public static native String cPoolString(Class<?> c, int i);
+
+    public static native java.lang.reflect.Field cPoolField(Class<?> c, int i);
+
+    public static native Member cPoolMethod(Class<?> c, int i);
+
+    /** Not implemented (NYIException). */
+    public static native byte[] cPoolUtf8(Class<?> c, int i);
+
+    /** Not implemented (NYIException). */
+    public static native int methodOffset(java.lang.reflect.Method m);
+
+    /** Not implemented (NYIException). */
+    public static native int interfaceId(Class<?> c);
+
+    public static native long nativeRoutineGetClassAddress(java.lang.reflect.Method m);
+
+    /** The reflection object of a method record, null for native methods and for null. */
+    public static native Member nativeGetMember(Object method);
+
+    /** "declaring/Class.nameDescriptor" of the method. */
+    public static native String nativeGetFeatureName(Member m);
+
+    public static native long uniqueClassLoaderID(ClassLoader loader);
+
+    // ---- profiler ----
+
+    /** Allocates the sample buffer of n entries; once only. */
+    public static native void initializeProfiler(int n);
+
+    /** Fills the buffer with the call stack of the pre-empted thread. */
+    public static native void performSampleOnPreemptedMethod();
+
+    /** Fills the buffer with the frames of every ready thread. */
+    public static native void grabMethods();
+
+    public static native Object getPreemptedMethodByIndex(int i);
+
+    public static native Object nativeGetPreemptedMethod();
+
+    /** Calls the native function at the address with (int, long); its 64-bit result. */
+    public static native long functionCall_L_IL(long function, int i, long l);
+
+    /** Not available in this build (InternalError). */
+    public static native long getHelperFunction(int i);
 }
