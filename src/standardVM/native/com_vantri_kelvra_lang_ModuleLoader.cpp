@@ -27,6 +27,7 @@ constexpr const char* kSourceTag = "src/standardVM/native/com_vantri_kelvra_lang
 // dlclose. Changed only by natives holding the virtual CPU.
 struct LoadedModule {
   void* handle;
+  bool bound;  // natives of some class were bound to its code
   LoadedModule* next;
 };
 LoadedModule* loadedModules = nullptr;
@@ -65,17 +66,19 @@ int64_t Kvl_com_vantri_kelvra_lang_ModuleLoader_load(ThreadContext* ctx, ObjectR
   void* handle = kelvraMisc_loadNativeLibrary(ctx, path, ObjectRef(kelvraGC_getObjectWord(cls, CLASS_LOADER)));
   kelvra_removeTXRFrame(ctx);
   // A module opened twice has one handle (dlopen counts the openings): it is listed once per load.
-  *entry = LoadedModule{handle, loadedModules};
+  *entry = LoadedModule{handle, false, loadedModules};
   loadedModules = entry;
   kelvraGC_releaseLocal(ctx);
   return int64_t(reinterpret_cast<intptr_t>(handle));
 }
 
+// The handle is no longer the module's. A module whose natives were bound to classes stays mapped:
+// the classes keep calling its code, so closing it would leave their natives pointing at nothing.
 void Kvl_com_vantri_kelvra_lang_ModuleLoader_unload(ThreadContext* ctx, int64_t handle) {
   LoadedModule** p = moduleOf(ctx, handle);
   LoadedModule* entry = *p;
   *p = entry->next;
-  const int32_t closed = kelvraOS_closeLibrary(entry->handle);
+  const int32_t closed = entry->bound ? 0 : kelvraOS_closeLibrary(entry->handle);
   kelvraResources_freeBasic(entry);
   if (closed != 0) throwUnsatisfiedLink(ctx, kelvraMisc_createJavaString(ctx, "%s", "module could not be closed"));
 }
@@ -83,12 +86,14 @@ void Kvl_com_vantri_kelvra_lang_ModuleLoader_unload(ThreadContext* ctx, int64_t 
 // Binds the natives of the class to the entries the module's native table lists for it; a class
 // the table does not name keeps its natives as they are.
 void Kvl_com_vantri_kelvra_lang_ModuleLoader_registerLoadedClass(ThreadContext* ctx, int64_t handle, ObjectRef cls) {
-  void* module = (*moduleOf(ctx, handle))->handle;
+  LoadedModule* entry = *moduleOf(ctx, handle);
+  void* module = entry->handle;
   if (cls == 0) kelvra_throwNullPtrExccmsg(ctx, "class is null");
   void* table = nullptr;
   if (kelvraOS_findSymbol(module, kTableSymbol, 0, &table) == 0 || table == nullptr) {
     throwUnsatisfiedLink(ctx, kelvraMisc_createJavaString(ctx, "module has no native table (%s)", kTableSymbol));
   }
+  entry->bound = true;
   kelvraMisc_bindModuleNatives(ctx, table, cls);
 }
 

@@ -54,6 +54,7 @@ public class Main {
         show("a module asking for an unsupported JNI version", () -> ModuleLoader.load(System.mapLibraryName("kelvra_onload_unsupported")));
         show("null path", () -> ModuleLoader.load(null));
         ModuleLoader.unload(module);
+        show("answer() after the module was unloaded", () -> ModNatives.answer());
         show("the unloaded handle", () -> {
             ModuleLoader.registerLoadedClass(module, ModNatives.class);
             return "bound";
