@@ -42,7 +42,7 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
-UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap']
+UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements']
 # The per-primitive helpers of Arrays and Random are expanded from their templates.
 sys.path.insert(0, os.path.join(here, '..'))
 import expand_templates  # noqa: E402

@@ -637,6 +637,9 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         if (length < 1) {
             length = 1;
         }
+        // the counts come from the stream: no more buckets are reserved ahead of the entries than a
+        // bound, the table grows as they arrive
+        length = Math.min(length, StreamedElements.PRESIZE_LIMIT + 1);
         table = newTable(length);
         threshold = thresholdOf(length);
         count = 0;
@@ -649,8 +652,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
             if (find(key) != null) {
                 throw new java.io.StreamCorruptedException();
             }
+            if (count >= threshold) {
+                rehash();
+            }
             int hash = key.hashCode();
-            int b = bucketOf(hash, length);
+            int b = bucketOf(hash, table.length);
             table[b] = new Entry<K, V>(hash, key, value, table[b]);
             count++;
         }
