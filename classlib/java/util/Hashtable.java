@@ -607,11 +607,20 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         out.defaultWriteObject();
         out.writeInt(table.length);
         out.writeInt(count);
-        for (int i = table.length; i-- > 0;) {
+        // the entries from the last bucket to the first, each chain from its end, as Java writes
+        // them: a reader that puts each entry at the head of its chain rebuilds the same chains
+        Object[] pairs = new Object[2 * count];
+        int n = 0;
+        for (int i = 0; i < table.length; i++) {
             for (Entry<K, V> e = table[i]; e != null; e = e.next) {
-                out.writeObject(e.key);
-                out.writeObject(e.value);
+                pairs[n++] = e.key;
+                pairs[n++] = e.value;
             }
+        }
+        while (n > 0) {
+            n -= 2;
+            out.writeObject(pairs[n]);
+            out.writeObject(pairs[n + 1]);
         }
     }
 
