@@ -672,10 +672,32 @@ public class Collections {
         public List<E> subList(int fromIndex, int toIndex) {
             return new UnmodifiableList<E>(list.subList(fromIndex, toIndex));
         }
+
+        /** A random-access list written as an UnmodifiableList becomes random-access again. */
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<E>(list) : this;
+        }
+    }
+
+    static class UnmodifiableRandomAccessList<E> extends UnmodifiableList<E> implements RandomAccess {
+        private static final long serialVersionUID = -2542308836966382001L;
+
+        UnmodifiableRandomAccessList(List<? extends E> list) {
+            super(list);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new UnmodifiableRandomAccessList<E>(list.subList(fromIndex, toIndex));
+        }
+
+        /** Written as an UnmodifiableList, which older readers know. */
+        private Object writeReplace() {
+            return new UnmodifiableList<E>(list);
+        }
     }
 
     public static <T> List<T> unmodifiableList(List<? extends T> list) {
-        return new UnmodifiableList<T>(list);
+        return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<T>(list) : new UnmodifiableList<T>(list);
     }
 
     private static class UnmodifiableMap<K, V> implements Map<K, V>, java.io.Serializable {
@@ -1063,6 +1085,12 @@ public class Collections {
             this.mutex = Objects.requireNonNull(mutex);
         }
 
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
+
         public void forEach(java.util.function.Consumer<? super E> action) {
             synchronized (mutex) {
                 c.forEach(action);
@@ -1291,6 +1319,12 @@ public class Collections {
     /** A map whose every operation, and every operation of its views, holds the map's lock. */
     private static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
         private static final long serialVersionUID = 1978198479659022715L;
+
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
         private final Map<K, V> m;
         final Object mutex;
         private transient Set<K> keySet;
