@@ -635,8 +635,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         if (elements < 0) {
             throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
         }
-        // room for the entries with a little slack, odd, and no more buckets than the writer had
-        int length = (int) (elements * 1.05f / loadFactor) + 3;
+        // room for the entries with a little slack, odd, and no more buckets than the writer had; the
+        // load factor counts here only between a quarter and four, so the table stays in proportion
+        // to the entries whatever the stream says
+        float lf = Math.min(Math.max(0.25f, loadFactor), 4.0f);
+        int length = (int) (elements * 1.05f / lf) + 3;
         if (length > elements && (length & 1) == 0) {
             length--;
         }
@@ -646,26 +649,26 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         if (length < 1) {
             length = 1;
         }
-        // the counts come from the stream: no more buckets are reserved ahead of the entries than a
-        // bound, the table grows as they arrive
-        length = Math.min(length, StreamedElements.PRESIZE_LIMIT + 1);
+        // the counts come from the stream: the entries are gathered first (storage growing as they
+        // arrive), then the table is made, so a damaged count reserves nothing ahead of its data
+        if (elements > (Integer.MAX_VALUE - 8) / 2) {
+            throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
+        }
+        Object[] pairs = StreamedElements.readArray(in, 2 * elements, 0);
         table = newTable(length);
         threshold = thresholdOf(length);
         count = 0;
-        for (int i = 0; i < elements; i++) {
-            K key = (K) in.readObject();
-            V value = (V) in.readObject();
+        for (int i = 0; i < 2 * elements; i += 2) {
+            K key = (K) pairs[i];
+            V value = (V) pairs[i + 1];
             if (key == null || value == null) {
                 throw new java.io.StreamCorruptedException();
             }
             if (find(key) != null) {
                 throw new java.io.StreamCorruptedException();
             }
-            if (count >= threshold) {
-                rehash();
-            }
             int hash = key.hashCode();
-            int b = bucketOf(hash, table.length);
+            int b = bucketOf(hash, length);
             table[b] = new Entry<K, V>(hash, key, value, table[b]);
             count++;
         }
