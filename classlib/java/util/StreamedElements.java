@@ -11,7 +11,7 @@ import java.io.ObjectInputStream;
  */
 final class StreamedElements {
     /** The most slots reserved ahead of the elements a stream announces. */
-    static final int PRESIZE_LIMIT = 1 << 16;
+    static final int PRESIZE_LIMIT = 1 << 12;
 
     private StreamedElements() {
     }
