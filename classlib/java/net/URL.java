@@ -51,13 +51,7 @@ public final class URL implements java.io.Serializable {
         int hash = rest.indexOf('#');
         ref = hash < 0 ? null : rest.substring(hash + 1);
         rest = hash < 0 ? rest : rest.substring(0, hash);
-        int q = rest.lastIndexOf('?');
-        if (q != -1) {
-            query = rest.substring(q + 1);
-            path = rest.substring(0, q);
-        } else {
-            path = rest;
-        }
+        splitFile(rest);
         this.file = query != null ? path + "?" + query : path;
         if (handler == null && (handler = getURLStreamHandler(protocol)) == null) {
             throw new MalformedURLException("unknown protocol: " + protocol);
@@ -346,14 +340,20 @@ public final class URL implements java.io.Serializable {
         path = null;
         query = null;
         if (file != null) {
-            int q = file.lastIndexOf('?');
-            if (q != -1) {
-                query = file.substring(q + 1);
-                path = file.substring(0, q);
-            } else {
-                path = file;
-            }
+            splitFile(file);
         }
         hashCode = -1;
+    }
+
+    /** Sets path and query from a file part: the query is what follows its last '?'. */
+    private void splitFile(String rest) {
+        int q = rest.lastIndexOf('?');
+        if (q != -1) {
+            query = rest.substring(q + 1);
+            path = rest.substring(0, q);
+        } else {
+            query = null;
+            path = rest;
+        }
     }
 }
