@@ -42,7 +42,7 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
-UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap']
+UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements']
 # The per-primitive helpers of Arrays and Random are expanded from their templates.
 sys.path.insert(0, os.path.join(here, '..'))
 import expand_templates  # noqa: E402
@@ -67,6 +67,8 @@ for name, text in util_texts:
                   'package hosttest;\nimport java.util.Iterator;\nimport java.util.PrimitiveIterator;\n'
                   'import java.util.Spliterator;\nimport java.util.Spliterators;', text, flags=re.M)
     text = re.sub(r'^import java\.util\.(concurrent\.)?(' + util_names + r');\n', '', text, flags=re.M)
+    # Arrays names the list class by its full name (its own nested ArrayList hides the simple one).
+    text = text.replace('new java.util.ArrayList<', 'new hosttest.ArrayList<')
     text = re.sub(r'\n    (/\*\*[^\n]*\*/\n    )?default Spliterator<E> spliterator\(\) \{\n.*?\n    \}\n', '\n', text,
                   flags=re.S)
     # A sorted spliterator's comparator would be this package's Comparator, not the JDK's.

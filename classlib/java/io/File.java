@@ -385,4 +385,30 @@ public class File implements Serializable, Comparable<File> {
     public java.nio.file.Path toPath() {
         return java.nio.file.FileSystems.getDefault().getPath(path);
     }
+
+    // ---- serialized form: the path field, then the separator character of the writer ----
+
+    private synchronized void writeObject(ObjectOutputStream s) throws IOException {
+        s.defaultWriteObject();
+        s.writeChar(separatorChar);
+    }
+
+    /** The path read is put in this system's form, and its prefix length computed again. */
+    private synchronized void readObject(ObjectInputStream s) throws IOException, ClassNotFoundException {
+        ObjectInputStream.GetField fields = s.readFields();
+        Object written = fields.get("path", null);
+        if (!(written instanceof String)) {
+            throw new InvalidObjectException("File without a path");
+        }
+        char sep = s.readChar();
+        String normal = fs.normalize(((String) written).replace(sep, separatorChar));
+        sun.misc.Unsafe unsafe = sun.misc.Unsafe.getUnsafe();
+        try {
+            unsafe.putObject(this, unsafe.objectFieldOffset(File.class.getDeclaredField("path")), normal);
+            unsafe.putInt(this, unsafe.objectFieldOffset(File.class.getDeclaredField("prefixLength")),
+                    fs.prefixLength(normal));
+        } catch (NoSuchFieldException e) {
+            throw new InternalError(e);
+        }
+    }
 }

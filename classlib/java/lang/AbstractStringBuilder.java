@@ -9,6 +9,19 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         value = new char[capacity];
     }
 
+    /** For the object streams: a builder being read gets its characters from the stream. */
+    AbstractStringBuilder() {
+    }
+
+    /** The characters read from a stream for count characters: kept as a copy, checked first. */
+    final void setFromStream(char[] chars, int length) throws java.io.StreamCorruptedException {
+        if (chars == null || length < 0 || length > chars.length) {
+            throw new java.io.StreamCorruptedException("count value invalid");
+        }
+        value = chars.clone();
+        count = length;
+    }
+
     public int length() {
         return count;
     }

@@ -4,6 +4,13 @@ package java.lang;
 public final class StringBuffer extends AbstractStringBuilder implements java.io.Serializable, CharSequence {
     private static final long serialVersionUID = 3388685877147921107L;
 
+    /** The serialized fields: the character array (its whole capacity), the count, and shared. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("value", char[].class),
+        new java.io.ObjectStreamField("count", Integer.TYPE),
+        new java.io.ObjectStreamField("shared", Boolean.TYPE),
+    };
+
     public StringBuffer() {
         super(16);
     }
@@ -192,5 +199,18 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
 
     public synchronized String toString() {
         return String.copyOf(value, 0, count);
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = s.putFields();
+        fields.put("value", value);
+        fields.put("count", count);
+        fields.put("shared", false);
+        s.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = s.readFields();
+        setFromStream((char[]) fields.get("value", null), fields.get("count", 0));
     }
 }

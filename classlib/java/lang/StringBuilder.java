@@ -165,4 +165,18 @@ public final class StringBuilder extends AbstractStringBuilder implements java.i
     public String toString() {
         return String.copyOf(value, 0, count);
     }
+
+    // ---- serialized form: the count, then the character array (its whole capacity) ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(count);
+        s.writeObject(value);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int length = s.readInt();
+        setFromStream((char[]) s.readObject(), length);
+    }
 }

@@ -977,4 +977,17 @@ public class BigDecimal extends Number implements Comparable<BigDecimal> {
     public double doubleValue() {
         return Double.parseDouble(toString());
     }
+
+    // ---- serialized form: the fields intVal and scale ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (intVal == null) {
+            throw new java.io.StreamCorruptedException("BigDecimal: null intVal");
+        }
+    }
 }

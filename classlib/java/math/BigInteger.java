@@ -13,6 +13,19 @@ import java.util.Random;
 public class BigInteger extends Number implements Comparable<BigInteger> {
     private static final long serialVersionUID = -8287574255936472291L;
 
+    /**
+     * The serialized fields: the sign and the magnitude's bytes (big-endian, no leading zero), and
+     * four fields kept for older readers, written as -1 and -2.
+     */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("signum", Integer.TYPE),
+        new java.io.ObjectStreamField("magnitude", byte[].class),
+        new java.io.ObjectStreamField("bitCount", Integer.TYPE),
+        new java.io.ObjectStreamField("bitLength", Integer.TYPE),
+        new java.io.ObjectStreamField("firstNonzeroByteNum", Integer.TYPE),
+        new java.io.ObjectStreamField("lowestSetBit", Integer.TYPE),
+    };
+
     static final long MASK = 0xFFFFFFFFL;
     private static final int KARATSUBA_THRESHOLD = 48;
     private static final int[] EMPTY = new int[0];
@@ -1185,5 +1198,56 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             return signum * Double.POSITIVE_INFINITY;
         }
         return signum * Math.scalb((double) top, shift);
+    }
+
+    // ---- serialized form ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        byte[] twos = abs().toByteArray();
+        int skip = twos.length > 1 && twos[0] == 0 ? 1 : 0;
+        byte[] magnitude = signum == 0 ? new byte[0] : java.util.Arrays.copyOfRange(twos, skip, twos.length);
+        java.io.ObjectOutputStream.PutField fields = s.putFields();
+        fields.put("signum", signum);
+        fields.put("magnitude", magnitude);
+        fields.put("bitCount", -1);
+        fields.put("bitLength", -1);
+        fields.put("lowestSetBit", -2);
+        fields.put("firstNonzeroByteNum", -2);
+        s.writeFields();
+    }
+
+    /** The sign and magnitude are checked; the final fields are set as a constructor would. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = s.readFields();
+        int sign = fields.get("signum", -2);
+        Object magnitude = fields.get("magnitude", null);
+        if (sign < -1 || sign > 1) {
+            throw new java.io.StreamCorruptedException("BigInteger: Invalid signum value");
+        }
+        if (!(magnitude instanceof byte[])) {
+            throw new java.io.StreamCorruptedException("BigInteger: no magnitude");
+        }
+        int[] m = stripped(wordsOf((byte[]) magnitude, 0, ((byte[]) magnitude).length, false));
+        if ((m.length == 0) != (sign == 0)) {
+            throw new java.io.StreamCorruptedException("BigInteger: signum-magnitude mismatch");
+        }
+        SerialFields.UNSAFE.putInt(this, SerialFields.SIGNUM, sign);
+        SerialFields.UNSAFE.putObject(this, SerialFields.MAG, m);
+    }
+
+    /** Where the final fields a stream gives are. */
+    private static final class SerialFields {
+        static final sun.misc.Unsafe UNSAFE = sun.misc.Unsafe.getUnsafe();
+        static final long SIGNUM;
+        static final long MAG;
+
+        static {
+            try {
+                SIGNUM = UNSAFE.objectFieldOffset(BigInteger.class.getDeclaredField("signum"));
+                MAG = UNSAFE.objectFieldOffset(BigInteger.class.getDeclaredField("mag"));
+            } catch (NoSuchFieldException e) {
+                throw new InternalError(e);
+            }
+        }
     }
 }

@@ -102,4 +102,13 @@ public final class Inet4Address extends InetAddress {
     static String numericToTextFormat(byte[] src) {
         return (src[0] & 0xff) + "." + (src[1] & 0xff) + "." + (src[2] & 0xff) + "." + (src[3] & 0xff);
     }
+
+    /** Written as an InetAddress of the host name and address, as Java writes an IPv4 address. */
+    private Object writeReplace() throws java.io.ObjectStreamException {
+        InetAddress inet = new InetAddress();
+        inet.holder().hostName = holder().hostName;
+        inet.holder().address = holder().address;
+        inet.holder().family = 2;
+        return inet;
+    }
 }

@@ -14,6 +14,13 @@ import java.util.HashMap;
 public class InetAddress implements Serializable {
     private static final long serialVersionUID = 3286316764910316507L;
 
+    /** The serialized fields: the host name, the IPv4 address and the family code. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("hostName", String.class),
+        new java.io.ObjectStreamField("address", Integer.TYPE),
+        new java.io.ObjectStreamField("family", Integer.TYPE),
+    };
+
     /** The family codes of the holder. */
     static final int IPv4 = 1;
     static final int IPv6 = 2;
@@ -359,5 +366,37 @@ public class InetAddress implements Serializable {
     /** Whether some platform socket supports IPv6 now (the natives' switch). */
     static boolean ipv6Enabled() {
         return impl instanceof Inet6AddressImpl;
+    }
+
+    // ---- serialized form: an IPv4 address travels as an InetAddress of these fields (family 2, the
+    // code older releases wrote), read back as an Inet4Address ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField fields = s.putFields();
+        fields.put("hostName", holder.hostName);
+        fields.put("address", holder.address);
+        fields.put("family", holder.family);
+        s.writeFields();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField fields = s.readFields();
+        String hostName = (String) fields.get("hostName", null);
+        int address = fields.get("address", 0);
+        int family = fields.get("family", 0);
+        if (family != IPv4 && family != 2) {
+            throw new java.io.InvalidObjectException("invalid address family type: " + family);
+        }
+        sun.misc.Unsafe unsafe = sun.misc.Unsafe.getUnsafe();
+        try {
+            unsafe.putObject(this, unsafe.objectFieldOffset(InetAddress.class.getDeclaredField("holder")),
+                    new InetAddressHolder(hostName, address, family));
+        } catch (NoSuchFieldException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    private Object readResolve() throws java.io.ObjectStreamException {
+        return new Inet4Address(holder.hostName, holder.address);
     }
 }

@@ -51,13 +51,7 @@ public final class URL implements java.io.Serializable {
         int hash = rest.indexOf('#');
         ref = hash < 0 ? null : rest.substring(hash + 1);
         rest = hash < 0 ? rest : rest.substring(0, hash);
-        int q = rest.lastIndexOf('?');
-        if (q != -1) {
-            query = rest.substring(q + 1);
-            path = rest.substring(0, q);
-        } else {
-            path = rest;
-        }
+        splitFile(rest);
         this.file = query != null ? path + "?" + query : path;
         if (handler == null && (handler = getURLStreamHandler(protocol)) == null) {
             throw new MalformedURLException("unknown protocol: " + protocol);
@@ -312,5 +306,54 @@ public final class URL implements java.io.Serializable {
             }
         }
         return null;
+    }
+
+    // ---- serialized form: the fields protocol, host, port, authority, file, ref and hashCode ----
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
+    /** The handler, user info, path and query are found again from the fields read. */
+    private synchronized void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (protocol == null || (handler = getURLStreamHandler(protocol)) == null) {
+            throw new java.io.IOException("unknown protocol: " + protocol);
+        }
+        userInfo = null;
+        if (authority == null && ((host != null && host.length() > 0) || port != -1)) {
+            if (host == null) {
+                host = "";
+            }
+            authority = port == -1 ? host : host + ":" + port;
+            int at = host.lastIndexOf('@');
+            if (at != -1) {
+                userInfo = host.substring(0, at);
+                host = host.substring(at + 1);
+            }
+        } else if (authority != null) {
+            int at = authority.indexOf('@');
+            if (at != -1) {
+                userInfo = authority.substring(0, at);
+            }
+        }
+        path = null;
+        query = null;
+        if (file != null) {
+            splitFile(file);
+        }
+        hashCode = -1;
+    }
+
+    /** Sets path and query from a file part: the query is what follows its last '?'. */
+    private void splitFile(String rest) {
+        int q = rest.lastIndexOf('?');
+        if (q != -1) {
+            query = rest.substring(q + 1);
+            path = rest.substring(0, q);
+        } else {
+            query = null;
+            path = rest;
+        }
     }
 }

@@ -350,4 +350,14 @@ public final class Instant implements Temporal, TemporalAdjuster, Comparable<Ins
     public String toString() {
         return DateTimeFormatter.ISO_INSTANT.format(this);
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.INSTANT_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -578,4 +578,14 @@ public final class LocalDate implements ChronoLocalDate, java.io.Serializable {
         }
         return buf.append(month < 10 ? "-0" : "-").append(month).append(day < 10 ? "-0" : "-").append(day).toString();
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.LOCAL_DATE_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -541,4 +541,14 @@ public final class LocalDateTime implements ChronoLocalDateTime<LocalDate>, java
     public String toString() {
         return date.toString() + 'T' + time.toString();
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.LOCAL_DATE_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

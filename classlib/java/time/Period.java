@@ -314,4 +314,14 @@ public final class Period implements TemporalAmount, java.io.Serializable {
         }
         return buf.toString();
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.PERIOD_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

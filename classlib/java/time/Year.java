@@ -317,4 +317,14 @@ public final class Year implements Temporal, TemporalAdjuster, Comparable<Year>,
     public String toString() {
         return Integer.toString(year);
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.YEAR_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

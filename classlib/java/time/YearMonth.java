@@ -327,4 +327,14 @@ public final class YearMonth implements Temporal, TemporalAdjuster, Comparable<Y
         Year.appendPadded(buf, year);
         return buf.append(month < 10 ? "-0" : "-").append(month).toString();
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.YEAR_MONTH_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -173,4 +173,10 @@ public abstract class ZoneId implements java.io.Serializable {
     public String toString() {
         return getId();
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -251,4 +251,14 @@ public final class ZoneOffset extends ZoneId implements TemporalAccessor, Tempor
     public String toString() {
         return id;
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_OFFSET_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -56,4 +56,14 @@ final class ZoneRegion extends ZoneId {
     public ZoneRules getRules() {
         return rules != null ? rules : ZoneRulesProvider.getRules(id, false);
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_REGION_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

@@ -518,4 +518,14 @@ public final class ZonedDateTime implements ChronoZonedDateTime<LocalDate>, java
         }
         return str;
     }
+
+    // ---- serialized form: written as a Ser, never as its own fields ----
+
+    private Object writeReplace() {
+        return new Ser(Ser.ZONE_DATE_TIME_TYPE, this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Deserialization via serialization delegate");
+    }
 }

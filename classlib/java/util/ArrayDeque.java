@@ -298,6 +298,29 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
         return a;
     }
 
+    // ---- serialized form: the size, then each element from head to tail ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size());
+        int mask = elements.length - 1;
+        for (int i = head; i != tail; i = (i + 1) & mask) {
+            s.writeObject(elements[i]);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int count = StreamedElements.readCount(s);
+        elements = new ArrayDeque<Object>(Math.min(count, StreamedElements.PRESIZE_LIMIT)).elements;
+        head = 0;
+        tail = 0;
+        for (int i = 0; i < count; i++) {
+            addLast((E) s.readObject());
+        }
+    }
+
     @SuppressWarnings("unchecked")
     public ArrayDeque<E> clone() {
         try {

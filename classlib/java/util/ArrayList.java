@@ -4,7 +4,7 @@ package java.util;
 public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = 8683452581122892189L;
 
-    private Object[] elementData;
+    private transient Object[] elementData;
     private int size;
 
     public ArrayList(int initialCapacity) {
@@ -76,6 +76,26 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
             }
         }
         return -1;
+    }
+
+    // ---- serialized form: the size field, the array length (the size), then each element ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        int expected = modCount;
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (int i = 0; i < size; i++) {
+            s.writeObject(elementData[i]);
+        }
+        if (modCount != expected) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        s.readInt();   // the array length: the array is made for the elements instead
+        elementData = StreamedElements.readArray(s, StreamedElements.checkCount(size), 0);
     }
 
     public Object clone() {

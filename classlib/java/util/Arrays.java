@@ -1185,15 +1185,15 @@ public class Arrays {
     @SafeVarargs
     @SuppressWarnings("varargs")
     public static <T> List<T> asList(T... a) {
-        return new ArrayView<T>(a);
+        return new ArrayList<T>(a);
     }
 
     /** The fixed-size list view of an array that asList returns; writes go to the array. */
-    private static final class ArrayView<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
+    private static final class ArrayList<E> extends AbstractList<E> implements RandomAccess, java.io.Serializable {
         private static final long serialVersionUID = -2764017481108945198L;
         private final E[] a;
 
-        ArrayView(E[] array) {
+        ArrayList(E[] array) {
             a = Objects.requireNonNull(array);
         }
 
@@ -1331,7 +1331,7 @@ public class Arrays {
             return "null";
         }
         StringBuilder sb = new StringBuilder();
-        deepToString(a, sb, new ArrayList<Object[]>());
+        deepToString(a, sb, new java.util.ArrayList<Object[]>());
         return sb.toString();
     }
 

@@ -216,9 +216,9 @@ public class Collections {
         }
     }
 
-    private static final class ReverseOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
+    private static final class ReverseComparator implements Comparator<Comparable<Object>>, java.io.Serializable {
         private static final long serialVersionUID = 7207038068494060240L;
-        static final ReverseOrder INSTANCE = new ReverseOrder();
+        static final ReverseComparator INSTANCE = new ReverseComparator();
 
         public int compare(Comparable<Object> a, Comparable<Object> b) {
             return b.compareTo(a);
@@ -227,19 +227,23 @@ public class Collections {
         public Comparator<Comparable<Object>> reversed() {
             return NaturalOrder.INSTANCE;
         }
+
+        private Object readResolve() {
+            return Collections.reverseOrder();
+        }
     }
 
     @SuppressWarnings("unchecked")
     public static <T> Comparator<T> reverseOrder() {
-        return (Comparator<T>) ReverseOrder.INSTANCE;
+        return (Comparator<T>) ReverseComparator.INSTANCE;
     }
 
     /** A comparator in reverse; reversing it again gives the original back. */
-    private static final class ReversedComparator<T> implements Comparator<T>, java.io.Serializable {
+    private static final class ReverseComparator2<T> implements Comparator<T>, java.io.Serializable {
         private static final long serialVersionUID = 4374092139857L;
         final Comparator<T> cmp;
 
-        ReversedComparator(Comparator<T> cmp) {
+        ReverseComparator2(Comparator<T> cmp) {
             this.cmp = cmp;
         }
 
@@ -257,13 +261,13 @@ public class Collections {
         if (cmp == null) {
             return reverseOrder();
         }
-        if (cmp == (Object) ReverseOrder.INSTANCE) {
+        if (cmp == (Object) ReverseComparator.INSTANCE) {
             return (Comparator<T>) NaturalOrder.INSTANCE;
         }
-        if (cmp instanceof ReversedComparator) {
-            return ((ReversedComparator<T>) cmp).cmp;
+        if (cmp instanceof ReverseComparator2) {
+            return ((ReverseComparator2<T>) cmp).cmp;
         }
-        return new ReversedComparator<T>(cmp);
+        return new ReverseComparator2<T>(cmp);
     }
 
     // ---- empty and singleton collections
@@ -356,15 +360,75 @@ public class Collections {
     }
 
     public static <T> Set<T> singleton(T o) {
-        Set<T> s = new LinkedHashSet<T>(2);
-        s.add(o);
-        return unmodifiableSet(s);
+        return new SingletonSet<T>(o);
+    }
+
+    private static final class SingletonSet<E> extends AbstractSet<E> implements java.io.Serializable {
+        private static final long serialVersionUID = 3193687207550431679L;
+        private final E element;
+
+        SingletonSet(E e) {
+            element = e;
+        }
+
+        public Iterator<E> iterator() {
+            return new SingletonList<E>(element).iterator();
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public boolean contains(Object o) {
+            return Objects.equals(o, element);
+        }
     }
 
     public static <K, V> Map<K, V> singletonMap(K key, V value) {
-        Map<K, V> m = new LinkedHashMap<K, V>(2);
-        m.put(key, value);
-        return unmodifiableMap(m);
+        return new SingletonMap<K, V>(key, value);
+    }
+
+    private static final class SingletonMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+        private static final long serialVersionUID = -6979724477215052911L;
+        private final K k;
+        private final V v;
+
+        SingletonMap(K key, V value) {
+            k = key;
+            v = value;
+        }
+
+        public int size() {
+            return 1;
+        }
+
+        public boolean isEmpty() {
+            return false;
+        }
+
+        public boolean containsKey(Object key) {
+            return Objects.equals(key, k);
+        }
+
+        public boolean containsValue(Object value) {
+            return Objects.equals(value, v);
+        }
+
+        public V get(Object key) {
+            return containsKey(key) ? v : null;
+        }
+
+        public Set<K> keySet() {
+            return singleton(k);
+        }
+
+        public Set<Map.Entry<K, V>> entrySet() {
+            return Collections.<Map.Entry<K, V>>singleton(new AbstractMap.SimpleImmutableEntry<K, V>(k, v));
+        }
+
+        public Collection<V> values() {
+            return singleton(v);
+        }
     }
 
     public static <T> List<T> nCopies(final int n, final T o) {
@@ -608,10 +672,32 @@ public class Collections {
         public List<E> subList(int fromIndex, int toIndex) {
             return new UnmodifiableList<E>(list.subList(fromIndex, toIndex));
         }
+
+        /** A random-access list written as an UnmodifiableList becomes random-access again. */
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<E>(list) : this;
+        }
+    }
+
+    static class UnmodifiableRandomAccessList<E> extends UnmodifiableList<E> implements RandomAccess {
+        private static final long serialVersionUID = -2542308836966382001L;
+
+        UnmodifiableRandomAccessList(List<? extends E> list) {
+            super(list);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            return new UnmodifiableRandomAccessList<E>(list.subList(fromIndex, toIndex));
+        }
+
+        /** Written as an UnmodifiableList, which older readers know. */
+        private Object writeReplace() {
+            return new UnmodifiableList<E>(list);
+        }
     }
 
     public static <T> List<T> unmodifiableList(List<? extends T> list) {
-        return new UnmodifiableList<T>(list);
+        return list instanceof RandomAccess ? new UnmodifiableRandomAccessList<T>(list) : new UnmodifiableList<T>(list);
     }
 
     private static class UnmodifiableMap<K, V> implements Map<K, V>, java.io.Serializable {
@@ -999,6 +1085,12 @@ public class Collections {
             this.mutex = Objects.requireNonNull(mutex);
         }
 
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
+
         public void forEach(java.util.function.Consumer<? super E> action) {
             synchronized (mutex) {
                 c.forEach(action);
@@ -1227,6 +1319,12 @@ public class Collections {
     /** A map whose every operation, and every operation of its views, holds the map's lock. */
     static class SynchronizedMap<K, V> implements Map<K, V>, java.io.Serializable {
         private static final long serialVersionUID = 1978198479659022715L;
+
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            synchronized (mutex) {
+                s.defaultWriteObject();
+            }
+        }
         private final Map<K, V> m;
         final Object mutex;
         private transient Set<K> keySet;

@@ -125,6 +125,18 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         return (int) ht ^ (int) (ht >> 32);
     }
 
+    // ---- serialized form: getTime() as a long ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeLong(getTime());
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        fastTime = s.readLong();
+    }
+
     public Object clone() {
         try {
             return super.clone();

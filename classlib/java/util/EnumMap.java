@@ -236,6 +236,35 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
         }
     }
 
+    // ---- serialized form: the keyType field, the size, then each key and value in ordinal order ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (int i = 0; i < vals.length; i++) {
+            if (vals[i] != null) {
+                s.writeObject(keys[i]);
+                s.writeObject(unmask(vals[i]));
+            }
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (keyType == null || !keyType.isEnum()) {
+            throw new java.io.InvalidObjectException("not an enum key type: " + keyType);
+        }
+        keys = EnumSet.universeOf(keyType);
+        vals = new Object[keys.length];
+        size = 0;
+        int count = s.readInt();
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            put(key, (V) s.readObject());
+        }
+    }
+
     @Override
     @SuppressWarnings("unchecked")
     public EnumMap<K, V> clone() {

@@ -106,6 +106,41 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         return result;
     }
 
+    // ---- serialized form: every enum set travels as a SerializationProxy of its element type and
+    // its elements ----
+
+    /** The stream form of an enum set, read back as a new set of the same elements. */
+    private static final class SerializationProxy<E extends Enum<E>> implements java.io.Serializable {
+        private static final long serialVersionUID = 362491234563181265L;
+        private final Class<E> elementType;
+        private final Enum<?>[] elements;
+
+        SerializationProxy(EnumSet<E> set) {
+            elementType = set.elementType;
+            elements = set.toArray(new Enum<?>[0]);
+        }
+
+        @SuppressWarnings("unchecked")
+        private Object readResolve() throws java.io.ObjectStreamException {
+            if (elementType == null || !elementType.isEnum() || elements == null) {
+                throw new java.io.InvalidObjectException("not an enum set");
+            }
+            EnumSet<E> result = EnumSet.noneOf(elementType);
+            for (Enum<?> e : elements) {
+                result.add((E) elementType.cast(e));
+            }
+            return result;
+        }
+    }
+
+    Object writeReplace() {
+        return new SerializationProxy<E>(this);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
+    }
+
     @Override
     @SuppressWarnings("unchecked")
     public EnumSet<E> clone() {

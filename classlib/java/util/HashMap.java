@@ -739,6 +739,92 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         return es;
     }
 
+    // ---- serialized form: the fields threshold and loadFactor, then the table's capacity, the size
+    // and each key and value in iteration order ----
+
+    /** The table length written to a stream: the table's, or the length the first table will have. */
+    final int capacity() {
+        return table != null ? table.length : threshold > 0 ? threshold : 16;
+    }
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        int buckets = capacity();
+        s.defaultWriteObject();
+        s.writeInt(buckets);
+        s.writeInt(size);
+        writeEntries(s, size, true);
+    }
+
+    /** Writes count keys and their values (keys only when values is false) in iteration order. */
+    final void writeEntries(java.io.ObjectOutputStream s, int count, boolean values) throws java.io.IOException {
+        int written = 0;
+        for (Node<K, V> e = firstNode(); e != null; e = nextNode(e)) {
+            s.writeObject(e.key);
+            if (values) {
+                s.writeObject(e.value);
+            }
+            written++;
+        }
+        if (written != count) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (!(loadFactor > 0)) {
+            throw new java.io.InvalidObjectException("Illegal load factor: " + loadFactor);
+        }
+        s.readInt();   // the writer's capacity: the table is sized for the mappings instead
+        int mappings = s.readInt();
+        if (mappings < 0) {
+            throw new java.io.InvalidObjectException("Illegal mappings count: " + mappings);
+        }
+        table = null;
+        size = 0;
+        threshold = 0;
+        readEntries(s, mappings);
+    }
+
+    /**
+     * Reads count keys and values into this empty map; the table then has the length a table sized
+     * for count mappings has. A removeEldestEntry of a subclass is not consulted while reading.
+     */
+    @SuppressWarnings("unchecked")
+    final void readEntries(java.io.ObjectInputStream s, int count) throws java.io.IOException, ClassNotFoundException {
+        if (count == 0) {
+            return;
+        }
+        float lf = Math.min(Math.max(0.25f, loadFactor), 4.0f);
+        float fc = (float) count / lf + 1.0f;
+        int cap = fc < 16 ? 16 : fc >= MAXIMUM_CAPACITY ? MAXIMUM_CAPACITY : tableSizeFor((int) fc);
+        // the count comes from the stream: the table grows as the entries arrive rather than being
+        // reserved in full for a count no data stands behind
+        threshold = Math.min(cap, StreamedElements.PRESIZE_LIMIT);
+        reading = true;
+        try {
+            for (int i = 0; i < count; i++) {
+                K key = (K) s.readObject();
+                V value = (V) s.readObject();
+                putVal(hash(key), key, value, false);
+            }
+        } finally {
+            reading = false;
+        }
+        growTo(cap);
+    }
+
+    /** Doubles the table until it has at least the length a table made for capacity has. */
+    final void growTo(int capacity) {
+        int cap = tableSizeFor(capacity);
+        while (table != null && table.length < cap && table.length < MAXIMUM_CAPACITY) {
+            resize();
+        }
+    }
+
+    /** True while a stream's entries are put: eviction by removeEldestEntry is then off. */
+    transient boolean reading;
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         HashMap<K, V> result;

@@ -60,6 +60,43 @@ public class HashSet<E> extends AbstractSet<E> implements Set<E>, Cloneable, jav
         map.clear();
     }
 
+    // ---- serialized form: the map's capacity and load factor, the size, then each element ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(map.capacity());
+        s.writeFloat(map.loadFactor);
+        s.writeInt(map.size());
+        map.writeEntries(s, map.size(), false);
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int capacity = s.readInt();
+        if (capacity < 0) {
+            throw new java.io.InvalidObjectException("Illegal capacity: " + capacity);
+        }
+        float loadFactor = s.readFloat();
+        if (!(loadFactor > 0)) {
+            throw new java.io.InvalidObjectException("Illegal load factor: " + loadFactor);
+        }
+        int size = s.readInt();
+        if (size < 0) {
+            throw new java.io.InvalidObjectException("Illegal size: " + size);
+        }
+        // sized for the elements (at least a quarter full), reserved only as far as they arrive
+        capacity = (int) Math.min(size * Math.min(1 / loadFactor, 4.0f), HashMap.MAXIMUM_CAPACITY);
+        int first = Math.min(capacity, StreamedElements.PRESIZE_LIMIT);
+        HashMap<E, Object> m = this instanceof LinkedHashSet ? new LinkedHashMap<E, Object>(first, loadFactor)
+                : new HashMap<E, Object>(first, loadFactor);
+        for (int i = 0; i < size; i++) {
+            m.put((E) s.readObject(), PRESENT);
+        }
+        m.growTo(capacity);
+        map = m;
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         try {

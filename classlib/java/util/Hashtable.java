@@ -607,11 +607,20 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         out.defaultWriteObject();
         out.writeInt(table.length);
         out.writeInt(count);
-        for (int i = table.length; i-- > 0;) {
+        // the entries from the last bucket to the first, each chain from its end, as Java writes
+        // them: a reader that puts each entry at the head of its chain rebuilds the same chains
+        Object[] pairs = new Object[2 * count];
+        int n = 0;
+        for (int i = 0; i < table.length; i++) {
             for (Entry<K, V> e = table[i]; e != null; e = e.next) {
-                out.writeObject(e.key);
-                out.writeObject(e.value);
+                pairs[n++] = e.key;
+                pairs[n++] = e.value;
             }
+        }
+        while (n > 0) {
+            n -= 2;
+            out.writeObject(pairs[n]);
+            out.writeObject(pairs[n + 1]);
         }
     }
 
@@ -626,8 +635,11 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         if (elements < 0) {
             throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
         }
-        // room for the entries with a little slack, odd, and no more buckets than the writer had
-        int length = (int) (elements * 1.05f / loadFactor) + 3;
+        // room for the entries with a little slack, odd, and no more buckets than the writer had; the
+        // load factor counts here only between a quarter and four, so the table stays in proportion
+        // to the entries whatever the stream says
+        float lf = Math.min(Math.max(0.25f, loadFactor), 4.0f);
+        int length = (int) (elements * 1.05f / lf) + 3;
         if (length > elements && (length & 1) == 0) {
             length--;
         }
@@ -637,12 +649,18 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         if (length < 1) {
             length = 1;
         }
+        // the counts come from the stream: the entries are gathered first (storage growing as they
+        // arrive), then the table is made, so a damaged count reserves nothing ahead of its data
+        if (elements > (Integer.MAX_VALUE - 8) / 2) {
+            throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
+        }
+        Object[] pairs = StreamedElements.readArray(in, 2 * elements, 0);
         table = newTable(length);
         threshold = thresholdOf(length);
         count = 0;
-        for (int i = 0; i < elements; i++) {
-            K key = (K) in.readObject();
-            V value = (V) in.readObject();
+        for (int i = 0; i < 2 * elements; i += 2) {
+            K key = (K) pairs[i];
+            V value = (V) pairs[i + 1];
             if (key == null || value == null) {
                 throw new java.io.StreamCorruptedException();
             }

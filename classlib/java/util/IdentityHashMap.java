@@ -500,7 +500,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         if (n < 0) {
             throw new java.io.StreamCorruptedException("Illegal mappings count: " + n);
         }
-        buckets = newBuckets(capacityFor(n));
+        buckets = newBuckets(capacityFor(Math.min(n, StreamedElements.PRESIZE_LIMIT)));   // grows as entries arrive
         for (int i = 0; i < n; i++) {
             put((K) in.readObject(), (V) in.readObject());
         }

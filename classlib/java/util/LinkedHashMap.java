@@ -88,7 +88,7 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
 
     void afterNodeInsertion() {
         LinkedNode<K, V> first = head;
-        if (first != null && removeEldestEntry(first)) {
+        if (first != null && !reading && removeEldestEntry(first)) {
             removeNode(first.key);
         }
     }

@@ -385,6 +385,25 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
         return result;
     }
 
+    // ---- serialized form: the size, then each element from first to last ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        for (Node<E> x = first; x != null; x = x.next) {
+            s.writeObject(x.item);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int count = s.readInt();   // a negative count reads as an empty list
+        for (int i = 0; i < count; i++) {
+            linkBefore((E) s.readObject(), null);
+        }
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         LinkedList<E> clone;

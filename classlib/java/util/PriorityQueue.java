@@ -48,6 +48,26 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
         }
     }
 
+    // ---- serialized form: the fields size and comparator, the array length a copy needs, then the
+    // elements in array order ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(Math.max(2, size + 1));
+        for (int i = 0; i < size; i++) {
+            s.writeObject(queue[i]);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        s.readInt();   // the writer's array length: the array is made for the elements instead
+        queue = StreamedElements.readArray(s, StreamedElements.checkCount(size), 1);
+        for (int i = (size >>> 1) - 1; i >= 0; i--) {
+            siftDown(i, queue[i]);
+        }
+    }
+
     @SuppressWarnings("unchecked")
     private int compare(Object a, Object b) {
         return comparator == null ? ((Comparable<Object>) a).compareTo(b) : comparator.compare((E) a, (E) b);

@@ -167,4 +167,17 @@ public class Random implements java.io.Serializable {
     public java.util.stream.DoubleStream doubles(double randomNumberOrigin, double randomNumberBound) {
         return RandomDoubles.bounded(RandomSource.of(this), Long.MAX_VALUE, randomNumberOrigin, randomNumberBound);
     }
+
+    // ---- serialized form: the fields seed, nextNextGaussian and haveNextNextGaussian ----
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (seed < 0) {
+            throw new java.io.StreamCorruptedException("Random: invalid seed");
+        }
+    }
 }

@@ -419,6 +419,36 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
     }
 
+    // ---- serialized form: the comparator field, the size, then each key and value in key order ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeInt(size);
+        int written = 0;
+        for (Map.Entry<K, V> e : entrySet()) {
+            s.writeObject(e.getKey());
+            s.writeObject(e.getValue());
+            written++;
+        }
+        if (written != size) {
+            throw new ConcurrentModificationException();
+        }
+    }
+
+    /**
+     * The entries are put one by one: a stream whose keys are out of order or repeated still gives a
+     * consistent tree.
+     */
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        int count = StreamedElements.readCount(s);
+        for (int i = 0; i < count; i++) {
+            K key = (K) s.readObject();
+            putEntry(key, (V) s.readObject());
+        }
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         TreeMap<K, V> clone;

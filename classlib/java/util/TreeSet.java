@@ -129,6 +129,28 @@ public class TreeSet<E> extends AbstractSet<E> implements NavigableSet<E>, Clone
         return TreeMap.keyOrNull(m.pollLastEntry());
     }
 
+    // ---- serialized form: the comparator, the size, then each element in order ----
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeObject(m.comparator());
+        s.writeInt(m.size());
+        for (E e : m.keySet()) {
+            s.writeObject(e);
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        TreeMap<E, Object> tm = new TreeMap<E, Object>((Comparator<? super E>) s.readObject());
+        int count = StreamedElements.readCount(s);
+        for (int i = 0; i < count; i++) {
+            tm.putEntry((E) s.readObject(), PRESENT);
+        }
+        m = tm;
+    }
+
     @SuppressWarnings("unchecked")
     public Object clone() {
         TreeSet<E> clone;

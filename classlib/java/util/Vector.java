@@ -217,6 +217,21 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         return super.toString();
     }
 
+    // ---- serialized form: the fields capacityIncrement, elementCount and elementData, written under
+    // the vector's lock ----
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
+    /** A stream whose count does not fit its array is refused rather than read as a broken vector. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (elementData == null || elementCount < 0 || elementCount > elementData.length) {
+            throw new java.io.StreamCorruptedException("Inconsistent vector internals");
+        }
+    }
+
     @SuppressWarnings("unchecked")
     public synchronized Object clone() {
         try {
