@@ -21,7 +21,8 @@ import java.util.function.UnaryOperator;
 public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = 8673264195747942595L;
 
-    private final transient Object lock = new Object();
+    // not final: a list read from an object stream gets its own lock in readObject
+    private transient Object lock = new Object();
     private transient volatile Object[] array;
 
     final Object[] getArray() {
@@ -103,6 +104,7 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         try {
             @SuppressWarnings("unchecked")
             CopyOnWriteArrayList<E> clone = (CopyOnWriteArrayList<E>) super.clone();
+            clone.lock = new Object();
             return clone;
         } catch (CloneNotSupportedException e) {
             throw new InternalError();
@@ -592,5 +594,27 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
                 return new COWIterator<E>(Arrays.copyOfRange(expectedArray, offset, offset + size), 0);
             }
         }
+    }
+
+    /** Java's form: the element count, then the elements in order. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        Object[] elements = getArray();
+        s.writeInt(elements.length);
+        for (Object e : elements) s.writeObject(e);
+    }
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        lock = new Object();
+        int count = s.readInt();
+        if (count < 0) throw new java.io.InvalidObjectException("Illegal size: " + count);
+        // storage grows with the elements that arrive, not with the count a damaged stream announces
+        Object[] elements = new Object[Math.min(count, 4096)];
+        for (int i = 0; i < count; i++) {
+            if (i == elements.length) elements = Arrays.copyOf(elements, (int) Math.min((long) count, 2L * elements.length));
+            elements[i] = s.readObject();
+        }
+        setArray(elements);
     }
 }

@@ -51,11 +51,20 @@ public class Main {
             new ArrayList<>(Arrays.asList(1, 2, 3)), new LinkedList<>(Arrays.asList("x", "y")),
             new ArrayDeque<>(Arrays.asList(7, 8, 9)), new PriorityQueue<>(Arrays.asList(5, 1, 4)),
             new Date(1234567890123L),
+            new java.util.concurrent.CopyOnWriteArrayList<>(Arrays.asList("c", "o", "w")),
+            new java.util.concurrent.CopyOnWriteArraySet<>(Arrays.asList(4, 5, 6)),
         };
         for (Object c : cases) {
             Object copy = roundTrip(c);
             String shown = copy instanceof PriorityQueue ? new TreeSet<Object>((PriorityQueue<?>) copy).toString()
                     : copy instanceof Date ? String.valueOf(((Date) copy).getTime()) : copy.toString();
+            if (copy instanceof java.util.concurrent.CopyOnWriteArrayList) {
+                // the copy is a working list: it takes changes under its own lock
+                @SuppressWarnings("unchecked")
+                java.util.List<Object> list = (java.util.List<Object>) copy;
+                list.add("!");
+                shown += " then " + list + " original " + c;
+            }
             System.out.println(c.getClass().getSimpleName() + ": " + shown + " equal " + (c instanceof ArrayDeque || c instanceof PriorityQueue ? "-" : String.valueOf(copy.equals(c))));
         }
     }
