@@ -2,7 +2,7 @@
 # Installs what building and testing need, on a fresh Debian machine. Safe to run again.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libffi-dev
-      openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata zip unzip)
+      openjdk-17-jdk-headless python3 clang libclang-rt-14-dev tzdata zip unzip unicode-data)
 # Libraries the library programs of tests/java run with (libs_*)
 pkgs+=(libcommons-lang3-java libcommons-io-java libguava-java)
 pkgs+=(libcommons-collections4-java libcommons-math3-java)
