@@ -298,7 +298,7 @@ def read_special_casing(ucd, assigned):
         cp = int(f[0], 16)
         if not assigned[cp]:
             continue
-        texts = [[int(x, 16) for x in f[i].split()] for i in (1, 3, 2)]
+        texts = [[int(x, 16) for x in f[i].split()] for i in (1, 2, 3)]   # lower, title, upper
         if all(len(t) == 1 for t in texts):
             continue
         result.append((cp, texts))
