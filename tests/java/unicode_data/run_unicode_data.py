@@ -16,8 +16,12 @@ import subprocess
 import sys
 
 
+WORKERS = 3
+TIMEOUT = 1700
+
+
 def run(cmd):
-    p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=900)
+    p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=TIMEOUT)
     if p.returncode != 0:
         sys.stderr.write('failed (%d): %s\n%s%s' % (p.returncode, ' '.join(cmd), p.stdout[-4000:], p.stderr[-4000:]))
         sys.exit(1)
@@ -85,7 +89,19 @@ def main():
                 for cp in range(int(r[0], 16), int(r[-1], 16) + 1):
                     out.write('%x\n' % cp)
 
-    digests = {side: run(cmd + ['digest', common_path, skip_path]).splitlines() for side, cmd in sides.items()}
+    # The properties are shared among WORKERS processes on each side, which run at once.
+    digests = {}
+    for side, cmd in sides.items():
+        workers = [subprocess.Popen(cmd + ['digest', common_path, skip_path, str(k), str(WORKERS)],
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                   for k in range(WORKERS)]
+        lines = []
+        for w in workers:
+            out, err = w.communicate(timeout=TIMEOUT)
+            if w.returncode != 0:
+                sys.exit('%s digest failed (%d):\n%s%s' % (side, w.returncode, out[-4000:], err[-4000:]))
+            lines += out.splitlines()
+        digests[side] = sorted(lines)
     if len(digests['vm']) != len(digests['jdk']) or not digests['vm']:
         sys.exit('digest lists differ in length: %d and %d' % (len(digests['vm']), len(digests['jdk'])))
     bad = [(v.split()[0], v.split()[1]) for v, j in zip(digests['vm'], digests['jdk']) if v != j]
