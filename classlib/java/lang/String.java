@@ -674,16 +674,22 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         if (locale == null) {
             throw new NullPointerException();
         }
-        int rules = caseRules(locale);
+        return mapCase(false, caseRules(locale));
+    }
+
+    // The string with each code point mapped to its upper or lower case: the mapping of its
+    // context or language (upperCaseOf, lowerCaseOf) where one applies, else its simple mapping.
+    // The string itself when nothing changes.
+    private String mapCase(boolean upper, int rules) {
         int n = length();
         StringBuilder sb = null;
         int i = 0;
         while (i < n) {
             int cp = codePointAt(i);
             int size = Character.charCount(cp);
-            String mapped = lowerCaseOf(cp, i, rules);
-            boolean same = mapped == null ? Character.toLowerCase(cp) == cp
-                                          : mapped.length() == size && mapped.codePointAt(0) == cp;
+            String mapped = upper ? upperCaseOf(cp, i, rules) : lowerCaseOf(cp, i, rules);
+            int simple = upper ? Character.toUpperCase(cp) : Character.toLowerCase(cp);
+            boolean same = mapped == null ? simple == cp : mapped.length() == size && mapped.codePointAt(0) == cp;
             if (!same && sb == null) {
                 sb = new StringBuilder(n + 8);
                 sb.append(this, 0, i);
@@ -692,7 +698,7 @@ public final class String implements java.io.Serializable, Comparable<String>, C
                 if (mapped != null) {
                     sb.append(mapped);
                 } else {
-                    sb.appendCodePoint(Character.toLowerCase(cp));
+                    sb.appendCodePoint(simple);
                 }
             }
             i += size;
@@ -817,37 +823,19 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         if (locale == null) {
             throw new NullPointerException();
         }
-        int rules = caseRules(locale);
-        int n = length();
-        StringBuilder sb = null;
-        int i = 0;
-        while (i < n) {
-            int cp = codePointAt(i);
-            int size = Character.charCount(cp);
-            String mapped;
-            if (rules == TURKIC && cp == 'i') {
-                mapped = "\u0130";
-            } else if (rules == LITHUANIAN && cp == 0x307 && Character.isSoftDotted(baseBefore(i))) {
-                mapped = "";
-            } else {
-                mapped = Character.fullCase(cp, 2);
-            }
-            boolean same = mapped == null ? Character.toUpperCase(cp) == cp
-                                          : mapped.length() == size && mapped.codePointAt(0) == cp;
-            if (!same && sb == null) {
-                sb = new StringBuilder(n + 8);
-                sb.append(this, 0, i);
-            }
-            if (sb != null) {
-                if (mapped != null) {
-                    sb.append(mapped);
-                } else {
-                    sb.appendCodePoint(Character.toUpperCase(cp));
-                }
-            }
-            i += size;
+        return mapCase(true, caseRules(locale));
+    }
+
+    // The upper case of the code point at index when a rule of its context or language gives it,
+    // or null for its simple upper case.
+    private String upperCaseOf(int cp, int index, int rules) {
+        if (rules == TURKIC && cp == 'i') {
+            return "\u0130";
         }
-        return sb == null ? this : sb.toString();
+        if (rules == LITHUANIAN && cp == 0x307 && Character.isSoftDotted(baseBefore(index))) {
+            return "";
+        }
+        return Character.fullCase(cp, 2);
     }
 
     public String trim() {
