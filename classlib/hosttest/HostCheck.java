@@ -298,6 +298,10 @@ public class HostCheck {
         }
     }
 
+    private static int olderMapping(int c, int mapped) {
+        return Character.isDefined(mapped) && Character.isDefined(c) ? mapped : c;
+    }
+
     private static void checkCharacters() {
         for (int c = 0; c <= 0xFF; c++) {
             char ch = (char) c;
@@ -314,13 +318,14 @@ public class HostCheck {
                 expect("digit " + w, Character.digit(ch, radix), java.lang.Character.digit(ch, radix));
             }
         }
-        // Case mappings of the blocks the library covers.
+        // Case mappings of some blocks; a mapping of the JDK to a character the library's older
+        // Unicode version does not have is no mapping there (U+03F3 and U+037F, new in 7.0).
         int[][] ranges = {{0, 0x17F}, {0x370, 0x3FF}, {0x400, 0x45F}, {0xFF00, 0xFF60}};
         for (int[] range : ranges) {
             for (int c = range[0]; c <= range[1]; c++) {
                 String w = "U+" + java.lang.Integer.toHexString(c);
-                expect("toUpperCase " + w, Character.toUpperCase(c), java.lang.Character.toUpperCase(c));
-                expect("toLowerCase " + w, Character.toLowerCase(c), java.lang.Character.toLowerCase(c));
+                expect("toUpperCase " + w, Character.toUpperCase(c), olderMapping(c, java.lang.Character.toUpperCase(c)));
+                expect("toLowerCase " + w, Character.toLowerCase(c), olderMapping(c, java.lang.Character.toLowerCase(c)));
             }
         }
         int[] digits = {0x660, 0x669, 0x966, 0xFF10, 0xFF19, 0x0E50};

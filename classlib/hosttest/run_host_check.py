@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Compiles pure-Java classes of the class library into a host package with the installed JDK and
-runs HostCheck against the JDK. usage: run_host_check.py JAVAC JAVA WORKDIR"""
+runs HostCheck against the JDK. usage: run_host_check.py JAVAC JAVA WORKDIR UNICODE_DIR
+(UNICODE_DIR: where the build generated Character and its tables)"""
 import os
 import re
 import shutil
@@ -8,7 +9,7 @@ import subprocess
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-javac, java, work = sys.argv[1], sys.argv[2], sys.argv[3]
+javac, java, work, unicode_dir = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 src = os.path.join(work, 'src', 'hosttest')
 if os.path.isdir(work):
     shutil.rmtree(work)
@@ -25,8 +26,10 @@ EDITS = [
     (r'public static native double sqrt\(double a\);', 'public static double sqrt(double a) { return java.lang.StrictMath.sqrt(a); }'),
 ]
 sources = []
-for name in ('FloatingText', 'Math', 'Character', 'Integer', 'Long'):
-    with open(os.path.join(here, '..', 'java', 'lang', name + '.java')) as fh:
+GENERATED = ('Character', 'CharacterTables', 'CharacterNames')
+for name in ('FloatingText', 'Math', 'Integer', 'Long') + GENERATED:
+    folder = os.path.join(unicode_dir if name in GENERATED else os.path.join(here, '..'), 'java', 'lang')
+    with open(os.path.join(folder, name + '.java')) as fh:
         text = fh.read()
     for pattern, replacement in EDITS:
         text = re.sub(pattern, replacement, text, flags=re.M)

@@ -643,95 +643,160 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public String toLowerCase() {
-        int n = length();
-        int i = 0;
-        while (i < n && Character.toLowerCase(charAt(i)) == charAt(i)) {
-            i++;
-        }
-        if (i == n) {
-            return this;
-        }
-        char[] buf = toCharArray();
-        for (; i < n; i++) {
-            buf[i] = Character.toLowerCase(buf[i]);
-        }
-        return cast2string(buf, n);
+        return toLowerCase(java.util.Locale.getDefault());
     }
 
     public String toUpperCase() {
-        int n = length();
-        int i = 0;
-        while (i < n && Character.toUpperCase(charAt(i)) == charAt(i)) {
-            i++;
-        }
-        if (i == n) {
-            return this;
-        }
-        char[] buf = toCharArray();
-        for (; i < n; i++) {
-            buf[i] = Character.toUpperCase(buf[i]);
-        }
-        return cast2string(buf, n);
+        return toUpperCase(java.util.Locale.getDefault());
     }
 
-    // Upper-case forms longer than one character: the character, then its upper-case text.
-    private static final String[] FULL_UPPER = {
-        "\u00df", "SS", "\u0149", "\u02bcN", "\u01f0", "J\u030c", "\ufb00", "FF", "\ufb01", "FI",
-        "\ufb02", "FL", "\ufb03", "FFI", "\ufb04", "FFL", "\ufb05", "ST", "\ufb06", "ST",
-    };
+    // The languages with case rules of their own: Turkish and Azerbaijani (dotted and dotless i)
+    // and Lithuanian (an i keeps its dot under an accent).
+    private static final int PLAIN = 0;
+    private static final int TURKIC = 1;
+    private static final int LITHUANIAN = 2;
 
-    // Turkish and Azerbaijani have a dotless i: I and i-dot are the cases of i, dotless i of I.
-    private static boolean isTurkic(java.util.Locale locale) {
+    private static int caseRules(java.util.Locale locale) {
         String language = locale.getLanguage();
-        return language.equals("tr") || language.equals("az");
+        if (language.equals("tr") || language.equals("az")) {
+            return TURKIC;
+        }
+        return language.equals("lt") ? LITHUANIAN : PLAIN;
     }
 
     /**
-     * The lower case of the string by the locale's rules: Turkic I is dotless i and I with a dot
-     * above is i; elsewhere I with a dot above becomes i followed by a combining dot above, and a
-     * capital sigma at the end of a word becomes the final sigma.
+     * The lower case of the string by the locale's rules. Capital sigma ending a word becomes the
+     * final sigma; I with a dot above becomes i and a combining dot. In Turkish and Azerbaijani,
+     * I is dotless i, I with a dot above (or I and a combining dot) is i. In Lithuanian, I, J and
+     * I with ogonek before an accent above keep a combining dot, and so do the accented capitals I.
      */
     public String toLowerCase(java.util.Locale locale) {
-        boolean turkic = isTurkic(locale);
+        if (locale == null) {
+            throw new NullPointerException();
+        }
+        return mapCase(false, caseRules(locale));
+    }
+
+    // The string with each code point mapped to its upper or lower case: the mapping of its
+    // context or language (upperCaseOf, lowerCaseOf) where one applies, else its simple mapping.
+    // The string itself when nothing changes.
+    private String mapCase(boolean upper, int rules) {
         int n = length();
-        StringBuilder sb = new StringBuilder(n);
+        StringBuilder sb = null;
         int i = 0;
         while (i < n) {
             int cp = codePointAt(i);
             int size = Character.charCount(cp);
-            if (cp == 0x130) {
-                sb.append(turkic ? "i" : "i\u0307");
-            } else if (turkic && cp == 'I') {
-                if (i + 1 < n && charAt(i + 1) == '\u0307') {
-                    sb.append('i');
-                    size++;
+            String mapped = upper ? upperCaseOf(cp, i, rules) : lowerCaseOf(cp, i, rules);
+            int simple = upper ? Character.toUpperCase(cp) : Character.toLowerCase(cp);
+            boolean same = mapped == null ? simple == cp : mapped.length() == size && mapped.codePointAt(0) == cp;
+            if (!same && sb == null) {
+                sb = new StringBuilder(n + 8);
+                sb.append(this, 0, i);
+            }
+            if (sb != null) {
+                if (mapped != null) {
+                    sb.append(mapped);
                 } else {
-                    sb.append('\u0131');
+                    sb.appendCodePoint(simple);
                 }
-            } else if (cp == 0x3a3) {
-                sb.append(isFinalSigma(i) ? '\u03c2' : '\u03c3');
-            } else {
-                sb.appendCodePoint(Character.toLowerCase(cp));
             }
             i += size;
         }
-        return sb.toString();
+        return sb == null ? this : sb.toString();
     }
 
-    private static boolean isCased(int cp) {
-        return Character.isUpperCase(cp) || Character.isLowerCase(cp) || (cp <= 0xffff && Character.isTitleCase((char) cp));
+    // The lower case of the code point at index when a rule of its context or language gives it,
+    // or null for its simple lower case.
+    private String lowerCaseOf(int cp, int index, int rules) {
+        if (cp == 0x3a3) {
+            return isFinalSigma(index) ? "\u03c2" : "\u03c3";
+        }
+        if (rules == TURKIC) {
+            if (cp == 0x130) {
+                return "i";
+            }
+            if (cp == 'I') {
+                return dotFollows(index + 1) ? "i" : "\u0131";
+            }
+            if (cp == 0x307 && afterCapitalI(index)) {
+                return "";
+            }
+        } else if (rules == LITHUANIAN) {
+            switch (cp) {
+                case 'I': return accentFollows(index + 1) ? "i\u0307" : null;
+                case 'J': return accentFollows(index + 1) ? "j\u0307" : null;
+                case 0x12e: return accentFollows(index + 1) ? "\u012f\u0307" : null;
+                case 0xcc: return "i\u0307\u0300";
+                case 0xcd: return "i\u0307\u0301";
+                case 0x128: return "i\u0307\u0303";
+                default: break;
+            }
+        }
+        return Character.fullCase(cp, 0);
     }
 
-    // A sigma after a cased letter and not before one ends a word (combining accents between are
-    // passed over).
+    // Whether a combining dot above follows at index, past marks of classes other than 0 and 230.
+    private boolean dotFollows(int index) {
+        while (index < length()) {
+            int cp = codePointAt(index);
+            if (cp == 0x307) {
+                return true;
+            }
+            if (!Character.isCombining(cp) || Character.isCombiningAbove(cp)) {
+                return false;
+            }
+            index += Character.charCount(cp);
+        }
+        return false;
+    }
+
+    // Whether a mark of class 230 (above) follows at index, past other combining marks.
+    private boolean accentFollows(int index) {
+        while (index < length()) {
+            int cp = codePointAt(index);
+            if (!Character.isCombining(cp)) {
+                return false;
+            }
+            if (Character.isCombiningAbove(cp)) {
+                return true;
+            }
+            index += Character.charCount(cp);
+        }
+        return false;
+    }
+
+    // Whether the character before index, past marks of classes other than 0 and 230, is I.
+    private boolean afterCapitalI(int index) {
+        return baseBefore(index) == 'I';
+    }
+
+    // The code point before index past combining marks of classes other than 0 and 230, or -1
+    // when a mark of class 230 comes first or the string starts.
+    private int baseBefore(int index) {
+        while (index > 0) {
+            int cp = codePointBefore(index);
+            if (!Character.isCombining(cp)) {
+                return cp;
+            }
+            if (Character.isCombiningAbove(cp)) {
+                return -1;
+            }
+            index -= Character.charCount(cp);
+        }
+        return -1;
+    }
+
+    // A capital sigma ends a word when a cased letter comes before it and none after it, passing
+    // over case-ignorable characters (accents, apostrophes) both ways.
     private boolean isFinalSigma(int index) {
         int before = index;
         boolean casedBefore = false;
         while (before > 0) {
             int cp = codePointBefore(before);
             before -= Character.charCount(cp);
-            if (cp < 0x300 || cp > 0x36f) {
-                casedBefore = isCased(cp);
+            if (!Character.isCaseIgnorable(cp)) {
+                casedBefore = Character.isCased(cp);
                 break;
             }
         }
@@ -742,42 +807,35 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         while (after < length()) {
             int cp = codePointAt(after);
             after += Character.charCount(cp);
-            if (cp < 0x300 || cp > 0x36f) {
-                return !isCased(cp);
+            if (!Character.isCaseIgnorable(cp)) {
+                return !Character.isCased(cp);
             }
         }
         return true;
     }
 
     /**
-     * The upper case of the string by the locale's rules: Turkic i is I with a dot above; sharp s,
-     * the Latin ligatures and a few others become several characters.
+     * The upper case of the string by the locale's rules: sharp s, the ligatures, the Greek
+     * letters with iota below and others become several characters; in Turkish and Azerbaijani
+     * i is I with a dot above; in Lithuanian a combining dot after a soft-dotted letter (i, j) goes.
      */
     public String toUpperCase(java.util.Locale locale) {
-        boolean turkic = isTurkic(locale);
-        int n = length();
-        StringBuilder sb = new StringBuilder(n);
-        int i = 0;
-        while (i < n) {
-            int cp = codePointAt(i);
-            i += Character.charCount(cp);
-            if (turkic && cp == 'i') {
-                sb.append('\u0130');
-                continue;
-            }
-            String full = null;
-            for (int k = 0; k < FULL_UPPER.length && full == null; k += 2) {
-                if (FULL_UPPER[k].charAt(0) == cp) {
-                    full = FULL_UPPER[k + 1];
-                }
-            }
-            if (full != null) {
-                sb.append(full);
-            } else {
-                sb.appendCodePoint(Character.toUpperCase(cp));
-            }
+        if (locale == null) {
+            throw new NullPointerException();
         }
-        return sb.toString();
+        return mapCase(true, caseRules(locale));
+    }
+
+    // The upper case of the code point at index when a rule of its context or language gives it,
+    // or null for its simple upper case.
+    private String upperCaseOf(int cp, int index, int rules) {
+        if (rules == TURKIC && cp == 'i') {
+            return "\u0130";
+        }
+        if (rules == LITHUANIAN && cp == 0x307 && Character.isSoftDotted(baseBefore(index))) {
+            return "";
+        }
+        return Character.fullCase(cp, 2);
     }
 
     public String trim() {
