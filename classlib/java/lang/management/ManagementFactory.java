@@ -41,6 +41,7 @@ public class ManagementFactory {
     private static final OperatingSystemBean OPERATING_SYSTEM = new OperatingSystemBean();
     private static final HeapPoolBean HEAP_POOL = new HeapPoolBean();
     private static final CollectorBean COLLECTOR = new CollectorBean();
+    private static final LoggingBean LOGGING = new LoggingBean();
 
     private ManagementFactory() {
     }
@@ -84,7 +85,7 @@ public class ManagementFactory {
 
     // The single-instance interfaces and their beans; the others have a list each.
     private static final Class<?>[] SINGLE = {ClassLoadingMXBean.class, CompilationMXBean.class, MemoryMXBean.class,
-        OperatingSystemMXBean.class, RuntimeMXBean.class, ThreadMXBean.class};
+        OperatingSystemMXBean.class, RuntimeMXBean.class, ThreadMXBean.class, PlatformLoggingMXBean.class};
     private static final Class<?>[] MULTIPLE = {GarbageCollectorMXBean.class, MemoryManagerMXBean.class,
         MemoryPoolMXBean.class};
 
@@ -99,6 +100,8 @@ public class ManagementFactory {
             return RUNTIME;
         } else if (type == ThreadMXBean.class) {
             return THREADS;
+        } else if (type == PlatformLoggingMXBean.class) {
+            return LOGGING;
         }
         return null;
     }
@@ -144,6 +147,7 @@ public class ManagementFactory {
         types.add(GarbageCollectorMXBean.class);
         types.add(MemoryManagerMXBean.class);
         types.add(MemoryPoolMXBean.class);
+        types.add(PlatformLoggingMXBean.class);
         return Collections.unmodifiableSet(types);
     }
 
@@ -689,6 +693,54 @@ public class ManagementFactory {
 
         public boolean isCollectionUsageThresholdSupported() {
             return false;
+        }
+    }
+
+    static final class LoggingBean implements PlatformLoggingMXBean {
+        public ObjectName getObjectName() {
+            return name(java.util.logging.LogManager.LOGGING_MXBEAN_NAME);
+        }
+
+        private static java.util.logging.Logger logger(String loggerName) {
+            if (loggerName == null) {
+                throw new NullPointerException("loggerName is null");
+            }
+            return java.util.logging.LogManager.getLogManager().getLogger(loggerName);
+        }
+
+        public List<String> getLoggerNames() {
+            List<String> names = new ArrayList<String>();
+            java.util.Enumeration<String> all = java.util.logging.LogManager.getLogManager().getLoggerNames();
+            while (all.hasMoreElements()) {
+                names.add(all.nextElement());
+            }
+            return names;
+        }
+
+        public String getLoggerLevel(String loggerName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                return null;
+            }
+            java.util.logging.Level level = logger.getLevel();
+            return level == null ? "" : level.getName();
+        }
+
+        public void setLoggerLevel(String loggerName, String levelName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                throw new IllegalArgumentException("Logger " + loggerName + " does not exist");
+            }
+            logger.setLevel(levelName == null ? null : java.util.logging.Level.parse(levelName));
+        }
+
+        public String getParentLoggerName(String loggerName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                return null;
+            }
+            java.util.logging.Logger parent = logger.getParent();
+            return parent == null ? "" : parent.getName();
         }
     }
 

@@ -3,11 +3,13 @@ import java.lang.management.GarbageCollectorMXBean;
 import java.lang.management.LockInfo;
 import java.lang.management.ManagementFactory;
 import java.lang.management.MemoryMXBean;
+import java.lang.management.MemoryNotificationInfo;
 import java.lang.management.MemoryPoolMXBean;
 import java.lang.management.MemoryType;
 import java.lang.management.MemoryUsage;
 import java.lang.management.MonitorInfo;
 import java.lang.management.OperatingSystemMXBean;
+import java.lang.management.PlatformLoggingMXBean;
 import java.lang.management.PlatformManagedObject;
 import java.lang.management.RuntimeMXBean;
 import java.lang.management.ThreadInfo;
@@ -126,6 +128,28 @@ public class Main {
         line("os", os.getName().equals(System.getProperty("os.name")) + " " + os.getArch().equals(System.getProperty("os.arch"))
                 + " " + (os.getAvailableProcessors() == Runtime.getRuntime().availableProcessors()) + " "
                 + (os.getSystemLoadAverage() >= 0));
+        java.util.logging.Logger appLogger = java.util.logging.Logger.getLogger("app.part");
+        PlatformLoggingMXBean logging = ManagementFactory.getPlatformMXBean(PlatformLoggingMXBean.class);
+        line("logging", logging.getObjectName() + " " + logging.getLoggerNames().contains("app.part") + " level ["
+                + logging.getLoggerLevel("app.part") + "] parent [" + logging.getParentLoggerName("app.part") + "] root parent ["
+                + logging.getParentLoggerName("") + "] missing " + logging.getLoggerLevel("no.such.logger") + " "
+                + logging.getParentLoggerName("no.such.logger"));
+        logging.setLoggerLevel("app.part", "FINE");
+        line("logger level", appLogger.getLevel() + " " + logging.getLoggerLevel("app.part"));
+        logging.setLoggerLevel("app.part", null);
+        line("logger level cleared", appLogger.getLevel() + " [" + logging.getLoggerLevel("app.part") + "]");
+        attempt("level of a missing logger", () -> logging.setLoggerLevel("no.such.logger", "FINE"));
+        try {
+            logging.setLoggerLevel("app.part", "LOUD");
+            line("unknown level", "accepted");
+        } catch (IllegalArgumentException ex) {
+            line("unknown level", "refused, level " + appLogger.getLevel());
+        }
+        MemoryNotificationInfo notice = new MemoryNotificationInfo("pool", new MemoryUsage(0, 1, 2, 3), 4);
+        line("notification", MemoryNotificationInfo.MEMORY_THRESHOLD_EXCEEDED + " "
+                + MemoryNotificationInfo.MEMORY_COLLECTION_THRESHOLD_EXCEEDED + " " + notice.getPoolName() + " "
+                + notice.getUsage().getMax() + " " + notice.getCount());
+        attempt("notification without pool", () -> new MemoryNotificationInfo(null, new MemoryUsage(0, 1, 2, 3), 4));
         ClassLoadingMXBean classes = ManagementFactory.getClassLoadingMXBean();
         line("class verbose", classes.isVerbose());
 
