@@ -6,7 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,12 @@ TEST_F(JmmTable, SlotsFollowTheHeaderOrderWithNullReservedWords) {
       {"SetBoolAttribute", reinterpret_cast<void*>(&kelvraJMM_SetBoolAttribute)},
       {"GetLongAttributes", reinterpret_cast<void*>(&kelvraJMM_GetLongAttributes)},
       {"ResetStatistic", reinterpret_cast<void*>(&kelvraJMM_ResetStatistic)},
+      {"GetThreadInfo", reinterpret_cast<void*>(&kelvraJMM_GetThreadInfo)},
+      {"DumpThreads", reinterpret_cast<void*>(&kelvraJMM_DumpThreads)},
+      {"GetMemoryPools", reinterpret_cast<void*>(&kelvraJMM_GetMemoryPools)},
+      {"GetMemoryManagers", reinterpret_cast<void*>(&kelvraJMM_GetMemoryManagers)},
+      {"GetMemoryPoolUsage", reinterpret_cast<void*>(&kelvraJMM_GetMemoryPoolUsage)},
+      {"GetMemoryUsage", reinterpret_cast<void*>(&kelvraJMM_GetMemoryUsage)},
   };
 #define NAMED(name, ...) answered.push_back({#name, reinterpret_cast<void*>(&kelvraJMM_##name)});
   KELVRA_JMM_REFUSED_ENTRIES(NAMED)
@@ -379,6 +388,228 @@ TEST_F(JmmTable, InputArgumentArrayHoldsTheReportedOptions) {
   rec = Recorder{};
   EXPECT_EQ(arguments(env()), nullptr);
   EXPECT_EQ(rec.arrayLength, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the entries answered by the platform beans, against a scripted model of the beans -------------
+
+// An object of the model: a bean, a usage, a list or an array (elements), a long[] (ids).
+struct Obj {
+  std::string kind;
+  std::vector<Obj*> elements;
+  std::vector<jlong> ids;
+};
+struct Method {
+  std::string cls, name, signature;
+};
+struct Model {
+  std::vector<std::unique_ptr<Obj>> objects;
+  std::vector<std::unique_ptr<Method>> methods;
+  std::vector<std::unique_ptr<std::string>> classes;
+  std::vector<std::string> calls;          // "name signature args" of every bean call
+  std::vector<jlong> aliveIds;             // threads the thread bean knows
+  bool beanThrows = false;
+  Obj* make(const std::string& kind) {
+    objects.push_back(std::make_unique<Obj>(Obj{kind, {}, {}}));
+    return objects.back().get();
+  }
+};
+Model* model = nullptr;
+
+Obj* obj(jobject o) { return reinterpret_cast<Obj*>(o); }
+jobject ref(Obj* o) { return reinterpret_cast<jobject>(o); }
+
+jclass modelFindClass(JNIEnv*, const char* name) {
+  model->classes.push_back(std::make_unique<std::string>(name));
+  return reinterpret_cast<jclass>(model->classes.back().get());
+}
+jint modelThrowNew(JNIEnv*, jclass cls, const char* message) {
+  rec.thrownClass = *reinterpret_cast<std::string*>(cls);
+  rec.thrownMessage = message == nullptr ? "(none)" : message;
+  rec.throws++;
+  return 0;
+}
+jmethodID methodId(jclass cls, const char* name, const char* signature) {
+  model->methods.push_back(std::make_unique<Method>(Method{*reinterpret_cast<std::string*>(cls), name, signature}));
+  return reinterpret_cast<jmethodID>(model->methods.back().get());
+}
+jmethodID modelGetMethodID(JNIEnv*, jclass cls, const char* name, const char* signature) {
+  return methodId(cls, name, signature);
+}
+jmethodID modelGetStaticMethodID(JNIEnv*, jclass cls, const char* name, const char* signature) {
+  return methodId(cls, name, signature);
+}
+jobject modelCallStaticObjectMethodV(JNIEnv*, jclass, jmethodID id, va_list) {
+  const Method* m = reinterpret_cast<const Method*>(id);
+  EXPECT_EQ(m->cls, "java/lang/management/ManagementFactory");
+  model->calls.push_back(m->name + " " + m->signature);
+  if (m->name == "getMemoryPoolMXBeans" || m->name == "getMemoryManagerMXBeans") {
+    Obj* list = model->make("list");
+    const std::string kind = m->name == "getMemoryPoolMXBeans" ? "pool" : "manager";
+    list->elements = {model->make(kind + "0"), model->make(kind + "1")};
+    return ref(list);
+  }
+  return ref(model->make(m->name == "getThreadMXBean" ? "threadBean" : "memoryBean"));
+}
+jobject modelCallObjectMethodV(JNIEnv*, jobject target, jmethodID id, va_list args) {
+  const Method* m = reinterpret_cast<const Method*>(id);
+  if (m->name == "get") return ref(obj(target)->elements.at(size_t(va_arg(args, jint))));
+  std::string call = m->cls + "." + m->name + " " + m->signature + " on " + obj(target)->kind;
+  if (model->beanThrows) {
+    rec.throws++;
+    model->calls.push_back(call);
+    return nullptr;
+  }
+  Obj* result = model->make(m->name);
+  if (m->name == "getThreadInfo") {
+    Obj* ids = obj(va_arg(args, jobject));
+    if (m->signature == "([JI)[Ljava/lang/management/ThreadInfo;") {
+      call += " depth " + std::to_string(va_arg(args, jint));
+    } else {
+      const int monitors = va_arg(args, int), synchronizers = va_arg(args, int);
+      call += " " + std::to_string(monitors) + std::to_string(synchronizers);
+    }
+    for (jlong threadId : ids->ids) {
+      const bool alive =
+          std::find(model->aliveIds.begin(), model->aliveIds.end(), threadId) != model->aliveIds.end();
+      result->elements.push_back(alive ? model->make("info" + std::to_string(threadId)) : nullptr);
+    }
+  } else if (m->name == "dumpAllThreads") {
+    const int monitors = va_arg(args, int), synchronizers = va_arg(args, int);
+    call += " " + std::to_string(monitors) + std::to_string(synchronizers);
+  }
+  model->calls.push_back(call);
+  return ref(result);
+}
+jint modelCallIntMethodV(JNIEnv*, jobject target, jmethodID id, va_list) {
+  EXPECT_EQ(reinterpret_cast<const Method*>(id)->name, "size");
+  return jint(obj(target)->elements.size());
+}
+jsize modelGetArrayLength(JNIEnv*, jarray array) { return jsize(obj(array)->elements.size()); }
+jobject modelGetObjectArrayElement(JNIEnv*, jobjectArray array, jsize i) { return ref(obj(array)->elements.at(size_t(i))); }
+void modelSetObjectArrayElement(JNIEnv*, jobjectArray array, jsize i, jobject value) {
+  obj(array)->elements.at(size_t(i)) = obj(value);
+}
+jobjectArray modelNewObjectArray(JNIEnv*, jsize length, jclass element, jobject) {
+  Obj* array = model->make("array of " + *reinterpret_cast<std::string*>(element));
+  array->elements.assign(size_t(length), nullptr);
+  return reinterpret_cast<jobjectArray>(array);
+}
+
+struct JmmBeans : JmmTable {
+  Model m;
+  void SetUp() override {
+    JmmTable::SetUp();
+    model = &m;
+    jni.FindClass = modelFindClass;
+    jni.ThrowNew = modelThrowNew;
+    jni.GetMethodID = modelGetMethodID;
+    jni.GetStaticMethodID = modelGetStaticMethodID;
+    // The JNIEnv members the entries call pass their arguments on to the V forms.
+    jni.CallStaticObjectMethodV = modelCallStaticObjectMethodV;
+    jni.CallObjectMethodV = modelCallObjectMethodV;
+    jni.CallIntMethodV = modelCallIntMethodV;
+    jni.GetArrayLength = modelGetArrayLength;
+    jni.GetObjectArrayElement = modelGetObjectArrayElement;
+    jni.SetObjectArrayElement = modelSetObjectArrayElement;
+    jni.NewObjectArray = modelNewObjectArray;
+  }
+  void TearDown() override { model = nullptr; }
+  Obj* idArray(std::vector<jlong> ids) {
+    Obj* a = m.make("long[]");
+    a->ids = std::move(ids);
+    return a;
+  }
+  std::vector<std::string> kinds(Obj* array) {
+    std::vector<std::string> out;
+    for (Obj* e : array->elements) out.push_back(e == nullptr ? "null" : e->kind);
+    return out;
+  }
+};
+
+TEST_F(JmmBeans, ThreadInfoLandsAtItsIdsIndexAndUnknownIdsStayNull) {
+  auto info = entry<decltype(&kelvraJMM_GetThreadInfo)>("GetThreadInfo");
+  m.aliveIds = {7, 3};
+  Obj* ids = idArray({3, 99, 7});
+  Obj* out = m.make("infos");
+  Obj* keep = m.make("earlier");
+  out->elements = {nullptr, keep, nullptr};
+  EXPECT_EQ(info(env(), reinterpret_cast<jlongArray>(ids), 5, reinterpret_cast<jobjectArray>(out)), 0);
+  EXPECT_EQ(kinds(out), (std::vector<std::string>{"info3", "earlier", "info7"}));
+  ASSERT_EQ(m.calls.size(), 2u);
+  EXPECT_EQ(m.calls[1], "java/lang/management/ThreadMXBean.getThreadInfo ([JI)[Ljava/lang/management/ThreadInfo; "
+                        "on threadBean depth 5");
+  // -1 asks for every frame.
+  m.calls.clear();
+  EXPECT_EQ(info(env(), reinterpret_cast<jlongArray>(ids), -1, reinterpret_cast<jobjectArray>(out)), 0);
+  EXPECT_NE(m.calls.at(1).find("depth 2147483647"), std::string::npos) << m.calls[1];
+  // The bean's exception: -1, the array as it was.
+  m.beanThrows = true;
+  Obj* untouched = m.make("infos");
+  untouched->elements = {nullptr, nullptr, nullptr};
+  EXPECT_EQ(info(env(), reinterpret_cast<jlongArray>(ids), 1, reinterpret_cast<jobjectArray>(untouched)), -1);
+  EXPECT_EQ(kinds(untouched), (std::vector<std::string>{"null", "null", "null"}));
+  rec.throws = 0;
+  m.beanThrows = false;
+  // Null arrays are refused with a NullPointerException.
+  for (bool idsMissing : {true, false}) {
+    rec = Recorder{};
+    EXPECT_EQ(info(env(), idsMissing ? nullptr : reinterpret_cast<jlongArray>(ids), 1,
+                   idsMissing ? reinterpret_cast<jobjectArray>(out) : nullptr),
+              -1);
+    EXPECT_EQ(rec.throws, 1);
+    EXPECT_EQ(rec.thrownClass, "java/lang/NullPointerException");
+  }
+}
+
+TEST_F(JmmBeans, DumpThreadsAsksTheBeanForAllOrTheGivenThreads) {
+  auto dump = entry<decltype(&kelvraJMM_DumpThreads)>("DumpThreads");
+  jobjectArray all = dump(env(), nullptr, JNI_TRUE, JNI_FALSE);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(obj(all)->kind, "dumpAllThreads");
+  EXPECT_EQ(m.calls.back(),
+            "java/lang/management/ThreadMXBean.dumpAllThreads (ZZ)[Ljava/lang/management/ThreadInfo; on threadBean 10");
+  m.aliveIds = {4};
+  jobjectArray some = dump(env(), reinterpret_cast<jlongArray>(idArray({4, 5})), JNI_FALSE, JNI_TRUE);
+  ASSERT_NE(some, nullptr);
+  EXPECT_EQ(kinds(obj(some)), (std::vector<std::string>{"info4", "null"}));
+  EXPECT_EQ(m.calls.back(), "java/lang/management/ThreadMXBean.getThreadInfo ([JZZ)[Ljava/lang/management/ThreadInfo; "
+                            "on threadBean 01");
+  m.beanThrows = true;
+  EXPECT_EQ(dump(env(), nullptr, JNI_FALSE, JNI_FALSE), nullptr);
+}
+
+TEST_F(JmmBeans, MemoryEntriesReportWhatTheBeansReport) {
+  auto usage = entry<decltype(&kelvraJMM_GetMemoryUsage)>("GetMemoryUsage");
+  EXPECT_EQ(obj(usage(env(), JNI_TRUE))->kind, "getHeapMemoryUsage");
+  EXPECT_EQ(obj(usage(env(), JNI_FALSE))->kind, "getNonHeapMemoryUsage");
+  EXPECT_EQ(m.calls.back(), "java/lang/management/MemoryMXBean.getNonHeapMemoryUsage "
+                            "()Ljava/lang/management/MemoryUsage; on memoryBean");
+  struct Case {
+    const char* entryName;
+    std::string arrayKind, first, second;
+  };
+  const Case cases[] = {
+      {"GetMemoryPools", "array of java/lang/management/MemoryPoolMXBean", "pool0", "pool1"},
+      {"GetMemoryManagers", "array of java/lang/management/MemoryManagerMXBean", "manager0", "manager1"},
+  };
+  for (const Case& c : cases) {
+    jobjectArray array = entry<jobjectArray (*)(JNIEnv*, jobject)>(c.entryName)(env(), nullptr);
+    ASSERT_NE(array, nullptr) << c.entryName;
+    EXPECT_EQ(obj(array)->kind, c.arrayKind);
+    EXPECT_EQ(kinds(obj(array)), (std::vector<std::string>{c.first, c.second})) << c.entryName;
+  }
+  auto poolUsage = entry<decltype(&kelvraJMM_GetMemoryPoolUsage)>("GetMemoryPoolUsage");
+  Obj* pool = m.make("pool");
+  EXPECT_EQ(obj(poolUsage(env(), ref(pool)))->kind, "getUsage");
+  EXPECT_EQ(m.calls.back(), "java/lang/management/MemoryPoolMXBean.getUsage ()Ljava/lang/management/MemoryUsage; on pool");
+  EXPECT_EQ(poolUsage(env(), nullptr), nullptr);
+  m.beanThrows = true;
+  EXPECT_EQ(usage(env(), JNI_TRUE), nullptr);
+  EXPECT_EQ(poolUsage(env(), ref(pool)), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // VM has no figure for throws UnsupportedOperationException through the JNI.
 #include "kelvra_jmm.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -263,6 +265,125 @@ jboolean kelvraJMM_ResetStatistic(JNIEnv* env, jvalue, jint type) {
   kelvraManagement_resetPeakThreadCount(ctx);
   kelvraJNI_leaveVM(ctx);
   return JNI_TRUE;
+}
+
+}  // extern "C"
+
+// ---- the entries answered by the platform beans ---------------------------------------------------
+
+namespace {
+
+constexpr char FACTORY[] = "java/lang/management/ManagementFactory";
+
+// The result of an instance method of the interface; null with any failure or exception.
+jobject callObject(JNIEnv* env, jobject target, const char* type, const char* name, const char* signature, ...) {
+  if (target == nullptr) return nullptr;
+  jclass cls = env->FindClass(type);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetMethodID(cls, name, signature);
+  if (method == nullptr) return nullptr;
+  va_list args;
+  va_start(args, signature);
+  jobject result = env->CallObjectMethodV(target, method, args);
+  va_end(args);
+  return env->ExceptionCheck() ? nullptr : result;
+}
+
+// The result of a static method of ManagementFactory without arguments.
+jobject factory(JNIEnv* env, const char* name, const char* signature) {
+  jclass cls = env->FindClass(FACTORY);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetStaticMethodID(cls, name, signature);
+  if (method == nullptr) return nullptr;
+  jobject result = env->CallStaticObjectMethod(cls, method);
+  return env->ExceptionCheck() ? nullptr : result;
+}
+
+jobject threadBean(JNIEnv* env) {
+  return factory(env, "getThreadMXBean", "()Ljava/lang/management/ThreadMXBean;");
+}
+
+// A new array of the element type holding the list's elements in order.
+jobjectArray listToArray(JNIEnv* env, jobject list, const char* elementType) {
+  if (list == nullptr) return nullptr;
+  jclass listClass = env->FindClass("java/util/List");
+  jclass element = env->FindClass(elementType);
+  if (listClass == nullptr || element == nullptr) return nullptr;
+  jmethodID size = env->GetMethodID(listClass, "size", "()I");
+  jmethodID get = env->GetMethodID(listClass, "get", "(I)Ljava/lang/Object;");
+  if (size == nullptr || get == nullptr) return nullptr;
+  const jint n = env->CallIntMethod(list, size);
+  if (env->ExceptionCheck()) return nullptr;
+  jobjectArray array = env->NewObjectArray(n, element, nullptr);
+  if (array == nullptr) return nullptr;
+  for (jint i = 0; i < n; i++) {
+    jobject e = env->CallObjectMethod(list, get, i);
+    if (env->ExceptionCheck()) return nullptr;
+    env->SetObjectArrayElement(array, i, e);
+    if (env->ExceptionCheck()) return nullptr;
+  }
+  return array;
+}
+
+}  // namespace
+
+extern "C" {
+
+jint kelvraJMM_GetThreadInfo(JNIEnv* env, jlongArray ids, jint maxDepth, jobjectArray infoArray) {
+  if (ids == nullptr || infoArray == nullptr) {
+    jclass npe = env->FindClass("java/lang/NullPointerException");
+    if (npe != nullptr) env->ThrowNew(npe, nullptr);
+    return -1;
+  }
+  // The bean counts frames from 0 up; the table's -1 asks for the whole stack.
+  const jint depth = maxDepth < 0 ? 0x7fffffff : maxDepth;
+  jobject infos = callObject(env, threadBean(env), "java/lang/management/ThreadMXBean", "getThreadInfo",
+                             "([JI)[Ljava/lang/management/ThreadInfo;", ids, depth);
+  if (infos == nullptr) return -1;
+  const jint n = env->GetArrayLength(static_cast<jobjectArray>(infos));
+  const jint room = env->GetArrayLength(infoArray);
+  for (jint i = 0; i < n && i < room; i++) {
+    jobject info = env->GetObjectArrayElement(static_cast<jobjectArray>(infos), i);
+    if (env->ExceptionCheck()) return -1;
+    if (info != nullptr) env->SetObjectArrayElement(infoArray, i, info);
+    if (env->ExceptionCheck()) return -1;
+  }
+  return 0;
+}
+
+jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedMonitors, jboolean lockedSynchronizers) {
+  const jboolean monitors = lockedMonitors ? JNI_TRUE : JNI_FALSE;
+  const jboolean synchronizers = lockedSynchronizers ? JNI_TRUE : JNI_FALSE;
+  jobject bean = threadBean(env);
+  jobject infos = ids == nullptr
+                      ? callObject(env, bean, "java/lang/management/ThreadMXBean", "dumpAllThreads",
+                                   "(ZZ)[Ljava/lang/management/ThreadInfo;", monitors, synchronizers)
+                      : callObject(env, bean, "java/lang/management/ThreadMXBean", "getThreadInfo",
+                                   "([JZZ)[Ljava/lang/management/ThreadInfo;", ids, monitors, synchronizers);
+  return static_cast<jobjectArray>(infos);
+}
+
+// The manager argument plays no part: the collector manages every pool.
+jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject) {
+  return listToArray(env, factory(env, "getMemoryPoolMXBeans", "()Ljava/util/List;"),
+                     "java/lang/management/MemoryPoolMXBean");
+}
+
+// The pool argument plays no part: every pool has the one collector as its manager.
+jobjectArray kelvraJMM_GetMemoryManagers(JNIEnv* env, jobject) {
+  return listToArray(env, factory(env, "getMemoryManagerMXBeans", "()Ljava/util/List;"),
+                     "java/lang/management/MemoryManagerMXBean");
+}
+
+jobject kelvraJMM_GetMemoryPoolUsage(JNIEnv* env, jobject pool) {
+  return callObject(env, pool, "java/lang/management/MemoryPoolMXBean", "getUsage",
+                    "()Ljava/lang/management/MemoryUsage;");
+}
+
+jobject kelvraJMM_GetMemoryUsage(JNIEnv* env, jboolean heap) {
+  return callObject(env, factory(env, "getMemoryMXBean", "()Ljava/lang/management/MemoryMXBean;"),
+                    "java/lang/management/MemoryMXBean", heap ? "getHeapMemoryUsage" : "getNonHeapMemoryUsage",
+                    "()Ljava/lang/management/MemoryUsage;");
 }
 
 }  // extern "C"

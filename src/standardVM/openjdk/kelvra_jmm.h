@@ -98,13 +98,8 @@ extern const char* const KELVRA_JMM_SLOT_NAMES[KELVRA_JMM_SLOT_COUNT];
 // (pointer arguments to jmm.h's records as void*).
 #define KELVRA_JMM_REFUSED_ENTRIES(X)                                                            \
   X(GetInputArguments, jobject, nullptr)                                                        \
-  X(GetThreadInfo, jint, -1, jlongArray, jint, jobjectArray)                                    \
-  X(GetMemoryPools, jobjectArray, nullptr, jobject)                                             \
-  X(GetMemoryManagers, jobjectArray, nullptr, jobject)                                          \
-  X(GetMemoryPoolUsage, jobject, nullptr, jobject)                                              \
   X(GetPeakMemoryPoolUsage, jobject, nullptr, jobject)                                          \
   X(GetThreadAllocatedMemory, void, void(), jlongArray, jlongArray)                             \
-  X(GetMemoryUsage, jobject, nullptr, jboolean)                                                 \
   X(FindCircularBlockedThreads, jobjectArray, nullptr)                                          \
   X(GetThreadCpuTime, jlong, -1, jlong)                                                         \
   X(GetVMGlobalNames, jobjectArray, nullptr)                                                    \
@@ -120,7 +115,6 @@ extern const char* const KELVRA_JMM_SLOT_NAMES[KELVRA_JMM_SLOT_COUNT];
   X(DumpHeap0, jint, -1, jstring, jboolean)                                                     \
   X(FindDeadlocks, jobjectArray, nullptr, jboolean)                                             \
   X(SetVMGlobal, void, void(), jstring, jvalue)                                                 \
-  X(DumpThreads, jobjectArray, nullptr, jlongArray, jboolean, jboolean)                         \
   X(SetGCNotificationEnabled, void, void(), jobject, jboolean)                                  \
   X(GetDiagnosticCommands, jobjectArray, nullptr)                                               \
   X(GetDiagnosticCommandInfo, void, void(), jobjectArray, void*)                                \
@@ -144,5 +138,15 @@ jlong kelvraJMM_GetLongAttribute(JNIEnv* env, jobject obj, jint attribute);
 jboolean kelvraJMM_GetBoolAttribute(JNIEnv* env, jint attribute);
 jboolean kelvraJMM_SetBoolAttribute(JNIEnv* env, jint attribute, jboolean flag);
 jint kelvraJMM_GetLongAttributes(JNIEnv* env, jobject obj, jint* attributes, jint count, jlong* results);
+// The entries answered by the library's platform beans (java.lang.management.ManagementFactory), so
+// that they report what the beans report; called from outside the VM, through the JNI.
+// Fills infoArray[i] with the information of thread ids[i], leaving null for a thread that is not
+// alive; maxDepth frames of each stack (-1: all). 0, or -1 with the bean's exception pending.
+jint kelvraJMM_GetThreadInfo(JNIEnv* env, jlongArray ids, jint maxDepth, jobjectArray infoArray);
+jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedMonitors, jboolean lockedSynchronizers);
+jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject manager);
+jobjectArray kelvraJMM_GetMemoryManagers(JNIEnv* env, jobject pool);
+jobject kelvraJMM_GetMemoryPoolUsage(JNIEnv* env, jobject pool);
+jobject kelvraJMM_GetMemoryUsage(JNIEnv* env, jboolean heap);
 jboolean kelvraJMM_ResetStatistic(JNIEnv* env, jvalue value, jint type);
 }
