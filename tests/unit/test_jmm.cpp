@@ -193,10 +193,6 @@ TEST_F(JmmTable, SlotsFollowTheHeaderOrderWithNullReservedWords) {
   for (int32_t slot : {0, 1, 33}) EXPECT_EQ(jmm->slot[slot], nullptr) << slot;
   for (int32_t slot = 0; slot < KELVRA_JMM_SLOT_COUNT; slot++) {
     EXPECT_EQ(kSlotOrder[slot] == nullptr, jmm->slot[slot] == nullptr) << slot;
-    if (kSlotOrder[slot] != nullptr) {
-      ASSERT_NE(KELVRA_JMM_SLOT_NAMES[slot], nullptr) << slot;
-      EXPECT_STREQ(KELVRA_JMM_SLOT_NAMES[slot], kSlotOrder[slot]);
-    }
   }
   EXPECT_EQ(entry<decltype(&kelvraJMM_GetVersion)>("GetVersion")(env()), 0x20010203);
 }

@@ -439,18 +439,6 @@ const JmmInterface JMM_TABLE = {{
 
 }  // namespace
 
-const char* const KELVRA_JMM_SLOT_NAMES[KELVRA_JMM_SLOT_COUNT] = {
-    nullptr, nullptr, "GetVersion", "GetOptionalSupport", "GetInputArguments", "GetThreadInfo",
-    "GetInputArgumentArray", "GetMemoryPools", "GetMemoryManagers", "GetMemoryPoolUsage", "GetPeakMemoryPoolUsage",
-    "GetThreadAllocatedMemory", "GetMemoryUsage", "GetLongAttribute", "GetBoolAttribute", "SetBoolAttribute",
-    "GetLongAttributes", "FindCircularBlockedThreads", "GetThreadCpuTime", "GetVMGlobalNames", "GetVMGlobals",
-    "GetInternalThreadTimes", "ResetStatistic", "SetPoolSensor", "SetPoolThreshold", "GetPoolCollectionUsage",
-    "GetGCExtAttributeInfo", "GetLastGCStat", "GetThreadCpuTimeWithKind", "GetThreadCpuTimesWithKind", "DumpHeap0",
-    "FindDeadlocks", "SetVMGlobal", nullptr, "DumpThreads", "SetGCNotificationEnabled", "GetDiagnosticCommands",
-    "GetDiagnosticCommandInfo", "GetDiagnosticCommandArgumentsInfo", "ExecuteDiagnosticCommand",
-    "SetDiagnosticFrameworkNotificationEnabled",
-};
-
 void* JVM_GetManagement(jint version) {
   return version == JMM_VERSION_1_0 ? const_cast<JmmInterface*>(&JMM_TABLE) : nullptr;
 }

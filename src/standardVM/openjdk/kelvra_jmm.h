@@ -82,16 +82,12 @@ enum : jint {
 
 // The table: 41 pointer-sized slots in jmm.h's order. Slots the VM does not answer with a figure
 // hold an entry that throws UnsupportedOperationException; 0, 1 and 33 are reserved nulls. The
-// entries' parameter lists differ, so each slot is an untyped function pointer here; KELVRA_JMM_SLOTS
-// names them in order for the tests and the by-slot lookups.
+// entries' parameter lists differ, so each slot is an untyped function pointer here.
 constexpr int32_t KELVRA_JMM_SLOT_COUNT = 41;
 struct JmmInterface {
   void* slot[KELVRA_JMM_SLOT_COUNT];
 };
 static_assert(sizeof(JmmInterface) == KELVRA_JMM_SLOT_COUNT * sizeof(void*), "JmmInterface layout");
-
-// Entry names by slot, null for the reserved slots.
-extern const char* const KELVRA_JMM_SLOT_NAMES[KELVRA_JMM_SLOT_COUNT];
 
 // The entries without a figure: each throws UnsupportedOperationException "*** missing JmmInterface
 // function kelvraJMM_<name>" and returns the value given. The list holds each one's jmm.h signature
