@@ -71,6 +71,14 @@ void errorText(char* out, size_t size) {
   snprintf(out, size, "%s", e != 0 ? strerror(e) : "unknown error");
 }
 
+// A context taken for a starting thread: the live, peak and started counts.
+void countStartedThread(VmRecord* s) {
+  s->activeThreads++;
+  s->startedThreads++;
+  if (s->activeThreads > s->peakThreads) s->peakThreads = s->activeThreads;
+  if (s->activeThreads > s->peakThreadsSinceReset) s->peakThreadsSinceReset = s->activeThreads;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -572,9 +580,7 @@ ThreadContext* kelvraThreads_takeFromPool(ThreadContext* c) {
     if (t != nullptr) {
       s->freePool = t->nextInPool;
       t->nextInPool = nullptr;
-      s->activeThreads++;
-      if (s->activeThreads > s->peakThreads) s->peakThreads = s->activeThreads;
-      if (s->activeThreads > s->peakThreadsSinceReset) s->peakThreadsSinceReset = s->activeThreads;
+      countStartedThread(s);
     }
     if (s->threadPoolMonitor != 0) kelvraMonitor_exitHaltOnError(c, s->threadPoolMonitor);
     // A context of the initial pool gets its collector state and tag stack at its first use.
@@ -637,9 +643,7 @@ void kelvraThreads_makeBringUpThread(VmRecord* vm) {
   if (t == nullptr) kelvra_halt(KELVRA_INTERNAL, "no pooled thread for the bring-up");
   s->freePool = t->nextInPool;
   t->nextInPool = nullptr;
-  s->activeThreads++;
-  if (s->activeThreads > s->peakThreads) s->peakThreads = s->activeThreads;
-  if (s->activeThreads > s->peakThreadsSinceReset) s->peakThreadsSinceReset = s->activeThreads;
+  countStartedThread(s);
   t->basePriority = t->activePriority = t->nativePriorityIndex = 5;
   t->nativeBoost = 0;
   kelvraThreads_applyNativePriority(vm, t, 5, 0);

@@ -212,6 +212,7 @@ struct VmRecord {
   int32_t activeThreads;
   int32_t peakThreads;
   int32_t peakThreadsSinceReset;
+  int64_t startedThreads;               // every thread started since the VM began
 
   // ---- wait list and further scheduler words (scheduler, monitors) ----
   ThreadContext* waitListHead;          // threads in Object.wait, in the order they started

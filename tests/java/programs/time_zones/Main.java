@@ -8,7 +8,10 @@ import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
 import java.time.temporal.ChronoUnit;
 import java.time.zone.ZoneOffsetTransition;
+import java.time.zone.ZoneOffsetTransitionRule;
 import java.time.zone.ZoneRules;
+import java.util.Date;
+import java.util.TimeZone;
 
 // Zoned times across the daylight-saving gaps and overlaps of three zones, the transitions of a
 // zone with a long history, offsets and zone ids.
@@ -91,6 +94,49 @@ public class Main {
         line("New York LMT", newYork.getOffset(Instant.parse("1850-01-01T00:00:00Z")));
         ZoneOffsetTransition back = newYork.previousTransition(Instant.parse("2024-03-10T07:00:00Z"));
         line("previous at a transition", back + " " + newYork.previousTransition(Instant.parse("2024-03-10T07:00:00.5Z")));
+
+        // zones whose winter time is marked in the zone files as a negative daylight saving: the
+        // standard offset, daylight flag and saving at instants of each side of their changes
+        String[][] negative = {
+            {"Europe/Dublin", "1960-01-15T12:00:00Z", "1969-01-15T12:00:00Z", "1972-01-15T12:00:00Z",
+                "1972-07-15T12:00:00Z", "2024-01-15T12:00:00Z", "2024-07-15T12:00:00Z", "2080-01-15T12:00:00Z",
+                "2080-07-15T12:00:00Z"},
+            {"Europe/Prague", "1946-11-15T12:00:00Z", "1947-01-15T12:00:00Z", "1947-03-15T12:00:00Z",
+                "1947-07-15T12:00:00Z", "2024-07-15T12:00:00Z"},
+            {"Africa/Windhoek", "1994-05-15T12:00:00Z", "1995-01-15T12:00:00Z", "1995-07-15T12:00:00Z",
+                "2016-12-15T12:00:00Z"},
+            {"Africa/Casablanca", "2017-07-15T12:00:00Z", "2018-12-15T12:00:00Z", "2019-05-20T12:00:00Z",
+                "2019-08-15T12:00:00Z", "2024-03-20T12:00:00Z", "2024-08-15T12:00:00Z"},
+        };
+        for (String[] c : negative) {
+            ZoneRules rules = ZoneId.of(c[0]).getRules();
+            TimeZone tz = TimeZone.getTimeZone(c[0]);
+            for (int i = 1; i < c.length; i++) {
+                Instant at = Instant.parse(c[i]);
+                Date date = Date.from(at);
+                ZoneOffsetTransition next = rules.nextTransition(at);
+                line(c[0] + " " + c[i], rules.getOffset(at) + " std " + rules.getStandardOffset(at) + " dst "
+                        + rules.isDaylightSavings(at) + " saving " + rules.getDaylightSavings(at) + " | tz "
+                        + tz.getOffset(date.getTime()) + " in dst " + tz.inDaylightTime(date) + " | next "
+                        + (next == null ? null : next.getInstant() + " " + next.getOffsetBefore() + " -> "
+                        + next.getOffsetAfter() + " std " + rules.getStandardOffset(next.getInstant())));
+            }
+            StringBuilder yearly = new StringBuilder();
+            for (ZoneOffsetTransitionRule rule : rules.getTransitionRules()) {
+                ZoneOffsetTransition yearTransition = rule.createTransition(2030);
+                yearly.append(yearTransition.getInstant()).append(" ").append(yearTransition.getOffsetBefore()).append(" -> ")
+                        .append(yearTransition.getOffsetAfter()).append(" std ").append(rule.getStandardOffset())
+                        .append(' ').append(rule.getMonth()).append(' ').append(rule.getDayOfMonthIndicator()).append("; ");
+            }
+            line(c[0] + " yearly rules", yearly);
+        }
+        for (String id : new String[] {"Europe/Dublin", "Europe/Prague"}) {
+            TimeZone tz = TimeZone.getTimeZone(id);
+            line(id + " time zone", tz.getRawOffset() + " savings " + tz.getDSTSavings() + " uses " + tz.useDaylightTime()
+                    + " names " + tz.getDisplayName(false, TimeZone.SHORT) + " " + tz.getDisplayName(true, TimeZone.SHORT)
+                    + " in dst " + tz.inDaylightTime(Date.from(Instant.parse("2024-07-15T12:00:00Z")))
+                    + " " + tz.inDaylightTime(Date.from(Instant.parse("2024-01-15T12:00:00Z"))));
+        }
 
         // offsets and ids
         String[] offsetIds = {"Z", "+1", "+01", "-0130", "+01:30", "+013045", "-01:30:45", "+18:00", "+19", "+1:30", "01:00", "+01:60"};

@@ -419,46 +419,101 @@ public final class ZoneFile {
             baseType = b.typeOfTransition[first];
             first++;
         }
-        int wall = b.utoff[baseType];
-        int standard = standardOf(b, first - 1, baseType);
-        ZoneOffset baseWall = offset(wall);
-        ZoneOffset baseStandard = offset(standard);
-        List<ZoneOffsetTransition> wallTransitions = new ArrayList<ZoneOffsetTransition>();
-        List<ZoneOffsetTransition> standardTransitions = new ArrayList<ZoneOffsetTransition>();
-        for (int i = first; i < b.times.length && b.times[i] <= LAST_SECOND; i++) {
-            int type = b.typeOfTransition[i];
-            long at = b.times[i];
-            int newWall = b.utoff[type];
-            int newStandard = standardOf(b, i, type);
-            if (newWall != wall) {
-                wallTransitions.add(ZoneOffsetTransition.of(
-                        LocalDateTime.ofEpochSecond(at, 0, offset(wall)), offset(wall), offset(newWall)));
-                wall = newWall;
-            }
-            if (newStandard != standard) {
-                standardTransitions.add(ZoneOffsetTransition.of(
-                        LocalDateTime.ofEpochSecond(at, 0, offset(standard)), offset(standard),
-                        offset(newStandard)));
-                standard = newStandard;
-            }
+        int last = first;
+        while (last < b.times.length && b.times[last] <= LAST_SECOND) {
+            last++;
+        }
+        // Period 0 runs up to the first kept transition, period k from transition first + k - 1.
+        int periods = last - first + 1;
+        int[] types = new int[periods];
+        int[] walls = new int[periods];
+        int[] standards = new int[periods];
+        types[0] = baseType;
+        standards[0] = standardOf(b, first - 1, baseType);
+        for (int k = 1; k < periods; k++) {
+            types[k] = b.typeOfTransition[first + k - 1];
+            standards[k] = standardOf(b, first + k - 1, types[k]);
+        }
+        for (int k = 0; k < periods; k++) {
+            walls[k] = b.utoff[types[k]];
         }
         PosixRule posix = footer == null ? null : new PosixRule(footer);
         List<ZoneOffsetTransitionRule> lastRules = posix == null ? noRules() : posix.rules();
-        ZoneRules rules = ZoneRules.of(baseStandard, baseWall, standardTransitions, wallTransitions, lastRules);
-        int count = b.times.length - first;
-        long[] times = new long[count];
-        String[] names = new String[count + 1];
-        boolean[] dst = new boolean[count + 1];
-        names[0] = b.names[baseType];
-        dst[0] = b.isdst[baseType];
-        for (int i = 0; i < count; i++) {
-            times[i] = b.times[first + i];
-            names[i + 1] = b.names[b.typeOfTransition[first + i]];
-            dst[i + 1] = b.isdst[b.typeOfTransition[first + i]];
+        reverseNegativeSavings(b, types, walls, standards, posix != null && posix.negative);
+
+        int wall = walls[0];
+        int standard = standards[0];
+        List<ZoneOffsetTransition> wallTransitions = new ArrayList<ZoneOffsetTransition>();
+        List<ZoneOffsetTransition> standardTransitions = new ArrayList<ZoneOffsetTransition>();
+        for (int k = 1; k < periods; k++) {
+            long at = b.times[first + k - 1];
+            if (walls[k] != wall) {
+                wallTransitions.add(ZoneOffsetTransition.of(
+                        LocalDateTime.ofEpochSecond(at, 0, offset(wall)), offset(wall), offset(walls[k])));
+                wall = walls[k];
+            }
+            if (standards[k] != standard) {
+                standardTransitions.add(ZoneOffsetTransition.of(
+                        LocalDateTime.ofEpochSecond(at, 0, offset(standard)), offset(standard),
+                        offset(standards[k])));
+                standard = standards[k];
+            }
+        }
+        ZoneRules rules = ZoneRules.of(offset(standards[0]), offset(walls[0]), standardTransitions, wallTransitions,
+                lastRules);
+        long[] times = new long[periods - 1];
+        String[] names = new String[periods];
+        boolean[] dst = new boolean[periods];
+        for (int k = 0; k < periods; k++) {
+            if (k > 0) {
+                times[k - 1] = b.times[first + k - 1];
+            }
+            names[k] = b.names[types[k]];
+            dst[k] = walls[k] != standards[k];
         }
         String std = posix == null ? null : posix.standardName;
         String daylight = posix == null ? null : posix.daylightName;
         return new Zone(rules, times, names, dst, std, daylight);
+    }
+
+    /**
+     * A zone file may mark its winter time as daylight time whose offset lies below the standard
+     * one (a negative saving, as Ireland's since 1971). The rules then state it the other way round:
+     * the winter offset is the standard one and the summer time between two such winters is
+     * daylight time. Where a period only changes its daylight flag before the first such winter
+     * (the clock unchanged), it stays daylight time of that winter's standard offset.
+     */
+    private static void reverseNegativeSavings(Block b, int[] types, int[] walls, int[] standards,
+            boolean footerNegative) {
+        int periods = types.length;
+        boolean[] negative = new boolean[periods];
+        boolean any = false;
+        for (int k = 0; k < periods; k++) {
+            negative[k] = b.isdst[types[k]] && walls[k] < standards[k];
+            any |= negative[k];
+        }
+        if (!any) {
+            return;
+        }
+        int[] vanguard = standards.clone();
+        for (int k = 0; k < periods; k++) {
+            if (negative[k]) {
+                standards[k] = walls[k];
+                continue;
+            }
+            if (b.isdst[types[k]]) {
+                continue;
+            }
+            boolean before = k > 0 && negative[k - 1];
+            boolean after = k + 1 < periods ? negative[k + 1] : footerNegative;
+            boolean flagOnly = k > 0 && !negative[k - 1] && b.isdst[types[k - 1]] && walls[k - 1] == walls[k]
+                    && vanguard[k - 1] < walls[k];
+            if (before && after && walls[k] > walls[k - 1]) {
+                standards[k] = walls[k - 1];
+            } else if (flagOnly && k + 1 < periods && negative[k + 1]) {
+                standards[k] = vanguard[k - 1];
+            }
+        }
     }
 
     /**
@@ -472,6 +527,8 @@ public final class ZoneFile {
         private int pos;
         String standardName;
         String daylightName;
+        // The daylight offset lies below the standard one: the names and rules are stated reversed.
+        boolean negative;
 
         PosixRule(String text) {
             this.text = text;
@@ -497,10 +554,17 @@ public final class ZoneFile {
                 if (pos != text.length() || Math.abs(std) > MAX_OFFSET || Math.abs(dst) > MAX_OFFSET) {
                     return noRules();
                 }
-                ZoneOffsetTransitionRule toDst = rule(start, std, std, dst);
-                ZoneOffsetTransitionRule toStd = rule(end, std, dst, std);
+                int standard = Math.min(std, dst);
+                ZoneOffsetTransitionRule toDst = rule(start, standard, std, dst);
+                ZoneOffsetTransitionRule toStd = rule(end, standard, dst, std);
                 if (toDst == null || toStd == null || std == dst) {
                     return noRules();
+                }
+                if (dst < std) {
+                    negative = true;
+                    String name = standardName;
+                    standardName = daylightName;
+                    daylightName = name;
                 }
                 // Within a year, the transition that comes first is listed first.
                 if (start[0] < end[0]) {
@@ -594,7 +658,9 @@ public final class ZoneFile {
 
         private static ZoneOffsetTransitionRule rule(int[] date, int std, int before, int after) {
             Month month = Month.of(date[0]);
-            int dom = date[1] == 5 ? -1 : 1 + 7 * (date[1] - 1);
+            // The last week of a month is the week on or after its last seven days, except in
+            // February, whose length varies.
+            int dom = date[1] != 5 ? 1 + 7 * (date[1] - 1) : month == Month.FEBRUARY ? -1 : month.maxLength() - 6;
             DayOfWeek dow = date[2] == 0 ? DayOfWeek.SUNDAY : DayOfWeek.of(date[2]);
             int time = date[3];
             TimeDefinition definition = TimeDefinition.WALL;

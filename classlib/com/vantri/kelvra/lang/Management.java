@@ -1,0 +1,42 @@
+package com.vantri.kelvra.lang;
+
+/** The VM's figures behind java.lang.management: thread counts, start time, monitors and flags. */
+public final class Management {
+    /** The verbose flag of class loading ("[Loaded ...]" lines). */
+    public static final int VERBOSE_CLASS = 1;
+    /** The verbose flag of the collector. */
+    public static final int VERBOSE_GC = 2;
+
+    private Management() {
+    }
+
+    /** The highest live thread count since the VM began or the last reset. */
+    public static native int peakThreadCount();
+
+    /** Makes the peak count the live count. */
+    public static native void resetPeakThreadCount();
+
+    /** Every thread started since the VM began. */
+    public static native long startedThreadCount();
+
+    /** The wall-clock time in milliseconds at which the VM began. */
+    public static native long startTime();
+
+    public static native int processId();
+
+    /** The VM's options given before the program (not the program's arguments). */
+    public static native int inputArgumentCount();
+
+    public static native String inputArgument(int index);
+
+    /** Whether the flag (VERBOSE_CLASS or VERBOSE_GC) is set. */
+    public static native boolean verbose(int flag);
+
+    public static native void setVerbose(int flag, boolean on);
+
+    /** The object whose monitor the thread waits to enter or waits on; null when none or not alive. */
+    public static native Object blockingObject(Thread thread);
+
+    /** The thread that owns the object's monitor; null when none. */
+    public static native Thread monitorOwner(Object object);
+}

@@ -1,0 +1,774 @@
+package java.lang.management;
+
+import com.vantri.kelvra.lang.Management;
+import com.vantri.kelvra.lang.ThreadPool;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Properties;
+import java.util.Set;
+import java.util.TreeMap;
+import java.util.concurrent.locks.LockSupport;
+import javax.management.MalformedObjectNameException;
+import javax.management.ObjectName;
+
+/**
+ * The platform's management beans. The VM has no compiler of its own at run time (so no
+ * compilation bean), one heap pool and one collector. There is no bean server (no
+ * getPlatformMBeanServer, no newPlatformMXBeanProxy).
+ */
+public class ManagementFactory {
+    public static final String CLASS_LOADING_MXBEAN_NAME = "java.lang:type=ClassLoading";
+    public static final String COMPILATION_MXBEAN_NAME = "java.lang:type=Compilation";
+    public static final String MEMORY_MXBEAN_NAME = "java.lang:type=Memory";
+    public static final String OPERATING_SYSTEM_MXBEAN_NAME = "java.lang:type=OperatingSystem";
+    public static final String RUNTIME_MXBEAN_NAME = "java.lang:type=Runtime";
+    public static final String THREAD_MXBEAN_NAME = "java.lang:type=Threading";
+    public static final String GARBAGE_COLLECTOR_MXBEAN_DOMAIN_TYPE = "java.lang:type=GarbageCollector";
+    public static final String MEMORY_MANAGER_MXBEAN_DOMAIN_TYPE = "java.lang:type=MemoryManager";
+    public static final String MEMORY_POOL_MXBEAN_DOMAIN_TYPE = "java.lang:type=MemoryPool";
+
+    static final String POOL_NAME = "Java heap";
+    static final String COLLECTOR_NAME = "Kelvra collector";
+
+    private static final RuntimeBean RUNTIME = new RuntimeBean();
+    private static final ThreadBean THREADS = new ThreadBean();
+    private static final MemoryBean MEMORY = new MemoryBean();
+    private static final ClassLoadingBean CLASS_LOADING = new ClassLoadingBean();
+    private static final OperatingSystemBean OPERATING_SYSTEM = new OperatingSystemBean();
+    private static final HeapPoolBean HEAP_POOL = new HeapPoolBean();
+    private static final CollectorBean COLLECTOR = new CollectorBean();
+    private static final LoggingBean LOGGING = new LoggingBean();
+
+    private ManagementFactory() {
+    }
+
+    public static ClassLoadingMXBean getClassLoadingMXBean() {
+        return CLASS_LOADING;
+    }
+
+    public static MemoryMXBean getMemoryMXBean() {
+        return MEMORY;
+    }
+
+    public static ThreadMXBean getThreadMXBean() {
+        return THREADS;
+    }
+
+    public static RuntimeMXBean getRuntimeMXBean() {
+        return RUNTIME;
+    }
+
+    /** Null: the VM has no compiler at run time. */
+    public static CompilationMXBean getCompilationMXBean() {
+        return null;
+    }
+
+    public static OperatingSystemMXBean getOperatingSystemMXBean() {
+        return OPERATING_SYSTEM;
+    }
+
+    public static List<MemoryPoolMXBean> getMemoryPoolMXBeans() {
+        return Collections.<MemoryPoolMXBean>singletonList(HEAP_POOL);
+    }
+
+    public static List<MemoryManagerMXBean> getMemoryManagerMXBeans() {
+        return Collections.<MemoryManagerMXBean>singletonList(COLLECTOR);
+    }
+
+    public static List<GarbageCollectorMXBean> getGarbageCollectorMXBeans() {
+        return Collections.<GarbageCollectorMXBean>singletonList(COLLECTOR);
+    }
+
+    // The single-instance interfaces and their beans; the others have a list each.
+    private static final Class<?>[] SINGLE = {ClassLoadingMXBean.class, CompilationMXBean.class, MemoryMXBean.class,
+        OperatingSystemMXBean.class, RuntimeMXBean.class, ThreadMXBean.class, PlatformLoggingMXBean.class};
+    private static final Class<?>[] MULTIPLE = {GarbageCollectorMXBean.class, MemoryManagerMXBean.class,
+        MemoryPoolMXBean.class};
+
+    private static PlatformManagedObject single(Class<?> type) {
+        if (type == ClassLoadingMXBean.class) {
+            return CLASS_LOADING;
+        } else if (type == MemoryMXBean.class) {
+            return MEMORY;
+        } else if (type == OperatingSystemMXBean.class) {
+            return OPERATING_SYSTEM;
+        } else if (type == RuntimeMXBean.class) {
+            return RUNTIME;
+        } else if (type == ThreadMXBean.class) {
+            return THREADS;
+        } else if (type == PlatformLoggingMXBean.class) {
+            return LOGGING;
+        }
+        return null;
+    }
+
+    private static boolean isOneOf(Class<?> type, Class<?>[] types) {
+        return Arrays.asList(types).contains(type);
+    }
+
+    public static <T extends PlatformManagedObject> T getPlatformMXBean(Class<T> mxbeanInterface) {
+        if (isOneOf(mxbeanInterface, MULTIPLE)) {
+            throw new IllegalArgumentException(mxbeanInterface.getName() + " can have zero or more than one instances");
+        }
+        if (!isOneOf(mxbeanInterface, SINGLE)) {
+            throw new IllegalArgumentException(mxbeanInterface.getName() + " is not a platform management interface");
+        }
+        return mxbeanInterface.cast(single(mxbeanInterface));
+    }
+
+    public static <T extends PlatformManagedObject> List<T> getPlatformMXBeans(Class<T> mxbeanInterface) {
+        List<T> beans = new ArrayList<T>();
+        if (mxbeanInterface == GarbageCollectorMXBean.class || mxbeanInterface == MemoryManagerMXBean.class) {
+            beans.add(mxbeanInterface.cast(COLLECTOR));
+        } else if (mxbeanInterface == MemoryPoolMXBean.class) {
+            beans.add(mxbeanInterface.cast(HEAP_POOL));
+        } else if (isOneOf(mxbeanInterface, SINGLE)) {
+            PlatformManagedObject bean = single(mxbeanInterface);
+            if (bean != null) {
+                beans.add(mxbeanInterface.cast(bean));
+            }
+        } else {
+            throw new IllegalArgumentException(mxbeanInterface.getName() + " is not a platform management interface");
+        }
+        return beans;
+    }
+
+    public static Set<Class<? extends PlatformManagedObject>> getPlatformManagementInterfaces() {
+        Set<Class<? extends PlatformManagedObject>> types = new HashSet<Class<? extends PlatformManagedObject>>();
+        types.add(ClassLoadingMXBean.class);
+        types.add(MemoryMXBean.class);
+        types.add(OperatingSystemMXBean.class);
+        types.add(RuntimeMXBean.class);
+        types.add(ThreadMXBean.class);
+        types.add(GarbageCollectorMXBean.class);
+        types.add(MemoryManagerMXBean.class);
+        types.add(MemoryPoolMXBean.class);
+        types.add(PlatformLoggingMXBean.class);
+        return Collections.unmodifiableSet(types);
+    }
+
+    static ObjectName name(String text) {
+        try {
+            return new ObjectName(text);
+        } catch (MalformedObjectNameException ex) {
+            throw new IllegalArgumentException(ex.getMessage());
+        }
+    }
+
+    // ---- the beans ----
+
+    static final class RuntimeBean implements RuntimeMXBean {
+        public ObjectName getObjectName() {
+            return name(RUNTIME_MXBEAN_NAME);
+        }
+
+        public String getName() {
+            return Management.processId() + "@" + hostName();
+        }
+
+        private static String hostName() {
+            try {
+                return java.net.InetAddress.getLocalHost().getHostName();
+            } catch (java.io.IOException ex) {
+                return "localhost";
+            }
+        }
+
+        public String getVmName() {
+            return System.getProperty("java.vm.name");
+        }
+
+        public String getVmVendor() {
+            return System.getProperty("java.vm.vendor");
+        }
+
+        public String getVmVersion() {
+            return System.getProperty("java.vm.version");
+        }
+
+        public String getSpecName() {
+            return System.getProperty("java.vm.specification.name");
+        }
+
+        public String getSpecVendor() {
+            return System.getProperty("java.vm.specification.vendor");
+        }
+
+        public String getSpecVersion() {
+            return System.getProperty("java.vm.specification.version");
+        }
+
+        public String getManagementSpecVersion() {
+            return "1.2";
+        }
+
+        public String getClassPath() {
+            return System.getProperty("java.class.path");
+        }
+
+        public String getLibraryPath() {
+            return System.getProperty("java.library.path");
+        }
+
+        public boolean isBootClassPathSupported() {
+            return true;
+        }
+
+        public String getBootClassPath() {
+            return System.getProperty("sun.boot.class.path");
+        }
+
+        public List<String> getInputArguments() {
+            int n = Management.inputArgumentCount();
+            List<String> arguments = new ArrayList<String>(n);
+            for (int i = 0; i < n; i++) {
+                arguments.add(Management.inputArgument(i));
+            }
+            return Collections.unmodifiableList(arguments);
+        }
+
+        public long getUptime() {
+            return Math.max(System.currentTimeMillis() - getStartTime(), 0);
+        }
+
+        public long getStartTime() {
+            return Management.startTime();
+        }
+
+        public Map<String, String> getSystemProperties() {
+            Properties properties = System.getProperties();
+            Map<String, String> map = new TreeMap<String, String>();
+            for (String key : properties.stringPropertyNames()) {
+                Object value = properties.get(key);
+                if (value instanceof String) {
+                    map.put(key, (String) value);
+                }
+            }
+            return map;
+        }
+    }
+
+    static final class ThreadBean implements ThreadMXBean {
+        public ObjectName getObjectName() {
+            return name(THREAD_MXBEAN_NAME);
+        }
+
+        private static List<Thread> liveThreads() {
+            List<Thread> threads = new ArrayList<Thread>();
+            for (ThreadPool.Entry entry : ThreadPool.snapshot()) {
+                if (entry.thread != null && entry.thread.isAlive()) {
+                    threads.add(entry.thread);
+                }
+            }
+            return threads;
+        }
+
+        private static Thread find(long id) {
+            for (Thread thread : liveThreads()) {
+                if (thread.getId() == id) {
+                    return thread;
+                }
+            }
+            return null;
+        }
+
+        // The threads whose Thread objects are alive: a joined thread's context may be released later.
+        public int getThreadCount() {
+            return liveThreads().size();
+        }
+
+        public int getPeakThreadCount() {
+            return Management.peakThreadCount();
+        }
+
+        public long getTotalStartedThreadCount() {
+            return Management.startedThreadCount();
+        }
+
+        public int getDaemonThreadCount() {
+            int n = 0;
+            for (Thread thread : liveThreads()) {
+                if (thread.isDaemon()) {
+                    n++;
+                }
+            }
+            return n;
+        }
+
+        public long[] getAllThreadIds() {
+            List<Thread> threads = liveThreads();
+            long[] ids = new long[threads.size()];
+            for (int i = 0; i < ids.length; i++) {
+                ids[i] = threads.get(i).getId();
+            }
+            return ids;
+        }
+
+        private static void checkId(long id) {
+            if (id <= 0) {
+                throw new IllegalArgumentException("Invalid thread ID parameter: " + id);
+            }
+        }
+
+        public ThreadInfo getThreadInfo(long id) {
+            return getThreadInfo(id, 0);
+        }
+
+        public ThreadInfo[] getThreadInfo(long[] ids) {
+            return getThreadInfo(ids, 0);
+        }
+
+        public ThreadInfo getThreadInfo(long id, int maxDepth) {
+            return getThreadInfo(new long[] {id}, maxDepth)[0];
+        }
+
+        public ThreadInfo[] getThreadInfo(long[] ids, int maxDepth) {
+            for (long id : ids) {
+                checkId(id);
+            }
+            if (maxDepth < 0) {
+                throw new IllegalArgumentException("Invalid maxDepth parameter: " + maxDepth);
+            }
+            ThreadInfo[] infos = new ThreadInfo[ids.length];
+            for (int i = 0; i < ids.length; i++) {
+                Thread thread = find(ids[i]);
+                infos[i] = thread == null ? null : infoOf(thread, maxDepth);
+            }
+            return infos;
+        }
+
+        // null when the thread ended meanwhile
+        private static ThreadInfo infoOf(Thread thread, int maxDepth) {
+            StackTraceElement[] stack = new StackTraceElement[0];
+            if (maxDepth > 0) {
+                stack = thread.getStackTrace();
+                if (thread == Thread.currentThread() && stack.length > 0) {
+                    // leave out getStackTrace's own frame
+                    stack = Arrays.copyOfRange(stack, 1, stack.length);
+                }
+                if (stack.length > maxDepth) {
+                    stack = Arrays.copyOf(stack, maxDepth);
+                }
+            }
+            Thread.State state = thread.getState();
+            if (state == Thread.State.TERMINATED || state == Thread.State.NEW) {
+                return null;
+            }
+            Object lock = null;
+            Thread owner = null;
+            if (state == Thread.State.BLOCKED || state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING) {
+                lock = Management.blockingObject(thread);
+                if (lock != null && state == Thread.State.BLOCKED) {
+                    owner = Management.monitorOwner(lock);
+                } else if (lock == null) {
+                    lock = LockSupport.getBlocker(thread);
+                }
+            }
+            return new ThreadInfo(thread, state, lock, owner, stack);
+        }
+
+        public boolean isThreadContentionMonitoringSupported() {
+            return false;
+        }
+
+        public boolean isThreadContentionMonitoringEnabled() {
+            throw new UnsupportedOperationException("Thread contention monitoring is not supported.");
+        }
+
+        public void setThreadContentionMonitoringEnabled(boolean enable) {
+            throw new UnsupportedOperationException("Thread contention monitoring is not supported.");
+        }
+
+        private static UnsupportedOperationException noCpuTime() {
+            return new UnsupportedOperationException("Thread CPU time measurement is not supported.");
+        }
+
+        public long getCurrentThreadCpuTime() {
+            throw new UnsupportedOperationException("Current thread CPU time measurement is not supported.");
+        }
+
+        public long getCurrentThreadUserTime() {
+            throw new UnsupportedOperationException("Current thread CPU time measurement is not supported.");
+        }
+
+        public long getThreadCpuTime(long id) {
+            checkId(id);
+            throw noCpuTime();
+        }
+
+        public long getThreadUserTime(long id) {
+            checkId(id);
+            throw noCpuTime();
+        }
+
+        public boolean isThreadCpuTimeSupported() {
+            return false;
+        }
+
+        public boolean isCurrentThreadCpuTimeSupported() {
+            return false;
+        }
+
+        public boolean isThreadCpuTimeEnabled() {
+            throw noCpuTime();
+        }
+
+        public void setThreadCpuTimeEnabled(boolean enable) {
+            throw noCpuTime();
+        }
+
+        /** The threads in a cycle of threads each blocked on a monitor the next one owns; null when none. */
+        public long[] findMonitorDeadlockedThreads() {
+            List<Thread> threads = liveThreads();
+            List<Long> found = new ArrayList<Long>();
+            for (Thread start : threads) {
+                // follow the chain of owners; a thread is deadlocked when the chain comes back to it
+                Thread current = start;
+                for (int steps = 0; steps <= threads.size(); steps++) {
+                    if (current.getState() != Thread.State.BLOCKED) {
+                        break;
+                    }
+                    Object lock = Management.blockingObject(current);
+                    Thread owner = lock == null ? null : Management.monitorOwner(lock);
+                    if (owner == null) {
+                        break;
+                    }
+                    if (owner == start) {
+                        found.add(start.getId());
+                        break;
+                    }
+                    current = owner;
+                }
+            }
+            if (found.isEmpty()) {
+                return null;
+            }
+            long[] ids = new long[found.size()];
+            for (int i = 0; i < ids.length; i++) {
+                ids[i] = found.get(i);
+            }
+            return ids;
+        }
+
+        public void resetPeakThreadCount() {
+            Management.resetPeakThreadCount();
+        }
+
+        public long[] findDeadlockedThreads() {
+            if (!isSynchronizerUsageSupported()) {
+                throw new UnsupportedOperationException("Monitoring of Synchronizer Usage is not supported.");
+            }
+            return findMonitorDeadlockedThreads();
+        }
+
+        public boolean isObjectMonitorUsageSupported() {
+            return false;
+        }
+
+        public boolean isSynchronizerUsageSupported() {
+            return false;
+        }
+
+        private void checkUsage(boolean lockedMonitors, boolean lockedSynchronizers) {
+            if (lockedMonitors && !isObjectMonitorUsageSupported()) {
+                throw new UnsupportedOperationException("Monitoring of Object Monitor Usage is not supported.");
+            }
+            if (lockedSynchronizers && !isSynchronizerUsageSupported()) {
+                throw new UnsupportedOperationException("Monitoring of Synchronizer Usage is not supported.");
+            }
+        }
+
+        public ThreadInfo[] getThreadInfo(long[] ids, boolean lockedMonitors, boolean lockedSynchronizers) {
+            checkUsage(lockedMonitors, lockedSynchronizers);
+            return getThreadInfo(ids, Integer.MAX_VALUE);
+        }
+
+        public ThreadInfo[] dumpAllThreads(boolean lockedMonitors, boolean lockedSynchronizers) {
+            checkUsage(lockedMonitors, lockedSynchronizers);
+            List<ThreadInfo> infos = new ArrayList<ThreadInfo>();
+            for (Thread thread : liveThreads()) {
+                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE);
+                if (info != null) {
+                    infos.add(info);
+                }
+            }
+            return infos.toArray(new ThreadInfo[infos.size()]);
+        }
+    }
+
+    static MemoryUsage heapUsage() {
+        Runtime runtime = Runtime.getRuntime();
+        long committed = runtime.totalMemory();
+        long used = Math.max(0, Math.min(committed - runtime.freeMemory(), committed));
+        long max = runtime.maxMemory();
+        return new MemoryUsage(-1, used, committed, max == Long.MAX_VALUE || max < committed ? -1 : max);
+    }
+
+    static final class MemoryBean implements MemoryMXBean {
+        public ObjectName getObjectName() {
+            return name(MEMORY_MXBEAN_NAME);
+        }
+
+        public int getObjectPendingFinalizationCount() {
+            return 0;
+        }
+
+        public MemoryUsage getHeapMemoryUsage() {
+            return heapUsage();
+        }
+
+        /** The VM keeps classes and code in its executable's image: no pool of its own. */
+        public MemoryUsage getNonHeapMemoryUsage() {
+            return new MemoryUsage(-1, 0, 0, -1);
+        }
+
+        public boolean isVerbose() {
+            return Management.verbose(Management.VERBOSE_GC);
+        }
+
+        public void setVerbose(boolean value) {
+            Management.setVerbose(Management.VERBOSE_GC, value);
+        }
+
+        public void gc() {
+            System.gc();
+        }
+    }
+
+    static final class ClassLoadingBean implements ClassLoadingMXBean {
+        public ObjectName getObjectName() {
+            return name(CLASS_LOADING_MXBEAN_NAME);
+        }
+
+        public long getTotalLoadedClassCount() {
+            throw new UnsupportedOperationException("getTotalLoadedClassCount: the VM keeps no class counts");
+        }
+
+        public int getLoadedClassCount() {
+            throw new UnsupportedOperationException("getLoadedClassCount: the VM keeps no class counts");
+        }
+
+        public long getUnloadedClassCount() {
+            throw new UnsupportedOperationException("getUnloadedClassCount: the VM keeps no class counts");
+        }
+
+        public boolean isVerbose() {
+            return Management.verbose(Management.VERBOSE_CLASS);
+        }
+
+        public void setVerbose(boolean value) {
+            Management.setVerbose(Management.VERBOSE_CLASS, value);
+        }
+    }
+
+    static final class OperatingSystemBean implements OperatingSystemMXBean {
+        public ObjectName getObjectName() {
+            return name(OPERATING_SYSTEM_MXBEAN_NAME);
+        }
+
+        public String getName() {
+            return System.getProperty("os.name");
+        }
+
+        public String getArch() {
+            return System.getProperty("os.arch");
+        }
+
+        public String getVersion() {
+            return System.getProperty("os.version");
+        }
+
+        public int getAvailableProcessors() {
+            return Runtime.getRuntime().availableProcessors();
+        }
+
+        /** The load average of the last minute from /proc/loadavg; negative when it cannot be read. */
+        public double getSystemLoadAverage() {
+            try {
+                java.io.BufferedReader in = new java.io.BufferedReader(new java.io.FileReader("/proc/loadavg"));
+                try {
+                    String line = in.readLine();
+                    return line == null ? -1.0 : Double.parseDouble(line.substring(0, line.indexOf(' ')));
+                } finally {
+                    in.close();
+                }
+            } catch (java.io.IOException | RuntimeException ex) {
+                return -1.0;
+            }
+        }
+    }
+
+    static final class HeapPoolBean implements MemoryPoolMXBean {
+        private MemoryUsage peak;
+
+        public ObjectName getObjectName() {
+            return name(MEMORY_POOL_MXBEAN_DOMAIN_TYPE + ",name=" + POOL_NAME);
+        }
+
+        public String getName() {
+            return POOL_NAME;
+        }
+
+        public MemoryType getType() {
+            return MemoryType.HEAP;
+        }
+
+        public synchronized MemoryUsage getUsage() {
+            MemoryUsage usage = heapUsage();
+            if (peak == null || usage.getUsed() > peak.getUsed()) {
+                peak = usage;
+            }
+            return usage;
+        }
+
+        public synchronized MemoryUsage getPeakUsage() {
+            getUsage();
+            return peak;
+        }
+
+        public synchronized void resetPeakUsage() {
+            peak = heapUsage();
+        }
+
+        public boolean isValid() {
+            return true;
+        }
+
+        public String[] getMemoryManagerNames() {
+            return new String[] {COLLECTOR_NAME};
+        }
+
+        private static UnsupportedOperationException noThreshold() {
+            return new UnsupportedOperationException("Usage threshold is not supported");
+        }
+
+        private static UnsupportedOperationException noCollectionThreshold() {
+            return new UnsupportedOperationException("CollectionUsage threshold is not supported");
+        }
+
+        public long getUsageThreshold() {
+            throw noThreshold();
+        }
+
+        public void setUsageThreshold(long threshold) {
+            throw noThreshold();
+        }
+
+        public boolean isUsageThresholdExceeded() {
+            throw noThreshold();
+        }
+
+        public long getUsageThresholdCount() {
+            throw noThreshold();
+        }
+
+        public boolean isUsageThresholdSupported() {
+            return false;
+        }
+
+        public long getCollectionUsageThreshold() {
+            throw noCollectionThreshold();
+        }
+
+        public void setCollectionUsageThreshold(long threshold) {
+            throw noCollectionThreshold();
+        }
+
+        public boolean isCollectionUsageThresholdExceeded() {
+            throw noCollectionThreshold();
+        }
+
+        public long getCollectionUsageThresholdCount() {
+            throw noCollectionThreshold();
+        }
+
+        /** Null: the collector runs alongside the program and keeps no usage after a collection. */
+        public MemoryUsage getCollectionUsage() {
+            return null;
+        }
+
+        public boolean isCollectionUsageThresholdSupported() {
+            return false;
+        }
+    }
+
+    static final class LoggingBean implements PlatformLoggingMXBean {
+        public ObjectName getObjectName() {
+            return name(java.util.logging.LogManager.LOGGING_MXBEAN_NAME);
+        }
+
+        private static java.util.logging.Logger logger(String loggerName) {
+            if (loggerName == null) {
+                throw new NullPointerException("loggerName is null");
+            }
+            return java.util.logging.LogManager.getLogManager().getLogger(loggerName);
+        }
+
+        public List<String> getLoggerNames() {
+            List<String> names = new ArrayList<String>();
+            java.util.Enumeration<String> all = java.util.logging.LogManager.getLogManager().getLoggerNames();
+            while (all.hasMoreElements()) {
+                names.add(all.nextElement());
+            }
+            return names;
+        }
+
+        public String getLoggerLevel(String loggerName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                return null;
+            }
+            java.util.logging.Level level = logger.getLevel();
+            return level == null ? "" : level.getName();
+        }
+
+        public void setLoggerLevel(String loggerName, String levelName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                throw new IllegalArgumentException("Logger " + loggerName + " does not exist");
+            }
+            logger.setLevel(levelName == null ? null : java.util.logging.Level.parse(levelName));
+        }
+
+        public String getParentLoggerName(String loggerName) {
+            java.util.logging.Logger logger = logger(loggerName);
+            if (logger == null) {
+                return null;
+            }
+            java.util.logging.Logger parent = logger.getParent();
+            return parent == null ? "" : parent.getName();
+        }
+    }
+
+    static final class CollectorBean implements GarbageCollectorMXBean {
+        public ObjectName getObjectName() {
+            return name(GARBAGE_COLLECTOR_MXBEAN_DOMAIN_TYPE + ",name=" + COLLECTOR_NAME);
+        }
+
+        public String getName() {
+            return COLLECTOR_NAME;
+        }
+
+        public boolean isValid() {
+            return true;
+        }
+
+        public String[] getMemoryPoolNames() {
+            return new String[] {POOL_NAME};
+        }
+
+        /** -1: the collector works incrementally and counts no collections. */
+        public long getCollectionCount() {
+            return -1;
+        }
+
+        /** -1: see getCollectionCount. */
+        public long getCollectionTime() {
+            return -1;
+        }
+    }
+}

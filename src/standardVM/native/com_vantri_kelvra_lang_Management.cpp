@@ -1,0 +1,65 @@
+// The natives of com/vantri/kelvra/lang/Management: the figures java.lang.management reports.
+// Direct natives inside the VM; the figures are the management table's (kelvra_jmm.h).
+#include "kelvra_exceptions.h"
+#include "kelvra_jmm.h"
+#include "kelvra_misc.h"
+#include "kelvra_vm.h"
+
+namespace {
+
+constexpr int32_t VERBOSE_FLAGS = KELVRA_MGMT_VERBOSE_CLASS | KELVRA_MGMT_VERBOSE_GC;
+
+int32_t checkedFlag(ThreadContext* ctx, int32_t flag) {
+  if (flag == 0 || (flag & ~VERBOSE_FLAGS) != 0) kelvra_throwIllArgExccmsg(ctx, "unknown verbose flag");
+  return flag;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t Kvl_com_vantri_kelvra_lang_Management_peakThreadCount(ThreadContext* ctx) {
+  return kelvraManagement_peakThreadCount(ctx);
+}
+
+void Kvl_com_vantri_kelvra_lang_Management_resetPeakThreadCount(ThreadContext* ctx) {
+  kelvraManagement_resetPeakThreadCount(ctx);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_startedThreadCount(ThreadContext* ctx) {
+  return kelvraManagement_startedThreadCount(ctx);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_startTime(ThreadContext* ctx) { return kelvraManagement_startTime(ctx); }
+
+int32_t Kvl_com_vantri_kelvra_lang_Management_processId(ThreadContext*) { return kelvraManagement_processId(); }
+
+int32_t Kvl_com_vantri_kelvra_lang_Management_inputArgumentCount(ThreadContext* ctx) {
+  return kelvraManagement_inputArgumentCount(ctx->vm);
+}
+
+ObjectRef Kvl_com_vantri_kelvra_lang_Management_inputArgument(ThreadContext* ctx, int32_t index) {
+  const char* arg = kelvraManagement_inputArgument(ctx->vm, index);
+  if (arg == nullptr) kelvra_throwIllArgExccmsg(ctx, "no such input argument");
+  return kelvraMisc_CStringToJavaString(ctx, arg);
+}
+
+uint8_t Kvl_com_vantri_kelvra_lang_Management_verbose(ThreadContext* ctx, int32_t flag) {
+  return kelvraManagement_flags(ctx, checkedFlag(ctx, flag)) ? 1 : 0;
+}
+
+void Kvl_com_vantri_kelvra_lang_Management_setVerbose(ThreadContext* ctx, int32_t flag, uint8_t on) {
+  kelvraManagement_setFlags(ctx, checkedFlag(ctx, flag), on != 0);
+}
+
+ObjectRef Kvl_com_vantri_kelvra_lang_Management_blockingObject(ThreadContext* ctx, ObjectRef thread) {
+  if (thread == 0) kelvra_throwNullPtrExc(ctx);
+  return kelvraManagement_blockingObject(ctx, thread);
+}
+
+ObjectRef Kvl_com_vantri_kelvra_lang_Management_monitorOwner(ThreadContext* ctx, ObjectRef object) {
+  if (object == 0) kelvra_throwNullPtrExc(ctx);
+  return kelvraManagement_monitorOwner(ctx, object);
+}
+
+}  // extern "C"

@@ -1,0 +1,444 @@
+// The management function table and the VM figures it shares with com/vantri/kelvra/lang/Management.
+// The counters are read and changed inside the VM (one virtual CPU), the daemon count's two counters
+// under the thread-pool monitor, the flag word under the class-definition monitor. Every entry the
+// VM has no figure for throws UnsupportedOperationException through the JNI.
+#include "kelvra_jmm.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "kelvra_jni.h"
+#include "kelvra_misc.h"
+#include "kelvra_monitor.h"
+#include "kelvra_vm.h"
+
+// ---- the VM's figures -------------------------------------------------------------------------------
+
+namespace {
+
+bool isPathOption(const char* arg) {
+  return arg != nullptr && (strcmp(arg, "-cp") == 0 || strcmp(arg, "-classpath") == 0 || strcmp(arg, "-jar") == 0);
+}
+
+// Whether argument i (1 <= i < vmArgc) is a reported option: a '-' option that neither is a path
+// option nor follows one as its value.
+bool isReportedOption(const VmRecord* vm, int32_t i) {
+  const char* arg = vm->vmArgv[i];
+  if (arg == nullptr || arg[0] != '-' || isPathOption(arg)) return false;
+  return !(i > 1 && isPathOption(vm->vmArgv[i - 1]));
+}
+
+}  // namespace
+
+int32_t kelvraManagement_liveThreadCount(ThreadContext* ctx) { return ctx->vm->activeThreads; }
+
+int32_t kelvraManagement_peakThreadCount(ThreadContext* ctx) { return ctx->vm->peakThreadsSinceReset; }
+
+int32_t kelvraManagement_daemonThreadCount(ThreadContext* ctx) {
+  VmRecord* vm = ctx->vm;
+  kelvraMonitor_enterHaltOnError(ctx, vm->threadPoolMonitor);
+  const int32_t daemons = vm->activeThreads - vm->nonDaemonCount;
+  kelvraMonitor_exitHaltOnError(ctx, vm->threadPoolMonitor);
+  return daemons < 0 ? 0 : daemons;
+}
+
+void kelvraManagement_resetPeakThreadCount(ThreadContext* ctx) { ctx->vm->peakThreadsSinceReset = ctx->vm->activeThreads; }
+
+int64_t kelvraManagement_startedThreadCount(ThreadContext* ctx) { return ctx->vm->startedThreads; }
+
+int64_t kelvraManagement_startTime(ThreadContext* ctx) { return ctx->vm->startMillis; }
+
+int64_t kelvraManagement_uptime(ThreadContext* ctx) { return kelvraMisc_currentTimeMillis(ctx) - ctx->vm->startMillis; }
+
+int32_t kelvraManagement_processId() { return static_cast<int32_t>(getpid()); }
+
+int32_t kelvraManagement_inputArgumentCount(const VmRecord* vm) {
+  int32_t n = 0;
+  for (int32_t i = 1; vm->vmArgv != nullptr && i < vm->vmArgc; i++) n += isReportedOption(vm, i) ? 1 : 0;
+  return n;
+}
+
+const char* kelvraManagement_inputArgument(const VmRecord* vm, int32_t index) {
+  int32_t n = 0;
+  for (int32_t i = 1; vm->vmArgv != nullptr && i < vm->vmArgc; i++) {
+    if (isReportedOption(vm, i) && n++ == index) return vm->vmArgv[i];
+  }
+  return nullptr;
+}
+
+bool kelvraManagement_flags(ThreadContext* ctx, int32_t mask) { return (ctx->vm->verboseFlags & mask) != 0; }
+
+bool kelvraManagement_setFlags(ThreadContext* ctx, int32_t mask, bool on) {
+  VmRecord* vm = ctx->vm;
+  kelvraMonitor_enterHaltOnError(ctx, vm->classDefinitionMonitor);
+  vm->verboseFlags = on ? (vm->verboseFlags | mask) : (vm->verboseFlags & ~mask);
+  const bool set = (vm->verboseFlags & mask) != 0;
+  kelvraMonitor_exitHaltOnError(ctx, vm->classDefinitionMonitor);
+  return set;
+}
+
+ObjectRef kelvraManagement_blockingObject(ThreadContext* ctx, ObjectRef thread) {
+  ThreadContext* t = thread == ctx->threadObject ? ctx : kelvraThreads_lockThreadContext(ctx, thread);
+  if (t == nullptr) return 0;
+  const ObjectRef object = t->enteringObject != 0 ? t->enteringObject : t->waitObject;
+  if (t != ctx) kelvraThreads_unlockThreadContext(ctx, thread);
+  return object;
+}
+
+ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object) {
+  ThreadContext* owner = kelvraMonitor_getOwner(ctx, object);
+  return owner != nullptr ? owner->threadObject : 0;
+}
+
+// ---- the table ------------------------------------------------------------------------------------
+
+namespace {
+
+ThreadContext* contextOf(JNIEnv* env) { return reinterpret_cast<ThreadContext*>(env); }
+
+void throwUnsupported(JNIEnv* env, const char* message) {
+  jclass type = env->FindClass("java/lang/UnsupportedOperationException");
+  if (type != nullptr) env->ThrowNew(type, message);
+}
+
+void refuse(JNIEnv* env, const char* function) {
+  char message[128];
+  snprintf(message, sizeof message, "*** missing JmmInterface function %s", function);
+  throwUnsupported(env, message);
+}
+
+// The long attributes the VM has no figure for, by number, with the names their refusals give.
+struct NamedAttribute {
+  jint number;
+  const char* name;
+};
+constexpr NamedAttribute UNSUPPORTED_LONG_ATTRIBUTES[] = {
+    {1, "JMM_CLASS_LOADED_COUNT"},          {2, "JMM_CLASS_UNLOADED_COUNT"},
+    {3, "JMM_THREAD_TOTAL_COUNT"},          {8, "JMM_COMPILE_TOTAL_TIME_MS"},
+    {9, "JMM_GC_TIME_MS"},                  {10, "JMM_GC_COUNT"},
+    {100, "JMM_INTERNAL_ATTRIBUTE_INDEX"},  {101, "JMM_CLASS_LOADED_BYTES"},
+    {102, "JMM_CLASS_UNLOADED_BYTES"},      {103, "JMM_TOTAL_CLASSLOAD_TIME_MS"},
+    {104, "JMM_VM_GLOBAL_COUNT"},           {105, "JMM_SAFEPOINT_COUNT"},
+    {106, "JMM_TOTAL_SAFEPOINTSYNC_TIME_MS"}, {107, "JMM_TOTAL_STOPPED_TIME_MS"},
+    {108, "JMM_TOTAL_APP_TIME_MS"},         {109, "JMM_VM_THREAD_COUNT"},
+    {110, "JMM_CLASS_INIT_TOTAL_COUNT"},    {111, "JMM_CLASS_INIT_TOTAL_TIME_MS"},
+    {112, "JMM_METHOD_DATA_SIZE_BYTES"},    {113, "JMM_CLASS_VERIFY_TOTAL_TIME_MS"},
+    {114, "JMM_SHARED_CLASS_LOADED_COUNT"}, {115, "JMM_SHARED_CLASS_UNLOADED_COUNT"},
+    {116, "JMM_SHARED_CLASS_LOADED_BYTES"}, {117, "JMM_SHARED_CLASS_UNLOADED_BYTES"},
+    {200, "JMM_OS_ATTRIBUTE_INDEX"},        {202, "JMM_OS_MEM_TOTAL_PHYSICAL_BYTES"},
+    {401, "JMM_GC_EXT_ATTRIBUTE_INFO_SIZE"},
+};
+
+// The flag bit of a bool attribute, 0 for an unknown one.
+int32_t boolAttributeMask(jint attribute) {
+  switch (attribute) {
+    case JMM_VERBOSE_GC: return KELVRA_MGMT_VERBOSE_GC;
+    case JMM_VERBOSE_CLASS: return KELVRA_MGMT_VERBOSE_CLASS;
+    case JMM_THREAD_CONTENTION_MONITORING: return KELVRA_MGMT_THREAD_CONTENTION;
+    case JMM_THREAD_CPU_TIME: return KELVRA_MGMT_THREAD_CPU_TIME;
+    case JMM_THREAD_ALLOCATED_MEMORY: return KELVRA_MGMT_THREAD_ALLOCATED_MEMORY;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+#define KELVRA_JMM_DEFINE_REFUSED(name, R, value, ...)     \
+  R kelvraJMM_##name(JNIEnv* env __VA_OPT__(, ) __VA_ARGS__) { \
+    refuse(env, "kelvraJMM_" #name);                        \
+    return value;                                           \
+  }
+KELVRA_JMM_REFUSED_ENTRIES(KELVRA_JMM_DEFINE_REFUSED)
+#undef KELVRA_JMM_DEFINE_REFUSED
+
+jint kelvraJMM_GetVersion(JNIEnv*) { return KELVRA_JMM_VERSION; }
+
+// Only the boot class path is supported; 0 once the record is filled, -1 without a record.
+jint kelvraJMM_GetOptionalSupport(JNIEnv*, jmmOptionalSupport* support) {
+  if (support == nullptr) return -1;
+  memset(support, 0, sizeof *support);
+  support->isBootClassPathSupported = 1;
+  return 0;
+}
+
+jobjectArray kelvraJMM_GetInputArgumentArray(JNIEnv* env) {
+  const VmRecord* vm = contextOf(env)->vm;
+  const int32_t count = kelvraManagement_inputArgumentCount(vm);
+  if (count == 0) return nullptr;
+  jclass stringClass = env->FindClass("java/lang/String");
+  if (stringClass == nullptr) return nullptr;
+  jobjectArray array = env->NewObjectArray(count, stringClass, nullptr);
+  if (array == nullptr) return nullptr;
+  for (int32_t i = 0; i < count; i++) {
+    jstring s = env->NewStringUTF(kelvraManagement_inputArgument(vm, i));
+    if (s == nullptr || env->ExceptionCheck()) return nullptr;
+    env->SetObjectArrayElement(array, i, s);
+    env->DeleteLocalRef(s);
+    if (env->ExceptionCheck()) return nullptr;
+  }
+  return array;
+}
+
+jlong kelvraJMM_GetLongAttribute(JNIEnv* env, jobject, jint attribute) {
+  ThreadContext* ctx = contextOf(env);
+  switch (attribute) {
+    case JMM_THREAD_LIVE_COUNT:
+    case JMM_THREAD_PEAK_COUNT:
+    case JMM_THREAD_DAEMON_COUNT:
+    case JMM_JVM_INIT_DONE_TIME_MS:
+    case JMM_JVM_UPTIME_MS: {
+      kelvraJNI_enterVM(ctx);
+      const jlong value = attribute == JMM_THREAD_LIVE_COUNT   ? kelvraManagement_liveThreadCount(ctx)
+                          : attribute == JMM_THREAD_PEAK_COUNT ? kelvraManagement_peakThreadCount(ctx)
+                          : attribute == JMM_THREAD_DAEMON_COUNT ? kelvraManagement_daemonThreadCount(ctx)
+                          : attribute == JMM_JVM_INIT_DONE_TIME_MS ? kelvraManagement_startTime(ctx)
+                                                                    : kelvraManagement_uptime(ctx);
+      kelvraJNI_leaveVM(ctx);
+      return value;
+    }
+    case JMM_OS_PROCESS_ID: return kelvraManagement_processId();
+    default: break;
+  }
+  for (const NamedAttribute& a : UNSUPPORTED_LONG_ATTRIBUTES) {
+    if (a.number == attribute) {
+      char message[96];
+      snprintf(message, sizeof message, "%s attribute not supported", a.name);
+      throwUnsupported(env, message);
+      return -1;
+    }
+  }
+  throwUnsupported(env, "Attribute unknown");
+  return -1;
+}
+
+jboolean kelvraJMM_GetBoolAttribute(JNIEnv* env, jint attribute) {
+  const int32_t mask = boolAttributeMask(attribute);
+  if (mask == 0) {
+    throwUnsupported(env, "unsupported JMM bool attribute");
+    return JNI_FALSE;
+  }
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  const bool set = kelvraManagement_flags(ctx, mask);
+  kelvraJNI_leaveVM(ctx);
+  return set ? JNI_TRUE : JNI_FALSE;
+}
+
+// An unknown attribute throws and leaves the flag word as it was.
+jboolean kelvraJMM_SetBoolAttribute(JNIEnv* env, jint attribute, jboolean flag) {
+  const int32_t mask = boolAttributeMask(attribute);
+  if (mask == 0) {
+    throwUnsupported(env, "unsupported JMM bool attribute");
+    return JNI_FALSE;
+  }
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  const bool set = kelvraManagement_setFlags(ctx, mask, flag != JNI_FALSE);
+  kelvraJNI_leaveVM(ctx);
+  return set ? JNI_TRUE : JNI_FALSE;
+}
+
+jint kelvraJMM_GetLongAttributes(JNIEnv* env, jobject obj, jint* attributes, jint count, jlong* results) {
+  jint answered = 0;
+  for (jint i = 0; i < count; i++) {
+    results[i] = kelvraJMM_GetLongAttribute(env, obj, attributes[i]);
+    if (env->ExceptionCheck()) return 0;
+    answered += results[i] != -1 ? 1 : 0;
+  }
+  return answered;
+}
+
+jboolean kelvraJMM_ResetStatistic(JNIEnv* env, jvalue, jint type) {
+  if (type != JMM_STAT_PEAK_THREAD_COUNT) {
+    throwUnsupported(env,
+                     "*** The following options in kelvraJMM_ResetStatistic are not supported: "
+                     "JMM_STAT_THREAD_CONTENTION_COUNT,JMM_STAT_THREAD_CONTENTION_TIME, JMM_STAT_PEAK_POOL_USAGE, "
+                     "JMM_STAT_GC_STAT");
+    return JNI_FALSE;
+  }
+  ThreadContext* ctx = contextOf(env);
+  kelvraJNI_enterVM(ctx);
+  kelvraManagement_resetPeakThreadCount(ctx);
+  kelvraJNI_leaveVM(ctx);
+  return JNI_TRUE;
+}
+
+}  // extern "C"
+
+// ---- the entries answered by the platform beans ---------------------------------------------------
+
+namespace {
+
+constexpr char FACTORY[] = "java/lang/management/ManagementFactory";
+
+// The result of an instance method of the interface; null with any failure or exception.
+jobject callObject(JNIEnv* env, jobject target, const char* type, const char* name, const char* signature, ...) {
+  if (target == nullptr) return nullptr;
+  jclass cls = env->FindClass(type);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetMethodID(cls, name, signature);
+  if (method == nullptr) return nullptr;
+  va_list args;
+  va_start(args, signature);
+  jobject result = env->CallObjectMethodV(target, method, args);
+  va_end(args);
+  return env->ExceptionCheck() ? nullptr : result;
+}
+
+// The result of a static method of ManagementFactory without arguments.
+jobject factory(JNIEnv* env, const char* name, const char* signature) {
+  jclass cls = env->FindClass(FACTORY);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetStaticMethodID(cls, name, signature);
+  if (method == nullptr) return nullptr;
+  jobject result = env->CallStaticObjectMethod(cls, method);
+  return env->ExceptionCheck() ? nullptr : result;
+}
+
+jobject threadBean(JNIEnv* env) {
+  return factory(env, "getThreadMXBean", "()Ljava/lang/management/ThreadMXBean;");
+}
+
+// A new array of the element type holding the list's elements in order.
+jobjectArray listToArray(JNIEnv* env, jobject list, const char* elementType) {
+  if (list == nullptr) return nullptr;
+  jclass listClass = env->FindClass("java/util/List");
+  jclass element = env->FindClass(elementType);
+  if (listClass == nullptr || element == nullptr) return nullptr;
+  jmethodID size = env->GetMethodID(listClass, "size", "()I");
+  jmethodID get = env->GetMethodID(listClass, "get", "(I)Ljava/lang/Object;");
+  if (size == nullptr || get == nullptr) return nullptr;
+  const jint n = env->CallIntMethod(list, size);
+  if (env->ExceptionCheck()) return nullptr;
+  jobjectArray array = env->NewObjectArray(n, element, nullptr);
+  if (array == nullptr) return nullptr;
+  for (jint i = 0; i < n; i++) {
+    jobject e = env->CallObjectMethod(list, get, i);
+    if (env->ExceptionCheck()) return nullptr;
+    env->SetObjectArrayElement(array, i, e);
+    if (env->ExceptionCheck()) return nullptr;
+  }
+  return array;
+}
+
+}  // namespace
+
+extern "C" {
+
+jint kelvraJMM_GetThreadInfo(JNIEnv* env, jlongArray ids, jint maxDepth, jobjectArray infoArray) {
+  if (ids == nullptr || infoArray == nullptr) {
+    jclass npe = env->FindClass("java/lang/NullPointerException");
+    if (npe != nullptr) env->ThrowNew(npe, nullptr);
+    return -1;
+  }
+  // The bean counts frames from 0 up; the table's -1 asks for the whole stack.
+  const jint depth = maxDepth < 0 ? 0x7fffffff : maxDepth;
+  jobject infos = callObject(env, threadBean(env), "java/lang/management/ThreadMXBean", "getThreadInfo",
+                             "([JI)[Ljava/lang/management/ThreadInfo;", ids, depth);
+  if (infos == nullptr) return -1;
+  const jint n = env->GetArrayLength(static_cast<jobjectArray>(infos));
+  const jint room = env->GetArrayLength(infoArray);
+  for (jint i = 0; i < n && i < room; i++) {
+    jobject info = env->GetObjectArrayElement(static_cast<jobjectArray>(infos), i);
+    if (env->ExceptionCheck()) return -1;
+    if (info != nullptr) env->SetObjectArrayElement(infoArray, i, info);
+    if (env->ExceptionCheck()) return -1;
+  }
+  return 0;
+}
+
+jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedMonitors, jboolean lockedSynchronizers) {
+  const jboolean monitors = lockedMonitors ? JNI_TRUE : JNI_FALSE;
+  const jboolean synchronizers = lockedSynchronizers ? JNI_TRUE : JNI_FALSE;
+  jobject bean = threadBean(env);
+  jobject infos = ids == nullptr
+                      ? callObject(env, bean, "java/lang/management/ThreadMXBean", "dumpAllThreads",
+                                   "(ZZ)[Ljava/lang/management/ThreadInfo;", monitors, synchronizers)
+                      : callObject(env, bean, "java/lang/management/ThreadMXBean", "getThreadInfo",
+                                   "([JZZ)[Ljava/lang/management/ThreadInfo;", ids, monitors, synchronizers);
+  return static_cast<jobjectArray>(infos);
+}
+
+// The manager argument plays no part: the collector manages every pool.
+jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject) {
+  return listToArray(env, factory(env, "getMemoryPoolMXBeans", "()Ljava/util/List;"),
+                     "java/lang/management/MemoryPoolMXBean");
+}
+
+// The pool argument plays no part: every pool has the one collector as its manager.
+jobjectArray kelvraJMM_GetMemoryManagers(JNIEnv* env, jobject) {
+  return listToArray(env, factory(env, "getMemoryManagerMXBeans", "()Ljava/util/List;"),
+                     "java/lang/management/MemoryManagerMXBean");
+}
+
+jobject kelvraJMM_GetMemoryPoolUsage(JNIEnv* env, jobject pool) {
+  return callObject(env, pool, "java/lang/management/MemoryPoolMXBean", "getUsage",
+                    "()Ljava/lang/management/MemoryUsage;");
+}
+
+jobject kelvraJMM_GetMemoryUsage(JNIEnv* env, jboolean heap) {
+  return callObject(env, factory(env, "getMemoryMXBean", "()Ljava/lang/management/MemoryMXBean;"),
+                    "java/lang/management/MemoryMXBean", heap ? "getHeapMemoryUsage" : "getNonHeapMemoryUsage",
+                    "()Ljava/lang/management/MemoryUsage;");
+}
+
+}  // extern "C"
+
+namespace {
+
+// The table, slot by slot in jmm.h's order.
+#define KELVRA_JMM_ENTRY(name) reinterpret_cast<void*>(&kelvraJMM_##name)
+const JmmInterface JMM_TABLE = {{
+    nullptr,                                                   // 0 reserved1
+    nullptr,                                                   // 1 reserved2
+    KELVRA_JMM_ENTRY(GetVersion),                              // 2
+    KELVRA_JMM_ENTRY(GetOptionalSupport),                      // 3
+    KELVRA_JMM_ENTRY(GetInputArguments),                       // 4
+    KELVRA_JMM_ENTRY(GetThreadInfo),                           // 5
+    KELVRA_JMM_ENTRY(GetInputArgumentArray),                   // 6
+    KELVRA_JMM_ENTRY(GetMemoryPools),                          // 7
+    KELVRA_JMM_ENTRY(GetMemoryManagers),                       // 8
+    KELVRA_JMM_ENTRY(GetMemoryPoolUsage),                      // 9
+    KELVRA_JMM_ENTRY(GetPeakMemoryPoolUsage),                  // 10
+    KELVRA_JMM_ENTRY(GetThreadAllocatedMemory),                // 11
+    KELVRA_JMM_ENTRY(GetMemoryUsage),                          // 12
+    KELVRA_JMM_ENTRY(GetLongAttribute),                        // 13
+    KELVRA_JMM_ENTRY(GetBoolAttribute),                        // 14
+    KELVRA_JMM_ENTRY(SetBoolAttribute),                        // 15
+    KELVRA_JMM_ENTRY(GetLongAttributes),                       // 16
+    KELVRA_JMM_ENTRY(FindCircularBlockedThreads),              // 17
+    KELVRA_JMM_ENTRY(GetThreadCpuTime),                        // 18
+    KELVRA_JMM_ENTRY(GetVMGlobalNames),                        // 19
+    KELVRA_JMM_ENTRY(GetVMGlobals),                            // 20
+    KELVRA_JMM_ENTRY(GetInternalThreadTimes),                  // 21
+    KELVRA_JMM_ENTRY(ResetStatistic),                          // 22
+    KELVRA_JMM_ENTRY(SetPoolSensor),                           // 23
+    KELVRA_JMM_ENTRY(SetPoolThreshold),                        // 24
+    KELVRA_JMM_ENTRY(GetPoolCollectionUsage),                  // 25
+    KELVRA_JMM_ENTRY(GetGCExtAttributeInfo),                   // 26
+    KELVRA_JMM_ENTRY(GetLastGCStat),                           // 27
+    KELVRA_JMM_ENTRY(GetThreadCpuTimeWithKind),                // 28
+    KELVRA_JMM_ENTRY(GetThreadCpuTimesWithKind),               // 29
+    KELVRA_JMM_ENTRY(DumpHeap0),                               // 30
+    KELVRA_JMM_ENTRY(FindDeadlocks),                           // 31
+    KELVRA_JMM_ENTRY(SetVMGlobal),                             // 32
+    nullptr,                                                   // 33 reserved6
+    KELVRA_JMM_ENTRY(DumpThreads),                             // 34
+    KELVRA_JMM_ENTRY(SetGCNotificationEnabled),                // 35
+    KELVRA_JMM_ENTRY(GetDiagnosticCommands),                   // 36
+    KELVRA_JMM_ENTRY(GetDiagnosticCommandInfo),                // 37
+    KELVRA_JMM_ENTRY(GetDiagnosticCommandArgumentsInfo),       // 38
+    KELVRA_JMM_ENTRY(ExecuteDiagnosticCommand),                // 39
+    KELVRA_JMM_ENTRY(SetDiagnosticFrameworkNotificationEnabled),  // 40
+}};
+#undef KELVRA_JMM_ENTRY
+
+}  // namespace
+
+void* JVM_GetManagement(jint version) {
+  return version == JMM_VERSION_1_0 ? const_cast<JmmInterface*>(&JMM_TABLE) : nullptr;
+}
