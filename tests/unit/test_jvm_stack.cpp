@@ -1,6 +1,6 @@
 // The jvm.h stack walks on chains of frames laid out on the test VM's value stack: the caller of a
 // caller-sensitive method (skipped reflection frames, the two InternalErrors), the class at a depth,
-// the loaders of the frames, the class context and the class access flags.
+// the latest user-defined loader, the class context and the class access flags.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -208,29 +208,27 @@ TEST_F(JvmStack, NoFramesGiveNull) {
   EXPECT_EQ(v.pending, 0u);
 }
 
-TEST_F(JvmStack, LoadersOfTheFrames) {
+TEST_F(JvmStack, LatestUserDefinedLoaderSkipsMagicAccessors) {
+  // The questions about the system loader's frames (JVM_CurrentClassLoader and the depths) need the
+  // class library's loaders: the Java program stack_questions asks them against the JDK.
   const ObjectRef magic = v.method(v.classWithLoader(accessorBase, v.loader1));
   const ObjectRef user = v.method(v.classWithLoader(0, v.loader2));
-  auto current = [&] { return kelvraJNIutil_HandleToIndex(v.outside(JVM_CurrentClassLoader)); };
   auto latest = [&] { return kelvraJNIutil_HandleToIndex(v.outside(JVM_LatestUserDefinedLoader)); };
   v.frames({plainA, 0, magic, user, plainB});
-  EXPECT_EQ(current(), v.loader1) << "the first non-boot loader, accessors not treated specially";
   EXPECT_EQ(latest(), v.loader2) << "magic accessors skipped";
   v.frames({plainA, invoke, plainB});
-  EXPECT_EQ(current(), 0u);
   EXPECT_EQ(latest(), 0u);
 }
 
-TEST_F(JvmStack, ClassContextLeavesOutTheAskingFrame) {
+TEST_F(JvmStack, ClassContextLeavesOutTheAskingFrameAndTheReflectionFrames) {
   v.vm->wkClass_array_java_lang_Class = v.arrayClassOf(v.makeClass(v.object));
-  v.frames({0, getCallerClassI, plainA, 0, accessorMethod, plainB});
+  v.frames({0, getCallerClassI, plainA, 0, accessorMethod, invoke, plainB});
   const ObjectRef array = kelvraJNIutil_HandleToIndex(v.outside(JVM_GetClassContext));
   ASSERT_NE(array, 0u);
   EXPECT_EQ(v.get(array, OBJ_CLASS_WORD), v.vm->wkClass_array_java_lang_Class);
-  ASSERT_EQ(kelvraGC_arrayLength(array), 3);
+  ASSERT_EQ(kelvraGC_arrayLength(array), 2);
   EXPECT_EQ(kelvraGC_GetRefArray(array, 0), a);
-  EXPECT_EQ(kelvraGC_GetRefArray(array, 1), accessor);
-  EXPECT_EQ(kelvraGC_GetRefArray(array, 2), b);
+  EXPECT_EQ(kelvraGC_GetRefArray(array, 1), b);
 }
 
 TEST_F(JvmStack, AccessFlagsKeepOnlyTheClassFileBits) {
@@ -248,22 +246,11 @@ TEST_F(JvmStack, AccessFlagsKeepOnlyTheClassFileBits) {
   }
 }
 
-TEST_F(JvmStack, TheClassDepthQuestionsAreNotAnswered) {
-  v.frames({plainA});
-  const struct {
-    const char* message;
-    jint (*call)(JNIEnv*);
-  } cases[] = {
-      {"NYI: JVM_ClassLoaderDepth not implemented", [](JNIEnv* env) { return JVM_ClassLoaderDepth(env); }},
-      {"NYI: JVM_ClassDepth not implemented", [](JNIEnv* env) { return JVM_ClassDepth(env, nullptr); }},
-      {"NYI: JVM_CurrentLoadedClass not implemented",
-       [](JNIEnv* env) { return JVM_CurrentLoadedClass(env) == nullptr ? 0 : 1; }},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(v.outside(c.call), 0);
-    ASSERT_NE(v.pending, 0u);
-    EXPECT_EQ(v.pendingText(), c.message);
-  }
+TEST_F(JvmStack, ClassDepthOfANullNameIsANullPointerException) {
+  v.frames({plainA, plainB});
+  EXPECT_EQ(v.outside([](JNIEnv* env) { return JVM_ClassDepth(env, nullptr); }), -1);
+  ASSERT_NE(v.pending, 0u);
+  EXPECT_EQ(v.get(v.pending, OBJ_CLASS_WORD), v.vm->wkClass_java_lang_NullPointerException);
 }
 
 }  // namespace
