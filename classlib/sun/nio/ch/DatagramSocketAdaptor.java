@@ -13,7 +13,6 @@ import java.net.SocketOption;
 import java.net.SocketTimeoutException;
 import java.net.StandardSocketOptions;
 import java.nio.ByteBuffer;
-import java.nio.channels.ClosedChannelException;
 import java.nio.channels.DatagramChannel;
 import java.nio.channels.IllegalBlockingModeException;
 
@@ -42,7 +41,7 @@ final class DatagramSocketAdaptor extends DatagramSocket {
         try {
             dc.bind(local == null ? new InetSocketAddress(0) : local);
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -60,7 +59,7 @@ final class DatagramSocketAdaptor extends DatagramSocket {
             if (dc.isConnected()) dc.disconnect();
             dc.connect(remote);
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -130,7 +129,7 @@ final class DatagramSocketAdaptor extends DatagramSocket {
                     }
                 }
             } catch (IOException e) {
-                throw SocketAdaptor.socketException(e);
+                throw AdaptorSupport.socketException(e);
             }
         }
     }
@@ -142,45 +141,24 @@ final class DatagramSocketAdaptor extends DatagramSocket {
                 synchronized (p) {
                     ByteBuffer bb = ByteBuffer.wrap(p.getData(), p.getOffset(), p.getLength());
                     int t = timeout;
-                    if (t > 0) {
-                        long deadline = System.currentTimeMillis() + t;
-                        for (;;) {
-                            long left = deadline - System.currentTimeMillis();
-                            if (left <= 0) throw new SocketTimeoutException("Receive timed out");
-                            if (Net.poll(dc.fd(), EPollSelectorImpl.POLLIN, left) > 0) break;
-                            if (!dc.isOpen()) throw new ClosedChannelException();
-                        }
-                    }
+                    if (t > 0) AdaptorSupport.awaitReady(dc, dc.fd(), EPollSelectorImpl.POLLIN, t, "Receive timed out");
                     SocketAddress sender = dc.receive(bb);
                     p.setLength(bb.position() - p.getOffset());
                     p.setSocketAddress(sender);
                 }
             } catch (IOException e) {
                 if (e instanceof SocketTimeoutException) throw e;
-                throw SocketAdaptor.socketException(e);
+                throw AdaptorSupport.socketException(e);
             }
         }
     }
 
     private void setOption(SocketOption<?> name, Object value) throws SocketException {
-        try {
-            setOptionTyped(name, value);
-        } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
-        }
-    }
-
-    @SuppressWarnings("unchecked")
-    private <T> void setOptionTyped(SocketOption<T> name, Object value) throws IOException {
-        dc.setOption(name, (T) value);
+        AdaptorSupport.setOption(dc, name, value);
     }
 
     private Object getOption(SocketOption<?> name) throws SocketException {
-        try {
-            return dc.getOption(name);
-        } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
-        }
+        return AdaptorSupport.getOption(dc, name);
     }
 
     public void setSoTimeout(int timeout) throws SocketException {

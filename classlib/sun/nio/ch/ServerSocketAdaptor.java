@@ -9,7 +9,6 @@ import java.net.SocketAddress;
 import java.net.SocketException;
 import java.net.SocketTimeoutException;
 import java.net.StandardSocketOptions;
-import java.nio.channels.ClosedChannelException;
 import java.nio.channels.IllegalBlockingModeException;
 import java.nio.channels.NotYetBoundException;
 import java.nio.channels.ServerSocketChannel;
@@ -45,7 +44,7 @@ final class ServerSocketAdaptor extends ServerSocket {
         try {
             ssc.bind(local, backlog);
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -69,15 +68,7 @@ final class ServerSocketAdaptor extends ServerSocket {
                 if (!ssc.isBound()) throw new NotYetBoundException();
                 if (!ssc.isBlocking()) throw new IllegalBlockingModeException();
                 int t = timeout;
-                if (t > 0) {
-                    long deadline = System.currentTimeMillis() + t;
-                    for (;;) {
-                        long left = deadline - System.currentTimeMillis();
-                        if (left <= 0) throw new SocketTimeoutException("Accept timed out");
-                        if (Net.poll(ssc.fd(), EPollSelectorImpl.POLLIN, left) > 0) break;
-                        if (!ssc.isOpen()) throw new ClosedChannelException();
-                    }
-                }
+                if (t > 0) AdaptorSupport.awaitReady(ssc, ssc.fd(), EPollSelectorImpl.POLLIN, t, "Accept timed out");
                 SocketChannel sc = ssc.accept();
                 if (sc == null) throw new IllegalBlockingModeException();
                 return sc.socket();
@@ -86,7 +77,7 @@ final class ServerSocketAdaptor extends ServerSocket {
             } catch (SocketTimeoutException e) {
                 throw e;
             } catch (IOException e) {
-                throw SocketAdaptor.socketException(e);
+                throw AdaptorSupport.socketException(e);
             }
         }
     }
@@ -116,7 +107,7 @@ final class ServerSocketAdaptor extends ServerSocket {
         try {
             ssc.setOption(StandardSocketOptions.SO_REUSEADDR, Boolean.valueOf(on));
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -124,7 +115,7 @@ final class ServerSocketAdaptor extends ServerSocket {
         try {
             return ssc.getOption(StandardSocketOptions.SO_REUSEADDR).booleanValue();
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -138,7 +129,7 @@ final class ServerSocketAdaptor extends ServerSocket {
         try {
             ssc.setOption(StandardSocketOptions.SO_RCVBUF, Integer.valueOf(size));
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -146,7 +137,7 @@ final class ServerSocketAdaptor extends ServerSocket {
         try {
             return ssc.getOption(StandardSocketOptions.SO_RCVBUF).intValue();
         } catch (IOException e) {
-            throw SocketAdaptor.socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 }

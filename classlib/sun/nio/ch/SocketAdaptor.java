@@ -14,7 +14,6 @@ import java.net.SocketTimeoutException;
 import java.net.StandardSocketOptions;
 import java.nio.ByteBuffer;
 import java.nio.channels.Channels;
-import java.nio.channels.ClosedChannelException;
 import java.nio.channels.IllegalBlockingModeException;
 import java.nio.channels.SocketChannel;
 
@@ -44,15 +43,6 @@ final class SocketAdaptor extends Socket {
         return sc;
     }
 
-    /** An IOException of the channel as the SocketException a Socket throws. */
-    static SocketException socketException(IOException e) {
-        if (e instanceof SocketException) return (SocketException) e;
-        if (e instanceof ClosedChannelException) return new SocketException("Socket is closed");
-        SocketException se = new SocketException(e.getMessage());
-        se.initCause(e);
-        return se;
-    }
-
     public void connect(SocketAddress remote) throws IOException {
         connect(remote, 0);
     }
@@ -70,16 +60,15 @@ final class SocketAdaptor extends Socket {
             try {
                 if (sc.connect(remote)) return;
                 long deadline = System.currentTimeMillis() + timeout;
-                for (;;) {
-                    long left = deadline - System.currentTimeMillis();
-                    if (left <= 0) {
+                do {
+                    try {
+                        AdaptorSupport.awaitReady(sc, sc.fd(), EPollSelectorImpl.POLLOUT,
+                                deadline - System.currentTimeMillis(), "connect timed out");
+                    } catch (SocketTimeoutException e) {
                         sc.close();
-                        throw new SocketTimeoutException("connect timed out");
+                        throw e;
                     }
-                    int ready = Net.poll(sc.fd(), EPollSelectorImpl.POLLOUT, left);
-                    if (ready > 0 && sc.finishConnect()) return;
-                    if (!sc.isOpen()) throw new ClosedChannelException();
-                }
+                } while (!sc.finishConnect());
             } finally {
                 if (sc.isOpen()) sc.configureBlocking(true);
             }
@@ -151,8 +140,7 @@ final class SocketAdaptor extends Socket {
                 synchronized (sc.blockingLock()) {
                     if (!sc.isBlocking()) throw new IllegalBlockingModeException();
                 }
-                int ready = Net.poll(sc.fd(), EPollSelectorImpl.POLLIN, t);
-                if (ready == 0) throw new SocketTimeoutException("Read timed out");
+                AdaptorSupport.awaitReady(sc, sc.fd(), EPollSelectorImpl.POLLIN, t, "Read timed out");
             }
             return plain.read(b, off, len);
         }
@@ -174,24 +162,11 @@ final class SocketAdaptor extends Socket {
     }
 
     private void setOption(SocketOption<?> name, Object value) throws SocketException {
-        try {
-            setOptionTyped(name, value);
-        } catch (IOException e) {
-            throw socketException(e);
-        }
-    }
-
-    @SuppressWarnings("unchecked")
-    private <T> void setOptionTyped(SocketOption<T> name, Object value) throws IOException {
-        sc.setOption(name, (T) value);
+        AdaptorSupport.setOption(sc, name, value);
     }
 
     private Object getOption(SocketOption<?> name) throws SocketException {
-        try {
-            return sc.getOption(name);
-        } catch (IOException e) {
-            throw socketException(e);
-        }
+        return AdaptorSupport.getOption(sc, name);
     }
 
     public void setTcpNoDelay(boolean on) throws SocketException {
@@ -220,7 +195,7 @@ final class SocketAdaptor extends Socket {
         try {
             sc.setOOBInline(on);
         } catch (IOException e) {
-            throw socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -228,7 +203,7 @@ final class SocketAdaptor extends Socket {
         try {
             return sc.getOOBInline();
         } catch (IOException e) {
-            throw socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -291,7 +266,7 @@ final class SocketAdaptor extends Socket {
         try {
             sc.shutdownInput();
         } catch (IOException e) {
-            throw socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 
@@ -299,7 +274,7 @@ final class SocketAdaptor extends Socket {
         try {
             sc.shutdownOutput();
         } catch (IOException e) {
-            throw socketException(e);
+            throw AdaptorSupport.socketException(e);
         }
     }
 

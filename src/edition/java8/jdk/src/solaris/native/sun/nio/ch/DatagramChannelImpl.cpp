@@ -11,22 +11,12 @@
 
 #include "../../../java/net/net_util.h"
 #include "kelvra_network.h"
-#include "kelvra_os.h"
 #include "kelvra_resources_sync.h"
 #include "nio_util.h"
 
 namespace {
 
 constexpr int64_t kMaxDatagram = 65536;
-
-SocketResource* recordOf(JNIEnv* env, jint fd, const char* message) {
-  SocketResource* record = fd >= 0 ? NET_SocketRecord(fd) : nullptr;
-  if (record == nullptr) {
-    kelvraOS_setLastError(9, "Socket closed");
-    nio::throwNew(env, "java/net/SocketException", message);
-  }
-  return record;
-}
 
 struct ChannelIds {
   jclass socketAddressClass;
@@ -56,7 +46,7 @@ extern "C" {
 JNIEXPORT jint JNICALL Java_sun_nio_ch_DatagramDispatcher_read0(JNIEnv* env, jclass, jobject fdObject, jlong address,
                                                                jint length) {
   const jint fd = nio::fdval(env, fdObject);
-  SocketResource* record = recordOf(env, fd, "Receive datagram: socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Receive datagram: socket closed");
   if (record == nullptr) return 0;
   errno = 0;
   const int64_t n = KelvraBaseNetwork_receiveInterruptible(fd, reinterpret_cast<void*>(address), length, nullptr, 0,
@@ -73,7 +63,7 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_DatagramDispatcher_read0(JNIEnv* env, jcl
 JNIEXPORT jint JNICALL Java_sun_nio_ch_DatagramDispatcher_write0(JNIEnv* env, jclass, jobject fdObject, jlong address,
                                                                 jint length) {
   const jint fd = nio::fdval(env, fdObject);
-  if (recordOf(env, fd, "Send datagram: socket closed") == nullptr) return 0;
+  if (nio::socketRecord(env, fd, "Send datagram: socket closed") == nullptr) return 0;
   errno = 0;
   const int64_t n = KelvraBaseNetwork_sendTo(fd, reinterpret_cast<const void*>(address), length, nullptr);
   if (n < 0 && NET_ErrorCode() == ECONNREFUSED) {
@@ -102,7 +92,7 @@ JNIEXPORT void JNICALL Java_sun_nio_ch_DatagramChannelImpl_initIDs(JNIEnv* env, 
 JNIEXPORT jint JNICALL Java_sun_nio_ch_DatagramChannelImpl_receive0(JNIEnv* env, jobject self, jobject fdObject,
                                                                     jlong address, jint length, jboolean connected) {
   const jint fd = nio::fdval(env, fdObject);
-  SocketResource* record = recordOf(env, fd, "Receive datagram: socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Receive datagram: socket closed");
   if (record == nullptr) return 0;
   NetAddress from{};
   int64_t n;
@@ -150,7 +140,7 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_DatagramChannelImpl_send0(JNIEnv* env, jo
   NetAddress to{};
   if (!NET_InetAddressToNetAddress(env, target, port, &to, preferIPv6 != JNI_FALSE)) return nio::kThrown;
   const jint fd = nio::fdval(env, fdObject);
-  if (recordOf(env, fd, "Send datagram: socket closed") == nullptr) return nio::kThrown;
+  if (nio::socketRecord(env, fd, "Send datagram: socket closed") == nullptr) return nio::kThrown;
   errno = 0;
   const int64_t n = KelvraBaseNetwork_sendTo(fd, reinterpret_cast<const void*>(address),
                                              std::min<int64_t>(length, kMaxDatagram), &to);

@@ -57,6 +57,15 @@ jlong convertReturnVal(JNIEnv* env, int64_t n, bool reading) {
   }
 }
 
+SocketResource* socketRecord(JNIEnv* env, jint fd, const char* message) {
+  SocketResource* record = fd >= 0 ? NET_SocketRecord(fd) : nullptr;
+  if (record == nullptr) {
+    kelvraOS_setLastError(9, "Socket closed");
+    throwNew(env, "java/net/SocketException", message);
+  }
+  return record;
+}
+
 jint handleSocketError(JNIEnv* env, int32_t code, const char* message) {
   const char* cls;
   switch (code) {

@@ -17,16 +17,6 @@
 
 namespace {
 
-// The record of the socket, or null with SocketException (message) pending.
-SocketResource* recordOf(JNIEnv* env, jint fd, const char* message) {
-  SocketResource* record = fd >= 0 ? NET_SocketRecord(fd) : nullptr;
-  if (record == nullptr) {
-    kelvraOS_setLastError(9, "Socket closed");
-    nio::throwNew(env, "java/net/SocketException", message);
-  }
-  return record;
-}
-
 bool isClosing(const SocketResource* record) { return __atomic_load_n(&record->closing, __ATOMIC_RELAXED) != 0; }
 
 jclass socketAddressClass = nullptr;
@@ -41,7 +31,7 @@ JNIEXPORT void JNICALL Java_sun_nio_ch_SocketDispatcher_init(JNIEnv*, jclass) {}
 JNIEXPORT jint JNICALL Java_sun_nio_ch_SocketDispatcher_read0(JNIEnv* env, jclass, jobject fdObject, jlong address,
                                                              jint length) {
   const jint fd = nio::fdval(env, fdObject);
-  SocketResource* record = recordOf(env, fd, "Socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Socket closed");
   if (record == nullptr) return 0;
   errno = 0;
   const int64_t n = KelvraBaseNetwork_receiveInterruptible(fd, reinterpret_cast<void*>(address), length, nullptr, 0,
@@ -56,7 +46,7 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_SocketDispatcher_read0(JNIEnv* env, jclas
 JNIEXPORT jint JNICALL Java_sun_nio_ch_SocketDispatcher_write0(JNIEnv* env, jclass, jobject fdObject, jlong address,
                                                               jint length) {
   const jint fd = nio::fdval(env, fdObject);
-  SocketResource* record = recordOf(env, fd, "Send: socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Send: socket closed");
   if (record == nullptr) return 0;
   errno = 0;
   const int64_t n = KelvraBaseNetwork_send(fd, reinterpret_cast<const void*>(address), length);
@@ -71,7 +61,7 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_SocketDispatcher_write0(JNIEnv* env, jcla
 JNIEXPORT void JNICALL Java_sun_nio_ch_SocketDispatcher_preClose0(JNIEnv* env, jclass, jobject fdObject) {
   const jint fd = nio::fdval(env, fdObject);
   if (fd == -1) return;
-  SocketResource* record = recordOf(env, fd, "Pre-close: socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Pre-close: socket closed");
   if (record == nullptr) return;
   errno = 0;
   if (!kelvraResourcesSocket_interrupt(fd, record)) nio::throwWithDefault(env, "java/io/IOException", "Close failed");
@@ -88,7 +78,7 @@ JNIEXPORT void JNICALL Java_sun_nio_ch_SocketDispatcher_close0(JNIEnv* env, jcla
 JNIEXPORT void JNICALL Java_sun_nio_ch_SocketDispatcher_configureBlocking0(JNIEnv* env, jclass, jobject fdObject,
                                                                           jboolean blocking) {
   const jint fd = nio::fdval(env, fdObject);
-  if (recordOf(env, fd, "Configure blocking: socket closed") == nullptr) return;
+  if (nio::socketRecord(env, fd, "Configure blocking: socket closed") == nullptr) return;
   errno = 0;
   if (!nio::configureBlocking(fd, blocking != JNI_FALSE))
     nio::throwWithDefault(env, "java/io/IOException", "Configure blocking failed");
@@ -122,7 +112,7 @@ JNIEXPORT jint JNICALL Java_sun_nio_ch_SocketChannelImpl_checkConnect(JNIEnv* en
     nio::throwNew(env, "java/io/IOException", "Check connect: socket closed");
     return nio::kThrown;
   }
-  SocketResource* record = recordOf(env, fd, "Check connect: socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Check connect: socket closed");
   if (record == nullptr) return nio::kThrown;
   errno = 0;
   if (KelvraBaseNetwork_checkConnect(fd, record, block ? -1 : 0)) return 1;
@@ -147,7 +137,7 @@ JNIEXPORT void JNICALL Java_sun_nio_ch_ServerSocketChannelImpl_initIDs(JNIEnv* e
 JNIEXPORT jint JNICALL Java_sun_nio_ch_ServerSocketChannelImpl_accept0(JNIEnv* env, jclass, jobject ssfd,
                                                                        jobject newfd, jobjectArray isaa) {
   const jint fd = nio::fdval(env, ssfd);
-  SocketResource* record = recordOf(env, fd, "Socket closed");
+  SocketResource* record = nio::socketRecord(env, fd, "Socket closed");
   if (record == nullptr) return nio::kThrown;
   int32_t accepted = -1;
   errno = 0;

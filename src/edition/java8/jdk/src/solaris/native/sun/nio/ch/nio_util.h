@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct SocketResource;  // the socket record of the resources module (kelvra_resources_sync.h)
+
 namespace nio {
 
 constexpr jint kEOF = -1;
@@ -28,6 +30,10 @@ jint handleSocketError(JNIEnv* env, int32_t code, const char* message);
 void throwNew(JNIEnv* env, const char* className, const char* message);
 // Throws with the error text, or the default when there is none.
 void throwWithDefault(JNIEnv* env, const char* className, const char* fallback);
+
+// The record of a registered socket; null with SocketException (message) pending when the
+// descriptor is no registered socket (the last error then reads "Socket closed").
+SocketResource* socketRecord(JNIEnv* env, jint fd, const char* message);
 
 // Sets or clears O_NONBLOCK and records the mode in a socket's record; false on failure.
 bool configureBlocking(int fd, bool blocking);
