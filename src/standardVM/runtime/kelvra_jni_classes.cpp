@@ -211,14 +211,17 @@ int32_t findHeld(ThreadContext* env, ObjectRef object) {
   return -1;
 }
 
+// The list is shared by every thread, and a global reference's creation or deletion can let other
+// threads run: entries are only read or moved between such calls, never across one.
 void dropHeld(ThreadContext* env, int32_t i) {
-  kelvraJNIutil_DeleteGlobalRef(env, heldMonitors[i].object);
+  const ObjectRef object = heldMonitors[i].object;
   heldMonitors[i] = heldMonitors[--heldCount];
   if (heldCount == 0) {
     std::free(heldMonitors);
     heldMonitors = nullptr;
     heldCapacity = 0;
   }
+  kelvraJNIutil_DeleteGlobalRef(env, object);
 }
 
 // Counts one JNI entry of the monitor; 0 when the list cannot grow (the entry is still made, but a
@@ -229,15 +232,20 @@ int32_t noteEntered(ThreadContext* env, ObjectRef object) {
     heldMonitors[i].count++;
     return 1;
   }
+  // Only this thread adds entries of its own, so after the reference is made the monitor is still
+  // not listed for it; the list itself may have moved or shrunk meanwhile.
+  const ObjectRef global = kelvraJNIutil_NewGlobalRef(env, object);
+  if (global == 0) return 0;
   if (heldCount == heldCapacity) {
     const int32_t capacity = heldCapacity == 0 ? 8 : heldCapacity * 2;
     void* grown = std::realloc(heldMonitors, sizeof(JniHeldMonitor) * size_t(capacity));
-    if (grown == nullptr) return 0;
+    if (grown == nullptr) {
+      kelvraJNIutil_DeleteGlobalRef(env, global);
+      return 0;
+    }
     heldMonitors = static_cast<JniHeldMonitor*>(grown);
     heldCapacity = capacity;
   }
-  const ObjectRef global = kelvraJNIutil_NewGlobalRef(env, object);
-  if (global == 0) return 0;
   heldMonitors[heldCount++] = JniHeldMonitor{env, global, 1};
   return 1;
 }
@@ -250,12 +258,18 @@ void noteExited(ThreadContext* env, ObjectRef object) {
 }  // namespace
 
 void kelvraJNI_releaseHeldMonitors(ThreadContext* env) {
-  for (int32_t i = heldCount - 1; i >= 0; i--) {
-    if (i >= heldCount || heldMonitors[i].thread != env) continue;
+  // A monitor exit can hand the monitor over and let other threads run, so the thread's next entry
+  // is looked up afresh each time.
+  for (;;) {
+    int32_t i = heldCount - 1;
+    while (i >= 0 && heldMonitors[i].thread != env) i--;
+    if (i < 0) return;
     const ObjectRef object = heldMonitors[i].object;
-    for (int32_t n = heldMonitors[i].count; n > 0; n--)
+    const int32_t count = heldMonitors[i].count;
+    for (int32_t n = count; n > 0; n--)
       if (kelvraMonitor_exit(env, object) == 0) break;   // no longer held: nothing more to release
-    dropHeld(env, i);
+    const int32_t j = findHeld(env, object);
+    if (j >= 0) dropHeld(env, j);
   }
 }
 
