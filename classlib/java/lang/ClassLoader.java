@@ -254,7 +254,7 @@ public abstract class ClassLoader {
 
     // ---- The system class loader ----
     /**
-     * Defines a package of this loader with its specification and implementation attributes and
+     * Defines a package of this loader with its Specification-* and Implementation-* attributes and
      * the code source it is sealed to (null: not sealed); IllegalArgumentException when this loader
      * or one of its ancestors has the package already.
      */

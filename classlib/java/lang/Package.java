@@ -7,7 +7,7 @@ import java.util.HashMap;
 import java.util.Map;
 
 /**
- * A package of a class loader, with the specification and implementation attributes its loader
+ * A package of a class loader, with the Specification-* and Implementation-* attributes its loader
  * gave it (from the manifest of the jar its classes came from; none for packages of the boot
  * loader, of directories or of the class image). The annotations of a package are those of its
  * package-info class.
@@ -194,7 +194,7 @@ public class Package implements AnnotatedElement {
     }
 
     /**
-     * Whether the specification version is the desired one or later, comparing the dotted
+     * Whether the Specification-Version is the desired one or later, comparing the dotted
      * decimal numbers part by part (a missing part counts as 0).
      */
     public boolean isCompatibleWith(String desired) throws NumberFormatException {

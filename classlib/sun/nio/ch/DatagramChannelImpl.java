@@ -261,14 +261,14 @@ class DatagramChannelImpl extends DatagramChannel implements SelChImpl, Interrup
         synchronized (writeLock) {
             ensureOpen();
             final InetSocketAddress isa = Net.checkAddress(target);
+            boolean connected;
             synchronized (stateLock) {
-                if (state == ST_CONNECTED) {
-                    if (!isa.equals(remoteAddress)) {
-                        throw new IllegalArgumentException("Connected address not equal to target address");
-                    }
+                connected = state == ST_CONNECTED;
+                if (connected && !isa.equals(remoteAddress)) {
+                    throw new IllegalArgumentException("Connected address not equal to target address");
                 }
             }
-            if (isConnected()) return write(src);
+            if (connected) return write(src);
             if (!ipv6 && isa.getAddress() instanceof Inet6Address) throw new UnsupportedAddressTypeException();
             bindIfUnbound();
             return (int) cfd.io(this, new InterruptibleIO.Op() {

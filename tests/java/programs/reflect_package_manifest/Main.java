@@ -3,7 +3,7 @@ import local.pkg.Helper;
 import org.apache.commons.lang3.text.WordUtils;
 
 /**
- * The package of classes from a jar carries the jar manifest's specification and implementation
+ * The package of classes from a jar carries the jar manifest's Specification-* and Implementation-*
  * attributes; a package of the program's own directory has none.
  */
 public class Main {
