@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/un.h>
@@ -86,12 +85,6 @@ int32_t addressOf(int32_t fd, NetAddress* address,
   if (query(fd, reinterpret_cast<struct sockaddr*>(&storage), &length) != 0) return 0;
   KelvraBaseNetwork_fromSockaddr(reinterpret_cast<struct sockaddr*>(&storage), length, address);
   return 1;
-}
-
-int32_t nameOf(const struct sockaddr* address, socklen_t length, char* buffer, int32_t size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  return getnameinfo(address, length, buffer, static_cast<socklen_t>(size), nullptr, 0,
-                     NI_NAMEREQD) == 0 ? 1 : 0;
 }
 
 // An interface request for a name that fits the request's 16-byte name field.
@@ -406,65 +399,6 @@ int32_t KelvraBaseNetwork_getHostName(char* buffer, int32_t size) {
   int result = gethostname(buffer, static_cast<size_t>(size - 1));
   buffer[size - 1] = '\0';
   return ok(result);
-}
-
-int32_t KelvraBaseNetwork_lookupHost(const char* host, NetAddress* out, int32_t capacity,
-                                     int32_t* count) {
-  *count = 0;
-  struct addrinfo hints;
-  memset(&hints, 0, sizeof hints);
-  hints.ai_socktype = SOCK_STREAM;   // one entry per address, not one per socket type
-  struct addrinfo* results = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &results) != 0) return 0;
-  int32_t n = 0;
-  for (struct addrinfo* r = results; r != nullptr && n < capacity; r = r->ai_next) {
-    NetAddress* entry = &out[n];
-    if (r->ai_family == AF_INET6 && ipv6Enabled) {
-      const auto* in6 = reinterpret_cast<const struct sockaddr_in6*>(r->ai_addr);
-      memset(entry, 0, sizeof *entry);
-      entry->family = AF_INET6;
-      entry->scopeId = in6->sin6_scope_id;
-      memcpy(entry->address, &in6->sin6_addr, 16);
-      ++n;
-    } else if (r->ai_family == AF_INET) {
-      const auto* in4 = reinterpret_cast<const struct sockaddr_in*>(r->ai_addr);
-      memset(entry, 0, sizeof *entry);
-      entry->family = AF_INET;
-      setMapped(entry, &in4->sin_addr);
-      ++n;
-    }
-  }
-  freeaddrinfo(results);
-  *count = n;
-  return 1;
-}
-
-int32_t KelvraBaseNetwork_getHostByAddress(const NetAddress* address, char* buffer, int32_t size) {
-  struct sockaddr_storage target;
-  socklen_t length;
-  KelvraBaseNetwork_toSockaddr(address, &target, &length);
-  return nameOf(reinterpret_cast<struct sockaddr*>(&target), length, buffer, size);
-}
-
-int32_t KelvraBaseNetwork_getHostByAddressAnyFamily(const NetAddress* address, char* buffer,
-                                                    int32_t size) {
-  struct sockaddr_storage target;
-  memset(&target, 0, sizeof target);
-  socklen_t length;
-  if (address->family == AF_INET6) {
-    auto* in6 = reinterpret_cast<struct sockaddr_in6*>(&target);
-    in6->sin6_family = AF_INET6;
-    in6->sin6_port = address->port;
-    memcpy(&in6->sin6_addr, address->address, 16);
-    length = sizeof(struct sockaddr_in6);
-  } else {
-    auto* in4 = reinterpret_cast<struct sockaddr_in*>(&target);
-    in4->sin_family = AF_INET;
-    in4->sin_port = address->port;
-    memcpy(&in4->sin_addr, address->address + 12, 4);
-    length = sizeof(struct sockaddr_in);
-  }
-  return nameOf(reinterpret_cast<struct sockaddr*>(&target), length, buffer, size);
 }
 
 int32_t KelvraBaseNetwork_getLocalPortRange(int32_t* first, int32_t* last) {

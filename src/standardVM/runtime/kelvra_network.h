@@ -111,7 +111,9 @@ int32_t KelvraBaseNetwork_leaveGroup(int32_t fd, uint32_t group, uint32_t interf
                                      int32_t interfaceIndex, int32_t useIndex);
 
 // ---------------------------------------------------------------------------------------------
-// Names and lookups.
+// Names and lookups. On a VM thread a name lookup runs on a helper thread while the caller waits
+// in a blocking section: the VM's wake-up ends the wait, and the lookup then fails with errno
+// EINTR (kelvra_network_lookup.cpp). A numeric address is converted without a helper.
 // ---------------------------------------------------------------------------------------------
 int32_t KelvraBaseNetwork_getHostName(char* buffer, int32_t size);
 int32_t KelvraBaseNetwork_lookupHost(const char* host, NetAddress* out, int32_t capacity,
@@ -119,6 +121,8 @@ int32_t KelvraBaseNetwork_lookupHost(const char* host, NetAddress* out, int32_t 
 int32_t KelvraBaseNetwork_getHostByAddress(const NetAddress* address, char* buffer, int32_t size);
 int32_t KelvraBaseNetwork_getHostByAddressAnyFamily(const NetAddress* address, char* buffer,
                                                     int32_t size);
+// Helper threads of lookups that have not finished yet, those whose caller left included.
+int32_t KelvraBaseNetwork_lookupHelpersRunning();
 int32_t KelvraBaseNetwork_getLocalPortRange(int32_t* first, int32_t* last);
 // The index of the interface that routes to an IPv6 address; 0 when no route or device matches,
 // -1 when a table cannot be read. The From variant names the two tables (/proc/net/ipv6_route,
@@ -168,9 +172,16 @@ int64_t KelvraBaseNetwork_receiveInterruptible(int32_t fd, void* buffer, int64_t
                                                NetAddress* address, int32_t peek,
                                                SocketResource* record, int32_t timeoutMs);
 
-// Seam of the call that sets a descriptor's status flags (fcntl F_SETFL), which the tests replace
-// to reach the paths where switching a socket between blocking and non-blocking fails.
+// Seams of the calls the tests replace: the one that sets a descriptor's status flags (fcntl
+// F_SETFL), to reach the paths where switching a socket between blocking and non-blocking fails,
+// and the resolver's two calls (getaddrinfo, getnameinfo; a numeric address does not use them),
+// to make a lookup wait.
+struct addrinfo;
 struct KelvraNetworkSeams {
   int (*setStatusFlags)(int fd, int flags);
+  int (*resolve)(const char* host, const char* service, const struct addrinfo* hints,
+                 struct addrinfo** results);
+  int (*nameInfo)(const struct sockaddr* address, socklen_t length, char* host,
+                  socklen_t hostSize, char* service, socklen_t serviceSize, int flags);
 };
 extern KelvraNetworkSeams KelvraBaseNetwork_seams;

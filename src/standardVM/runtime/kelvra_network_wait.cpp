@@ -4,6 +4,7 @@
 // ready), and, for a record with a pipe, by writing a byte into the pipe. The waits use poll, so a
 // descriptor of any number can wait (a server holds thousands of connections).
 #include <fcntl.h>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -131,7 +132,7 @@ void abandonListeningSocket(int32_t fd, SocketResource* record) {
 
 }  // namespace
 
-KelvraNetworkSeams KelvraBaseNetwork_seams = {setStatusFlags};
+KelvraNetworkSeams KelvraBaseNetwork_seams = {setStatusFlags, getaddrinfo, getnameinfo};
 
 int32_t KelvraBaseNetwork_poll(int32_t fd, int16_t events, int32_t timeoutMs,
                                const int32_t* interruptFd, int16_t* ready, int32_t* interrupted) {
