@@ -82,8 +82,7 @@ public class LogManager {
                 logger.addHandler((Handler) h);
             }
         }
-        String useParent = getProperty(name + ".useParentHandlers");
-        if (useParent != null && (useParent.trim().equalsIgnoreCase("false") || useParent.trim().equals("0"))) {
+        if (!booleanProperty(name + ".useParentHandlers", true)) {
             logger.setUseParentHandlers(false);
         }
         linkIntoTree(logger);
@@ -195,6 +194,34 @@ public class LogManager {
         } catch (IllegalArgumentException e) {
             return defaultValue;
         }
+    }
+
+    int intProperty(String name, int defaultValue) {
+        String v = getProperty(name);
+        if (v == null) {
+            return defaultValue;
+        }
+        try {
+            return Integer.parseInt(v.trim());
+        } catch (NumberFormatException e) {
+            return defaultValue;
+        }
+    }
+
+    /** "true" or "1", "false" or "0" (any case); anything else gives the default. */
+    boolean booleanProperty(String name, boolean defaultValue) {
+        String v = getProperty(name);
+        if (v == null) {
+            return defaultValue;
+        }
+        v = v.trim().toLowerCase();
+        if (v.equals("true") || v.equals("1")) {
+            return true;
+        }
+        if (v.equals("false") || v.equals("0")) {
+            return false;
+        }
+        return defaultValue;
     }
 
     /** A new instance of the class a property names (with a public no-argument constructor), or null. */
