@@ -11,13 +11,17 @@ import java.util.Properties;
 /**
  * The named loggers and the logging configuration: a properties file named by the system
  * property java.util.logging.config.file, else the default one (a ConsoleHandler on the root
- * logger, level INFO).
+ * logger, level INFO; FileHandlers writing XML to 50000-byte files named %h/java%u.log).
  */
 public class LogManager {
     public static final String LOGGING_MXBEAN_NAME = "java.util.logging:type=Logging";
     private static final String DEFAULT_CONFIG = "handlers=java.util.logging.ConsoleHandler\n.level=INFO\n"
             + "java.util.logging.ConsoleHandler.level=INFO\n"
-            + "java.util.logging.ConsoleHandler.formatter=java.util.logging.SimpleFormatter\n";
+            + "java.util.logging.ConsoleHandler.formatter=java.util.logging.SimpleFormatter\n"
+            + "java.util.logging.FileHandler.pattern=%h/java%u.log\n"
+            + "java.util.logging.FileHandler.limit=50000\n"
+            + "java.util.logging.FileHandler.count=1\n"
+            + "java.util.logging.FileHandler.formatter=java.util.logging.XMLFormatter\n";
     private static LogManager manager;
 
     private Properties props = new Properties();

@@ -1,6 +1,7 @@
-import java.io.ByteArrayInputStream;
+import java.io.BufferedReader;
 import java.io.File;
 import java.io.IOException;
+import java.io.InputStreamReader;
 import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
 import java.nio.file.Files;
@@ -244,7 +245,7 @@ public class Main {
         new File(dir, "home").delete();
     }
 
-    static void locks() throws IOException {
+    static void locks() throws IOException, InterruptedException {
         String d = dir.getPath();
         // A lock held through a channel of this program: the handler takes the next number.
         FileChannel held = FileChannel.open(new File(dir, "held0.log.lck").toPath(), StandardOpenOption.CREATE,
@@ -255,6 +256,23 @@ public class Main {
         h.close();
         lock.release();
         held.close();
+        deleteAll(dir);
+
+        // A lock held by another process (a record lock on the whole file, as file locks are).
+        File procLock = new File(dir, "proc0.log.lck");
+        Process child = new ProcessBuilder("python3", "-c", "import fcntl, sys\n"
+                + "f = open(sys.argv[1], 'w')\nfcntl.lockf(f, fcntl.LOCK_EX)\nprint('locked', flush=True)\n"
+                + "sys.stdin.read()\n", procLock.getPath()).redirectErrorStream(true).start();
+        BufferedReader fromChild = new BufferedReader(new InputStreamReader(child.getInputStream(), "UTF-8"));
+        System.out.println("child: " + fromChild.readLine());
+        h = new FileHandler(d + "/proc%u.log");
+        list("lock held by another process");
+        h.close();
+        child.getOutputStream().close();
+        System.out.println("child exit status " + child.waitFor());
+        h = new FileHandler(d + "/proc%u.log");
+        list("the other process gone, its lock file left");
+        h.close();
         deleteAll(dir);
 
         // A lock file left behind unlocked is taken over, and removed on close.
@@ -285,6 +303,25 @@ public class Main {
         h.close();
         list("append", "app0.log", "app1.log");
         deleteAll(dir);
+    }
+
+    /** The configuration a program has when it names none: 50000-byte files, one generation. */
+    static void defaults() throws IOException {
+        System.clearProperty("java.util.logging.config.file");
+        LogManager.getLogManager().readConfiguration();
+        new File(dir, "home").mkdir();
+        System.setProperty("user.home", dir.getPath() + "/home");
+        FileHandler h = new FileHandler();
+        System.out.println("default configuration: level " + h.getLevel() + ", formatter "
+                + h.getFormatter().getClass().getName());
+        h.setFormatter(new Fixed());
+        for (int i = 0; i < 1600; i++) {
+            h.publish(record(Level.INFO, "r", i));
+        }
+        h.close();
+        list("1600 records of 32 bytes");
+        deleteAll(dir);
+        new File(dir, "home").delete();
     }
 
     static void errors() {
@@ -321,6 +358,7 @@ public class Main {
             names();
             locks();
             errors();
+            defaults();
             list("at the end");
         } finally {
             deleteAll(dir);
