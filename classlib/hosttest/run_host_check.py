@@ -43,7 +43,8 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'AbstractSequentialList', 'AbstractSet', 'AbstractQueue', 'AbstractMap', 'ArrayList', 'ArrayBackedLists', 'LinkedList',
         'ArrayDeque', 'HashMap', 'LinkedHashMap', 'HashSet', 'LinkedHashSet', 'TreeMap', 'TreeSet', 'Arrays',
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
-        'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'NoSuchElementException',
+        'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'PropertiesXml',
+        'InvalidPropertiesFormatException', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
 UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements']
 # The per-primitive helpers of Arrays and Random are expanded from their templates.

@@ -202,19 +202,20 @@ public class Properties extends Hashtable<Object, Object> {
         return b.toString();
     }
 
+    /** The table's own entries as an XML properties document in UTF-8; the stream is left open. */
     public void storeToXML(java.io.OutputStream os, String comment) throws IOException {
-        throw new UnsupportedOperationException("Properties.storeToXML");
+        storeToXML(os, comment, "UTF-8");
     }
 
     public void storeToXML(java.io.OutputStream os, String comment, String encoding) throws IOException {
-        throw new UnsupportedOperationException("Properties.storeToXML");
+        PropertiesXml.store(this, os, comment, encoding);
     }
 
-    public synchronized void loadFromXML(InputStream in) throws IOException {
-        throw new UnsupportedOperationException("Properties.loadFromXML");
+    /** Adds the entries of an XML properties document; the stream is closed afterwards. */
+    public synchronized void loadFromXML(InputStream in) throws IOException, InvalidPropertiesFormatException {
+        PropertiesXml.load(this, in);
     }
 
-    /** Reads properties in the line-oriented format from ISO 8859-1 bytes. */
     public synchronized void load(InputStream in) throws IOException {
         if (in == null) {
             throw new NullPointerException();

@@ -17,6 +17,14 @@ public abstract class Formatter {
     /** The record's message with its parameters put in for "{0}"-style references. */
     public synchronized String formatMessage(LogRecord record) {
         String format = record.getMessage();
+        java.util.ResourceBundle catalog = record.getResourceBundle();
+        if (catalog != null && format != null) {
+            try {
+                format = catalog.getString(format);
+            } catch (java.util.MissingResourceException e) {
+                // the message itself then
+            }
+        }
         Object[] parameters = record.getParameters();
         if (format == null || parameters == null || parameters.length == 0) {
             return format;

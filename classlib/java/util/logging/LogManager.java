@@ -11,13 +11,17 @@ import java.util.Properties;
 /**
  * The named loggers and the logging configuration: a properties file named by the system
  * property java.util.logging.config.file, else the default one (a ConsoleHandler on the root
- * logger, level INFO).
+ * logger, level INFO; FileHandlers writing XML to 50000-byte files named %h/java%u.log).
  */
 public class LogManager {
     public static final String LOGGING_MXBEAN_NAME = "java.util.logging:type=Logging";
     private static final String DEFAULT_CONFIG = "handlers=java.util.logging.ConsoleHandler\n.level=INFO\n"
             + "java.util.logging.ConsoleHandler.level=INFO\n"
-            + "java.util.logging.ConsoleHandler.formatter=java.util.logging.SimpleFormatter\n";
+            + "java.util.logging.ConsoleHandler.formatter=java.util.logging.SimpleFormatter\n"
+            + "java.util.logging.FileHandler.pattern=%h/java%u.log\n"
+            + "java.util.logging.FileHandler.limit=50000\n"
+            + "java.util.logging.FileHandler.count=1\n"
+            + "java.util.logging.FileHandler.formatter=java.util.logging.XMLFormatter\n";
     private static LogManager manager;
 
     private Properties props = new Properties();
@@ -82,8 +86,7 @@ public class LogManager {
                 logger.addHandler((Handler) h);
             }
         }
-        String useParent = getProperty(name + ".useParentHandlers");
-        if (useParent != null && (useParent.trim().equalsIgnoreCase("false") || useParent.trim().equals("0"))) {
+        if (!booleanProperty(name + ".useParentHandlers", true)) {
             logger.setUseParentHandlers(false);
         }
         linkIntoTree(logger);
@@ -195,6 +198,34 @@ public class LogManager {
         } catch (IllegalArgumentException e) {
             return defaultValue;
         }
+    }
+
+    int intProperty(String name, int defaultValue) {
+        String v = getProperty(name);
+        if (v == null) {
+            return defaultValue;
+        }
+        try {
+            return Integer.parseInt(v.trim());
+        } catch (NumberFormatException e) {
+            return defaultValue;
+        }
+    }
+
+    /** "true" or "1", "false" or "0" (any case); anything else gives the default. */
+    boolean booleanProperty(String name, boolean defaultValue) {
+        String v = getProperty(name);
+        if (v == null) {
+            return defaultValue;
+        }
+        v = v.trim().toLowerCase();
+        if (v.equals("true") || v.equals("1")) {
+            return true;
+        }
+        if (v.equals("false") || v.equals("0")) {
+            return false;
+        }
+        return defaultValue;
     }
 
     /** A new instance of the class a property names (with a public no-argument constructor), or null. */

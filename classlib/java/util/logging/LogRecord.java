@@ -17,6 +17,7 @@ public class LogRecord implements Serializable {
     private Throwable thrown;
     private String loggerName;
     private String resourceBundleName;
+    private transient java.util.ResourceBundle resourceBundle;
     private transient Object[] parameters;
 
     public LogRecord(Level level, String msg) {
@@ -32,6 +33,8 @@ public class LogRecord implements Serializable {
     public void setLoggerName(String name) { loggerName = name; }
     public String getResourceBundleName() { return resourceBundleName; }
     public void setResourceBundleName(String name) { resourceBundleName = name; }
+    public java.util.ResourceBundle getResourceBundle() { return resourceBundle; }
+    public void setResourceBundle(java.util.ResourceBundle bundle) { resourceBundle = bundle; }
     public Level getLevel() { return level; }
 
     public void setLevel(Level level) {

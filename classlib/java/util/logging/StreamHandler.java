@@ -14,6 +14,10 @@ public class StreamHandler extends Handler {
         configure(getClass().getName(), Level.INFO, new SimpleFormatter());
     }
 
+    /** For a subclass that reads its own configuration. */
+    StreamHandler(boolean configured) {
+    }
+
     public StreamHandler(OutputStream out, Formatter formatter) {
         configure(getClass().getName(), Level.INFO, formatter);
         setFormatter(formatter);
