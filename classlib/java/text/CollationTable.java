@@ -265,29 +265,47 @@ final class CollationTable {
         }
     }
 
-    /** Characters with a canonical decomposition that the rules leave out order as that decomposition. */
-    private void addComposed() {
+    /** The characters of the Basic Multilingual Plane with a canonical decomposition, and those decompositions. */
+    private static char[] composed;
+    private static String[] composedForms;
+
+    private static synchronized void loadComposed() {
+        if (composed != null) {
+            return;
+        }
+        StringBuilder chars = new StringBuilder();
+        ArrayList<String> forms = new ArrayList<String>();
         for (String piece : NormalizerData.DECOMPOSITIONS) {
             for (String entry : piece.split(",")) {
                 String[] f = entry.split(":");
-                if (!f[1].equals("c")) {
-                    continue;
-                }
                 int cp = Integer.parseInt(f[0], 16);
-                if (cp > 0xffff || single[cp] != null || contractions.containsKey((char) cp)) {
-                    continue;
+                if (f[1].equals("c") && cp <= 0xffff) {
+                    chars.append((char) cp);
+                    forms.add(Normalizer.normalize(String.valueOf((char) cp), Normalizer.Form.NFD));
                 }
-                String d = Normalizer.normalize(String.valueOf((char) cp), Normalizer.Form.NFD);
-                boolean mapped = true;
-                for (int k = 0; k < d.length() && mapped; k++) {
-                    mapped = single[d.charAt(k)] != null;
-                }
-                if (!mapped) {
-                    continue;
-                }
+            }
+        }
+        composedForms = forms.toArray(new String[forms.size()]);
+        composed = chars.toString().toCharArray();
+    }
+
+    /** Characters with a canonical decomposition that the rules leave out order as that decomposition. */
+    private void addComposed() {
+        loadComposed();
+        for (int k = 0; k < composed.length; k++) {
+            char c = composed[k];
+            if (single[c] != null || contractions.containsKey(c)) {
+                continue;
+            }
+            String d = composedForms[k];
+            boolean mapped = true;
+            for (int i = 0; i < d.length() && mapped; i++) {
+                mapped = single[d.charAt(i)] != null;
+            }
+            if (mapped) {
                 IntList out = new IntList();
                 appendOrders(d, out);
-                single[cp] = out.toArray();
+                single[c] = out.toArray();
             }
         }
     }
