@@ -252,7 +252,37 @@ public class Main {
         System.out.println("Arrays.sort: " + Arrays.toString(sorted));
     }
 
+    /**
+     * The root ordering's elements for every character of the Basic Multilingual Plane that it
+     * maps (the unmapped ones only counted). Left out: the four letters AE with macron or acute,
+     * to which the installed JDK gives an element no other character has.
+     */
+    static void rootTable() {
+        RuleBasedCollator root = (RuleBasedCollator) Collator.getInstance(Locale.ROOT);
+        CollationElementIterator it = root.getCollationElementIterator("");
+        int unmapped = 0;
+        StringBuilder line = new StringBuilder();
+        for (int c = 0; c <= 0xffff; c++) {
+            if (Character.isSurrogate((char) c) || c == 0x1e2 || c == 0x1e3 || c == 0x1fc || c == 0x1fd) {
+                continue;
+            }
+            it.setText(String.valueOf((char) c));
+            int o = it.next();
+            if (o == 0x7fff0000) {
+                unmapped++;
+                continue;
+            }
+            line.setLength(0);
+            for (; o != CollationElementIterator.NULLORDER; o = it.next()) {
+                line.append(' ').append(Integer.toHexString(o));
+            }
+            System.out.println("  " + Integer.toHexString(c) + ":" + line);
+        }
+        System.out.println("  unmapped: " + unmapped);
+    }
+
     public static void main(String[] args) throws Exception {
+        rootTable();
         defaultOrderings();
         rules();
         iterators();
