@@ -52,6 +52,14 @@ void Kvl_com_vantri_kelvra_lang_Management_setVerbose(ThreadContext* ctx, int32_
   kelvraManagement_setFlags(ctx, checkedFlag(ctx, flag), on != 0);
 }
 
+int64_t Kvl_com_vantri_kelvra_lang_Management_collectionCount(ThreadContext* ctx) {
+  return kelvraManagement_collectionCount(ctx);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_collectionTime(ThreadContext* ctx) {
+  return kelvraManagement_collectionTime(ctx);
+}
+
 ObjectRef Kvl_com_vantri_kelvra_lang_Management_blockingObject(ThreadContext* ctx, ObjectRef thread) {
   if (thread == 0) kelvra_throwNullPtrExc(ctx);
   return kelvraManagement_blockingObject(ctx, thread);

@@ -34,6 +34,12 @@ public final class Management {
 
     public static native void setVerbose(int flag, boolean on);
 
+    /** The collection cycles the collector has finished. */
+    public static native long collectionCount();
+
+    /** The milliseconds the collector has worked, whichever thread paid for the work. */
+    public static native long collectionTime();
+
     /** The object whose monitor the thread waits to enter or waits on; null when none or not alive. */
     public static native Object blockingObject(Thread thread);
 
