@@ -200,28 +200,20 @@ public class ZipFile implements Closeable {
             int sz = ZipUtils.get16(extra, off + 2);
             off += 4;
             if (tag == ZipUtils.ZIP64_EXTID) {
-                if (e.size == magic) {
-                    if (sz < 8 || off + 8 > extra.length) {
-                        return;
+                long[] values = {e.size, e.csize, e.offset};
+                for (int i = 0; i < values.length; i++) {
+                    if (values[i] == magic) {
+                        if (sz < 8 || off + 8 > extra.length) {
+                            break;
+                        }
+                        values[i] = ZipUtils.get64(extra, off);
+                        sz -= 8;
+                        off += 8;
                     }
-                    e.size = ZipUtils.get64(extra, off);
-                    sz -= 8;
-                    off += 8;
                 }
-                if (e.csize == magic) {
-                    if (sz < 8 || off + 8 > extra.length) {
-                        return;
-                    }
-                    e.csize = ZipUtils.get64(extra, off);
-                    sz -= 8;
-                    off += 8;
-                }
-                if (e.offset == magic) {
-                    if (sz < 8 || off + 8 > extra.length) {
-                        return;
-                    }
-                    e.offset = ZipUtils.get64(extra, off);
-                }
+                e.size = values[0];
+                e.csize = values[1];
+                e.offset = values[2];
                 return;
             }
             off += sz;

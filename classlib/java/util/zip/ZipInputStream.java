@@ -202,33 +202,22 @@ public class ZipInputStream extends InflaterInputStream {
         if (n > 0) {
             ((PushbackInputStream) in).unread(buf, len - n, n);
         }
-        if ((flag & 8) == 8 && (inf.getBytesWritten() > ZipUtils.ZIP64_MAGICVAL
-                || inf.getBytesRead() > ZipUtils.ZIP64_MAGICVAL)) {
-            // an entry past 4 GB has a descriptor with 8-byte sizes
-            ZipUtils.readFully(in, tmpbuf, 0, ZipUtils.ZIP64_EXTHDR);
-            if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.EXTSIG) {
-                e.crc = ZipUtils.get32(tmpbuf, 0);
-                e.csize = ZipUtils.get64(tmpbuf, 4);
-                e.size = ZipUtils.get64(tmpbuf, 12);
-                ((PushbackInputStream) in).unread(tmpbuf, ZipUtils.ZIP64_EXTHDR - 4, 4);
-            } else {
-                e.crc = ZipUtils.get32(tmpbuf, 4);
-                e.csize = ZipUtils.get64(tmpbuf, 8);
-                e.size = ZipUtils.get64(tmpbuf, 16);
-            }
-        } else if ((flag & 8) == 8) {
-            ZipUtils.readFully(in, tmpbuf, 0, ZipUtils.EXTHDR);
+        if ((flag & 8) == 8) {
+            // the data descriptor: 8-byte sizes for an entry past 4 GB
+            boolean wide = inf.getBytesWritten() > ZipUtils.ZIP64_MAGICVAL
+                    || inf.getBytesRead() > ZipUtils.ZIP64_MAGICVAL;
+            int width = wide ? 8 : 4;
+            int length = wide ? ZipUtils.ZIP64_EXTHDR : ZipUtils.EXTHDR;
+            ZipUtils.readFully(in, tmpbuf, 0, length);
+            int at = 4;
             if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.EXTSIG) {
                 // a descriptor without its signature: crc, compressed size, size
-                e.crc = ZipUtils.get32(tmpbuf, 0);
-                e.csize = ZipUtils.get32(tmpbuf, 4);
-                e.size = ZipUtils.get32(tmpbuf, 8);
-                ((PushbackInputStream) in).unread(tmpbuf, ZipUtils.EXTHDR - 4, 4);
-            } else {
-                e.crc = ZipUtils.get32(tmpbuf, 4);
-                e.csize = ZipUtils.get32(tmpbuf, 8);
-                e.size = ZipUtils.get32(tmpbuf, 12);
+                at = 0;
+                ((PushbackInputStream) in).unread(tmpbuf, length - 4, 4);
             }
+            e.crc = ZipUtils.get32(tmpbuf, at);
+            e.csize = wide ? ZipUtils.get64(tmpbuf, at + 4) : ZipUtils.get32(tmpbuf, at + 4);
+            e.size = wide ? ZipUtils.get64(tmpbuf, at + 4 + width) : ZipUtils.get32(tmpbuf, at + 4 + width);
         }
         if (e.size != inf.getBytesWritten()) {
             throw new ZipException("invalid entry size (expected " + e.size + " but got " + inf.getBytesWritten()
