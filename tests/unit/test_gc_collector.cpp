@@ -346,8 +346,12 @@ TEST(CollectorExhaustionTest, FullCollectionRunsOneWholeCycleFromIdle) {
     word(lost, 4) = 77;
     EXPECT_EQ(kelvraGC_runPartialCycle(heap.ctx, 0.5), 0) << mode;
     const int32_t cycle = heap.gc->completedFlips;
+    const int64_t finished = heap.gc->completedCycles, nanos = heap.gc->workNanos;
     kelvraGC_fullCollection(heap.ctx);
     EXPECT_EQ(heap.gc->completedFlips, cycle + 1) << mode;
+    // One finished cycle, and its work timed.
+    EXPECT_EQ(heap.gc->completedCycles, finished + 1) << mode;
+    EXPECT_GT(heap.gc->workNanos, nanos) << mode;
     EXPECT_EQ(heap.gc->phase, GC_PHASE_STOPPED) << mode;
     EXPECT_EQ(heap.gc->phaseFunction, kelvraGC_idlePhase) << mode;
     EXPECT_TRUE(heap.isFreeOrReused(lost, 77, 4)) << mode;
@@ -363,10 +367,13 @@ TEST(CollectorExhaustionTest, FullCollectionRunsOneWholeCycleFromIdle) {
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
   heap.runTo(GC_PHASE_SWEEP);
   const int32_t cycle = gc()->completedFlips;
+  const int64_t finished = gc()->completedCycles;
   ObjectRef lost = heap.make(cls, 0, 4);
   word(lost, 3) = 31337;
   kelvraGC_fullCollection(ctx());
   EXPECT_EQ(gc()->completedFlips, cycle + 2);
+  // The sweep under way and one whole cycle after it.
+  EXPECT_EQ(gc()->completedCycles, finished + 2);
   EXPECT_EQ(heap.check(), 0);
   heap.cycles(1);
   EXPECT_TRUE(heap.isFreeOrReused(lost, 31337, 3));
@@ -374,14 +381,18 @@ TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {
 
 TEST_F(CollectorTest, PartialCyclesDoSlicesOfWorkUntilACycleEnds) {
   const int32_t cycle = gc()->completedFlips;
+  const int64_t finished = gc()->completedCycles;
   int32_t calls = 0;
   while (gc()->completedFlips == cycle && calls < 1000) {
+    // A cycle counts as finished only when its sweep has reached the heap's end.
+    EXPECT_EQ(gc()->completedCycles, finished);
     EXPECT_EQ(kelvraGC_runPartialCycle(ctx(), 0.01), 1);
     ASSERT_EQ(heap.check(), 0);
     calls++;
   }
   EXPECT_GT(calls, 1);       // a hundredth of the cycle work per slice
   EXPECT_LT(calls, 1000);
+  EXPECT_EQ(gc()->completedCycles, finished + 1);
 }
 
 TEST_F(CollectorTest, FlipSwapsColoursAndWords) {

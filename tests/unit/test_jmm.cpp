@@ -246,6 +246,11 @@ TEST_F(JmmTable, LongAttributesAnswerTheCounters) {
   EXPECT_GE(uptime, 1500);
   EXPECT_LE(uptime, after - vm->startMillis);
   EXPECT_EQ(longAttribute(JMM_OS_PROCESS_ID), getpid());
+  // The collector's finished cycles, as a 32-bit count.
+  for (int64_t cycles : {int64_t(0), int64_t(17), int64_t(0x7fffffff), int64_t(0x80000001)}) {
+    v.ctx->gcRecord->completedCycles = cycles;
+    EXPECT_EQ(longAttribute(JMM_GC_COUNT), static_cast<int32_t>(cycles)) << cycles;
+  }
   EXPECT_EQ(rec.throws, 0);
   EXPECT_EQ(v.ctx->state, THREAD_OUTSIDE_VM) << "left the VM again";
   // More non-daemon threads than live ones (a count between updates) never gives a negative count.
@@ -261,7 +266,7 @@ TEST_F(JmmTable, LongAttributesWithoutAFigureThrow) {
   const Case unsupported[] = {
       {1, "JMM_CLASS_LOADED_COUNT"},          {2, "JMM_CLASS_UNLOADED_COUNT"},
       {3, "JMM_THREAD_TOTAL_COUNT"},          {8, "JMM_COMPILE_TOTAL_TIME_MS"},
-      {9, "JMM_GC_TIME_MS"},                  {10, "JMM_GC_COUNT"},
+      {9, "JMM_GC_TIME_MS"},
       {100, "JMM_INTERNAL_ATTRIBUTE_INDEX"},  {101, "JMM_CLASS_LOADED_BYTES"},
       {102, "JMM_CLASS_UNLOADED_BYTES"},      {103, "JMM_TOTAL_CLASSLOAD_TIME_MS"},
       {104, "JMM_VM_GLOBAL_COUNT"},           {105, "JMM_SAFEPOINT_COUNT"},

@@ -2,7 +2,6 @@
 // Direct natives inside the VM; the figures are the management table's (kelvra_jmm.h).
 #include "kelvra_exceptions.h"
 #include "kelvra_jmm.h"
-#include "kelvra_misc.h"
 #include "kelvra_vm.h"
 
 namespace {
@@ -18,10 +17,6 @@ int32_t checkedFlag(ThreadContext* ctx, int32_t flag) {
 
 extern "C" {
 
-int32_t Kvl_com_vantri_kelvra_lang_Management_peakThreadCount(ThreadContext* ctx) {
-  return kelvraManagement_peakThreadCount(ctx);
-}
-
 void Kvl_com_vantri_kelvra_lang_Management_resetPeakThreadCount(ThreadContext* ctx) {
   kelvraManagement_resetPeakThreadCount(ctx);
 }
@@ -30,26 +25,16 @@ int64_t Kvl_com_vantri_kelvra_lang_Management_startedThreadCount(ThreadContext* 
   return kelvraManagement_startedThreadCount(ctx);
 }
 
-int64_t Kvl_com_vantri_kelvra_lang_Management_startTime(ThreadContext* ctx) { return kelvraManagement_startTime(ctx); }
-
-int32_t Kvl_com_vantri_kelvra_lang_Management_processId(ThreadContext*) { return kelvraManagement_processId(); }
-
-int32_t Kvl_com_vantri_kelvra_lang_Management_inputArgumentCount(ThreadContext* ctx) {
-  return kelvraManagement_inputArgumentCount(ctx->vm);
-}
-
-ObjectRef Kvl_com_vantri_kelvra_lang_Management_inputArgument(ThreadContext* ctx, int32_t index) {
-  const char* arg = kelvraManagement_inputArgument(ctx->vm, index);
-  if (arg == nullptr) kelvra_throwIllArgExccmsg(ctx, "no such input argument");
-  return kelvraMisc_CStringToJavaString(ctx, arg);
-}
-
-uint8_t Kvl_com_vantri_kelvra_lang_Management_verbose(ThreadContext* ctx, int32_t flag) {
-  return kelvraManagement_flags(ctx, checkedFlag(ctx, flag)) ? 1 : 0;
-}
-
 void Kvl_com_vantri_kelvra_lang_Management_setVerbose(ThreadContext* ctx, int32_t flag, uint8_t on) {
   kelvraManagement_setFlags(ctx, checkedFlag(ctx, flag), on != 0);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_collectionCount(ThreadContext* ctx) {
+  return kelvraManagement_collectionCount(ctx);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_collectionTime(ThreadContext* ctx) {
+  return kelvraManagement_collectionTime(ctx);
 }
 
 ObjectRef Kvl_com_vantri_kelvra_lang_Management_blockingObject(ThreadContext* ctx, ObjectRef thread) {

@@ -18,6 +18,7 @@ jint JNI_OnLoad_net(JavaVM* vm, void* reserved) __attribute__((weak));
 jint JNI_OnLoad_lcms(JavaVM* vm, void* reserved) __attribute__((weak));
 jint JNI_OnLoad_javajpeg(JavaVM* vm, void* reserved) __attribute__((weak));
 jint JNI_OnLoad_awt(JavaVM* vm, void* reserved) __attribute__((weak));
+jint JNI_OnLoad_management(JavaVM* vm, void* reserved) __attribute__((weak));
 }
 
 namespace {
@@ -38,11 +39,11 @@ LinkedLibrary libraryNumbered(int32_t n) {
     case 3: return {true, &JNI_OnLoad_javajpeg, true};   // jpeg
     case 4: return {true, &JNI_OnLoad_awt, true};        // awt
     case 7: return {true, &JNI_OnLoad_net, true};        // net
+    case 11: return {true, &JNI_OnLoad_management, true};  // management
     case 5:                                              // fontmanager
     case 6:                                              // nio
     case 8:                                              // splashscreen
     case 10:                                             // rmi
-    case 11:                                             // management
     case 12:                                             // jaas_unix
       return {false, nullptr, true};
     default:                                             // unknown, freetype (1), image (9)

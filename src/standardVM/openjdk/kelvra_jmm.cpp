@@ -79,6 +79,10 @@ bool kelvraManagement_setFlags(ThreadContext* ctx, int32_t mask, bool on) {
   return set;
 }
 
+int64_t kelvraManagement_collectionCount(ThreadContext* ctx) { return ctx->gcRecord->completedCycles; }
+
+int64_t kelvraManagement_collectionTime(ThreadContext* ctx) { return ctx->gcRecord->workNanos / 1000000; }
+
 ObjectRef kelvraManagement_blockingObject(ThreadContext* ctx, ObjectRef thread) {
   ThreadContext* t = thread == ctx->threadObject ? ctx : kelvraThreads_lockThreadContext(ctx, thread);
   if (t == nullptr) return 0;
@@ -117,7 +121,7 @@ struct NamedAttribute {
 constexpr NamedAttribute UNSUPPORTED_LONG_ATTRIBUTES[] = {
     {1, "JMM_CLASS_LOADED_COUNT"},          {2, "JMM_CLASS_UNLOADED_COUNT"},
     {3, "JMM_THREAD_TOTAL_COUNT"},          {8, "JMM_COMPILE_TOTAL_TIME_MS"},
-    {9, "JMM_GC_TIME_MS"},                  {10, "JMM_GC_COUNT"},
+    {9, "JMM_GC_TIME_MS"},
     {100, "JMM_INTERNAL_ATTRIBUTE_INDEX"},  {101, "JMM_CLASS_LOADED_BYTES"},
     {102, "JMM_CLASS_UNLOADED_BYTES"},      {103, "JMM_TOTAL_CLASSLOAD_TIME_MS"},
     {104, "JMM_VM_GLOBAL_COUNT"},           {105, "JMM_SAFEPOINT_COUNT"},
@@ -190,12 +194,14 @@ jlong kelvraJMM_GetLongAttribute(JNIEnv* env, jobject, jint attribute) {
     case JMM_THREAD_PEAK_COUNT:
     case JMM_THREAD_DAEMON_COUNT:
     case JMM_JVM_INIT_DONE_TIME_MS:
+    case JMM_GC_COUNT:
     case JMM_JVM_UPTIME_MS: {
       kelvraJNI_enterVM(ctx);
       const jlong value = attribute == JMM_THREAD_LIVE_COUNT   ? kelvraManagement_liveThreadCount(ctx)
                           : attribute == JMM_THREAD_PEAK_COUNT ? kelvraManagement_peakThreadCount(ctx)
                           : attribute == JMM_THREAD_DAEMON_COUNT ? kelvraManagement_daemonThreadCount(ctx)
                           : attribute == JMM_JVM_INIT_DONE_TIME_MS ? kelvraManagement_startTime(ctx)
+                          : attribute == JMM_GC_COUNT ? static_cast<int32_t>(kelvraManagement_collectionCount(ctx))
                                                                     : kelvraManagement_uptime(ctx);
       kelvraJNI_leaveVM(ctx);
       return value;

@@ -37,10 +37,17 @@ const char* kelvraManagement_inputArgument(const VmRecord* vm, int32_t index);
 bool kelvraManagement_flags(ThreadContext* ctx, int32_t mask);
 // Sets or clears the mask's bits under the class-definition monitor; whether any is set afterwards.
 bool kelvraManagement_setFlags(ThreadContext* ctx, int32_t mask, bool on);
+// Finished collection cycles, and the time the collector worked in milliseconds.
+int64_t kelvraManagement_collectionCount(ThreadContext* ctx);
+int64_t kelvraManagement_collectionTime(ThreadContext* ctx);
 // The object whose monitor the thread waits to enter or waits on; 0 when none or not alive.
 ObjectRef kelvraManagement_blockingObject(ThreadContext* ctx, ObjectRef thread);
 // The Thread object owning the object's monitor; 0 when none.
 ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object);
+
+// ---- the management library (sun/management/VMManagementImpl's natives) ----
+// At VM bring-up (inside the VM): stores the table and its version in the library's globals.
+void kelvraJMM_install(ThreadContext* ctx);
 
 // ---- the table ------------------------------------------------------------------------------------
 constexpr jint JMM_VERSION_1_0 = 0x20010000;

@@ -184,6 +184,10 @@ struct GcRecord {
   // 1 once Reference processing has put a reference on a queue, until the reference handler has
   // taken note (Reference.pending), which wakes the threads waiting for queued references.
   int32_t referencesQueued;
+  // Sweeps that reached the heap's end (each a finished collection cycle), and the time spent in
+  // collector work in nanoseconds, whichever thread paid for it (the management figures).
+  int64_t completedCycles;
+  int64_t workNanos;
   // ---- end of the collector module's fields ----
 };
 
@@ -556,7 +560,7 @@ constexpr int32_t MEMAREA_TOO_MANY_MEMAREAS = 2;
 constexpr int32_t MEMAREA_OUT_OF_MEMORY = 3;
 
 static_assert(offsetof(GcRecord, softReferenceClass) > offsetof(GcRecord, timeMillis) &&
-                  offsetof(GcRecord, referencesQueued) + sizeof(int32_t) <= sizeof(GcRecord),
+                  offsetof(GcRecord, workNanos) + sizeof(int64_t) <= sizeof(GcRecord),
               "GcRecord: the collector module's fields come last");
 
 // Short names for the block heap's accessors, as the collector's files use them.
@@ -598,6 +602,8 @@ int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units);
 void kelvraGC_fullCollection(ThreadContext* ctx);
 int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
 int64_t kelvraGC_cycleWork(const GcRecord* gc);
+// Calls the current phase function with the units and adds the time it took to workNanos.
+int32_t kelvraGC_work(ThreadContext* ctx, int32_t units);
 // Writes the START_GC / STOP_GC scheduler events (only when the thread belongs to a VM).
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind);
 

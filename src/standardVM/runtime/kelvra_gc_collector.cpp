@@ -6,6 +6,7 @@
 // colour was flipped. Any other block is shaded through the two colour bits of its state (3 =
 // grey), and its descriptor group is linked into the grey list through the group's grey link.
 #include <cstring>
+#include <ctime>
 
 #include "kelvra_gc.h"
 #include "kelvra_print.h"
@@ -256,6 +257,7 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
     if (st == BLOCK_END_MARKER) {
       // Only one chunk ever exists: the sweep ends here.
       verifyAfterSweep(ctx);
+      gc->completedCycles += 1;
       if (continuousMode(gc)) {
         kelvraGC_flip(ctx);
         kelvraGC_wakeReservationThread(ctx);
@@ -281,6 +283,16 @@ int64_t kelvraGC_cycleWork(const GcRecord* gc) {
   return 2 * static_cast<int64_t>(gc->totalBlocks) + gc->referenceEstimate;
 }
 
+int32_t kelvraGC_work(ThreadContext* ctx, int32_t units) {
+  GcRecord* gc = ctx->gcRecord;
+  timespec from{}, to{};
+  clock_gettime(CLOCK_MONOTONIC, &from);
+  const int32_t left = gc->phaseFunction(ctx, units);
+  clock_gettime(CLOCK_MONOTONIC, &to);
+  gc->workNanos += (int64_t(to.tv_sec) - int64_t(from.tv_sec)) * 1000000000 + (to.tv_nsec - from.tv_nsec);
+  return left;
+}
+
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
   // Without a VM record there is no event log to write to.
   if (ctx->vm != nullptr) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);
@@ -294,19 +306,19 @@ void kelvraGC_fullCollection(ThreadContext* ctx) {
     int32_t target = gc->completedFlips + 2;
     while (gc->completedFlips - target < 0) {
       pollSync(ctx);
-      gc->phaseFunction(ctx, 100);
+      kelvraGC_work(ctx, 100);
     }
   } else if (gc->mode == GC_MODE_ATOMIC) {
     ctx->noPreemptCount += 1;
     if (gc->phase == GC_PHASE_STOPPED) kelvraGC_flip(ctx);
-    while (gc->phaseFunction(ctx, 0x7FFFFFFF) != 0) ctx->state = 0;
+    while (kelvraGC_work(ctx, 0x7FFFFFFF) != 0) ctx->state = 0;
     ctx->state = 0;
     ctx->noPreemptCount -= 1;
     ctx->state = THREAD_YIELD_REQUESTED;
     kelvraGC_wakePendingWaiter(ctx);
   } else {
     if (gc->phase == GC_PHASE_STOPPED) kelvraGC_flip(ctx);
-    while (gc->phaseFunction(ctx, 0x7FFFFFFF) != 0) pollSync(ctx);
+    while (kelvraGC_work(ctx, 0x7FFFFFFF) != 0) pollSync(ctx);
   }
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
 }
@@ -319,7 +331,7 @@ int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
   if (u > work || u < 0) u = work;
   if (u > 0x7FFFFFFF) u = 0x7FFFFFFF;
   kelvraGC_recordEvent(ctx, EVENT_START_GC);
-  gc->phaseFunction(ctx, static_cast<int32_t>(u));
+  kelvraGC_work(ctx, static_cast<int32_t>(u));
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
   return 1;
 }

@@ -20,11 +20,10 @@ inline void pollSync(ThreadContext* ctx) {
 // Does u units of collector work; returns what the last phase-function call returned (0 or less
 // when the work is done, the excess as a negative value).
 int32_t doUnits(ThreadContext* ctx, int32_t u) {
-  GcRecord* gc = ctx->gcRecord;
-  int32_t left = gc->phaseFunction(ctx, u);
+  int32_t left = kelvraGC_work(ctx, u);
   while (left > 0) {
     pollSync(ctx);
-    left = gc->phaseFunction(ctx, left);
+    left = kelvraGC_work(ctx, left);
   }
   return left;
 }

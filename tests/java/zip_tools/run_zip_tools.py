@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Archives written on the VM are read by the system's unzip, and archives the system's zip writes
-are read on the VM (and on the JDK, for comparison).
+are read on the VM (and on the JDK, for comparison); archives of 70,000 entries are exchanged with
+the JDK.
 
 Usage: run_zip_tools.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath CLASSES --vm VM
 """
@@ -72,6 +73,26 @@ def main():
         sys.exit('the VM lists the zip-written archive as\n%s\nthe JDK as\n%s' % (on_vm, on_jdk))
     if 'manifest tool.Main' not in on_vm or 'demo/words.txt' not in on_vm:
         sys.exit('unexpected listing:\n' + on_vm)
+    # 70,000 entries, past the end header's 16-bit count (ZIP64 end records): written here, listed and
+    # tested by unzip and read on the JDK; written on the JDK and read here. Both write the same bytes
+    # (their MS-DOS times agree under TZ=UTC).
+    utc = dict(os.environ, TZ='UTC')
+    many_vm = os.path.join(a.work, 'many-vm.zip')
+    many_jdk = os.path.join(a.work, 'many-jdk.zip')
+    run(vm + ['many', many_vm], env=utc)
+    run(jdk + ['many', many_jdk], env=utc)
+    run(['unzip', '-tq', many_vm])
+    summary = run(['unzip', '-l', many_vm]).splitlines()[-1].split()
+    if summary != ['0', '70000', 'files']:
+        sys.exit('unzip -l sums up the 70,000-entry archive as %s' % summary)
+    expected = 'zip file 70000 70000 last e69999 probe 0 0\nzip stream 70000\n'
+    for who, reader, archive in (('JDK', jdk, many_vm), ('VM', vm, many_jdk), ('VM', vm, many_vm)):
+        got = run(reader + ['count', archive])
+        if got != expected:
+            sys.exit('the %s reads %s as\n%s' % (who, os.path.basename(archive), got))
+    with open(many_vm, 'rb') as f, open(many_jdk, 'rb') as g:
+        if f.read() != g.read():
+            sys.exit('the VM and the JDK write the 70,000-entry archive differently')
     print('zip tools: archives exchanged both ways')
 
 

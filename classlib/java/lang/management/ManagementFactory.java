@@ -14,6 +14,8 @@ import java.util.TreeMap;
 import java.util.concurrent.locks.LockSupport;
 import javax.management.MalformedObjectNameException;
 import javax.management.ObjectName;
+import sun.management.BufferPools;
+import sun.management.VMManagementImpl;
 
 /**
  * The platform's management beans. The VM has no compiler of its own at run time (so no
@@ -42,6 +44,13 @@ public class ManagementFactory {
     private static final HeapPoolBean HEAP_POOL = new HeapPoolBean();
     private static final CollectorBean COLLECTOR = new CollectorBean();
     private static final LoggingBean LOGGING = new LoggingBean();
+    private static final List<BufferPoolMXBean> BUFFER_POOLS = Collections.unmodifiableList(Arrays.<BufferPoolMXBean>asList(
+        new BufferPoolBean(BufferPools.DIRECT), new BufferPoolBean(BufferPools.MAPPED)));
+
+    // The VM's figures through the management library, loaded with the first bean that reads them.
+    static VMManagementImpl jvm() {
+        return VMManagementImpl.getInstance();
+    }
 
     private ManagementFactory() {
     }
@@ -87,7 +96,7 @@ public class ManagementFactory {
     private static final Class<?>[] SINGLE = {ClassLoadingMXBean.class, CompilationMXBean.class, MemoryMXBean.class,
         OperatingSystemMXBean.class, RuntimeMXBean.class, ThreadMXBean.class, PlatformLoggingMXBean.class};
     private static final Class<?>[] MULTIPLE = {GarbageCollectorMXBean.class, MemoryManagerMXBean.class,
-        MemoryPoolMXBean.class};
+        MemoryPoolMXBean.class, BufferPoolMXBean.class};
 
     private static PlatformManagedObject single(Class<?> type) {
         if (type == ClassLoadingMXBean.class) {
@@ -126,6 +135,10 @@ public class ManagementFactory {
             beans.add(mxbeanInterface.cast(COLLECTOR));
         } else if (mxbeanInterface == MemoryPoolMXBean.class) {
             beans.add(mxbeanInterface.cast(HEAP_POOL));
+        } else if (mxbeanInterface == BufferPoolMXBean.class) {
+            for (BufferPoolMXBean pool : BUFFER_POOLS) {
+                beans.add(mxbeanInterface.cast(pool));
+            }
         } else if (isOneOf(mxbeanInterface, SINGLE)) {
             PlatformManagedObject bean = single(mxbeanInterface);
             if (bean != null) {
@@ -148,6 +161,7 @@ public class ManagementFactory {
         types.add(MemoryManagerMXBean.class);
         types.add(MemoryPoolMXBean.class);
         types.add(PlatformLoggingMXBean.class);
+        types.add(BufferPoolMXBean.class);
         return Collections.unmodifiableSet(types);
     }
 
@@ -167,15 +181,7 @@ public class ManagementFactory {
         }
 
         public String getName() {
-            return Management.processId() + "@" + hostName();
-        }
-
-        private static String hostName() {
-            try {
-                return java.net.InetAddress.getLocalHost().getHostName();
-            } catch (java.io.IOException ex) {
-                return "localhost";
-            }
+            return jvm().getVmId();
         }
 
         public String getVmName() {
@@ -203,7 +209,7 @@ public class ManagementFactory {
         }
 
         public String getManagementSpecVersion() {
-            return "1.2";
+            return jvm().getVersion();
         }
 
         public String getClassPath() {
@@ -215,7 +221,7 @@ public class ManagementFactory {
         }
 
         public boolean isBootClassPathSupported() {
-            return true;
+            return jvm().isBootClassPathSupported();
         }
 
         public String getBootClassPath() {
@@ -223,20 +229,15 @@ public class ManagementFactory {
         }
 
         public List<String> getInputArguments() {
-            int n = Management.inputArgumentCount();
-            List<String> arguments = new ArrayList<String>(n);
-            for (int i = 0; i < n; i++) {
-                arguments.add(Management.inputArgument(i));
-            }
-            return Collections.unmodifiableList(arguments);
+            return jvm().getVmArguments();
         }
 
         public long getUptime() {
-            return Math.max(System.currentTimeMillis() - getStartTime(), 0);
+            return jvm().getUptime();
         }
 
         public long getStartTime() {
-            return Management.startTime();
+            return jvm().getStartupTime();
         }
 
         public Map<String, String> getSystemProperties() {
@@ -282,7 +283,7 @@ public class ManagementFactory {
         }
 
         public int getPeakThreadCount() {
-            return Management.peakThreadCount();
+            return jvm().getPeakThreadCount();
         }
 
         public long getTotalStartedThreadCount() {
@@ -527,7 +528,7 @@ public class ManagementFactory {
         }
 
         public boolean isVerbose() {
-            return Management.verbose(Management.VERBOSE_GC);
+            return jvm().getVerboseGC();
         }
 
         public void setVerbose(boolean value) {
@@ -545,19 +546,19 @@ public class ManagementFactory {
         }
 
         public long getTotalLoadedClassCount() {
-            throw new UnsupportedOperationException("getTotalLoadedClassCount: the VM keeps no class counts");
+            return jvm().getTotalClassCount();
         }
 
         public int getLoadedClassCount() {
-            throw new UnsupportedOperationException("getLoadedClassCount: the VM keeps no class counts");
+            return (int) (jvm().getTotalClassCount() - jvm().getUnloadedClassCount());
         }
 
         public long getUnloadedClassCount() {
-            throw new UnsupportedOperationException("getUnloadedClassCount: the VM keeps no class counts");
+            return jvm().getUnloadedClassCount();
         }
 
         public boolean isVerbose() {
-            return Management.verbose(Management.VERBOSE_CLASS);
+            return jvm().getVerboseClass();
         }
 
         public void setVerbose(boolean value) {
@@ -583,7 +584,7 @@ public class ManagementFactory {
         }
 
         public int getAvailableProcessors() {
-            return Runtime.getRuntime().availableProcessors();
+            return jvm().getAvailableProcessors();
         }
 
         /** The load average of the last minute from /proc/loadavg; negative when it cannot be read. */
@@ -761,14 +762,42 @@ public class ManagementFactory {
             return new String[] {POOL_NAME};
         }
 
-        /** -1: the collector works incrementally and counts no collections. */
+        /** The collection cycles finished: the collector works in steps, a cycle ends with its sweep. */
         public long getCollectionCount() {
-            return -1;
+            return Management.collectionCount();
         }
 
-        /** -1: see getCollectionCount. */
+        /** The milliseconds of collector work, whichever thread did it. */
         public long getCollectionTime() {
-            return -1;
+            return Management.collectionTime();
+        }
+    }
+
+    static final class BufferPoolBean implements BufferPoolMXBean {
+        private final BufferPools.Pool pool;
+
+        BufferPoolBean(BufferPools.Pool pool) {
+            this.pool = pool;
+        }
+
+        public ObjectName getObjectName() {
+            return name("java.nio:type=BufferPool,name=" + pool.getName());
+        }
+
+        public String getName() {
+            return pool.getName();
+        }
+
+        public long getCount() {
+            return pool.getCount();
+        }
+
+        public long getTotalCapacity() {
+            return pool.getTotalCapacity();
+        }
+
+        public long getMemoryUsed() {
+            return pool.getMemoryUsed();
         }
     }
 }

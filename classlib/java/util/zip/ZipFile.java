@@ -85,6 +85,20 @@ public class ZipFile implements Closeable {
             comment = ZipUtils.utf8(b, end + ZipUtils.ENDHDR, commentLength);
         }
         long endPosition = length - tail + end;
+        if (cenLength == ZipUtils.ZIP64_MAGICVAL || cenStart == ZipUtils.ZIP64_MAGICVAL
+                || total == ZipUtils.ZIP64_MAGICCOUNT) {
+            // The ZIP64 end record, when its locator and signature are where they belong, holds the
+            // real values; without them the end header's own stand.
+            byte[] end64 = readEnd64(endPosition);
+            if (end64 != null) {
+                cenLength = ZipUtils.get64(end64, 40);
+                cenStart = ZipUtils.get64(end64, 48);
+                endPosition = ZipUtils.get64(end64, ZipUtils.ZIP64_ENDHDR);
+            }
+        }
+        if (cenLength < 0 || cenStart < 0 || cenLength > endPosition) {
+            throw damaged("END header (bad central directory size)");
+        }
         if (cenStart + cenLength > endPosition || cenLength > Integer.MAX_VALUE) {
             throw damaged("END header (bad central directory offset)");
         }
@@ -93,9 +107,11 @@ public class ZipFile implements Closeable {
         byte[] cen = new byte[(int) cenLength];
         file.seek(cenStart + shift);
         file.readFully(cen, 0, cen.length);
+        // The directory is read to its end: the end header's 16-bit entry count cannot tell more
+        // than 65,535 entries.
         int pos = 0;
-        for (int i = 0; i < total; i++) {
-            if (pos + ZipUtils.CENHDR > cen.length || ZipUtils.get32(cen, pos) != ZipUtils.CENSIG) {
+        while (pos <= cen.length - ZipUtils.CENHDR) {
+            if (ZipUtils.get32(cen, pos) != ZipUtils.CENSIG) {
                 throw damaged("CEN header (bad signature)");
             }
             int flag = ZipUtils.get16(cen, pos + 8);
@@ -116,12 +132,17 @@ public class ZipFile implements Closeable {
             e.crc = ZipUtils.get32(cen, pos + 16);
             e.csize = ZipUtils.get32(cen, pos + 20);
             e.size = ZipUtils.get32(cen, pos + 24);
-            e.offset = ZipUtils.get32(cen, pos + 42) + shift;
+            e.offset = ZipUtils.get32(cen, pos + 42);
             if (extraLen > 0) {
                 byte[] extra = new byte[extraLen];
                 System.arraycopy(cen, pos + ZipUtils.CENHDR + nameLen, extra, 0, extraLen);
                 e.extra = extra;
+                readZip64Extra(e, extra);
             }
+            if (e.offset < 0 || e.csize < 0) {
+                throw damaged("CEN header (bad local header offset)");
+            }
+            e.offset += shift;
             if (commentLen > 0) {
                 e.comment = ZipUtils.utf8(cen, pos + ZipUtils.CENHDR + nameLen + extraLen, commentLen);
             }
@@ -133,6 +154,69 @@ public class ZipFile implements Closeable {
                 byName.put(e.name, e);
             }
             pos += ZipUtils.CENHDR + nameLen + extraLen + commentLen;
+        }
+        if (pos != cen.length) {
+            throw damaged("CEN header (bad header size)");
+        }
+    }
+
+    /** The ZIP64 end record named by the locator before the end header at endPosition, or null. */
+    private byte[] readEnd64(long endPosition) throws IOException {
+        if (endPosition < ZipUtils.ZIP64_LOCHDR) {
+            return null;
+        }
+        byte[] loc = new byte[ZipUtils.ZIP64_LOCHDR];
+        file.seek(endPosition - ZipUtils.ZIP64_LOCHDR);
+        file.readFully(loc, 0, loc.length);
+        long at = ZipUtils.get64(loc, 8);
+        if (ZipUtils.get32(loc, 0) != ZipUtils.ZIP64_LOCSIG || at < 0
+                || at > endPosition - ZipUtils.ZIP64_LOCHDR - ZipUtils.ZIP64_ENDHDR) {
+            return null;
+        }
+        // The record, then its position in 8 more bytes.
+        byte[] end64 = new byte[ZipUtils.ZIP64_ENDHDR + 8];
+        file.seek(at);
+        file.readFully(end64, 0, ZipUtils.ZIP64_ENDHDR);
+        if (ZipUtils.get32(end64, 0) != ZipUtils.ZIP64_ENDSIG) {
+            return null;
+        }
+        ZipUtils.put64(end64, ZipUtils.ZIP64_ENDHDR, at);
+        return end64;
+    }
+
+    /**
+     * Takes the sizes and local header offset that the central header marks 0xFFFFFFFF from the
+     * ZIP64 extra field, in its order (size, compressed size, offset); a field too short for a value
+     * leaves that value and the rest as they were.
+     */
+    private static void readZip64Extra(ZipEntry e, byte[] extra) {
+        long magic = ZipUtils.ZIP64_MAGICVAL;
+        if (e.size != magic && e.csize != magic && e.offset != magic) {
+            return;
+        }
+        int off = 0;
+        while (off + 4 < extra.length) {
+            int tag = ZipUtils.get16(extra, off);
+            int sz = ZipUtils.get16(extra, off + 2);
+            off += 4;
+            if (tag == ZipUtils.ZIP64_EXTID) {
+                long[] values = {e.size, e.csize, e.offset};
+                for (int i = 0; i < values.length; i++) {
+                    if (values[i] == magic) {
+                        if (sz < 8 || off + 8 > extra.length) {
+                            break;
+                        }
+                        values[i] = ZipUtils.get64(extra, off);
+                        sz -= 8;
+                        off += 8;
+                    }
+                }
+                e.size = values[0];
+                e.csize = values[1];
+                e.offset = values[2];
+                return;
+            }
+            off += sz;
         }
     }
 

@@ -164,8 +164,32 @@ public class ZipInputStream extends InflaterInputStream {
             byte[] extra = new byte[extraLen];
             ZipUtils.readFully(in, extra, 0, extraLen);
             e.setExtra(extra);
+            if (e.csize == ZipUtils.ZIP64_MAGICVAL || e.size == ZipUtils.ZIP64_MAGICVAL) {
+                readZip64Sizes(e, extra);
+            }
         }
         return e;
+    }
+
+    /**
+     * The sizes of a local header's ZIP64 extra field, which holds both (size, then compressed
+     * size); a field shorter than that, or one that runs past the extra data, is passed over.
+     */
+    private static void readZip64Sizes(ZipEntry e, byte[] extra) {
+        int off = 0;
+        while (off + 4 < extra.length) {
+            int tag = ZipUtils.get16(extra, off);
+            int sz = ZipUtils.get16(extra, off + 2);
+            off += 4;
+            if (off + sz > extra.length) {
+                return;
+            }
+            if (tag == ZipUtils.ZIP64_EXTID && sz >= 16) {
+                e.size = ZipUtils.get64(extra, off);
+                e.csize = ZipUtils.get64(extra, off + 8);
+            }
+            off += sz;
+        }
     }
 
     protected ZipEntry createZipEntry(String name) {
@@ -179,18 +203,21 @@ public class ZipInputStream extends InflaterInputStream {
             ((PushbackInputStream) in).unread(buf, len - n, n);
         }
         if ((flag & 8) == 8) {
-            ZipUtils.readFully(in, tmpbuf, 0, ZipUtils.EXTHDR);
+            // the data descriptor: 8-byte sizes for an entry past 4 GB
+            boolean wide = inf.getBytesWritten() > ZipUtils.ZIP64_MAGICVAL
+                    || inf.getBytesRead() > ZipUtils.ZIP64_MAGICVAL;
+            int width = wide ? 8 : 4;
+            int length = wide ? ZipUtils.ZIP64_EXTHDR : ZipUtils.EXTHDR;
+            ZipUtils.readFully(in, tmpbuf, 0, length);
+            int at = 4;
             if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.EXTSIG) {
                 // a descriptor without its signature: crc, compressed size, size
-                e.crc = ZipUtils.get32(tmpbuf, 0);
-                e.csize = ZipUtils.get32(tmpbuf, 4);
-                e.size = ZipUtils.get32(tmpbuf, 8);
-                ((PushbackInputStream) in).unread(tmpbuf, ZipUtils.EXTHDR - 4, 4);
-            } else {
-                e.crc = ZipUtils.get32(tmpbuf, 4);
-                e.csize = ZipUtils.get32(tmpbuf, 8);
-                e.size = ZipUtils.get32(tmpbuf, 12);
+                at = 0;
+                ((PushbackInputStream) in).unread(tmpbuf, length - 4, 4);
             }
+            e.crc = ZipUtils.get32(tmpbuf, at);
+            e.csize = wide ? ZipUtils.get64(tmpbuf, at + 4) : ZipUtils.get32(tmpbuf, at + 4);
+            e.size = wide ? ZipUtils.get64(tmpbuf, at + 4 + width) : ZipUtils.get32(tmpbuf, at + 4 + width);
         }
         if (e.size != inf.getBytesWritten()) {
             throw new ZipException("invalid entry size (expected " + e.size + " but got " + inf.getBytesWritten()

@@ -21,6 +21,15 @@ public class ZipOutputStream extends DeflaterOutputStream {
     private boolean finished;
     private boolean closed;
 
+    // With jdk.util.zip.inhibitZip64=true an archive of 65,535 entries or more gets no ZIP64 records
+    // for its count alone (its end header then holds the count's low 16 bits).
+    private static final boolean inhibitZip64 = Boolean.parseBoolean(
+            java.security.AccessController.doPrivileged(new java.security.PrivilegedAction<String>() {
+                public String run() {
+                    return System.getProperty("jdk.util.zip.inhibitZip64", "false");
+                }
+            }));
+
     public ZipOutputStream(OutputStream out) {
         super(out, new Deflater(Deflater.DEFAULT_COMPRESSION, true));
         usesDefaultDeflater = true;
@@ -195,75 +204,163 @@ public class ZipOutputStream extends DeflaterOutputStream {
         return e.method == DEFLATED ? 20 : 10;
     }
 
+    /** Whether the entry's sizes need the ZIP64 fields (4 GB or more). */
+    private static boolean hasZip64Sizes(ZipEntry e) {
+        return e.size >= ZipUtils.ZIP64_MAGICVAL || e.csize >= ZipUtils.ZIP64_MAGICVAL;
+    }
+
+    /**
+     * The blocks of an entry's extra data that are written as they stand: every block but a ZIP64
+     * one, which the writer makes itself; data that is not a well-formed block list stays whole
+     * from the first bad block on.
+     */
+    private static byte[] keptExtra(byte[] extra) {
+        if (extra == null) {
+            return new byte[0];
+        }
+        java.io.ByteArrayOutputStream kept = new java.io.ByteArrayOutputStream(extra.length);
+        int off = 0;
+        while (off + 4 <= extra.length) {
+            int tag = ZipUtils.get16(extra, off);
+            int sz = ZipUtils.get16(extra, off + 2);
+            if (off + 4 + sz > extra.length) {
+                break;
+            }
+            if (tag != ZipUtils.ZIP64_EXTID) {
+                kept.write(extra, off, sz + 4);
+            }
+            off += sz + 4;
+        }
+        kept.write(extra, off, extra.length - off);
+        return kept.toByteArray();
+    }
+
+    // A local header; with sizes known in advance and of 4 GB or more, they are 0xFFFFFFFF there
+    // and follow in a ZIP64 extra field (size, compressed size).
     private void writeLocalHeader(ZipEntry e) throws IOException {
         byte[] name = ZipUtils.utf8(e.name);
-        int extraLen = e.extra == null ? 0 : e.extra.length;
+        byte[] extra = keptExtra(e.extra);
+        boolean zip64 = (e.flag & 8) == 0 && hasZip64Sizes(e);
         byte[] h = new byte[ZipUtils.LOCHDR];
         ZipUtils.put32(h, 0, ZipUtils.LOCSIG);
-        ZipUtils.put16(h, 4, version(e));
+        ZipUtils.put16(h, 4, zip64 ? 45 : version(e));
         ZipUtils.put16(h, 6, e.flag);
         ZipUtils.put16(h, 8, e.method);
         ZipUtils.put32(h, 10, e.xdostime);
         if ((e.flag & 8) == 0) {
             ZipUtils.put32(h, 14, e.crc);
-            ZipUtils.put32(h, 18, e.csize);
-            ZipUtils.put32(h, 22, e.size);
+            ZipUtils.put32(h, 18, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.csize);
+            ZipUtils.put32(h, 22, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.size);
         }
         ZipUtils.put16(h, 26, name.length);
-        ZipUtils.put16(h, 28, extraLen);
+        ZipUtils.put16(h, 28, extra.length + (zip64 ? 20 : 0));
         writeRaw(h);
         writeRaw(name);
-        if (extraLen > 0) {
-            writeRaw(e.extra);
+        if (zip64) {
+            byte[] x = new byte[20];
+            ZipUtils.put16(x, 0, ZipUtils.ZIP64_EXTID);
+            ZipUtils.put16(x, 2, 16);
+            ZipUtils.put64(x, 4, e.size);
+            ZipUtils.put64(x, 12, e.csize);
+            writeRaw(x);
         }
+        writeRaw(extra);
     }
 
+    // The data descriptor: 8-byte sizes for an entry of 4 GB or more.
     private void writeDescriptor(ZipEntry e) throws IOException {
-        byte[] h = new byte[ZipUtils.EXTHDR];
+        boolean zip64 = hasZip64Sizes(e);
+        byte[] h = new byte[zip64 ? ZipUtils.ZIP64_EXTHDR : ZipUtils.EXTHDR];
         ZipUtils.put32(h, 0, ZipUtils.EXTSIG);
         ZipUtils.put32(h, 4, e.crc);
-        ZipUtils.put32(h, 8, e.csize);
-        ZipUtils.put32(h, 12, e.size);
+        if (zip64) {
+            ZipUtils.put64(h, 8, e.csize);
+            ZipUtils.put64(h, 16, e.size);
+        } else {
+            ZipUtils.put32(h, 8, e.csize);
+            ZipUtils.put32(h, 12, e.size);
+        }
         writeRaw(h);
     }
 
+    // A central header; each of size, compressed size and local header offset that is 4 GB or more
+    // is 0xFFFFFFFF there and follows in a ZIP64 extra field, in that order.
     private void writeCentralHeader(ZipEntry e) throws IOException {
         byte[] name = ZipUtils.utf8(e.name);
         byte[] comment = e.comment == null ? new byte[0] : ZipUtils.utf8(e.comment);
-        int extraLen = e.extra == null ? 0 : e.extra.length;
+        byte[] extra = keptExtra(e.extra);
+        long[] values = {e.size, e.csize, e.offset};
+        byte[] x = new byte[4 + 8 * values.length];
+        int xlen = 4;
+        for (long v : values) {
+            if (v >= ZipUtils.ZIP64_MAGICVAL) {
+                ZipUtils.put64(x, xlen, v);
+                xlen += 8;
+            }
+        }
+        boolean zip64 = xlen > 4;
+        ZipUtils.put16(x, 0, ZipUtils.ZIP64_EXTID);
+        ZipUtils.put16(x, 2, xlen - 4);
         byte[] h = new byte[ZipUtils.CENHDR];
         ZipUtils.put32(h, 0, ZipUtils.CENSIG);
-        ZipUtils.put16(h, 4, version(e));
-        ZipUtils.put16(h, 6, version(e));
+        ZipUtils.put16(h, 4, zip64 ? 45 : version(e));
+        ZipUtils.put16(h, 6, zip64 ? 45 : version(e));
         ZipUtils.put16(h, 8, e.flag);
         ZipUtils.put16(h, 10, e.method);
         ZipUtils.put32(h, 12, e.xdostime);
         ZipUtils.put32(h, 16, e.crc);
-        ZipUtils.put32(h, 20, e.csize);
-        ZipUtils.put32(h, 24, e.size);
+        ZipUtils.put32(h, 20, Math.min(e.csize, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put32(h, 24, Math.min(e.size, ZipUtils.ZIP64_MAGICVAL));
         ZipUtils.put16(h, 28, name.length);
-        ZipUtils.put16(h, 30, extraLen);
+        ZipUtils.put16(h, 30, extra.length + (zip64 ? xlen : 0));
         ZipUtils.put16(h, 32, Math.min(comment.length, 0xffff));
-        ZipUtils.put32(h, 42, e.offset);
+        ZipUtils.put32(h, 42, Math.min(e.offset, ZipUtils.ZIP64_MAGICVAL));
         writeRaw(h);
         writeRaw(name);
-        if (extraLen > 0) {
-            writeRaw(e.extra);
+        if (zip64) {
+            out.write(x, 0, xlen);
+            written += xlen;
         }
+        writeRaw(extra);
         out.write(comment, 0, Math.min(comment.length, 0xffff));
         written += Math.min(comment.length, 0xffff);
     }
 
+    // The end header, after a ZIP64 end record and its locator when the directory's size or offset
+    // is 4 GB or more or there are 65,535 entries or more; the end header's fields that do not fit
+    // then hold 0xFFFF or 0xFFFFFFFF.
     private void writeEnd(long cenStart, long cenLength) throws IOException {
-        if (entries.size() > 0xffff || cenStart > 0xffffffffL || cenLength > 0xffffffffL) {
-            throw new ZipException("archive too large for the zip format without ZIP64 records");
+        boolean zip64 = cenLength >= ZipUtils.ZIP64_MAGICVAL || cenStart >= ZipUtils.ZIP64_MAGICVAL;
+        int count = entries.size();
+        if (count >= ZipUtils.ZIP64_MAGICCOUNT) {
+            zip64 |= !inhibitZip64;
+            if (zip64) {
+                count = ZipUtils.ZIP64_MAGICCOUNT;
+            }
+        }
+        if (zip64) {
+            long end64 = written;
+            byte[] r = new byte[ZipUtils.ZIP64_ENDHDR + ZipUtils.ZIP64_LOCHDR];
+            ZipUtils.put32(r, 0, ZipUtils.ZIP64_ENDSIG);
+            ZipUtils.put64(r, 4, ZipUtils.ZIP64_ENDHDR - 12);
+            ZipUtils.put16(r, 12, 45);
+            ZipUtils.put16(r, 14, 45);
+            ZipUtils.put64(r, 24, entries.size());
+            ZipUtils.put64(r, 32, entries.size());
+            ZipUtils.put64(r, 40, cenLength);
+            ZipUtils.put64(r, 48, cenStart);
+            int loc = ZipUtils.ZIP64_ENDHDR;
+            ZipUtils.put32(r, loc, ZipUtils.ZIP64_LOCSIG);
+            ZipUtils.put64(r, loc + 8, end64);
+            ZipUtils.put32(r, loc + 16, 1);
+            writeRaw(r);
         }
         byte[] h = new byte[ZipUtils.ENDHDR];
         ZipUtils.put32(h, 0, ZipUtils.ENDSIG);
-        ZipUtils.put16(h, 8, entries.size());
-        ZipUtils.put16(h, 10, entries.size());
-        ZipUtils.put32(h, 12, cenLength);
-        ZipUtils.put32(h, 16, cenStart);
+        ZipUtils.put16(h, 8, count);
+        ZipUtils.put16(h, 10, count);
+        ZipUtils.put32(h, 12, Math.min(cenLength, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put32(h, 16, Math.min(cenStart, ZipUtils.ZIP64_MAGICVAL));
         ZipUtils.put16(h, 20, comment == null ? 0 : comment.length);
         writeRaw(h);
         if (comment != null) {

@@ -15,6 +15,16 @@ final class ZipUtils {
     static final int EXTHDR = 16;
     static final int CENHDR = 46;
     static final int ENDHDR = 22;
+    // ZIP64: the end record and its locator (just before the end header), the data descriptor with
+    // 8-byte sizes, the extra field's tag, and the 16- and 32-bit values that say "see the ZIP64 field".
+    static final long ZIP64_ENDSIG = 0x06064b50L;
+    static final long ZIP64_LOCSIG = 0x07064b50L;
+    static final int ZIP64_ENDHDR = 56;
+    static final int ZIP64_LOCHDR = 20;
+    static final int ZIP64_EXTHDR = 24;
+    static final int ZIP64_EXTID = 0x0001;
+    static final int ZIP64_MAGICCOUNT = 0xFFFF;
+    static final long ZIP64_MAGICVAL = 0xFFFFFFFFL;
     static final int EFS = 0x800;   // general purpose flag: name and comment are UTF-8
     static final long DOSTIME_BEFORE_1980 = (1 << 21) | (1 << 16);
 
@@ -29,6 +39,10 @@ final class ZipUtils {
         return (get16(b, off) | ((long) get16(b, off + 2) << 16)) & 0xffffffffL;
     }
 
+    static long get64(byte[] b, int off) {
+        return get32(b, off) | (get32(b, off + 4) << 32);
+    }
+
     static void put16(byte[] b, int off, int v) {
         b[off] = (byte) v;
         b[off + 1] = (byte) (v >>> 8);
@@ -37,6 +51,11 @@ final class ZipUtils {
     static void put32(byte[] b, int off, long v) {
         put16(b, off, (int) v);
         put16(b, off + 2, (int) (v >>> 16));
+    }
+
+    static void put64(byte[] b, int off, long v) {
+        put32(b, off, v);
+        put32(b, off + 4, v >>> 32);
     }
 
     static void readFully(InputStream in, byte[] b, int off, int len) throws IOException {

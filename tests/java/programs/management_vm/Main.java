@@ -43,8 +43,12 @@ public class Main {
             attempt("pool threshold", () -> pool.setUsageThreshold(1));
         }
         for (GarbageCollectorMXBean gc : ManagementFactory.getGarbageCollectorMXBeans()) {
+            long count = gc.getCollectionCount();
+            long time = gc.getCollectionTime();
+            System.gc();
             line("collector", gc.getName() + " " + gc.getObjectName() + " pools " + String.join(",", gc.getMemoryPoolNames())
-                    + " count " + gc.getCollectionCount() + " time " + gc.getCollectionTime());
+                    + " counted " + (count >= 0 && gc.getCollectionCount() > count) + " timed "
+                    + (time >= 0 && gc.getCollectionTime() >= time));
         }
         line("managers", ManagementFactory.getMemoryManagerMXBeans().size() + " "
                 + ManagementFactory.getPlatformManagementInterfaces().size());
@@ -57,6 +61,31 @@ public class Main {
         line("gc verbose", verbose + " " + ManagementFactory.getMemoryMXBean().isVerbose());
         ManagementFactory.getMemoryMXBean().setVerbose(false);
         line("gc verbose again", ManagementFactory.getMemoryMXBean().isVerbose());
+
+        // The management library's own view: its version, support flags and figures.
+        sun.management.VMManagementImpl jvm = sun.management.VMManagementImpl.getInstance();
+        line("management version", jvm.getVersion());
+        line("support", jvm.isCompilationTimeMonitoringSupported() + " " + jvm.isThreadContentionMonitoringSupported()
+                + " " + jvm.isCurrentThreadCpuTimeSupported() + " " + jvm.isOtherThreadCpuTimeSupported() + " "
+                + jvm.isBootClassPathSupported() + " " + jvm.isObjectMonitorUsageSupported() + " "
+                + jvm.isSynchronizerUsageSupported() + " " + jvm.isThreadAllocatedMemorySupported() + " "
+                + jvm.isRemoteDiagnosticCommandsSupported());
+        int live = jvm.getLiveThreadCount();
+        int daemons = jvm.getDaemonThreadCount();
+        line("thread figures", (live >= 1) + " " + (jvm.getPeakThreadCount() >= live) + " "
+                + (daemons >= 0 && daemons < live));
+        line("process", ("/proc/" + jvm.getProcessId()).equals(new java.io.File("/proc/self").getCanonicalPath()) + " "
+                + jvm.getVmId().startsWith(jvm.getProcessId() + "@") + " "
+                + (jvm.getAvailableProcessors() == Runtime.getRuntime().availableProcessors()));
+        long now = System.currentTimeMillis();
+        long start = jvm.getStartupTime();
+        long uptime = jvm.getUptime();
+        line("times", (start <= now) + " " + (uptime >= 0) + " " + (Math.abs(start + uptime - now) < 10000));
+        attempt("safepoints", () -> jvm.getSafepointCount());
+        attempt("total threads", () -> jvm.getTotalThreadCount());
+        attempt("compile time", () -> jvm.getTotalCompileTime());
+        attempt("verification time", () -> jvm.getClassVerificationTime());
+        line("arguments", jvm.getVmArguments());
 
         ThreadMXBean threads = ManagementFactory.getThreadMXBean();
         line("supported", threads.isThreadCpuTimeSupported() + " " + threads.isThreadContentionMonitoringSupported() + " "

@@ -1,6 +1,9 @@
 package com.vantri.kelvra.lang;
 
-/** The VM's figures behind java.lang.management: thread counts, start time, monitors and flags. */
+/**
+ * The VM's figures behind java.lang.management that the management table does not give: started
+ * threads, collections, monitors, and the setting of the verbose flags.
+ */
 public final class Management {
     /** The verbose flag of class loading ("[Loaded ...]" lines). */
     public static final int VERBOSE_CLASS = 1;
@@ -10,29 +13,20 @@ public final class Management {
     private Management() {
     }
 
-    /** The highest live thread count since the VM began or the last reset. */
-    public static native int peakThreadCount();
-
     /** Makes the peak count the live count. */
     public static native void resetPeakThreadCount();
 
     /** Every thread started since the VM began. */
     public static native long startedThreadCount();
 
-    /** The wall-clock time in milliseconds at which the VM began. */
-    public static native long startTime();
-
-    public static native int processId();
-
-    /** The VM's options given before the program (not the program's arguments). */
-    public static native int inputArgumentCount();
-
-    public static native String inputArgument(int index);
-
-    /** Whether the flag (VERBOSE_CLASS or VERBOSE_GC) is set. */
-    public static native boolean verbose(int flag);
-
+    /** Sets or clears the flag (VERBOSE_CLASS or VERBOSE_GC). */
     public static native void setVerbose(int flag, boolean on);
+
+    /** The collection cycles the collector has finished. */
+    public static native long collectionCount();
+
+    /** The milliseconds the collector has worked, whichever thread paid for the work. */
+    public static native long collectionTime();
 
     /** The object whose monitor the thread waits to enter or waits on; null when none or not alive. */
     public static native Object blockingObject(Thread thread);
