@@ -2,10 +2,6 @@ package java.io;
 
 import java.security.Permission;
 import java.security.PermissionCollection;
-import java.util.ArrayList;
-import java.util.Collections;
-import java.util.Enumeration;
-import java.util.List;
 import sun.security.util.ActionList;
 
 /**
@@ -126,44 +122,19 @@ public final class FilePermission extends Permission implements Serializable {
     }
 }
 
-/** File permissions; a path is implied when the actions of the entries covering it add up to its own. */
-final class FilePermissionCollection extends PermissionCollection implements Serializable {
-    private static final long serialVersionUID = 2202956749081564585L;
+/** File permissions; a target is implied when the actions of the entries covering it add up to its own. */
+final class FilePermissionCollection extends sun.security.util.ActionMaskCollection implements java.io.Serializable {
+    private static final long serialVersionUID = 1L;
 
-    private final List<Permission> perms = new ArrayList<>();
-
-    public synchronized void add(Permission permission) {
-        if (!(permission instanceof FilePermission)) {
-            throw new IllegalArgumentException("invalid permission: " + permission);
-        }
-        if (isReadOnly()) {
-            throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-        }
-        perms.add(permission);
+    FilePermissionCollection() {
+        super(FilePermission.class);
     }
 
-    public synchronized boolean implies(Permission permission) {
-        if (!(permission instanceof FilePermission)) {
-            return false;
-        }
-        FilePermission fp = (FilePermission) permission;
-        int desired = fp.getMask();
-        int effective = 0;
-        int needed = desired;
-        for (Permission p : perms) {
-            FilePermission held = (FilePermission) p;
-            if ((needed & held.getMask()) != 0 && held.impliesIgnoreMask(fp)) {
-                effective |= held.getMask();
-                if ((effective & desired) == desired) {
-                    return true;
-                }
-                needed = desired ^ effective;
-            }
-        }
-        return false;
+    protected int mask(Permission p) {
+        return ((FilePermission) p).getMask();
     }
 
-    public synchronized Enumeration<Permission> elements() {
-        return Collections.enumeration(new ArrayList<>(perms));
+    protected boolean covers(Permission held, Permission asked) {
+        return ((FilePermission) held).impliesIgnoreMask((FilePermission) asked);
     }
 }

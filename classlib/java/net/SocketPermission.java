@@ -2,11 +2,7 @@ package java.net;
 
 import java.security.Permission;
 import java.security.PermissionCollection;
-import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.Collections;
-import java.util.Enumeration;
-import java.util.List;
 import sun.net.util.IPAddressUtil;
 import sun.security.util.ActionList;
 
@@ -180,8 +176,7 @@ public final class SocketPermission extends Permission implements java.io.Serial
         if (high <= policyHigh) {
             return true;
         }
-        return low >= ephemeral[0] && high <= ephemeral[1] || low <= policyHigh && high <= ephemeral[1]
-                && policyHigh + 1 >= ephemeral[0];
+        return low >= ephemeral[0] && high <= ephemeral[1];
     }
 
     public boolean equals(Object obj) {
@@ -240,44 +235,19 @@ public final class SocketPermission extends Permission implements java.io.Serial
     }
 }
 
-/** Socket permissions; a host and port are implied when the actions of the entries covering them add up. */
-final class SocketPermissionCollection extends PermissionCollection implements java.io.Serializable {
-    private static final long serialVersionUID = 2787186408602843674L;
+/** Socket permissions; a target is implied when the actions of the entries covering it add up to its own. */
+final class SocketPermissionCollection extends sun.security.util.ActionMaskCollection implements java.io.Serializable {
+    private static final long serialVersionUID = 1L;
 
-    private final List<Permission> perms = new ArrayList<>();
-
-    public synchronized void add(Permission permission) {
-        if (!(permission instanceof SocketPermission)) {
-            throw new IllegalArgumentException("invalid permission: " + permission);
-        }
-        if (isReadOnly()) {
-            throw new SecurityException("attempt to add a Permission to a readonly PermissionCollection");
-        }
-        perms.add(0, permission);
+    SocketPermissionCollection() {
+        super(SocketPermission.class);
     }
 
-    public synchronized boolean implies(Permission permission) {
-        if (!(permission instanceof SocketPermission)) {
-            return false;
-        }
-        SocketPermission sp = (SocketPermission) permission;
-        int desired = sp.getMask();
-        int effective = 0;
-        int needed = desired;
-        for (Permission p : perms) {
-            SocketPermission held = (SocketPermission) p;
-            if ((needed & held.getMask()) != 0 && held.impliesIgnoreMask(sp)) {
-                effective |= held.getMask();
-                if ((effective & desired) == desired) {
-                    return true;
-                }
-                needed = desired ^ effective;
-            }
-        }
-        return false;
+    protected int mask(Permission p) {
+        return ((SocketPermission) p).getMask();
     }
 
-    public synchronized Enumeration<Permission> elements() {
-        return Collections.enumeration(new ArrayList<>(perms));
+    protected boolean covers(Permission held, Permission asked) {
+        return ((SocketPermission) held).impliesIgnoreMask((SocketPermission) asked);
     }
 }

@@ -174,7 +174,7 @@ public class Main {
         File dir = new File(args[0]);
         certificates(dir);
         for (String name : new String[] {"signed.jar", "tampered-entry.jar", "tampered-manifest.jar",
-                                         "unsigned-added.jar"}) {
+                                         "tampered-signature.jar", "unsigned-added.jar"}) {
             File jar = new File(dir, name);
             readJarFile(jar, true);
             readJarStream(jar);

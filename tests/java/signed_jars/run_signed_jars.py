@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Signed jars made by the JDK's keytool and jarsigner, read on the VM and on the JDK: an intact jar,
-one with a changed entry, one with a changed manifest section and one with an unsigned entry added.
+one with a changed entry, one with a changed manifest section, one with a changed signature file and one with an
+unsigned entry added.
 The two outputs must be the same.
 
 Usage: run_signed_jars.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath CLASSES --vm VM
@@ -104,6 +105,12 @@ def main():
             return '\r\n'.join(lines).encode('utf-8')
         return data
     rewrite(signed, os.path.join(fixtures, 'tampered-manifest.jar'), tamper_manifest)
+
+    def tamper_signature_file(name, data):
+        if name is not None and name.upper().endswith('.SF'):
+            return data.replace(b'Signature-Version: 1.0', b'Signature-Version: 1.1')
+        return data
+    rewrite(signed, os.path.join(fixtures, 'tampered-signature.jar'), tamper_signature_file)
 
     def add_unsigned(name, data):
         if name is None:

@@ -8,7 +8,6 @@ import java.security.CodeSigner;
 import java.security.GeneralSecurityException;
 import java.security.MessageDigest;
 import java.security.NoSuchAlgorithmException;
-import java.security.SignatureException;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.HashMap;
@@ -43,7 +42,6 @@ final class JarVerification {
     private final Map<String, Section> manifestByName = new HashMap<>();
     private final Map<String, byte[]> signatureFiles = new HashMap<>();
     private final Map<String, byte[]> blockFiles = new HashMap<>();
-    private final Map<String, String> blockNames = new HashMap<>();
     /** Signers of the entries that a verified signature file signs. */
     private final Map<String, CodeSigner[]> signed = new HashMap<>();
     /** Signers of the entries read to their end with the right digests. */
@@ -81,7 +79,6 @@ final class JarVerification {
             signatureFiles.put(base, data);
         } else {
             blockFiles.put(base, data);
-            blockNames.put(base, name);
         }
         if (signatureFiles.containsKey(base) && blockFiles.containsKey(base)) {
             process(base, signatureFiles.get(base), blockFiles.get(base));
@@ -92,10 +89,10 @@ final class JarVerification {
         CodeSigner[] signers;
         try {
             signers = SignedBlock.verify(block, sf);
-        } catch (SignatureException e) {
-            throw new SecurityException("cannot verify signature block file " + blockNames.get(base));
         } catch (IOException | GeneralSecurityException e) {
-            return;   // a block that cannot be read or uses an algorithm not built here: not signed by it
+            // A signature that does not verify, a block that cannot be read or one using an
+            // algorithm not built here: nothing counts as signed by it.
+            return;
         }
         List<Section> sfSections;
         try {
