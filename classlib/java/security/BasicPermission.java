@@ -94,8 +94,7 @@ public abstract class BasicPermission extends Permission {
 final class BasicPermissionCollection extends PermissionCollection {
     private static final long serialVersionUID = 739301742472979399L;
 
-    private final java.util.HashMap<String, Permission> perms = new java.util.HashMap<>();
-    private final java.util.ArrayList<Permission> order = new java.util.ArrayList<>();
+    private final java.util.LinkedHashMap<String, Permission> perms = new java.util.LinkedHashMap<>();
     private boolean allAllowed;
     private Class<?> permClass;
 
@@ -116,12 +115,7 @@ final class BasicPermissionCollection extends PermissionCollection {
                 throw new IllegalArgumentException("invalid permission: " + permission);
             }
             String name = bp.getCanonicalName();
-            if (perms.put(name, permission) == null) {
-                order.add(permission);
-            } else {
-                order.removeIf(p -> ((BasicPermission) p).getCanonicalName().equals(name));
-                order.add(permission);
-            }
+            perms.put(name, permission);
             if (!allAllowed && name.equals("*")) {
                 allAllowed = true;
             }
@@ -160,6 +154,6 @@ final class BasicPermissionCollection extends PermissionCollection {
     }
 
     public synchronized java.util.Enumeration<Permission> elements() {
-        return java.util.Collections.enumeration(new java.util.ArrayList<>(order));
+        return java.util.Collections.enumeration(new java.util.ArrayList<>(perms.values()));
     }
 }
