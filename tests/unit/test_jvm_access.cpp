@@ -211,7 +211,7 @@ TEST_F(JvmAccess, StackContextHoldsTheDomainsOfTheFramesThatHaveOne) {
   kelvraScheduler_enterVm(ctx);
 }
 
-TEST_F(JvmAccess, InsideAnActionOnlyTheFramesUpToThePrivilegedOneCount) {
+TEST_F(JvmAccess, InsideAnActionOnlyTheFramesUpToThePrivilegedOneAndItsCallerCount) {
   nativeMethod = method(controller);
   const ObjectRef inner = newDomain(), outer = newDomain(), given = newContext();
   kelvraGC_setObjectRefWord(ctx, actionClass, CLASS_PROTECTION_DOMAIN, inner);
@@ -227,8 +227,9 @@ TEST_F(JvmAccess, InsideAnActionOnlyTheFramesUpToThePrivilegedOneCount) {
     EXPECT_EQ(thrown, 0u);
     ASSERT_NE(seen, 0u);
     EXPECT_EQ(result, seen) << "the action's result";
-    // run's own domain, then the privileged native frame (no domain); the callers are cut off.
-    EXPECT_EQ(domainsOf(seen), (std::vector<ObjectRef>{inner, 0}));
+    // run's own domain, the privileged native frame (no domain), then the code that called
+    // doPrivileged, whose domain still limits the action; the frames further out are cut off.
+    EXPECT_EQ(domainsOf(seen), (std::vector<ObjectRef>{inner, 0, outer}));
     EXPECT_EQ(v.get(seen, ACC_IS_PRIVILEGED), 1u);
     EXPECT_EQ(v.get(seen, ACC_PRIVILEGED_CONTEXT), context);
   }

@@ -200,6 +200,10 @@ public class File implements Serializable, Comparable<File> {
     }
 
     public boolean delete() {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkDelete(path);
+        }
         return fs.delete0(this);
     }
 

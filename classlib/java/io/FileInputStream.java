@@ -12,6 +12,10 @@ public class FileInputStream extends InputStream {
         if (name == null) {
             throw new NullPointerException();
         }
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkRead(name);
+        }
         fd = new FileDescriptor();
         path = name;
         open0(name);
@@ -24,6 +28,10 @@ public class FileInputStream extends InputStream {
     public FileInputStream(FileDescriptor fdObj) {
         if (fdObj == null) {
             throw new NullPointerException();
+        }
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkRead(fdObj);
         }
         fd = fdObj;
         path = null;

@@ -17,6 +17,10 @@ public class FileOutputStream extends OutputStream {
         if (name == null) {
             throw new NullPointerException();
         }
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkWrite(name);
+        }
         this.fd = new FileDescriptor();
         this.append = append;
         this.path = name;
@@ -34,6 +38,10 @@ public class FileOutputStream extends OutputStream {
     public FileOutputStream(FileDescriptor fdObj) {
         if (fdObj == null) {
             throw new NullPointerException();
+        }
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkWrite(fdObj);
         }
         this.fd = fdObj;
         this.append = false;

@@ -27,6 +27,13 @@ public class RandomAccessFile implements DataOutput, DataInput, Closeable {
         if (name == null) {
             throw new NullPointerException();
         }
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkRead(name);
+            if ((imode & O_RDWR) != 0) {
+                sm.checkWrite(name);
+            }
+        }
         fd = new FileDescriptor();
         path = name;
         rw = (imode & O_RDWR) != 0;

@@ -69,11 +69,20 @@ public abstract class ClassLoader {
     }
 
     protected ClassLoader(ClassLoader parent) {
-        this(null, parent);
+        this(checkCreateClassLoader(), parent);
     }
 
     protected ClassLoader() {
-        this(null, getSystemClassLoader());
+        this(checkCreateClassLoader(), getSystemClassLoader());
+    }
+
+    /** Asks the security manager, if any, whether a class loader may be made. */
+    private static Void checkCreateClassLoader() {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkCreateClassLoader();
+        }
+        return null;
     }
 
     @sun.reflect.CallerSensitive

@@ -228,6 +228,10 @@ public final class ProcessBuilder {
             }
         }
         String prog = cmd[0];
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkExec(prog);
+        }
         if (prog.indexOf('\u0000') >= 0) {
             throw new IOException("invalid null character in command");
         }

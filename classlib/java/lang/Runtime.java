@@ -57,10 +57,18 @@ public class Runtime {
 
     // ---- Exit ----
     public void exit(int status) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkExit(status);
+        }
         Shutdown.exit(status);
     }
 
     public void halt(int status) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkExit(status);
+        }
         Shutdown.halt(status);
     }
 
@@ -108,6 +116,10 @@ public class Runtime {
 
     /** Loads the library file for the class fromClass (whose loader the library belongs to). */
     void load0(Class<?> fromClass, String filename) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkLink(filename);
+        }
         if (filename == null) {
             throw new NullPointerException();
         }
@@ -124,6 +136,10 @@ public class Runtime {
 
     /** Loads lib<libname>.so for the class fromClass; libraries linked into the executable first. */
     void loadLibrary0(Class<?> fromClass, String libname) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkLink(libname);
+        }
         if (libname == null) {
             throw new NullPointerException();
         }

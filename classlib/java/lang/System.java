@@ -95,15 +95,25 @@ public final class System {
 
     // ---- Streams ----
     public static void setIn(InputStream in) {
+        checkIO();
         setStatic(0, in);
     }
 
     public static void setOut(PrintStream out) {
+        checkIO();
         setStatic(1, out);
     }
 
     public static void setErr(PrintStream err) {
+        checkIO();
         setStatic(2, err);
+    }
+
+    private static void checkIO() {
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("setIO"));
+        }
     }
 
     // ---- Time ----
@@ -126,30 +136,54 @@ public final class System {
     }
 
     public static Properties getProperties() {
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPropertiesAccess();
+        }
         return props();
     }
 
     public static void setProperties(Properties p) {
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPropertiesAccess();
+        }
         props = p != null ? p : new Properties();
     }
 
     public static String getProperty(String key) {
         checkKey(key);
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPropertyAccess(key);
+        }
         return props().getProperty(key);
     }
 
     public static String getProperty(String key, String def) {
         checkKey(key);
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPropertyAccess(key);
+        }
         return props().getProperty(key, def);
     }
 
     public static String setProperty(String key, String value) {
         checkKey(key);
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPermission(new java.util.PropertyPermission(key, "write"));
+        }
         return (String) props().setProperty(key, value);
     }
 
     public static String clearProperty(String key) {
         checkKey(key);
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPermission(new java.util.PropertyPermission(key, "write"));
+        }
         return (String) props().remove(key);
     }
 
@@ -187,16 +221,52 @@ public final class System {
         if (name == null) {
             throw new NullPointerException();
         }
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("getenv." + name));
+        }
         return com.vantri.kelvra.lang.Environment.nativeGetEnv(name);
     }
 
     /** The environment the process started with, as an unmodifiable map. */
     public static java.util.Map<String, String> getenv() {
+        SecurityManager sm = security;
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("getenv.*"));
+        }
         return com.vantri.kelvra.lang.Environment.getAll();
     }
 
+    private static volatile SecurityManager security;
+
     public static SecurityManager getSecurityManager() {
-        return null;
+        return security;
+    }
+
+    /**
+     * Installs the security manager (null removes it); replacing an installed one needs
+     * RuntimePermission("setSecurityManager"). The domain of a manager that is not a system class is
+     * asked once before it is installed, so that the policy is settled before the manager checks.
+     */
+    public static void setSecurityManager(final SecurityManager s) {
+        synchronized (System.class) {
+            SecurityManager sm = security;
+            if (sm != null) {
+                sm.checkPermission(new RuntimePermission("setSecurityManager"));
+            }
+            if (s != null && s.getClass().getClassLoader() != null) {
+                java.security.AccessController.doPrivileged(new java.security.PrivilegedAction<Object>() {
+                    public Object run() {
+                        java.security.ProtectionDomain pd = s.getClass().getProtectionDomain();
+                        if (pd != null) {
+                            pd.implies(new java.security.AllPermission());
+                        }
+                        return null;
+                    }
+                });
+            }
+            security = s;
+        }
     }
 
     // ---- Runtime shortcuts ----

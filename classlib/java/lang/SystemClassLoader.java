@@ -41,7 +41,7 @@ final class SystemClassLoader extends ClassLoader {
     }
 
     protected Class<?> findClass(String name) throws ClassNotFoundException {
-        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
+        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, domainOf(-1));
         if (c != null) {
             return c;
         }
@@ -52,7 +52,55 @@ final class SystemClassLoader extends ClassLoader {
         }
         definePackageOf(name, entry[0]);
         loadAncestorsFirst(name, data);
-        return defineClass(name, data, 0, data.length);
+        return defineClass(name, data, 0, data.length, domainOf(entry[0]));
+    }
+
+    /** The protection domains of the class-path entries, made on first use, and of the image's classes. */
+    private java.security.ProtectionDomain[] domains;
+    private java.security.ProtectionDomain imageDomain;
+
+    /**
+     * The protection domain of the classes of class-path entry i (-1: of the class image): the
+     * entry's location as code source, reading the entry and "exitVM" as its own permissions, and
+     * what the policy grants besides.
+     */
+    private synchronized java.security.ProtectionDomain domainOf(int i) {
+        if (i < 0) {
+            if (imageDomain == null) {
+                imageDomain = newDomain(null, null);
+            }
+            return imageDomain;
+        }
+        if (domains == null) {
+            domains = new java.security.ProtectionDomain[entries.length];
+        }
+        if (domains[i] == null) {
+            java.io.File file = new java.io.File(entries[i]);
+            try {
+                file = file.getCanonicalFile();
+            } catch (IOException e) {
+                file = file.getAbsoluteFile();
+            }
+            java.net.URL url = null;
+            try {
+                url = new java.net.URL("file:" + file.getPath() + (isArchive(entries[i]) ? "" : "/"));
+            } catch (java.net.MalformedURLException e) {
+                // no location: the domain still has its permissions
+            }
+            String readable = isArchive(entries[i]) ? file.getPath() : file.getPath() + "/-";
+            domains[i] = newDomain(url, new java.io.FilePermission(readable, "read"));
+        }
+        return domains[i];
+    }
+
+    private java.security.ProtectionDomain newDomain(java.net.URL location, java.security.Permission read) {
+        java.security.Permissions own = new java.security.Permissions();
+        if (read != null) {
+            own.add(read);
+        }
+        own.add(new RuntimePermission("exitVM"));
+        java.security.CodeSource source = new java.security.CodeSource(location, (java.security.cert.Certificate[]) null);
+        return new java.security.ProtectionDomain(source, own, this, null);
     }
 
     /** The class file of a class on the class path (the entry that holds it in entry[0]), or null. */

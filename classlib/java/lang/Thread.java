@@ -281,7 +281,18 @@ public class Thread implements Runnable {
         }
     }
 
+    /** Asks the security manager, if any, whether the current thread may modify this thread. */
+    public final void checkAccess() {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            security.checkAccess(this);
+        }
+    }
+
     public void interrupt() {
+        if (this != Thread.currentThread()) {
+            checkAccess();
+        }
         interrupt0();
         // a thread blocked in a channel operation: its channel is closed, a selector woken
         sun.nio.ch.BlockedThreads.interrupted(this);
@@ -297,6 +308,13 @@ public class Thread implements Runnable {
 
     @Deprecated
     public final void stop() {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            checkAccess();
+            if (this != Thread.currentThread()) {
+                security.checkPermission(new RuntimePermission("stopThread"));
+            }
+        }
         throwOnStop = new ThreadDeath();
         interrupt0();
     }
@@ -308,11 +326,13 @@ public class Thread implements Runnable {
 
     @Deprecated
     public final void suspend() {
+        checkAccess();
         suspend0();
     }
 
     @Deprecated
     public final void resume() {
+        checkAccess();
         resume0();
     }
 
@@ -323,6 +343,7 @@ public class Thread implements Runnable {
 
     // ---- Properties ----
     public final void setPriority(int newPriority) {
+        checkAccess();
         if (newPriority > MAX_PRIORITY || newPriority < MIN_PRIORITY) {
             throw new IllegalArgumentException();
         }
@@ -338,6 +359,7 @@ public class Thread implements Runnable {
     }
 
     public final synchronized void setName(String name) {
+        checkAccess();
         if (name == null) {
             throw new NullPointerException("name cannot be null");
         }
@@ -356,6 +378,7 @@ public class Thread implements Runnable {
     }
 
     public final void setDaemon(boolean on) {
+        checkAccess();
         if (isAlive()) {
             throw new IllegalThreadStateException();
         }
@@ -375,6 +398,10 @@ public class Thread implements Runnable {
     }
 
     public void setContextClassLoader(ClassLoader cl) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("setContextClassLoader"));
+        }
         contextClassLoader = cl;
     }
 

@@ -1,9 +1,12 @@
 package java.security;
 
+import java.util.ArrayList;
+import java.util.List;
+
 /**
- * The protection domains of a stack of calls. The VM makes contexts with the two-argument
- * constructor and reads privilegedContext (word 4). No security manager is installed, so no
- * permission is ever checked against a context.
+ * The protection domains of a stack of calls; a permission is granted in the context when every
+ * domain implies it. The VM makes contexts with the two-argument constructor and writes
+ * privilegedContext (word 4): the context given to the innermost running doPrivileged.
  */
 public final class AccessControlContext {
     private ProtectionDomain[] context;
@@ -15,12 +18,53 @@ public final class AccessControlContext {
         this.isPrivileged = isPrivileged;
     }
 
+    /** A context of the domains, nulls and repeated domains left out. */
     public AccessControlContext(ProtectionDomain[] context) {
-        this(context == null ? null : context.clone(), false);
+        this(distinct(context, null), false);
+    }
+
+    /** The non-null domains of both arrays, each once, in order; null when there are none. */
+    private static ProtectionDomain[] distinct(ProtectionDomain[] first, ProtectionDomain[] second) {
+        List<ProtectionDomain> list = new ArrayList<>(first.length + (second == null ? 0 : second.length));
+        for (ProtectionDomain[] domains : new ProtectionDomain[][] {first, second}) {
+            if (domains != null) {
+                for (ProtectionDomain pd : domains) {
+                    if (pd != null && !list.contains(pd)) {
+                        list.add(pd);
+                    }
+                }
+            }
+        }
+        return list.isEmpty() ? null : list.toArray(new ProtectionDomain[list.size()]);
     }
 
     boolean isPrivileged() {
         return isPrivileged;
+    }
+
+    /**
+     * This stack's context joined with the one it continues: the context given to the innermost
+     * privileged action, or the thread's inherited context outside of one.
+     */
+    AccessControlContext optimize() {
+        AccessControlContext outer = isPrivileged ? privilegedContext
+                                                  : AccessController.getInheritedAccessControlContext();
+        ProtectionDomain[] own = context == null ? new ProtectionDomain[0] : context;
+        return new AccessControlContext(distinct(own, outer == null ? null : outer.context), false);
+    }
+
+    /** Throws AccessControlException unless every domain of the context implies the permission. */
+    public void checkPermission(Permission perm) throws AccessControlException {
+        if (perm == null) {
+            throw new NullPointerException("permission can't be null");
+        }
+        if (context != null) {
+            for (ProtectionDomain pd : context) {
+                if (pd != null && !pd.implies(perm)) {
+                    throw new AccessControlException("access denied " + perm, perm);
+                }
+            }
+        }
     }
 
     public boolean equals(Object obj) {
@@ -31,15 +75,26 @@ public final class AccessControlContext {
             return false;
         }
         AccessControlContext that = (AccessControlContext) obj;
-        int n = context == null ? 0 : context.length;
-        int m = that.context == null ? 0 : that.context.length;
-        if (n != m) {
-            return false;
+        return containsAll(this, that) && containsAll(that, this);
+    }
+
+    private static boolean containsAll(AccessControlContext a, AccessControlContext b) {
+        if (b.context == null) {
+            return true;
         }
-        for (int i = 0; i < n; i++) {
-            if (context[i] != that.context[i]) {
-                return false;
+        outer:
+        for (ProtectionDomain pd : b.context) {
+            if (pd == null) {
+                continue;
             }
+            if (a.context != null) {
+                for (ProtectionDomain mine : a.context) {
+                    if (mine == pd) {
+                        continue outer;
+                    }
+                }
+            }
+            return false;
         }
         return true;
     }

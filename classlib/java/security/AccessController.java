@@ -3,8 +3,7 @@ package java.security;
 /**
  * Privileged actions and the access-control context of the calling thread's stack. The VM marks the
  * frame of a running doPrivileged, so the context of the stack holds only the protection domains of
- * the frames inside the innermost privileged action. No security manager is installed, so no
- * permission is ever checked against a context.
+ * the frames inside the innermost privileged action and of the code that called it.
  */
 public final class AccessController {
     private AccessController() {
@@ -28,10 +27,27 @@ public final class AccessController {
         return doPrivileged(action);
     }
 
-    /** The protection domains of the stack; a context without any when the stack has none. */
+    /**
+     * The protection domains of the stack joined with the context it continues; a context without
+     * any when the stack has none (only system code).
+     */
     public static AccessControlContext getContext() {
         AccessControlContext context = getStackAccessControlContext();
-        return context == null ? new AccessControlContext(null, true) : context;
+        return context == null ? new AccessControlContext(null, true) : context.optimize();
+    }
+
+    /**
+     * Throws AccessControlException unless every domain of the current context implies the
+     * permission; system code has no domain and so holds every permission.
+     */
+    public static void checkPermission(Permission perm) throws AccessControlException {
+        if (perm == null) {
+            throw new NullPointerException("permission can't be null");
+        }
+        AccessControlContext stack = getStackAccessControlContext();
+        if (stack != null) {
+            stack.optimize().checkPermission(perm);
+        }
     }
 
     private static native AccessControlContext getStackAccessControlContext();

@@ -1,6 +1,7 @@
 // The jvm.h access-control functions: privileged actions (the privileged bit of the native-call
 // frame of AccessController.doPrivileged and the saved privileged context above it), the
-// access-control context of the stack and the inherited context of the thread.
+// access-control context of the stack (the domains of the frames inside the innermost privileged
+// action and of the frame that called it) and the inherited context of the thread.
 //
 // The Java calls they make (Class.getProtectionDomain0, the action's run, the constructors) run in
 // the VM through the interpreter with the exception left pending, as the JNI call functions do.
@@ -85,10 +86,13 @@ ObjectRef newObject(ThreadContext* t, ObjectRef cls, ObjectRef constructor, Obje
 void kelvraCompat_walkFrames(JNIEnv* env, KelvraFrameCallback callback, void* data) {
   ThreadContext* t = kelvraJNI_context(env);
   kelvraJNI_enterVM(t);
+  // The caller of a privileged frame (the code that called doPrivileged) is the last frame walked:
+  // its own domain still limits what the privileged action may do.
+  bool lastFrame = false;
   for (int32_t f = innermostFrame(t); f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
     const ObjectRef method = frameMethod(t, f);
     if (method == 0) continue;
-    const bool privileged = isPrivilegedFrame(t, f);
+    const bool privileged = !lastFrame && isPrivilegedFrame(t, f);
     const ObjectRef context = privileged ? privilegedContextOf(t, f) : 0;
     const ObjectRef cls = ObjectRef(kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS));
     const ObjectRef domain = callMethod(t, t->vm->wkMethod_Class_getProtectionDomain0, cls);
@@ -103,7 +107,8 @@ void kelvraCompat_walkFrames(JNIEnv* env, KelvraFrameCallback callback, void* da
       if (contextHandle != nullptr) kelvraJNIutil_DeleteLocalRef(t, context);
     }
     kelvraGC_pollSyncPoint(t);
-    if (privileged) break;
+    if (lastFrame) break;
+    lastFrame = privileged;
   }
   kelvraJNI_leaveVM(t);
 }

@@ -14,12 +14,22 @@ public class AccessibleObject implements AnnotatedElement {
     }
 
     public void setAccessible(boolean flag) {
+        checkSuppressAccess();
         override = flag;
     }
 
     public static void setAccessible(AccessibleObject[] array, boolean flag) {
+        checkSuppressAccess();
         for (int i = 0; i < array.length; i++) {
             array[i].setAccessible(flag);
+        }
+    }
+
+    /** Turning access checks off needs ReflectPermission("suppressAccessChecks") under a security manager. */
+    private static void checkSuppressAccess() {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new ReflectPermission("suppressAccessChecks"));
         }
     }
 

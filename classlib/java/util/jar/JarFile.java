@@ -5,16 +5,24 @@ import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
+import java.util.ArrayList;
 import java.util.Enumeration;
 import java.util.stream.Stream;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
 
-/** A zip file with a manifest. Signatures are not verified. */
+/**
+ * A zip file with a manifest. When opened to verify (the default), the entries of a signed jar are
+ * checked as they are read; see JarVerification.
+ */
 public class JarFile extends ZipFile {
     public static final String MANIFEST_NAME = "META-INF/MANIFEST.MF";
     private Manifest manifest;
     private boolean manifestRead;
+    private final boolean verify;
+    /** The signature checks; null when not verifying or the jar is not signed. */
+    private JarVerification verification;
+    private boolean verificationReady;
 
     public JarFile(String name) throws IOException {
         this(new File(name), true, ZipFile.OPEN_READ);
@@ -34,6 +42,7 @@ public class JarFile extends ZipFile {
 
     public JarFile(File file, boolean verify, int mode) throws IOException {
         super(file, mode);
+        this.verify = verify;
     }
 
     public Manifest getManifest() throws IOException {
@@ -41,23 +50,60 @@ public class JarFile extends ZipFile {
             if (!manifestRead) {
                 ZipEntry me = manifestEntry();
                 if (me != null) {
-                    InputStream in = super.getInputStream(me);
-                    try {
-                        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
-                        byte[] b = new byte[4096];
-                        int n;
-                        while ((n = in.read(b, 0, b.length)) != -1) {
-                            bytes.write(b, 0, n);
-                        }
-                        manifest = new Manifest(new ByteArrayInputStream(bytes.toByteArray()));
-                    } finally {
-                        in.close();
-                    }
+                    manifest = new Manifest(new ByteArrayInputStream(bytesOf(me)));
                 }
                 manifestRead = true;
             }
             return manifest;
         }
+    }
+
+    private byte[] bytesOf(ZipEntry entry) throws IOException {
+        InputStream in = super.getInputStream(entry);
+        try {
+            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+            byte[] b = new byte[4096];
+            int n;
+            while ((n = in.read(b, 0, b.length)) != -1) {
+                bytes.write(b, 0, n);
+            }
+            return bytes.toByteArray();
+        } finally {
+            in.close();
+        }
+    }
+
+    /**
+     * The signature checks of the jar, set up on first use: null when it has no signature files or
+     * none that verifies. A signature that does not verify gives SecurityException, on every call
+     * until it is found good; a jar whose signature files cannot be read counts as unsigned.
+     */
+    private JarVerification verification() throws IOException {
+        if (verificationReady) {
+            return verification;
+        }
+        ArrayList<ZipEntry> signatures = new ArrayList<>();
+        for (Enumeration<? extends ZipEntry> en = super.entries(); en.hasMoreElements();) {
+            ZipEntry z = en.nextElement();
+            if (JarVerification.isSignatureFile(z.getName())) {
+                signatures.add(z);
+            }
+        }
+        ZipEntry me = manifestEntry();
+        JarVerification v = null;
+        if (!signatures.isEmpty() && me != null) {
+            try {
+                v = new JarVerification(bytesOf(me));
+                for (ZipEntry z : signatures) {
+                    v.addSignatureFile(z.getName(), bytesOf(z));
+                }
+            } catch (IOException e) {
+                v = null;
+            }
+        }
+        verification = v != null && v.anySigned() ? v : null;
+        verificationReady = true;
+        return verification;
     }
 
     private ZipEntry manifestEntry() {
@@ -84,6 +130,7 @@ public class JarFile extends ZipFile {
 
     private JarEntry withAttributes(ZipEntry e) {
         JarEntry je = new JarEntry(e);
+        je.verification = verification;
         try {
             Manifest m = getManifest();
             if (m != null) {
@@ -112,7 +159,18 @@ public class JarFile extends ZipFile {
         return super.stream().map(this::withAttributes);
     }
 
+    /** The entry's data; a signed entry's is checked against its digests when read to its end. */
     public synchronized InputStream getInputStream(ZipEntry ze) throws IOException {
-        return super.getInputStream(ze);
+        JarVerification v = verify ? verification() : null;
+        InputStream in = super.getInputStream(ze);
+        if (v == null || in == null) {
+            return in;
+        }
+        JarEntry je = ze instanceof JarEntry ? (JarEntry) ze : getJarEntry(ze.getName());
+        if (je == null) {
+            return in;
+        }
+        je.verification = v;
+        return v.verifying(in, je);
     }
 }

@@ -7,10 +7,21 @@ import java.io.InputStream;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipInputStream;
 
-/** Reads a jar front to back; a manifest among its first entries is read and hidden. */
+/**
+ * Reads a jar front to back; a manifest among its first entries is read and hidden. When verifying
+ * (the default), the signature files that follow the manifest are checked as each reaches its end,
+ * and the signed entries after them as each is read to its end.
+ */
 public class JarInputStream extends ZipInputStream {
     private Manifest man;
     private JarEntry first;
+    /** The signature checks; null when not verifying or without a manifest. */
+    private JarVerification verification;
+    /** The bytes of the current entry when it is a signature file; else null. */
+    private ByteArrayOutputStream signatureFile;
+    private String signatureFileName;
+    /** The digest check of the current entry, or null. */
+    private JarVerification.Check check;
 
     public JarInputStream(InputStream in) throws IOException {
         this(in, true);
@@ -30,10 +41,50 @@ public class JarInputStream extends ZipInputStream {
                 bytes.write(b, 0, n);
             }
             man = new Manifest(new ByteArrayInputStream(bytes.toByteArray()));
+            if (verify) {
+                try {
+                    verification = new JarVerification(bytes.toByteArray());
+                } catch (IOException unreadable) {
+                    verification = null;   // a manifest whose sections cannot be told apart: nothing is verified
+                }
+            }
             closeEntry();
             e = (JarEntry) super.getNextEntry();
         }
         first = e;
+        startEntry(e);
+    }
+
+    /** Prepares the checks of the entry about to be read. */
+    private void startEntry(JarEntry e) {
+        signatureFile = null;
+        check = null;
+        if (e == null || verification == null) {
+            return;
+        }
+        if (JarVerification.isSignatureFile(e.getName())) {
+            signatureFile = new ByteArrayOutputStream();
+            signatureFileName = e.getName();
+        } else if (verification.anySigned()) {
+            check = verification.checkFor(e);
+        }
+    }
+
+    /** Reads the current entry, checking a signature file or a signed entry when it reaches its end. */
+    public int read(byte[] b, int off, int len) throws IOException {
+        int n = super.read(b, off, len);
+        if (signatureFile != null) {
+            if (n > 0) {
+                signatureFile.write(b, off, n);
+            } else if (n == -1) {
+                byte[] data = signatureFile.toByteArray();
+                signatureFile = null;
+                verification.addSignatureFile(signatureFileName, data);
+            }
+        } else if (check != null) {
+            check.read(b, off, n);
+        }
+        return n;
     }
 
     public Manifest getManifest() {
@@ -47,7 +98,9 @@ public class JarInputStream extends ZipInputStream {
         } else {
             e = first;
             first = null;
+            return e;
         }
+        startEntry(e);
         return e;
     }
 
