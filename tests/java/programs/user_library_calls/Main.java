@@ -189,6 +189,24 @@ public class Main {
         System.out.println(de.getFirstDayOfWeek() + " " + (de instanceof GregorianCalendar) + " " + berlin.get(Calendar.HOUR_OF_DAY) + " "
                            + berlin.getTimeZone().getID() + " " + Calendar.getInstance(Locale.UK).getMinimalDaysInFirstWeek() + " "
                            + (Math.abs(Calendar.getInstance(Locale.US).getTimeInMillis() - System.currentTimeMillis()) < 60_000));
+        Calendar day = Calendar.getInstance(utc, Locale.US);
+        day.clear();
+        day.set(2024, Calendar.FEBRUARY, 29, 15, 0);
+        int[][] asks = {{Calendar.MONTH, Calendar.LONG}, {Calendar.MONTH, Calendar.SHORT}, {Calendar.DAY_OF_WEEK, Calendar.LONG},
+                        {Calendar.DAY_OF_WEEK, Calendar.SHORT_FORMAT}, {Calendar.AM_PM, Calendar.SHORT}, {Calendar.ERA, Calendar.LONG},
+                        {Calendar.YEAR, Calendar.LONG}, {Calendar.MONTH, Calendar.LONG_STANDALONE}, {Calendar.MONTH, Calendar.ALL_STYLES},
+                        {Calendar.MONTH, 3}, {Calendar.FIELD_COUNT, Calendar.SHORT}};
+        sb.setLength(0);
+        for (int[] a : asks) sb.append(attempt(() -> day.getDisplayName(a[0], a[1], Locale.US))).append(" | ");
+        System.out.println(sb);
+        sb.setLength(0);
+        for (int[] a : asks) {
+            sb.append(attempt(() -> {
+                java.util.Map<String, Integer> names = day.getDisplayNames(a[0], a[1], Locale.US);
+                return names == null ? null : new java.util.TreeMap<>(names);
+            })).append(" | ");
+        }
+        System.out.println(sb + " " + attempt(() -> day.getDisplayName(Calendar.MONTH, Calendar.LONG, null)));
     }
 
     static void splitting() {
