@@ -38,6 +38,7 @@ public class Main {
 
     public static void main(String[] args) throws Exception {
         vectors();
+        queuesAndDates();
         unsigned();
         builders();
         printing();
@@ -72,6 +73,37 @@ public class Main {
         Vector<Integer> growing = new Vector<>(3, 4);
         growing.setSize(5);
         System.out.println(growing.capacity() + " " + growing);
+    }
+
+    @SuppressWarnings("deprecation")
+    static void queuesAndDates() {
+        java.util.TreeSet<Integer> reversed = new java.util.TreeSet<>(java.util.Comparator.reverseOrder());
+        reversed.addAll(Arrays.asList(3, 9, 1, 7));
+        java.util.PriorityQueue<Integer> fromSet = new java.util.PriorityQueue<>(reversed);
+        java.util.PriorityQueue<Integer> fromQueue = new java.util.PriorityQueue<>(fromSet);
+        java.util.Collection<Integer> asCollection = reversed;
+        java.util.PriorityQueue<Integer> fromCollection = new java.util.PriorityQueue<>(asCollection);
+        java.util.PriorityQueue<Integer> plain = new java.util.PriorityQueue<>(Arrays.asList(3, 9, 1, 7));
+        System.out.println(fromSet.poll() + " " + fromQueue.poll() + " " + fromCollection.poll() + " " + plain.poll() + " "
+                           + (fromQueue.comparator() == reversed.comparator()) + " " + plain.comparator() + " "
+                           + failure(() -> new java.util.PriorityQueue<>(Arrays.asList(1, null))));
+        TimeZone saved = TimeZone.getDefault();
+        TimeZone.setDefault(TimeZone.getTimeZone("America/New_York"));
+        try {
+            java.util.Date d = new java.util.Date(124, 2, 9, 22, 30, 15);
+            StringBuilder sb = new StringBuilder(d + " " + d.getTimezoneOffset());
+            d.setDate(10);
+            d.setHours(2);
+            sb.append(" | ").append(d).append(' ').append(d.getTimezoneOffset());
+            d.setMonth(13);
+            d.setYear(99);
+            d.setMinutes(75);
+            d.setSeconds(-1);
+            sb.append(" | ").append(d).append(" | ").append(d.toGMTString()).append(" | ").append(new java.util.Date(1_000_000L).toGMTString());
+            System.out.println(sb);
+        } finally {
+            TimeZone.setDefault(saved);
+        }
     }
 
     static void unsigned() {
