@@ -71,6 +71,17 @@ public class ByteArrayOutputStream extends OutputStream {
         return new String(buf, 0, count);
     }
 
+    /** Each byte b as the char (hibyte & 0xff) << 8 | (b & 0xff). */
+    @Deprecated
+    public synchronized String toString(int hibyte) {
+        char[] chars = new char[count];
+        int high = (hibyte & 0xff) << 8;
+        for (int i = 0; i < count; i++) {
+            chars[i] = (char) (high | (buf[i] & 0xff));
+        }
+        return new String(chars);
+    }
+
     public synchronized String toString(String charsetName) throws UnsupportedEncodingException {
         return new String(buf, 0, count, charsetName);
     }

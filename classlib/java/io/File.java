@@ -277,6 +277,25 @@ public class File implements Serializable, Comparable<File> {
         return files.toArray(new File[files.size()]);
     }
 
+    public File[] listFiles(FileFilter filter) {
+        File[] all = listFiles();
+        if (all == null || filter == null) {
+            return all;
+        }
+        ArrayList<File> files = new ArrayList<File>();
+        for (File f : all) {
+            if (filter.accept(f)) {
+                files.add(f);
+            }
+        }
+        return files.toArray(new File[files.size()]);
+    }
+
+    /** The one root of this file system. */
+    public static File[] listRoots() {
+        return new File[] {new File("/")};
+    }
+
     public String[] list(FilenameFilter filter) {
         String[] names = list();
         if (names == null || filter == null) {

@@ -40,6 +40,10 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
         this(new FileOutputStream(file), false);
     }
 
+    public PrintStream(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new FileOutputStream(file), false, csn);
+    }
+
     private byte[] bytesOf(String s) {
         if (encoding == null) {
             return s.getBytes();
@@ -235,6 +239,15 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
 
     public PrintStream format(String format, Object... args) {
         print(new java.util.Formatter().format(format, args).toString());
+        return this;
+    }
+
+    public PrintStream printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
+    public PrintStream format(java.util.Locale l, String format, Object... args) {
+        print(new java.util.Formatter(l).format(format, args).toString());
         return this;
     }
 

@@ -39,6 +39,10 @@ public class PrintWriter extends Writer {
         this(new BufferedWriter(new OutputStreamWriter(new FileOutputStream(file))), false);
     }
 
+    public PrintWriter(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
+        this(new BufferedWriter(new OutputStreamWriter(new FileOutputStream(file), csn)), false);
+    }
+
     private void ensureOpen() throws IOException {
         if (out == null) {
             throw new IOException("Stream closed");
@@ -248,8 +252,24 @@ public class PrintWriter extends Writer {
         return format(format, args);
     }
 
+    public PrintWriter printf(java.util.Locale l, String format, Object... args) {
+        return format(l, format, args);
+    }
+
+    public PrintWriter format(java.util.Locale l, String format, Object... args) {
+        return formatted(new java.util.Formatter(l), format, args);
+    }
+
     public PrintWriter format(String format, Object... args) {
-        write(new java.util.Formatter().format(format, args).toString());
+        return formatted(new java.util.Formatter(), format, args);
+    }
+
+    /** Writes the formatted text; with automatic flushing on, flushes as println does. */
+    private PrintWriter formatted(java.util.Formatter formatter, String format, Object[] args) {
+        write(formatter.format(format, args).toString());
+        if (autoFlush) {
+            flush();
+        }
         return this;
     }
 

@@ -96,6 +96,27 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
         return c;
     }
 
+    public int codePointBefore(int index) {
+        if (index < 1 || index > count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        return Character.codePointBefore(value, index, 0);
+    }
+
+    public int codePointCount(int beginIndex, int endIndex) {
+        if (beginIndex < 0 || endIndex > count || beginIndex > endIndex) {
+            throw new IndexOutOfBoundsException();
+        }
+        return Character.codePointCount(value, beginIndex, endIndex - beginIndex);
+    }
+
+    public int offsetByCodePoints(int index, int codePointOffset) {
+        if (index < 0 || index > count) {
+            throw new IndexOutOfBoundsException();
+        }
+        return Character.offsetByCodePoints(value, 0, count, index, codePointOffset);
+    }
+
     public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
         if (srcBegin < 0 || srcEnd > count || srcBegin > srcEnd) {
             throw new StringIndexOutOfBoundsException(srcBegin < 0 ? srcBegin : srcEnd);
@@ -300,6 +321,31 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
 
     public AbstractStringBuilder insert(int offset, char[] str) {
         return insert(offset, new String(str));
+    }
+
+    /** Inserts str[offset, offset + len) at index. */
+    public AbstractStringBuilder insert(int index, char[] str, int offset, int len) {
+        if (index < 0 || index > count) {
+            throw new StringIndexOutOfBoundsException(index);
+        }
+        if (offset < 0 || len < 0 || offset > str.length - len) {
+            throw new StringIndexOutOfBoundsException("offset " + offset + ", len " + len + ", str.length " + str.length);
+        }
+        return insert(index, new String(str, offset, len));
+    }
+
+    /** Inserts s[start, end) at dstOffset; a null s stands for "null". */
+    public AbstractStringBuilder insert(int dstOffset, CharSequence s, int start, int end) {
+        if (s == null) {
+            s = "null";
+        }
+        if (dstOffset < 0 || dstOffset > count) {
+            throw new IndexOutOfBoundsException("dstOffset " + dstOffset);
+        }
+        if (start < 0 || end < 0 || start > end || end > s.length()) {
+            throw new IndexOutOfBoundsException("start " + start + ", end " + end + ", s.length() " + s.length());
+        }
+        return insert(dstOffset, s.subSequence(start, end).toString());
     }
 
     public AbstractStringBuilder insert(int offset, Object obj) {

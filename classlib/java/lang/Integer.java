@@ -91,8 +91,11 @@ public final class Integer extends Number implements Comparable<Integer> {
         if (s == null) {
             throw new NumberFormatException("null");
         }
-        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
-            throw new NumberFormatException("radix " + radix + " out of range");
+        if (radix < Character.MIN_RADIX) {
+            throw new NumberFormatException("radix " + radix + " less than Character.MIN_RADIX");
+        }
+        if (radix > Character.MAX_RADIX) {
+            throw new NumberFormatException("radix " + radix + " greater than Character.MAX_RADIX");
         }
         int len = s.length();
         if (len == 0) {
@@ -311,6 +314,32 @@ public final class Integer extends Number implements Comparable<Integer> {
 
     public static String toUnsignedString(int i) {
         return Long.toString(i & 0xFFFFFFFFL);
+    }
+
+    public static String toUnsignedString(int i, int radix) {
+        return Long.toString(i & 0xFFFFFFFFL, radix);
+    }
+
+    /** Parses s as an unsigned value up to 2^32 - 1 ("+" allowed, "-" refused). */
+    public static int parseUnsignedInt(String s, int radix) throws NumberFormatException {
+        if (s == null) {
+            throw new NumberFormatException("null");
+        }
+        if (s.length() == 0) {
+            throw NumberFormatException.forInputString(s);
+        }
+        if (s.charAt(0) == '-') {
+            throw new NumberFormatException("Illegal leading minus sign on unsigned string " + s + ".");
+        }
+        long value = Long.parseLong(s, radix);
+        if ((value >>> 32) != 0) {
+            throw new NumberFormatException("String value " + s + " exceeds range of unsigned int.");
+        }
+        return (int) value;
+    }
+
+    public static int parseUnsignedInt(String s) throws NumberFormatException {
+        return parseUnsignedInt(s, 10);
     }
 
     public static int divideUnsigned(int dividend, int divisor) {

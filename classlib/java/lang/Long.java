@@ -91,8 +91,11 @@ public final class Long extends Number implements Comparable<Long> {
         if (s == null) {
             throw new NumberFormatException("null");
         }
-        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
-            throw new NumberFormatException("radix " + radix + " out of range");
+        if (radix < Character.MIN_RADIX) {
+            throw new NumberFormatException("radix " + radix + " less than Character.MIN_RADIX");
+        }
+        if (radix > Character.MAX_RADIX) {
+            throw new NumberFormatException("radix " + radix + " greater than Character.MAX_RADIX");
         }
         int len = s.length();
         if (len == 0) {
@@ -314,6 +317,49 @@ public final class Long extends Number implements Comparable<Long> {
         return toString(quot) + rem;
     }
 
+    public static String toUnsignedString(long i, int radix) {
+        if (i >= 0) {
+            return toString(i, radix);
+        }
+        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX) {
+            radix = 10;
+        }
+        long quot = divideUnsigned(i, radix);
+        int digit = (int) (i - quot * radix);
+        return toString(quot, radix) + Character.forDigit(digit, radix);
+    }
+
+    /** Parses s as an unsigned value up to 2^64 - 1 ("+" allowed, "-" refused). */
+    public static long parseUnsignedLong(String s, int radix) throws NumberFormatException {
+        if (s == null) {
+            throw new NumberFormatException("null");
+        }
+        int len = s.length();
+        if (len == 0) {
+            throw NumberFormatException.forInputString(s);
+        }
+        if (s.charAt(0) == '-') {
+            throw new NumberFormatException("Illegal leading minus sign on unsigned string " + s + ".");
+        }
+        if (len <= 12) {
+            return parseLong(s, radix);  // at most 12 digits of base 36 fit a signed long
+        }
+        // All but the last digit fit a signed long; the last is added with an unsigned overflow check.
+        long first = parseLong(s.substring(0, len - 1), radix);
+        int last = Character.digit(s.charAt(len - 1), radix);
+        if (last < 0) {
+            throw new NumberFormatException("Bad digit at end of " + s);
+        }
+        if (compareUnsigned(first, divideUnsigned(-1L - last, radix)) > 0) {
+            throw new NumberFormatException("String value " + s + " exceeds range of unsigned long.");
+        }
+        return first * radix + last;
+    }
+
+    public static long parseUnsignedLong(String s) throws NumberFormatException {
+        return parseUnsignedLong(s, 10);
+    }
+
     public static long divideUnsigned(long dividend, long divisor) {
         if (divisor < 0) {
             return compareUnsigned(dividend, divisor) < 0 ? 0 : 1;
@@ -331,14 +377,23 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     public static Long getLong(String nm) {
+        return getLong(nm, null);
+    }
+
+    public static Long getLong(String nm, long val) {
+        Long result = getLong(nm, null);
+        return result == null ? valueOf(val) : result;
+    }
+
+    public static Long getLong(String nm, Long val) {
         String v = nm == null || nm.length() == 0 ? null : System.getProperty(nm);
         if (v != null) {
             try {
                 return decode(v);
             } catch (NumberFormatException e) {
-                return null;
+                return val;
             }
         }
-        return null;
+        return val;
     }
 }

@@ -225,6 +225,13 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return c;
     }
 
+    public int offsetByCodePoints(int index, int codePointOffset) {
+        if (index < 0 || index > length()) {
+            throw new IndexOutOfBoundsException();
+        }
+        return Character.offsetByCodePoints(this, index, codePointOffset);
+    }
+
     public int codePointCount(int beginIndex, int endIndex) {
         if (beginIndex < 0 || endIndex > length() || beginIndex > endIndex) {
             throw new IndexOutOfBoundsException();

@@ -114,6 +114,28 @@ public final class StringBuffer extends AbstractStringBuilder implements java.io
         return this;
     }
 
+    public synchronized StringBuffer insert(int index, char[] str, int offset, int len) {
+        super.insert(index, str, offset, len);
+        return this;
+    }
+
+    public synchronized StringBuffer insert(int dstOffset, CharSequence s, int start, int end) {
+        super.insert(dstOffset, s, start, end);
+        return this;
+    }
+
+    public synchronized int codePointBefore(int index) {
+        return super.codePointBefore(index);
+    }
+
+    public synchronized int codePointCount(int beginIndex, int endIndex) {
+        return super.codePointCount(beginIndex, endIndex);
+    }
+
+    public synchronized int offsetByCodePoints(int index, int codePointOffset) {
+        return super.offsetByCodePoints(index, codePointOffset);
+    }
+
     public synchronized StringBuffer insert(int offset, Object obj) {
         super.insert(offset, obj);
         return this;

@@ -50,6 +50,17 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
     public static final int AM = 0;
     public static final int PM = 1;
 
+    public static final int ALL_STYLES = 0;
+    static final int STANDALONE_MASK = 0x8000;
+    public static final int SHORT = 1;
+    public static final int LONG = 2;
+    public static final int NARROW_FORMAT = 4;
+    public static final int NARROW_STANDALONE = NARROW_FORMAT | STANDALONE_MASK;
+    public static final int SHORT_FORMAT = 1;
+    public static final int LONG_FORMAT = 2;
+    public static final int SHORT_STANDALONE = SHORT | STANDALONE_MASK;
+    public static final int LONG_STANDALONE = LONG | STANDALONE_MASK;
+
     static final String[] FIELD_NAMES = {
         "ERA", "YEAR", "MONTH", "WEEK_OF_YEAR", "WEEK_OF_MONTH", "DAY_OF_MONTH", "DAY_OF_YEAR", "DAY_OF_WEEK",
         "DAY_OF_WEEK_IN_MONTH", "AM_PM", "HOUR", "HOUR_OF_DAY", "MINUTE", "SECOND", "MILLISECOND", "ZONE_OFFSET",
@@ -85,12 +96,110 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         this.zone = (TimeZone) zone.clone();
     }
 
+    /** A calendar in zone whose week starts and first week follow aLocale's custom. */
+    protected Calendar(TimeZone zone, Locale aLocale) {
+        this(zone);
+        java.time.temporal.WeekFields week = java.time.temporal.WeekFields.of(aLocale);
+        firstDayOfWeek = week.getFirstDayOfWeek().getValue() % 7 + 1;
+        minimalDaysInFirstWeek = week.getMinimalDaysInFirstWeek();
+    }
+
     public static Calendar getInstance() {
         return new GregorianCalendar();
     }
 
     public static Calendar getInstance(TimeZone zone) {
         return new GregorianCalendar(zone);
+    }
+
+    public static Calendar getInstance(Locale aLocale) {
+        return new GregorianCalendar(TimeZone.getDefaultRef(), aLocale);
+    }
+
+    /** Always a Gregorian calendar: the Buddhist and Japanese imperial calendars are not offered. */
+    public static Calendar getInstance(TimeZone zone, Locale aLocale) {
+        return new GregorianCalendar(zone, aLocale);
+    }
+
+    /**
+     * The locale's name of the field's current value (ERA, MONTH, DAY_OF_WEEK and AM_PM have names;
+     * other fields give null). The stand-alone styles give the format names, and a narrow name is the
+     * first character of the long one.
+     */
+    public String getDisplayName(int field, int style, Locale locale) {
+        if (style == ALL_STYLES) {
+            throw new IllegalArgumentException();
+        }
+        String[] names = fieldNames(field, style, locale);
+        if (names == null) {
+            return null;
+        }
+        int value = get(field);
+        return value >= 0 && value < names.length && names[value].length() > 0 ? names[value] : null;
+    }
+
+    /**
+     * The locale's names of the field's values, each mapped to its value; ALL_STYLES gives the short
+     * and the long names together. Null for a field without names.
+     */
+    public Map<String, Integer> getDisplayNames(int field, int style, Locale locale) {
+        String[] names = fieldNames(field, style, locale);
+        if (names == null) {
+            return null;
+        }
+        complete();
+        Map<String, Integer> map = new HashMap<>();
+        if (style == ALL_STYLES) {
+            putNames(map, fieldNames(field, SHORT, locale));
+        }
+        putNames(map, names);
+        return map;
+    }
+
+    private static void putNames(Map<String, Integer> map, String[] names) {
+        for (int i = 0; i < names.length; i++) {
+            if (names[i].length() > 0) {
+                map.put(names[i], i);
+            }
+        }
+    }
+
+    /** The names of the field's values in a style (ALL_STYLES: the long names), or null. */
+    private static String[] fieldNames(int field, int style, Locale locale) {
+        int base = style & ~STANDALONE_MASK;
+        if (field < 0 || field >= FIELD_COUNT || base < ALL_STYLES || base > NARROW_FORMAT || base == 3
+                || (style == ALL_STYLES) != (base == ALL_STYLES)) {
+            throw new IllegalArgumentException();
+        }
+        if (locale == null) {
+            throw new NullPointerException();
+        }
+        java.text.DateFormatSymbols symbols = java.text.DateFormatSymbols.getInstance(locale);
+        String[] names;
+        switch (field) {
+            case ERA:
+                names = symbols.getEras();
+                break;
+            case MONTH:
+                names = base == SHORT ? symbols.getShortMonths() : symbols.getMonths();
+                break;
+            case DAY_OF_WEEK:
+                names = base == SHORT ? symbols.getShortWeekdays() : symbols.getWeekdays();
+                break;
+            case AM_PM:
+                names = symbols.getAmPmStrings();
+                break;
+            default:
+                return null;
+        }
+        if (base == NARROW_FORMAT) {
+            String[] narrow = new String[names.length];
+            for (int i = 0; i < names.length; i++) {
+                narrow[i] = names[i].isEmpty() ? names[i] : names[i].substring(0, Character.charCount(names[i].codePointAt(0)));
+            }
+            names = narrow;
+        }
+        return names;
     }
 
     protected abstract void computeTime();

@@ -103,6 +103,63 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         return local().getSecond();
     }
 
+    /** Sets one calendar field in the default zone, the others kept; out-of-range values carry over. */
+    private void setField(int field, int value) {
+        GregorianCalendar cal = new GregorianCalendar();
+        cal.setTimeInMillis(fastTime);
+        cal.set(field, value);
+        fastTime = cal.getTimeInMillis();
+    }
+
+    @Deprecated
+    public void setYear(int year) {
+        setField(Calendar.YEAR, year + 1900);
+    }
+
+    @Deprecated
+    public void setMonth(int month) {
+        setField(Calendar.MONTH, month);
+    }
+
+    @Deprecated
+    public void setDate(int date) {
+        setField(Calendar.DAY_OF_MONTH, date);
+    }
+
+    @Deprecated
+    public void setHours(int hours) {
+        setField(Calendar.HOUR_OF_DAY, hours);
+    }
+
+    @Deprecated
+    public void setMinutes(int minutes) {
+        setField(Calendar.MINUTE, minutes);
+    }
+
+    @Deprecated
+    public void setSeconds(int seconds) {
+        setField(Calendar.SECOND, seconds);
+    }
+
+    /** Minutes to add to local time to reach UTC at this instant. */
+    @Deprecated
+    public int getTimezoneOffset() {
+        return -TimeZone.getDefaultRef().getOffset(fastTime) / 60000;
+    }
+
+    /** "d MMM y HH:mm:ss GMT": the day and the year without padding. */
+    @Deprecated
+    public String toGMTString() {
+        LocalDateTime t = LocalDateTime.ofEpochSecond(Math.floorDiv(fastTime, 1000L), 0, ZoneOffset.UTC);
+        StringBuilder sb = new StringBuilder();
+        sb.append(t.getDayOfMonth()).append(' ').append(MONTHS[t.getMonthValue() - 1]).append(' ');
+        sb.append(t.getYear()).append(' ');
+        two(sb, t.getHour()).append(':');
+        two(sb, t.getMinute()).append(':');
+        two(sb, t.getSecond());
+        return sb.append(" GMT").toString();
+    }
+
     public boolean before(Date when) {
         return fastTime < when.getTime();
     }

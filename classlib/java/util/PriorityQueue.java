@@ -33,8 +33,32 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
         this.comparator = comparator;
     }
 
+    /** A queue of c's elements; a sorted set or priority queue lends its comparator. */
     public PriorityQueue(Collection<? extends E> c) {
-        this.comparator = null;
+        this(c, comparatorOf(c));
+    }
+
+    public PriorityQueue(PriorityQueue<? extends E> c) {
+        this(c, comparatorOf(c));
+    }
+
+    public PriorityQueue(SortedSet<? extends E> c) {
+        this(c, comparatorOf(c));
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <E> Comparator<? super E> comparatorOf(Collection<? extends E> c) {
+        if (c instanceof SortedSet<?>) {
+            return (Comparator<? super E>) ((SortedSet<? extends E>) c).comparator();
+        }
+        if (c instanceof PriorityQueue<?>) {
+            return (Comparator<? super E>) ((PriorityQueue<? extends E>) c).comparator();
+        }
+        return null;
+    }
+
+    private PriorityQueue(Collection<? extends E> c, Comparator<? super E> comparator) {
+        this.comparator = comparator;
         Object[] a = c.toArray();
         for (Object o : a) {
             if (o == null) {

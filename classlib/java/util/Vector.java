@@ -160,8 +160,13 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         clear();
     }
 
-    public synchronized int indexOf(Object o) {
-        for (int i = 0; i < elementCount; i++) {
+    public int indexOf(Object o) {
+        return indexOf(o, 0);
+    }
+
+    /** Searches forward from index; a negative index fails on the array as an element access would. */
+    public synchronized int indexOf(Object o, int index) {
+        for (int i = index; i < elementCount; i++) {
             if (Objects.equals(o, elementData[i])) {
                 return i;
             }
@@ -170,12 +175,44 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
     }
 
     public synchronized int lastIndexOf(Object o) {
-        for (int i = elementCount - 1; i >= 0; i--) {
+        return lastIndexOf(o, elementCount - 1);
+    }
+
+    public synchronized int lastIndexOf(Object o, int index) {
+        if (index >= elementCount) {
+            throw new IndexOutOfBoundsException(index + " >= " + elementCount);
+        }
+        for (int i = index; i >= 0; i--) {
             if (Objects.equals(o, elementData[i])) {
                 return i;
             }
         }
         return -1;
+    }
+
+    /** Copies the elements into the front of anArray, which must be large enough to hold them. */
+    public synchronized void copyInto(Object[] anArray) {
+        System.arraycopy(elementData, 0, anArray, 0, elementCount);
+    }
+
+    /** Grows the vector with nulls, or cuts it down to newSize elements. */
+    public synchronized void setSize(int newSize) {
+        modCount++;
+        if (newSize > elementCount) {
+            grow(newSize);
+        } else {
+            for (int i = newSize; i < elementCount; i++) {
+                elementData[i] = null;
+            }
+        }
+        elementCount = newSize;
+    }
+
+    public synchronized void trimToSize() {
+        modCount++;
+        if (elementCount < elementData.length) {
+            elementData = Arrays.copyOf(elementData, elementCount);
+        }
     }
 
     public synchronized Object[] toArray() {

@@ -228,8 +228,8 @@ void fillFixed(ThreadContext* ctx, PropertyTable* t, Scratch*) {
 // ---- platform properties -----------------------------------------------------------------------------
 
 // The locale the environment selects (setlocale of LC_ALL with the empty name), parsed as
-// language_country.encoding@variant; "C" and "POSIX" stand for en_US. The process keeps the
-// locale it had: the VM's own formatting must not change with the environment.
+// language_country.encoding@variant; "C" and "POSIX" stand for en_US, "C.UTF-8" for en. The
+// process keeps the locale it had: the VM's own formatting must not change with the environment.
 struct LocaleInfo {
   char language[16];
   char country[16];
@@ -270,9 +270,13 @@ void readLocale(LocaleInfo* info) {
   copyPart(info->language, sizeof info->language, name, underscore != nullptr ? underscore : codeEnd);
   if (underscore != nullptr) copyPart(info->country, sizeof info->country, underscore + 1, codeEnd);
   if (at != nullptr) copyPart(info->variant, sizeof info->variant, at + 1, end);
-  if (strcmp(info->language, "C") == 0 || strcmp(info->language, "POSIX") == 0 || info->language[0] == 0) {
+  // The plain "C" and "POSIX" locales are en_US; with an encoding or a variant ("C.UTF-8") they
+  // name the language only.
+  if (strcmp(name, "C") == 0 || strcmp(name, "POSIX") == 0 || info->language[0] == 0) {
     strcpy(info->language, "en");
     if (info->country[0] == 0) strcpy(info->country, "US");
+  } else if (strcmp(info->language, "C") == 0 || strcmp(info->language, "POSIX") == 0) {
+    strcpy(info->language, "en");
   }
 }
 

@@ -103,6 +103,17 @@ public final class Pattern implements java.io.Serializable {
     }
 
     /**
+     * The pieces split(input) gives, as a stream; the input is split when the stream's terminal
+     * operation starts.
+     */
+    public java.util.stream.Stream<String> splitAsStream(final CharSequence input) {
+        final int characteristics = java.util.Spliterator.ORDERED | java.util.Spliterator.NONNULL;
+        return java.util.stream.StreamSupport.stream(
+            () -> java.util.Spliterators.spliteratorUnknownSize(java.util.Arrays.asList(split(input)).iterator(), characteristics),
+            characteristics, false);
+    }
+
+    /**
      * The pieces of input between matches; a match of width zero at the very start gives no empty
      * leading piece. With a positive limit at most limit pieces, the last holding the rest; with
      * limit 0 the empty pieces at the end are dropped.
