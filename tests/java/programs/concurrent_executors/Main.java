@@ -154,6 +154,10 @@ public class Main {
             ThreadPoolExecutor pool = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new ArrayBlockingQueue<Runnable>(1), h);
             final List<String> ranOn = new ArrayList<String>();
             pool.execute(new Named("busy", gate));
+            // The rejection message counts active threads: let the worker take up its task first.
+            for (long end = System.nanoTime() + 30000000000L; pool.getActiveCount() == 0 && System.nanoTime() < end; ) {
+                Thread.sleep(1);
+            }
             pool.execute(new Named("queued", null));
             String outcome;
             try {
