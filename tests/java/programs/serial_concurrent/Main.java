@@ -59,6 +59,20 @@ public class Main {
         }
     }
 
+    /** A task whose result is its number doubled. */
+    static final class Twice extends java.util.concurrent.RecursiveTask<Integer> {
+        private static final long serialVersionUID = 1L;
+        final int n;
+
+        Twice(int n) {
+            this.n = n;
+        }
+
+        protected Integer compute() {
+            return 2 * n;
+        }
+    }
+
     static Object[][] cases() {
         ConcurrentHashMap<String, Integer> map = new ConcurrentHashMap<String, Integer>();
         for (String s : new String[] {"pear", "apple", "fig", "kiwi", "quince", "banana", "cherry", "date"}) {
@@ -97,6 +111,10 @@ public class Main {
         lacc.accumulate(7);
         DoubleAccumulator dacc = new DoubleAccumulator(new Max(), 0.5);
         dacc.accumulate(2.25);
+        Twice done = new Twice(21);
+        done.invoke();
+        Twice cancelled = new Twice(1);
+        cancelled.cancel(true);
         return new Object[][] {
             {"ConcurrentHashMap", map},
             {"ConcurrentHashMap empty", new ConcurrentHashMap<String, String>()},
@@ -138,8 +156,18 @@ public class Main {
             {"DoubleAdder", dadder},
             {"LongAccumulator", lacc},
             {"DoubleAccumulator", dacc},
+            {"ForkJoinTask done", done},
+            {"ForkJoinTask cancelled", cancelled},
+            {"ForkJoinTask not run", new Twice(3)},
         };
     }
+
+    /**
+     * Cases whose stream the reference writes in a later release's form (since Java 9 a task's
+     * status word has another layout): only the copy of this runtime's stream is shown.
+     */
+    static final List<String> NEWER_FORM = Arrays.asList("ForkJoinTask done", "ForkJoinTask cancelled",
+            "ForkJoinTask not run");
 
     /** The serializable classes of the packages, nested ones included, whose descriptors are listed. */
     static final String[] CLASSES = {
@@ -301,6 +329,18 @@ public class Main {
             l.unlockWrite(stamp);
             return name + " write locked " + during + " then " + l.isWriteLocked();
         }
+        if (o instanceof Twice) {
+            Twice t = (Twice) o;
+            String state = "done " + t.isDone() + " cancelled " + t.isCancelled() + " abnormal "
+                    + t.isCompletedAbnormally() + " exception " + t.getException();
+            Object result;
+            try {
+                result = t.invoke();
+            } catch (RuntimeException e) {
+                result = e.getClass().getName();
+            }
+            return name + " " + state + ", invoked: " + result;
+        }
         if (o instanceof LongAccumulator) {
             LongAccumulator a = (LongAccumulator) o;
             a.accumulate(3);
@@ -353,6 +393,11 @@ public class Main {
                 int at = 0;
                 while (at < mine.length && at < reference.length && mine[at] == reference[at]) {
                     at++;
+                }
+                if (NEWER_FORM.contains(name)) {
+                    System.out.println("  bytes not compared: the reference writes a later release's form");
+                    System.out.println("  own copy " + use(read(mine)));
+                    continue;
                 }
                 System.out.println("  bytes " + (at == mine.length && at == reference.length ? "as the reference's"
                         : "differ from the reference's at " + at + " of " + reference.length));
