@@ -808,8 +808,15 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                     curDesc = oldDesc;
                     defaultDataEnd = oldEnd;
                 }
-                blockMode = true;
-                skipCustomData();
+                if (d.hasWriteObjectData) {
+                    blockMode = true;
+                    skipCustomData();
+                } else {
+                    // a class written without writeObject: its fields were all there is, no end mark
+                    blockMode = false;
+                    unread = 0;
+                    blockEnd = false;
+                }
             } else {
                 defaultReadFields(target, d);
                 if (d.hasWriteObjectData) {

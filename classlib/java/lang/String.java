@@ -920,9 +920,13 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     // ---- Interning ----
     // Strings interned by the Java side once the VM has handed interning over: an open-addressed
     // table, guarded by its own lock. The code below makes no string constant, so the VM's
-    // interning of a constant never re-enters it.
-    private static final Object internLock = new Object();
-    private static String[] internTable = new String[256];
+    // interning of a constant never re-enters it. The lock, the table and every string in it are
+    // tagged immortal, as the VM tags the strings of constants: a thread that may not touch the
+    // heap still reads them, and a canonical string is the same object for every thread. A string
+    // is tagged only after the store into the table has passed the assignment check, so a string
+    // of a scoped area is refused and never re-tagged.
+    private static final Object internLock = makeImmortal0(new Object());
+    private static String[] internTable = (String[]) makeImmortal0(new String[256]);
     private static int internCount;
 
     public String intern() {
@@ -932,32 +936,37 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         }
         synchronized (internLock) {
             String[] table = internTable;
-            int mask = table.length - 1;
-            int i = hashCode() & mask;
-            while (table[i] != null) {
-                if (table[i].equals(this)) {
-                    return table[i];
-                }
-                i = (i + 1) & mask;
+            int i = internSlot(table, this);
+            if (table[i] != null) {
+                return table[i];
             }
-            table[i] = this;
-            internCount++;
-            if (internCount * 2 > table.length) {
+            if ((internCount + 1) * 2 > table.length) {
                 String[] bigger = new String[table.length * 2];
-                int bmask = bigger.length - 1;
                 for (int k = 0; k < table.length; k++) {
                     String e = table[k];
                     if (e != null) {
-                        int j = e.hashCode() & bmask;
-                        while (bigger[j] != null) {
-                            j = (j + 1) & bmask;
-                        }
-                        bigger[j] = e;
+                        bigger[internSlot(bigger, e)] = e;
                     }
                 }
                 internTable = bigger;
+                makeImmortal0(bigger);
+                table = bigger;
+                i = internSlot(table, this);
             }
+            table[i] = this;
+            makeImmortal0(this);
+            internCount++;
             return this;
         }
+    }
+
+    /** The slot of the table that holds a string equal to s, else the free slot where s belongs. */
+    private static int internSlot(String[] table, String s) {
+        int mask = table.length - 1;
+        int i = s.hashCode() & mask;
+        while (table[i] != null && !table[i].equals(s)) {
+            i = (i + 1) & mask;
+        }
+        return i;
     }
 }

@@ -24,6 +24,93 @@ public class Throwable implements java.io.Serializable {
     private static final StackTraceElement[] NO_FRAMES = new StackTraceElement[0];
     private static final Throwable[] NO_SUPPRESSED = new Throwable[0];
 
+    // ---- Serialized form ----
+
+    /**
+     * The fields of the serialized form, which differ from the fields above: the cause is the
+     * throwable itself while unset; the trace of a throwable without a writable trace is the one
+     * frame ("", "", null, Integer.MIN_VALUE); the suppressed list is null when suppression is
+     * off, and an empty unmodifiable list while none were added.
+     */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("cause", Throwable.class),
+        new java.io.ObjectStreamField("detailMessage", String.class),
+        new java.io.ObjectStreamField("stackTrace", StackTraceElement[].class),
+        new java.io.ObjectStreamField("suppressedExceptions", java.util.List.class),
+    };
+
+    private static StackTraceElement fixedTraceMark() {
+        return new StackTraceElement("", "", null, Integer.MIN_VALUE);
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        StackTraceElement[] trace = getOurStackTrace();
+        java.util.List<Throwable> sup;
+        if (suppressionDisabled) {
+            sup = null;
+        } else if (suppressed == null || suppressed.length == 0) {
+            sup = java.util.Collections.unmodifiableList(new java.util.ArrayList<Throwable>(0));
+        } else {
+            sup = new java.util.ArrayList<Throwable>(java.util.Arrays.asList(suppressed));
+        }
+        java.io.ObjectOutputStream.PutField f = s.putFields();
+        f.put("cause", cause == null && !causeSet ? this : cause);
+        f.put("detailMessage", detailMessage);
+        f.put("stackTrace", trace == NO_FRAMES ? new StackTraceElement[] {fixedTraceMark()} : trace);
+        f.put("suppressedExceptions", sup);
+        s.writeFields();
+    }
+
+    /**
+     * Restores the fields from the form above; a null element of the trace or of the suppressed
+     * list, or the throwable among its own suppressed ones, is refused as addSuppressed refuses it.
+     */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField f = s.readFields();
+        Object c = f.get("cause", null);
+        Object message = f.get("detailMessage", null);
+        Object trace = f.get("stackTrace", null);
+        Object sup = f.get("suppressedExceptions", null);
+        if ((c != null && !(c instanceof Throwable)) || (message != null && !(message instanceof String))
+                || (trace != null && !(trace instanceof StackTraceElement[])) || (sup != null && !(sup instanceof java.util.List))) {
+            throw new java.io.InvalidObjectException("field of the wrong type");
+        }
+        detailMessage = (String) message;
+        cause = c == this ? null : (Throwable) c;
+        causeSet = c != this;
+        StackTraceElement[] frames = (StackTraceElement[]) trace;
+        if (frames == null) {
+            stackTrace = new StackTraceElement[0];   // a form without the field: no frames
+        } else if (frames.length == 1 && fixedTraceMark().equals(frames[0])) {
+            stackTrace = NO_FRAMES;
+        } else {
+            for (StackTraceElement e : frames) {
+                if (e == null) {
+                    throw new NullPointerException("null StackTraceElement in serial stream. ");
+                }
+            }
+            stackTrace = frames.clone();
+        }
+        suppressionDisabled = sup == null;
+        suppressed = null;
+        if (sup != null && !((java.util.List<?>) sup).isEmpty()) {
+            java.util.ArrayList<Throwable> list = new java.util.ArrayList<Throwable>();
+            for (Object t : (java.util.List<?>) sup) {
+                if (t == null) {
+                    throw new NullPointerException("Cannot suppress a null exception.");
+                }
+                if (t == this) {
+                    throw new IllegalArgumentException("Self-suppression not permitted");
+                }
+                if (!(t instanceof Throwable)) {
+                    throw new java.io.InvalidObjectException("suppressed element not a Throwable");
+                }
+                list.add((Throwable) t);
+            }
+            suppressed = list.toArray(new Throwable[list.size()]);
+        }
+    }
+
     public Throwable() {
         fillInStackTrace();
     }

@@ -30,6 +30,75 @@ public final class Inet6Address extends InetAddress {
 
     final transient Inet6AddressHolder holder6;
 
+    // ---- serialized form: the address bytes, the scope and the name of the scope's interface ----
+
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("ipaddress", byte[].class),
+        new java.io.ObjectStreamField("scope_id", int.class),
+        new java.io.ObjectStreamField("scope_id_set", boolean.class),
+        new java.io.ObjectStreamField("scope_ifname_set", boolean.class),
+        new java.io.ObjectStreamField("ifname", String.class),
+    };
+
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        NetworkInterface nif = holder6.scope_ifname;
+        java.io.ObjectOutputStream.PutField f = s.putFields();
+        f.put("ipaddress", holder6.ipaddress);
+        f.put("scope_id", holder6.scope_id);
+        f.put("scope_id_set", holder6.scope_id_set);
+        f.put("scope_ifname_set", holder6.scope_ifname_set || nif != null);
+        f.put("ifname", nif == null ? null : nif.getName());
+        s.writeFields();
+    }
+
+    /**
+     * Reads the form above. A scope named by an interface takes that interface's index here, or
+     * is dropped when no interface has that name.
+     */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField f = s.readFields();
+        Object bytes = f.get("ipaddress", null);
+        int scopeId = f.get("scope_id", -1);
+        boolean scopeIdSet = f.get("scope_id_set", false);
+        boolean ifnameSet = f.get("scope_ifname_set", false);
+        Object ifname = f.get("ifname", null);
+        if (!(bytes instanceof byte[]) || ((byte[]) bytes).length != INADDRSZ) {
+            throw new java.io.InvalidObjectException("invalid address length: "
+                    + (bytes instanceof byte[] ? ((byte[]) bytes).length : -1));
+        }
+        if (holder().family != IPv6) {
+            throw new java.io.InvalidObjectException("invalid address family type");
+        }
+        NetworkInterface nif = null;
+        if (ifname instanceof String && !((String) ifname).isEmpty()) {
+            try {
+                nif = NetworkInterface.getByName((String) ifname);
+            } catch (SocketException e) {
+                nif = null;
+            }
+            if (nif == null) {
+                scopeIdSet = false;
+                ifnameSet = false;
+                scopeId = 0;
+            } else {
+                ifnameSet = true;
+                scopeId = nif.getIndex();
+            }
+        }
+        Inet6AddressHolder h = new Inet6AddressHolder();
+        h.ipaddress = ((byte[]) bytes).clone();
+        h.scope_id = scopeId;
+        h.scope_id_set = scopeIdSet;
+        h.scope_ifname = nif;
+        h.scope_ifname_set = ifnameSet;
+        sun.misc.Unsafe unsafe = sun.misc.Unsafe.getUnsafe();
+        try {
+            unsafe.putObject(this, unsafe.objectFieldOffset(Inet6Address.class.getDeclaredField("holder6")), h);
+        } catch (NoSuchFieldException e) {
+            throw new InternalError(e);
+        }
+    }
+
     /** For the natives, which fill the holders. */
     Inet6Address() {
         holder().hostName = null;

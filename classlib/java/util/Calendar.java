@@ -89,6 +89,104 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         this(TimeZone.getDefaultRef());
     }
 
+    // ---- Serialized form: the fields above but the stamps, whose place the set flags take, and
+    // the form's version (1); a zone object follows as optional data (null: the zone field is the
+    // zone).
+
+    private static final int SERIAL_VERSION = 1;
+
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("areFieldsSet", boolean.class),
+        new java.io.ObjectStreamField("firstDayOfWeek", int.class),
+        new java.io.ObjectStreamField("isTimeSet", boolean.class),
+        new java.io.ObjectStreamField("lenient", boolean.class),
+        new java.io.ObjectStreamField("minimalDaysInFirstWeek", int.class),
+        new java.io.ObjectStreamField("nextStamp", int.class),
+        new java.io.ObjectStreamField("serialVersionOnStream", int.class),
+        new java.io.ObjectStreamField("time", long.class),
+        new java.io.ObjectStreamField("fields", int[].class),
+        new java.io.ObjectStreamField("isSet", boolean[].class),
+        new java.io.ObjectStreamField("zone", TimeZone.class),
+    };
+
+    /**
+     * The time is computed first (if the fields allow it), and the fields again from it, so that
+     * the stream holds both; the order of later set calls goes on from where it was.
+     */
+    private synchronized void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        if (!isTimeSet) {
+            int next = nextStamp;
+            try {
+                complete();
+                nextStamp = next;
+            } catch (IllegalArgumentException e) {
+                // a non-lenient calendar with invalid fields is written as it is
+            }
+        }
+        java.io.ObjectOutputStream.PutField f = s.putFields();
+        f.put("areFieldsSet", areFieldsSet);
+        f.put("firstDayOfWeek", firstDayOfWeek);
+        f.put("isTimeSet", isTimeSet);
+        f.put("lenient", lenient);
+        f.put("minimalDaysInFirstWeek", minimalDaysInFirstWeek);
+        f.put("nextStamp", nextStamp);
+        f.put("serialVersionOnStream", SERIAL_VERSION);
+        f.put("time", time);
+        f.put("fields", fields);
+        f.put("isSet", isSet);
+        f.put("zone", zone);
+        s.writeFields();
+        s.writeObject(null);
+    }
+
+    /**
+     * Reads the form above: a field set in the stream counts as computed from the time. A zone
+     * object after the fields replaces the zone field; arrays of the wrong length, a missing zone
+     * or week settings outside their ranges are refused.
+     */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField f = s.readFields();
+        Object fieldValues = f.get("fields", null);
+        Object setFlags = f.get("isSet", null);
+        Object streamZone = f.get("zone", null);
+        int version = f.get("serialVersionOnStream", 0);
+        int[] values = fieldValues instanceof int[] ? ((int[]) fieldValues).clone() : null;
+        boolean[] flags = setFlags instanceof boolean[] ? ((boolean[]) setFlags).clone() : null;
+        if (version >= 2) {
+            values = values == null ? new int[FIELD_COUNT] : values;
+            flags = flags == null ? new boolean[FIELD_COUNT] : flags;
+        }
+        if (values == null || flags == null || values.length != FIELD_COUNT || flags.length != FIELD_COUNT) {
+            throw new java.io.InvalidObjectException("calendar fields missing");
+        }
+        Object extra = null;
+        try {
+            extra = s.readObject();
+        } catch (java.io.OptionalDataException e) {
+            extra = null;   // no zone object follows
+        }
+        TimeZone z = extra instanceof TimeZone ? (TimeZone) extra : streamZone instanceof TimeZone ? (TimeZone) streamZone : null;
+        int first = f.get("firstDayOfWeek", SUNDAY);
+        int minimal = f.get("minimalDaysInFirstWeek", 1);
+        if (z == null || first < SUNDAY || first > SATURDAY || minimal < 1 || minimal > 7) {
+            throw new java.io.InvalidObjectException("calendar zone or week settings invalid");
+        }
+        fields = values;
+        isSet = flags;
+        stamp = new int[FIELD_COUNT];
+        for (int i = 0; i < FIELD_COUNT; i++) {
+            stamp[i] = flags[i] ? COMPUTED : UNSET;
+        }
+        time = f.get("time", 0L);
+        isTimeSet = version >= 2 || f.get("isTimeSet", false);
+        areFieldsSet = f.get("areFieldsSet", false);
+        lenient = f.get("lenient", true);
+        nextStamp = Math.max(MINIMUM_USER_STAMP, f.get("nextStamp", MINIMUM_USER_STAMP));
+        firstDayOfWeek = first;
+        minimalDaysInFirstWeek = minimal;
+        zone = z;
+    }
+
     protected Calendar(TimeZone zone) {
         fields = new int[FIELD_COUNT];
         isSet = new boolean[FIELD_COUNT];

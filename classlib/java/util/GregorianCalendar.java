@@ -14,6 +14,20 @@ import java.time.ZonedDateTime;
 public class GregorianCalendar extends Calendar {
     private static final long serialVersionUID = -8125100834729963327L;
 
+    private static final long CUTOVER = -12219292800000L;   // 1582-10-15T00:00Z
+
+    // The serialized form is the default one of this field: the instant of the change to the
+    // Gregorian rules, always CUTOVER here.
+    private long gregorianCutover = CUTOVER;
+
+    /** A calendar with another change date than 1582's, which this class does not model, is refused. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        if (gregorianCutover != CUTOVER) {
+            throw new java.io.InvalidObjectException("Gregorian change at " + gregorianCutover + " not supported");
+        }
+    }
+
     public static final int BC = 0;
     public static final int AD = 1;
 
@@ -70,7 +84,7 @@ public class GregorianCalendar extends Calendar {
     }
 
     public final Date getGregorianChange() {
-        return new Date(-12219292800000L);
+        return new Date(CUTOVER);
     }
 
     // The Julian rule before the change of 1582, the Gregorian one after it.

@@ -77,6 +77,60 @@ public final class Locale implements Cloneable, java.io.Serializable {
     private final String country;
     private final String variant;
     private transient volatile int hash;
+    private transient Locale resolved;   // of an object stream's copy: the locale readResolve answers
+
+    /** The serialized form: the codes, the extensions (this library has none: "") and a hash of -1. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("language", String.class),
+        new java.io.ObjectStreamField("country", String.class),
+        new java.io.ObjectStreamField("variant", String.class),
+        new java.io.ObjectStreamField("hashcode", int.class),
+        new java.io.ObjectStreamField("script", String.class),
+        new java.io.ObjectStreamField("extensions", String.class),
+    };
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField f = out.putFields();
+        // the codes are written as the shared (interned) strings they are in the form's other writers
+        f.put("language", language.intern());
+        f.put("script", script.intern());
+        f.put("country", country.intern());
+        f.put("variant", variant.intern());
+        f.put("extensions", "");
+        f.put("hashcode", -1);
+        out.writeFields();
+    }
+
+    /**
+     * Reads the codes of the form above; a locale with extensions, which this library does not
+     * keep, is refused rather than read without them.
+     */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField f = in.readFields();
+        Object[] codes = {f.get("language", ""), f.get("script", ""), f.get("country", ""), f.get("variant", ""),
+            f.get("extensions", "")};
+        for (Object c : codes) {
+            if (!(c instanceof String)) {
+                throw new java.io.InvalidObjectException("locale code missing");
+            }
+        }
+        if (!((String) codes[4]).isEmpty()) {
+            throw new java.io.InvalidObjectException("locale extensions are not supported: " + codes[4]);
+        }
+        resolved = new Locale((String) codes[0], (String) codes[1], (String) codes[2], (String) codes[3]);
+    }
+
+    /** The constant equal to the copy read, if there is one (as a locale made by name would be), or the copy. */
+    private Object readResolve() throws java.io.ObjectStreamException {
+        Locale[] constants = {ENGLISH, FRENCH, GERMAN, ITALIAN, JAPANESE, KOREAN, CHINESE, SIMPLIFIED_CHINESE,
+            TRADITIONAL_CHINESE, FRANCE, GERMANY, ITALY, JAPAN, KOREA, UK, US, CANADA, CANADA_FRENCH, ROOT};
+        for (Locale c : constants) {
+            if (c.equals(resolved)) {
+                return c;
+            }
+        }
+        return resolved;
+    }
 
     public Locale(String language, String country, String variant) {
         this(language, "", country, variant);

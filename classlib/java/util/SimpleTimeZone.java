@@ -27,6 +27,200 @@ public class SimpleTimeZone extends TimeZone {
     private int dstSavings = 3600000;
     private boolean useDaylight;
 
+    // ---- Serialized form ----
+    // The default fields hold the rules in the older form (a day of week in the month, wall times
+    // of the start, daylight wall times of the end); the exact rules follow as optional data: six
+    // bytes (start day, start day of week, end day, end day of week, then the two time modes) and
+    // an int[] of the start and end times. Days of week there are positive and a day is negative
+    // only for the n-th last day of week, the rule's kind being its mode (below); this class keeps
+    // the kind in the signs, as its setters take it.
+
+    private static final int DOM_MODE = 1;
+    private static final int DOW_IN_MONTH_MODE = 2;
+    private static final int DOW_GE_DOM_MODE = 3;
+    private static final int DOW_LE_DOM_MODE = 4;
+    private static final int SERIAL_VERSION = 2;
+    private static final byte[] MONTH_LENGTH = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("dstSavings", int.class),
+        new java.io.ObjectStreamField("endDay", int.class),
+        new java.io.ObjectStreamField("endDayOfWeek", int.class),
+        new java.io.ObjectStreamField("endMode", int.class),
+        new java.io.ObjectStreamField("endMonth", int.class),
+        new java.io.ObjectStreamField("endTime", int.class),
+        new java.io.ObjectStreamField("endTimeMode", int.class),
+        new java.io.ObjectStreamField("rawOffset", int.class),
+        new java.io.ObjectStreamField("serialVersionOnStream", int.class),
+        new java.io.ObjectStreamField("startDay", int.class),
+        new java.io.ObjectStreamField("startDayOfWeek", int.class),
+        new java.io.ObjectStreamField("startMode", int.class),
+        new java.io.ObjectStreamField("startMonth", int.class),
+        new java.io.ObjectStreamField("startTime", int.class),
+        new java.io.ObjectStreamField("startTimeMode", int.class),
+        new java.io.ObjectStreamField("startYear", int.class),
+        new java.io.ObjectStreamField("useDaylight", boolean.class),
+        new java.io.ObjectStreamField("monthLength", byte[].class),
+    };
+
+    /** The mode of a rule as its setter took it (0: no rule). */
+    private static int ruleMode(int day, int dayOfWeek) {
+        return day == 0 ? 0 : mode(dayOfWeek, day);
+    }
+
+    /** A rule's day as the form and toString give it: negative only for the n-th last day of week. */
+    private static int formDay(int day, int dayOfWeek) {
+        return ruleMode(day, dayOfWeek) == DOW_LE_DOM_MODE ? -day : day;
+    }
+
+    /** The day of a rule of the given mode in the older form. */
+    private static int olderDay(int mode, int day) {
+        switch (mode) {
+            case DOM_MODE:
+                return 1 + day / 7;
+            case DOW_GE_DOM_MODE:
+                return day != 1 ? 1 + day / 7 : day;
+            case DOW_LE_DOM_MODE:
+                return -day >= 30 ? -1 : 1 + -day / 7;
+            default:
+                return day;
+        }
+    }
+
+    /**
+     * Puts one rule in the older form into f: its day, its day of week (Sunday for a day of the
+     * month) moved by whole days until the time is within the day.
+     */
+    private void putOlderRule(java.io.ObjectOutputStream.PutField f, String which, int day, int dayOfWeek, int time,
+                              int timeMode, boolean end) {
+        int mode = ruleMode(day, dayOfWeek);
+        int dow = mode == DOM_MODE ? Calendar.SUNDAY : Math.abs(dayOfWeek);
+        if (timeMode == UTC_TIME) {
+            time += rawOffset;
+        }
+        if (end && timeMode != WALL_TIME) {
+            time += dstSavings;
+        }
+        while (time < 0) {
+            time += (int) MILLIS_PER_DAY;
+            dow = 1 + (dow + 5) % 7;
+        }
+        while (time >= MILLIS_PER_DAY) {
+            time -= (int) MILLIS_PER_DAY;
+            dow = 1 + dow % 7;
+        }
+        f.put(which + "Day", olderDay(mode, day));
+        f.put(which + "DayOfWeek", dow);
+        f.put(which + "Time", time);
+        f.put(which + "Mode", mode);
+    }
+
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField f = out.putFields();
+        f.put("rawOffset", rawOffset);
+        f.put("dstSavings", dstSavings);
+        f.put("useDaylight", useDaylight);
+        f.put("startYear", startYear);
+        f.put("startMonth", startMonth);
+        f.put("endMonth", endMonth);
+        f.put("startTimeMode", startTimeMode);
+        f.put("endTimeMode", endTimeMode);
+        f.put("serialVersionOnStream", SERIAL_VERSION);
+        f.put("monthLength", MONTH_LENGTH.clone());
+        putOlderRule(f, "start", startDay, startDayOfWeek, startTime, startTimeMode, false);
+        putOlderRule(f, "end", endDay, endDayOfWeek, endTime, endTimeMode, true);
+        out.writeFields();
+        byte[] rules = {(byte) formDay(startDay, startDayOfWeek), (byte) Math.abs(startDayOfWeek),
+            (byte) formDay(endDay, endDayOfWeek), (byte) Math.abs(endDayOfWeek), (byte) startTimeMode, (byte) endTimeMode};
+        out.writeInt(rules.length);
+        out.write(rules);
+        out.writeObject(new int[] {startTime, endTime});
+    }
+
+    /** A day and day of week of the given mode in the form the setters take. */
+    private static int[] settersRule(int mode, int day, int dayOfWeek) {
+        switch (mode) {
+            case DOM_MODE:
+                return new int[] {day, 0};
+            case DOW_GE_DOM_MODE:
+                return new int[] {day, -dayOfWeek};
+            case DOW_LE_DOM_MODE:
+                return new int[] {-day, -dayOfWeek};
+            default:
+                return new int[] {day, dayOfWeek};
+        }
+    }
+
+    /**
+     * Reads the form above (or the oldest, without the exact rules: a day of week in the month
+     * and wall times); a rule its setter would refuse is an InvalidObjectException.
+     */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        java.io.ObjectInputStream.GetField f = in.readFields();
+        rawOffset = f.get("rawOffset", 0);
+        dstSavings = f.get("dstSavings", 0);
+        useDaylight = f.get("useDaylight", false);
+        startYear = f.get("startYear", 0);
+        startMonth = f.get("startMonth", 0);
+        endMonth = f.get("endMonth", 0);
+        int version = f.get("serialVersionOnStream", 0);
+        int startMode = f.get("startMode", 0);
+        int endMode = f.get("endMode", 0);
+        int sDay = f.get("startDay", 0);
+        int sDow = f.get("startDayOfWeek", 0);
+        int eDay = f.get("endDay", 0);
+        int eDow = f.get("endDayOfWeek", 0);
+        startTime = f.get("startTime", 0);
+        endTime = f.get("endTime", 0);
+        startTimeMode = f.get("startTimeMode", WALL_TIME);
+        endTimeMode = f.get("endTimeMode", WALL_TIME);
+        if (version < 1) {
+            sDow = sDow == 0 ? Calendar.SUNDAY : sDow;
+            eDow = eDow == 0 ? Calendar.SUNDAY : eDow;
+            startMode = endMode = DOW_IN_MONTH_MODE;
+            dstSavings = 3600000;
+            startTimeMode = endTimeMode = WALL_TIME;
+        } else {
+            int length = in.readInt();
+            if (length < 4) {
+                throw new java.io.InvalidObjectException("rules of " + length + " bytes");
+            }
+            byte[] rules = new byte[length];
+            in.readFully(rules);
+            sDay = rules[0];
+            sDow = rules[1];
+            eDay = rules[2];
+            eDow = rules[3];
+            if (length >= 6) {
+                startTimeMode = rules[4];
+                endTimeMode = rules[5];
+            }
+        }
+        if (version >= 2) {
+            Object times = in.readObject();
+            if (!(times instanceof int[]) || ((int[]) times).length < 2) {
+                throw new java.io.InvalidObjectException("rule times missing");
+            }
+            startTime = ((int[]) times)[0];
+            endTime = ((int[]) times)[1];
+        }
+        int[] start = settersRule(startMode, sDay, sDow);
+        int[] end = settersRule(endMode, eDay, eDow);
+        startDay = start[0];
+        startDayOfWeek = start[1];
+        endDay = end[0];
+        endDayOfWeek = end[1];
+        try {
+            checkRule(startMonth, startDay, startDayOfWeek, startTime, startTimeMode, "start");
+            checkRule(endMonth, endDay, endDayOfWeek, endTime, endTimeMode, "end");
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+        if (useDaylight && (startDay == 0 || endDay == 0 || dstSavings <= 0)) {
+            throw new java.io.InvalidObjectException("daylight time without rules");
+        }
+    }
+
     public SimpleTimeZone(int rawOffset, String ID) {
         this.rawOffset = rawOffset;
         setID(ID);
@@ -279,12 +473,17 @@ public class SimpleTimeZone extends TimeZone {
     }
 
     public String toString() {
+        // the rules as Java prints them: by mode (0 without a rule), positive days of week, and a
+        // day whose sign is its kind only for the n-th last day of week
+        int startMode = ruleMode(startDay, startDayOfWeek);
+        int endMode = ruleMode(endDay, endDayOfWeek);
         return getClass().getName() + "[id=" + getID() + ",offset=" + rawOffset + ",dstSavings=" + dstSavings
-                + ",useDaylight=" + useDaylight + ",startYear=" + startYear + ",startMode=" + mode(startDayOfWeek, startDay)
-                + ",startMonth=" + startMonth + ",startDay=" + startDay + ",startDayOfWeek=" + startDayOfWeek
-                + ",startTime=" + startTime + ",startTimeMode=" + startTimeMode + ",endMode=" + mode(endDayOfWeek, endDay)
-                + ",endMonth=" + endMonth + ",endDay=" + endDay + ",endDayOfWeek=" + endDayOfWeek + ",endTime=" + endTime
-                + ",endTimeMode=" + endTimeMode + ']';
+                + ",useDaylight=" + useDaylight + ",startYear=" + startYear + ",startMode=" + startMode
+                + ",startMonth=" + startMonth + ",startDay=" + formDay(startDay, startDayOfWeek)
+                + ",startDayOfWeek=" + Math.abs(startDayOfWeek) + ",startTime=" + startTime + ",startTimeMode="
+                + startTimeMode + ",endMode=" + endMode + ",endMonth=" + endMonth + ",endDay="
+                + formDay(endDay, endDayOfWeek) + ",endDayOfWeek=" + Math.abs(endDayOfWeek)
+                + ",endTime=" + endTime + ",endTimeMode=" + endTimeMode + ']';
     }
 
     // 1 a day of the month, 2 a day of week in the month, 3 on or after, 4 on or before

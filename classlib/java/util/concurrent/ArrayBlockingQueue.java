@@ -2,6 +2,8 @@ package java.util.concurrent;
 
 import java.util.Collection;
 import java.util.Iterator;
+import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A bounded blocking FIFO queue in a circular array, on the package's lock-based blocking queue
@@ -15,6 +17,11 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
     private int takeIndex;
     private int putIndex;
     private int count;
+    // The base class's lock and conditions, held here too: the serialized form is this class's
+    // default one (no writeObject), and they are among its fields.
+    private final ReentrantLock lock;
+    private final Condition notEmpty;
+    private final Condition notFull;
 
     public ArrayBlockingQueue(int capacity) {
         this(capacity, false);
@@ -26,6 +33,32 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
             throw new IllegalArgumentException();
         }
         this.items = new Object[capacity];
+        this.lock = super.lock;
+        this.notEmpty = super.notEmpty;
+        this.notFull = super.notFull;
+    }
+
+    /**
+     * Checks the circular array read (the elements fill exactly count slots from takeIndex) and
+     * takes the stream's lock, whose fairness the copy keeps.
+     */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        Object[] a = items;
+        int n = a == null ? 0 : a.length;
+        if (n == 0 || a.getClass() != Object[].class || takeIndex < 0 || takeIndex >= n || putIndex < 0 || putIndex >= n
+                || count < 0 || count > n || Math.floorMod(putIndex - takeIndex, n) != count % n) {
+            throw new java.io.InvalidObjectException("invariants violated");
+        }
+        for (int k = 0, i = takeIndex; k < n; k++) {
+            if ((a[i] == null) == (k < count)) {
+                throw new java.io.InvalidObjectException("invariants violated");
+            }
+            if (++i == n) {
+                i = 0;
+            }
+        }
+        adopt(lock, notEmpty, notFull);
     }
 
     public ArrayBlockingQueue(int capacity, boolean fair, Collection<? extends E> c) {
@@ -83,6 +116,10 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
         if (i < 0) {
             return false;
         }
+        if (i == takeIndex) {
+            extract(false);
+            return true;
+        }
         // Close the gap by moving the later elements forward.
         while (true) {
             int next = i + 1 == items.length ? 0 : i + 1;
@@ -117,7 +154,6 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
         while (count > 0) {
             extract(false);
         }
-        takeIndex = putIndex = 0;
     }
 
     public Iterator<E> iterator() {

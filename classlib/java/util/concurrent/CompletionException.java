@@ -2,6 +2,8 @@ package java.util.concurrent;
 
 /** Thrown when completing a result or task failed. */
 public class CompletionException extends RuntimeException {
+    private static final long serialVersionUID = 7830266012832686185L;
+
     protected CompletionException() {
         super();
     }

@@ -12,7 +12,22 @@ import java.util.Iterator;
 public class ConcurrentLinkedDeque<E> extends AbstractCollection<E> implements Deque<E>, java.io.Serializable {
     private static final long serialVersionUID = 876323262645176354L;
 
-    private final LinkedBlockingDeque<E> d = new LinkedBlockingDeque<E>();
+    private transient LinkedBlockingDeque<E> d = new LinkedBlockingDeque<E>();   // set once, or by readObject
+
+    /** The serialized form: no fields, then each element from first to last, then null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        SerialElements.write(s, d.toArray());
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        d = new LinkedBlockingDeque<E>();
+        for (Object e : SerialElements.read(s)) {
+            d.addLast((E) e);
+        }
+    }
 
     public ConcurrentLinkedDeque() {
     }

@@ -13,8 +13,25 @@ import java.util.concurrent.locks.ReentrantLock;
 public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<E>, java.io.Serializable {
     private static final long serialVersionUID = 196745693267521676L;
 
-    private final ReentrantLock lock = new ReentrantLock();
-    private final LinkedNodes<E> nodes = new LinkedNodes<E>();
+    // Set once, by the constructor or readObject.
+    private transient ReentrantLock lock = new ReentrantLock();
+    private transient LinkedNodes<E> nodes = new LinkedNodes<E>();
+
+    /** The serialized form: no fields, then each element in order, then null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        SerialElements.write(s, toArray());
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        lock = new ReentrantLock();
+        nodes = new LinkedNodes<E>();
+        for (Object e : SerialElements.read(s)) {
+            nodes.add((E) e);
+        }
+    }
 
     public ConcurrentLinkedQueue() {
     }

@@ -29,10 +29,44 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
     implements ConcurrentNavigableMap<K, V>, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = -8627078645895051609L;
 
-    final Object lock = new Object();
-    private TreeMap<K, V> tm;
+    transient Object lock = new Object();   // set once, by the constructor or readObject
+    private transient TreeMap<K, V> tm;
     private final Comparator<? super K> comparator;
     private transient SubMap<K, V> all;
+
+    /** The serialized form: the comparator, then each key and value in key order, then null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        Object[] pairs;
+        synchronized (lock) {
+            pairs = new Object[2 * tm.size()];
+            int i = 0;
+            for (Map.Entry<K, V> e : tm.entrySet()) {
+                pairs[i++] = e.getKey();
+                pairs[i++] = e.getValue();
+            }
+        }
+        s.defaultWriteObject();
+        for (Object o : pairs) {
+            s.writeObject(o);
+        }
+        s.writeObject(null);
+    }
+
+    /** A null value in the stream is a NullPointerException, as it is for put. */
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        lock = new Object();
+        tm = new TreeMap<K, V>(comparator);
+        all = new SubMap<K, V>(this, null, false, null, false, false);
+        for (Object k; (k = s.readObject()) != null;) {
+            Object v = s.readObject();
+            if (v == null) {
+                throw new NullPointerException();
+            }
+            tm.put((K) k, (V) v);
+        }
+    }
 
     public ConcurrentSkipListMap() {
         this((Comparator<? super K>) null);

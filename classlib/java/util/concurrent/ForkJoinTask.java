@@ -25,6 +25,51 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
     public ForkJoinTask() {
     }
 
+    // ---- Serialized form ----
+    // The status word of the form: the kind of completion in the top four bits (0 while not
+    // done) and the tag in the low sixteen; the exception (or a CancellationException for a
+    // cancelled task) follows as an object.
+
+    private static final int[] STATUS_WORDS = {0, 0xf0000000, 0xc0000000, 0x80000000};   // by status
+    private static final int DONE_BITS = 0xf0000000;
+
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("status", int.class),
+    };
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.putFields().put("status", STATUS_WORDS[status] | (tag & 0xffff));
+        s.writeFields();
+        s.writeObject(getException());
+    }
+
+    /**
+     * A status word with bits of no completion kind, or an exceptional one without its exception,
+     * is refused; an exception after a task not done completes it exceptionally.
+     */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        int word = s.readFields().get("status", 0);
+        int kind = -1;
+        for (int i = 0; i < STATUS_WORDS.length; i++) {
+            if ((word & DONE_BITS) == STATUS_WORDS[i]) {
+                kind = i;
+            }
+        }
+        if (kind < 0) {
+            throw new java.io.InvalidObjectException("status " + Integer.toHexString(word));
+        }
+        Object ex = s.readObject();
+        if ((ex != null && !(ex instanceof Throwable)) || (ex == null && kind == EXCEPTIONAL)) {
+            throw new java.io.InvalidObjectException("exception missing or not a Throwable");
+        }
+        tag = (short) word;
+        status = kind;
+        if (ex != null && kind == 0) {
+            status = EXCEPTIONAL;
+        }
+        exception = kind == EXCEPTIONAL || (ex != null && kind == 0) ? (Throwable) ex : null;
+    }
+
     // ---- Completion ----
 
     /** Records the final status; false when the task was already done. */

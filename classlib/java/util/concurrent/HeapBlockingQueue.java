@@ -8,11 +8,28 @@ import java.util.PriorityQueue;
  * delay queues. Producers never wait; iterators walk a copy of the heap array in its order.
  */
 abstract class HeapBlockingQueue<E> extends LockedBlockingQueue<E> {
-    final PriorityQueue<E> q;
+    PriorityQueue<E> q;   // set once, by the constructor or (read from an object stream) by rebuild
 
     HeapBlockingQueue(PriorityQueue<E> q) {
         super(false);
         this.q = q;
+    }
+
+    /** The constructor an object stream runs for a serializable subclass it reads. */
+    HeapBlockingQueue() {
+        this(new PriorityQueue<E>());
+    }
+
+    /**
+     * Replaces the heap, before the queue is shared, by one of the elements of from in its order:
+     * each is checked as an insertion would be (not null, comparable).
+     */
+    final void rebuild(PriorityQueue<E> from) {
+        PriorityQueue<E> heap = new PriorityQueue<E>(Math.max(1, from.size()), from.comparator());
+        for (E e : from) {
+            heap.offer(e);
+        }
+        q = heap;
     }
 
     int count() {

@@ -26,7 +26,46 @@ public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements Bl
     private Node<E> first;
     private Node<E> last;
     private int count;
-    private final int capacity;
+    private int capacity;   // set once, by the constructor or readObject
+
+    /** The serialized form: the bound and the lock with its conditions, written while held. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("capacity", Integer.TYPE),
+        new java.io.ObjectStreamField("lock", java.util.concurrent.locks.ReentrantLock.class),
+        new java.io.ObjectStreamField("notEmpty", java.util.concurrent.locks.Condition.class),
+        new java.io.ObjectStreamField("notFull", java.util.concurrent.locks.Condition.class),
+    };
+
+    /** The fields above, then each element from first to last, then null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        lock.lock();
+        try {
+            java.io.ObjectOutputStream.PutField f = s.putFields();
+            f.put("capacity", capacity);
+            f.put("lock", lock);
+            f.put("notEmpty", notEmpty);
+            f.put("notFull", notFull);
+            s.writeFields();
+            SerialElements.write(s, snapshot());
+        } finally {
+            lock.unlock();
+        }
+    }
+
+    /** Reads the bound and the elements up to the null; the stream's lock is not used. */
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        int bound = s.readFields().get("capacity", 0);
+        if (bound <= 0) {
+            throw new java.io.InvalidObjectException("capacity " + bound);
+        }
+        capacity = bound;
+        for (Object e : SerialElements.read(s)) {
+            if (!offerLast((E) e)) {
+                throw new java.io.InvalidObjectException("more elements than the capacity");
+            }
+        }
+    }
 
     public LinkedBlockingDeque() {
         this(Integer.MAX_VALUE);

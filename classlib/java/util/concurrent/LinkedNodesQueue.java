@@ -7,7 +7,7 @@ import java.util.Iterator;
  * blocking and transfer queues. Iterators are weakly consistent.
  */
 abstract class LinkedNodesQueue<E> extends LockedBlockingQueue<E> {
-    private final int capacity;
+    private int capacity;   // set once, by the constructor or setCapacity
     final LinkedNodes<E> nodes = new LinkedNodes<E>() {
         void removedByIterator() {
             spaceFreed();
@@ -18,6 +18,19 @@ abstract class LinkedNodesQueue<E> extends LockedBlockingQueue<E> {
         super(false);
         if (capacity <= 0) {
             throw new IllegalArgumentException();
+        }
+        this.capacity = capacity;
+    }
+
+    /** The constructor an object stream runs for a serializable subclass it reads. */
+    LinkedNodesQueue() {
+        this(Integer.MAX_VALUE);
+    }
+
+    /** The bound of a queue read from an object stream, before any element is added. */
+    final void setCapacity(int capacity) throws java.io.InvalidObjectException {
+        if (capacity <= 0) {
+            throw new java.io.InvalidObjectException("capacity " + capacity);
         }
         this.capacity = capacity;
     }

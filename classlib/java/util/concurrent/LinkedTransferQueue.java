@@ -12,6 +12,20 @@ import java.util.Collection;
 public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements TransferQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
+    /** The serialized form: no fields, then each element in order, then null. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+        SerialElements.write(s, toArray());
+    }
+
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        for (Object e : SerialElements.read(s)) {
+            offer((E) e);
+        }
+    }
+
     public LinkedTransferQueue() {
         super(Integer.MAX_VALUE);
     }

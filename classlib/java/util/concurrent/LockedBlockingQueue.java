@@ -19,14 +19,42 @@ import java.util.concurrent.locks.ReentrantLock;
  * becomes available only later (delayed elements) answers the wait in headDelay.
  */
 abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements BlockingQueue<E> {
-    final ReentrantLock lock;
-    final Condition notEmpty;
-    final Condition notFull;
+    // Set once, by the constructor or (for a queue read from an object stream) by adopt.
+    ReentrantLock lock;
+    Condition notEmpty;
+    Condition notFull;
 
     LockedBlockingQueue(boolean fair) {
         lock = new ReentrantLock(fair);
         notEmpty = lock.newCondition();
         notFull = lock.newCondition();
+    }
+
+    /** The constructor an object stream runs for a serializable subclass it reads. */
+    LockedBlockingQueue() {
+        this(false);
+    }
+
+    /**
+     * Takes a lock and its two conditions read from an object stream in place of this queue's own
+     * (before the queue is shared); InvalidObjectException unless the conditions are the lock's.
+     */
+    final void adopt(ReentrantLock lock, Condition notEmpty, Condition notFull) throws java.io.InvalidObjectException {
+        if (lock == null || notEmpty == null || notFull == null || notEmpty == notFull) {
+            throw new java.io.InvalidObjectException("lock or condition missing");
+        }
+        lock.lock();
+        try {
+            lock.hasWaiters(notEmpty);
+            lock.hasWaiters(notFull);
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException("condition of another lock");
+        } finally {
+            lock.unlock();
+        }
+        this.lock = lock;
+        this.notEmpty = notEmpty;
+        this.notFull = notFull;
     }
 
     // ---- storage (lock held) ----

@@ -12,6 +12,38 @@ import java.util.SortedSet;
 public class PriorityBlockingQueue<E> extends HeapBlockingQueue<E> implements java.io.Serializable {
     private static final long serialVersionUID = 5595510919245408276L;
 
+    /** The serialized form: the lock and its condition, written while held, and a copy of the heap. */
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("lock", java.util.concurrent.locks.ReentrantLock.class),
+        new java.io.ObjectStreamField("notEmpty", java.util.concurrent.locks.Condition.class),
+        new java.io.ObjectStreamField("q", PriorityQueue.class),
+    };
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        lock.lock();
+        try {
+            PriorityQueue<E> copy = new PriorityQueue<E>(Math.max(1, q.size()), q.comparator());
+            copy.addAll(q);
+            java.io.ObjectOutputStream.PutField f = s.putFields();
+            f.put("lock", lock);
+            f.put("notEmpty", notEmpty);
+            f.put("q", copy);
+            s.writeFields();
+        } finally {
+            lock.unlock();
+        }
+    }
+
+    /** Takes the elements and comparator of the stream's heap; the stream's lock is not used. */
+    @SuppressWarnings("unchecked")
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        Object heap = s.readFields().get("q", null);
+        if (!(heap instanceof PriorityQueue)) {
+            throw new java.io.InvalidObjectException("no heap");
+        }
+        rebuild((PriorityQueue<E>) heap);
+    }
+
     public PriorityBlockingQueue() {
         this(11, null);
     }

@@ -12,15 +12,15 @@ import java.util.concurrent.locks.AbstractQueuedSynchronizer;
 public class Semaphore implements java.io.Serializable {
     private static final long serialVersionUID = -3222578661600680210L;
 
-    private static final class Sync extends AbstractQueuedSynchronizer {
+    abstract static class Sync extends AbstractQueuedSynchronizer {
         private static final long serialVersionUID = 1192457210091910933L;
 
-        final boolean fair;
-
-        Sync(int permits, boolean fair) {
-            this.fair = fair;
+        Sync(int permits) {
             setState(permits);
         }
+
+        /** Whether waiting acquirers go first (set by the class: FairSync). */
+        abstract boolean fair();
 
         final int count() {
             return getState();
@@ -38,7 +38,7 @@ public class Semaphore implements java.io.Serializable {
         }
 
         protected int tryAcquireShared(int n) {
-            if (fair && hasQueuedPredecessors()) {
+            if (fair() && hasQueuedPredecessors()) {
                 return -1;
             }
             return take(n);
@@ -80,6 +80,30 @@ public class Semaphore implements java.io.Serializable {
         }
     }
 
+    static final class NonfairSync extends Sync {
+        private static final long serialVersionUID = -2694183684443567898L;
+
+        NonfairSync(int permits) {
+            super(permits);
+        }
+
+        boolean fair() {
+            return false;
+        }
+    }
+
+    static final class FairSync extends Sync {
+        private static final long serialVersionUID = 2014338818796000944L;
+
+        FairSync(int permits) {
+            super(permits);
+        }
+
+        boolean fair() {
+            return true;
+        }
+    }
+
     private final Sync sync;
 
     public Semaphore(int permits) {
@@ -87,7 +111,7 @@ public class Semaphore implements java.io.Serializable {
     }
 
     public Semaphore(int permits, boolean fair) {
-        sync = new Sync(permits, fair);
+        sync = fair ? new FairSync(permits) : new NonfairSync(permits);
     }
 
     private static int checked(int permits) {
@@ -150,7 +174,7 @@ public class Semaphore implements java.io.Serializable {
     }
 
     public boolean isFair() {
-        return sync.fair;
+        return sync.fair();
     }
 
     public final boolean hasQueuedThreads() {

@@ -16,10 +16,48 @@ import java.util.concurrent.locks.ReentrantLock;
 public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
-    private final boolean fair;
-    private final ReentrantLock lock = new ReentrantLock();
-    private final ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
-    private boolean waitersAreProducers;
+    // Set once, by the constructor or readObject.
+    private transient boolean fair;
+    private transient ReentrantLock lock = new ReentrantLock();
+    private transient ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
+    private transient boolean waitersAreProducers;
+
+    // ---- Serialized form ----
+    // That of an older design: a lock (fair or not) and two empty wait queues whose class says
+    // the fairness (first-in-first-out for a fair queue, last-in-first-out otherwise).
+
+    static class WaitQueue implements java.io.Serializable {
+        private static final long serialVersionUID = -858510627080488182L;
+    }
+
+    static class LifoWaitQueue extends WaitQueue {
+        private static final long serialVersionUID = -3633113410248163686L;
+    }
+
+    static class FifoWaitQueue extends WaitQueue {
+        private static final long serialVersionUID = -3623113410248163686L;
+    }
+
+    private static final java.io.ObjectStreamField[] serialPersistentFields = {
+        new java.io.ObjectStreamField("qlock", ReentrantLock.class),
+        new java.io.ObjectStreamField("waitingProducers", WaitQueue.class),
+        new java.io.ObjectStreamField("waitingConsumers", WaitQueue.class),
+    };
+
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        java.io.ObjectOutputStream.PutField f = s.putFields();
+        f.put("qlock", new ReentrantLock(fair));
+        f.put("waitingProducers", fair ? new FifoWaitQueue() : new LifoWaitQueue());
+        f.put("waitingConsumers", fair ? new FifoWaitQueue() : new LifoWaitQueue());
+        s.writeFields();
+    }
+
+    /** A copy starts without waiters; only the fairness is read. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        fair = s.readFields().get("waitingProducers", null) instanceof FifoWaitQueue;
+        lock = new ReentrantLock();
+        waiters = new ArrayDeque<HandOffWaiter>();
+    }
 
     public SynchronousQueue() {
         this(false);

@@ -27,6 +27,7 @@ public class Main {
     static Holder immortalHolder;
     static String line;
     static String[] noHeapResult;
+    static String internedByHeap;
     static NoHeapRealtimeThread noHeapThread;
 
     static final class Holder {
@@ -437,10 +438,15 @@ public class Main {
         } catch (IllegalArgumentException e) {
             print("no-heap thread in heap memory: IllegalArgumentException");
         }
+        // Heap strings fill the intern table (and make it grow) before the no-heap thread interns.
+        for (int i = 0; i < 1000; i++) {
+            new StringBuilder("heap text ").append(i).toString().intern();
+        }
+        internedByHeap = new StringBuilder("shared ").append("text").toString().intern();
         final ImmortalMemory im = ImmortalMemory.instance();
         im.enter(new Runnable() {
             public void run() {
-                noHeapResult = new String[2];
+                noHeapResult = new String[4];
                 noHeapThread = new NoHeapRealtimeThread(new PriorityParameters(20), im) {
                     public void run() {
                         String[] result = noHeapResult;
@@ -451,6 +457,13 @@ public class Main {
                         } catch (MemoryAccessError e) {
                             result[1] = "MemoryAccessError";
                         }
+                        String literal = "shared text";
+                        result[2] = "literal is the heap's interned string " + (literal == internedByHeap)
+                                + " " + (literal.intern() == literal);
+                        String made = new StringBuilder("heap text ").append("999").toString();
+                        String fresh = new StringBuilder("no-heap ").append("text").toString();
+                        result[3] = "intern of a heap text " + (made.intern() != made && made.intern().equals(made))
+                                + ", of a new text " + (fresh.intern() == fresh);
                     }
                 };
             }
@@ -459,5 +472,8 @@ public class Main {
         noHeapThread.join();
         String[] result = noHeapResult;
         print("no-heap thread: " + result[0] + ", " + result[1]);
+        print("no-heap thread: " + result[2] + "; " + result[3]);
+        print("heap thread: the no-heap thread's interned text " + ("no-heap text" == new StringBuilder("no-heap ")
+                .append("text").toString().intern()));
     }
 }

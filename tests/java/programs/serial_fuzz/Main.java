@@ -133,11 +133,36 @@ public class Main {
             new PriorityQueue<Integer>(Arrays.asList(9, 3, 5, 1)),
             new Object[] {new int[][] {{1}, {2, 3}}, "text", null, Colour.RED, Node.class, new char[] {'x'}},
             new ArrayList<Object>(Arrays.asList(new BigInteger("123456789012345678901234567890"), new BigDecimal("-1.5"))),
+            concurrent(), forms(),
         };
         for (Object g : graphs) {
             seeds.add(write(g));
         }
         return seeds;
+    }
+
+    /** Concurrent collections, whose forms carry locks, conditions and element lists. */
+    static Object[] concurrent() {
+        java.util.concurrent.ConcurrentHashMap<String, Integer> map = new java.util.concurrent.ConcurrentHashMap<String, Integer>();
+        map.put("one", 1);
+        map.put("two", 2);
+        java.util.concurrent.ArrayBlockingQueue<Integer> abq = new java.util.concurrent.ArrayBlockingQueue<Integer>(4, true);
+        abq.addAll(Arrays.asList(1, 2, 3));
+        abq.poll();
+        return new Object[] {map, abq, new java.util.concurrent.LinkedBlockingQueue<String>(Arrays.asList("q", "r")),
+            new java.util.concurrent.PriorityBlockingQueue<Integer>(Arrays.asList(4, 2, 9))};
+    }
+
+    /** A throwable with cause and suppressed ones, a rule-based zone, a calendar. */
+    static Object[] forms() {
+        Exception e = new Exception("outer", new IllegalStateException("inner"));
+        e.addSuppressed(new RuntimeException("suppressed"));
+        java.util.SimpleTimeZone zone = new java.util.SimpleTimeZone(3600000, "Z", java.util.Calendar.MARCH, -1,
+                java.util.Calendar.SUNDAY, 3600000, java.util.SimpleTimeZone.UTC_TIME, java.util.Calendar.OCTOBER, -1,
+                java.util.Calendar.SUNDAY, 3600000, java.util.SimpleTimeZone.UTC_TIME, 3600000);
+        java.util.GregorianCalendar calendar = new java.util.GregorianCalendar(zone);
+        calendar.setTimeInMillis(1234567890123L);
+        return new Object[] {e, zone, calendar};
     }
 
     /** One damaged copy of a valid stream. */

@@ -4,6 +4,31 @@ package java.util.concurrent.atomic;
 public class DoubleAdder extends Striped64 implements java.io.Serializable {
     private static final long serialVersionUID = 7249069246863182397L;
 
+    /** The serialized form: the sum. */
+    private static class SerializationProxy implements java.io.Serializable {
+        private static final long serialVersionUID = 7249069246863182397L;
+        private final double value;
+
+        SerializationProxy(DoubleAdder a) {
+            value = a.sum();
+        }
+
+        private Object readResolve() {
+            DoubleAdder a = new DoubleAdder();
+            a.base = Double.doubleToRawLongBits(value);
+            return a;
+        }
+    }
+
+    private Object writeReplace() {
+        return new SerializationProxy(this);
+    }
+
+    /** Refused: the class is written as its proxy. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
+    }
+
     public DoubleAdder() {
     }
 

@@ -12,6 +12,35 @@ public class LongAccumulator extends Striped64 implements java.io.Serializable {
     private final LongBinaryOperator function;
     private final long identity;
 
+    /** The serialized form: the current value, the function and the identity. */
+    private static class SerializationProxy implements java.io.Serializable {
+        private static final long serialVersionUID = 7249069246863182397L;
+        private final long value;
+        private final LongBinaryOperator function;
+        private final long identity;
+
+        SerializationProxy(LongAccumulator a) {
+            value = a.get();
+            function = a.function;
+            identity = a.identity;
+        }
+
+        private Object readResolve() {
+            LongAccumulator a = new LongAccumulator(function, identity);
+            a.base = value;
+            return a;
+        }
+    }
+
+    private Object writeReplace() {
+        return new SerializationProxy(this);
+    }
+
+    /** Refused: the class is written as its proxy. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
+    }
+
     public LongAccumulator(LongBinaryOperator accumulatorFunction, long identity) {
         this.function = accumulatorFunction;
         this.identity = identity;

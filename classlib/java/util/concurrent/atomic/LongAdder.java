@@ -4,6 +4,31 @@ package java.util.concurrent.atomic;
 public class LongAdder extends Striped64 implements java.io.Serializable {
     private static final long serialVersionUID = 7249069246863182397L;
 
+    /** The serialized form: the sum. */
+    private static class SerializationProxy implements java.io.Serializable {
+        private static final long serialVersionUID = 7249069246863182397L;
+        private final long value;
+
+        SerializationProxy(LongAdder a) {
+            value = a.sum();
+        }
+
+        private Object readResolve() {
+            LongAdder a = new LongAdder();
+            a.base = value;
+            return a;
+        }
+    }
+
+    private Object writeReplace() {
+        return new SerializationProxy(this);
+    }
+
+    /** Refused: the class is written as its proxy. */
+    private void readObject(java.io.ObjectInputStream s) throws java.io.InvalidObjectException {
+        throw new java.io.InvalidObjectException("Proxy required");
+    }
+
     public LongAdder() {
     }
 

@@ -9,7 +9,7 @@ import sun.misc.Unsafe;
  * starts from (identity). The current value folds the base and all cells with combine.
  */
 abstract class Striped64 extends Number {
-    private static final long serialVersionUID = 1L;
+    private static final long serialVersionUID = -3342279067545866091L;
 
     /** Cells are few: threads share one virtual CPU, so collisions are rare. */
     private static final int MAX_CELLS = 4;

@@ -2,64 +2,62 @@ package java.util.concurrent.locks;
 
 /**
  * The exclusive side that ReentrantLock and the write lock of ReentrantReadWriteLock share: the
- * owner's holds are counted in the bits of the state that exclusiveMask selects (all of them for
- * ReentrantLock, the low 16 for the read-write lock, whose readers count in the others).
+ * owner's holds are counted in the bits of a synchronizer's state that a mask selects (all of them
+ * for ReentrantLock, the low 16 for the read-write lock, whose readers count in the others). The
+ * locks' synchronizers extend AbstractQueuedSynchronizer directly (their class chains are part of
+ * the locks' serialized form), so the shared steps take the synchronizer as an argument.
  */
-abstract class HoldSync extends AbstractQueuedSynchronizer {
-    private static final long serialVersionUID = 3361823446315493164L;
-
-    private final int exclusiveMask;
-
-    HoldSync(int exclusiveMask) {
-        this.exclusiveMask = exclusiveMask;
+final class HoldSync {
+    private HoldSync() {
     }
 
-    final int exclusiveCount(int c) {
-        return c & exclusiveMask;
+    static int exclusiveCount(int c, int mask) {
+        return c & mask;
     }
 
     /**
-     * Adds holds of the owner to the state c (the caller is the owner); the count may not pass
-     * exclusiveMask.
+     * Adds holds of the owner to the state c of s (the caller is the owner); the count may not
+     * pass mask.
      */
-    final void addHolds(int c, int acquires) {
-        int holds = exclusiveCount(c) + acquires;
-        if (holds > exclusiveMask || holds < 0) {
+    static void addHolds(AbstractQueuedSynchronizer s, int c, int acquires, int mask) {
+        int holds = exclusiveCount(c, mask) + acquires;
+        if (holds > mask || holds < 0) {
             throw new Error("Maximum lock count exceeded");
         }
-        setState(c + acquires);
+        s.setState(c + acquires);
     }
 
-    protected final boolean tryRelease(int releases) {
-        if (!isHeldExclusively()) {
+    /** Gives up holds of the owner; answers whether the exclusive side is now free. */
+    static boolean release(AbstractQueuedSynchronizer s, int releases, int mask) {
+        if (!heldByCaller(s)) {
             throw new IllegalMonitorStateException();
         }
-        int next = getState() - releases;
-        boolean free = exclusiveCount(next) == 0;
+        int next = s.getState() - releases;
+        boolean free = exclusiveCount(next, mask) == 0;
         if (free) {
-            setExclusiveOwnerThread(null);
+            s.setExclusiveOwnerThread(null);
         }
-        setState(next);
+        s.setState(next);
         return free;
     }
 
-    protected final boolean isHeldExclusively() {
-        return getExclusiveOwnerThread() == Thread.currentThread();
+    static boolean heldByCaller(AbstractQueuedSynchronizer s) {
+        return s.getExclusiveOwnerThread() == Thread.currentThread();
     }
 
     /** The owner, or null when no thread holds the exclusive side. */
-    final Thread owner() {
-        return exclusiveCount(getState()) == 0 ? null : getExclusiveOwnerThread();
+    static Thread owner(AbstractQueuedSynchronizer s, int mask) {
+        return exclusiveCount(s.getState(), mask) == 0 ? null : s.getExclusiveOwnerThread();
     }
 
     /** The caller's exclusive holds. */
-    final int holdCount() {
-        return isHeldExclusively() ? exclusiveCount(getState()) : 0;
+    static int holdCount(AbstractQueuedSynchronizer s, int mask) {
+        return heldByCaller(s) ? exclusiveCount(s.getState(), mask) : 0;
     }
 
     /** The suffix of the locks' toString: "[Unlocked]" or "[Locked by thread name]". */
-    final String ownerText() {
-        Thread o = owner();
+    static String ownerText(AbstractQueuedSynchronizer s, int mask) {
+        Thread o = owner(s, mask);
         return o == null ? "[Unlocked]" : "[Locked by thread " + o.getName() + "]";
     }
 }

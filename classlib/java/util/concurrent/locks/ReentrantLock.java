@@ -13,15 +13,10 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     private final Sync sync;
 
     /** The state is the hold count; the owner is the exclusive owner thread. */
-    static final class Sync extends HoldSync {
+    abstract static class Sync extends AbstractQueuedSynchronizer {
         private static final long serialVersionUID = -5179523762034025860L;
 
-        final boolean fair;
-
-        Sync(boolean fair) {
-            super(Integer.MAX_VALUE);
-            this.fair = fair;
-        }
+        static final int MASK = Integer.MAX_VALUE;
 
         /** Takes a free lock (fair: unless others wait longer) or adds a hold of the owner. */
         final boolean acquireOnce(int acquires, boolean barge) {
@@ -34,14 +29,40 @@ public class ReentrantLock implements Lock, java.io.Serializable {
                 return false;
             }
             if (isHeldExclusively()) {
-                addHolds(c, acquires);
+                HoldSync.addHolds(this, c, acquires, MASK);
                 return true;
             }
             return false;
         }
 
+        protected final boolean tryRelease(int releases) {
+            return HoldSync.release(this, releases, MASK);
+        }
+
+        protected final boolean isHeldExclusively() {
+            return HoldSync.heldByCaller(this);
+        }
+
+        /** A lock read from a stream is free, whatever its writer held. */
+        private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+            s.defaultReadObject();
+            setState(0);
+        }
+    }
+
+    static final class NonfairSync extends Sync {
+        private static final long serialVersionUID = 7316153563782823691L;
+
         protected boolean tryAcquire(int acquires) {
-            return acquireOnce(acquires, !fair);
+            return acquireOnce(acquires, true);
+        }
+    }
+
+    static final class FairSync extends Sync {
+        private static final long serialVersionUID = -3000897897090466540L;
+
+        protected boolean tryAcquire(int acquires) {
+            return acquireOnce(acquires, false);
         }
     }
 
@@ -50,7 +71,7 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public ReentrantLock(boolean fair) {
-        sync = new Sync(fair);
+        sync = fair ? new FairSync() : new NonfairSync();
     }
 
     public void lock() {
@@ -79,7 +100,7 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public int getHoldCount() {
-        return sync.holdCount();
+        return HoldSync.holdCount(sync, Sync.MASK);
     }
 
     public boolean isHeldByCurrentThread() {
@@ -91,11 +112,11 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public final boolean isFair() {
-        return sync.fair;
+        return sync instanceof FairSync;
     }
 
     protected Thread getOwner() {
-        return sync.owner();
+        return HoldSync.owner(sync, Sync.MASK);
     }
 
     public final boolean hasQueuedThreads() {
@@ -127,6 +148,6 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public String toString() {
-        return super.toString() + sync.ownerText();
+        return super.toString() + HoldSync.ownerText(sync, Sync.MASK);
     }
 }

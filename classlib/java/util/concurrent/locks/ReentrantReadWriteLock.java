@@ -19,7 +19,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
     private final WriteLock writerLock;
     final Sync sync;
 
-    static final class Sync extends HoldSync {
+    abstract static class Sync extends AbstractQueuedSynchronizer {
         private static final long serialVersionUID = 6317671515068378041L;
 
         static final int SHARED_SHIFT = 16;
@@ -27,12 +27,28 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         static final int MAX_COUNT = (1 << SHARED_SHIFT) - 1;
         static final int EXCLUSIVE_MASK = (1 << SHARED_SHIFT) - 1;
 
-        final boolean fair;
-        private final ThreadLocal<int[]> readHolds = new ThreadLocal<int[]>();
+        private transient ThreadLocal<int[]> readHolds = new ThreadLocal<int[]>();
 
-        Sync(boolean fair) {
-            super(EXCLUSIVE_MASK);
-            this.fair = fair;
+        /** Whether waiting threads go first (set by the class: FairSync). */
+        abstract boolean fair();
+
+        static int exclusiveCount(int c) {
+            return HoldSync.exclusiveCount(c, EXCLUSIVE_MASK);
+        }
+
+        protected final boolean tryRelease(int releases) {
+            return HoldSync.release(this, releases, EXCLUSIVE_MASK);
+        }
+
+        protected final boolean isHeldExclusively() {
+            return HoldSync.heldByCaller(this);
+        }
+
+        /** A lock read from a stream is free and has no readers, whatever its writer held. */
+        private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+            s.defaultReadObject();
+            readHolds = new ThreadLocal<int[]>();
+            setState(0);
         }
 
         static int sharedCount(int c) {
@@ -51,10 +67,10 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
                 if (exclusiveCount(c) == 0 || !isHeldExclusively()) {
                     return false;
                 }
-                addHolds(c, acquires);
+                HoldSync.addHolds(this, c, acquires, EXCLUSIVE_MASK);
                 return true;
             }
-            if ((!barge && fair && hasQueuedPredecessors()) || !compareAndSetState(c, c + acquires)) {
+            if ((!barge && fair() && hasQueuedPredecessors()) || !compareAndSetState(c, c + acquires)) {
                 return false;
             }
             setExclusiveOwnerThread(Thread.currentThread());
@@ -75,7 +91,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
                     return false;
                 }
                 if (!barge && !writer && readHoldCount() == 0
-                        && (fair ? hasQueuedPredecessors() : apparentlyFirstQueuedIsExclusive())) {
+                        && (fair() ? hasQueuedPredecessors() : apparentlyFirstQueuedIsExclusive())) {
                     return false;
                 }
                 if (sharedCount(c) == MAX_COUNT) {
@@ -119,12 +135,28 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         }
     }
 
+    static final class NonfairSync extends Sync {
+        private static final long serialVersionUID = -8159625535654395037L;
+
+        boolean fair() {
+            return false;
+        }
+    }
+
+    static final class FairSync extends Sync {
+        private static final long serialVersionUID = -2274990926593161451L;
+
+        boolean fair() {
+            return true;
+        }
+    }
+
     public ReentrantReadWriteLock() {
         this(false);
     }
 
     public ReentrantReadWriteLock(boolean fair) {
-        sync = new Sync(fair);
+        sync = fair ? new FairSync() : new NonfairSync();
         readerLock = new ReadLock(this);
         writerLock = new WriteLock(this);
     }
@@ -207,7 +239,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         }
 
         public String toString() {
-            return super.toString() + sync.ownerText();
+            return super.toString() + HoldSync.ownerText(sync, Sync.EXCLUSIVE_MASK);
         }
 
         public boolean isHeldByCurrentThread() {
@@ -215,16 +247,16 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
         }
 
         public int getHoldCount() {
-            return sync.holdCount();
+            return HoldSync.holdCount(sync, Sync.EXCLUSIVE_MASK);
         }
     }
 
     public final boolean isFair() {
-        return sync.fair;
+        return sync.fair();
     }
 
     protected Thread getOwner() {
-        return sync.owner();
+        return HoldSync.owner(sync, Sync.EXCLUSIVE_MASK);
     }
 
     public int getReadLockCount() {
@@ -232,7 +264,7 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
     }
 
     public boolean isWriteLocked() {
-        return sync.exclusiveCount(sync.getState()) != 0;
+        return Sync.exclusiveCount(sync.getState()) != 0;
     }
 
     public boolean isWriteLockedByCurrentThread() {
@@ -285,6 +317,6 @@ public class ReentrantReadWriteLock implements ReadWriteLock, java.io.Serializab
 
     public String toString() {
         int c = sync.getState();
-        return super.toString() + "[Write locks = " + sync.exclusiveCount(c) + ", Read locks = " + Sync.sharedCount(c) + "]";
+        return super.toString() + "[Write locks = " + Sync.exclusiveCount(c) + ", Read locks = " + Sync.sharedCount(c) + "]";
     }
 }

@@ -25,7 +25,12 @@ public class StampedLock implements java.io.Serializable {
     private static final long RELEASE_WRITE = 1;
     private static final long WRITE_TO_READ = 2;
 
-    private final Sync sync = new Sync();
+    private transient Sync sync = new Sync();   // the stream holds nothing: a copy starts unlocked
+
+    private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
+        s.defaultReadObject();
+        sync = new Sync();
+    }
 
     private static final class Sync extends AbstractQueuedLongSynchronizer {
         private static final long serialVersionUID = 1L;
