@@ -151,21 +151,23 @@ public class Main {
     }
 
     static String throughStream(byte[] bytes) throws IOException {
-        ZipInputStream in = new ZipInputStream(new ByteArrayInputStream(bytes));
-        StringBuilder s = new StringBuilder("stream");
-        for (ZipEntry e; (e = in.getNextEntry()) != null;) {
-            s.append(" [").append(e.getName()).append(' ').append(e.getSize()).append(' ')
-                    .append(e.getCompressedSize()).append(' ');
-            try {
-                s.append(readAll(in));
-            } catch (IOException ex) {
-                // the entry cannot be closed either: the archive is read no further
-                return s.append(ex.getClass().getSimpleName()).append(": ").append(ex.getMessage()).append(']')
-                        .toString();
+        // Closed on every path: the stream's inflater holds native memory until it is ended.
+        try (ZipInputStream in = new ZipInputStream(new ByteArrayInputStream(bytes))) {
+            StringBuilder s = new StringBuilder("stream");
+            for (ZipEntry e; (e = in.getNextEntry()) != null;) {
+                s.append(" [").append(e.getName()).append(' ').append(e.getSize()).append(' ')
+                        .append(e.getCompressedSize()).append(' ');
+                try {
+                    s.append(readAll(in));
+                } catch (IOException ex) {
+                    // the entry cannot be closed either: the archive is read no further
+                    return s.append(ex.getClass().getSimpleName()).append(": ").append(ex.getMessage()).append(']')
+                            .toString();
+                }
+                s.append(']');
             }
-            s.append(']');
+            return s.toString();
         }
-        return s.toString();
     }
 
     interface Step {
@@ -248,6 +250,11 @@ public class Main {
             out.flush();
             byte[] h = sink.toByteArray();
             System.out.println("writer method " + method + ": " + hex(h, 0, 10) + " time " + hex(h, 14, h.length));
+            try {
+                out.close();   // refused (the sizes were never written), but the deflater is let go
+            } catch (IOException expected) {
+                // nothing was written that could be finished
+            }
         }
     }
 }
