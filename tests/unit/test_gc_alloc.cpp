@@ -333,29 +333,87 @@ TEST(GcArrays, LengthLimit) {
   EXPECT_EQ(h.check(), "");
 }
 
-TEST(GcArrays, ContiguousFallsBackToATreeInAFragmentedHeap) {
-  Heap h;
-  h.createReady();
-  // Leave only ranges of one block: every second block taken.
-  std::vector<ObjectRef> taken;
+namespace {
+
+// Takes every free block, then frees runs of the taken ones again: `lengths[k]` blocks for the k-th
+// free range (each followed by one block left taken), the ranges listed in address order. The
+// largest-range hint is left at the head range, as a hint may be.
+void fragment(Heap& h, const std::vector<int32_t>& lengths) {
+  std::vector<ObjectRef> taken;   // descending addresses
   for (ObjectRef b; (b = kelvraGC_takeBlock(h.gc, 0, 1)) != 0;) taken.push_back(b);
-  for (size_t i = 0; i + 1 < taken.size() && i < 400; i += 2) {
-    kelvraGC_setBlockState(h.gc, taken[i], BLOCK_FREE);
-    FreeRange* r = kelvraGC_range(taken[i]);
-    r->length = 1;
+  size_t i = 0;
+  for (size_t k = lengths.size(); k-- > 0;) {   // from the highest addresses down: push at the head
+    int32_t n = lengths[k];
+    ASSERT_LE(i + size_t(n) + 1, taken.size());
+    ObjectRef start = taken[i + size_t(n) - 1];
+    for (int32_t j = 0; j < n; j++) kelvraGC_setBlockState(h.gc, start + ObjectRef(j), BLOCK_FREE);
+    FreeRange* r = kelvraGC_range(start);
+    r->length = n;
     r->next = h.gc->freeHead;
     r->previous = 0;
-    if (h.gc->freeHead != 0) kelvraGC_range(h.gc->freeHead)->previous = taken[i];
-    else h.gc->freeTail = taken[i];
-    h.gc->freeHead = taken[i];   // taken[] descends, so pushing at the head keeps address order
+    if (h.gc->freeHead != 0) kelvraGC_range(h.gc->freeHead)->previous = start;
+    else h.gc->freeTail = start;
+    h.gc->freeHead = start;
+    i += size_t(n) + 1;
   }
   h.gc->largestRange = h.gc->freeHead;
   ASSERT_EQ(h.check(), "");
+}
+
+}  // namespace
+
+TEST(GcArrays, ContiguousFallsBackToATreeInAFragmentedHeap) {
+  Heap h;
+  h.createReady();
+  fragment(h, std::vector<int32_t>(200, 1));
   ObjectRef a = kelvraGC_allocArray32(h.ctx, 100);
   ASSERT_NE(a, 0u);
   EXPECT_EQ(kelvraGC_arrayDepth(a), 2);
   EXPECT_EQ(arrayFaults(h, a, 2, 0), "");
   EXPECT_EQ(h.check(), "");
+}
+
+// Method code is run fast only from a run: a code array takes a run from any free range, or grows
+// the heap for one, where an ordinary array settles for a tree; the force-tree flag and a heap that
+// cannot grow still give a tree.
+TEST(GcArrays, CodeArraysAreRunsWhereverOneCanBeFoundOrMade) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> ranges;
+    bool constantWork, forceTree, growth;
+    int32_t depth, growthCalls;
+  };
+  std::vector<int32_t> ones(60, 1), withRun = ones;
+  withRun.push_back(20);   // past the head and the largest-range hint
+  withRun.push_back(1);
+  const Case cases[] = {
+      {"a range deep in the list", withRun, false, false, false, 0, 0},
+      {"under constant-work pacing", withRun, true, false, false, 0, 0},
+      {"only the heap's growth", ones, false, false, true, 0, 1},
+      {"forced trees", withRun, false, true, true, 2, 0},
+      {"no range and no growth", ones, false, false, false, 2, 0},
+  };
+  for (const Case& c : cases) {
+    Heap h;
+    h.createReady(2 * testheap::kGroups256, 64 << 20, c.growth ? testheap::fixedGrowth : nullptr);
+    testheap::growthIncrement = 4096;
+    fragment(h, c.ranges);
+    h.gc->phase = GC_PHASE_STOPPED;
+    h.gc->constantWork = c.constantWork ? 100 : -1;
+    h.gc->forceTreeArrays = c.forceTree;
+    h.gc->freeBlocks = h.gc->totalBlocks;   // far above the limit under which plain runs grow the heap
+    ObjectRef plain = kelvraGC_allocArray8(h.ctx, 400);
+    ASSERT_NE(plain, 0u) << c.name;
+    EXPECT_EQ(kelvraGC_arrayDepth(plain), 2) << c.name;
+    EXPECT_EQ(testheap::growthCalls, 0) << c.name;
+    ObjectRef code = kelvraGC_allocCodeArray8(h.ctx, 400);   // 100 words: 14 blocks as a run
+    ASSERT_NE(code, 0u) << c.name;
+    EXPECT_EQ(kelvraGC_arrayDepth(code), c.depth) << c.name;
+    EXPECT_EQ(kelvraGC_arrayLength(code), 400) << c.name;
+    EXPECT_EQ(testheap::growthCalls, c.growthCalls) << c.name;
+    EXPECT_EQ(arrayFaults(h, code, 0, 0), "") << c.name;
+    EXPECT_EQ(h.check(), "") << c.name;
+  }
 }
 
 TEST(GcArrays, AFailedTreeCreditsTheBlocksItDidNotTake) {

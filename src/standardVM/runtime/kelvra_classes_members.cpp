@@ -769,7 +769,7 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
                                  ((getWord(m, METHOD_FLAGS) & METHOD_ACC_STATIC) ? 0 : 1)) {
       return failIndex(ctx, cls, "max_locals %d smaller than the arguments in '%C'", int32_t(maxLocals));
     }
-    ObjectRef code = kelvraGC_allocArray8(ctx, length);
+    ObjectRef code = kelvraGC_allocCodeArray8(ctx, length);
     if (code == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc code array");
     kelvraGC_setObjectRefWord(ctx, m, METHOD_CODE_ARRAY, code);
     for (int32_t i = 0; i < length && !kelvraRider_hasError(reader); i++) kelvraGC_SetArray8(code, i, kelvraRider_readU1(reader));

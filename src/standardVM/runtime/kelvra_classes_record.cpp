@@ -228,7 +228,7 @@ int32_t kelvraClassReader_copyMethodCodeFromROM2RAM(ThreadContext* ctx, ObjectRe
                 "works for LONG METHOD");
   }
   kelvraGC_saveLocal(ctx, method);
-  ObjectRef code = kelvraGC_allocArray8(ctx, codeLength);
+  ObjectRef code = kelvraGC_allocCodeArray8(ctx, codeLength);
   if (code == 0) {
     kelvraGC_releaseLocal(ctx);
     return 1;

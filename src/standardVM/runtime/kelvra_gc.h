@@ -298,6 +298,9 @@ ObjectRef kelvraGC_allocBlock(ThreadContext* ctx, uint8_t bitmap, int32_t head);
 ObjectRef kelvraGC_takeBlock(GcRecord* gc, uint8_t bitmap, int32_t head);
 ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n);
 ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap);
+// As kelvraGC_allocRun, but also searches the free list beyond the head and largest ranges and grows
+// the heap whatever share of it is free: for the few allocations worth a longer search.
+ObjectRef kelvraGC_allocRunInsisting(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap);
 int32_t kelvraGC_addChunkBlocks(GcRecord* gc, HeapChunk* chunk, int32_t n);
 int32_t kelvraGC_growHeap(ThreadContext* ctx, int32_t n);
 void kelvraGC_servePendingRun(ThreadContext* ctx, int32_t gained);
@@ -398,6 +401,10 @@ inline int32_t kelvraGC_arrayDepth(ObjectRef array) {
 ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference,
                               int32_t length);
 ObjectRef kelvraGC_allocArray8(ThreadContext* ctx, int32_t length);
+// A byte array for a method's code: made a contiguous run wherever one can be found or made (the
+// interpreter runs code in a run at full speed and reads a tree a byte at a time); a tree only in a
+// memory area, under the force-tree-arrays flag, or when the heap has no such run and cannot grow.
+ObjectRef kelvraGC_allocCodeArray8(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray16(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray32(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray32Mix(ThreadContext* ctx, int32_t length);

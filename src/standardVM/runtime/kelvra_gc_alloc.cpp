@@ -265,17 +265,22 @@ int32_t kelvraGC_arrayBlockCount(ThreadContext* ctx, int32_t dataWords, int32_t 
   return int32_t(count);
 }
 
-ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference, int32_t length) {
+namespace {
+
+ObjectRef allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference, int32_t length, bool code) {
   if (length < 0 || length > KELVRA_MAX_ARRAY_LENGTH) return 0;
   GcRecord* gc = ctx->gcRecord;
   bool inHeap = ctx->allocationArea == 0;
   int32_t charged = 0;
-  if (inHeap && (gc->phase == GC_PHASE_INIT || (!constantWorkPacing(gc) && gc->forceTreeArrays == 0))) {
+  bool runWanted = gc->phase == GC_PHASE_INIT || (gc->forceTreeArrays == 0 && (code || !constantWorkPacing(gc)));
+  if (inHeap && runWanted) {
     int32_t blocks = (dataWords + 3) / 8 + 1;
     if (!kelvraGC_chargeQuota(ctx, blocks)) return 0;
     charged = blocks;
     gc->pacingFunction(ctx, blocks);
-    ObjectRef run = kelvraGC_allocRun(ctx, blocks, isReference ? 0xF2 : 0x02, isReference ? 0xFF : 0);
+    uint8_t headBitmap = isReference ? 0xF2 : 0x02, restBitmap = isReference ? 0xFF : 0;
+    ObjectRef run = code ? kelvraGC_allocRunInsisting(ctx, blocks, headBitmap, restBitmap)
+                         : kelvraGC_allocRun(ctx, blocks, headBitmap, restBitmap);
     if (run != 0) {
       kelvraGC_words(run)[ARRAY_HEADER_WORD] = uint32_t(length) << 4;
       return run;
@@ -306,6 +311,17 @@ ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isR
   if (!ok && inHeap) kelvraGC_creditBlocks(gc, total - 1 - taken);
   kelvraGC_releaseLocal(ctx);
   return ok ? head : 0;
+}
+
+}  // namespace
+
+ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference, int32_t length) {
+  return allocArray(ctx, dataWords, isReference, length, false);
+}
+
+ObjectRef kelvraGC_allocCodeArray8(ThreadContext* ctx, int32_t n) {
+  if (n < 0 || n > KELVRA_MAX_ARRAY_LENGTH) return 0;
+  return allocArray(ctx, (n + 3) / 4, 0, n, true);
 }
 
 ObjectRef kelvraGC_allocArray8(ThreadContext* ctx, int32_t n) {

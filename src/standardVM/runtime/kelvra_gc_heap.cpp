@@ -394,12 +394,26 @@ ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n) {
   return run;
 }
 
-ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap) {
+namespace {
+
+// First fit among the first RUN_SEARCH_LIMIT free ranges (in address order); 0 when none of them holds n
+// blocks. The limit keeps the walk short however fragmented the heap is.
+constexpr int32_t RUN_SEARCH_LIMIT = 4096;
+ObjectRef firstFit(GcRecord* gc, int32_t n) {
+  int32_t seen = 0;
+  for (ObjectRef r = gc->freeHead; r != 0 && seen < RUN_SEARCH_LIMIT; r = kelvraGC_range(r)->next, seen++) {
+    if (kelvraGC_range(r)->length >= n) return r;
+  }
+  return 0;
+}
+
+ObjectRef allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap, bool insist) {
   GcRecord* gc = ctx->gcRecord;
   ObjectRef run = kelvraGC_takeRun(gc, gc->freeHead, n);
   if (run == 0) run = kelvraGC_takeRun(gc, gc->largestRange, n);
+  if (run == 0 && insist) run = kelvraGC_takeRun(gc, firstFit(gc, n), n);
   while (run == 0) {
-    if (!growthConfigured(ctx) || gc->freeBlocks >= (gc->totalBlocks >> 8) * 84) {
+    if (!growthConfigured(ctx) || (!insist && gc->freeBlocks >= (gc->totalBlocks >> 8) * 84)) {
       kelvraGC_creditBlocks(gc, n);
       return 0;
     }
@@ -415,6 +429,16 @@ ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, u
   }
   initRun(ctx, run, n, headBitmap, restBitmap);
   return run;
+}
+
+}  // namespace
+
+ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap) {
+  return allocRun(ctx, n, headBitmap, restBitmap, false);
+}
+
+ObjectRef kelvraGC_allocRunInsisting(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap) {
+  return allocRun(ctx, n, headBitmap, restBitmap, true);
 }
 
 // ---- growth and budgets ---------------------------------------------------------------------------
