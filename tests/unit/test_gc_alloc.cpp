@@ -373,10 +373,10 @@ TEST(GcArrays, ContiguousFallsBackToATreeInAFragmentedHeap) {
   EXPECT_EQ(h.check(), "");
 }
 
-// Method code is run fast only from a run: a code array takes a run from any free range, or grows
-// the heap for one, where an ordinary array settles for a tree; the force-tree flag and a heap that
-// cannot grow still give a tree.
-TEST(GcArrays, CodeArraysAreRunsWhereverOneCanBeFoundOrMade) {
+// Method code and constant pools are read fast only from a run: they take a run from any free
+// range, or grow the heap for one, where an ordinary array settles for a tree; the force-tree flag
+// and a heap that cannot grow still give a tree.
+TEST(GcArrays, CodeAndPoolArraysAreRunsWhereverOneCanBeFoundOrMade) {
   struct Case {
     const char* name;
     std::vector<int32_t> ranges;
@@ -384,7 +384,7 @@ TEST(GcArrays, CodeArraysAreRunsWhereverOneCanBeFoundOrMade) {
     int32_t depth, growthCalls;
   };
   std::vector<int32_t> ones(60, 1), withRun = ones;
-  withRun.push_back(20);   // past the head and the largest-range hint
+  withRun.push_back(30);   // past the head and the largest-range hint: room for both runs
   withRun.push_back(1);
   const Case cases[] = {
       {"a range deep in the list", withRun, false, false, false, 0, 0},
@@ -406,12 +406,19 @@ TEST(GcArrays, CodeArraysAreRunsWhereverOneCanBeFoundOrMade) {
     ASSERT_NE(plain, 0u) << c.name;
     EXPECT_EQ(kelvraGC_arrayDepth(plain), 2) << c.name;
     EXPECT_EQ(testheap::growthCalls, 0) << c.name;
-    ObjectRef code = kelvraGC_allocCodeArray8(h.ctx, 400);   // 100 words: 14 blocks as a run
+    // 100 words each: 14 blocks as a run. Growth, where it is needed, happens once: the stretch it
+    // adds serves the second array too.
+    ObjectRef code = kelvraGC_allocCodeArray8(h.ctx, 400);
+    ObjectRef pool = kelvraGC_allocPoolArray32Mix(h.ctx, 100);
     ASSERT_NE(code, 0u) << c.name;
+    ASSERT_NE(pool, 0u) << c.name;
     EXPECT_EQ(kelvraGC_arrayDepth(code), c.depth) << c.name;
+    EXPECT_EQ(kelvraGC_arrayDepth(pool), c.depth) << c.name;
     EXPECT_EQ(kelvraGC_arrayLength(code), 400) << c.name;
+    EXPECT_EQ(kelvraGC_arrayLength(pool), 100) << c.name;
     EXPECT_EQ(testheap::growthCalls, c.growthCalls) << c.name;
     EXPECT_EQ(arrayFaults(h, code, 0, 0), "") << c.name;
+    EXPECT_EQ(arrayFaults(h, pool, 2, 0), "") << c.name;
     EXPECT_EQ(h.check(), "") << c.name;
   }
 }

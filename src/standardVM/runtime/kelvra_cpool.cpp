@@ -37,7 +37,7 @@ using namespace kelvraCPoolInternal;
 
 ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n) {
   kelvraGC_saveLocal(ctx, owner);
-  const ObjectRef pool = kelvraGC_allocArray32Mix(ctx, n + (n + 5) / 6);
+  const ObjectRef pool = kelvraGC_allocPoolArray32Mix(ctx, n + (n + 5) / 6);
   kelvraGC_releaseLocal(ctx);
   kelvraGC_setObjectRefWord(ctx, owner, CLASS_CPOOL_DATA, pool);
   if (pool != 0) kelvraGC_setObjectRefWord(ctx, pool, OBJ_CLASS_WORD, owner);

@@ -401,10 +401,13 @@ inline int32_t kelvraGC_arrayDepth(ObjectRef array) {
 ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference,
                               int32_t length);
 ObjectRef kelvraGC_allocArray8(ThreadContext* ctx, int32_t length);
-// A byte array for a method's code: made a contiguous run wherever one can be found or made (the
-// interpreter runs code in a run at full speed and reads a tree a byte at a time); a tree only in a
-// memory area, under the force-tree-arrays flag, or when the heap has no such run and cannot grow.
+// Arrays the interpreter reads on every execution: a method's code (byte[]) and a constant pool (an
+// int array with reference slots). Made a contiguous run wherever one can be found or made (the
+// interpreter runs code in a run at full speed but reads a tree a byte at a time, and every pool
+// access of a tree walks its levels); a tree only in a memory area, under the force-tree-arrays flag,
+// or when the heap has no such run and cannot grow.
 ObjectRef kelvraGC_allocCodeArray8(ThreadContext* ctx, int32_t length);
+ObjectRef kelvraGC_allocPoolArray32Mix(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray16(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray32(ThreadContext* ctx, int32_t length);
 ObjectRef kelvraGC_allocArray32Mix(ThreadContext* ctx, int32_t length);

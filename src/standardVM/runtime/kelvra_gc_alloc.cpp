@@ -267,19 +267,19 @@ int32_t kelvraGC_arrayBlockCount(ThreadContext* ctx, int32_t dataWords, int32_t 
 
 namespace {
 
-ObjectRef allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference, int32_t length, bool code) {
+ObjectRef allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference, int32_t length, bool hot) {
   if (length < 0 || length > KELVRA_MAX_ARRAY_LENGTH) return 0;
   GcRecord* gc = ctx->gcRecord;
   bool inHeap = ctx->allocationArea == 0;
   int32_t charged = 0;
-  bool runWanted = gc->phase == GC_PHASE_INIT || (gc->forceTreeArrays == 0 && (code || !constantWorkPacing(gc)));
+  bool runWanted = gc->phase == GC_PHASE_INIT || (gc->forceTreeArrays == 0 && (hot || !constantWorkPacing(gc)));
   if (inHeap && runWanted) {
     int32_t blocks = (dataWords + 3) / 8 + 1;
     if (!kelvraGC_chargeQuota(ctx, blocks)) return 0;
     charged = blocks;
     gc->pacingFunction(ctx, blocks);
     uint8_t headBitmap = isReference ? 0xF2 : 0x02, restBitmap = isReference ? 0xFF : 0;
-    ObjectRef run = code ? kelvraGC_allocRunInsisting(ctx, blocks, headBitmap, restBitmap)
+    ObjectRef run = hot ? kelvraGC_allocRunInsisting(ctx, blocks, headBitmap, restBitmap)
                          : kelvraGC_allocRun(ctx, blocks, headBitmap, restBitmap);
     if (run != 0) {
       kelvraGC_words(run)[ARRAY_HEADER_WORD] = uint32_t(length) << 4;
@@ -322,6 +322,10 @@ ObjectRef kelvraGC_allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isR
 ObjectRef kelvraGC_allocCodeArray8(ThreadContext* ctx, int32_t n) {
   if (n < 0 || n > KELVRA_MAX_ARRAY_LENGTH) return 0;
   return allocArray(ctx, (n + 3) / 4, 0, n, true);
+}
+
+ObjectRef kelvraGC_allocPoolArray32Mix(ThreadContext* ctx, int32_t n) {
+  return allocArray(ctx, n, 0, n, true);
 }
 
 ObjectRef kelvraGC_allocArray8(ThreadContext* ctx, int32_t n) {
