@@ -363,6 +363,13 @@ struct ShortPaths {
   }
 };
 inline constexpr ShortPaths kShortPaths{};
+constexpr bool twoLinksThrough24() {
+  for (int32_t n = kShortPathFirst; n <= 24; n++) {
+    if (wordPath(n).k != 2) return false;
+  }
+  return true;
+}
+static_assert(twoLinksThrough24(), "words 13-24 lie two links from head word 7");
 }  // namespace kelvraGCLayout
 inline uint32_t* kelvraGC_objectWordAddress(ObjectRef object, int32_t n) {
   if (n < 7) return &kelvraGC_words(object)[n];
@@ -371,6 +378,8 @@ inline uint32_t* kelvraGC_objectWordAddress(ObjectRef object, int32_t n) {
   if (n < kelvraGCLayout::kShortPathEnd) {
     const uint32_t path = kelvraGCLayout::kShortPaths.p[n - kelvraGCLayout::kShortPathFirst];
     uint32_t* words = kelvraGC_words(kelvraGC_words(object)[7]);
+    // Words 13-24 (objects of up to about three blocks) are two links away: no loop.
+    if (n <= 24) return &kelvraGC_words(words[(path >> 3) & 7])[path & 7];
     for (int32_t j = int32_t(path >> 12) - 1; j >= 1; j--) words = kelvraGC_words(words[(path >> (3 * j)) & 7]);
     return &words[path & 7];
   }

@@ -87,10 +87,12 @@ static_assert(opcodesInOrder(), "the opcode list is in table order");
 // and reload them. The context is brought up to date (save) before anything that can observe it —
 // runtime calls, throws, sync points, invocations and returns, leaving the loop — and the locals
 // are reloaded (load) after a call that can change the frame.
+// The three indices are held pointer-wide: as 32-bit values every slot or code access would first
+// widen them (an extra instruction in every handler); the context holds them as 32-bit values.
 struct Regs {
-  int32_t pc;
-  int32_t sp;
-  int32_t locals;
+  intptr_t pc;
+  intptr_t sp;
+  intptr_t locals;
   int32_t* values;
   ObjectRef* tags;
   const uint8_t* code;
@@ -111,8 +113,8 @@ KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.code = ctx->codePointer;
 }
 KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
-  ctx->pc = r.pc;
-  ctx->stackTop = r.sp;
+  ctx->pc = int32_t(r.pc);
+  ctx->stackTop = int32_t(r.sp);
 }
 
 // ---- the two code sources ----------------------------------------------------------------------------
@@ -144,6 +146,11 @@ struct FastCode {
       save(ctx, r);
       return false;
     }
+    *opcode = r.code[r.pc++];
+    return true;
+  }
+  // End of a handler that made no runtime call: the next opcode.
+  static KELVRA_INLINE bool nextPure(ThreadContext*, Regs& r, uint32_t* opcode) {
     *opcode = r.code[r.pc++];
     return true;
   }
@@ -189,6 +196,8 @@ struct ArrayCode {
     }
     return true;
   }
+  // The state is polled on every instruction here: the same end for every handler.
+  static KELVRA_INLINE bool nextPure(ThreadContext* ctx, Regs& r, uint32_t* opcode) { return next(ctx, r, opcode); }
 };
 
 // ---- slots --------------------------------------------------------------------------------------------
@@ -661,8 +670,18 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
 #define KELVRA_LABEL_ADDRESS(code, name) &&L_##name,
 #define NEXT                                            \
   do {                                                  \
-    if (!Code::next(ctx, R, &opcode)) return;           \
-    goto* table[opcode];                                \
+    uint32_t next_;                                     \
+    if (!Code::next(ctx, R, &next_)) return;            \
+    goto* table[next_];                                 \
+  } while (0)
+// The end of a handler whose path made no runtime call: nothing this thread did can have taken the
+// token, and another thread's request is seen at the next branch, call or return (code runs
+// forward between them, so that is a bounded number of instructions on).
+#define NEXT_PURE                                       \
+  do {                                                  \
+    uint32_t next_;                                     \
+    if (!Code::nextPure(ctx, R, &next_)) return;        \
+    goto* table[next_];                                 \
   } while (0)
 // Runs a runtime call on an up-to-date context and takes the frame state it leaves. The operands
 // the call needs are fetched before it.
@@ -690,7 +709,7 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     const int32_t offset = int16_t(Code::u2(ctx, R));     \
     const int32_t a = popInt(R);                          \
     if (a cond 0) BRANCH_TO(at + offset);                 \
-    NEXT;                                                 \
+    NEXT_PURE;                                                 \
   }
 #define IF_ICMP(name, cond)                               \
   L_##name : {                                            \
@@ -699,23 +718,27 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     const int32_t b = popInt(R);                          \
     const int32_t a = popInt(R);                          \
     if (a cond b) BRANCH_TO(at + offset);                 \
-    NEXT;                                                 \
+    NEXT_PURE;                                                 \
   }
 #define BINARY(name, type, pop, push, expr) \
   L_##name : {                              \
     const type b = pop(R);                  \
     const type a = pop(R);                  \
     push(R, expr);                          \
-    NEXT;                                   \
+    NEXT_PURE;                                   \
   }
 #define CONVERT(name, pop, push, expr) \
   L_##name : {                         \
     const auto a = pop(R);             \
     push(R, expr);                     \
-    NEXT;                              \
+    NEXT_PURE;                              \
   }
-#define ILLEGAL(name) \
-  L_##name : THROW(kelvraInterpreter_illegalBytecode(ctx, int32_t(opcode)));
+#define ILLEGAL(name)                                                              \
+  L_##name : {                                                                     \
+    R.pc--;                                                                        \
+    const uint32_t op = Code::u1(ctx, R);                                          \
+    THROW(kelvraInterpreter_illegalBytecode(ctx, int32_t(op)));                    \
+  }
 // A handler that is one runtime call with a u1 / u2 operand.
 #define CALL_U1(name, ...)                               \
   L_##name : {                                           \
@@ -737,13 +760,15 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     const ObjectRef receiver = popRef(R);                       \
     if (KELVRA_UNLIKELY(receiver == 0)) THROW(kelvra_throwNullPtrExc(ctx)); \
     pushQuickField(ctx, R, op, receiver, operand, true);        \
-    NEXT;                                                       \
+    if (op == 0xd6) NEXT;                                       \
+    NEXT_PURE;                                                  \
   }
 #define PUTFIELD_QUICK(name, op)                                \
   L_##name : {                                                  \
     const uint32_t operand = Code::u2(ctx, R);                  \
     putQuickField(ctx, R, op, operand);                         \
-    NEXT;                                                       \
+    if (op == 0xe1) NEXT;                                       \
+    NEXT_PURE;                                                  \
   }
 
 #define INVOKE(name, kind, full)                                \
@@ -775,24 +800,24 @@ void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   goto* table[opcode & 0xFF];
 
   // ---- constants ----
-L_nop: NEXT;
-L_aconst_null: pushInt(R, 0); NEXT;
-L_iconst_m1: pushInt(R, -1); NEXT;
-L_iconst_0: pushInt(R, 0); NEXT;
-L_iconst_1: pushInt(R, 1); NEXT;
-L_iconst_2: pushInt(R, 2); NEXT;
-L_iconst_3: pushInt(R, 3); NEXT;
-L_iconst_4: pushInt(R, 4); NEXT;
-L_iconst_5: pushInt(R, 5); NEXT;
-L_lconst_0: pushLong(R, 0); NEXT;
-L_lconst_1: pushLong(R, 1); NEXT;
-L_fconst_0: pushFloat(R, 0.0f); NEXT;
-L_fconst_1: pushFloat(R, 1.0f); NEXT;
-L_fconst_2: pushFloat(R, 2.0f); NEXT;
-L_dconst_0: pushDouble(R, 0.0); NEXT;
-L_dconst_1: pushDouble(R, 1.0); NEXT;
-L_bipush: pushInt(R, int8_t(Code::u1(ctx, R))); NEXT;
-L_sipush: pushInt(R, int16_t(Code::u2(ctx, R))); NEXT;
+L_nop: NEXT_PURE;
+L_aconst_null: pushInt(R, 0); NEXT_PURE;
+L_iconst_m1: pushInt(R, -1); NEXT_PURE;
+L_iconst_0: pushInt(R, 0); NEXT_PURE;
+L_iconst_1: pushInt(R, 1); NEXT_PURE;
+L_iconst_2: pushInt(R, 2); NEXT_PURE;
+L_iconst_3: pushInt(R, 3); NEXT_PURE;
+L_iconst_4: pushInt(R, 4); NEXT_PURE;
+L_iconst_5: pushInt(R, 5); NEXT_PURE;
+L_lconst_0: pushLong(R, 0); NEXT_PURE;
+L_lconst_1: pushLong(R, 1); NEXT_PURE;
+L_fconst_0: pushFloat(R, 0.0f); NEXT_PURE;
+L_fconst_1: pushFloat(R, 1.0f); NEXT_PURE;
+L_fconst_2: pushFloat(R, 2.0f); NEXT_PURE;
+L_dconst_0: pushDouble(R, 0.0); NEXT_PURE;
+L_dconst_1: pushDouble(R, 1.0); NEXT_PURE;
+L_bipush: pushInt(R, int8_t(Code::u1(ctx, R))); NEXT_PURE;
+L_sipush: pushInt(R, int16_t(Code::u2(ctx, R))); NEXT_PURE;
 L_ldc: {
   const int32_t index = int32_t(Code::u1(ctx, R));
   if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
@@ -807,62 +832,62 @@ L_ldc2_w_body: {
 L_ldc2_w: goto L_ldc2_w_body;
 
   // ---- locals ----
-L_iload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
-L_lload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
-L_fload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
-L_dload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
-L_aload: loadRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT;
-L_iload_0: loadSlots(R, 0, 1); NEXT;
-L_iload_1: loadSlots(R, 1, 1); NEXT;
-L_iload_2: loadSlots(R, 2, 1); NEXT;
-L_iload_3: loadSlots(R, 3, 1); NEXT;
-L_lload_0: loadSlots(R, 0, 2); NEXT;
-L_lload_1: loadSlots(R, 1, 2); NEXT;
-L_lload_2: loadSlots(R, 2, 2); NEXT;
-L_lload_3: loadSlots(R, 3, 2); NEXT;
-L_fload_0: loadSlots(R, 0, 1); NEXT;
-L_fload_1: loadSlots(R, 1, 1); NEXT;
-L_fload_2: loadSlots(R, 2, 1); NEXT;
-L_fload_3: loadSlots(R, 3, 1); NEXT;
-L_dload_0: loadSlots(R, 0, 2); NEXT;
-L_dload_1: loadSlots(R, 1, 2); NEXT;
-L_dload_2: loadSlots(R, 2, 2); NEXT;
-L_dload_3: loadSlots(R, 3, 2); NEXT;
-L_aload_0: loadRef(ctx, R, 0); NEXT;
-L_aload_1: loadRef(ctx, R, 1); NEXT;
-L_aload_2: loadRef(ctx, R, 2); NEXT;
-L_aload_3: loadRef(ctx, R, 3); NEXT;
-L_istore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
-L_lstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
-L_fstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT;
-L_dstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT;
-L_astore: storeRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT;
-L_istore_0: storeSlots(R, 0, 1); NEXT;
-L_istore_1: storeSlots(R, 1, 1); NEXT;
-L_istore_2: storeSlots(R, 2, 1); NEXT;
-L_istore_3: storeSlots(R, 3, 1); NEXT;
-L_lstore_0: storeSlots(R, 0, 2); NEXT;
-L_lstore_1: storeSlots(R, 1, 2); NEXT;
-L_lstore_2: storeSlots(R, 2, 2); NEXT;
-L_lstore_3: storeSlots(R, 3, 2); NEXT;
-L_fstore_0: storeSlots(R, 0, 1); NEXT;
-L_fstore_1: storeSlots(R, 1, 1); NEXT;
-L_fstore_2: storeSlots(R, 2, 1); NEXT;
-L_fstore_3: storeSlots(R, 3, 1); NEXT;
-L_dstore_0: storeSlots(R, 0, 2); NEXT;
-L_dstore_1: storeSlots(R, 1, 2); NEXT;
-L_dstore_2: storeSlots(R, 2, 2); NEXT;
-L_dstore_3: storeSlots(R, 3, 2); NEXT;
-L_astore_0: storeRef(ctx, R, 0); NEXT;
-L_astore_1: storeRef(ctx, R, 1); NEXT;
-L_astore_2: storeRef(ctx, R, 2); NEXT;
-L_astore_3: storeRef(ctx, R, 3); NEXT;
+L_iload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT_PURE;
+L_lload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT_PURE;
+L_fload: loadSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT_PURE;
+L_dload: loadSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT_PURE;
+L_aload: loadRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT_PURE;
+L_iload_0: loadSlots(R, 0, 1); NEXT_PURE;
+L_iload_1: loadSlots(R, 1, 1); NEXT_PURE;
+L_iload_2: loadSlots(R, 2, 1); NEXT_PURE;
+L_iload_3: loadSlots(R, 3, 1); NEXT_PURE;
+L_lload_0: loadSlots(R, 0, 2); NEXT_PURE;
+L_lload_1: loadSlots(R, 1, 2); NEXT_PURE;
+L_lload_2: loadSlots(R, 2, 2); NEXT_PURE;
+L_lload_3: loadSlots(R, 3, 2); NEXT_PURE;
+L_fload_0: loadSlots(R, 0, 1); NEXT_PURE;
+L_fload_1: loadSlots(R, 1, 1); NEXT_PURE;
+L_fload_2: loadSlots(R, 2, 1); NEXT_PURE;
+L_fload_3: loadSlots(R, 3, 1); NEXT_PURE;
+L_dload_0: loadSlots(R, 0, 2); NEXT_PURE;
+L_dload_1: loadSlots(R, 1, 2); NEXT_PURE;
+L_dload_2: loadSlots(R, 2, 2); NEXT_PURE;
+L_dload_3: loadSlots(R, 3, 2); NEXT_PURE;
+L_aload_0: loadRef(ctx, R, 0); NEXT_PURE;
+L_aload_1: loadRef(ctx, R, 1); NEXT_PURE;
+L_aload_2: loadRef(ctx, R, 2); NEXT_PURE;
+L_aload_3: loadRef(ctx, R, 3); NEXT_PURE;
+L_istore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT_PURE;
+L_lstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT_PURE;
+L_fstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 1); NEXT_PURE;
+L_dstore: storeSlots(R, int32_t(Code::u1(ctx, R)), 2); NEXT_PURE;
+L_astore: storeRef(ctx, R, int32_t(Code::u1(ctx, R))); NEXT_PURE;
+L_istore_0: storeSlots(R, 0, 1); NEXT_PURE;
+L_istore_1: storeSlots(R, 1, 1); NEXT_PURE;
+L_istore_2: storeSlots(R, 2, 1); NEXT_PURE;
+L_istore_3: storeSlots(R, 3, 1); NEXT_PURE;
+L_lstore_0: storeSlots(R, 0, 2); NEXT_PURE;
+L_lstore_1: storeSlots(R, 1, 2); NEXT_PURE;
+L_lstore_2: storeSlots(R, 2, 2); NEXT_PURE;
+L_lstore_3: storeSlots(R, 3, 2); NEXT_PURE;
+L_fstore_0: storeSlots(R, 0, 1); NEXT_PURE;
+L_fstore_1: storeSlots(R, 1, 1); NEXT_PURE;
+L_fstore_2: storeSlots(R, 2, 1); NEXT_PURE;
+L_fstore_3: storeSlots(R, 3, 1); NEXT_PURE;
+L_dstore_0: storeSlots(R, 0, 2); NEXT_PURE;
+L_dstore_1: storeSlots(R, 1, 2); NEXT_PURE;
+L_dstore_2: storeSlots(R, 2, 2); NEXT_PURE;
+L_dstore_3: storeSlots(R, 3, 2); NEXT_PURE;
+L_astore_0: storeRef(ctx, R, 0); NEXT_PURE;
+L_astore_1: storeRef(ctx, R, 1); NEXT_PURE;
+L_astore_2: storeRef(ctx, R, 2); NEXT_PURE;
+L_astore_3: storeRef(ctx, R, 3); NEXT_PURE;
 L_iinc: {
   const int32_t local = int32_t(Code::u1(ctx, R));
   const int32_t increment = int8_t(Code::u1(ctx, R));
   int32_t* slot = &R.values[R.locals + local];
   *slot = wrapAdd(*slot, increment);
-  NEXT;
+  NEXT_PURE;
 }
 L_wide: {
   const int32_t op = int32_t(Code::u1(ctx, R));
@@ -873,28 +898,28 @@ L_wide: {
 }
 
   // ---- arrays ----
-L_iaload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT;
-L_faload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT;
+L_iaload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT_PURE;
+L_faload: pushInt(R, *reinterpret_cast<int32_t*>(arrayElement(ctx, R, 2))); NEXT_PURE;
 L_laload:
 L_daload_body: {
   int64_t value;
   memcpy(&value, arrayElement(ctx, R, 3), 8);
   pushLong(R, value);
-  NEXT;
+  NEXT_PURE;
 }
 L_daload: goto L_daload_body;
-L_baload: pushInt(R, int8_t(*arrayElement(ctx, R, 0))); NEXT;
+L_baload: pushInt(R, int8_t(*arrayElement(ctx, R, 0))); NEXT_PURE;
 L_caload: {
   uint16_t value;
   memcpy(&value, arrayElement(ctx, R, 1), 2);
   pushInt(R, value);
-  NEXT;
+  NEXT_PURE;
 }
 L_saload: {
   int16_t value;
   memcpy(&value, arrayElement(ctx, R, 1), 2);
   pushInt(R, value);
-  NEXT;
+  NEXT_PURE;
 }
 L_aaload: {
   const ObjectRef value = *reinterpret_cast<ObjectRef*>(arrayElement(ctx, R, 2));
@@ -906,26 +931,26 @@ L_iastore:
 L_fastore_body: {
   const int32_t value = popInt(R);
   memcpy(arrayElement(ctx, R, 2), &value, 4);
-  NEXT;
+  NEXT_PURE;
 }
 L_fastore: goto L_fastore_body;
 L_lastore:
 L_dastore_body: {
   const int64_t value = popLong(R);
   memcpy(arrayElement(ctx, R, 3), &value, 8);
-  NEXT;
+  NEXT_PURE;
 }
 L_dastore: goto L_dastore_body;
 L_bastore: {
   const int32_t value = popInt(R);
   *arrayElement(ctx, R, 0) = uint8_t(value);
-  NEXT;
+  NEXT_PURE;
 }
 L_castore:
 L_sastore_body: {
   const uint16_t value = uint16_t(popInt(R));
   memcpy(arrayElement(ctx, R, 1), &value, 2);
-  NEXT;
+  NEXT_PURE;
 }
 L_sastore: goto L_sastore_body;
 L_aastore: {
@@ -953,7 +978,7 @@ L_arraylength: {
   const ObjectRef array = popRef(R);
   if (KELVRA_UNLIKELY(array == 0)) THROW(kelvraInterpreter_throwArrayIsNull(ctx));
   pushInt(R, kelvraGC_arrayLength(array));
-  NEXT;
+  NEXT_PURE;
 }
 CALL_U1(newarray, kelvraInterpreter_newarray(ctx, operand))
 CALL_U2(anewarray, kelvraInterpreter_anewarray(ctx, operand))
@@ -965,22 +990,22 @@ L_multianewarray: {
 }
 
   // ---- stack ----
-L_pop: popRef(R); NEXT;
-L_pop2: popRef(R); popRef(R); NEXT;
-L_dup: copyToTop(ctx, R, R.sp - 1); NEXT;
+L_pop: popRef(R); NEXT_PURE;
+L_pop2: popRef(R); popRef(R); NEXT_PURE;
+L_dup: copyToTop(ctx, R, R.sp - 1); NEXT_PURE;
 L_dup_x1: {   // v2 v1 -> v1 v2 v1
   const int32_t s = R.sp;
   copyToTop(ctx, R, s - 1);
   moveSlot(ctx, R, s - 1, s - 2);
   moveSlot(ctx, R, s - 2, s);
-  NEXT;
+  NEXT_PURE;
 }
 L_dup_x2: CALL(kelvraInterpreter_dupX2(ctx)); NEXT;
 L_dup2: {
   const int32_t s = R.sp;
   copyToTop(ctx, R, s - 2);
   copyToTop(ctx, R, s - 1);
-  NEXT;
+  NEXT_PURE;
 }
 L_dup2_x1: CALL(kelvraInterpreter_dup2X1(ctx)); NEXT;
 L_dup2_x2: CALL(kelvraInterpreter_dup2X2(ctx)); NEXT;
@@ -990,7 +1015,7 @@ L_swap: {
   moveSlot(ctx, R, s - 1, s - 2);
   moveSlot(ctx, R, s - 2, s);
   popRef(R);
-  NEXT;
+  NEXT_PURE;
 }
 
   // ---- arithmetic ----
@@ -1015,39 +1040,39 @@ L_idiv: {
   const int32_t b = popInt(R);
   const int32_t a = popInt(R);
   pushInt(R, divide(a, b));
-  NEXT;
+  NEXT_PURE;
 }
 L_irem: {
   if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0)) THROW(kelvra_throwArithmExc(ctx));
   const int32_t b = popInt(R);
   const int32_t a = popInt(R);
   pushInt(R, remainder(a, b));
-  NEXT;
+  NEXT_PURE;
 }
 L_ldiv: {
   if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0 && R.values[R.sp - 2] == 0)) THROW(kelvra_throwArithmExc(ctx));
   const int64_t b = popLong(R);
   const int64_t a = popLong(R);
   pushLong(R, divide(a, b));
-  NEXT;
+  NEXT_PURE;
 }
 L_lrem: {
   if (KELVRA_UNLIKELY(R.values[R.sp - 1] == 0 && R.values[R.sp - 2] == 0)) THROW(kelvra_throwArithmExc(ctx));
   const int64_t b = popLong(R);
   const int64_t a = popLong(R);
   pushLong(R, remainder(a, b));
-  NEXT;
+  NEXT_PURE;
 }
 CONVERT(ineg, popInt, pushInt, wrapSub(int32_t(0), a))
 CONVERT(lneg, popLong, pushLong, wrapSub(int64_t(0), a))
 CONVERT(fneg, popFloat, pushFloat, flipSign(a))
 CONVERT(dneg, popDouble, pushDouble, flipSign(a))
-L_ishl: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) << s)); NEXT; }
-L_ishr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, a >> s); NEXT; }
-L_iushr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) >> s)); NEXT; }
-L_lshl: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) << s)); NEXT; }
-L_lshr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, a >> s); NEXT; }
-L_lushr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) >> s)); NEXT; }
+L_ishl: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) << s)); NEXT_PURE; }
+L_ishr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, a >> s); NEXT_PURE; }
+L_iushr: { const int32_t s = popInt(R) & 31; const int32_t a = popInt(R); pushInt(R, int32_t(uint32_t(a) >> s)); NEXT_PURE; }
+L_lshl: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) << s)); NEXT_PURE; }
+L_lshr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, a >> s); NEXT_PURE; }
+L_lushr: { const int32_t s = popInt(R) & 63; const int64_t a = popLong(R); pushLong(R, int64_t(uint64_t(a) >> s)); NEXT_PURE; }
 BINARY(iand, int32_t, popInt, pushInt, a & b)
 BINARY(land, int64_t, popLong, pushLong, a & b)
 BINARY(ior, int32_t, popInt, pushInt, a | b)
@@ -1368,7 +1393,8 @@ L_nullcheck_quick: {
 }
 L_clinit_pop_quick:
 L_clinit_pop2_body: {
-  const uint32_t op = opcode;
+  R.pc--;
+  const uint32_t op = Code::u1(ctx, R);
   const int32_t index = int32_t(Code::u2(ctx, R));
   save(ctx, R);
   const ObjectRef cls = kelvraCPool_getClassOrThrow(ctx, ctx->constantPool, index);
