@@ -31,6 +31,9 @@ public class Main {
         cols.put("LinkedList", () -> new LinkedList<>(base));
         cols.put("ArraysAsList", () -> Arrays.asList(base.toArray(new Integer[0])));
         cols.put("Vector", () -> new Vector<>(base));
+        cols.put("ArrayDeque", () -> new ArrayDeque<>(base));
+        cols.put("ArrayDeque.wrapped", () -> { ArrayDeque<Integer> d = new ArrayDeque<>(base); for (int i = 0; i < 6; i++) { d.pollFirst(); d.addLast(10 + i); } return d; });
+        cols.put("PriorityQueue", () -> new PriorityQueue<>(base));
         cols.put("HashSet", () -> new HashSet<>(base));
         cols.put("LinkedHashSet", () -> new LinkedHashSet<>(base));
         cols.put("TreeSet", () -> new TreeSet<>(base));
