@@ -45,7 +45,8 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'PropertiesXml',
         'InvalidPropertiesFormatException', 'NoSuchElementException',
-        'ConcurrentModificationException', 'Comparator', 'concurrent/ConcurrentMap', 'concurrent/ConcurrentHashMap']
+        'ConcurrentModificationException', 'Comparator', 'KeyComparators', 'concurrent/ConcurrentMap',
+        'concurrent/ConcurrentHashMap']
 UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements']
 # The per-primitive helpers of Arrays and Random are expanded from their templates.
 sys.path.insert(0, os.path.join(here, '..'))
@@ -79,8 +80,8 @@ for name, text in util_texts:
     text = re.sub(r'\n        public Comparator<\? super K> getComparator\(\) \{\n            return view\.m\.comparator;'
                   r'\n        \}\n', '\n', text)
     # A spliterator over one of this package's collections needs the library's Spliterators.
-    text = re.sub(r'\n    Spliterator<K> keySpliterator\(\) \{\n        return Spliterators\.spliterator\(keySet\(\),'
-                  r'[^\n]*\n    \}\n', '\n', text)
+    text = re.sub(r'\n    Spliterator<[^\n]*> (key|value|entry)Spliterator\(\) \{\n        return Spliterators\.spliterator\('
+                  r'(keySet|values|entrySet)\(\),[^\n]*\n    \}\n', '\n', text)
     path = os.path.join(src, name + '.java')
     with open(path, 'w') as fh:
         fh.write(text)

@@ -288,6 +288,80 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
         }
     }
 
+    /**
+     * Splits the elements between head and tail in halves. Binds to head and tail at first use; an
+     * element found removed (a null slot) is a concurrent modification.
+     */
+    public Spliterator<E> spliterator() {
+        return new DequeSpliterator<E>(this, -1, -1);
+    }
+
+    static final class DequeSpliterator<E> implements Spliterator<E> {
+        private final ArrayDeque<E> deque;
+        private int index;                 // the next slot; -1 until bound
+        private int fence;                 // the slot after the last element; -1 until bound
+
+        DequeSpliterator(ArrayDeque<E> deque, int origin, int fence) {
+            this.deque = deque;
+            this.index = origin;
+            this.fence = fence;
+        }
+
+        private int fence() {
+            if (fence < 0) {
+                fence = deque.tail;
+                index = deque.head;
+            }
+            return fence;
+        }
+
+        public Spliterator<E> trySplit() {
+            int t = fence(), h = index, n = deque.elements.length;
+            if (h == t || ((h + 1) & (n - 1)) == t) {
+                return null;
+            }
+            if (h > t) {
+                t += n;
+            }
+            int m = ((h + t) >>> 1) & (n - 1);
+            index = m;
+            return new DequeSpliterator<E>(deque, h, m);
+        }
+
+        @SuppressWarnings("unchecked")
+        public boolean tryAdvance(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            Object[] a = deque.elements;
+            int t = fence(), i = index;
+            if (i == t) {
+                return false;
+            }
+            E e = (E) a[i];
+            index = (i + 1) & (a.length - 1);
+            if (e == null) {
+                throw new ConcurrentModificationException();
+            }
+            action.accept(e);
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            while (tryAdvance(action)) {
+                // each element in turn
+            }
+        }
+
+        public long estimateSize() {
+            int n = fence() - index;
+            return n < 0 ? n + deque.elements.length : n;
+        }
+
+        public int characteristics() {
+            return Spliterator.ORDERED | Spliterator.SIZED | Spliterator.NONNULL | Spliterator.SUBSIZED;
+        }
+    }
+
     public Object[] toArray() {
         int n = size();
         Object[] a = new Object[n];

@@ -1209,6 +1209,11 @@ public class Arrays {
             return a[index];
         }
 
+        /** Splits the backing array in halves, as an array's spliterator does. */
+        public Spliterator<E> spliterator() {
+            return Spliterators.spliterator(a, Spliterator.ORDERED);
+        }
+
         public E set(int index, E element) {
             E old = a[index];
             a[index] = element;

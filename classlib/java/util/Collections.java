@@ -282,6 +282,10 @@ public class Collections {
         public E get(int index) {
             throw new IndexOutOfBoundsException("Index: " + index);
         }
+
+        public Spliterator<E> spliterator() {
+            return Spliterators.emptySpliterator();
+        }
     }
 
     private static final class EmptySet<E> extends AbstractSet<E> implements java.io.Serializable {
@@ -289,6 +293,10 @@ public class Collections {
 
         public Iterator<E> iterator() {
             return Collections.<E>emptyIterator();
+        }
+
+        public Spliterator<E> spliterator() {
+            return Spliterators.emptySpliterator();
         }
 
         public int size() {
@@ -357,6 +365,16 @@ public class Collections {
             }
             return element;
         }
+
+        public Spliterator<E> spliterator() {
+            return singletonSpliterator(element);
+        }
+    }
+
+    /** The one element, in order, distinct, unchangeable, and non-null when it is. */
+    static <T> Spliterator<T> singletonSpliterator(T element) {
+        return Spliterators.spliterator(new Object[] {element}, Spliterator.IMMUTABLE | Spliterator.ORDERED
+                | Spliterator.DISTINCT | (element != null ? Spliterator.NONNULL : 0));
     }
 
     public static <T> Set<T> singleton(T o) {
@@ -373,6 +391,10 @@ public class Collections {
 
         public Iterator<E> iterator() {
             return new SingletonList<E>(element).iterator();
+        }
+
+        public Spliterator<E> spliterator() {
+            return singletonSpliterator(element);
         }
 
         public int size() {
@@ -466,6 +488,21 @@ public class Collections {
 
         UnmodifiableCollection(Collection<? extends E> c) {
             this.c = Objects.requireNonNull(c);
+        }
+
+        @SuppressWarnings("unchecked")
+        public Spliterator<E> spliterator() {
+            return (Spliterator<E>) c.spliterator();
+        }
+
+        @SuppressWarnings("unchecked")
+        public java.util.stream.Stream<E> stream() {
+            return (java.util.stream.Stream<E>) c.stream();
+        }
+
+        @SuppressWarnings("unchecked")
+        public java.util.stream.Stream<E> parallelStream() {
+            return (java.util.stream.Stream<E>) c.parallelStream();
         }
 
         public void forEach(java.util.function.Consumer<? super E> action) {
@@ -1083,6 +1120,19 @@ public class Collections {
         SynchronizedCollection(Collection<E> c, Object mutex) {
             this.c = Objects.requireNonNull(c);
             this.mutex = Objects.requireNonNull(mutex);
+        }
+
+        // Traversal is not synchronized: the caller holds the lock, as for iterator().
+        public Spliterator<E> spliterator() {
+            return c.spliterator();
+        }
+
+        public java.util.stream.Stream<E> stream() {
+            return c.stream();
+        }
+
+        public java.util.stream.Stream<E> parallelStream() {
+            return c.parallelStream();
         }
 
         private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {

@@ -12,12 +12,7 @@ public interface Comparator<T> {
     default Comparator<T> thenComparing(final Comparator<? super T> other) {
         Objects.requireNonNull(other);
         final Comparator<T> first = this;
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                int c = first.compare(a, b);
-                return c != 0 ? c : other.compare(a, b);
-            }
-        };
+        return new KeyComparators.Then<T>(first, other);
     }
 
     default <U extends Comparable<? super U>> Comparator<T> thenComparing(
@@ -28,20 +23,12 @@ public interface Comparator<T> {
     static <T, U extends Comparable<? super U>> Comparator<T> comparing(
             final java.util.function.Function<? super T, ? extends U> keyExtractor) {
         Objects.requireNonNull(keyExtractor);
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return keyExtractor.apply(a).compareTo(keyExtractor.apply(b));
-            }
-        };
+        return new KeyComparators.ByKey<T, U>(keyExtractor, null);
     }
 
     static <T> Comparator<T> comparingInt(final java.util.function.ToIntFunction<? super T> keyExtractor) {
         Objects.requireNonNull(keyExtractor);
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return Integer.compare(keyExtractor.applyAsInt(a), keyExtractor.applyAsInt(b));
-            }
-        };
+        return new KeyComparators.ByPrimitive<T>(keyExtractor, null, null);
     }
 
     @SuppressWarnings("unchecked")
@@ -74,29 +61,17 @@ public interface Comparator<T> {
                                           final Comparator<? super U> keyComparator) {
         Objects.requireNonNull(keyExtractor);
         Objects.requireNonNull(keyComparator);
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return keyComparator.compare(keyExtractor.apply(a), keyExtractor.apply(b));
-            }
-        };
+        return new KeyComparators.ByKey<T, U>(keyExtractor, keyComparator);
     }
 
     static <T> Comparator<T> comparingLong(final java.util.function.ToLongFunction<? super T> keyExtractor) {
         Objects.requireNonNull(keyExtractor);
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return Long.compare(keyExtractor.applyAsLong(a), keyExtractor.applyAsLong(b));
-            }
-        };
+        return new KeyComparators.ByPrimitive<T>(null, keyExtractor, null);
     }
 
     static <T> Comparator<T> comparingDouble(final java.util.function.ToDoubleFunction<? super T> keyExtractor) {
         Objects.requireNonNull(keyExtractor);
-        return new Comparator<T>() {
-            public int compare(T a, T b) {
-                return Double.compare(keyExtractor.applyAsDouble(a), keyExtractor.applyAsDouble(b));
-            }
-        };
+        return new KeyComparators.ByPrimitive<T>(null, null, keyExtractor);
     }
 
     static <T> Comparator<T> nullsFirst(Comparator<? super T> comparator) {

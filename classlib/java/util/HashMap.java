@@ -542,17 +542,29 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
     }
 
+    /** What a spliterator over the table hands out: keys, values or the entries themselves. */
+    static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
+
     /** The spliterator of the keys: over the buckets of the table, in iteration order. */
     Spliterator<K> keySpliterator() {
-        return new KeySpliterator<K, V>(this);
+        return new NodeSpliterator<K, V, K>(this, KEYS);
+    }
+
+    Spliterator<V> valueSpliterator() {
+        return new NodeSpliterator<K, V, V>(this, VALUES);
+    }
+
+    Spliterator<Map.Entry<K, V>> entrySpliterator() {
+        return new NodeSpliterator<K, V, Map.Entry<K, V>>(this, ENTRIES);
     }
 
     /**
      * Walks the buckets [index, fence) of the table it binds to at its first use. Until split it
      * knows the map's size; a split halves the bucket range and the estimate of both parts.
      */
-    static final class KeySpliterator<K, V> implements Spliterator<K> {
+    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
         private final HashMap<K, V> map;
+        private final int kind;          // KEYS, VALUES or ENTRIES
         private Node<K, V>[] tab;
         private Node<K, V> current;      // the next node of the bucket being walked, or null
         private int index;               // the next bucket to start
@@ -560,13 +572,15 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         private int est;
         private int expectedModCount;
 
-        KeySpliterator(HashMap<K, V> map) {
+        NodeSpliterator(HashMap<K, V> map, int kind) {
             this.map = map;
+            this.kind = kind;
         }
 
-        private KeySpliterator(HashMap<K, V> map, Node<K, V>[] tab, int origin, int fence, int est,
-                               int expectedModCount) {
+        private NodeSpliterator(HashMap<K, V> map, int kind, Node<K, V>[] tab, int origin, int fence, int est,
+                                int expectedModCount) {
             this.map = map;
+            this.kind = kind;
             this.tab = tab;
             this.index = origin;
             this.fence = fence;
@@ -584,7 +598,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             return fence;
         }
 
-        public Spliterator<K> trySplit() {
+        public Spliterator<T> trySplit() {
             int hi = fence();
             int lo = index;
             int mid = (lo + hi) >>> 1;
@@ -593,7 +607,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             }
             index = mid;
             est >>>= 1;
-            return new KeySpliterator<K, V>(map, tab, lo, mid, est, expectedModCount);
+            return new NodeSpliterator<K, V, T>(map, kind, tab, lo, mid, est, expectedModCount);
         }
 
         /** The next node of the range, or null at its end. */
@@ -608,25 +622,30 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             return e;
         }
 
-        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
+        @SuppressWarnings("unchecked")
+        private T element(Node<K, V> e) {
+            return (T) (kind == KEYS ? e.key : kind == VALUES ? e.value : e);
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             fence();
             Node<K, V> e = advance();
             if (e == null) {
                 return false;
             }
-            action.accept(e.key);
+            action.accept(element(e));
             if (map.modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
             }
             return true;
         }
 
-        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
+        public void forEachRemaining(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             fence();
             for (Node<K, V> e = advance(); e != null; e = advance()) {
-                action.accept(e.key);
+                action.accept(element(e));
             }
             if (map.modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
@@ -639,7 +658,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
 
         public int characteristics() {
-            return (fence < 0 || est == map.size ? Spliterator.SIZED : 0) | Spliterator.DISTINCT;
+            return (fence < 0 || est == map.size ? Spliterator.SIZED : 0) | (kind == VALUES ? 0 : Spliterator.DISTINCT);
         }
     }
 
@@ -692,6 +711,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
                     return new ValueIterator();
                 }
 
+                public Spliterator<V> spliterator() {
+                    return valueSpliterator();
+                }
+
                 public boolean contains(Object o) {
                     return containsValue(o);
                 }
@@ -715,6 +738,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
                 public Iterator<Map.Entry<K, V>> iterator() {
                     return new EntryIterator();
+                }
+
+                public Spliterator<Map.Entry<K, V>> spliterator() {
+                    return entrySpliterator();
                 }
 
                 public boolean contains(Object o) {

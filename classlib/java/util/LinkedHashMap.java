@@ -106,6 +106,14 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         return Spliterators.spliterator(keySet(), Spliterator.ORDERED | Spliterator.DISTINCT);
     }
 
+    Spliterator<V> valueSpliterator() {
+        return Spliterators.spliterator(values(), Spliterator.ORDERED);
+    }
+
+    Spliterator<Map.Entry<K, V>> entrySpliterator() {
+        return Spliterators.spliterator(entrySet(), Spliterator.ORDERED | Spliterator.DISTINCT);
+    }
+
     HashMap.Node<K, V> firstNode() {
         return head;
     }

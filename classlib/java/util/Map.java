@@ -148,37 +148,21 @@ public interface Map<K, V> {
         int hashCode();
 
         static <K extends Comparable<? super K>, V> Comparator<Map.Entry<K, V>> comparingByKey() {
-            return new Comparator<Map.Entry<K, V>>() {
-                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
-                    return a.getKey().compareTo(b.getKey());
-                }
-            };
+            return new KeyComparators.ByEntry<K, V>(false, null);
         }
 
         static <K, V extends Comparable<? super V>> Comparator<Map.Entry<K, V>> comparingByValue() {
-            return new Comparator<Map.Entry<K, V>>() {
-                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
-                    return a.getValue().compareTo(b.getValue());
-                }
-            };
+            return new KeyComparators.ByEntry<K, V>(true, null);
         }
 
         static <K, V> Comparator<Map.Entry<K, V>> comparingByKey(final Comparator<? super K> cmp) {
             Objects.requireNonNull(cmp);
-            return new Comparator<Map.Entry<K, V>>() {
-                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
-                    return cmp.compare(a.getKey(), b.getKey());
-                }
-            };
+            return new KeyComparators.ByEntry<K, V>(false, cmp);
         }
 
         static <K, V> Comparator<Map.Entry<K, V>> comparingByValue(final Comparator<? super V> cmp) {
             Objects.requireNonNull(cmp);
-            return new Comparator<Map.Entry<K, V>>() {
-                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
-                    return cmp.compare(a.getValue(), b.getValue());
-                }
-            };
+            return new KeyComparators.ByEntry<K, V>(true, cmp);
         }
     }
 }

@@ -235,6 +235,73 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
         return comparator;
     }
 
+    /** Splits the heap array in halves; the order is the array's, not the queue's. Fail-fast. */
+    public Spliterator<E> spliterator() {
+        return new HeapSpliterator<E>(this, 0, -1, 0);
+    }
+
+    static final class HeapSpliterator<E> implements Spliterator<E> {
+        private final PriorityQueue<E> pq;
+        private int index;
+        private int fence;                 // -1 until bound to the queue's size
+        private int expectedModCount;
+
+        HeapSpliterator(PriorityQueue<E> pq, int origin, int fence, int expectedModCount) {
+            this.pq = pq;
+            this.index = origin;
+            this.fence = fence;
+            this.expectedModCount = expectedModCount;
+        }
+
+        private int fence() {
+            if (fence < 0) {
+                expectedModCount = pq.modCount;
+                fence = pq.size;
+            }
+            return fence;
+        }
+
+        public Spliterator<E> trySplit() {
+            int hi = fence(), lo = index, mid = (lo + hi) >>> 1;
+            if (lo >= mid) {
+                return null;
+            }
+            index = mid;
+            return new HeapSpliterator<E>(pq, lo, mid, expectedModCount);
+        }
+
+        @SuppressWarnings("unchecked")
+        public boolean tryAdvance(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            int hi = fence(), i = index;
+            if (i >= hi) {
+                return false;
+            }
+            index = i + 1;
+            E e = (E) pq.queue[i];
+            if (e == null || pq.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            action.accept(e);
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            while (tryAdvance(action)) {
+                // each element in turn
+            }
+        }
+
+        public long estimateSize() {
+            return fence() - index;
+        }
+
+        public int characteristics() {
+            return Spliterator.SIZED | Spliterator.SUBSIZED | Spliterator.NONNULL;
+        }
+    }
+
     public Iterator<E> iterator() {
         return new Itr();
     }

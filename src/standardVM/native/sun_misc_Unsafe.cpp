@@ -102,6 +102,13 @@ void rawStore(ThreadContext* ctx, int64_t address, T value) {
   lowerAccessFlag(ctx);
 }
 
+// The byte at byte offset `at` of a primitive array's element data, element by element (also for
+// block-tree arrays).
+inline uint8_t* arrayByteAddress(ObjectRef array, int32_t elementSize, int64_t at) {
+  const int32_t shift = log2Size(elementSize);
+  return kelvraGC_arrayElementAddress(array, int32_t(at >> shift), shift) + (at & (elementSize - 1));
+}
+
 // ---- the accessor families, one template per slot kind ------------------------------------------
 
 // 8-, 16- and 32-bit kinds: a field shares its word with others (byte offset & 3, half offset & 2);
@@ -137,10 +144,29 @@ void putSmall(ThreadContext* ctx, ObjectRef base, int64_t offset, T value) {
   std::memcpy(reinterpret_cast<uint8_t*>(slot) + (uint64_t(offset) & ((4 - sizeof(T)) & 3)), &value, sizeof(T));
 }
 
+// A 64-bit access to a primitive array of narrower elements (a byte[] read eight bytes at a time, as
+// hashing and comparison code does) covers the 8 bytes from element `offset` on; they must lie inside
+// the array, else ArrayIndexOutOfBoundsException. The element size, or 0 where the access takes a
+// 64-bit slot.
+int32_t narrowArrayElementSize(ThreadContext* ctx, ObjectRef base, int64_t offset) {
+  if (base == 0 || isStaticBase(ctx, base)) return 0;
+  const int32_t size = primitiveElementSize(base);
+  if (size == 0 || size == 8) return 0;
+  const int64_t length = kelvraGC_arrayLength(base);
+  if (offset < 0 || offset > length || offset * size + 8 > length * size) kelvra_throwArrIdxOutOfBndsExc(ctx);
+  return size;
+}
+
 template <typename T>
 T getWide(ThreadContext* ctx, ObjectRef base, int64_t offset) {
   if (base == 0) return rawLoad<T>(ctx, offset);
   T value;
+  if (const int32_t size = narrowArrayElementSize(ctx, base, offset)) {
+    uint8_t bytes[8];
+    for (int32_t i = 0; i < 8; i++) bytes[i] = *arrayByteAddress(base, size, offset * size + i);
+    std::memcpy(&value, bytes, 8);
+    return value;
+  }
   std::memcpy(&value, kelvraUnsafe_longSlotAddress(ctx, base, offset), 8);
   return value;
 }
@@ -148,6 +174,12 @@ T getWide(ThreadContext* ctx, ObjectRef base, int64_t offset) {
 template <typename T>
 void putWide(ThreadContext* ctx, ObjectRef base, int64_t offset, T value) {
   if (base == 0) return rawStore<T>(ctx, offset, value);
+  if (const int32_t size = narrowArrayElementSize(ctx, base, offset)) {
+    uint8_t bytes[8];
+    std::memcpy(bytes, &value, 8);
+    for (int32_t i = 0; i < 8; i++) *arrayByteAddress(base, size, offset * size + i) = bytes[i];
+    return;
+  }
   std::memcpy(kelvraUnsafe_longSlotAddress(ctx, base, offset), &value, 8);
 }
 
@@ -177,13 +209,6 @@ bool compareAndSwap(ThreadContext* ctx, T* slot, T expected, T x) {
 }
 
 // ---- bulk operations -------------------------------------------------------------------------------
-
-// The byte at byte offset `at` of a primitive array's element data, element by element (also for
-// block-tree arrays).
-inline uint8_t* arrayByteAddress(ObjectRef array, int32_t elementSize, int64_t at) {
-  const int32_t shift = log2Size(elementSize);
-  return kelvraGC_arrayElementAddress(array, int32_t(at >> shift), shift) + (at & (elementSize - 1));
-}
 
 int64_t addOffset(ThreadContext* ctx, int64_t offset, int64_t position) {
   const int64_t at = offset + position;

@@ -1,5 +1,7 @@
 package java.util.concurrent;
 
+import java.util.Spliterator;
+import java.util.Spliterators;
 import java.util.AbstractList;
 import java.util.Arrays;
 import java.util.Collection;
@@ -418,6 +420,11 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
             hashCode = 31 * hashCode + (obj == null ? 0 : obj.hashCode());
         }
         return hashCode;
+    }
+
+    /** A spliterator over the array as it is now; later changes are not seen. */
+    public Spliterator<E> spliterator() {
+        return Spliterators.spliterator(getArray(), Spliterator.IMMUTABLE | Spliterator.ORDERED);
     }
 
     public Iterator<E> iterator() {

@@ -1,5 +1,7 @@
 package java.util.concurrent;
 
+import java.util.Spliterator;
+import java.util.Spliterators;
 import java.util.AbstractSet;
 import java.util.Collection;
 import java.util.Iterator;
@@ -92,5 +94,10 @@ public class CopyOnWriteArraySet<E> extends AbstractSet<E> implements java.io.Se
 
     public void forEach(Consumer<? super E> action) {
         al.forEach(action);
+    }
+
+    /** A spliterator over the elements as they are now; later changes are not seen. */
+    public Spliterator<E> spliterator() {
+        return Spliterators.spliterator(al.getArray(), Spliterator.IMMUTABLE | Spliterator.DISTINCT);
     }
 }

@@ -3,6 +3,7 @@ package sun.reflect.generics;
 import java.lang.reflect.MalformedParameterizedTypeException;
 import java.lang.reflect.ParameterizedType;
 import java.lang.reflect.Type;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Objects;
 
@@ -12,9 +13,31 @@ final class ParameterizedTypeImpl implements ParameterizedType {
     private final Type[] actualTypeArguments;
     private final Type ownerType;
 
+    /**
+     * The raw classes whose type parameters this thread is reading for the argument-count check. A
+     * class's own signature may use the class again in a bound (Enum<E extends Enum<E>>) or through
+     * other classes (A<T extends B<T>>, B<U extends A<U>>); the check of such a nested use is skipped,
+     * the outer one covers it, so reading the signature does not recurse without end.
+     */
+    private static final ThreadLocal<ArrayList<Class<?>>> CHECKING = new ThreadLocal<ArrayList<Class<?>>>() {
+        @Override protected ArrayList<Class<?>> initialValue() {
+            return new ArrayList<Class<?>>();
+        }
+    };
+
     ParameterizedTypeImpl(Class<?> rawType, Type[] actualTypeArguments, Type ownerType) {
-        if (rawType.getTypeParameters().length != actualTypeArguments.length) {
-            throw new MalformedParameterizedTypeException();
+        ArrayList<Class<?>> checking = CHECKING.get();
+        if (!checking.contains(rawType)) {
+            checking.add(rawType);
+            int formals;
+            try {
+                formals = rawType.getTypeParameters().length;
+            } finally {
+                checking.remove(checking.size() - 1);
+            }
+            if (formals != actualTypeArguments.length) {
+                throw new MalformedParameterizedTypeException();
+            }
         }
         this.rawType = rawType;
         this.actualTypeArguments = actualTypeArguments;

@@ -45,6 +45,19 @@ public class Main {
         }
     }
 
+    // Type parameters whose bounds use their own class, directly and through another class.
+    static class Node<N extends Node<N, E>, E extends Edge<N, E>> {
+    }
+
+    static class Edge<N extends Node<N, E>, E extends Edge<N, E>> {
+    }
+
+    static class Graph extends Node<Graph, Link> {
+    }
+
+    static class Link extends Edge<Graph, Link> {
+    }
+
     static class Sub extends Box<Integer, String> {
         Sub() {
             super(null, null);
@@ -121,5 +134,12 @@ public class Main {
         System.out.println("equal variables: " + vars[0].equals(Box.class.getTypeParameters()[0]) + " "
                            + vars[0].equals(vars[1]));
         System.out.println("class generic string: " + Sub.class.toGenericString() + " | " + List.class.toGenericString());
+
+        // Bounds that refer back to the class being read.
+        System.out.println("self bound: " + Arrays.toString(Enum.class.getTypeParameters()[0].getBounds()) + " "
+                           + Arrays.toString(Comparable.class.getTypeParameters()));
+        System.out.println("mutual bounds: " + Arrays.toString(Node.class.getTypeParameters()[1].getBounds()) + " "
+                           + Arrays.toString(Edge.class.getTypeParameters()[0].getBounds()));
+        System.out.println("mutual superclasses: " + Graph.class.getGenericSuperclass() + " " + describe(Link.class.getGenericSuperclass()));
     }
 }

@@ -1,4 +1,5 @@
 import java.lang.reflect.Field;
+import java.util.Arrays;
 import sun.misc.GC;
 import sun.misc.MessageUtils;
 import sun.misc.Unsafe;
@@ -114,6 +115,32 @@ public class Main {
                 return U.getInt(new float[1], 0);
             }
         }));
+        // 64-bit accesses to narrower primitive arrays cover the 8 bytes from the element index on
+        // (little-endian), and stay inside the array.
+        final byte[] bytes = new byte[12];
+        for (int k = 0; k < bytes.length; k++) {
+            bytes[k] = (byte) (k * 17 + 1);
+        }
+        System.out.println("byte[] getLong " + Long.toHexString(U.getLong(bytes, 3)) + " "
+                + Long.toHexString(U.getLong(bytes, 4)));
+        U.putLong(bytes, 1, 0x1122334455667788L);
+        System.out.println("byte[] putLong " + Arrays.toString(bytes));
+        final short[] shorts = {0x0102, 0x0304, 0x0506, 0x0708, 0x090a};
+        U.putDouble(shorts, 1, Double.longBitsToDouble(0x7ff8aabbccddeeffL));
+        System.out.println("short[] " + Long.toHexString(U.getLong(shorts, 0)) + " " + Integer.toHexString(shorts[4]));
+        for (final long at : new long[] {5, 12, -1, Long.MAX_VALUE / 2}) {
+            System.out.println("byte[12] at " + at + ": " + outcome(new Case() {
+                Object run() {
+                    return Long.toHexString(U.getLong(bytes, at));
+                }
+            }) + " / " + outcome(new Case() {
+                Object run() {
+                    U.putLong(bytes, at, -1L);
+                    return "stored";
+                }
+            }));
+        }
+        System.out.println("byte[] unchanged " + Arrays.toString(bytes));
         System.out.println(outcome(new Case() {
             Object run() {
                 return U.getObject(ints, 0);
