@@ -114,9 +114,13 @@ int32_t decodeImageName(ThreadContext* ctx, const uint8_t* bytes, int32_t length
   int32_t chars = 0;
   for (int32_t p = 0; p < length;) {
     poll(ctx);
-    uint16_t c = 0;
-    int32_t malformed = 0;
-    p += kelvraUTF8_decodeOne(bytes + p, length - p < 3 ? length - p : 3, &c, &malformed);
+    uint16_t c = bytes[p];
+    if (c < 0x80) {
+      p++;
+    } else {
+      int32_t malformed = 0;
+      p += kelvraUTF8_decodeOne(bytes + p, length - p < 3 ? length - p : 3, &c, &malformed);
+    }
     if (dotted && c == '/') c = '.';
     if (target != 0 && chars < limit) {
       *reinterpret_cast<uint16_t*>(kelvraGC_arrayElementAddress(target, chars, 1)) = c;
