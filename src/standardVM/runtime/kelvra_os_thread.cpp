@@ -267,9 +267,9 @@ int32_t kelvraOS_threadCancel(PlatformThread* thread) {
 }
 
 // A join with a time-out waits in the kernel for the thread's end (no polling), so it returns as
-// soon as the thread has ended; a thread still running at the deadline stays joinable.
+// soon as the thread has ended; a thread whose body has not ended by the deadline stays joinable,
+// one whose body has ended is joined whatever its exit still takes.
 int32_t kelvraOS_threadJoin(PlatformThread* thread, int32_t timeoutMs) {
-  int rc;
   if (timeoutMs >= 0 && !__atomic_load_n(&thread->terminated, __ATOMIC_ACQUIRE)) {
     if (timeoutMs == 0) return 0;
     struct timespec deadline;
@@ -280,11 +280,14 @@ int32_t kelvraOS_threadJoin(PlatformThread* thread, int32_t timeoutMs) {
       deadline.tv_sec++;
       deadline.tv_nsec -= 1000000000L;
     }
-    rc = pthread_clockjoin_np(handleOf(thread), nullptr, CLOCK_MONOTONIC, &deadline);
-    if (rc == ETIMEDOUT) return 0;
-  } else {
-    rc = pthread_join(handleOf(thread), nullptr);
+    const int rc = pthread_clockjoin_np(handleOf(thread), nullptr, CLOCK_MONOTONIC, &deadline);
+    if (rc != ETIMEDOUT) {
+      if (rc != 0) errno = rc;
+      return ok(rc == 0);
+    }
+    if (!__atomic_load_n(&thread->terminated, __ATOMIC_ACQUIRE)) return 0;
   }
+  const int rc = pthread_join(handleOf(thread), nullptr);
   if (rc != 0) errno = rc;
   return ok(rc == 0);
 }
