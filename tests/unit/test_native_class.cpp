@@ -328,3 +328,56 @@ TEST_F(ClassNatives, VerifyByClassState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The natives of an image class are bound to the builder's entries: the method at each record's
+// index holds that record's stack entry.
+void expectRowBound(ObjectRef cls, const NativeBindingRow& row) {
+  ObjectRef method = kelvraGC_getObjectWord(cls, CLASS_METHODS);
+  int32_t index = 0;
+  for (int32_t i = 0; i < row.recordCount; i++) {
+    const NativeBindingRecord& r = row.records[i];
+    while (method != 0 && index < r.memberIndex) {
+      method = kelvraGC_getObjectWord(method, METHOD_NEXT);
+      index++;
+    }
+    ASSERT_NE(method, 0u) << "record " << i;
+    const uint64_t entry = uint64_t(kelvraGC_getObjectWord(method, METHOD_CODE_POINTER)) |
+                           uint64_t(kelvraGC_getObjectWord(method, METHOD_CODE_POINTER + 1)) << 32;
+    EXPECT_EQ(entry, reinterpret_cast<uint64_t>(r.stackEntry)) << "record " << i;
+  }
+}
+
+TEST_F(ClassNatives, NativesOfImageClassesAreBoundWhetherReadBeforeOrAfterTheTables) {
+  const auto* rows = static_cast<const NativeBindingRow*>(vm->config.nativeBindings);
+  auto rowOf = [&](const char* name) -> const NativeBindingRow* {
+    for (int32_t i = 0; i < vm->config.nativeBindingCount; i++) {
+      const int32_t n = rows[i].classNumber;
+      if (rows[i].className == nullptr && n >= 0 && n < vm->config.classCount &&
+          std::string(vm->config.classNames[n]) == name) {
+        return &rows[i];
+      }
+    }
+    return nullptr;
+  };
+  auto loaded = [&](const char* name) { return kelvraClasses_findInLoader(ctx, 0, kelvraUTF8_encode(ctx, 0, name), -1); };
+  // Read while the VM came up, before the tables were applied: bound when they were applied.
+  const NativeBindingRow* early = rowOf("java/lang/Thread");
+  ASSERT_NE(early, nullptr);
+  ASSERT_NE(loaded("java/lang/Thread"), 0u);
+  expectRowBound(vm->wkClass_java_lang_Thread, *early);
+  // Not needed to come up: not read by applying the tables, bound when it is read.
+  for (const char* name : {"java/util/zip/Inflater", "sun/misc/Perf"}) {
+    SCOPED_TRACE(name);
+    const NativeBindingRow* row = rowOf(name);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->recordCount, 0);
+    EXPECT_EQ(loaded(name), 0u);
+    ObjectRef cls = 0;
+    ASSERT_EQ(kelvraClasses_findBootClass(ctx, name, &cls), VM_OK);
+    expectRowBound(cls, *row);
+  }
+}
+
+}  // namespace

@@ -164,6 +164,21 @@ TEST(OsThread, JoinGivesUpAfterItsTimeout) {
   kelvraOS_threadRelease(&record);
 }
 
+TEST(OsThread, JoinWithATimeOutTakesAThreadThatEndsWhileItWaits) {
+  Gate gate;
+  PlatformThread record;
+  ASSERT_EQ(kelvraOS_threadCreate(&record, "ending", 0, kStack, waitAtGate, &gate, SCHED_OTHER), 1);
+  while (!gate.entered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread opener([&gate] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gate.open = true;
+  });
+  EXPECT_EQ(kelvraOS_threadJoin(&record, 60000), 1) << "joined, not timed out";
+  EXPECT_EQ(record.terminated, 1);
+  opener.join();
+  kelvraOS_threadRelease(&record);
+}
+
 TEST(OsThread, CancelEndsABlockedThread) {
   PlatformThread record;
   auto body = [](void*) -> void* {

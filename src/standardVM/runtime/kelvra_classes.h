@@ -386,6 +386,9 @@ ObjectRef kelvraClasses_lookupByClassNumber(ThreadContext* ctx, ObjectRef loader
 VmErrorCode kelvraClasses_loadClassHeapContext(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                                int32_t nameIndex, int32_t classNumber, ObjectRef* out);
 VmErrorCode kelvraVM_bindBuilderNatives(ThreadContext* ctx, ObjectRef cls, const NativeBindingRow* row);
+// Once the boot loader's tables are applied: binds the rows of the image class `classNumber` that
+// wait for their class (by number, no class or member slot) to the class the boot loader just read.
+VmErrorCode kelvraVM_bindNativesOnRead(ThreadContext* ctx, ObjectRef cls, int32_t classNumber);
 
 // Helpers shared by the class reader's files (kelvra_classes_classfile.cpp, _members.cpp, _mtable.cpp).
 namespace kelvraReading {

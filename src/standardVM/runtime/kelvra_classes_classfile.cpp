@@ -443,6 +443,8 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
   if (error == VM_OK && loader == 0 && ctx->vm->config.classCount == 0) {
     error = bindNatives(ctx, cls);
     if (error != VM_OK) *out = 0;
+  } else if (error == VM_OK && loader == 0 && kelvraRider_isRomReader(reader)) {
+    error = kelvraVM_bindNativesOnRead(ctx, cls, kelvraRider_classNumber(reader));
   }
   if (error != VM_OK) *out = 0;
   kelvraGC_releaseLocal(ctx);

@@ -108,8 +108,33 @@ int32_t decodeByte(ThreadContext* ctx, void* state, int32_t byte) {
   return 1;
 }
 
+// The same decoding over a name that lies in the class image, without a call per byte.
+int32_t decodeImageName(ThreadContext* ctx, const uint8_t* bytes, int32_t length, int32_t dotted,
+                        ObjectRef target, int32_t limit) {
+  int32_t chars = 0;
+  for (int32_t p = 0; p < length;) {
+    poll(ctx);
+    uint16_t c = bytes[p];
+    if (c < 0x80) {
+      p++;
+    } else {
+      int32_t malformed = 0;
+      p += kelvraUTF8_decodeOne(bytes + p, length - p < 3 ? length - p : 3, &c, &malformed);
+    }
+    if (dotted && c == '/') c = '.';
+    if (target != 0 && chars < limit) {
+      *reinterpret_cast<uint16_t*>(kelvraGC_arrayElementAddress(target, chars, 1)) = c;
+    }
+    chars++;
+  }
+  return chars;
+}
+
 int32_t decodeName(ThreadContext* ctx, ObjectRef holder, int32_t index, int32_t dotted, ObjectRef target,
                    int32_t limit) {
+  int32_t length = 0;
+  const uint8_t* bytes = kelvraUTF8_imageBytes(ctx->vm, holder, index, &length);
+  if (bytes != nullptr) return decodeImageName(ctx, bytes, length, dotted, target, limit);
   NameDecoder d{{0, 0, 0}, 0, 0, dotted, target, limit};
   kelvraUTF8_forEachByte(ctx, holder, index, 0, decodeByte, &d);
   drain(&d, true);

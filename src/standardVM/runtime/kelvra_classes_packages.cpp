@@ -17,16 +17,20 @@ struct Name {
   ObjectRef holder;
   int32_t index;
   int32_t length;
+  const uint8_t* image;   // the bytes of a name in the class image, else null
 };
 
 Name classNameOf(VmRecord* vm, ObjectRef cls) {
   Name n{};
   kelvraClasses_getClassName(cls, &n.holder, &n.index);
-  n.length = kelvraUTF8_length(vm, n.holder, n.index);
+  n.image = kelvraUTF8_imageBytes(vm, n.holder, n.index, &n.length);
+  if (n.image == nullptr) n.length = kelvraUTF8_length(vm, n.holder, n.index);
   return n;
 }
 
-int32_t byteAt(VmRecord* vm, const Name& n, int32_t p) { return kelvraUTF8_byteAt(vm, n.holder, n.index, p); }
+int32_t byteAt(VmRecord* vm, const Name& n, int32_t p) {
+  return n.image != nullptr ? n.image[p] : kelvraUTF8_byteAt(vm, n.holder, n.index, p);
+}
 
 // True when the name has a "/" at or after position p.
 bool slashFrom(ThreadContext* ctx, const Name& n, int32_t p) {

@@ -266,13 +266,28 @@ int32_t kelvraOS_threadCancel(PlatformThread* thread) {
   return rc;
 }
 
+// A join with a time-out waits in the kernel for the thread's end (no polling), so it returns as
+// soon as the thread has ended; a thread whose body has not ended by the deadline stays joinable,
+// one whose body has ended is joined whatever its exit still takes.
 int32_t kelvraOS_threadJoin(PlatformThread* thread, int32_t timeoutMs) {
-  while (!__atomic_load_n(&thread->terminated, __ATOMIC_ACQUIRE)) {
+  if (timeoutMs >= 0 && !__atomic_load_n(&thread->terminated, __ATOMIC_ACQUIRE)) {
     if (timeoutMs == 0) return 0;
-    kelvraOS_sleep(10, 0);
-    if (timeoutMs > 0) timeoutMs = timeoutMs > 10 ? timeoutMs - 10 : 0;
+    struct timespec deadline;
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += timeoutMs / 1000;
+    deadline.tv_nsec += long(timeoutMs % 1000) * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L) {
+      deadline.tv_sec++;
+      deadline.tv_nsec -= 1000000000L;
+    }
+    const int rc = pthread_clockjoin_np(handleOf(thread), nullptr, CLOCK_MONOTONIC, &deadline);
+    if (rc != ETIMEDOUT) {
+      if (rc != 0) errno = rc;
+      return ok(rc == 0);
+    }
+    if (!__atomic_load_n(&thread->terminated, __ATOMIC_ACQUIRE)) return 0;
   }
-  int rc = pthread_join(handleOf(thread), nullptr);
+  const int rc = pthread_join(handleOf(thread), nullptr);
   if (rc != 0) errno = rc;
   return ok(rc == 0);
 }

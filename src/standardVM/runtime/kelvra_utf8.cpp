@@ -82,6 +82,14 @@ struct Source {
   NamePoolView pool;        // POOL
 };
 
+// Element reads through the inline element address: these run for every name looked at.
+inline int32_t intAt(ObjectRef array, int32_t index) {
+  return *reinterpret_cast<const int32_t*>(kelvraGC_arrayElementAddress(array, index, 2));
+}
+inline int32_t byteAt(ObjectRef array, int32_t index) {
+  return *kelvraGC_arrayElementAddress(array, index, 0);
+}
+
 // Whether the int[] element is recorded as a reference in its block's bitmap.
 bool slotIsReference(GcRecord* gc, ObjectRef array, int32_t index) {
   return kelvraGC_arrayElementHoldsRef(gc, array, index);
@@ -107,11 +115,11 @@ Source arraySource(ObjectRef array) {
 Source resolve(VmRecord* vm, ObjectRef holder, int32_t index) {
   if (index < 0) return arraySource(holder);
   if (holder == 0) return poolSource(vm, index);
-  const int32_t head = kelvraGC_GetArray32(holder, 0);
+  const int32_t head = intAt(holder, 0);
   if ((head & KELVRA_CPOOL_NAME_POOL_MODE) && index >= kelvraGC_arrayLength(holder)) {
     return poolSource(vm, index);
   }
-  const int32_t v = kelvraGC_GetArray32(holder, index);
+  const int32_t v = intAt(holder, index);
   // A reference slot holds a byte[] in either mode (a reference is never taken for a pool index).
   if (slotIsReference(&vm->gc, holder, index)) return arraySource(ObjectRef(v));
   if ((head & KELVRA_CPOOL_NAME_POOL_MODE) && v >= 0) return poolSource(vm, v);
@@ -124,26 +132,9 @@ Source resolve(VmRecord* vm, ObjectRef holder, int32_t index) {
   return s;
 }
 
-bool isPoolName(VmRecord* vm, ObjectRef holder, int32_t index, int32_t* poolIndex) {
-  if (index < 0) return false;
-  if (holder == 0) {
-    *poolIndex = index;
-    return true;
-  }
-  if (!(kelvraGC_GetArray32(holder, 0) & KELVRA_CPOOL_NAME_POOL_MODE)) return false;
-  if (index >= kelvraGC_arrayLength(holder)) {
-    *poolIndex = index;
-    return true;
-  }
-  const int32_t v = kelvraGC_GetArray32(holder, index);
-  if (v < 0 || slotIsReference(&vm->gc, holder, index)) return false;
-  *poolIndex = v;
-  return true;
-}
-
 int32_t sourceByte(const Source& s, int32_t p) {
   switch (s.store) {
-    case Store::BYTE_ARRAY: return int32_t(kelvraGC_GetArray8(s.array, p));
+    case Store::BYTE_ARRAY: return byteAt(s.array, p);
     case Store::IMAGE: return s.bytes[p];
     case Store::POOL: return kelvraUTF8_poolByteAt(&s.pool, s.poolIndex, p);
   }
@@ -162,6 +153,16 @@ int32_t sourceForEach(ThreadContext* ctx, const Source& s, int32_t a, int32_t b,
   return 1;
 }
 
+// The bytes of a source that lie in one piece: image data, or a byte[] stored as one run (valid
+// until the next allocation or sync point); null otherwise.
+const uint8_t* flatBytes(const Source& s) {
+  if (s.store == Store::IMAGE) return s.bytes;
+  if (s.store == Store::BYTE_ARRAY && kelvraGC_arrayDepth(s.array) == 0) {
+    return kelvraGC_arrayElementAddress(s.array, 0, 0);
+  }
+  return nullptr;
+}
+
 // Roots the holder of a name while an operation may allocate or pass a sync point.
 void saveHolder(ThreadContext* ctx, ObjectRef holder) { kelvraGC_saveLocal(ctx, holder); }
 void releaseHolder(ThreadContext* ctx) { kelvraGC_releaseLocal(ctx); }
@@ -171,9 +172,11 @@ void releaseHolder(ThreadContext* ctx) { kelvraGC_releaseLocal(ctx); }
 // Two names that are not pool names, byte by byte.
 int32_t compareFlat(ThreadContext* ctx, const Source& x, const Source& y) {
   const int32_t n = x.length < y.length ? x.length : y.length;
-  if (x.store == Store::IMAGE && y.store == Store::IMAGE) {
+  const uint8_t* fx = flatBytes(x);
+  const uint8_t* fy = flatBytes(y);
+  if (fx != nullptr && fy != nullptr) {   // no sync point below, so heap bytes stay where they are
     for (int32_t p = 0; p < n; p++) {
-      if (x.bytes[p] != y.bytes[p]) return int32_t(x.bytes[p]) - int32_t(y.bytes[p]);
+      if (fx[p] != fy[p]) return int32_t(fx[p]) - int32_t(fy[p]);
     }
     return x.length - y.length;
   }
@@ -351,6 +354,13 @@ int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t
   return sourceByte(resolve(vm, holder, index), position);
 }
 
+const uint8_t* kelvraUTF8_imageBytes(VmRecord* vm, ObjectRef holder, int32_t index, int32_t* length) {
+  const Source s = resolve(vm, holder, index);
+  if (s.store != Store::IMAGE) return nullptr;
+  *length = s.length;
+  return s.bytes;
+}
+
 int32_t kelvraUTF8_forEachByte(ThreadContext* ctx, ObjectRef holder, int32_t index, int32_t start,
                                Utf8ByteCallback callback, void* state) {
   const Source s = resolve(ctx->vm, holder, index);
@@ -469,35 +479,33 @@ void kelvraUTF8_printErr(ThreadContext* ctx, ObjectRef holder, int32_t index) {
 int32_t kelvraUTF8_compare(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
                            int32_t index2) {
   VmRecord* vm = ctx->vm;
-  int32_t pool1 = 0, pool2 = 0;
-  const bool isPool1 = isPoolName(vm, holder1, index1, &pool1);
-  const bool isPool2 = isPoolName(vm, holder2, index2, &pool2);
-  if (isPool1 && isPool2) return pool1 - pool2;
-  if (isPool1 || isPool2) {
-    const Source s1 = resolve(vm, holder1, index1);
-    const Source s2 = resolve(vm, holder2, index2);
-    return isPool1 ? comparePoolWith(ctx, s1, s2) : -comparePoolWith(ctx, s2, s1);
-  }
+  const Source s1 = resolve(vm, holder1, index1);
+  const Source s2 = resolve(vm, holder2, index2);
+  const bool isPool1 = s1.store == Store::POOL;
+  const bool isPool2 = s2.store == Store::POOL;
+  if (isPool1 && isPool2) return s1.poolIndex - s2.poolIndex;
+  if (isPool1 || isPool2) return isPool1 ? comparePoolWith(ctx, s1, s2) : -comparePoolWith(ctx, s2, s1);
   if (index1 >= 0 && index2 >= 0 && holder1 == holder2 && index1 == index2) return 0;
-  return compareFlat(ctx, resolve(vm, holder1, index1), resolve(vm, holder2, index2));
+  return compareFlat(ctx, s1, s2);
 }
 
 int32_t kelvraUTF8_equals(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
                           int32_t index2) {
   VmRecord* vm = ctx->vm;
-  int32_t pool1 = 0, pool2 = 0;
-  const bool isPool1 = isPoolName(vm, holder1, index1, &pool1);
-  const bool isPool2 = isPoolName(vm, holder2, index2, &pool2);
-  if (isPool1 && isPool2) return pool1 == pool2;
-  if (holder1 == holder2 && index1 == index2) return 1;
   const Source s1 = resolve(vm, holder1, index1);
   const Source s2 = resolve(vm, holder2, index2);
+  const bool isPool1 = s1.store == Store::POOL;
+  const bool isPool2 = s2.store == Store::POOL;
+  if (isPool1 && isPool2) return s1.poolIndex == s2.poolIndex;
+  if (holder1 == holder2 && index1 == index2) return 1;
   if (s1.length != s2.length) return 0;
   if (isPool1) return comparePoolWith(ctx, s1, s2) == 0;
   if (isPool2) return comparePoolWith(ctx, s2, s1) == 0;
-  if (s1.store == Store::IMAGE && s2.store == Store::IMAGE) {
+  const uint8_t* f1 = flatBytes(s1);
+  const uint8_t* f2 = flatBytes(s2);
+  if (f1 != nullptr && f2 != nullptr) {   // no sync point below, so heap bytes stay where they are
     for (int32_t p = s1.length - 1; p >= 0; p--) {
-      if (s1.bytes[p] != s2.bytes[p]) return 0;
+      if (f1[p] != f2[p]) return 0;
     }
     return 1;
   }

@@ -54,6 +54,9 @@ using Utf8ByteCallback = int32_t (*)(ThreadContext* ctx, void* state, int32_t by
 
 int32_t kelvraUTF8_length(VmRecord* vm, ObjectRef holder, int32_t index);
 int32_t kelvraUTF8_byteAt(VmRecord* vm, ObjectRef holder, int32_t index, int32_t position);
+// The bytes of a name that lies in the class image (read-only, never moved), its length in
+// *length; null for a name held in a byte[] or the name pool.
+const uint8_t* kelvraUTF8_imageBytes(VmRecord* vm, ObjectRef holder, int32_t index, int32_t* length);
 // 1 when every byte from `start` to the end was offered, 0 when the callback stopped.
 int32_t kelvraUTF8_forEachByte(ThreadContext* ctx, ObjectRef holder, int32_t index, int32_t start,
                                Utf8ByteCallback callback, void* state);

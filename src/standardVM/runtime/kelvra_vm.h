@@ -185,6 +185,8 @@ struct VmRecord {
   ThreadContext* exitingThread;
   int32_t exiting;
   int32_t exitCode;                     // KELVRA_EXIT_UNSET while unset
+  int32_t bootNativesBindOnLoad;        // 1: boot rows of the native binding table not applied
+                                        // yet are applied as their classes are read
 
   // ---- class-table and string-table words (classes) ----
   ObjectRef systemClassLoader;

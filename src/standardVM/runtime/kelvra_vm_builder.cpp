@@ -54,15 +54,46 @@ VmErrorCode advance(ThreadContext* ctx, ObjectRef cls, Cursor* c, int32_t wanted
 
 bool loaderMatches(int32_t loaderKind, ObjectRef loader) { return (loaderKind == 1) == (loader == 0); }
 
+// A boot row that can wait until its class is read: it names an image class by number and fills
+// no class or member slot, so nothing outside the class depends on it before the class exists.
+bool bindsOnRead(const ApplicationConfig& config, const NativeBindingRow& row) {
+  if ((row.flags & NATIVE_BINDING_BOOT_LOADER) == 0 || row.className != nullptr || row.classSlot != nullptr) {
+    return false;
+  }
+  if (config.classNames == nullptr || row.classNumber < 0 || row.classNumber >= config.classCount) return false;
+  for (int32_t i = 0; i < row.recordCount; i++) {
+    if (row.records[i].memberSlot != nullptr) return false;
+  }
+  return true;
+}
+
+// The boot loader's class of a row that binds on read when it is loaded already, else 0.
+VmErrorCode loadedClassOf(ThreadContext* ctx, const NativeBindingRow& row, ObjectRef* out) {
+  const ObjectRef holder = kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[row.classNumber]);
+  if (holder == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc string");
+  *out = kelvraClasses_findInLoader(ctx, 0, holder, -1);
+  return VM_OK;
+}
+
 VmErrorCode bindRows(ThreadContext* ctx, ObjectRef loader) {
   const ApplicationConfig& config = ctx->vm->config;
   const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
+  // From here on a class read by the boot loader gets its rows as it is read (rows of classes read
+  // before are applied below), so start-up does not load every class that has natives.
+  if (loader == 0) ctx->vm->bootNativesBindOnLoad = 1;
   for (int32_t pass = 0; pass < 2; pass++) {
     for (int32_t i = 0; i < config.nativeBindingCount; i++) {
       const NativeBindingRow& row = rows[i];
       const bool firstPass = (row.flags & NATIVE_BINDING_FIRST_PASS) != 0;
       if (firstPass != (pass == 0)) continue;
       if (((row.flags & NATIVE_BINDING_BOOT_LOADER) != 0) != (loader == 0)) continue;
+      if (loader == 0 && bindsOnRead(config, row)) {
+        ObjectRef loaded = 0;
+        VmErrorCode e = loadedClassOf(ctx, row, &loaded);
+        if (e == VM_OK && loaded != 0) e = kelvraVM_bindBuilderNatives(ctx, loaded, &row);
+        if (e != VM_OK) return e;
+        continue;
+      }
       ObjectRef holder = 0;
       if (row.className != nullptr) {
         holder = kelvraUTF8_encode(ctx, 0, row.className);
@@ -81,6 +112,22 @@ VmErrorCode bindRows(ThreadContext* ctx, ObjectRef loader) {
 }
 
 }  // namespace
+
+VmErrorCode kelvraVM_bindNativesOnRead(ThreadContext* ctx, ObjectRef cls, int32_t classNumber) {
+  const ApplicationConfig& config = ctx->vm->config;
+  if (ctx->vm->bootNativesBindOnLoad == 0 || classNumber < 0) return VM_OK;
+  const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
+  for (int32_t pass = 0; pass < 2; pass++) {
+    for (int32_t i = 0; i < config.nativeBindingCount; i++) {
+      const NativeBindingRow& row = rows[i];
+      if (row.classNumber != classNumber || ((row.flags & NATIVE_BINDING_FIRST_PASS) != 0) != (pass == 0)) continue;
+      if (!bindsOnRead(config, row)) continue;
+      const VmErrorCode e = kelvraVM_bindBuilderNatives(ctx, cls, &row);
+      if (e != VM_OK) return e;
+    }
+  }
+  return VM_OK;
+}
 
 VmErrorCode kelvraVM_checkRomClass(ThreadContext* ctx, ObjectRef cls) {
   if (*word(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_IN_ROM) return VM_OK;
