@@ -109,6 +109,87 @@ TEST(GcObjects, WordLocations) {
   EXPECT_EQ(w49.word, 0);
 }
 
+namespace {
+
+int32_t phaseUnits = 0;
+int32_t countUnits(ThreadContext*, int32_t units) {
+  phaseUnits += units;
+  return 0;
+}
+
+}  // namespace
+
+// A one-block object is cut from the head free range whatever the path it takes: a range of many
+// blocks or of the last one, with or without a quota, with pacing that has collector work to pay or
+// none. Each yields a new head block (new-object collector word, allocation colour, its bitmap,
+// zero words), counts one block against the thread and pays for one block exactly once.
+TEST(GcObjects, OneBlockObjectsOnEveryAllocationPath) {
+  enum Pacing { COUNTING, DYNAMIC_IDLE, DYNAMIC_PAYING };
+  struct Case {
+    const char* name;
+    bool lastBlockOfRange;
+    int32_t quotaLeft;   // -1: no limit
+    Pacing pacing;
+    bool obtained;
+  };
+  const Case cases[] = {
+      {"long range, counting pacing", false, -1, COUNTING, true},
+      {"long range, idle dynamic pacing", false, -1, DYNAMIC_IDLE, true},
+      {"long range, dynamic pacing with work due", false, -1, DYNAMIC_PAYING, true},
+      {"last block of the head range", true, -1, COUNTING, true},
+      {"last block, dynamic pacing with work due", true, -1, DYNAMIC_PAYING, true},
+      {"quota of one block left", false, 1, COUNTING, true},
+      {"quota used up", false, 0, DYNAMIC_IDLE, false},
+  };
+  for (const Case& c : cases) {
+    Heap h;
+    h.createReady();
+    GcRecord* gc = h.gc;
+    gc->phaseFunction = countUnits;
+    phaseUnits = 0;
+    if (c.pacing != COUNTING) {
+      gc->pacingFunction = kelvraGC_paceDynamic;
+      gc->threshold = 0;
+      gc->workPerBlock = c.pacing == DYNAMIC_PAYING ? 48 : 0;   // three units a block
+    }
+    int32_t otherRanges = 0;
+    if (c.lastBlockOfRange) {
+      // Cut the head range down to one block.
+      while (kelvraGC_range(gc->freeHead)->length > 1) kelvraGC_takeBlock(gc, 0, 1);
+      otherRanges = h.rangeCount() - 1;
+    }
+    if (c.quotaLeft >= 0) h.ctx->heapLimit = h.ctx->heapUsed + c.quotaLeft;
+    const ObjectRef range = gc->freeHead;
+    const int32_t used = h.ctx->heapUsed, freeBlocks = gc->freeBlocks, paced = testheap::pacedBlocks;
+    const ObjectRef object = kelvraGC_allocObject(h.ctx, 0x58, 5);
+    if (!c.obtained) {
+      EXPECT_EQ(object, 0u) << c.name;
+      EXPECT_EQ(h.ctx->heapUsed, used) << c.name;
+      EXPECT_EQ(gc->freeBlocks, freeBlocks) << c.name;
+      EXPECT_EQ(phaseUnits, 0) << c.name;
+      continue;
+    }
+    ASSERT_NE(object, 0u) << c.name;
+    EXPECT_EQ(h.ctx->heapUsed, used + 1) << c.name;
+    EXPECT_EQ(gc->freeBlocks, freeBlocks - 1) << c.name;
+    EXPECT_EQ(testheap::pacedBlocks - paced, c.pacing == COUNTING ? 1 : 0) << c.name;
+    EXPECT_EQ(phaseUnits, c.pacing == DYNAMIC_PAYING ? 3 : 0) << c.name;
+    EXPECT_EQ(kelvraGC_blockState(gc, object), uint32_t(gc->allocationColour) | BLOCK_HEAD) << c.name;
+    EXPECT_EQ(*kelvraGC_bitmap(gc, object), 0x58) << c.name;
+    EXPECT_EQ(int32_t(kelvraGC_words(object)[OBJ_COLLECTOR_WORD]), gc->newObjectWord) << c.name;
+    for (int32_t w = 1; w < 8; w++) EXPECT_EQ(kelvraGC_words(object)[w], 0u) << c.name << " word " << w;
+    if (c.lastBlockOfRange) {
+      // The range was used up: the block is the range's own and the range left the list.
+      EXPECT_EQ(object, range) << c.name;
+      EXPECT_NE(gc->freeHead, range) << c.name;
+      EXPECT_EQ(h.rangeCount(), otherRanges) << c.name;
+    } else {
+      EXPECT_EQ(object, range + ObjectRef(kelvraGC_range(range)->length)) << c.name;
+    }
+    EXPECT_EQ(h.check(), "") << c.name;
+  }
+}
+
 TEST(GcObjects, ReferenceBitmapsFollowTheWords) {
   Heap h;
   h.createReady();

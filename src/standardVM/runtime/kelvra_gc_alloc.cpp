@@ -59,9 +59,50 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
   return head;
 }
 
+// A one-block object in the heap, the common case of `new`: the quota count, the pacing and the cut
+// from the head free range of kelvraGC_allocBlock without their calls where nothing else is due (no
+// collector work to pay, the range keeps a block). False when the general path must run, else
+// the block (0 when the heap has none) is in *result.
+bool allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap, ObjectRef* result) {
+  GcRecord* gc = ctx->gcRecord;
+  if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return false;
+  const ObjectRef range = gc->freeHead;
+  if (range == 0 || kelvraGC_range(range)->length <= 1) return false;
+  ctx->heapUsed += 1;
+  if (gc->pacingFunction == kelvraGC_paceDynamic && gc->freeBlocks > gc->threshold && gc->workPerBlock == 0) {
+    gc->freeBlocks -= 1;
+    kelvraGC_pollSyncPoint(ctx);
+  } else {
+    gc->pacingFunction(ctx, 1);
+  }
+  // Collector work or a thread switch may have changed the free list: cut from its head as it is now.
+  const ObjectRef now = gc->freeHead;
+  if (now == 0 || kelvraGC_range(now)->length <= 1) {
+    *result = kelvraGC_takeBlock(gc, bitmap, 1);
+    if (*result == 0) kelvraGC_creditBlocks(gc, 1);
+    return true;
+  }
+  FreeRange* head = kelvraGC_range(now);
+  head->length -= 1;
+  const ObjectRef block = now + ObjectRef(head->length);
+  uint32_t* w = kelvraGC_words(block);
+  memset(w, 0, KELVRA_BLOCK_BYTES);
+  w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
+  const uint32_t offset = block - kelvraGC_chunkFirstRef(gc->chunk);
+  BlockDescriptor* d = &gc->chunk->descriptors[offset >> 3];
+  const uint32_t shift = 4 * (offset & 7);
+  d->states = (d->states & ~(0xFu << shift)) | ((uint32_t(gc->allocationColour) | BLOCK_HEAD) << shift);
+  d->bitmaps[offset & 7] = bitmap;
+  *result = block;
+  return true;
+}
+
 template <class Bits>
 ObjectRef allocObjectWith(ThreadContext* ctx, int32_t n, uint32_t low8, const Bits& bits) {
-  if (n < 8) return kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+  if (n < 8) {
+    ObjectRef block = 0;
+    return allocHeadBlockFast(ctx, uint8_t(low8), &block) ? block : kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+  }
   kelvraGC_pollSyncPoint(ctx);
   ObjectRef head = kelvraGC_allocBlock(ctx, uint8_t((low8 & 0x7F) | 0x80), 1);
   if (head == 0) return 0;
@@ -145,6 +186,10 @@ int64_t treeBlockCount(int64_t dataWords, int32_t depth) {
 
 ObjectWordLocation kelvraGC_locateObjectWord(ObjectRef object, int32_t n) {
   if (n < 7) return {object, n};
+  if (n < kelvraGCLayout::kShortPathEnd) {
+    const uint32_t* address = kelvraGC_objectWordAddress(object, n);
+    return {kelvraGC_refOf(address), int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2)};
+  }
   WordPath path = wordPath(n);
   ObjectRef b = kelvraGC_words(object)[7];
   for (int32_t j = path.k - 1; j >= 1; j--) b = kelvraGC_words(b)[pathDigit(path.p, j)];
