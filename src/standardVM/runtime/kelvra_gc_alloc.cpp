@@ -59,16 +59,14 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
   return head;
 }
 
-// A one-block object in the heap, the common case of `new`: the quota count, the pacing and the cut
-// from the head free range of kelvraGC_allocBlock without their calls where nothing else is due (no
-// collector work to pay, the range keeps a block). False when the general path must run, else
-// the block (0 when the heap has none) is in *result.
-bool allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap, ObjectRef* result) {
+// A one-block object or array in the heap, the common case of `new`: the quota count, the pacing
+// and the cut from the head free range of the general paths without their calls, where the head
+// range keeps a block after it. 0 when the general path must run: nothing is then left charged
+// (collector work already paid for stays done).
+ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   GcRecord* gc = ctx->gcRecord;
-  if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return false;
-  const ObjectRef range = gc->freeHead;
-  if (range == 0 || kelvraGC_range(range)->length <= 1) return false;
-  ctx->heapUsed += 1;
+  if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return 0;
+  if (gc->freeHead == 0 || kelvraGC_range(gc->freeHead)->length <= 1) return 0;
   if (gc->pacingFunction == kelvraGC_paceDynamic && gc->freeBlocks > gc->threshold && gc->workPerBlock == 0) {
     gc->freeBlocks -= 1;
     kelvraGC_pollSyncPoint(ctx);
@@ -76,15 +74,15 @@ bool allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap, ObjectRef* result) {
     gc->pacingFunction(ctx, 1);
   }
   // Collector work or a thread switch may have changed the free list: cut from its head as it is now.
-  const ObjectRef now = gc->freeHead;
-  if (now == 0 || kelvraGC_range(now)->length <= 1) {
-    *result = kelvraGC_takeBlock(gc, bitmap, 1);
-    if (*result == 0) kelvraGC_creditBlocks(gc, 1);
-    return true;
+  const ObjectRef range = gc->freeHead;
+  if (range == 0 || kelvraGC_range(range)->length <= 1) {
+    kelvraGC_creditBlocks(gc, 1);
+    return 0;
   }
-  FreeRange* head = kelvraGC_range(now);
-  head->length -= 1;
-  const ObjectRef block = now + ObjectRef(head->length);
+  ctx->heapUsed += 1;
+  FreeRange* r = kelvraGC_range(range);
+  r->length -= 1;
+  const ObjectRef block = range + ObjectRef(r->length);
   uint32_t* w = kelvraGC_words(block);
   memset(w, 0, KELVRA_BLOCK_BYTES);
   w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
@@ -93,15 +91,14 @@ bool allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap, ObjectRef* result) {
   const uint32_t shift = 4 * (offset & 7);
   d->states = (d->states & ~(0xFu << shift)) | ((uint32_t(gc->allocationColour) | BLOCK_HEAD) << shift);
   d->bitmaps[offset & 7] = bitmap;
-  *result = block;
-  return true;
+  return block;
 }
 
 template <class Bits>
 ObjectRef allocObjectWith(ThreadContext* ctx, int32_t n, uint32_t low8, const Bits& bits) {
   if (n < 8) {
-    ObjectRef block = 0;
-    return allocHeadBlockFast(ctx, uint8_t(low8), &block) ? block : kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+    const ObjectRef block = allocHeadBlockFast(ctx, uint8_t(low8));
+    return block != 0 ? block : kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
   }
   kelvraGC_pollSyncPoint(ctx);
   ObjectRef head = kelvraGC_allocBlock(ctx, uint8_t((low8 & 0x7F) | 0x80), 1);
@@ -316,6 +313,14 @@ ObjectRef allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference,
   if (length < 0 || length > KELVRA_MAX_ARRAY_LENGTH) return 0;
   GcRecord* gc = ctx->gcRecord;
   bool inHeap = ctx->allocationArea == 0;
+  // Up to four words of data fit the head block: a one-block array, whichever shape was asked for.
+  if (dataWords <= KELVRA_BLOCK_WORDS - ARRAY_DATA_WORD && inHeap) {
+    const ObjectRef block = allocHeadBlockFast(ctx, isReference ? 0xF2 : 0x02);
+    if (block != 0) {
+      kelvraGC_words(block)[ARRAY_HEADER_WORD] = uint32_t(length) << 4;
+      return block;
+    }
+  }
   int32_t charged = 0;
   bool runWanted = gc->phase == GC_PHASE_INIT || (gc->forceTreeArrays == 0 && (code || !constantWorkPacing(gc)));
   if (inHeap && runWanted) {
