@@ -117,11 +117,18 @@ int32_t countUnits(ThreadContext*, int32_t units) {
   return 0;
 }
 
+// Pacing during which another thread takes all but one block of the head free range.
+void paceWhileAnotherThreadTakes(ThreadContext* ctx, int32_t n) {
+  testheap::countingPace(ctx, n);
+  GcRecord* gc = ctx->gcRecord;
+  while (kelvraGC_range(gc->freeHead)->length > 1) kelvraGC_takeBlock(gc, 0, 1);
+}
+
 }  // namespace
 
 // A one-block object or array is cut from the head free range whatever the path it takes: a range
 // of many blocks or of the last one, with or without a quota, with pacing that has collector work
-// to pay or none. Each yields a new head block (new-object collector word, allocation colour, its
+// to pay or none, the range cut short while the thread pays. Each yields a new head block (new-object collector word, allocation colour, its
 // bitmap, zero words but an array's header), counts one block against the thread and pays for one
 // block exactly once.
 TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
@@ -137,7 +144,7 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
       {"Object[3]", [](ThreadContext* ctx) { return kelvraGC_allocRefArray(ctx, 3); }, 0xF2, 3u << 4},
       {"byte[0]", [](ThreadContext* ctx) { return kelvraGC_allocArray8(ctx, 0); }, 0x02, 0},
   };
-  enum Pacing { COUNTING, DYNAMIC_IDLE, DYNAMIC_PAYING };
+  enum Pacing { COUNTING, DYNAMIC_IDLE, DYNAMIC_PAYING, RANGE_TAKEN_WHILE_PAYING };
   struct Case {
     const char* name;
     bool lastBlockOfRange;
@@ -151,6 +158,7 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
       {"long range, dynamic pacing with work due", false, -1, DYNAMIC_PAYING, true},
       {"last block of the head range", true, -1, COUNTING, true},
       {"last block, dynamic pacing with work due", true, -1, DYNAMIC_PAYING, true},
+      {"head range cut to one block while paying", false, -1, RANGE_TAKEN_WHILE_PAYING, true},
       {"quota of one block left", false, 1, COUNTING, true},
       {"quota used up", false, 0, DYNAMIC_IDLE, false},
   };
@@ -162,17 +170,19 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
       GcRecord* gc = h.gc;
       gc->phaseFunction = countUnits;
       phaseUnits = 0;
-      if (c.pacing != COUNTING) {
+      if (c.pacing == RANGE_TAKEN_WHILE_PAYING) {
+        gc->pacingFunction = paceWhileAnotherThreadTakes;
+      } else if (c.pacing != COUNTING) {
         gc->pacingFunction = kelvraGC_paceDynamic;
         gc->threshold = 0;
         gc->workPerBlock = c.pacing == DYNAMIC_PAYING ? 48 : 0;   // three units a block
       }
-      int32_t otherRanges = 0;
       if (c.lastBlockOfRange) {
         // Cut the head range down to one block.
         while (kelvraGC_range(gc->freeHead)->length > 1) kelvraGC_takeBlock(gc, 0, 1);
-        otherRanges = h.rangeCount() - 1;
       }
+      const bool rangeUsedUp = c.lastBlockOfRange || c.pacing == RANGE_TAKEN_WHILE_PAYING;
+      const int32_t otherRanges = h.rangeCount() - 1;
       if (c.quotaLeft >= 0) h.ctx->heapLimit = h.ctx->heapUsed + c.quotaLeft;
       const ObjectRef range = gc->freeHead;
       const int32_t used = h.ctx->heapUsed, freeBlocks = gc->freeBlocks, paced = testheap::pacedBlocks;
@@ -187,7 +197,8 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
       ASSERT_NE(object, 0u) << name;
       EXPECT_EQ(h.ctx->heapUsed, used + 1) << name;
       EXPECT_EQ(gc->freeBlocks, freeBlocks - 1) << name;
-      EXPECT_EQ(testheap::pacedBlocks - paced, c.pacing == COUNTING ? 1 : 0) << name;
+      EXPECT_EQ(testheap::pacedBlocks - paced, c.pacing == COUNTING || c.pacing == RANGE_TAKEN_WHILE_PAYING ? 1 : 0)
+          << name;
       EXPECT_EQ(phaseUnits, c.pacing == DYNAMIC_PAYING ? 3 : 0) << name;
       EXPECT_EQ(kelvraGC_blockState(gc, object), uint32_t(gc->allocationColour) | BLOCK_HEAD) << name;
       EXPECT_EQ(*kelvraGC_bitmap(gc, object), kind.bitmap) << name;
@@ -195,7 +206,7 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
       for (int32_t w = 1; w < 8; w++) {
         EXPECT_EQ(kelvraGC_words(object)[w], w == ARRAY_HEADER_WORD ? kind.word3 : 0u) << name << " word " << w;
       }
-      if (c.lastBlockOfRange) {
+      if (rangeUsedUp) {
         // The range was used up: the block is the range's own and the range left the list.
         EXPECT_EQ(object, range) << name;
         EXPECT_NE(gc->freeHead, range) << name;

@@ -61,8 +61,9 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
 
 // A one-block object or array in the heap, the common case of `new`: the quota count, the pacing
 // and the cut from the head free range of the general paths without their calls, where the head
-// range keeps a block after it. 0 when the general path must run: nothing is then left charged
-// (collector work already paid for stays done).
+// range keeps a block after it. 0 when the general path must run: before the payment, or after it
+// when the collector's work left the free list empty (the general path may grow the heap); nothing
+// is then left charged.
 ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   GcRecord* gc = ctx->gcRecord;
   if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return 0;
@@ -76,8 +77,13 @@ ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   // Collector work or a thread switch may have changed the free list: cut from its head as it is now.
   const ObjectRef range = gc->freeHead;
   if (range == 0 || kelvraGC_range(range)->length <= 1) {
-    kelvraGC_creditBlocks(gc, 1);
-    return 0;
+    const ObjectRef block = kelvraGC_takeBlock(gc, bitmap, 1);
+    if (block == 0) {
+      kelvraGC_creditBlocks(gc, 1);
+    } else {
+      ctx->heapUsed += 1;
+    }
+    return block;
   }
   ctx->heapUsed += 1;
   FreeRange* r = kelvraGC_range(range);
