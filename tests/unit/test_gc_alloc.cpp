@@ -109,6 +109,116 @@ TEST(GcObjects, WordLocations) {
   EXPECT_EQ(w49.word, 0);
 }
 
+namespace {
+
+int32_t phaseUnits = 0;
+int32_t countUnits(ThreadContext*, int32_t units) {
+  phaseUnits += units;
+  return 0;
+}
+
+// Pacing during which another thread takes all but one block of the head free range.
+void paceWhileAnotherThreadTakes(ThreadContext* ctx, int32_t n) {
+  testheap::countingPace(ctx, n);
+  GcRecord* gc = ctx->gcRecord;
+  while (kelvraGC_range(gc->freeHead)->length > 1) kelvraGC_takeBlock(gc, 0, 1);
+}
+
+}  // namespace
+
+// A one-block object or array is cut from the head free range whatever the path it takes: a range
+// of many blocks or of the last one, with or without a quota, with pacing that has collector work
+// to pay or none, the range cut short while the thread pays. Each yields a new head block (new-object collector word, allocation colour, its
+// bitmap, zero words but an array's header), counts one block against the thread and pays for one
+// block exactly once.
+TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
+  struct Kind {
+    const char* name;
+    ObjectRef (*alloc)(ThreadContext*);
+    uint8_t bitmap;
+    uint32_t word3;
+  };
+  const Kind kinds[] = {
+      {"object", [](ThreadContext* ctx) { return kelvraGC_allocObject(ctx, 0x58, 5); }, 0x58, 0},
+      {"int[4]", [](ThreadContext* ctx) { return kelvraGC_allocArray32(ctx, 4); }, 0x02, 4u << 4},
+      {"Object[3]", [](ThreadContext* ctx) { return kelvraGC_allocRefArray(ctx, 3); }, 0xF2, 3u << 4},
+      {"byte[0]", [](ThreadContext* ctx) { return kelvraGC_allocArray8(ctx, 0); }, 0x02, 0},
+  };
+  enum Pacing { COUNTING, DYNAMIC_IDLE, DYNAMIC_PAYING, RANGE_TAKEN_WHILE_PAYING };
+  struct Case {
+    const char* name;
+    bool lastBlockOfRange;
+    int32_t quotaLeft;   // -1: no limit
+    Pacing pacing;
+    bool obtained;
+  };
+  const Case cases[] = {
+      {"long range, counting pacing", false, -1, COUNTING, true},
+      {"long range, idle dynamic pacing", false, -1, DYNAMIC_IDLE, true},
+      {"long range, dynamic pacing with work due", false, -1, DYNAMIC_PAYING, true},
+      {"last block of the head range", true, -1, COUNTING, true},
+      {"last block, dynamic pacing with work due", true, -1, DYNAMIC_PAYING, true},
+      {"head range cut to one block while paying", false, -1, RANGE_TAKEN_WHILE_PAYING, true},
+      {"quota of one block left", false, 1, COUNTING, true},
+      {"quota used up", false, 0, DYNAMIC_IDLE, false},
+  };
+  for (const Kind& kind : kinds) {
+    for (const Case& c : cases) {
+      const std::string name = std::string(kind.name) + ", " + c.name;
+      Heap h;
+      h.createReady();
+      GcRecord* gc = h.gc;
+      gc->phaseFunction = countUnits;
+      phaseUnits = 0;
+      if (c.pacing == RANGE_TAKEN_WHILE_PAYING) {
+        gc->pacingFunction = paceWhileAnotherThreadTakes;
+      } else if (c.pacing != COUNTING) {
+        gc->pacingFunction = kelvraGC_paceDynamic;
+        gc->threshold = 0;
+        gc->workPerBlock = c.pacing == DYNAMIC_PAYING ? 48 : 0;   // three units a block
+      }
+      if (c.lastBlockOfRange) {
+        // Cut the head range down to one block.
+        while (kelvraGC_range(gc->freeHead)->length > 1) kelvraGC_takeBlock(gc, 0, 1);
+      }
+      const bool rangeUsedUp = c.lastBlockOfRange || c.pacing == RANGE_TAKEN_WHILE_PAYING;
+      const int32_t otherRanges = h.rangeCount() - 1;
+      if (c.quotaLeft >= 0) h.ctx->heapLimit = h.ctx->heapUsed + c.quotaLeft;
+      const ObjectRef range = gc->freeHead;
+      const int32_t used = h.ctx->heapUsed, freeBlocks = gc->freeBlocks, paced = testheap::pacedBlocks;
+      const ObjectRef object = kind.alloc(h.ctx);
+      if (!c.obtained) {
+        EXPECT_EQ(object, 0u) << name;
+        EXPECT_EQ(h.ctx->heapUsed, used) << name;
+        EXPECT_EQ(gc->freeBlocks, freeBlocks) << name;
+        EXPECT_EQ(phaseUnits, 0) << name;
+        continue;
+      }
+      ASSERT_NE(object, 0u) << name;
+      EXPECT_EQ(h.ctx->heapUsed, used + 1) << name;
+      EXPECT_EQ(gc->freeBlocks, freeBlocks - 1) << name;
+      EXPECT_EQ(testheap::pacedBlocks - paced, c.pacing == COUNTING || c.pacing == RANGE_TAKEN_WHILE_PAYING ? 1 : 0)
+          << name;
+      EXPECT_EQ(phaseUnits, c.pacing == DYNAMIC_PAYING ? 3 : 0) << name;
+      EXPECT_EQ(kelvraGC_blockState(gc, object), uint32_t(gc->allocationColour) | BLOCK_HEAD) << name;
+      EXPECT_EQ(*kelvraGC_bitmap(gc, object), kind.bitmap) << name;
+      EXPECT_EQ(int32_t(kelvraGC_words(object)[OBJ_COLLECTOR_WORD]), gc->newObjectWord) << name;
+      for (int32_t w = 1; w < 8; w++) {
+        EXPECT_EQ(kelvraGC_words(object)[w], w == ARRAY_HEADER_WORD ? kind.word3 : 0u) << name << " word " << w;
+      }
+      if (rangeUsedUp) {
+        // The range was used up: the block is the range's own and the range left the list.
+        EXPECT_EQ(object, range) << name;
+        EXPECT_NE(gc->freeHead, range) << name;
+        EXPECT_EQ(h.rangeCount(), otherRanges) << name;
+      } else {
+        EXPECT_EQ(object, range + ObjectRef(kelvraGC_range(range)->length)) << name;
+      }
+      EXPECT_EQ(h.check(), "") << name;
+    }
+  }
+}
+
 TEST(GcObjects, ReferenceBitmapsFollowTheWords) {
   Heap h;
   h.createReady();

@@ -1,6 +1,7 @@
 // The block heap, object layouts, array access and copying, and the incremental collector.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -188,6 +189,13 @@ struct GcRecord {
   // collector work in nanoseconds, whichever thread paid for it (the management figures).
   int64_t completedCycles;
   int64_t workNanos;
+  // Collector work is timed with a cheap tick counter: workTicks holds what is not yet converted
+  // and added to workNanos (that happens when a cycle ends and when a collection is asked for), and
+  // clockOriginTicks / clockOriginNanos are the counter and the monotonic clock read together at
+  // the first timed work, from which the ticks' rate is measured.
+  int64_t workTicks;
+  uint64_t clockOriginTicks;
+  int64_t clockOriginNanos;
   // ---- end of the collector module's fields ----
 };
 
@@ -226,15 +234,17 @@ inline FreeRange* kelvraGC_range(ObjectRef ref) { return reinterpret_cast<FreeRa
 
 // ---- write barrier ----------------------------------------------------------------------------
 // Object form: applied by every store of a Java reference. A white object is linked at the head
-// of the grey list through its collector word.
-inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
-  if (r != 0) {
-    uint32_t* w = kelvraGC_words(r);
-    if (int32_t(w[OBJ_COLLECTOR_WORD]) == gc->whiteWord) {
-      w[OBJ_COLLECTOR_WORD] = gc->greyHead;
-      gc->greyHead = r;
-    }
+// of the grey list through its collector word. kelvraGC_shadeHead is its step on a grey-list head
+// the caller may keep in a local.
+inline void kelvraGC_shadeHead(int32_t whiteWord, ObjectRef& greyHead, ObjectRef r) {
+  uint32_t* w = kelvraGC_words(r);
+  if (int32_t(w[OBJ_COLLECTOR_WORD]) == whiteWord) {
+    w[OBJ_COLLECTOR_WORD] = greyHead;
+    greyHead = r;
   }
+}
+inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
+  if (r != 0) kelvraGC_shadeHead(gc->whiteWord, gc->greyHead, r);
 }
 // Bit 4i is set for each block i of a descriptor group whose colour is grey (both colour bits).
 inline uint32_t kelvraGC_greyNibbles(uint32_t states) {
@@ -243,25 +253,40 @@ inline uint32_t kelvraGC_greyNibbles(uint32_t states) {
 }
 // Block form: for internal links that may point at non-head blocks (tree nodes, list heads,
 // continuation blocks). A non-head block takes the allocation colour; its group joins the grey
-// list when the block turned grey and the group held no grey block before.
-inline void kelvraGC_shadeBlock(GcRecord* gc, ObjectRef r) {
-  if (r == 0) return;
-  uint32_t i = (r - kelvraGC_chunkFirstRef(gc->chunk)) & 7;
-  BlockDescriptor* d = kelvraGC_descriptor(gc, r);
-  uint32_t states = d->states;
-  uint32_t state = (states >> (4 * i)) & 0xF;
+// list when the block turned grey and the group held no grey block before. kelvraGC_shadeBlockIn
+// works on a view of the chunk's first block and descriptors, the colours and the grey-list head,
+// which marking loads once and keeps in locals while it stores to heap words.
+struct GcShadeView {
+  ObjectRef first;
+  BlockDescriptor* descriptors;
+  int32_t whiteWord;
+  uint32_t black;          // the allocation colour
+  ObjectRef& greyHead;
+};
+inline void kelvraGC_shadeBlockIn(const GcShadeView& v, ObjectRef r) {
+  const uint32_t offset = r - v.first;
+  BlockDescriptor* d = &v.descriptors[offset >> 3];
+  const uint32_t shift = 4 * (offset & 7);
+  const uint32_t states = d->states;
+  const uint32_t state = (states >> shift) & 0xF;
   if (state & BLOCK_HEAD) {
-    kelvraGC_shade(gc, r);
+    kelvraGC_shadeHead(v.whiteWord, v.greyHead, r);
     return;
   }
-  uint32_t shaded = state | uint32_t(gc->allocationColour);
+  const uint32_t shaded = state | v.black;
   if (shaded == state) return;
   const bool hadGrey = kelvraGC_greyNibbles(states) != 0;
-  d->states = (states & ~(0xFu << (4 * i))) | (shaded << (4 * i));
+  d->states = (states & ~(0xFu << shift)) | (shaded << shift);
   if (!hadGrey && (shaded & BLOCK_COLOUR_MASK) == BLOCK_GREY) {
-    d->greyLink = gc->greyHead;
-    gc->greyHead = r;
+    d->greyLink = v.greyHead;
+    v.greyHead = r;
   }
+}
+inline void kelvraGC_shadeBlock(GcRecord* gc, ObjectRef r) {
+  if (r == 0) return;
+  const GcShadeView v{kelvraGC_chunkFirstRef(gc->chunk), gc->chunk->descriptors, gc->whiteWord,
+                      uint32_t(gc->allocationColour), gc->greyHead};
+  kelvraGC_shadeBlockIn(v, r);
 }
 
 // ---- sync point ------------------------------------------------------------------------------
@@ -343,8 +368,9 @@ struct WordPath {
   bool inLeaf;   // the word lies in a leaf (not in the data part of a node)
 };
 constexpr WordPath wordPath(int64_t n) {
-  int32_t k = 1;
-  while (n > 6 * (int64_t(1) << k)) k++;
+  // k is the least k >= 1 with n <= 6 * 2^k.
+  const uint64_t q = uint64_t(n + 5) / 6;
+  const int32_t k = q <= 2 ? 1 : int32_t(std::bit_width(q - 1));
   const int64_t half = int64_t(1) << (k - 1);
   const int64_t r = n - 6 * half - 1;
   if ((int64_t(1) << k) <= 7 && r >= 8 * half - 8) return WordPath{k, uint64_t((r & 7) + (int64_t(1) << k)), false};
@@ -621,8 +647,11 @@ int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units);
 void kelvraGC_fullCollection(ThreadContext* ctx);
 int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
 int64_t kelvraGC_cycleWork(const GcRecord* gc);
-// Calls the current phase function with the units and adds the time it took to workNanos.
+// Calls the current phase function with the units and adds the time it took to the collector's
+// work time (workNanos, brought up to date at the end of every cycle and by kelvraGC_workNanos).
 int32_t kelvraGC_work(ThreadContext* ctx, int32_t units);
+// The collector's work time in nanoseconds so far, with the work not yet converted added in.
+int64_t kelvraGC_workNanos(GcRecord* gc);
 // Writes the START_GC / STOP_GC scheduler events (only when the thread belongs to a VM).
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind);
 

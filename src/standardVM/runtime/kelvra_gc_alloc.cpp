@@ -59,9 +59,53 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
   return head;
 }
 
+// A one-block object or array in the heap, the common case of `new`: the quota count, the pacing
+// and the cut from the head free range of the general paths without their calls, where the head
+// range keeps a block after it. 0 when the general path must run: before the payment, or after it
+// when the collector's work left the free list empty (the general path may grow the heap); nothing
+// is then left charged.
+ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
+  GcRecord* gc = ctx->gcRecord;
+  if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return 0;
+  if (gc->freeHead == 0 || kelvraGC_range(gc->freeHead)->length <= 1) return 0;
+  if (gc->pacingFunction == kelvraGC_paceDynamic && gc->freeBlocks > gc->threshold && gc->workPerBlock == 0) {
+    gc->freeBlocks -= 1;
+    kelvraGC_pollSyncPoint(ctx);
+  } else {
+    gc->pacingFunction(ctx, 1);
+  }
+  // Collector work or a thread switch may have changed the free list: cut from its head as it is now.
+  const ObjectRef range = gc->freeHead;
+  if (range == 0 || kelvraGC_range(range)->length <= 1) {
+    const ObjectRef block = kelvraGC_takeBlock(gc, bitmap, 1);
+    if (block == 0) {
+      kelvraGC_creditBlocks(gc, 1);
+    } else {
+      ctx->heapUsed += 1;
+    }
+    return block;
+  }
+  ctx->heapUsed += 1;
+  FreeRange* r = kelvraGC_range(range);
+  r->length -= 1;
+  const ObjectRef block = range + ObjectRef(r->length);
+  uint32_t* w = kelvraGC_words(block);
+  memset(w, 0, KELVRA_BLOCK_BYTES);
+  w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
+  const uint32_t offset = block - kelvraGC_chunkFirstRef(gc->chunk);
+  BlockDescriptor* d = &gc->chunk->descriptors[offset >> 3];
+  const uint32_t shift = 4 * (offset & 7);
+  d->states = (d->states & ~(0xFu << shift)) | ((uint32_t(gc->allocationColour) | BLOCK_HEAD) << shift);
+  d->bitmaps[offset & 7] = bitmap;
+  return block;
+}
+
 template <class Bits>
 ObjectRef allocObjectWith(ThreadContext* ctx, int32_t n, uint32_t low8, const Bits& bits) {
-  if (n < 8) return kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+  if (n < 8) {
+    const ObjectRef block = allocHeadBlockFast(ctx, uint8_t(low8));
+    return block != 0 ? block : kelvraGC_allocBlock(ctx, uint8_t(low8), 1);
+  }
   kelvraGC_pollSyncPoint(ctx);
   ObjectRef head = kelvraGC_allocBlock(ctx, uint8_t((low8 & 0x7F) | 0x80), 1);
   if (head == 0) return 0;
@@ -145,6 +189,10 @@ int64_t treeBlockCount(int64_t dataWords, int32_t depth) {
 
 ObjectWordLocation kelvraGC_locateObjectWord(ObjectRef object, int32_t n) {
   if (n < 7) return {object, n};
+  if (n < kelvraGCLayout::kShortPathEnd) {
+    const uint32_t* address = kelvraGC_objectWordAddress(object, n);
+    return {kelvraGC_refOf(address), int32_t(((reinterpret_cast<uint64_t>(address) - kelvraMemoryBase) & 31) >> 2)};
+  }
   WordPath path = wordPath(n);
   ObjectRef b = kelvraGC_words(object)[7];
   for (int32_t j = path.k - 1; j >= 1; j--) b = kelvraGC_words(b)[pathDigit(path.p, j)];
@@ -271,6 +319,14 @@ ObjectRef allocArray(ThreadContext* ctx, int32_t dataWords, int32_t isReference,
   if (length < 0 || length > KELVRA_MAX_ARRAY_LENGTH) return 0;
   GcRecord* gc = ctx->gcRecord;
   bool inHeap = ctx->allocationArea == 0;
+  // Up to four words of data fit the head block: a one-block array, whichever shape was asked for.
+  if (dataWords <= KELVRA_BLOCK_WORDS - ARRAY_DATA_WORD && inHeap) {
+    const ObjectRef block = allocHeadBlockFast(ctx, isReference ? 0xF2 : 0x02);
+    if (block != 0) {
+      kelvraGC_words(block)[ARRAY_HEADER_WORD] = uint32_t(length) << 4;
+      return block;
+    }
+  }
   int32_t charged = 0;
   bool runWanted = gc->phase == GC_PHASE_INIT || (gc->forceTreeArrays == 0 && (hot || !constantWorkPacing(gc)));
   if (inHeap && runWanted) {

@@ -5,6 +5,9 @@
 // through its collector word, black once its collector word holds the new-object value and its
 // colour was flipped. Any other block is shaded through the two colour bits of its state (3 =
 // grey), and its descriptor group is linked into the grey list through the group's grey link.
+#include <cpuid.h>
+#include <x86intrin.h>
+
 #include <cstring>
 #include <ctime>
 
@@ -73,6 +76,45 @@ int32_t followContinuation(GcRecord* gc, ObjectRef d) {
 
 }  // namespace
 
+namespace {
+
+int64_t monotonicNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether the time-stamp counter runs at one rate whatever the processor's power state.
+bool invariantTickCounter() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (__get_cpuid_max(0x80000000u, nullptr) < 0x80000007u) return false;
+  __cpuid(0x80000007u, eax, ebx, ecx, edx);
+  return (edx & (1u << 8)) != 0;
+}
+
+// The tick counter collector work is timed with: the time-stamp counter, a few cycles to read
+// (the monotonic clock costs several times as much on the allocation path), or that clock itself
+// (ticks are then nanoseconds) where the counter's rate may vary.
+const bool kTickCounter = invariantTickCounter();
+inline uint64_t ticks() { return kTickCounter ? __rdtsc() : uint64_t(monotonicNanos()); }
+
+// Moves the unconverted ticks into workNanos at the rate measured since the origin.
+void foldWorkTicks(GcRecord* gc) {
+  if (gc->workTicks == 0) return;
+  int64_t nanos = gc->workTicks;
+  if (kTickCounter) {
+    const uint64_t tickSpan = __rdtsc() - gc->clockOriginTicks;
+    const int64_t nanoSpan = monotonicNanos() - gc->clockOriginNanos;
+    if (tickSpan == 0 || nanoSpan <= 0) return;   // no rate yet: keep the ticks for later
+    nanos = static_cast<int64_t>(static_cast<double>(gc->workTicks) * (static_cast<double>(nanoSpan) /
+                                                                       static_cast<double>(tickSpan)));
+  }
+  gc->workNanos += nanos;
+  gc->workTicks = 0;
+}
+
+}  // namespace
+
 void kelvraGC_flip(ThreadContext* ctx) {
   GcRecord* gc = ctx->gcRecord;
   gc->completedFlips += 1;
@@ -95,47 +137,64 @@ void kelvraGC_flip(ThreadContext* ctx) {
 
 int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
-  // The chunk does not change while marking: its first block and descriptors are read once, not
-  // again after every store of the loop.
-  const ObjectRef first = chunkFirstBlock(gc);
-  BlockDescriptor* const descriptors = gc->chunk->descriptors;
-  while (gc->greyHead != GC_GREY_END) {
-    ObjectRef d = gc->greyHead;
-    BlockDescriptor* desc = &descriptors[(d - first) >> 3];
-    int32_t slot = static_cast<int32_t>((d - first) & 7);
+  // The chunk, the colours and the grey-list head do not change under marking but through it: they
+  // are read once into locals (the heap stores of the loop could alias the record for the compiler),
+  // and the head is written back before every call that works on the record and on return.
+  ObjectRef grey = gc->greyHead;
+  const GcShadeView view{chunkFirstBlock(gc), gc->chunk->descriptors, gc->whiteWord,
+                         static_cast<uint32_t>(gc->allocationColour), grey};
+  const int32_t newObjectWord = gc->newObjectWord;
+  while (grey != GC_GREY_END) {
+    const ObjectRef d = grey;
+    const uint32_t offset = d - view.first;
+    BlockDescriptor* desc = &view.descriptors[offset >> 3];
+    const int32_t slot = static_cast<int32_t>(offset & 7);
     const uint32_t states = desc->states;
-    uint32_t st = (states >> (4 * slot)) & 0xF;
+    const uint32_t st = (states >> (4 * slot)) & 0xF;
     int32_t* words = blockWords(d);
     const bool head = (st & BLOCK_HEAD) != 0;
-    const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | static_cast<uint32_t>(gc->allocationColour);
+    const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | view.black;
     if (head) {
-      gc->greyHead = static_cast<ObjectRef>(words[0]);
-      words[0] = gc->newObjectWord;
+      grey = static_cast<ObjectRef>(words[0]);
+      words[0] = newObjectWord;
     } else {
-      gc->greyHead = desc->greyLink;
+      grey = desc->greyLink;
       desc->greyLink = 0;
     }
     desc->states = (states & ~(0xFu << (4 * slot))) | (shaded << (4 * slot));
-    units -= followContinuation(gc, d);
-    int32_t grey = lowestGrey(desc->states);
-    if (grey >= 0 && desc->greyLink == 0) {
-      pushGroup(gc, desc, d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(grey));
+    if (st & BLOCK_CONTINUES) {
+      gc->greyHead = grey;
+      units -= followContinuation(gc, d);
+      grey = gc->greyHead;
     }
-    uint8_t bitmap = desc->bitmaps[slot];
+    const int32_t lowest = lowestGrey(desc->states);
+    if (lowest >= 0 && desc->greyLink == 0) {
+      desc->greyLink = grey;
+      grey = d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(lowest);
+    }
+    const uint8_t bitmap = desc->bitmaps[slot];
     if (bitmap != 0) {
       uint8_t trace = bitmap;
       if (head) {
         trace &= static_cast<uint8_t>(~1u);
-        if (bitmap & 1) trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+        if (bitmap & 1) {
+          gc->greyHead = grey;
+          trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+          grey = gc->greyHead;
+        }
       }
       for (uint32_t bits = trace; bits != 0; bits &= bits - 1) {
-        const int32_t k = __builtin_ctz(bits);
-        if (words[k] != 0) kelvraGC_shadeBlock(gc, static_cast<ObjectRef>(words[k]));
+        const ObjectRef child = static_cast<ObjectRef>(words[__builtin_ctz(bits)]);
+        if (child != 0) kelvraGC_shadeBlockIn(view, child);
       }
     }
     units -= 1;
-    if (units <= 0 || ctx->state != 0) return units;
+    if (units <= 0 || ctx->state != 0) {
+      gc->greyHead = grey;
+      return units;
+    }
   }
+  gc->greyHead = grey;
   // From here until the referents are decided, a referent that marking did not reach reads as
   // null: a thread that read it now would make it reachable after its references were looked at
   // (marking does not run again before they are processed), and they would be cleared while it is
@@ -258,6 +317,7 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
       // Only one chunk ever exists: the sweep ends here.
       verifyAfterSweep(ctx);
       gc->completedCycles += 1;
+      foldWorkTicks(gc);
       if (continuousMode(gc)) {
         kelvraGC_flip(ctx);
         kelvraGC_wakeReservationThread(ctx);
@@ -283,14 +343,22 @@ int64_t kelvraGC_cycleWork(const GcRecord* gc) {
   return 2 * static_cast<int64_t>(gc->totalBlocks) + gc->referenceEstimate;
 }
 
+
 int32_t kelvraGC_work(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
-  timespec from{}, to{};
-  clock_gettime(CLOCK_MONOTONIC, &from);
+  if (KELVRA_UNLIKELY(gc->clockOriginNanos == 0)) {
+    gc->clockOriginNanos = monotonicNanos();
+    gc->clockOriginTicks = kTickCounter ? __rdtsc() : 0;
+  }
+  const uint64_t from = ticks();
   const int32_t left = gc->phaseFunction(ctx, units);
-  clock_gettime(CLOCK_MONOTONIC, &to);
-  gc->workNanos += (int64_t(to.tv_sec) - int64_t(from.tv_sec)) * 1000000000 + (to.tv_nsec - from.tv_nsec);
+  gc->workTicks += static_cast<int64_t>(ticks() - from);
   return left;
+}
+
+int64_t kelvraGC_workNanos(GcRecord* gc) {
+  foldWorkTicks(gc);
+  return gc->workNanos;
 }
 
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
@@ -320,6 +388,7 @@ void kelvraGC_fullCollection(ThreadContext* ctx) {
     if (gc->phase == GC_PHASE_STOPPED) kelvraGC_flip(ctx);
     while (kelvraGC_work(ctx, 0x7FFFFFFF) != 0) pollSync(ctx);
   }
+  foldWorkTicks(gc);
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
 }
 
@@ -332,6 +401,7 @@ int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
   if (u > 0x7FFFFFFF) u = 0x7FFFFFFF;
   kelvraGC_recordEvent(ctx, EVENT_START_GC);
   kelvraGC_work(ctx, static_cast<int32_t>(u));
+  foldWorkTicks(gc);
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
   return 1;
 }
