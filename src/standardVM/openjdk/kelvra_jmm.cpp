@@ -81,7 +81,7 @@ bool kelvraManagement_setFlags(ThreadContext* ctx, int32_t mask, bool on) {
 
 int64_t kelvraManagement_collectionCount(ThreadContext* ctx) { return ctx->gcRecord->completedCycles; }
 
-int64_t kelvraManagement_collectionTime(ThreadContext* ctx) { return ctx->gcRecord->workNanos / 1000000; }
+int64_t kelvraManagement_collectionTime(ThreadContext* ctx) { return kelvraGC_workNanos(ctx->gcRecord) / 1000000; }
 
 ObjectRef kelvraManagement_blockingObject(ThreadContext* ctx, ObjectRef thread) {
   ThreadContext* t = thread == ctx->threadObject ? ctx : kelvraThreads_lockThreadContext(ctx, thread);
