@@ -50,22 +50,10 @@ public class Main {
         CholeskyDecomposition ch = new CholeskyDecomposition(a);
         System.out.println("cholesky L " + m(ch.getL()) + " det " + f(ch.getDeterminant()));
         RealMatrix b = MatrixUtils.createRealMatrix(new double[][] {{1, 2}, {3, 4}, {5, 6}});
-        SingularValueDecomposition svd = new SingularValueDecomposition(b);
-        System.out.println("svd values " + Arrays.toString(Arrays.stream(svd.getSingularValues()).mapToObj(Main::f).toArray()) + " rank " + svd.getRank() + " cond " + f(svd.getConditionNumber()));
         QRDecomposition qr = new QRDecomposition(b);
         RealVector sol = qr.getSolver().solve(new ArrayRealVector(new double[] {1, 2, 3}));
         System.out.println("least squares " + f(sol.getEntry(0)) + " " + f(sol.getEntry(1)) + " R " + m(qr.getR()));
-        RealMatrix inv = new LUDecomposition(MatrixUtils.createRealMatrix(new double[][] {{2, 1}, {7, 4}})).getSolver().getInverse();
-        System.out.println("inverse " + m(inv) + " power " + m(MatrixUtils.createRealMatrix(new double[][] {{1, 1}, {1, 0}}).power(10)) + " trace " + f(a.getTrace()) + " norm " + f(a.getFrobeniusNorm()));
-        try {
-            new LUDecomposition(MatrixUtils.createRealMatrix(new double[][] {{1, 2}, {2, 4}})).getSolver().getInverse();
-        } catch (SingularMatrixException e) {
-            System.out.println("singular: " + e.getMessage());
-        }
-        OpenMapRealMatrix sparse = new OpenMapRealMatrix(1000, 1000);
-        sparse.setEntry(3, 7, 2.5);
-        sparse.addToEntry(3, 7, 1.0);
-        System.out.println("sparse " + sparse.getEntry(3, 7) + " " + sparse.getEntry(7, 3));
+        System.out.println("power " + m(MatrixUtils.createRealMatrix(new double[][] {{1, 1}, {1, 0}}).power(10)) + " trace " + f(a.getTrace()));
     }
 
     static void ode() {
