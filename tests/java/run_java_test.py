@@ -8,7 +8,8 @@ The program's sources (DIR/*.java, main class Main) are compiled with javac -sou
 against the class library given as boot class path, then run on the VM's launcher as
 `VM VMARGS -cp CLASSES Main ARGS...` (ARGS: the lines of DIR/args, VMARGS those of DIR/vmargs, when
 those files exist, or the ARGs of --args in place of DIR/args; further javac options in the lines of
-DIR/javacargs). Each run may take --timeout seconds (120 unless given). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
+DIR/javacargs; further sources, such as helpers several programs share, in the lines of DIR/sources,
+paths relative to DIR). Each run may take --timeout seconds (120 unless given). Lines NAME=VALUE of DIR/env are set in the environment of both runs (TZ=...).
 
 - A portable program (no DIR/expected.out) is also run on the installed JDK (`JAVA -cp CLASSES Main
   VMARGS -cp CLASSES Main ARGS...`); standard output and exit status of the two runs must be equal.
@@ -94,6 +95,17 @@ def main():
     if not sources:
         print('%s: no Java sources' % a.src)
         return 1
+    # DIR/sources: further source files the program is compiled with (helpers several programs
+    # share), one path a line relative to DIR.
+    shared_list = os.path.join(a.src, 'sources')
+    if os.path.exists(shared_list):
+        with open(shared_list) as fh:
+            shared = [os.path.normpath(os.path.join(a.src, line.strip())) for line in fh if line.strip()]
+        missing = [f for f in shared if not os.path.isfile(f)]
+        if missing:
+            print('%s: the shared sources %s do not exist' % (name, ' '.join(missing)))
+            return 1
+        sources += shared
     # DIR/javacargs: further javac options, one per line (such as -g for a local-variable table).
     javacargs = []
     if os.path.exists(os.path.join(a.src, 'javacargs')):

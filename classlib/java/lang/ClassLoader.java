@@ -291,6 +291,9 @@ public abstract class ClassLoader {
         synchronized (ClassLoader.class) {
             if (systemClassLoader == null) {
                 systemClassLoader = new SystemClassLoader();
+                // The thread that brings the loader up, the main thread at start-up, takes it as its
+                // context class loader; the threads it starts inherit it from there.
+                Thread.currentThread().initContextClassLoader(systemClassLoader);
             }
             return systemClassLoader;
         }

@@ -397,6 +397,13 @@ public class Thread implements Runnable {
         return contextClassLoader;
     }
 
+    /** Sets the context class loader of a thread that has none yet, without a permission check. */
+    void initContextClassLoader(ClassLoader cl) {
+        if (contextClassLoader == null) {
+            contextClassLoader = cl;
+        }
+    }
+
     public void setContextClassLoader(ClassLoader cl) {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null) {

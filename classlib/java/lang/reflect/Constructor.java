@@ -142,9 +142,8 @@ public final class Constructor<T> extends Executable {
     public T newInstance(Object... initargs)
             throws InstantiationException, IllegalAccessException, IllegalArgumentException,
                    InvocationTargetException {
-        if (!override && !canAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers)) {
-            throw new IllegalAccessException("Class " + clazz.getName() + " can not access a member with modifiers \""
-                                             + Modifier.toString(modifiers) + "\"");
+        if (!override) {
+            checkAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers, null);
         }
         if (Modifier.isAbstract(clazz.getModifiers())) {
             throw new InstantiationException(clazz.getName());

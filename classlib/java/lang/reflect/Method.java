@@ -170,9 +170,8 @@ public final class Method extends Executable {
     @sun.reflect.CallerSensitive
     public Object invoke(Object obj, Object... args)
             throws IllegalAccessException, IllegalArgumentException, InvocationTargetException {
-        if (!override && !canAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers)) {
-            throw new IllegalAccessException("Class " + clazz.getName() + " can not access a member with modifiers \""
-                                             + Modifier.toString(modifiers) + "\"");
+        if (!override) {
+            checkAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers, obj);
         }
         if (!Modifier.isStatic(modifiers)) {
             if (obj == null) {

@@ -392,7 +392,9 @@ public class Main {
     }
 
     static void scheduled() throws Exception {
-        ScheduledThreadPoolExecutor ses = new ScheduledThreadPoolExecutor(2);
+        // One thread: the delayed tasks then run, and record themselves, in the order of their delays
+        // however late each thread gets to run under load.
+        ScheduledThreadPoolExecutor ses = new ScheduledThreadPoolExecutor(1);
         final List<String> order = java.util.Collections.synchronizedList(new ArrayList<String>());
         ScheduledFuture<?> late = ses.schedule(new Runnable() {
             public void run() {
@@ -414,7 +416,7 @@ public class Main {
             public void run() {
                 order.add("cancelled task ran");
             }
-        }, 300, TimeUnit.MILLISECONDS);
+        }, 1, TimeUnit.HOURS);   // far off: cancelled before it is due however slowly this thread runs
         System.out.println("cancel delayed " + cancelled.cancel(false) + ", value " + value.get());
         late.get();
         final CountDownLatch ticks = new CountDownLatch(5);
@@ -482,7 +484,7 @@ public class Main {
                 runs.add("b");
                 done.countDown();
             }
-        }, 30);
+        }, 300);
         timer.schedule(new TimerTask() {
             public void run() {
                 runs.add("a");
@@ -501,18 +503,29 @@ public class Main {
                 runs.add("cancelled ran");
             }
         };
-        timer.schedule(cancelledTask, 40);
+        timer.schedule(cancelledTask, 3600000);   // cancelled below, long before it is due
         timer.schedule(new TimerTask() {
             public void run() {
                 runs.add("c");
                 done.countDown();
             }
-        }, 60);
+        }, 600);
         System.out.println("timer cancel task " + cancelledTask.cancel() + " again " + cancelledTask.cancel());
         done.await();
         repeats.await();
-        System.out.println("timer order " + runs + " thread " + threadName[0] + " repeating cancel " + repeating.cancel()
-                           + " purge " + timer.purge());
+        boolean repeatingCancelled = repeating.cancel();
+        // The cancelled tasks leave the queue either here or when the timer thread finds one at its
+        // head (the repeating task's next run is 5 ms off), on the JDK as here: which of the two
+        // comes first depends on the scheduling, so the count of this purge is not shown.
+        timer.purge();
+        // Two tasks far off, the later one cancelled: the timer thread waits for the earlier one and
+        // never looks at the later, which only purge takes out.
+        TimerTask far = new Named2();
+        TimerTask farther = new Named2();
+        timer.schedule(far, 3600000);
+        timer.schedule(farther, 7200000);
+        System.out.println("timer order " + runs + " thread " + threadName[0] + " repeating cancel " + repeatingCancelled
+                           + " queued task cancel " + farther.cancel() + " purge " + timer.purge());
         String[] errors = new String[4];
         try {
             timer.schedule(repeating, 10);

@@ -1,8 +1,3 @@
-import java.io.ByteArrayInputStream;
-import java.io.ByteArrayOutputStream;
-import java.io.ObjectInputStream;
-import java.io.ObjectOutputStream;
-import java.io.ObjectStreamClass;
 import java.net.Inet6Address;
 import java.net.InetAddress;
 import java.util.Arrays;
@@ -100,34 +95,6 @@ public class Main {
             "Exception with cause and suppressed", "Throwable cause unset", "Throwable without suppression or trace",
             "Throwable with frames");
 
-    static byte[] write(Object o) throws Exception {
-        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
-        ObjectOutputStream out = new ObjectOutputStream(bytes);
-        out.writeObject(o);
-        out.close();
-        return bytes.toByteArray();
-    }
-
-    static Object read(byte[] b) throws Exception {
-        return new ObjectInputStream(new ByteArrayInputStream(b)).readObject();
-    }
-
-    static String hex(byte[] b) {
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) {
-            sb.append(Character.forDigit((x >> 4) & 15, 16)).append(Character.forDigit(x & 15, 16));
-        }
-        return sb.toString();
-    }
-
-    static byte[] fromHex(String s) {
-        byte[] b = new byte[s.length() / 2];
-        for (int i = 0; i < b.length; i++) {
-            b[i] = (byte) Integer.parseInt(s.substring(2 * i, 2 * i + 2), 16);
-        }
-        return b;
-    }
-
     static String frames(Throwable t) {
         StringBuilder sb = new StringBuilder();
         for (StackTraceElement e : t.getStackTrace()) {
@@ -187,57 +154,11 @@ public class Main {
         return name + " " + o;
     }
 
-    static void describe(Class<?> c) {
-        for (; c != null; c = c.getSuperclass()) {
-            ObjectStreamClass d = ObjectStreamClass.lookup(c);
-            if (d != null) {
-                System.out.println("  class " + d.getName() + " uid " + d.getSerialVersionUID() + " fields "
-                        + Arrays.toString(d.getFields()));
-            }
-        }
-    }
-
     public static void main(String[] args) throws Exception {
         Object[][] cases = cases();
-        if (args.length > 0 && args[0].equals("emit")) {
-            System.out.println("/** Streams the reference runtime wrote of the objects of Main.cases(), in hex. */");
-            System.out.println("final class JdkStreams {");
-            System.out.println("    static final String[] HEX = {");
-            for (Object[] c : cases) {
-                System.out.println("        \"" + hex(write(c[1])) + "\",");
-            }
-            System.out.println("    };");
-            System.out.println("}");
+        if (SerialStreams.emit(args, cases)) {
             return;
         }
-        boolean verbose = args.length > 0 && args[0].equals("hex");
-        for (int i = 0; i < cases.length; i++) {
-            String name = (String) cases[i][0];
-            Object o = cases[i][1];
-            System.out.println(name + ":");
-            describe(o.getClass());
-            try {
-                byte[] mine = write(o);
-                byte[] reference = fromHex(JdkStreams.HEX[i]);
-                int at = 0;
-                while (at < mine.length && at < reference.length && mine[at] == reference[at]) {
-                    at++;
-                }
-                if (NEWER_FORM.contains(name)) {
-                    System.out.println("  bytes not compared: the reference writes a later release's form");
-                } else {
-                    System.out.println("  bytes " + (at == mine.length && at == reference.length ? "as the reference's"
-                            : "differ from the reference's at " + at + " of " + reference.length));
-                }
-                if (verbose && at != mine.length) {
-                    System.out.println("  mine      " + hex(mine));
-                    System.out.println("  reference " + hex(reference));
-                }
-                System.out.println("  own copy " + use(read(mine)));
-                System.out.println("  reference copy " + use(read(reference)));
-            } catch (Exception e) {
-                System.out.println("  " + e);
-            }
-        }
+        SerialStreams.compare(args, cases, JdkStreams.HEX, NEWER_FORM, true, o -> true, Main::use);
     }
 }

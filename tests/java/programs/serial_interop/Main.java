@@ -154,22 +154,6 @@ public class Main {
         Object field = new Unserializable();
     }
 
-    static String hex(byte[] b) {
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) {
-            sb.append(Character.forDigit((x >> 4) & 15, 16)).append(Character.forDigit(x & 15, 16));
-        }
-        return sb.toString();
-    }
-
-    static byte[] fromHex(String s) {
-        byte[] b = new byte[s.length() / 2];
-        for (int i = 0; i < b.length; i++) {
-            b[i] = (byte) Integer.parseInt(s.substring(2 * i, 2 * i + 2), 16);
-        }
-        return b;
-    }
-
     static Object[] graph() {
         Node a = new Node("a");
         Node b = new Node("b");
@@ -281,11 +265,11 @@ public class Main {
         crc.update(mine, 0, mine.length);
         System.out.println("graph encoded " + mine.length + " bytes crc " + Long.toHexString(crc.getValue()));
         for (int i = 0; i < mine.length; i += 96) {
-            System.out.println("  " + hex(java.util.Arrays.copyOfRange(mine, i, Math.min(mine.length, i + 96))));
+            System.out.println("  " + SerialStreams.hex(java.util.Arrays.copyOfRange(mine, i, Math.min(mine.length, i + 96))));
         }
         System.out.println("own stream: " + describe((Object[]) read(mine, true)));
         if (!JDK_GRAPH.isEmpty()) {
-            System.out.println("JDK stream: " + describe((Object[]) read(fromHex(JDK_GRAPH), true)));
+            System.out.println("JDK stream: " + describe((Object[]) read(SerialStreams.fromHex(JDK_GRAPH), true)));
         }
         NoUid n = new NoUid();
         n.a = 5;
