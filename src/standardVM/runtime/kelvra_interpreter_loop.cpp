@@ -705,7 +705,7 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
   ctx->frameIndex = caller;
   ctx->pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
   ctx->stackTop = base + words;
-  kelvraInterpreter_enterCode(ctx, callerMethod, callerFlags, callerInfo, code, array);
+  kelvraInterpreter_enterCodeRegisters(ctx, callerMethod, callerFlags, callerInfo, code, array);
   load(ctx, r);
   return true;
 }
