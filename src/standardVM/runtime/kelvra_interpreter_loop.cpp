@@ -570,6 +570,18 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 
 enum class Invoke { Virtual, Special, Static, Interface };
 
+// Clears the tags from `from` up to `end`, a frame's few slots: eight bytes a store, inline (the
+// compiler would otherwise make the loop a call of memset, which costs more than the stores). The
+// empty asm hides the pointer from that rewriting.
+KELVRA_INLINE void clearTags(ObjectRef* from, ObjectRef* end) {
+  ObjectRef* p = from;
+  for (; p + 2 <= end; p += 2) {
+    __asm__("" : "+r"(p));
+    memset(p, 0, 8);
+  }
+  if (p < end) *p = 0;
+}
+
 // The code a call of `m` runs from the loop when its arguments' top is at `top`, or null when the
 // call needs the full steps (*array as kelvraInterpreter_directCode gives it).
 KELVRA_INLINE const uint8_t* enterableCode(ThreadContext* ctx, intptr_t top, ObjectRef m, uint32_t flags, uint32_t info,
@@ -598,13 +610,20 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   kelvraInterpreter_enterCode(ctx, m, flags, info, code, array);
 }
 // Pushes the frame of `m`, whose argument slots are on top; false (nothing changed) when the call
-// needs the full steps.
+// needs the full steps. A method whose code starts with `return` (Object's constructor, empty
+// bodies) has nothing to run: its arguments are popped and no frame is pushed.
 KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
   ObjectRef array = 0;
   const uint8_t* code = enterableCode(ctx, r.sp, m, flags, info, &array);
   if (code == nullptr) return false;
+  if (code[0] == 0xb1) {
+    const intptr_t base = r.sp - int32_t((info >> 16) & 0x1FF);
+    clearTags(r.tags + base, r.tags + r.sp);
+    ctx->stackTop = int32_t(base);
+    return true;
+  }
   pushMethodFrame(ctx, r, m, flags, info, code, array);
   return true;
 }
@@ -654,18 +673,6 @@ KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
     return enterForwardTarget(ctx, r, selected, slots);
   }
   return enterMethod(ctx, r, selected);
-}
-
-// Clears the tags from `from` up to `end`, a frame's few slots: eight bytes a store, inline (the
-// compiler would otherwise make the loop a call of memset, which costs more than the stores). The
-// empty asm hides the pointer from that rewriting.
-KELVRA_INLINE void clearTags(ObjectRef* from, ObjectRef* end) {
-  ObjectRef* p = from;
-  for (; p + 2 <= end; p += 2) {
-    __asm__("" : "+r"(p));
-    memset(p, 0, 8);
-  }
-  if (p < end) *p = 0;
 }
 
 // A return from a method without a monitor or interrupt count to an interpreter frame whose code the

@@ -372,11 +372,57 @@ public class Main {
         System.out.println("exceptions from forwarded calls: " + caught);
     }
 
+    static class Empty {
+        final long stamp;
+
+        Empty() {
+            stamp = 0;
+        }
+
+        Empty(long a, Object b, double c) {
+            super();
+            stamp = a + (long) c;
+        }
+
+        void nothing(long a, Object b) {
+        }
+
+        static void nothingStatic(int a, long b, Object c, double d) {
+        }
+    }
+
+    // Calls of methods that do nothing (Object's constructor, empty bodies) keep the operands below
+    // their arguments, and a null receiver still throws.
+    static void emptyCalls() {
+        long sum = 0;
+        Object[] kept = new Object[64];
+        for (int i = 0; i < 5000; i++) {
+            Empty e = new Empty(i, kept, i * 0.5);
+            kept[i & 63] = e;
+            Empty.nothingStatic(i, -i, e, 1.5);
+            e.nothing(i, null);
+            sum = sum * 7 + e.stamp + new Empty().stamp + ((Empty) kept[(i + 1) & 63 & (i < 63 ? 0 : 63)]).stamp;
+        }
+        System.out.println("empty calls: " + sum);
+        Empty none = null;
+        int thrown = 0;
+        for (int i = 0; i < 100; i++) {
+            try {
+                none.nothing(i, "x");
+            } catch (NullPointerException e) {
+                thrown++;
+            }
+            if (i == 50) none = new Empty();
+        }
+        System.out.println("null receivers: " + thrown);
+    }
+
     public static void main(String[] args) {
         for (int round = 0; round < 4; round++) {
             System.out.println("round " + round + ": " + constants() + " " + manyInts() + " " + bits(manyFloats())
                                + " " + lateString());
         }
         forwarded();
+        emptyCalls();
     }
 }
