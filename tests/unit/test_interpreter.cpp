@@ -419,6 +419,8 @@ TEST_F(InterpreterTest, NumberConstantsTakeTheirQuickFormsInWritableCodeOnly) {
       const ObjectRef code = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
       EXPECT_EQ(kelvraGC_GetArray8(code, 0), tree ? c.code[0] : c.quick) << int(c.code[0]);
       EXPECT_EQ(kelvraGC_GetArray8(code, 1), c.code[1]);
+      // The quick forms keep their instruction's length for the code walkers.
+      EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, 0), int32_t(c.code.size()) - 1) << int(c.code[0]);
     }
   }
 }
