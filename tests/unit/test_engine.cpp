@@ -277,6 +277,8 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
       EXPECT_EQ(wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "field " << c.field << " run " << run;
     }
     EXPECT_EQ(codeByte(setter, 2), c.put) << "field " << c.field;
+    EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, setter, 2), 3) << "field " << c.field;
+    EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, getter, 1), 3) << "field " << c.field;
     EXPECT_EQ(codeByte(getter, 1), c.get) << "field " << c.field;
     EXPECT_EQ(codeByte(getter, 2) << 8 | codeByte(getter, 3), c.operand) << "field " << c.field;
   }

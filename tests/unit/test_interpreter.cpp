@@ -7,6 +7,7 @@
 #include <limits>
 #include <thread>
 
+#include "kelvra_cpool.h"
 #include "test_interpreter_fixture.h"
 
 using namespace enginetest;
@@ -378,12 +379,48 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xe2, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xe5, 0xfe, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;
       EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_InternalError));
       EXPECT_EQ(EngineVm::message(e), "illegal bytecode " + std::to_string(op) + "\n");
+    }
+  }
+}
+
+TEST_F(InterpreterTest, NumberConstantsTakeTheirQuickFormsInWritableCodeOnly) {
+  // Entries 2 (int), 3 (float, a NaN with a payload: its bits as they stand), 4-5 (long) and 6-7
+  // (double); a long or double keeps its high word in the entry's first slot.
+  const ObjectRef pool = vm.pool(cls);
+  struct Entry { int32_t index, tag; uint32_t first, second; };
+  const Entry entries[] = {{2, CPOOL_TAG_INTEGER, uint32_t(-40000), 0}, {3, CPOOL_TAG_FLOAT, 0x7fc00001u, 0},
+                           {4, CPOOL_TAG_LONG, 0x01234567u, 0x89abcdefu}, {6, CPOOL_TAG_DOUBLE, 0x400921fbu, 0x54442d18u}};
+  for (const Entry& e : entries) {
+    kelvraCPool_setTag(vm.ctx, pool, e.index, e.tag);
+    kelvraGC_SetArray32Mix(pool, e.index, int32_t(e.first));
+    if (e.tag == CPOOL_TAG_LONG || e.tag == CPOOL_TAG_DOUBLE) kelvraGC_SetArray32Mix(pool, e.index + 1, int32_t(e.second));
+  }
+  struct Case { Code code; uint8_t quick; int64_t expected; bool wide; };
+  const Case cases[] = {{{0x12, 2, 0xac}, 0xe2, -40000, false},
+                        {{0x13, 0, 3, 0xac}, 0xe3, int32_t(0x7fc00001), false},
+                        {{0x13, 0, 2, 0xac}, 0xe3, -40000, false},
+                        {{0x14, 0, 4, 0xad}, 0xe4, int64_t(0x0123456789abcdefULL), true},
+                        {{0x14, 0, 6, 0xad}, 0xe4, int64_t(0x400921fb54442d18ULL), true}};
+  for (const Case& c : cases) {
+    for (bool tree : {false, true}) {
+      const ObjectRef m = vm.makeMethod(cls, kStatic, 0, 0, c.code, {}, 16, tree);
+      for (int32_t run = 0; run < 2; run++) {
+        ASSERT_EQ(vm.call(m), 0u);
+        EXPECT_EQ(c.wide ? vm.popLong() : int64_t(vm.popInt()), c.expected) << int(c.code[0]) << " run " << run;
+        EXPECT_TRUE(vm.tagsClearAboveTop());
+      }
+      // A heap run is rewritten at the first execution (its operand kept); a block tree is left.
+      const ObjectRef code = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
+      EXPECT_EQ(kelvraGC_GetArray8(code, 0), tree ? c.code[0] : c.quick) << int(c.code[0]);
+      EXPECT_EQ(kelvraGC_GetArray8(code, 1), c.code[1]);
+      // The quick forms keep their instruction's length for the code walkers.
+      EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, 0), int32_t(c.code.size()) - 1) << int(c.code[0]);
     }
   }
 }

@@ -756,7 +756,9 @@ int32_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCodeSize(ThreadContext*
 }
 
 // A copy of the method's code with the operand of every jsr and jsr_w turned back from its index in
-// the method's jsr table into the branch offset; the method's own code stays as it is.
+// the method's jsr table into the branch offset, and the interpreter's constant-load quick forms
+// (0xe2-0xe4, same operands) turned back into ldc, ldc_w and ldc2_w; the method's own code stays as
+// it is.
 ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* ctx, ObjectRef member) {
   checkCaller(ctx);
   const ObjectRef method = memberOf(ctx, member);
@@ -769,6 +771,7 @@ ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* c
   for (int32_t pc = 0; pc < length;) {
     const uint32_t op = kelvraClasses_codeByte(ctx, method, pc);
     const int32_t n = kelvraClasses_instructionLength(ctx, method, pc);
+    if (op >= 0xe2 && op <= 0xe4) kelvraGC_SetArray8(code, pc, op - 0xd0);
     if ((op == 0xa8 || op == 0xc9) && pc + n <= length) {
       const ObjectRef record = kelvraClasses_getJsrEntry(ctx, method, int32_t(kelvraClasses_codeU2(ctx, method, pc + 1)));
       if (record != 0) {

@@ -207,6 +207,9 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op >= 0xd0 && op <= 0xd6) return 3;
   if (op == 0xd9 || op == 0xda) return 3;
   if (op == 0xd7) return 4;
+  if (op >= 0xdb && op <= 0xe1) return 3;   // putfield quick forms
+  if (op == 0xe2) return 2;                 // ldc quick form
+  if (op == 0xe3 || op == 0xe4) return 3;   // ldc_w and ldc2_w quick forms
   return -1;
 }
 

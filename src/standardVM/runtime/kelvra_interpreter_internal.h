@@ -48,15 +48,21 @@ inline const uint8_t* kelvraInterpreter_directCode(ObjectRef method, uint32_t fl
   *array = code;
   return kelvraGC_arrayElementAddress(code, 0, 0);
 }
+// Points the context's code, locals and pool at `method` for the frame at `frameIndex`, whose code
+// slot already names `array` (a frame returned to keeps the slot it was entered with).
+inline void kelvraInterpreter_enterCodeRegisters(ThreadContext* ctx, ObjectRef method, uint32_t flags, uint32_t info,
+                                                 const uint8_t* code, ObjectRef array) {
+  ctx->codePointer = code;
+  ctx->codeArray = array;
+  ctx->localsBase = ctx->frameIndex - int32_t(info & 0xFFFF);
+  ctx->interruptibleMethod = (flags & METHOD_ASYNC_INTERRUPTIBLE) ? 1 : 0;
+  ctx->constantPool = kelvraGC_getObjectWord(kelvraGC_words(method)[METHOD_DECLARING_CLASS], CLASS_CPOOL_DATA);
+}
 // Makes the frame at `frameIndex` run `method` from `code` (see kelvraInterpreter_directCode).
 inline void kelvraInterpreter_enterCode(ThreadContext* ctx, ObjectRef method, uint32_t flags, uint32_t info,
                                         const uint8_t* code, ObjectRef array) {
   const int32_t f = ctx->frameIndex;
-  ctx->codePointer = code;
-  ctx->codeArray = array;
-  ctx->localsBase = f - int32_t(info & 0xFFFF);
-  ctx->interruptibleMethod = (flags & METHOD_ASYNC_INTERRUPTIBLE) ? 1 : 0;
-  ctx->constantPool = kelvraGC_getObjectWord(kelvraGC_words(method)[METHOD_DECLARING_CLASS], CLASS_CPOOL_DATA);
+  kelvraInterpreter_enterCodeRegisters(ctx, method, flags, info, code, array);
   ctx->valueStack[f + FRAME_CODE] = 0;
   kelvraGC_shade(ctx->gcRecord, array);
   ctx->refTags[f + FRAME_CODE] = array;

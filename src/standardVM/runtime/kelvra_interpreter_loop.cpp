@@ -16,7 +16,7 @@
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
 
-// The opcodes in table order, 0x00 to 0xe1: the class-file instruction set, the illegal opcodes
+// The opcodes in table order, 0x00 to 0xe4: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
@@ -63,16 +63,16 @@
   X(0xd8, nullcheck_quick) X(0xd9, clinit_pop_quick) X(0xda, clinit_pop2_quick)                     \
   X(0xdb, putfield_z_quick) X(0xdc, putfield_b_quick) X(0xdd, putfield_c_quick)                     \
   X(0xde, putfield_s_quick) X(0xdf, putfield_i_quick) X(0xe0, putfield_j_quick)                     \
-  X(0xe1, putfield_a_quick)
+  X(0xe1, putfield_a_quick) X(0xe2, ldc_quick) X(0xe3, ldc_w_quick) X(0xe4, ldc2_w_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xe2;
+constexpr int32_t kHandlerCount = 0xe5;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "226 handlers");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "229 handlers");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -364,27 +364,43 @@ KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) 
 
 // ---- constants ------------------------------------------------------------------------------------------------
 
-// Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
-// double (the pool's words as they stand, the second word of a long or double first); false for
-// the other kinds, which take the runtime call.
-KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index) {
+// Pushes the one-word number constant (int or float) of pool entry `index`: the pool's word as it
+// stands.
+KELVRA_INLINE void pushWordConstant(ThreadContext* ctx, Regs& r, int32_t index) {
+  int32_t value;
+  memcpy(&value, elementAddress(ctx->constantPool, index, 2), 4);
+  r.values[r.sp] = value;
+  r.tags[r.sp] = 0;
+  r.sp++;
+}
+// Pushes the two-word number constant (long or double) of pool entry `index`: the second word of
+// the entry first.
+KELVRA_INLINE void pushPairConstant(ThreadContext* ctx, Regs& r, int32_t index) {
   const ObjectRef pool = ctx->constantPool;
-  const int32_t tag = kelvraCPool_getTag(ctx, pool, index);
+  uint32_t first, second;
+  memcpy(&first, elementAddress(pool, index + 1, 2), 4);
+  memcpy(&second, elementAddress(pool, index, 2), 4);
+  r.tags[r.sp] = 0;
+  r.tags[r.sp + 1] = 0;
+  pushLong(r, int64_t(uint64_t(first) | (uint64_t(second) << 32)));
+}
+
+// Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
+// double; false for the other kinds, which take the runtime call. A number constant whose
+// instruction (opcode byte code[at]) lies in code the loop may write is rewritten into its quick
+// form (`wordQuick` or the two-word ldc2_w form, 0xe4): later executions read no tag. The operand
+// stays as it is, so only the opcode byte changes.
+KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index, uint8_t* code, int32_t at,
+                                      uint8_t wordQuick) {
+  const int32_t tag = kelvraCPool_getTag(ctx, ctx->constantPool, index);
   if (tag == CPOOL_TAG_INTEGER || tag == CPOOL_TAG_FLOAT) {
-    int32_t value;
-    memcpy(&value, elementAddress(pool, index, 2), 4);
-    r.values[r.sp] = value;
-    r.tags[r.sp] = 0;
-    r.sp++;
+    pushWordConstant(ctx, r, index);
+    if (code != nullptr) code[at] = wordQuick;
     return true;
   }
   if (tag == CPOOL_TAG_LONG || tag == CPOOL_TAG_DOUBLE) {
-    uint32_t first, second;
-    memcpy(&first, elementAddress(pool, index + 1, 2), 4);
-    memcpy(&second, elementAddress(pool, index, 2), 4);
-    r.tags[r.sp] = 0;
-    r.tags[r.sp + 1] = 0;
-    pushLong(r, int64_t(uint64_t(first) | (uint64_t(second) << 32)));
+    pushPairConstant(ctx, r, index);
+    if (code != nullptr) code[at] = 0xe4;
     return true;
   }
   return false;
@@ -554,33 +570,81 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 
 enum class Invoke { Virtual, Special, Static, Interface };
 
-// Pushes the frame of `m`, whose argument slots are on top, and loads its registers; false (nothing
-// changed) when the call needs the full steps.
-KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
+// Clears the tags from `from` up to `end`, a frame's few slots: eight bytes a store, inline (the
+// compiler would otherwise make the loop a call of memset, which costs more than the stores). The
+// empty asm hides the pointer from that rewriting.
+KELVRA_INLINE void clearTags(ObjectRef* from, ObjectRef* end) {
+  ObjectRef* p = from;
+  for (; p + 2 <= end; p += 2) {
+    __asm__("" : "+r"(p));
+    memset(p, 0, 8);
+  }
+  if (p < end) *p = 0;
+}
+
+// The code a call of `m` runs from the loop when its arguments' top is at `top`, or null when the
+// call needs the full steps (*array as kelvraInterpreter_directCode gives it).
+KELVRA_INLINE const uint8_t* enterableCode(ThreadContext* ctx, intptr_t top, ObjectRef m, uint32_t flags, uint32_t info,
+                                           ObjectRef* array) {
   constexpr uint32_t kFullCallFlags = METHOD_ACC_SYNCHRONIZED | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT |
                                       METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND;
   constexpr uint32_t kInfoBits = CALL_INFO_VALID | CALL_INFO_SMALL_STACK | CALL_INFO_POLYMORPHIC;
-  const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
-  const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
-  if ((flags & kFullCallFlags) != 0 || (info & kInfoBits) != (CALL_INFO_VALID | CALL_INFO_SMALL_STACK)) return false;
-  if ((info & CALL_INFO_HANDLERS) != 0 && ctx->activationHasHandler == 0) return false;
-  const int32_t maxLocals = int32_t(info & 0xFFFF);
+  if ((flags & kFullCallFlags) != 0 || (info & kInfoBits) != (CALL_INFO_VALID | CALL_INFO_SMALL_STACK)) return nullptr;
+  if ((info & CALL_INFO_HANDLERS) != 0 && ctx->activationHasHandler == 0) return nullptr;
   // Such a frame's header ends where a monitor's sync word would start.
-  if (int64_t(r.sp) + maxLocals + FRAME_SYNC_OBJECT + CALL_INFO_SMALL_STACK_SLOTS > ctx->valueStackCapacity) {
-    return false;
+  if (int64_t(top) + int32_t(info & 0xFFFF) + FRAME_SYNC_OBJECT + CALL_INFO_SMALL_STACK_SLOTS > ctx->valueStackCapacity) {
+    return nullptr;
   }
-  ObjectRef array = 0;
-  const uint8_t* code = kelvraInterpreter_directCode(m, flags, info, &array);
-  if (code == nullptr) return false;
+  return kelvraInterpreter_directCode(m, flags, info, array);
+}
+// Pushes the frame of `m`, whose argument slots are on top, to run `code` (see enterableCode).
+KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uint32_t flags, uint32_t info,
+                                   const uint8_t* code, ObjectRef array) {
   const int32_t caller = ctx->frameIndex;
-  const int32_t f = r.sp - int32_t((info >> 16) & 0x1FF) + maxLocals;
+  const int32_t f = r.sp - int32_t((info >> 16) & 0x1FF) + int32_t(info & 0xFFFF);
   r.values[caller + FRAME_PC_OR_LONGJMPBUF] = r.pc;
   kelvraInterpreter_writeFrameHeader(ctx, f, uint32_t(caller) | FRAME_LINK_INTERPRETER, m);
   ctx->frameIndex = f;
   ctx->stackTop = f + FRAME_SYNC_OBJECT;
   ctx->pc = 0;
   kelvraInterpreter_enterCode(ctx, m, flags, info, code, array);
-  load(ctx, r);
+}
+// Pushes the frame of `m`, whose argument slots are on top; false (nothing changed) when the call
+// needs the full steps. A method whose code starts with `return` (Object's constructor, empty
+// bodies) has nothing to run: its arguments are popped and no frame is pushed.
+KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
+  const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
+  const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
+  ObjectRef array = 0;
+  const uint8_t* code = enterableCode(ctx, r.sp, m, flags, info, &array);
+  if (code == nullptr) return false;
+  if (code[0] == 0xb1) {
+    const intptr_t base = r.sp - int32_t((info >> 16) & 0x1FF);
+    clearTags(r.tags + base, r.tags + r.sp);
+    ctx->stackTop = int32_t(base);
+    return true;
+  }
+  pushMethodFrame(ctx, r, m, flags, info, code, array);
+  return true;
+}
+// An interface call that selected a lambda's forwarding method `selected` for interface method `m`
+// (`slots` argument slots with the receiver): its static target runs in its place when its frame
+// can be pushed here, the arguments moved down over the receiver as the runtime's call does.
+KELVRA_INLINE bool enterForwardTarget(ThreadContext* ctx, Regs& r, ObjectRef selected, int32_t slots) {
+  const ObjectRef target = kelvraMethodHandles_forwardTarget(ctx, selected);
+  if (target == 0) return false;
+  const uint32_t flags = kelvraGC_words(target)[METHOD_FLAGS];
+  const uint32_t info = kelvraGC_getObjectWord(target, METHOD_CALL_INFO);
+  ObjectRef array = 0;
+  const uint8_t* code = enterableCode(ctx, r.sp - 1, target, flags, info, &array);
+  if (code == nullptr || int32_t((info >> 16) & 0x1FF) != slots - 1) return false;
+  for (intptr_t s = r.sp - slots; s + 1 < r.sp; s++) {
+    r.values[s] = r.values[s + 1];
+    r.tags[s] = r.tags[s + 1];
+  }
+  r.sp--;
+  r.tags[r.sp] = 0;
+  pushMethodFrame(ctx, r, target, flags, info, code, array);
   return true;
 }
 
@@ -598,14 +662,17 @@ KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
     return enterMethod(ctx, r, m);
   }
   if (isStatic) return false;
-  const ObjectRef receiver = ObjectRef(r.values[r.sp - int32_t((info >> 16) & 0x1FF)]);
+  const int32_t slots = int32_t((info >> 16) & 0x1FF);
+  const ObjectRef receiver = ObjectRef(r.values[r.sp - slots]);
   if (receiver == 0) return false;
   if (kind == Invoke::Special) return enterMethod(ctx, r, m);
   if (kind == Invoke::Virtual) return enterMethod(ctx, r, kelvraInterpreter_selectVirtual(receiver, m));
-  // A lambda's forwarding method takes the runtime's steps (its target runs in its place).
   const ObjectRef selected = kelvraInterpreter_selectInterface(receiver, m);
-  return selected != 0 && (kelvraGC_words(selected)[METHOD_FLAGS] & METHOD_FORWARDS_STATIC) == 0 &&
-         enterMethod(ctx, r, selected);
+  if (selected == 0) return false;
+  if ((kelvraGC_words(selected)[METHOD_FLAGS] & METHOD_FORWARDS_STATIC) != 0) {
+    return enterForwardTarget(ctx, r, selected, slots);
+  }
+  return enterMethod(ctx, r, selected);
 }
 
 // A return from a method without a monitor or interrupt count to an interpreter frame whose code the
@@ -641,11 +708,11 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     kelvraGC_shade(ctx->gcRecord, value);
     r.tags[base] = value;
   }
-  for (int32_t s = reference ? base + 1 : base; s < r.sp; s++) r.tags[s] = 0;
+  clearTags(r.tags + (reference ? base + 1 : base), r.tags + r.sp);
   ctx->frameIndex = caller;
   ctx->pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
   ctx->stackTop = base + words;
-  kelvraInterpreter_enterCode(ctx, callerMethod, callerFlags, callerInfo, code, array);
+  kelvraInterpreter_enterCodeRegisters(ctx, callerMethod, callerFlags, callerInfo, code, array);
   load(ctx, r);
   return true;
 }
@@ -788,12 +855,11 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xe2-0xff: no instruction
+      // 0xe5-0xff: no instruction
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown};
+      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   load(ctx, R);
@@ -819,14 +885,20 @@ L_dconst_1: pushDouble(R, 1.0); NEXT_PURE;
 L_bipush: pushInt(R, int8_t(Code::u1(ctx, R))); NEXT_PURE;
 L_sipush: pushInt(R, int16_t(Code::u2(ctx, R))); NEXT_PURE;
 L_ldc: {
+  const int32_t at = R.pc - 1;
   const int32_t index = int32_t(Code::u1(ctx, R));
-  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  if (!pushNumberConstant(ctx, R, index, Code::writable(ctx, R), at, 0xe2)) {
+    CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  }
   NEXT;
 }
 L_ldc_w:
 L_ldc2_w_body: {
+  const int32_t at = R.pc - 1;
   const int32_t index = int32_t(Code::u2(ctx, R));
-  if (!pushNumberConstant(ctx, R, index)) CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  if (!pushNumberConstant(ctx, R, index, Code::writable(ctx, R), at, 0xe3)) {
+    CALL(kelvraCPool_push(ctx, ctx->constantPool, index));
+  }
   NEXT;
 }
 L_ldc2_w: goto L_ldc2_w_body;
@@ -1414,6 +1486,9 @@ PUTFIELD_QUICK(putfield_s_quick, 0xde)
 PUTFIELD_QUICK(putfield_i_quick, 0xdf)
 PUTFIELD_QUICK(putfield_j_quick, 0xe0)
 PUTFIELD_QUICK(putfield_a_quick, 0xe1)
+L_ldc_quick: pushWordConstant(ctx, R, int32_t(Code::u1(ctx, R))); NEXT_PURE;
+L_ldc_w_quick: pushWordConstant(ctx, R, int32_t(Code::u2(ctx, R))); NEXT_PURE;
+L_ldc2_w_quick: pushPairConstant(ctx, R, int32_t(Code::u2(ctx, R))); NEXT_PURE;
 }
 
 #undef KELVRA_LABEL_ADDRESS
