@@ -83,7 +83,8 @@ final class AESCrypt {
             }
             encKey[i] = encKey[i - nk] ^ t;
         }
-        // the inverse cipher's round keys: in reverse order, InvMixColumns on all but the first and last
+        // the inverse cipher's round keys: in reverse order, InvMixColumns on all but the first and
+        // last, words 1 and 3 of each round swapped (see crypt)
         decKey = new int[words];
         for (int r = 0; r <= rounds; r++) {
             for (int c = 0; c < 4; c++) {
@@ -92,7 +93,7 @@ final class AESCrypt {
                     w = TD0[SBOX[w >>> 24] & 0xFF] ^ TD1[SBOX[(w >>> 16) & 0xFF] & 0xFF]
                             ^ TD2[SBOX[(w >>> 8) & 0xFF] & 0xFF] ^ TD3[SBOX[w & 0xFF] & 0xFF];
                 }
-                decKey[4 * r + c] = w;
+                decKey[4 * r + ((4 - c) & 3)] = w;
             }
         }
     }
@@ -119,52 +120,43 @@ final class AESCrypt {
 
     /** Encrypts the block at in[inOff] into out[outOff] (the two may overlap exactly). */
     void encryptBlock(byte[] in, int inOff, byte[] out, int outOff) {
-        int[] k = encKey;
-        int s0 = getInt(in, inOff) ^ k[0];
-        int s1 = getInt(in, inOff + 4) ^ k[1];
-        int s2 = getInt(in, inOff + 8) ^ k[2];
-        int s3 = getInt(in, inOff + 12) ^ k[3];
-        int ki = 4;
-        for (int r = 1; r < rounds; r++) {
-            int t0 = TE0[s0 >>> 24] ^ TE1[(s1 >>> 16) & 0xFF] ^ TE2[(s2 >>> 8) & 0xFF] ^ TE3[s3 & 0xFF] ^ k[ki];
-            int t1 = TE0[s1 >>> 24] ^ TE1[(s2 >>> 16) & 0xFF] ^ TE2[(s3 >>> 8) & 0xFF] ^ TE3[s0 & 0xFF] ^ k[ki + 1];
-            int t2 = TE0[s2 >>> 24] ^ TE1[(s3 >>> 16) & 0xFF] ^ TE2[(s0 >>> 8) & 0xFF] ^ TE3[s1 & 0xFF] ^ k[ki + 2];
-            int t3 = TE0[s3 >>> 24] ^ TE1[(s0 >>> 16) & 0xFF] ^ TE2[(s1 >>> 8) & 0xFF] ^ TE3[s2 & 0xFF] ^ k[ki + 3];
-            s0 = t0;
-            s1 = t1;
-            s2 = t2;
-            s3 = t3;
-            ki += 4;
-        }
-        putInt(out, outOff, lastRound(SBOX, s0, s1, s2, s3) ^ k[ki]);
-        putInt(out, outOff + 4, lastRound(SBOX, s1, s2, s3, s0) ^ k[ki + 1]);
-        putInt(out, outOff + 8, lastRound(SBOX, s2, s3, s0, s1) ^ k[ki + 2]);
-        putInt(out, outOff + 12, lastRound(SBOX, s3, s0, s1, s2) ^ k[ki + 3]);
+        crypt(in, inOff, out, outOff, encKey, TE0, TE1, TE2, TE3, SBOX, 4);
     }
 
     /** Decrypts the block at in[inOff] into out[outOff] (the two may overlap exactly). */
     void decryptBlock(byte[] in, int inOff, byte[] out, int outOff) {
-        int[] k = decKey;
+        crypt(in, inOff, out, outOff, decKey, TD0, TD1, TD2, TD3, INV_SBOX, 12);
+    }
+
+    /**
+     * The rounds of either direction. Encryption's ShiftRows takes column c's bytes from words c,
+     * c+1, c+2 and c+3; the inverse takes them from c, c+3, c+2 and c+1, which is the same order
+     * once words 1 and 3 trade places: decryption reads and writes word 1 at byte 12 and word 3 at
+     * byte 4 (second = 12), and its round keys are stored with words 1 and 3 swapped.
+     */
+    private void crypt(byte[] in, int inOff, byte[] out, int outOff, int[] k,
+                       int[] t0, int[] t1, int[] t2, int[] t3, byte[] box, int second) {
+        int fourth = 16 - second;
         int s0 = getInt(in, inOff) ^ k[0];
-        int s1 = getInt(in, inOff + 4) ^ k[1];
+        int s1 = getInt(in, inOff + second) ^ k[1];
         int s2 = getInt(in, inOff + 8) ^ k[2];
-        int s3 = getInt(in, inOff + 12) ^ k[3];
+        int s3 = getInt(in, inOff + fourth) ^ k[3];
         int ki = 4;
         for (int r = 1; r < rounds; r++) {
-            int t0 = TD0[s0 >>> 24] ^ TD1[(s3 >>> 16) & 0xFF] ^ TD2[(s2 >>> 8) & 0xFF] ^ TD3[s1 & 0xFF] ^ k[ki];
-            int t1 = TD0[s1 >>> 24] ^ TD1[(s0 >>> 16) & 0xFF] ^ TD2[(s3 >>> 8) & 0xFF] ^ TD3[s2 & 0xFF] ^ k[ki + 1];
-            int t2 = TD0[s2 >>> 24] ^ TD1[(s1 >>> 16) & 0xFF] ^ TD2[(s0 >>> 8) & 0xFF] ^ TD3[s3 & 0xFF] ^ k[ki + 2];
-            int t3 = TD0[s3 >>> 24] ^ TD1[(s2 >>> 16) & 0xFF] ^ TD2[(s1 >>> 8) & 0xFF] ^ TD3[s0 & 0xFF] ^ k[ki + 3];
-            s0 = t0;
-            s1 = t1;
-            s2 = t2;
-            s3 = t3;
+            int n0 = t0[s0 >>> 24] ^ t1[(s1 >>> 16) & 0xFF] ^ t2[(s2 >>> 8) & 0xFF] ^ t3[s3 & 0xFF] ^ k[ki];
+            int n1 = t0[s1 >>> 24] ^ t1[(s2 >>> 16) & 0xFF] ^ t2[(s3 >>> 8) & 0xFF] ^ t3[s0 & 0xFF] ^ k[ki + 1];
+            int n2 = t0[s2 >>> 24] ^ t1[(s3 >>> 16) & 0xFF] ^ t2[(s0 >>> 8) & 0xFF] ^ t3[s1 & 0xFF] ^ k[ki + 2];
+            int n3 = t0[s3 >>> 24] ^ t1[(s0 >>> 16) & 0xFF] ^ t2[(s1 >>> 8) & 0xFF] ^ t3[s2 & 0xFF] ^ k[ki + 3];
+            s0 = n0;
+            s1 = n1;
+            s2 = n2;
+            s3 = n3;
             ki += 4;
         }
-        putInt(out, outOff, lastRound(INV_SBOX, s0, s3, s2, s1) ^ k[ki]);
-        putInt(out, outOff + 4, lastRound(INV_SBOX, s1, s0, s3, s2) ^ k[ki + 1]);
-        putInt(out, outOff + 8, lastRound(INV_SBOX, s2, s1, s0, s3) ^ k[ki + 2]);
-        putInt(out, outOff + 12, lastRound(INV_SBOX, s3, s2, s1, s0) ^ k[ki + 3]);
+        putInt(out, outOff, lastRound(box, s0, s1, s2, s3) ^ k[ki]);
+        putInt(out, outOff + second, lastRound(box, s1, s2, s3, s0) ^ k[ki + 1]);
+        putInt(out, outOff + 8, lastRound(box, s2, s3, s0, s1) ^ k[ki + 2]);
+        putInt(out, outOff + fourth, lastRound(box, s3, s0, s1, s2) ^ k[ki + 3]);
     }
 
     /** The last round's substitution of one column: byte 0 of a, 1 of b, 2 of c and 3 of d. */

@@ -4,9 +4,10 @@ import java.io.IOException;
 import java.security.AlgorithmParametersSpi;
 import java.security.spec.AlgorithmParameterSpec;
 import java.security.spec.InvalidParameterSpecException;
-import java.util.Arrays;
+import java.util.List;
 import javax.crypto.spec.GCMParameterSpec;
 import javax.crypto.spec.IvParameterSpec;
+import sun.security.util.Der;
 
 /**
  * The ciphers' parameters: an IV (DER: OCTET STRING) and GCM's IV with tag length (DER: SEQUENCE
@@ -35,53 +36,6 @@ final class CipherParameters {
             return new InvalidParameterSpecException("Inappropriate parameter specification");
         }
 
-        /** The contents of the DER element of the tag at der[pos], which must end at or before end. */
-        static byte[] element(byte[] der, int pos, int end, int tag) throws IOException {
-            if (pos + 2 > end || der[pos] != (byte) tag) {
-                throw new IOException("DER: tag " + tag + " expected");
-            }
-            int len = der[pos + 1] & 0xFF;
-            int start = pos + 2;
-            if (len > 0x80) {
-                int count = len - 0x80;
-                if (count > 2 || start + count > end) {
-                    throw new IOException("DER: bad length");
-                }
-                len = 0;
-                for (int i = 0; i < count; i++) {
-                    len = (len << 8) | (der[start++] & 0xFF);
-                }
-            } else if (len == 0x80) {
-                throw new IOException("DER: indefinite length");
-            }
-            if (start + len > end) {
-                throw new IOException("DER: truncated element");
-            }
-            return Arrays.copyOfRange(der, start, start + len);
-        }
-
-        /** The DER length octets' count for n contents bytes (n below 65536). */
-        static int head(int n) {
-            return n < 0x80 ? 2 : n < 0x100 ? 3 : 4;
-        }
-
-        static byte[] encode(int tag, byte[] contents) {
-            int n = contents.length;
-            int head = head(n);
-            byte[] out = new byte[head + n];
-            out[0] = (byte) tag;
-            if (head == 2) {
-                out[1] = (byte) n;
-            } else {
-                out[1] = (byte) (0x80 + head - 2);
-                for (int i = head - 1; i >= 2; i--, n >>>= 8) {
-                    out[i] = (byte) n;
-                }
-            }
-            System.arraycopy(contents, 0, out, head, contents.length);
-            return out;
-        }
-
         static String hex(byte[] b) {
             StringBuilder sb = new StringBuilder();
             for (byte x : b) {
@@ -102,11 +56,7 @@ final class CipherParameters {
         }
 
         protected void engineInit(byte[] params) throws IOException {
-            byte[] contents = element(params, 0, params.length, 0x04);
-            if (head(contents.length) + contents.length != params.length) {
-                throw new IOException("IV parsing error: extra data");
-            }
-            iv = contents;
+            iv = Der.parse(params).expect(Der.OCTET_STRING).content();
         }
 
         protected <T extends AlgorithmParameterSpec> T engineGetParameterSpec(Class<T> spec)
@@ -118,7 +68,7 @@ final class CipherParameters {
         }
 
         protected byte[] engineGetEncoded() {
-            return encode(0x04, iv);
+            return Der.encode(Der.OCTET_STRING, iv);
         }
 
         protected String engineToString() {
@@ -144,13 +94,15 @@ final class CipherParameters {
         }
 
         protected void engineInit(byte[] params) throws IOException {
-            byte[] seq = element(params, 0, params.length, 0x30);
-            byte[] nonce = element(seq, 0, seq.length, 0x04);
-            int pos = head(nonce.length) + nonce.length;
-            int tag = 12;
-            if (pos < seq.length) {
-                byte[] value = element(seq, pos, seq.length, 0x02);
-                if (value.length != 1 || pos + 3 != seq.length) {
+            List<Der> fields = Der.parse(params).children(Der.SEQUENCE);
+            if (fields.isEmpty() || fields.size() > 2) {
+                throw new IOException("GCM parameter parsing error: SEQUENCE of 1 or 2 fields expected");
+            }
+            byte[] nonce = fields.get(0).expect(Der.OCTET_STRING).content();
+            int tag = 12;   // the default tag length in bytes
+            if (fields.size() == 2) {
+                byte[] value = fields.get(1).expect(Der.INTEGER).content();
+                if (value.length != 1) {
                     throw new IOException("GCM parameter parsing error: bad tag length");
                 }
                 tag = value[0];
@@ -171,12 +123,8 @@ final class CipherParameters {
         }
 
         protected byte[] engineGetEncoded() {
-            byte[] nonce = encode(0x04, iv);
-            byte[] all = Arrays.copyOf(nonce, nonce.length + 3);
-            all[nonce.length] = 0x02;
-            all[nonce.length + 1] = 1;
-            all[nonce.length + 2] = (byte) tagBytes;
-            return encode(0x30, all);
+            return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.OCTET_STRING, iv),
+                    Der.encode(Der.INTEGER, new byte[] {(byte) tagBytes})));
         }
 
         protected String engineToString() {

@@ -5,7 +5,6 @@ import java.nio.CharBuffer;
 import java.nio.charset.StandardCharsets;
 import java.security.GeneralSecurityException;
 import java.security.InvalidKeyException;
-import java.security.MessageDigest;
 import java.security.ProviderException;
 import java.security.spec.InvalidKeySpecException;
 import java.security.spec.KeySpec;
@@ -173,21 +172,23 @@ final class PBKDF2KeyFactory extends SecretKeyFactorySpi {
             return iterations;
         }
 
+        /** Hash and equality as a raw key of the same bytes and algorithm has them. */
+        private SecretKeySpec asSpec() {
+            return key.length == 0 ? null : new SecretKeySpec(key, algorithm);
+        }
+
         public int hashCode() {
-            return key.length == 0 ? algorithm.toLowerCase(java.util.Locale.ENGLISH).hashCode()
-                    : new SecretKeySpec(key, algorithm).hashCode();
+            SecretKeySpec spec = asSpec();
+            return spec == null ? algorithm.toLowerCase(java.util.Locale.ENGLISH).hashCode() : spec.hashCode();
         }
 
         public boolean equals(Object obj) {
             if (obj == this) {
                 return true;
             }
-            if (!(obj instanceof SecretKey)) {
-                return false;
-            }
-            SecretKey other = (SecretKey) obj;
-            return algorithm.equalsIgnoreCase(other.getAlgorithm()) && "RAW".equalsIgnoreCase(other.getFormat())
-                    && MessageDigest.isEqual(key, other.getEncoded());
+            SecretKeySpec spec = asSpec();
+            return spec != null && obj instanceof SecretKey && "RAW".equalsIgnoreCase(((SecretKey) obj).getFormat())
+                    && spec.equals(obj);
         }
     }
 }

@@ -100,6 +100,32 @@ public class Main {
         errors();
         streams();
         wrapping();
+        sealing();
+    }
+
+    /** Objects sealed under a cipher, opened by key, by cipher and after serializing the sealed object. */
+    static void sealing() throws Exception {
+        SecretKeySpec key = new SecretKeySpec(bytes(16, 5), "AES");
+        java.util.TreeMap<String, Integer> value = new java.util.TreeMap<String, Integer>();
+        value.put("one", 1);
+        value.put("two", 2);
+        for (String t : new String[] {"AES/ECB/PKCS5Padding", "AES/CBC/PKCS5Padding", "AES/GCM/NoPadding"}) {
+            String mode = t.split("/")[1];
+            javax.crypto.SealedObject sealed = new javax.crypto.SealedObject(value, cipher(t, Cipher.ENCRYPT_MODE, key, params(mode, 0)));
+            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+            java.io.ObjectOutputStream out = new java.io.ObjectOutputStream(bytes);
+            out.writeObject(sealed);
+            out.close();
+            javax.crypto.SealedObject copy = (javax.crypto.SealedObject) new java.io.ObjectInputStream(
+                    new ByteArrayInputStream(bytes.toByteArray())).readObject();
+            System.out.println("sealed " + sealed.getAlgorithm() + " by key " + sealed.getObject(key)
+                    + " by cipher " + copy.getObject(cipher(t, Cipher.DECRYPT_MODE, key, params(mode, 0)))
+                    + " copy by key " + copy.getObject(key));
+        }
+        javax.crypto.SealedObject sealed = new javax.crypto.SealedObject("text", cipher("AES/CBC/PKCS5Padding", Cipher.ENCRYPT_MODE, key, params("CBC", 0)));
+        attempt("sealed, wrong key", () -> sealed.getObject(new SecretKeySpec(bytes(16, 6), "AES")));
+        attempt("sealed, null key", () -> sealed.getObject((Key) null));
+        attempt("sealed, empty provider", () -> sealed.getObject(key, ""));
     }
 
     static void standardVectors() throws Exception {
