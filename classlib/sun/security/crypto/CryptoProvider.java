@@ -27,7 +27,10 @@ public final class CryptoProvider extends Provider {
     /** The password-based key derivations: name and the HMAC they use. */
     private static final String[][] PBKDF2 = {
         {"PBKDF2WithHmacSHA1", "HmacSHA1"},
+        {"PBKDF2WithHmacSHA224", "HmacSHA224"},
         {"PBKDF2WithHmacSHA256", "HmacSHA256"},
+        {"PBKDF2WithHmacSHA384", "HmacSHA384"},
+        {"PBKDF2WithHmacSHA512", "HmacSHA512"},
     };
 
     public static final CryptoProvider INSTANCE = new CryptoProvider();

@@ -225,9 +225,11 @@ public class Main {
             {"gr\u00fc\u00dfe \u20ac\ud83d\ude00", "salt", 5, 512},
             {"password", "salt", 1, 100},
         };
-        for (String alg : new String[] {"PBKDF2WithHmacSHA1", "PBKDF2WithHmacSHA256", "pbkdf2withhmacsha256"}) {
+        for (String alg : new String[] {"PBKDF2WithHmacSHA1", "PBKDF2WithHmacSHA256", "pbkdf2withhmacsha256",
+                "PBKDF2WithHmacSHA224", "PBKDF2WithHmacSHA384", "PBKDF2WithHmacSHA512"}) {
             SecretKeyFactory f = SecretKeyFactory.getInstance(alg);
-            for (Object[] c : alg.startsWith("pbkdf2") ? java.util.Arrays.copyOf(cases, 2) : cases) {
+            boolean full = alg.equals("PBKDF2WithHmacSHA1") || alg.equals("PBKDF2WithHmacSHA256");
+            for (Object[] c : full ? cases : java.util.Arrays.copyOf(cases, 2)) {
                 char[] pw = ((String) c[0]).toCharArray();
                 byte[] salt = ((String) c[1]).getBytes("UTF-8");
                 SecretKey k = f.generateSecret(new PBEKeySpec(pw, salt, (Integer) c[2], (Integer) c[3]));
