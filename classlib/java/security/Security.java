@@ -1,18 +1,24 @@
 package java.security;
 
+import sun.security.crypto.CryptoProvider;
 import sun.security.provider.DigestProvider;
 
-/** The installed providers: the library's own one. */
+/** The installed providers: the library's own two, digests first. */
 public final class Security {
     private Security() {
     }
 
     public static Provider[] getProviders() {
-        return new Provider[] {DigestProvider.INSTANCE};
+        return new Provider[] {DigestProvider.INSTANCE, CryptoProvider.INSTANCE};
     }
 
     public static Provider getProvider(String name) {
-        return DigestProvider.INSTANCE.getName().equals(name) ? DigestProvider.INSTANCE : null;
+        for (Provider p : getProviders()) {
+            if (p.getName().equals(name)) {
+                return p;
+            }
+        }
+        return null;
     }
 
     public static String getProperty(String key) {
@@ -20,6 +26,6 @@ public final class Security {
     }
 
     public static int addProvider(Provider provider) {
-        return -1;   // already installed or not accepted: only the built-in provider is used
+        return -1;   // already installed or not accepted: only the built-in providers are used
     }
 }
