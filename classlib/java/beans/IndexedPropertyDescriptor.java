@@ -110,13 +110,33 @@ public class IndexedPropertyDescriptor extends PropertyDescriptor {
     private Method findIndexedWriteMethod(Class<?> cls, Method indexedRead) {
         Class<?> type = null;
         if (indexedRead != null) {
-            type = indexedRead.getReturnType();
+            type = TypeResolver.returnType(getContext(), indexedRead);
         } else if (getPropertyType() != null && getPropertyType().isArray()) {
             type = getPropertyType().getComponentType();
         }
         Class<?>[] args = type == null ? null : new Class<?>[] {int.class, type};
         Method m = Introspector.findMethod(cls, indexedWriteMethodName, 2, args);
         return m == null || m.getReturnType() != void.class ? null : m;
+    }
+
+    /** A copy. */
+    IndexedPropertyDescriptor(IndexedPropertyDescriptor old) {
+        super(old);
+        indexedPropertyType = old.indexedPropertyType;
+        indexedReadMethod = old.indexedReadMethod;
+        indexedWriteMethod = old.indexedWriteMethod;
+        indexedReadMethodName = old.indexedReadMethodName;
+        indexedWriteMethodName = old.indexedWriteMethodName;
+    }
+
+    @Override
+    void updateGenericsFor(Class<?> type) {
+        super.updateGenericsFor(type);
+        try {
+            indexedPropertyType = findIndexedPropertyType(indexedReadMethod, indexedWriteMethod);
+        } catch (IntrospectionException unfit) {
+            // keeps the types it had
+        }
     }
 
     public synchronized Method getIndexedReadMethod() {
@@ -143,20 +163,20 @@ public class IndexedPropertyDescriptor extends PropertyDescriptor {
     private Class<?> findIndexedPropertyType(Method ir, Method iw) throws IntrospectionException {
         Class<?> type = null;
         if (ir != null) {
-            Class<?>[] params = ir.getParameterTypes();
+            Class<?>[] params = TypeResolver.parameterTypes(getContext(), ir);
             if (params.length != 1) {
                 throw new IntrospectionException("bad indexed read method arg count");
             }
             if (params[0] != int.class) {
                 throw new IntrospectionException("non int index to indexed read method");
             }
-            type = ir.getReturnType();
+            type = TypeResolver.returnType(getContext(), ir);
             if (type == void.class) {
                 throw new IntrospectionException("indexed read method returns void");
             }
         }
         if (iw != null) {
-            Class<?>[] params = iw.getParameterTypes();
+            Class<?>[] params = TypeResolver.parameterTypes(getContext(), iw);
             if (params.length != 2) {
                 throw new IntrospectionException("bad indexed write method arg count");
             }

@@ -269,7 +269,8 @@ public class Introspector {
         }
         for (Class<?> cl = start; cl != null; cl = cl.getSuperclass()) {
             for (Method m : getPublicDeclaredMethods(cl)) {
-                if (m.getName().equals(name) && fits(m.getParameterTypes(), argCount, args)) {
+                if (m.getName().equals(name) && fits(m.getParameterTypes().length == argCount && args != null
+                        ? TypeResolver.parameterTypes(start, m) : m.getParameterTypes(), argCount, args)) {
                     return m;
                 }
             }
@@ -431,7 +432,7 @@ public class Introspector {
                 continue;
             }
             String name = m.getName();
-            Class<?>[] params = m.getParameterTypes();
+            Class<?>[] params = TypeResolver.parameterTypes(beanClass, m);
             if (name.startsWith(ADD_PREFIX) || name.startsWith(REMOVE_PREFIX)) {
                 if (m.getReturnType() == void.class && params.length == 1
                         && EventListener.class.isAssignableFrom(params[0])) {
@@ -459,7 +460,7 @@ public class Introspector {
             }
             String eventName = decapitalize(listenerName.substring(0, listenerName.length() - 8));
             Method add = e.getValue();
-            Class<?> listenerType = add.getParameterTypes()[0];
+            Class<?> listenerType = TypeResolver.parameterTypes(beanClass, add)[0];
             List<Method> handlers = new ArrayList<>();
             for (Method m : getPublicDeclaredMethods(listenerType)) {
                 Class<?>[] params = m.getParameterTypes();
@@ -575,7 +576,14 @@ public class Introspector {
         }
     }
 
+    // A descriptor from elsewhere (the superclass, a bean information class) whose accessors use type
+    // variables is copied with the types as this bean class sees them.
     private void addPropertyDescriptor(PropertyDescriptor pd) {
+        if (pd.getContext() != beanClass && pd.getClass0() != beanClass && usesTypeVariables(pd)) {
+            pd = pd instanceof IndexedPropertyDescriptor
+                    ? new IndexedPropertyDescriptor((IndexedPropertyDescriptor) pd) : new PropertyDescriptor(pd);
+            pd.updateGenericsFor(beanClass);
+        }
         List<PropertyDescriptor> list = pdStore.get(pd.getName());
         if (list == null) {
             list = new ArrayList<>();
@@ -677,6 +685,27 @@ public class Introspector {
             }
         }
         return properties;
+    }
+
+    private static boolean usesTypeVariables(PropertyDescriptor pd) {
+        Method[] accessors = {pd.getReadMethod(), pd.getWriteMethod(), null, null};
+        if (pd instanceof IndexedPropertyDescriptor) {
+            accessors[2] = ((IndexedPropertyDescriptor) pd).getIndexedReadMethod();
+            accessors[3] = ((IndexedPropertyDescriptor) pd).getIndexedWriteMethod();
+        }
+        for (Method m : accessors) {
+            if (m != null) {
+                if (!(m.getGenericReturnType() instanceof Class)) {
+                    return true;
+                }
+                for (java.lang.reflect.Type t : m.getGenericParameterTypes()) {
+                    if (!(t instanceof Class)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     private static boolean isAssignable(Class<?> current, Class<?> candidate) {

@@ -14,6 +14,8 @@ public class PropertyDescriptor extends FeatureDescriptor {
     private boolean bound;
     private boolean constrained;
     private Class<?> propertyEditorClass;
+    // the class whose view of generic accessors gives the types (null: each method's declaring class)
+    private Class<?> context;
 
     /** The property with the methods is<Name> (or get<Name>) and set<Name> of the class. */
     public PropertyDescriptor(String propertyName, Class<?> beanClass) throws IntrospectionException {
@@ -34,6 +36,7 @@ public class PropertyDescriptor extends FeatureDescriptor {
         }
         setName(propertyName);
         setClass0(beanClass);
+        context = beanClass;
         this.readMethodName = readMethodName;
         if (readMethodName != null && findReadMethod(beanClass) == null) {
             throw new IntrospectionException("Method not found: " + this.readMethodName);
@@ -62,6 +65,7 @@ public class PropertyDescriptor extends FeatureDescriptor {
             throw new IntrospectionException("Target Bean class is null");
         }
         setClass0(bean);
+        context = bean;
         setName(Introspector.decapitalize(base));
         setReadMethod(read);
         setWriteMethod(write);
@@ -80,12 +84,14 @@ public class PropertyDescriptor extends FeatureDescriptor {
         bound = old.bound;
         constrained = old.constrained;
         propertyEditorClass = old.propertyEditorClass;
+        context = old.context;
     }
 
     /** The merge of two descriptors of one property, y preferred (see {@link Introspector}). */
     PropertyDescriptor(PropertyDescriptor x, PropertyDescriptor y) {
         super(x, y);
         baseName = y.baseName != null ? y.baseName : x.baseName;
+        context = y.context != null ? y.context : x.context;
         Method xr = x.readMethod;
         Method yr = y.readMethod;
         Method read = laterMethod(xr, yr) ? yr : xr;
@@ -110,7 +116,7 @@ public class PropertyDescriptor extends FeatureDescriptor {
             setWriteMethod(write);
         } catch (IntrospectionException unfit) {
             // a setter of a subtype of the getter's type still writes the property (the type stays the getter's)
-            Class<?>[] params = write.getParameterTypes();
+            Class<?>[] params = TypeResolver.parameterTypes(context, write);
             if (propertyType != null && params.length == 1 && propertyType.isAssignableFrom(params[0])) {
                 writeMethod = write;
                 writeMethodName = write.getName();
@@ -199,10 +205,10 @@ public class PropertyDescriptor extends FeatureDescriptor {
         if (readMethod == null) {
             this.readMethod = null;
             readMethodName = null;
-            propertyType = findPropertyType(null, writeMethod);
+            propertyType = findPropertyType(context, null, writeMethod);
             return;
         }
-        propertyType = findPropertyType(readMethod, writeMethod);
+        propertyType = findPropertyType(context, readMethod, writeMethod);
         this.readMethod = readMethod;
         setClass0(readMethod.getDeclaringClass());
         readMethodName = readMethod.getName();
@@ -217,30 +223,33 @@ public class PropertyDescriptor extends FeatureDescriptor {
         if (writeMethod == null) {
             this.writeMethod = null;
             writeMethodName = null;
-            propertyType = findPropertyType(readMethod, null);
+            propertyType = findPropertyType(context, readMethod, null);
             return;
         }
-        propertyType = findPropertyType(readMethod, writeMethod);
+        propertyType = findPropertyType(context, readMethod, writeMethod);
         this.writeMethod = writeMethod;
         setClass0(writeMethod.getDeclaringClass());
         writeMethodName = writeMethod.getName();
         setTransient(writeMethod.getAnnotation(Transient.class));
     }
 
-    /** The type the read and write methods agree on; throws if either does not fit a property. */
-    static Class<?> findPropertyType(Method read, Method write) throws IntrospectionException {
+    /**
+     * The type the read and write methods agree on, as the context class sees them; throws if either
+     * does not fit a property.
+     */
+    static Class<?> findPropertyType(Class<?> context, Method read, Method write) throws IntrospectionException {
         Class<?> type = null;
         if (read != null) {
             if (read.getParameterTypes().length != 0) {
                 throw new IntrospectionException("bad read method arg count: " + read);
             }
-            type = read.getReturnType();
+            type = TypeResolver.returnType(context, read);
             if (type == void.class) {
                 throw new IntrospectionException("read method " + read.getName() + " returns void");
             }
         }
         if (write != null) {
-            Class<?>[] params = write.getParameterTypes();
+            Class<?>[] params = TypeResolver.parameterTypes(context, write);
             if (params.length != 1) {
                 throw new IntrospectionException("bad write method arg count: " + write);
             }
@@ -300,6 +309,20 @@ public class PropertyDescriptor extends FeatureDescriptor {
             return null;
         }
         return (PropertyEditor) editor;
+    }
+
+    Class<?> getContext() {
+        return context;
+    }
+
+    /** Works the types out again as the class sees the accessors (a subclass fixing type arguments). */
+    void updateGenericsFor(Class<?> type) {
+        context = type;
+        try {
+            propertyType = findPropertyType(type, readMethod, writeMethod);
+        } catch (IntrospectionException unfit) {
+            // keeps the types it had
+        }
     }
 
     String getBaseName() {

@@ -149,6 +149,34 @@ public class Main {
         public int getC() { return 0; }
     }
 
+    public static class Box<T> {
+        public T getV() { return null; }
+        public void setV(T v) { }
+        public T[] getArr() { return null; }
+        public T getArr(int i) { return null; }
+        public java.util.List<T> getList() { return null; }
+    }
+
+    public static class StringBox extends Box<String> {
+        @Override public String getV() { return null; }
+        @Override public void setV(String v) { }
+    }
+
+    public static class IntBox extends Box<Integer> { }
+
+    public static class Middle<X extends Number> extends Box<X> { }
+
+    public static class LongBox extends Middle<Long> { }
+
+    public interface Holder<H> {
+        H getHeld();
+    }
+
+    public static class Held implements Holder<StringBuilder> {
+        public StringBuilder getHeld() { return null; }
+        public void setHeld(StringBuilder b) { }
+    }
+
     public interface Shape {
         double getArea();
         void setColor(String c);
@@ -280,6 +308,9 @@ public class Main {
         show("ExplicitChild", Introspector.getBeanInfo(ExplicitChild.class, Object.class));
         show("ExplicitChild ignoring its own", Introspector.getBeanInfo(ExplicitChild.class, Object.class, Introspector.IGNORE_IMMEDIATE_BEANINFO));
         show("Shape", Introspector.getBeanInfo(Shape.class));
+        for (Class<?> c : new Class<?>[] {StringBox.class, IntBox.class, Middle.class, LongBox.class, Held.class}) {
+            show(c.getSimpleName(), Introspector.getBeanInfo(c, Object.class));
+        }
 
         // the whole hierarchy: the "class" property and Object's methods
         BeanInfo full = Introspector.getBeanInfo(GettersOnly.class);
