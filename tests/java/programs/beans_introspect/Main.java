@@ -145,6 +145,62 @@ public class Main {
         }
     }
 
+    public static class Rich {
+        public String getP() { return ""; }
+        public void setP(String p) { }
+        public void addFooListener(FooListener l) { }
+        public void removeFooListener(FooListener l) { }
+        public void act() { }
+        public void rest() { }
+    }
+
+    public static class RichBeanInfo extends SimpleBeanInfo {
+        @Override
+        public MethodDescriptor[] getMethodDescriptors() {
+            try {
+                MethodDescriptor md = new MethodDescriptor(Rich.class.getMethod("act"));
+                md.setDisplayName("Act!");
+                return new MethodDescriptor[] {md};
+            } catch (NoSuchMethodException e) {
+                throw new Error(e);
+            }
+        }
+
+        @Override
+        public EventSetDescriptor[] getEventSetDescriptors() {
+            try {
+                EventSetDescriptor esd = new EventSetDescriptor(Rich.class, "foo", FooListener.class,
+                        new String[] {"fooHappened"}, "addFooListener", "removeFooListener");
+                esd.setInDefaultEventSet(false);
+                return new EventSetDescriptor[] {esd};
+            } catch (IntrospectionException e) {
+                throw new Error(e);
+            }
+        }
+
+        @Override
+        public int getDefaultEventIndex() {
+            return 0;
+        }
+
+        @Override
+        public BeanInfo[] getAdditionalBeanInfo() {
+            return new BeanInfo[] {new SimpleBeanInfo() {
+                @Override
+                public PropertyDescriptor[] getPropertyDescriptors() {
+                    try {
+                        PropertyDescriptor pd = new PropertyDescriptor("p", Rich.class, "getP", null);
+                        pd.setPreferred(true);
+                        pd.setValue("unit", "chars");
+                        return new PropertyDescriptor[] {pd};
+                    } catch (IntrospectionException e) {
+                        throw new Error(e);
+                    }
+                }
+            }};
+        }
+    }
+
     public static class ExplicitChild extends Explicit {
         public int getC() { return 0; }
     }
@@ -305,6 +361,10 @@ public class Main {
         show("SourceChild", Introspector.getBeanInfo(SourceChild.class, Object.class));
         show("Explicit", Introspector.getBeanInfo(Explicit.class, Object.class));
         show("Explicit ignoring bean info", Introspector.getBeanInfo(Explicit.class, Object.class, Introspector.IGNORE_ALL_BEANINFO));
+        BeanInfo rich = Introspector.getBeanInfo(Rich.class, Object.class);
+        show("Rich", rich);
+        System.out.println("  default event " + rich.getEventSetDescriptors()[rich.getDefaultEventIndex()].getName()
+                           + ", method display " + rich.getMethodDescriptors()[0].getDisplayName());
         show("ExplicitChild", Introspector.getBeanInfo(ExplicitChild.class, Object.class));
         show("ExplicitChild ignoring its own", Introspector.getBeanInfo(ExplicitChild.class, Object.class, Introspector.IGNORE_IMMEDIATE_BEANINFO));
         show("Shape", Introspector.getBeanInfo(Shape.class));
