@@ -1,5 +1,9 @@
 package java.beans;
 
+import java.io.IOException;
+import java.io.ObjectInputStream;
+import java.io.ObjectOutputStream;
+import java.io.Serializable;
 import java.util.ArrayList;
 import java.util.EventListener;
 import java.util.HashMap;
@@ -18,8 +22,89 @@ abstract class ChangeListenerMap<L extends EventListener> {
 
     abstract L newProxy(String name, L listener);
 
+    /** The property name of a proxy of this kind; null for any other listener. */
+    abstract String proxiedName(L listener);
+
+    /** The listener a proxy of this kind wraps. */
+    abstract L proxied(L listener);
+
     /** The listener a (possibly nested) proxy of this kind wraps. */
-    abstract L extract(L listener);
+    final L extract(L listener) {
+        while (proxiedName(listener) != null) {
+            listener = proxied(listener);
+        }
+        return listener;
+    }
+
+    /** Registers a listener of every property, or a proxy's listener under its name; ignores null. */
+    final void addListener(L listener) {
+        if (listener != null) {
+            String name = proxiedName(listener);
+            if (name != null) {
+                addNamed(name, proxied(listener));
+            } else {
+                add(null, listener);
+            }
+        }
+    }
+
+    final void removeListener(L listener) {
+        if (listener != null) {
+            String name = proxiedName(listener);
+            if (name != null) {
+                removeNamed(name, proxied(listener));
+            } else {
+                remove(null, listener);
+            }
+        }
+    }
+
+    /** Registers the listener (unwrapped from proxies) under the name; ignores a null name or listener. */
+    final void addNamed(String name, L listener) {
+        if (listener != null && name != null) {
+            listener = extract(listener);
+            if (listener != null) {
+                add(name, listener);
+            }
+        }
+    }
+
+    final void removeNamed(String name, L listener) {
+        if (listener != null && name != null) {
+            listener = extract(listener);
+            if (listener != null) {
+                remove(name, listener);
+            }
+        }
+    }
+
+    /**
+     * Writes the serialisable listeners as (name, listener) pairs, a null name for those of every
+     * property, ended by a pair with a null listener.
+     */
+    final void write(ObjectOutputStream out) throws IOException {
+        for (Map.Entry<String, L> e : entries()) {
+            if (e.getValue() instanceof Serializable) {
+                out.writeObject(e.getKey());
+                out.writeObject(e.getValue());
+            }
+        }
+        out.writeObject(null);
+        out.writeObject(null);
+    }
+
+    /** Registers the listeners {@link #write} wrote. */
+    @SuppressWarnings("unchecked")
+    final void read(ObjectInputStream in) throws IOException, ClassNotFoundException {
+        for (;;) {
+            String name = (String) in.readObject();
+            L listener = (L) in.readObject();
+            if (listener == null) {
+                break;
+            }
+            add(name, listener);
+        }
+    }
 
     final synchronized void add(String name, L listener) {
         if (map == null) {
@@ -103,8 +188,8 @@ abstract class ChangeListenerMap<L extends EventListener> {
         return map.get(null) != null || (name != null && map.get(name) != null);
     }
 
-    /** Each (name, listener) pair in registration order per name, for serialisation. */
-    final synchronized List<Map.Entry<String, L>> entries() {
+    // Each (name, listener) pair in registration order per name.
+    private synchronized List<Map.Entry<String, L>> entries() {
         List<Map.Entry<String, L>> out = new ArrayList<>();
         if (map != null) {
             for (Map.Entry<String, L[]> e : map.entrySet()) {

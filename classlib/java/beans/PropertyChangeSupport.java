@@ -4,7 +4,6 @@ import java.io.IOException;
 import java.io.ObjectInputStream;
 import java.io.ObjectOutputStream;
 import java.io.Serializable;
-import java.util.Map;
 
 /**
  * Keeps a bean's property-change listeners and tells them of changes. A change whose old and new
@@ -33,11 +32,13 @@ public class PropertyChangeSupport implements Serializable {
                 return new PropertyChangeListenerProxy(name, listener);
             }
 
-            PropertyChangeListener extract(PropertyChangeListener listener) {
-                while (listener instanceof PropertyChangeListenerProxy) {
-                    listener = ((PropertyChangeListenerProxy) listener).getListener();
-                }
-                return listener;
+            String proxiedName(PropertyChangeListener listener) {
+                return listener instanceof PropertyChangeListenerProxy
+                        ? ((PropertyChangeListenerProxy) listener).getPropertyName() : null;
+            }
+
+            PropertyChangeListener proxied(PropertyChangeListener listener) {
+                return ((PropertyChangeListenerProxy) listener).getListener();
             }
         };
     }
@@ -45,27 +46,11 @@ public class PropertyChangeSupport implements Serializable {
     private static final PropertyChangeListener[] EMPTY = {};
 
     public void addPropertyChangeListener(PropertyChangeListener listener) {
-        if (listener == null) {
-            return;
-        }
-        if (listener instanceof PropertyChangeListenerProxy) {
-            PropertyChangeListenerProxy proxy = (PropertyChangeListenerProxy) listener;
-            addPropertyChangeListener(proxy.getPropertyName(), proxy.getListener());
-        } else {
-            map.add(null, listener);
-        }
+        map.addListener(listener);
     }
 
     public void removePropertyChangeListener(PropertyChangeListener listener) {
-        if (listener == null) {
-            return;
-        }
-        if (listener instanceof PropertyChangeListenerProxy) {
-            PropertyChangeListenerProxy proxy = (PropertyChangeListenerProxy) listener;
-            removePropertyChangeListener(proxy.getPropertyName(), proxy.getListener());
-        } else {
-            map.remove(null, listener);
-        }
+        map.removeListener(listener);
     }
 
     /** Every listener: those of all properties, then each named one as a {@link PropertyChangeListenerProxy}. */
@@ -74,21 +59,11 @@ public class PropertyChangeSupport implements Serializable {
     }
 
     public void addPropertyChangeListener(String propertyName, PropertyChangeListener listener) {
-        if (listener != null && propertyName != null) {
-            listener = map.extract(listener);
-            if (listener != null) {
-                map.add(propertyName, listener);
-            }
-        }
+        map.addNamed(propertyName, listener);
     }
 
     public void removePropertyChangeListener(String propertyName, PropertyChangeListener listener) {
-        if (listener != null && propertyName != null) {
-            listener = map.extract(listener);
-            if (listener != null) {
-                map.remove(propertyName, listener);
-            }
-        }
+        map.removeNamed(propertyName, listener);
     }
 
     public PropertyChangeListener[] getPropertyChangeListeners(String propertyName) {
@@ -156,30 +131,15 @@ public class PropertyChangeSupport implements Serializable {
         return map.hasListeners(propertyName);
     }
 
-    // The stream holds the source, then (name, listener) pairs of the serialisable listeners (a null
-    // name for those of all properties), ended by a pair with a null listener.
+    // The stream holds the source, then the serialisable listeners.
     private void writeObject(ObjectOutputStream out) throws IOException {
         out.defaultWriteObject();
-        for (Map.Entry<String, PropertyChangeListener> e : map.entries()) {
-            if (e.getValue() instanceof Serializable) {
-                out.writeObject(e.getKey());
-                out.writeObject(e.getValue());
-            }
-        }
-        out.writeObject(null);
-        out.writeObject(null);
+        map.write(out);
     }
 
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
         in.defaultReadObject();
         map = newMap();
-        for (;;) {
-            String name = (String) in.readObject();
-            PropertyChangeListener listener = (PropertyChangeListener) in.readObject();
-            if (listener == null) {
-                break;
-            }
-            map.add(name, listener);
-        }
+        map.read(in);
     }
 }

@@ -4,7 +4,6 @@ import java.io.IOException;
 import java.io.ObjectInputStream;
 import java.io.ObjectOutputStream;
 import java.io.Serializable;
-import java.util.Map;
 
 /**
  * Keeps a bean's vetoable-change listeners and asks them before changes. A change whose old and new
@@ -33,11 +32,13 @@ public class VetoableChangeSupport implements Serializable {
                 return new VetoableChangeListenerProxy(name, listener);
             }
 
-            VetoableChangeListener extract(VetoableChangeListener listener) {
-                while (listener instanceof VetoableChangeListenerProxy) {
-                    listener = ((VetoableChangeListenerProxy) listener).getListener();
-                }
-                return listener;
+            String proxiedName(VetoableChangeListener listener) {
+                return listener instanceof VetoableChangeListenerProxy
+                        ? ((VetoableChangeListenerProxy) listener).getPropertyName() : null;
+            }
+
+            VetoableChangeListener proxied(VetoableChangeListener listener) {
+                return ((VetoableChangeListenerProxy) listener).getListener();
             }
         };
     }
@@ -45,27 +46,11 @@ public class VetoableChangeSupport implements Serializable {
     private static final VetoableChangeListener[] EMPTY = {};
 
     public void addVetoableChangeListener(VetoableChangeListener listener) {
-        if (listener == null) {
-            return;
-        }
-        if (listener instanceof VetoableChangeListenerProxy) {
-            VetoableChangeListenerProxy proxy = (VetoableChangeListenerProxy) listener;
-            addVetoableChangeListener(proxy.getPropertyName(), proxy.getListener());
-        } else {
-            map.add(null, listener);
-        }
+        map.addListener(listener);
     }
 
     public void removeVetoableChangeListener(VetoableChangeListener listener) {
-        if (listener == null) {
-            return;
-        }
-        if (listener instanceof VetoableChangeListenerProxy) {
-            VetoableChangeListenerProxy proxy = (VetoableChangeListenerProxy) listener;
-            removeVetoableChangeListener(proxy.getPropertyName(), proxy.getListener());
-        } else {
-            map.remove(null, listener);
-        }
+        map.removeListener(listener);
     }
 
     /** Every listener: those of all properties, then each named one as a {@link VetoableChangeListenerProxy}. */
@@ -74,21 +59,11 @@ public class VetoableChangeSupport implements Serializable {
     }
 
     public void addVetoableChangeListener(String propertyName, VetoableChangeListener listener) {
-        if (listener != null && propertyName != null) {
-            listener = map.extract(listener);
-            if (listener != null) {
-                map.add(propertyName, listener);
-            }
-        }
+        map.addNamed(propertyName, listener);
     }
 
     public void removeVetoableChangeListener(String propertyName, VetoableChangeListener listener) {
-        if (listener != null && propertyName != null) {
-            listener = map.extract(listener);
-            if (listener != null) {
-                map.remove(propertyName, listener);
-            }
-        }
+        map.removeNamed(propertyName, listener);
     }
 
     public VetoableChangeListener[] getVetoableChangeListeners(String propertyName) {
@@ -165,30 +140,15 @@ public class VetoableChangeSupport implements Serializable {
         return map.hasListeners(propertyName);
     }
 
-    // The stream holds the source, then (name, listener) pairs of the serialisable listeners (a null
-    // name for those of all properties), ended by a pair with a null listener.
+    // The stream holds the source, then the serialisable listeners.
     private void writeObject(ObjectOutputStream out) throws IOException {
         out.defaultWriteObject();
-        for (Map.Entry<String, VetoableChangeListener> e : map.entries()) {
-            if (e.getValue() instanceof Serializable) {
-                out.writeObject(e.getKey());
-                out.writeObject(e.getValue());
-            }
-        }
-        out.writeObject(null);
-        out.writeObject(null);
+        map.write(out);
     }
 
     private void readObject(ObjectInputStream in) throws IOException, ClassNotFoundException {
         in.defaultReadObject();
         map = newMap();
-        for (;;) {
-            String name = (String) in.readObject();
-            VetoableChangeListener listener = (VetoableChangeListener) in.readObject();
-            if (listener == null) {
-                break;
-            }
-            map.add(name, listener);
-        }
+        map.read(in);
     }
 }
