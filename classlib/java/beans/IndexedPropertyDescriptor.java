@@ -201,7 +201,7 @@ public class IndexedPropertyDescriptor extends PropertyDescriptor {
         if (this == obj) {
             return true;
         }
-        if (!super.equals(obj)) {
+        if (!(obj instanceof IndexedPropertyDescriptor) || !super.equals(obj)) {
             return false;
         }
         IndexedPropertyDescriptor other = (IndexedPropertyDescriptor) obj;

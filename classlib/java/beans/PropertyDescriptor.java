@@ -337,7 +337,7 @@ public class PropertyDescriptor extends FeatureDescriptor {
         if (this == obj) {
             return true;
         }
-        if (obj == null || obj.getClass() != getClass()) {
+        if (!(obj instanceof PropertyDescriptor)) {
             return false;
         }
         PropertyDescriptor other = (PropertyDescriptor) obj;

@@ -458,5 +458,8 @@ public class Main {
         System.out.println("equal after constrained " + a.equals(b));
         b = new PropertyDescriptor("n", bad("getN"), null);
         System.out.println("equal without writer " + a.equals(b));
+        PropertyDescriptor simple = new PropertyDescriptor("arr", bad("getArr"), null);
+        IndexedPropertyDescriptor indexed = new IndexedPropertyDescriptor("arr", bad("getArr"), null, bad("getE", int.class), null);
+        System.out.println("simple equals indexed " + simple.equals(indexed) + ", indexed equals simple " + indexed.equals(simple));
     }
 }
