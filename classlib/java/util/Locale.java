@@ -588,15 +588,9 @@ public final class Locale implements Cloneable, java.io.Serializable {
             String s = locale.script;
             String r = locale.country;
             String v = locale.variant;
-            if (!l.isEmpty() && !LocaleTags.isAlpha(l, 2, 8)) {
-                throw new IllformedLocaleException("Ill-formed language: " + l, 0);
-            }
-            if (!s.isEmpty() && !LocaleTags.isAlpha(s, 4, 4)) {
-                throw new IllformedLocaleException("Ill-formed script: " + s, 0);
-            }
-            if (!r.isEmpty() && !LocaleTags.isAlpha(r, 2, 2) && !LocaleTags.isDigits(r, 3)) {
-                throw new IllformedLocaleException("Ill-formed region: " + r, 0);
-            }
+            wellFormed(l, l.isEmpty() || LocaleTags.isAlpha(l, 2, 8), "language");
+            wellFormed(s, s.isEmpty() || LocaleTags.isAlpha(s, 4, 4), "script");
+            wellFormed(r, r.isEmpty() || isRegion(r), "region");
             // The two locales whose variant names a calendar or digits are taken as they are.
             boolean special = (l.equals("ja") && r.equals("JP") && v.equals("JP"))
                 || (l.equals("th") && r.equals("TH") && v.equals("TH"));
@@ -626,36 +620,35 @@ public final class Locale implements Cloneable, java.io.Serializable {
         }
 
         public Builder setLanguage(String language) {
-            if (language == null || language.isEmpty()) {
-                this.language = "";
-            } else if (!LocaleTags.isAlpha(language, 2, 8)) {
-                throw new IllformedLocaleException("Ill-formed language: " + language, 0);
-            } else {
-                this.language = LocaleTags.lower(language);
-            }
+            this.language = empty(language) ? ""
+                : LocaleTags.lower(wellFormed(language, LocaleTags.isAlpha(language, 2, 8), "language"));
             return this;
         }
 
         public Builder setScript(String script) {
-            if (script == null || script.isEmpty()) {
-                this.script = "";
-            } else if (!LocaleTags.isAlpha(script, 4, 4)) {
-                throw new IllformedLocaleException("Ill-formed script: " + script, 0);
-            } else {
-                this.script = LocaleTags.title(script);
-            }
+            this.script = empty(script) ? "" : LocaleTags.title(wellFormed(script, LocaleTags.isAlpha(script, 4, 4), "script"));
             return this;
         }
 
         public Builder setRegion(String region) {
-            if (region == null || region.isEmpty()) {
-                this.region = "";
-            } else if (!LocaleTags.isAlpha(region, 2, 2) && !LocaleTags.isDigits(region, 3)) {
-                throw new IllformedLocaleException("Ill-formed region: " + region, 0);
-            } else {
-                this.region = LocaleTags.upper(region);
-            }
+            this.region = empty(region) ? ""
+                : LocaleTags.upper(wellFormed(region, isRegion(region), "region"));
             return this;
+        }
+
+        private static boolean empty(String s) {
+            return s == null || s.isEmpty();
+        }
+
+        private static boolean isRegion(String s) {
+            return LocaleTags.isAlpha(s, 2, 2) || LocaleTags.isDigits(s, 3);
+        }
+
+        private static String wellFormed(String value, boolean ok, String part) {
+            if (!ok) {
+                throw new IllformedLocaleException("Ill-formed " + part + ": " + value, 0);
+            }
+            return value;
         }
 
         public Builder setVariant(String variant) {
