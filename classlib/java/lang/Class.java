@@ -427,7 +427,13 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     public boolean desiredAssertionStatus() {
         boolean vmStatus = desiredAssertionStatus0(this);
-        return loader == null ? vmStatus : loader.desiredAssertionStatus(vmStatus);
+        return loader == null ? vmStatus : loader.desiredAssertionStatus(getName(), vmStatus);
+    }
+
+    /** A copy of the signers the class's loader set, or null. */
+    public Object[] getSigners() {
+        Object[] s = ClassLoader.signersOf(this);
+        return s == null ? null : s.clone();
     }
 
     public ProtectionDomain getProtectionDomain() {

@@ -171,6 +171,49 @@ public abstract class ClassLoader {
         return defineClass0(name, b, off, len, pd);
     }
 
+    /** Defines a class whose name the bytes give. */
+    @Deprecated
+    protected final Class<?> defineClass(byte[] b, int off, int len) throws ClassFormatError {
+        return defineClass(null, b, off, len, null);
+    }
+
+    /**
+     * Defines a class from the buffer's remaining bytes. The position of a buffer with an
+     * accessible array or of a direct buffer stays; a read-only heap buffer is read, which moves
+     * its position to its limit.
+     */
+    protected final Class<?> defineClass(String name, java.nio.ByteBuffer b, ProtectionDomain pd)
+            throws ClassFormatError {
+        int len = b.remaining();
+        if (b.hasArray()) {
+            return defineClass(name, b.array(), b.arrayOffset() + b.position(), len, pd);
+        }
+        byte[] bytes = new byte[len];
+        (b.isDirect() ? b.duplicate() : b).get(bytes);
+        return defineClass(name, bytes, 0, len, pd);
+    }
+
+    /** The path of a native library this loader knows by that name; null leaves the search to the VM's library path. */
+    protected String findLibrary(String libname) {
+        return null;
+    }
+
+    // The signers of classes, set by their loaders; classes without signers are not held.
+    private static final java.util.WeakHashMap<Class<?>, Object[]> signers = new java.util.WeakHashMap<Class<?>, Object[]>();
+
+    protected final void setSigners(Class<?> c, Object[] signers) {
+        synchronized (ClassLoader.signers) {
+            ClassLoader.signers.put(c, signers);
+        }
+    }
+
+    /** The signers set for a class, or null. */
+    static Object[] signersOf(Class<?> c) {
+        synchronized (signers) {
+            return signers.get(c);
+        }
+    }
+
     protected final void resolveClass(Class<?> c) {
         if (c == null) {
             throw new NullPointerException();
@@ -311,16 +354,66 @@ public abstract class ClassLoader {
         }
     }
 
+    // Settings for single top-level classes and for packages (the unnamed package under null).
+    private java.util.HashMap<String, Boolean> classAssertionStatus;
+    private java.util.HashMap<String, Boolean> packageAssertionStatus;
+
+    public void setPackageAssertionStatus(String packageName, boolean enabled) {
+        synchronized (this) {
+            if (packageAssertionStatus == null) {
+                packageAssertionStatus = new java.util.HashMap<String, Boolean>();
+            }
+            packageAssertionStatus.put(packageName, enabled);
+        }
+    }
+
+    public void setClassAssertionStatus(String className, boolean enabled) {
+        synchronized (this) {
+            if (classAssertionStatus == null) {
+                classAssertionStatus = new java.util.HashMap<String, Boolean>();
+            }
+            classAssertionStatus.put(className, enabled);
+        }
+    }
+
     public void clearAssertionStatus() {
         synchronized (this) {
             defaultAssertionStatus = false;
             assertionStatusSet = true;
+            classAssertionStatus = null;
+            packageAssertionStatus = null;
         }
     }
 
-    /** The assertion status of a class of this loader whose VM setting is vmStatus. */
-    boolean desiredAssertionStatus(boolean vmStatus) {
+    /**
+     * The assertion status of a class of this loader whose VM setting is vmStatus: the class's own
+     * setting, else that of its package or the nearest enclosing package, else the loader's default.
+     */
+    boolean desiredAssertionStatus(String className, boolean vmStatus) {
         synchronized (this) {
+            if (classAssertionStatus != null) {
+                Boolean b = classAssertionStatus.get(className);
+                if (b != null) {
+                    return b;
+                }
+            }
+            if (packageAssertionStatus != null) {
+                int dot = className.lastIndexOf('.');
+                if (dot < 0) {
+                    Boolean b = packageAssertionStatus.get(null);
+                    if (b != null) {
+                        return b;
+                    }
+                }
+                while (dot > 0) {
+                    className = className.substring(0, dot);
+                    Boolean b = packageAssertionStatus.get(className);
+                    if (b != null) {
+                        return b;
+                    }
+                    dot = className.lastIndexOf('.', dot - 1);
+                }
+            }
             return assertionStatusSet ? defaultAssertionStatus : vmStatus;
         }
     }

@@ -93,6 +93,22 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         }
     }
 
+    /** Each character is hibyte's low eight bits above one byte's eight bits. */
+    @Deprecated
+    public String(byte[] ascii, int hibyte, int offset, int count) {
+        checkRange(ascii.length, offset, count);
+        allocString(count);
+        int high = (hibyte & 0xff) << 8;
+        for (int i = 0; i < count; i++) {
+            setCharacter(i, (char) (high | (ascii[offset + i] & 0xff)));
+        }
+    }
+
+    @Deprecated
+    public String(byte[] ascii, int hibyte) {
+        this(ascii, hibyte, 0, ascii.length);
+    }
+
     public String(byte[] bytes) {
         this(bytes, 0, bytes.length);
     }
@@ -247,7 +263,8 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         return n;
     }
 
-    public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+    /** Refuses a source range [srcBegin, srcEnd) that is not within the string. */
+    private void checkSourceRange(int srcBegin, int srcEnd) {
         if (srcBegin < 0) {
             throw new StringIndexOutOfBoundsException(srcBegin);
         }
@@ -257,6 +274,10 @@ public final class String implements java.io.Serializable, Comparable<String>, C
         if (srcBegin > srcEnd) {
             throw new StringIndexOutOfBoundsException(srcEnd - srcBegin);
         }
+    }
+
+    public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
+        checkSourceRange(srcBegin, srcEnd);
         if (dstBegin < 0 || dstBegin > dst.length - (srcEnd - srcBegin)) {
             throw new ArrayIndexOutOfBoundsException(dstBegin);
         }
@@ -271,6 +292,18 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     // ---- Bytes ----
+    /** Copies the low eight bits of each character of [srcBegin, srcEnd) into dst from dstBegin. */
+    @Deprecated
+    public void getBytes(int srcBegin, int srcEnd, byte[] dst, int dstBegin) {
+        checkSourceRange(srcBegin, srcEnd);
+        if (dst == null) {
+            throw new NullPointerException();
+        }
+        for (int i = srcBegin, j = dstBegin; i < srcEnd; i++, j++) {
+            dst[j] = (byte) charAt(i);
+        }
+    }
+
     public byte[] getBytes() {
         return CharCodec.encode(CharCodec.UTF8, this);
     }

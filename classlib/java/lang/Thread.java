@@ -157,6 +157,7 @@ public class Thread implements Runnable {
         if (g == null) {
             g = parent.group != null ? parent.group : ThreadGroup.mainGroup();
         }
+        g.checkNotDestroyed();
         this.group = g;
         this.name = name;
         this.target = target;

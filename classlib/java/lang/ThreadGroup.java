@@ -6,6 +6,9 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     private final String name;
     private int maxPriority;
     private boolean daemon;
+    private boolean destroyed;
+    // The subgroups, held until they are destroyed; guarded by this group's lock.
+    private ThreadGroup[] groups = new ThreadGroup[0];
 
     private static ThreadGroup systemGroup;
     private static ThreadGroup mainGroup;
@@ -33,10 +36,131 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         if (parent == null) {
             throw new NullPointerException();
         }
+        parent.checkAccess();
         this.parent = parent;
         this.name = name;
         this.maxPriority = parent.maxPriority;
         this.daemon = parent.daemon;
+        parent.addGroup(this);
+    }
+
+    private synchronized void addGroup(ThreadGroup g) {
+        if (destroyed) {
+            throw new IllegalThreadStateException();
+        }
+        ThreadGroup[] grown = java.util.Arrays.copyOf(groups, groups.length + 1);
+        grown[groups.length] = g;
+        groups = grown;
+    }
+
+    private synchronized void removeGroup(ThreadGroup g) {
+        for (int i = 0; i < groups.length; i++) {
+            if (groups[i] == g) {
+                ThreadGroup[] shrunk = new ThreadGroup[groups.length - 1];
+                System.arraycopy(groups, 0, shrunk, 0, i);
+                System.arraycopy(groups, i + 1, shrunk, i, shrunk.length - i);
+                groups = shrunk;
+                return;
+            }
+        }
+    }
+
+    private synchronized ThreadGroup[] subgroups() {
+        return groups.clone();
+    }
+
+    /** A thread made in a destroyed group is refused. */
+    synchronized void checkNotDestroyed() {
+        if (destroyed) {
+            throw new IllegalThreadStateException();
+        }
+    }
+
+    public final void checkAccess() {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkAccess(this);
+        }
+    }
+
+    public synchronized boolean isDestroyed() {
+        return destroyed;
+    }
+
+    /**
+     * Destroys this group and then its subgroups. A group with a live thread of its own is refused;
+     * one found below stops the walk with the groups before it (and this one) already destroyed.
+     * The system group, which has no parent, is never marked destroyed.
+     */
+    public final void destroy() {
+        checkAccess();
+        ThreadGroup[] subs;
+        synchronized (this) {
+            if (destroyed || liveThreadsOfThisGroup() > 0) {
+                throw new IllegalThreadStateException();
+            }
+            subs = groups.clone();
+            if (parent != null) {
+                destroyed = true;
+                groups = new ThreadGroup[0];
+            }
+        }
+        for (ThreadGroup g : subs) {
+            g.destroy();
+        }
+        if (parent != null) {
+            parent.removeGroup(this);
+        }
+    }
+
+    private int liveThreadsOfThisGroup() {
+        Thread[] live = Thread.liveThreads();
+        int n = 0;
+        for (Thread t : live) {
+            if (t.getThreadGroup() == this) {
+                n++;
+            }
+        }
+        return n;
+    }
+
+    /** The number of groups below this one, at any depth. */
+    public int activeGroupCount() {
+        int n = 0;
+        for (ThreadGroup g : subgroups()) {
+            n += 1 + g.activeGroupCount();
+        }
+        return n;
+    }
+
+    public int enumerate(ThreadGroup[] list) {
+        return enumerate(list, true);
+    }
+
+    /** Copies the subgroups (with recurse, each followed by its own subgroups) into the list. */
+    public int enumerate(ThreadGroup[] list, boolean recurse) {
+        checkAccess();
+        return enumerateGroups(list, 0, recurse);
+    }
+
+    // The direct subgroups first, then (with recurse) each one's own subgroups in turn.
+    private int enumerateGroups(ThreadGroup[] list, int n, boolean recurse) {
+        ThreadGroup[] subs = subgroups();
+        for (int i = 0; i < subs.length && n < list.length; i++) {
+            list[n++] = subs[i];
+        }
+        if (recurse) {
+            for (int i = 0; i < subs.length && n < list.length; i++) {
+                n = subs[i].enumerateGroups(list, n, true);
+            }
+        }
+        return n;
+    }
+
+    /** Kept for old programs; it changes nothing and answers true. */
+    @Deprecated
+    public boolean allowThreadSuspension(boolean b) {
+        return true;
     }
 
     public final String getName() {
@@ -56,6 +180,9 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
             return;
         }
         maxPriority = parent != null ? Math.min(pri, parent.maxPriority) : pri;
+        for (ThreadGroup g : subgroups()) {
+            g.setMaxPriority(pri);
+        }
     }
 
     public final boolean isDaemon() {

@@ -482,6 +482,212 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         return minimalDaysInFirstWeek;
     }
 
+    // ---- week dates and calendar types ----
+
+    /** Whether this calendar has week years; subclasses that do override the week-date methods. */
+    public boolean isWeekDateSupported() {
+        return false;
+    }
+
+    public int getWeekYear() {
+        throw new UnsupportedOperationException();
+    }
+
+    public void setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+        throw new UnsupportedOperationException();
+    }
+
+    public int getWeeksInWeekYear() {
+        throw new UnsupportedOperationException();
+    }
+
+    public String getCalendarType() {
+        return getClass().getName();
+    }
+
+    /** The types this library can build: the Gregorian calendar only. */
+    public static Set<String> getAvailableCalendarTypes() {
+        return Collections.singleton("gregory");
+    }
+
+    public static synchronized Locale[] getAvailableLocales() {
+        return Locale.getAvailableLocales();
+    }
+
+    /**
+     * Collects the parts of a calendar: an instant, or field values applied in the order they were
+     * given; then a zone, a locale, leniency, a week definition and a type.
+     */
+    public static class Builder {
+        private static final int WEEK_YEAR = FIELD_COUNT;   // a field of the builder's own
+
+        private final int[] values = new int[FIELD_COUNT + 1];
+        private final int[] stamps = new int[FIELD_COUNT + 1];
+        private int nextStamp = 1;
+        private boolean instantSet;
+        private long instant;
+        private TimeZone zone;
+        private boolean lenient = true;
+        private Locale locale;
+        private String type;
+        private int firstDayOfWeek;
+        private int minimalDaysInFirstWeek;
+
+        public Builder() {
+        }
+
+        public Builder setInstant(long instant) {
+            if (nextStamp > 1) {
+                throw new IllegalStateException();
+            }
+            this.instant = instant;
+            instantSet = true;
+            return this;
+        }
+
+        public Builder setInstant(Date instant) {
+            return setInstant(instant.getTime());
+        }
+
+        public Builder set(int field, int value) {
+            if (field < 0 || field >= FIELD_COUNT) {
+                throw new IllegalArgumentException("field is invalid");
+            }
+            return internalSet(field, value);
+        }
+
+        private Builder internalSet(int field, int value) {
+            if (instantSet) {
+                throw new IllegalStateException("instant has been set");
+            }
+            if (nextStamp == Integer.MAX_VALUE) {
+                throw new IllegalStateException("too many fields set");
+            }
+            values[field] = value;
+            stamps[field] = nextStamp++;
+            return this;
+        }
+
+        public Builder setFields(int... fieldValuePairs) {
+            int n = fieldValuePairs.length;
+            if (n % 2 != 0) {
+                throw new IllegalArgumentException();
+            }
+            if (instantSet) {
+                throw new IllegalStateException("instant has been set");
+            }
+            for (int i = 0; i < n; i += 2) {
+                int field = fieldValuePairs[i];
+                if (field < 0 || field >= FIELD_COUNT) {
+                    throw new IllegalArgumentException("field is invalid");
+                }
+            }
+            for (int i = 0; i < n; i += 2) {
+                internalSet(fieldValuePairs[i], fieldValuePairs[i + 1]);
+            }
+            return this;
+        }
+
+        public Builder setDate(int year, int month, int dayOfMonth) {
+            return setFields(YEAR, year, MONTH, month, DAY_OF_MONTH, dayOfMonth);
+        }
+
+        public Builder setTimeOfDay(int hourOfDay, int minute, int second) {
+            return setTimeOfDay(hourOfDay, minute, second, 0);
+        }
+
+        public Builder setTimeOfDay(int hourOfDay, int minute, int second, int millis) {
+            return setFields(HOUR_OF_DAY, hourOfDay, MINUTE, minute, SECOND, second, MILLISECOND, millis);
+        }
+
+        public Builder setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+            internalSet(WEEK_YEAR, weekYear);
+            internalSet(WEEK_OF_YEAR, weekOfYear);
+            return internalSet(DAY_OF_WEEK, dayOfWeek);
+        }
+
+        public Builder setTimeZone(TimeZone zone) {
+            if (zone == null) {
+                throw new NullPointerException();
+            }
+            this.zone = zone;
+            return this;
+        }
+
+        public Builder setLenient(boolean lenient) {
+            this.lenient = lenient;
+            return this;
+        }
+
+        /** "gregory", its alias "gregorian", or "iso8601" (Monday first, four days in the first week). */
+        public Builder setCalendarType(String type) {
+            if (type.equals("gregorian")) {
+                type = "gregory";
+            }
+            if (!type.equals("gregory") && !type.equals("iso8601")) {
+                throw new IllegalArgumentException("unknown calendar type: " + type);
+            }
+            if (this.type != null && !this.type.equals(type)) {
+                throw new IllegalStateException("calendar type override");
+            }
+            this.type = type;
+            return this;
+        }
+
+        public Builder setLocale(Locale locale) {
+            if (locale == null) {
+                throw new NullPointerException();
+            }
+            this.locale = locale;
+            return this;
+        }
+
+        public Builder setWeekDefinition(int firstDayOfWeek, int minimalDaysInFirstWeek) {
+            if (firstDayOfWeek < SUNDAY || firstDayOfWeek > SATURDAY || minimalDaysInFirstWeek < 1
+                    || minimalDaysInFirstWeek > 7) {
+                throw new IllegalArgumentException();
+            }
+            this.firstDayOfWeek = firstDayOfWeek;
+            this.minimalDaysInFirstWeek = minimalDaysInFirstWeek;
+            return this;
+        }
+
+        public Calendar build() {
+            Locale l = locale != null ? locale : Locale.getDefault(Locale.Category.FORMAT);
+            TimeZone z = zone != null ? zone : TimeZone.getDefault();
+            GregorianCalendar cal = new GregorianCalendar(z, l);
+            if ("iso8601".equals(type)) {
+                cal.setFirstDayOfWeek(MONDAY);
+                cal.setMinimalDaysInFirstWeek(4);
+            }
+            cal.setLenient(lenient);
+            if (firstDayOfWeek != 0) {
+                cal.setFirstDayOfWeek(firstDayOfWeek);
+                cal.setMinimalDaysInFirstWeek(minimalDaysInFirstWeek);
+            }
+            if (instantSet) {
+                cal.setTimeInMillis(instant);
+                cal.complete();
+                return cal;
+            }
+            cal.clear();
+            for (int stamp = 1; stamp < nextStamp; stamp++) {
+                for (int field = 0; field < FIELD_COUNT; field++) {
+                    if (stamps[field] == stamp) {
+                        cal.set(field, values[field]);
+                    }
+                }
+            }
+            if (stamps[WEEK_YEAR] != 0 && stamps[WEEK_YEAR] > stamps[YEAR]) {
+                int week = stamps[WEEK_OF_YEAR] != 0 ? values[WEEK_OF_YEAR] : 1;
+                int day = stamps[DAY_OF_WEEK] != 0 ? values[DAY_OF_WEEK] : cal.getFirstDayOfWeek();
+                cal.setWeekDate(values[WEEK_YEAR], week, day);
+            }
+            cal.complete();
+            return cal;
+        }
+    }
+
     public abstract int getMinimum(int field);
 
     public abstract int getMaximum(int field);

@@ -87,6 +87,63 @@ public class GregorianCalendar extends Calendar {
         return new Date(CUTOVER);
     }
 
+    // ---- week dates: week 1 of a week year is the first week holding at least the minimal days ----
+
+    @Override
+    public final boolean isWeekDateSupported() {
+        return true;
+    }
+
+    @Override
+    public String getCalendarType() {
+        return "gregory";
+    }
+
+    /** The week year: the calendar year, less one for a January day of the previous year's last week, plus one for a December day of week 1. */
+    @Override
+    public int getWeekYear() {
+        complete();
+        int year = internalGet(ERA) == BC ? 1 - internalGet(YEAR) : internalGet(YEAR);
+        int week = internalGet(WEEK_OF_YEAR);
+        int month = internalGet(MONTH);
+        if (month == JANUARY && week >= 52) {
+            return year - 1;
+        }
+        if (month == DECEMBER && week == 1) {
+            return year + 1;
+        }
+        return year;
+    }
+
+    @Override
+    public int getWeeksInWeekYear() {
+        return weeksIn(getWeekYear());
+    }
+
+    private int weeksIn(int weekYear) {
+        return (int) ((weekOneStart(weekYear + 1).toEpochDay() - weekOneStart(weekYear).toEpochDay()) / 7);
+    }
+
+    /** Moves to the day of the week of the week year, keeping the time of day; all fields are computed on return. */
+    @Override
+    public void setWeekDate(int weekYear, int weekOfYear, int dayOfWeek) {
+        if (dayOfWeek < SUNDAY || dayOfWeek > SATURDAY) {
+            throw new IllegalArgumentException("invalid dayOfWeek: " + dayOfWeek);
+        }
+        if (!isLenient() && (weekOfYear < 1 || weekOfYear > weeksIn(weekYear))) {
+            throw new IllegalArgumentException();
+        }
+        complete();
+        LocalDate date = weekOneStart(weekYear).plusWeeks((long) weekOfYear - 1)
+                .plusDays((dayOfWeek - getFirstDayOfWeek() + 7) % 7);
+        int year = date.getYear();
+        set(ERA, year > 0 ? AD : BC);
+        set(YEAR, year > 0 ? year : 1 - year);
+        set(MONTH, date.getMonthValue() - 1);
+        set(DAY_OF_MONTH, date.getDayOfMonth());
+        complete();
+    }
+
     // The Julian rule before the change of 1582, the Gregorian one after it.
     public boolean isLeapYear(int year) {
         if ((year & 3) != 0) {

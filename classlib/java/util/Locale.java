@@ -188,27 +188,15 @@ public final class Locale implements Cloneable, java.io.Serializable {
 
     // ASCII-only case mapping, as locale codes are ASCII.
     private static String lower(String s) {
-        char[] c = s.toCharArray();
-        for (int i = 0; i < c.length; i++) {
-            if (c[i] >= 'A' && c[i] <= 'Z') {
-                c[i] += 'a' - 'A';
-            }
-        }
-        return new String(c);
+        return LocaleTags.lower(s);
     }
 
     private static String upper(String s) {
-        char[] c = s.toCharArray();
-        for (int i = 0; i < c.length; i++) {
-            if (c[i] >= 'a' && c[i] <= 'z') {
-                c[i] -= 'a' - 'A';
-            }
-        }
-        return new String(c);
+        return LocaleTags.upper(s);
     }
 
     private static String title(String s) {
-        return s.isEmpty() ? s : upper(s.substring(0, 1)) + lower(s.substring(1));
+        return LocaleTags.title(s);
     }
 
     public static Locale getDefault() {
@@ -435,38 +423,11 @@ public final class Locale implements Cloneable, java.io.Serializable {
     }
 
     private static boolean isAlpha(String s, int min, int max) {
-        if (s.length() < min || s.length() > max) {
-            return false;
-        }
-        for (int i = 0; i < s.length(); i++) {
-            char c = s.charAt(i);
-            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
-                return false;
-            }
-        }
-        return true;
+        return LocaleTags.isAlpha(s, min, max);
     }
 
     private static boolean isDigits(String s, int length) {
-        if (s.length() != length) {
-            return false;
-        }
-        for (int i = 0; i < s.length(); i++) {
-            if (s.charAt(i) < '0' || s.charAt(i) > '9') {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    private static boolean isAlphaNumeric(String s) {
-        for (int i = 0; i < s.length(); i++) {
-            char c = s.charAt(i);
-            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
-                return false;
-            }
-        }
-        return true;
+        return LocaleTags.isDigits(s, length);
     }
 
     private static boolean wellFormedScript(String s) {
@@ -474,10 +435,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
     }
 
     private static boolean wellFormedVariant(String s) {
-        if (!isAlphaNumeric(s)) {
-            return false;
-        }
-        return (s.length() >= 5 && s.length() <= 8) || (s.length() == 4 && s.charAt(0) >= '0' && s.charAt(0) <= '9');
+        return LocaleTags.isVariant(s);
     }
 
     private static String[] find(String[][] table, String code) {
@@ -609,5 +567,236 @@ public final class Locale implements Cloneable, java.io.Serializable {
         Locale o = (Locale) obj;
         return language.equals(o.language) && script.equals(o.script) && country.equals(o.country)
             && variant.equals(o.variant);
+    }
+
+    /**
+     * Builds locales from well-formed parts. A locale of this library holds language, script, region
+     * and variant; a tag's extensions and private use (other than a variant) are read for
+     * well-formedness and then dropped, as forLanguageTag drops them.
+     */
+    public static final class Builder {
+        private String language = "";
+        private String script = "";
+        private String region = "";
+        private String variant = "";
+
+        public Builder() {
+        }
+
+        public Builder setLocale(Locale locale) {
+            String l = locale.language;
+            String s = locale.script;
+            String r = locale.country;
+            String v = locale.variant;
+            wellFormed(l, l.isEmpty() || LocaleTags.isAlpha(l, 2, 8), "language");
+            wellFormed(s, s.isEmpty() || LocaleTags.isAlpha(s, 4, 4), "script");
+            wellFormed(r, r.isEmpty() || isRegion(r), "region");
+            // The two locales whose variant names a calendar or digits are taken as they are.
+            boolean special = (l.equals("ja") && r.equals("JP") && v.equals("JP"))
+                || (l.equals("th") && r.equals("TH") && v.equals("TH"));
+            if (!v.isEmpty() && !special) {
+                int err = LocaleTags.variantError(v);
+                if (err >= 0) {
+                    throw new IllformedLocaleException("Ill-formed variant: " + v, err);
+                }
+            }
+            language = l;
+            script = s;
+            region = r;
+            variant = v;
+            return this;
+        }
+
+        public Builder setLanguageTag(String languageTag) {
+            if (languageTag == null || languageTag.isEmpty()) {
+                return clear();
+            }
+            LocaleTags.Tag t = LocaleTags.parseStrict(languageTag);
+            language = t.language;
+            script = t.script;
+            region = t.region;
+            variant = t.variant.toString();
+            return this;
+        }
+
+        public Builder setLanguage(String language) {
+            this.language = empty(language) ? ""
+                : LocaleTags.lower(wellFormed(language, LocaleTags.isAlpha(language, 2, 8), "language"));
+            return this;
+        }
+
+        public Builder setScript(String script) {
+            this.script = empty(script) ? "" : LocaleTags.title(wellFormed(script, LocaleTags.isAlpha(script, 4, 4), "script"));
+            return this;
+        }
+
+        public Builder setRegion(String region) {
+            this.region = empty(region) ? ""
+                : LocaleTags.upper(wellFormed(region, isRegion(region), "region"));
+            return this;
+        }
+
+        private static boolean empty(String s) {
+            return s == null || s.isEmpty();
+        }
+
+        private static boolean isRegion(String s) {
+            return LocaleTags.isAlpha(s, 2, 2) || LocaleTags.isDigits(s, 3);
+        }
+
+        private static String wellFormed(String value, boolean ok, String part) {
+            if (!ok) {
+                throw new IllformedLocaleException("Ill-formed " + part + ": " + value, 0);
+            }
+            return value;
+        }
+
+        public Builder setVariant(String variant) {
+            if (variant == null || variant.isEmpty()) {
+                this.variant = "";
+                return this;
+            }
+            String v = variant.replace('-', '_');
+            int err = LocaleTags.variantError(v);
+            if (err >= 0) {
+                throw new IllformedLocaleException("Ill-formed variant: " + variant, err);
+            }
+            this.variant = v;
+            return this;
+        }
+
+        public Builder clear() {
+            language = "";
+            script = "";
+            region = "";
+            variant = "";
+            return this;
+        }
+
+        public Builder clearExtensions() {
+            return this;   // a built locale holds no extensions
+        }
+
+        public Locale build() {
+            return new Locale(language, script, region, variant);
+        }
+    }
+
+    /** A language range with its weight, as a user's priority list holds it. */
+    public static final class LanguageRange {
+        public static final double MAX_WEIGHT = 1.0;
+        public static final double MIN_WEIGHT = 0.0;
+
+        private final String range;
+        private final double weight;
+        private volatile int hash;
+
+        public LanguageRange(String range) {
+            this(range, MAX_WEIGHT);
+        }
+
+        public LanguageRange(String range, double weight) {
+            if (range == null) {
+                throw new NullPointerException();
+            }
+            if (weight < MIN_WEIGHT || weight > MAX_WEIGHT) {
+                throw new IllegalArgumentException("weight=" + weight);
+            }
+            String r = LocaleTags.lower(range);
+            if (!LocaleTags.isRange(r)) {
+                throw new IllegalArgumentException("range=" + range);
+            }
+            this.range = r;
+            this.weight = weight;
+        }
+
+        public String getRange() {
+            return range;
+        }
+
+        public double getWeight() {
+            return weight;
+        }
+
+        public static List<LanguageRange> parse(String ranges) {
+            return LocaleTags.parseRanges(ranges);
+        }
+
+        public static List<LanguageRange> parse(String ranges, Map<String, List<String>> map) {
+            return mapEquivalents(parse(ranges), map);
+        }
+
+        public static List<LanguageRange> mapEquivalents(List<LanguageRange> priorityList, Map<String, List<String>> map) {
+            return LocaleTags.mapEquivalents(priorityList, map);
+        }
+
+        @Override
+        public int hashCode() {
+            int h = hash;
+            if (h == 0) {
+                h = 37 * 17 + range.hashCode();
+                long bits = Double.doubleToLongBits(weight);
+                h = 37 * h + (int) (bits ^ (bits >>> 32));
+                hash = h;
+            }
+            return h;
+        }
+
+        @Override
+        public boolean equals(Object obj) {
+            if (this == obj) {
+                return true;
+            }
+            if (!(obj instanceof LanguageRange)) {
+                return false;
+            }
+            LanguageRange o = (LanguageRange) obj;
+            return range.equals(o.range) && weight == o.weight;
+        }
+    }
+
+    public enum FilteringMode {
+        AUTOSELECT_FILTERING,
+        EXTENDED_FILTERING,
+        IGNORE_EXTENDED_RANGES,
+        MAP_EXTENDED_RANGES,
+        REJECT_EXTENDED_RANGES
+    }
+
+    public static List<Locale> filter(List<LanguageRange> priorityList, Collection<Locale> locales, FilteringMode mode) {
+        List<String> tags = new ArrayList<>();
+        for (Locale l : locales) {
+            tags.add(l.toLanguageTag());
+        }
+        List<Locale> out = new ArrayList<>();
+        for (String tag : LocaleTags.filterTags(priorityList, tags, mode)) {
+            out.add(forLanguageTag(tag));
+        }
+        return out;
+    }
+
+    public static List<Locale> filter(List<LanguageRange> priorityList, Collection<Locale> locales) {
+        return filter(priorityList, locales, FilteringMode.AUTOSELECT_FILTERING);
+    }
+
+    public static List<String> filterTags(List<LanguageRange> priorityList, Collection<String> tags, FilteringMode mode) {
+        return LocaleTags.filterTags(priorityList, tags, mode);
+    }
+
+    public static List<String> filterTags(List<LanguageRange> priorityList, Collection<String> tags) {
+        return filterTags(priorityList, tags, FilteringMode.AUTOSELECT_FILTERING);
+    }
+
+    public static Locale lookup(List<LanguageRange> priorityList, Collection<Locale> locales) {
+        List<String> tags = new ArrayList<>();
+        for (Locale l : locales) {
+            tags.add(l.toLanguageTag());
+        }
+        String tag = LocaleTags.lookupTag(priorityList, tags);
+        return tag == null ? null : forLanguageTag(tag);
+    }
+
+    public static String lookupTag(List<LanguageRange> priorityList, Collection<String> tags) {
+        return LocaleTags.lookupTag(priorityList, tags);
     }
 }

@@ -57,6 +57,18 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
         return offsetName(getRawOffset() + (daylight ? getDSTSavings() : 0));
     }
 
+    // The zone names are not localized: the locale is only checked.
+    public final String getDisplayName(Locale locale) {
+        return getDisplayName(false, LONG, locale);
+    }
+
+    public String getDisplayName(boolean daylight, int style, Locale locale) {
+        if (locale == null) {
+            throw new NullPointerException();
+        }
+        return getDisplayName(daylight, style);
+    }
+
     // GMT+hh:mm
     static String offsetName(int offsetMillis) {
         int minutes = offsetMillis / 60000;

@@ -26,6 +26,7 @@ public class ZipFile implements Closeable {
     private final ArrayList<ZipEntry> entries = new ArrayList<ZipEntry>();
     private final HashMap<String, ZipEntry> byName = new HashMap<String, ZipEntry>();
     private String comment;
+    private final java.nio.charset.Charset charset;
     private boolean closed;
     private final ArrayList<InputStream> streams = new ArrayList<InputStream>();
 
@@ -38,9 +39,23 @@ public class ZipFile implements Closeable {
     }
 
     public ZipFile(File file, int mode) throws IOException {
+        this(file, mode, java.nio.charset.StandardCharsets.UTF_8);
+    }
+
+    public ZipFile(String name, java.nio.charset.Charset charset) throws IOException {
+        this(new File(name), OPEN_READ, charset);
+    }
+
+    public ZipFile(File file, java.nio.charset.Charset charset) throws IOException {
+        this(file, OPEN_READ, charset);
+    }
+
+    /** Names and comments of entries not marked as UTF-8 are in the charset. */
+    public ZipFile(File file, int mode, java.nio.charset.Charset charset) throws IOException {
         if ((mode & OPEN_READ) == 0 || (mode & ~(OPEN_READ | OPEN_DELETE)) != 0) {
             throw new IllegalArgumentException("Illegal mode: 0x" + Integer.toHexString(mode));
         }
+        this.charset = ZipUtils.checkCharset(charset);
         this.name = file.getPath();
         this.file = new RandomAccessFile(file, "r");
         try {
@@ -82,7 +97,7 @@ public class ZipFile implements Closeable {
         long cenStart = ZipUtils.get32(b, end + 16);
         int commentLength = ZipUtils.get16(b, end + 20);
         if (commentLength > 0) {
-            comment = ZipUtils.utf8(b, end + ZipUtils.ENDHDR, commentLength);
+            comment = ZipUtils.decode(b, end + ZipUtils.ENDHDR, commentLength, charset, false);
         }
         long endPosition = length - tail + end;
         if (cenLength == ZipUtils.ZIP64_MAGICVAL || cenStart == ZipUtils.ZIP64_MAGICVAL
@@ -122,7 +137,7 @@ public class ZipFile implements Closeable {
                 throw damaged("CEN header (bad header size)");
             }
             ZipEntry e = new ZipEntry();
-            e.name = ZipUtils.utf8(cen, pos + ZipUtils.CENHDR, nameLen);
+            e.name = ZipUtils.decode(cen, pos + ZipUtils.CENHDR, nameLen, charset, (flag & ZipUtils.EFS) != 0);
             e.flag = flag;
             e.method = ZipUtils.get16(cen, pos + 10);
             if (e.method != ZipEntry.STORED && e.method != ZipEntry.DEFLATED) {
@@ -137,6 +152,7 @@ public class ZipFile implements Closeable {
                 byte[] extra = new byte[extraLen];
                 System.arraycopy(cen, pos + ZipUtils.CENHDR + nameLen, extra, 0, extraLen);
                 e.extra = extra;
+                e.readTimes(extra);
                 readZip64Extra(e, extra);
             }
             if (e.offset < 0 || e.csize < 0) {
@@ -144,7 +160,8 @@ public class ZipFile implements Closeable {
             }
             e.offset += shift;
             if (commentLen > 0) {
-                e.comment = ZipUtils.utf8(cen, pos + ZipUtils.CENHDR + nameLen + extraLen, commentLen);
+                e.comment = ZipUtils.decode(cen, pos + ZipUtils.CENHDR + nameLen + extraLen, commentLen, charset,
+                                            (flag & ZipUtils.EFS) != 0);
             }
             if (e.offset + ZipUtils.LOCHDR > endPosition || e.csize > endPosition - e.offset) {
                 throw damaged("CEN header (bad local header offset)");

@@ -15,12 +15,24 @@ public class ZipInputStream extends InflaterInputStream {
     private boolean closed;
     private boolean entryEOF;
 
+    private final java.nio.charset.Charset charset;   // null: UTF-8
+
     public ZipInputStream(InputStream in) {
+        this(in, null, true);
+    }
+
+    /** Names of entries not marked as UTF-8 are in the charset. */
+    public ZipInputStream(InputStream in, java.nio.charset.Charset charset) {
+        this(in, charset, false);
+    }
+
+    private ZipInputStream(InputStream in, java.nio.charset.Charset charset, boolean utf8) {
         super(new PushbackInputStream(in, 512), new Inflater(true), 512);
         usesDefaultInflater = true;
         if (in == null) {
             throw new NullPointerException("in is null");
         }
+        this.charset = utf8 ? null : ZipUtils.checkCharset(charset);
     }
 
     private void ensureOpen() throws IOException {
@@ -143,7 +155,7 @@ public class ZipInputStream extends InflaterInputStream {
         int nameLen = ZipUtils.get16(tmpbuf, 26);
         byte[] name = new byte[nameLen];
         ZipUtils.readFully(in, name, 0, nameLen);
-        ZipEntry e = createZipEntry(ZipUtils.utf8(name, 0, nameLen));
+        ZipEntry e = createZipEntry(ZipUtils.decode(name, 0, nameLen, charset, (flag & ZipUtils.EFS) != 0));
         if ((flag & 1) == 1) {
             throw new ZipException("encrypted ZIP entry not supported");
         }

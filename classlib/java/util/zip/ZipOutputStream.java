@@ -30,9 +30,21 @@ public class ZipOutputStream extends DeflaterOutputStream {
                 }
             }));
 
+    private final java.nio.charset.Charset charset;   // null: UTF-8
+
     public ZipOutputStream(OutputStream out) {
+        this(out, null, true);
+    }
+
+    /** Names and comments are written in the charset; entries are marked as UTF-8 only when it is UTF-8. */
+    public ZipOutputStream(OutputStream out, java.nio.charset.Charset charset) {
+        this(out, charset, false);
+    }
+
+    private ZipOutputStream(OutputStream out, java.nio.charset.Charset charset, boolean utf8) {
         super(out, new Deflater(Deflater.DEFAULT_COMPRESSION, true));
         usesDefaultDeflater = true;
+        this.charset = utf8 ? null : ZipUtils.checkCharset(charset);
     }
 
     private void ensureOpen() throws IOException {
@@ -43,7 +55,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
 
     public void setComment(String comment) {
         if (comment != null) {
-            this.comment = ZipUtils.utf8(comment);
+            this.comment = ZipUtils.encode(comment, charset);
             if (this.comment.length > 0xffff) {
                 throw new IllegalArgumentException("ZIP file comment too long.");
             }
@@ -72,7 +84,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
         if (e.method == -1) {
             e.method = method;
         }
-        e.flag = ZipUtils.EFS;
+        e.flag = ZipUtils.isUtf8(charset) ? ZipUtils.EFS : 0;
         switch (e.method) {
             case DEFLATED:
                 if (e.size == -1 || e.csize == -1 || e.crc == -1) {
@@ -211,9 +223,15 @@ public class ZipOutputStream extends DeflaterOutputStream {
 
     /**
      * The blocks of an entry's extra data that are written as they stand: every block but a ZIP64
-     * one, which the writer makes itself; data that is not a well-formed block list stays whole
+     * one and an extended timestamp, which the writer makes itself; data that is not a well-formed block list stays whole
      * from the first bad block on.
      */
+    private static byte[] concat(byte[] a, byte[] b) {
+        byte[] c = java.util.Arrays.copyOf(a, a.length + b.length);
+        System.arraycopy(b, 0, c, a.length, b.length);
+        return c;
+    }
+
     private static byte[] keptExtra(byte[] extra) {
         if (extra == null) {
             return new byte[0];
@@ -226,7 +244,7 @@ public class ZipOutputStream extends DeflaterOutputStream {
             if (off + 4 + sz > extra.length) {
                 break;
             }
-            if (tag != ZipUtils.ZIP64_EXTID) {
+            if (tag != ZipUtils.ZIP64_EXTID && tag != ZipUtils.EXTID_EXTT) {
                 kept.write(extra, off, sz + 4);
             }
             off += sz + 4;
@@ -235,11 +253,40 @@ public class ZipOutputStream extends DeflaterOutputStream {
         return kept.toByteArray();
     }
 
+    /**
+     * The extended timestamp block of an entry with times beyond the MS-DOS one: the local header's
+     * holds each time set, the central header's only the modification time (with the same flags).
+     */
+    private static byte[] timestamps(ZipEntry e, boolean local) {
+        int flags = (e.mtime != null ? 1 : 0) | (e.atime != null ? 2 : 0) | (e.ctime != null ? 4 : 0);
+        if (flags == 0) {
+            return new byte[0];
+        }
+        java.nio.file.attribute.FileTime[] times = local ? new java.nio.file.attribute.FileTime[] {e.mtime, e.atime, e.ctime}
+                                                         : new java.nio.file.attribute.FileTime[] {e.mtime};
+        int n = 0;
+        for (java.nio.file.attribute.FileTime t : times) {
+            n += t != null ? 1 : 0;
+        }
+        byte[] b = new byte[5 + 4 * n];
+        ZipUtils.put16(b, 0, ZipUtils.EXTID_EXTT);
+        ZipUtils.put16(b, 2, 1 + 4 * n);
+        b[4] = (byte) flags;
+        int p = 5;
+        for (java.nio.file.attribute.FileTime t : times) {
+            if (t != null) {
+                ZipUtils.put32(b, p, t.to(java.util.concurrent.TimeUnit.SECONDS));
+                p += 4;
+            }
+        }
+        return b;
+    }
+
     // A local header; with sizes known in advance and of 4 GB or more, they are 0xFFFFFFFF there
     // and follow in a ZIP64 extra field (size, compressed size).
     private void writeLocalHeader(ZipEntry e) throws IOException {
-        byte[] name = ZipUtils.utf8(e.name);
-        byte[] extra = keptExtra(e.extra);
+        byte[] name = ZipUtils.encode(e.name, charset);
+        byte[] extra = concat(timestamps(e, true), keptExtra(e.extra));
         boolean zip64 = (e.flag & 8) == 0 && hasZip64Sizes(e);
         byte[] h = new byte[ZipUtils.LOCHDR];
         ZipUtils.put32(h, 0, ZipUtils.LOCSIG);
@@ -286,9 +333,9 @@ public class ZipOutputStream extends DeflaterOutputStream {
     // A central header; each of size, compressed size and local header offset that is 4 GB or more
     // is 0xFFFFFFFF there and follows in a ZIP64 extra field, in that order.
     private void writeCentralHeader(ZipEntry e) throws IOException {
-        byte[] name = ZipUtils.utf8(e.name);
-        byte[] comment = e.comment == null ? new byte[0] : ZipUtils.utf8(e.comment);
-        byte[] extra = keptExtra(e.extra);
+        byte[] name = ZipUtils.encode(e.name, charset);
+        byte[] comment = e.comment == null ? new byte[0] : ZipUtils.encode(e.comment, charset);
+        byte[] extra = concat(timestamps(e, false), keptExtra(e.extra));
         long[] values = {e.size, e.csize, e.offset};
         byte[] x = new byte[4 + 8 * values.length];
         int xlen = 4;

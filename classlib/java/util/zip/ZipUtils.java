@@ -25,6 +25,8 @@ final class ZipUtils {
     static final int ZIP64_EXTID = 0x0001;
     static final int ZIP64_MAGICCOUNT = 0xFFFF;
     static final long ZIP64_MAGICVAL = 0xFFFFFFFFL;
+    static final int EXTID_EXTT = 0x5455;   // extended timestamp extra data
+    static final int EXTID_NTFS = 0x000a;
     static final int EFS = 0x800;   // general purpose flag: name and comment are UTF-8
     static final long DOSTIME_BEFORE_1980 = (1 << 21) | (1 << 16);
 
@@ -75,6 +77,44 @@ final class ZipUtils {
         } catch (UnsupportedEncodingException e) {
             throw new InternalError(e);
         }
+    }
+
+    /** Bytes of a name or comment: UTF-8 when the entry says so (or no charset is given), else the charset's. */
+    static String decode(byte[] b, int off, int len, java.nio.charset.Charset cs, boolean utf8) {
+        if (utf8 || isUtf8(cs)) {
+            return utf8(b, off, len);
+        }
+        try {
+            return cs.newDecoder().decode(java.nio.ByteBuffer.wrap(b, off, len)).toString();
+        } catch (java.nio.charset.CharacterCodingException e) {
+            throw new IllegalArgumentException(e);   // bytes the charset cannot read are refused, not replaced
+        }
+    }
+
+    /** A name or comment in the charset; a character it cannot hold is refused rather than replaced. */
+    static byte[] encode(String s, java.nio.charset.Charset cs) {
+        if (isUtf8(cs)) {
+            return utf8(s);
+        }
+        try {
+            java.nio.ByteBuffer b = cs.newEncoder().encode(java.nio.CharBuffer.wrap(s));
+            byte[] out = new byte[b.remaining()];
+            b.get(out);
+            return out;
+        } catch (java.nio.charset.CharacterCodingException e) {
+            throw new IllegalArgumentException(e);
+        }
+    }
+
+    static boolean isUtf8(java.nio.charset.Charset cs) {
+        return cs == null || cs.name().equals("UTF-8");
+    }
+
+    static java.nio.charset.Charset checkCharset(java.nio.charset.Charset cs) {
+        if (cs == null) {
+            throw new NullPointerException("charset is null");
+        }
+        return cs;
     }
 
     static String utf8(byte[] b, int off, int len) {
