@@ -171,6 +171,21 @@ public abstract class ClassLoader {
         return defineClass0(name, b, off, len, pd);
     }
 
+    /**
+     * Defines a class from the bytes between the buffer's position and its limit. The bytes of a
+     * buffer without an accessible array are copied out, which moves its position to its limit.
+     */
+    protected final Class<?> defineClass(String name, java.nio.ByteBuffer b, ProtectionDomain pd)
+            throws ClassFormatError {
+        int len = b.remaining();
+        if (b.hasArray()) {
+            return defineClass(name, b.array(), b.arrayOffset() + b.position(), len, pd);
+        }
+        byte[] copy = new byte[len];
+        b.get(copy);
+        return defineClass(name, copy, 0, len, pd);
+    }
+
     protected final void resolveClass(Class<?> c) {
         if (c == null) {
             throw new NullPointerException();
@@ -196,6 +211,11 @@ public abstract class ClassLoader {
      * resources are the ones built into the application's executable.
      */
     public InputStream getResourceAsStream(String name) {
+        return resourceAsStream(name);
+    }
+
+    /** The resource as getResourceAsStream finds it here (for a loader that overrides that method). */
+    final InputStream resourceAsStream(String name) {
         InputStream in = parent != null ? parent.getResourceAsStream(name)
                                         : com.vantri.java.net.protocol.rom.ROMInputStream.open(name);
         if (in == null) {
