@@ -98,17 +98,7 @@ public class URLClassLoader extends SecureClassLoader implements Closeable {
                 opened.clear();
             }
         }
-        for (Closeable c : all) {
-            try {
-                c.close();
-            } catch (IOException e) {
-                if (failure == null) {
-                    failure = e;
-                } else {
-                    failure.addSuppressed(e);
-                }
-            }
-        }
+        failure = KelvraClassPath.closeAll(all, failure);
         if (failure != null) {
             throw failure;
         }

@@ -77,7 +77,7 @@ public final class KelvraClassPath {
     }
 
     /** One place on the path. */
-    private abstract static class Entry {
+    private abstract static class Entry implements java.io.Closeable {
         final int index;
         private URL base;
 
@@ -111,7 +111,7 @@ public final class KelvraClassPath {
             return null;
         }
 
-        void close() throws IOException {
+        public void close() throws IOException {
         }
     }
 
@@ -299,7 +299,7 @@ public final class KelvraClassPath {
             }
         }
 
-        synchronized void close() throws IOException {
+        public synchronized void close() throws IOException {
             failed = true;
             if (jar != null) {
                 JarFile j = jar;
@@ -576,31 +576,41 @@ public final class KelvraClassPath {
      * thrown after all were tried, the others added to it as suppressed.
      */
     public void close() throws IOException {
-        ArrayList<Object> all;
+        ArrayList<Entry> all = new ArrayList<Entry>();
         synchronized (this) {
             if (closed) {
                 return;
             }
             closed = true;
-            all = new ArrayList<Object>(entries);
-        }
-        IOException failure = null;
-        for (Object p : all) {
-            if (p != null) {
-                try {
-                    ((Entry) p).close();
-                } catch (IOException e) {
-                    if (failure == null) {
-                        failure = e;
-                    } else {
-                        failure.addSuppressed(e);
-                    }
+            for (Entry e : entries) {
+                if (e != null) {
+                    all.add(e);
                 }
             }
         }
+        IOException failure = closeAll(all, null);
         if (failure != null) {
             throw failure;
         }
+    }
+
+    /**
+     * Closes each of the items, even after one fails; returns the first failure (failure when that
+     * is not null) with the later ones added to it as suppressed, or null when none failed.
+     */
+    public static IOException closeAll(Iterable<? extends java.io.Closeable> items, IOException failure) {
+        for (java.io.Closeable c : items) {
+            try {
+                c.close();
+            } catch (IOException e) {
+                if (failure == null) {
+                    failure = e;
+                } else {
+                    failure.addSuppressed(e);
+                }
+            }
+        }
+        return failure;
     }
 
     // ---- Packages ----
