@@ -239,6 +239,11 @@ public abstract class ClassLoader {
      * resources are the ones built into the application's executable.
      */
     public InputStream getResourceAsStream(String name) {
+        return resourceAsStream(name);
+    }
+
+    /** The resource as getResourceAsStream finds it here (for a loader that overrides that method). */
+    final InputStream resourceAsStream(String name) {
         InputStream in = parent != null ? parent.getResourceAsStream(name)
                                         : com.vantri.java.net.protocol.rom.ROMInputStream.open(name);
         if (in == null) {

@@ -2,23 +2,25 @@ package java.lang;
 
 import java.io.ByteArrayInputStream;
 import java.io.DataInputStream;
-import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.util.ArrayList;
+import sun.misc.KelvraClassPath;
 import sun.misc.KelvraRomUrlClassLoader;
 
 /**
  * The system class loader: classes of the boot loader first, then the application's classes of the
  * class image, then classes and resources of the entries of java.class.path (directories, and jar
- * or zip files).
+ * or zip files), which getURLs lists as file URLs.
  */
-final class SystemClassLoader extends ClassLoader {
+final class SystemClassLoader extends java.net.URLClassLoader {
     /** The class path entries in order; a jar or zip file ends with ".jar" or ".zip". */
     private final String[] entries;
+    /** The reader of the entries (and of URLs added later). */
+    private final KelvraClassPath path;
 
     SystemClassLoader() {
-        super(null);
+        super(new java.net.URL[0], null);
         String cp = System.getProperty("java.class.path");
         ArrayList<String> list = new ArrayList<String>();
         if (cp != null) {
@@ -34,6 +36,24 @@ final class SystemClassLoader extends ClassLoader {
             }
         }
         entries = list.toArray(new String[list.size()]);
+        path = new KelvraClassPath(entries);
+    }
+
+    public java.net.URL[] getURLs() {
+        return path.urls();
+    }
+
+    protected void addURL(java.net.URL url) {
+        path.add(url);
+    }
+
+    public void close() throws IOException {
+        path.close();
+        super.close();
+    }
+
+    public InputStream getResourceAsStream(String name) {
+        return ((ClassLoader) this).resourceAsStream(name);
     }
 
     private static boolean isArchive(String entry) {
@@ -45,14 +65,23 @@ final class SystemClassLoader extends ClassLoader {
         if (c != null) {
             return c;
         }
-        int[] entry = new int[1];
-        byte[] data = classFile(name, entry);
-        if (data == null) {
+        KelvraClassPath.Resource res = path.find(name.replace('.', '/') + ".class");
+        if (res == null) {
             throw new ClassNotFoundException(name);
         }
-        definePackageOf(name, entry[0]);
+        byte[] data;
+        try {
+            data = res.bytes();
+        } catch (IOException e) {
+            throw new ClassNotFoundException(name, e);
+        }
+        definePackageOf(name, res);
         loadAncestorsFirst(name, data);
-        return defineClass(name, data, 0, data.length, domainOf(entry[0]));
+        if (res.entryIndex() >= entries.length) {
+            // a URL added later: its domain as a URL class loader makes it
+            return defineClass(name, data, 0, data.length, new java.security.CodeSource(res.codeBase(), res.signers()));
+        }
+        return defineClass(name, data, 0, data.length, domainOf(res.entryIndex()));
     }
 
     /** The protection domains of the class-path entries, made on first use, and of the image's classes. */
@@ -103,98 +132,37 @@ final class SystemClassLoader extends ClassLoader {
         return new java.security.ProtectionDomain(source, own, this, null);
     }
 
-    /** The class file of a class on the class path (the entry that holds it in entry[0]), or null. */
-    private byte[] classFile(String name, int[] entry) {
-        String path = name.replace('.', '/') + ".class";
-        for (int i = 0; i < entries.length; i++) {
-            byte[] data = isArchive(entries[i]) ? readJarEntry0(entries[i], path)
-                                                : readFile(entries[i] + "/" + path);
-            if (data != null) {
-                entry[0] = i;
-                return data;
-            }
+    /** The class file of a class on the class path, or null. */
+    private byte[] classFile(String name) {
+        KelvraClassPath.Resource res = path.find(name.replace('.', '/') + ".class");
+        try {
+            return res == null ? null : res.bytes();
+        } catch (IOException e) {
+            return null;
         }
-        return null;
-    }
-
-    /** The parsed manifests of the archive entries (null until read; an empty one when absent). */
-    private java.util.jar.Manifest[] manifests;
-
-    private synchronized java.util.jar.Manifest manifestOf(int entry) {
-        if (manifests == null) {
-            manifests = new java.util.jar.Manifest[entries.length];
-        }
-        if (manifests[entry] == null) {
-            java.util.jar.Manifest m = new java.util.jar.Manifest();
-            byte[] data = readJarEntry0(entries[entry], "META-INF/MANIFEST.MF");
-            if (data != null) {
-                try {
-                    m = new java.util.jar.Manifest(new ByteArrayInputStream(data));
-                } catch (IOException e) {
-                    m = new java.util.jar.Manifest();   // a damaged manifest names no attributes
-                }
-            }
-            manifests[entry] = m;
-        }
-        return manifests[entry];
     }
 
     /**
-     * Defines the package of a class found in class-path entry i, on its first class: with the
+     * Defines the package of a class found on the class path, on its first class: with the
      * attributes of the jar's manifest (the package's own section before the main attributes).
      * A class of a sealed package from another entry, or a jar sealing a package that another
      * entry defined first, is a sealing violation.
      */
-    private void definePackageOf(String className, int i) {
+    private void definePackageOf(String className, KelvraClassPath.Resource res) {
         int dot = className.lastIndexOf('.');
         if (dot < 0) {
             return;
         }
         String pkg = className.substring(0, dot);
-        java.net.URL base = entryUrl(i);
+        java.util.jar.Manifest m = res.manifest();
         Package known = Package.definedBy(this, pkg);
         if (known != null) {
-            if (known.isSealed() && !known.isSealed(base)) {
-                throw new SecurityException("sealing violation: package " + pkg + " is sealed");
-            }
-            if (!known.isSealed() && isArchive(entries[i]) && "true".equalsIgnoreCase(
-                    attribute(manifestOf(i), pkg, java.util.jar.Attributes.Name.SEALED))) {
-                throw new SecurityException("sealing violation: can't seal package " + pkg + ": already loaded");
-            }
+            KelvraClassPath.checkSealing(known, pkg, m, res.codeBase());
             return;
         }
-        if (!isArchive(entries[i])) {
-            Package.define(this, pkg, null, null, null, null, null, null, null);
-            return;
-        }
-        java.util.jar.Manifest m = manifestOf(i);
-        boolean sealed = "true".equalsIgnoreCase(attribute(m, pkg, java.util.jar.Attributes.Name.SEALED));
-        Package.define(this, pkg,
-                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_TITLE),
-                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_VERSION),
-                attribute(m, pkg, java.util.jar.Attributes.Name.SPECIFICATION_VENDOR),
-                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_TITLE),
-                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_VERSION),
-                attribute(m, pkg, java.util.jar.Attributes.Name.IMPLEMENTATION_VENDOR),
-                sealed ? base : null);
-    }
-
-    /** The attribute of the package's section ("a/b/"), else of the main section, else null. */
-    private static String attribute(java.util.jar.Manifest m, String pkg, java.util.jar.Attributes.Name key) {
-        java.util.jar.Attributes own = m.getAttributes(pkg.replace('.', '/') + "/");
-        if (own != null && own.getValue(key) != null) {
-            return own.getValue(key);
-        }
-        return m.getMainAttributes().getValue(key);
-    }
-
-    /** The URL of class-path entry i (its code source), or null when it has none. */
-    private java.net.URL entryUrl(int i) {
-        try {
-            return new java.io.File(entries[i]).toURI().toURL();
-        } catch (java.net.MalformedURLException e) {
-            return null;
-        }
+        String[] a = KelvraClassPath.packageAttributes(m, pkg);
+        Package.define(this, pkg, a[0], a[1], a[2], a[3], a[4], a[5],
+                KelvraClassPath.sealed(m, pkg) ? res.codeBase() : null);
     }
 
     /**
@@ -231,10 +199,10 @@ final class SystemClassLoader extends ClassLoader {
             }
             next.set(top, k + 1);
             String a = list[k];
-            if (names.contains(a) || findLoadedClass(a) != null || findBootClass(a) != null) {
+            if (names.contains(a) || findLoadedClass(a) != null || ClassLoader.findBootClass(a) != null) {
                 continue;
             }
-            byte[] bytes = classFile(a, new int[1]);
+            byte[] bytes = classFile(a);
             if (bytes != null) {
                 names.add(a);
                 ancestors.add(ancestorNames(bytes));
@@ -304,97 +272,14 @@ final class SystemClassLoader extends ClassLoader {
     }
 
     InputStream findResourceAsStream(String name) {
-        for (int i = 0; i < entries.length; i++) {
-            if (isArchive(entries[i])) {
-                byte[] data = readJarEntry0(entries[i], name);
-                if (data != null) {
-                    return new ByteArrayInputStream(data);
-                }
-                continue;
-            }
-            try {
-                return new FileInputStream(entries[i] + "/" + name);
-            } catch (IOException e) {
-                // not in this directory
-            }
-        }
-        return null;
+        return path.open(name);
     }
 
-    /** The URL of the resource in class-path entry i, or null when the entry does not hold it. */
-    private java.net.URL resourceIn(int i, String name) {
-        try {
-            if (isArchive(entries[i])) {
-                if (readJarEntry0(entries[i], name) == null) {
-                    return null;
-                }
-                return new java.net.URL("jar:" + new java.io.File(entries[i]).toURI() + "!/" + name);
-            }
-            java.io.File file = new java.io.File(entries[i], name);
-            return file.exists() ? file.toURI().toURL() : null;
-        } catch (java.net.MalformedURLException e) {
-            return null;
-        }
+    public java.net.URL findResource(String name) {
+        return path.findResource(name);
     }
 
-    protected java.net.URL findResource(String name) {
-        for (int i = 0; i < entries.length; i++) {
-            java.net.URL url = resourceIn(i, name);
-            if (url != null) {
-                return url;
-            }
-        }
-        return null;
-    }
-
-    protected java.util.Enumeration<java.net.URL> findResources(String name) {
-        java.util.ArrayList<java.net.URL> urls = new java.util.ArrayList<java.net.URL>();
-        for (int i = 0; i < entries.length; i++) {
-            java.net.URL url = resourceIn(i, name);
-            if (url != null) {
-                urls.add(url);
-            }
-        }
-        return java.util.Collections.enumeration(urls);
-    }
-
-    /** The bytes of an entry of a jar or zip file, or null when the file or the entry cannot be read. */
-    static native byte[] readJarEntry0(String jar, String entry);
-
-    /** The whole content of a file, or null when it cannot be read. */
-    private static byte[] readFile(String path) {
-        FileInputStream in;
-        try {
-            in = new FileInputStream(path);
-        } catch (IOException e) {
-            return null;
-        }
-        try {
-            byte[] buf = new byte[4096];
-            int n = 0;
-            while (true) {
-                if (n == buf.length) {
-                    byte[] bigger = new byte[buf.length * 2];
-                    System.arraycopy(buf, 0, bigger, 0, n);
-                    buf = bigger;
-                }
-                int r = in.read(buf, n, buf.length - n);
-                if (r < 0) {
-                    break;
-                }
-                n += r;
-            }
-            byte[] data = new byte[n];
-            System.arraycopy(buf, 0, data, 0, n);
-            return data;
-        } catch (IOException e) {
-            return null;
-        } finally {
-            try {
-                in.close();
-            } catch (IOException e) {
-                // nothing more to do
-            }
-        }
+    public java.util.Enumeration<java.net.URL> findResources(String name) {
+        return path.findResources(name);
     }
 }

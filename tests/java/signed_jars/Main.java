@@ -170,6 +170,21 @@ public class Main {
         return c;
     }
 
+    /** The signers of the code source of a class a URL class loader defines from the jar. */
+    static void loadFrom(File jar) {
+        System.out.println("URLClassLoader " + jar.getName());
+        try (java.net.URLClassLoader l = new java.net.URLClassLoader(new java.net.URL[] {jar.toURI().toURL()}, null)) {
+            java.security.CodeSource cs = l.loadClass("Main").getProtectionDomain().getCodeSource();
+            CodeSigner[] signers = cs.getCodeSigners();
+            Certificate[] certs = cs.getCertificates();
+            System.out.println("  " + (signers == null ? "no signers" : signers.length + " signer(s)") + ", "
+                    + (certs == null ? "no certificates" : certs.length + " certificate(s) ["
+                    + ((X509Certificate) certs[0]).getSubjectX500Principal().getName() + "]"));
+        } catch (Exception | Error e) {
+            System.out.println("  " + e);
+        }
+    }
+
     public static void main(String[] args) throws Exception {
         File dir = new File(args[0]);
         certificates(dir);
@@ -178,6 +193,7 @@ public class Main {
             File jar = new File(dir, name);
             readJarFile(jar, true);
             readJarStream(jar);
+            loadFrom(jar);
         }
         readJarFile(new File(dir, "tampered-entry.jar"), false);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Signed jars made by the JDK's keytool and jarsigner, read on the VM and on the JDK: an intact jar,
 one with a changed entry, one with a changed manifest section, one with a changed signature file and one with an
-unsigned entry added.
+unsigned entry added; each also read by a URL class loader, whose classes have the jar's signers.
 The two outputs must be the same.
 
 Usage: run_signed_jars.py --src DIR --work DIR --javac JAVAC --java JAVA --bootclasspath CLASSES --vm VM
@@ -85,6 +85,7 @@ def main():
                 z.writestr(name, b'')
             else:
                 z.write(path, name)
+        z.write(os.path.join(classes, 'Main.class'), 'Main.class')   # a class a URL class loader defines
     signed = os.path.join(fixtures, 'signed.jar')
     run([jarsigner, '-digestalg', 'SHA-256', '-sigalg', 'SHA256withRSA', '-signedjar', signed,
          '-keypass', password] + store[:2] + store[4:] + [plain, 'signer'])

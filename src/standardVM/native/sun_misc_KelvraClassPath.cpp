@@ -1,4 +1,4 @@
-// The native of java/lang/SystemClassLoader: one entry of a jar file on the class path.
+// The native of sun/misc/KelvraClassPath: one entry of a jar file on the class path.
 #include <climits>
 
 #include "kelvra_exceptions.h"
@@ -18,7 +18,7 @@ extern "C" {
 
 // The bytes of the entry, or null when the archive cannot be opened, has no such entry or the
 // entry cannot be read. The archive is read outside the VM.
-ObjectRef Kvl_java_lang_SystemClassLoader_readJarEntry0(ThreadContext* ctx, ObjectRef jar, ObjectRef entry) {
+ObjectRef Kvl_sun_misc_KelvraClassPath_readJarEntry0(ThreadContext* ctx, ObjectRef jar, ObjectRef entry) {
   if (jar == 0 || entry == 0) kelvra_throwNullPtrExc(ctx);
   char path[PATH_MAX];
   char name[1024];
