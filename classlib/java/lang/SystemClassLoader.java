@@ -5,6 +5,7 @@ import java.io.DataInputStream;
 import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.security.ProtectionDomain;
 import java.util.ArrayList;
 import sun.misc.KelvraRomUrlClassLoader;
 
@@ -40,19 +41,74 @@ final class SystemClassLoader extends ClassLoader {
         return entry.endsWith(".jar") || entry.endsWith(".zip");
     }
 
+    /*
+     * Classes are defined without a protection domain; the domain of a class is made when it is
+     * first asked for (Class.getProtectionDomain, a stack walk of the access controller), from the
+     * class-path entry recorded for the class's name before it is defined. A program that never
+     * asks loads none of the classes that code sources and permissions need.
+     */
     protected Class<?> findClass(String name) throws ClassNotFoundException {
-        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, domainOf(-1));
+        recordEntry(name, -1);
+        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
         if (c != null) {
             return c;
         }
-        int[] entry = new int[1];
-        byte[] data = classFile(name, entry);
+        final String className = name;
+        final int[] entry = new int[1];
+        // Reading the class path is the loader's own business: a security manager does not hold
+        // it against the code that asked for the class.
+        byte[] data = java.security.AccessController.doPrivileged(new java.security.PrivilegedAction<byte[]>() {
+            public byte[] run() {
+                byte[] bytes = classFile(className, entry);
+                if (bytes != null) {
+                    definePackageOf(className, entry[0]);
+                    loadAncestorsFirst(className, bytes);
+                }
+                return bytes;
+            }
+        });
         if (data == null) {
+            recordEntry(name, NO_ENTRY);
             throw new ClassNotFoundException(name);
         }
-        definePackageOf(name, entry[0]);
-        loadAncestorsFirst(name, data);
-        return defineClass(name, data, 0, data.length, domainOf(entry[0]));
+        recordEntry(name, entry[0]);
+        return defineClass(name, data, 0, data.length, null);
+    }
+
+    private static final int NO_ENTRY = -2;
+
+    /** Guards entryOf, domains and imageDomain; not the loader itself, which class loading holds. */
+    private final Object domainLock = new Object();
+
+    /** The class-path entry (-1: the class image) of each class this loader defines, by name. */
+    private final java.util.HashMap<String, Integer> entryOf = new java.util.HashMap<String, Integer>();
+
+    private void recordEntry(String name, int entry) {
+        synchronized (domainLock) {
+            if (entry == NO_ENTRY) {
+                entryOf.remove(name);
+            } else {
+                entryOf.put(name, entry);
+            }
+        }
+    }
+
+    ProtectionDomain domainOfDefined(Class<?> c) {
+        final Integer entry;
+        synchronized (domainLock) {
+            entry = entryOf.get(c.getName());
+        }
+        if (entry == null) {
+            return null;
+        }
+        // Made with the loader's own rights: a stack walk that asks for the domain of an
+        // application class must not come back to that class while its domain is being made.
+        return java.security.AccessController.doPrivileged(
+                new java.security.PrivilegedAction<ProtectionDomain>() {
+                    public ProtectionDomain run() {
+                        return domainOf(entry.intValue());
+                    }
+                });
     }
 
     /** The protection domains of the class-path entries, made on first use, and of the image's classes. */
@@ -64,7 +120,13 @@ final class SystemClassLoader extends ClassLoader {
      * entry's location as code source, reading the entry and "exitVM" as its own permissions, and
      * what the policy grants besides.
      */
-    private synchronized java.security.ProtectionDomain domainOf(int i) {
+    private java.security.ProtectionDomain domainOf(int i) {
+        synchronized (domainLock) {
+            return domainOfLocked(i);
+        }
+    }
+
+    private java.security.ProtectionDomain domainOfLocked(int i) {
         if (i < 0) {
             if (imageDomain == null) {
                 imageDomain = newDomain(null, null);
