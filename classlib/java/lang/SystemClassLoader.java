@@ -1,7 +1,6 @@
 package java.lang;
 
 import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
 import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
@@ -307,62 +306,102 @@ final class SystemClassLoader extends ClassLoader {
 
     /** The binary names of the direct superclass and superinterfaces named by a class file; none when it is malformed. */
     private static String[] ancestorNames(byte[] data) {
-        try {
-            DataInputStream in = new DataInputStream(new ByteArrayInputStream(data));
-            if (in.readInt() != 0xCAFEBABE) {
-                return new String[0];
-            }
-            in.readInt();
-            int count = in.readUnsignedShort();
-            String[] utf8 = new String[count];
-            int[] classNames = new int[count];
-            for (int i = 1; i < count; i++) {
-                int tag = in.readUnsignedByte();
-                switch (tag) {
-                    case 1:
-                        utf8[i] = in.readUTF();
-                        break;
-                    case 7:
-                        classNames[i] = in.readUnsignedShort();
-                        break;
-                    case 8: case 16:
-                        in.readUnsignedShort();
-                        break;
-                    case 15:
-                        in.readUnsignedByte();
-                        in.readUnsignedShort();
-                        break;
-                    case 3: case 4: case 9: case 10: case 11: case 12: case 18:
-                        in.readInt();
-                        break;
-                    case 5: case 6:
-                        in.readLong();
-                        i++;
-                        break;
-                    default:
-                        return new String[0];
-                }
-            }
-            in.readUnsignedShort();
-            in.readUnsignedShort();
-            int superclass = in.readUnsignedShort();
-            int interfaces = in.readUnsignedShort();
-            int[] all = new int[1 + interfaces];
-            all[0] = superclass;
-            for (int j = 0; j < interfaces; j++) {
-                all[1 + j] = in.readUnsignedShort();
-            }
-            ArrayList<String> result = new ArrayList<String>();
-            for (int j = 0; j < all.length; j++) {
-                int c = all[j];
-                if (c > 0 && c < count && classNames[c] > 0 && classNames[c] < count && utf8[classNames[c]] != null) {
-                    result.add(utf8[classNames[c]].replace('/', '.'));
-                }
-            }
-            return result.toArray(new String[result.size()]);
-        } catch (IOException e) {
+        if (u2(data, 0) != 0xCAFE || u2(data, 2) != 0xBABE) {
             return new String[0];
         }
+        int count = u2(data, 8);
+        if (count < 0) {
+            return new String[0];
+        }
+        String[] utf8 = new String[count];
+        int[] classNames = new int[count];
+        int p = 10;
+        for (int i = 1; i < count; i++) {
+            int tag = p < data.length ? data[p] & 0xFF : -1;
+            p++;
+            switch (tag) {
+                case 1:
+                    int length = u2(data, p);
+                    utf8[i] = length < 0 ? null : modifiedUtf8(data, p + 2, length);
+                    if (utf8[i] == null) {
+                        return new String[0];
+                    }
+                    p += 2 + length;
+                    break;
+                case 7:
+                    classNames[i] = u2(data, p);
+                    p += 2;
+                    break;
+                case 8: case 16:
+                    p += 2;
+                    break;
+                case 15:
+                    p += 3;
+                    break;
+                case 3: case 4: case 9: case 10: case 11: case 12: case 18:
+                    p += 4;
+                    break;
+                case 5: case 6:
+                    p += 8;
+                    i++;
+                    break;
+                default:
+                    return new String[0];
+            }
+        }
+        int superclass = u2(data, p + 4);
+        int interfaces = u2(data, p + 6);
+        if (superclass < 0 || interfaces < 0 || interfaces > 0 && u2(data, p + 6 + 2 * interfaces) < 0) {
+            return new String[0];
+        }
+        int[] all = new int[1 + interfaces];
+        all[0] = superclass;
+        for (int j = 0; j < interfaces; j++) {
+            all[1 + j] = u2(data, p + 8 + 2 * j);
+        }
+        ArrayList<String> result = new ArrayList<String>();
+        for (int j = 0; j < all.length; j++) {
+            int c = all[j];
+            if (c > 0 && c < count && classNames[c] > 0 && classNames[c] < count && utf8[classNames[c]] != null) {
+                result.add(utf8[classNames[c]].replace('/', '.'));
+            }
+        }
+        return result.toArray(new String[result.size()]);
+    }
+
+    /** The big-endian unsigned 16-bit value at p, or -1 past the end. */
+    private static int u2(byte[] data, int p) {
+        return p >= 0 && p + 2 <= data.length ? (data[p] & 0xFF) << 8 | data[p + 1] & 0xFF : -1;
+    }
+
+    /** The modified UTF-8 text of length bytes at p, or null when it is cut short or malformed. */
+    private static String modifiedUtf8(byte[] data, int p, int length) {
+        if (p + length > data.length) {
+            return null;
+        }
+        char[] chars = new char[length];
+        int n = 0;
+        int end = p + length;
+        while (p < end) {
+            int a = data[p++] & 0xFF;
+            if (a < 0x80) {
+                chars[n++] = (char) a;
+            } else if ((a & 0xE0) == 0xC0) {
+                if (p >= end || (data[p] & 0xC0) != 0x80) {
+                    return null;
+                }
+                chars[n++] = (char) ((a & 0x1F) << 6 | data[p++] & 0x3F);
+            } else if ((a & 0xF0) == 0xE0) {
+                if (p + 1 >= end || (data[p] & 0xC0) != 0x80 || (data[p + 1] & 0xC0) != 0x80) {
+                    return null;
+                }
+                chars[n++] = (char) ((a & 0x0F) << 12 | (data[p] & 0x3F) << 6 | data[p + 1] & 0x3F);
+                p += 2;
+            } else {
+                return null;
+            }
+        }
+        return new String(chars, 0, n);
     }
 
     InputStream findResourceAsStream(String name) {
