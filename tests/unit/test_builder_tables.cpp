@@ -244,6 +244,61 @@ TEST_F(Natives, ClassesNotFromTheImageFailTheCheck) {
   }
 }
 
+// Rows that bind on read are looked up by the class read: each class gets its own rows, first-pass
+// rows before the others, and nothing of another class.
+TEST_F(Natives, RowsBindOnReadByClassNumberInPassOrder) {
+  const char* names[] = {"a/A", "b/B", "c/C"};
+  const NativeBindingRecord firstA[] = {{NATIVE_BINDING_KIND_METHOD, 0, nullptr, nullptr, nullptr, 0, 0, entryA, nullptr, nullptr}};
+  const NativeBindingRecord secondB[] = {{NATIVE_BINDING_KIND_METHOD, 0, nullptr, nullptr, nullptr, 1, 0, entryB, nullptr, nullptr}};
+  const NativeBindingRecord firstC[] = {{NATIVE_BINDING_KIND_METHOD, 0, nullptr, nullptr, nullptr, 0, 0, entryC, nullptr, nullptr}};
+  const NativeBindingRecord pastEnd[] = {{NATIVE_BINDING_KIND_METHOD, 0, nullptr, nullptr, nullptr, 7, 0, entryC, nullptr, nullptr}};
+  constexpr int32_t boot = NATIVE_BINDING_BOOT_LOADER, first = NATIVE_BINDING_BOOT_LOADER | NATIVE_BINDING_FIRST_PASS;
+  const NativeBindingRow rows[] = {
+      {nullptr, nullptr, 1, 0, secondB, 1, boot},    // class 1, second pass
+      {nullptr, nullptr, 0, 0, firstA, 1, first},    // class 0
+      {nullptr, nullptr, 1, 0, firstC, 1, first},    // class 1, first pass
+      {nullptr, nullptr, 2, 0, secondB, 1, boot},    // class 2, second pass: applied after the failing row
+      {nullptr, nullptr, 2, 0, pastEnd, 1, first},
+  };
+  ApplicationConfig& config = v.vm->config;
+  config.classNames = names;
+  config.classCount = 3;
+  config.nativeBindings = rows;
+  config.nativeBindingCount = 5;
+  ObjectRef early = makeClass(2, 0, true);
+  EXPECT_EQ(kelvraVM_bindNativesOnRead(v.ctx, early, 1), 0);
+  EXPECT_EQ(pair(kelvraGC_getObjectWord(early, CLASS_METHODS), METHOD_CODE_POINTER), 0u)
+      << "nothing is bound before the tables are applied";
+  ASSERT_EQ(kelvraVM_applyBuilderTables(v.ctx, 0), 0);
+  EXPECT_TRUE(loads.empty()) << "rows that bind on read load no class";
+  const struct {
+    int32_t number;
+    std::vector<uint64_t> entries;   // per method, in declaration order
+  } cases[] = {
+      {0, {reinterpret_cast<uint64_t>(&entryA), 0}},
+      {1, {reinterpret_cast<uint64_t>(&entryC), reinterpret_cast<uint64_t>(&entryB)}},
+      {3, {0, 0}},    // past the image's classes
+      {-1, {0, 0}},   // not from the image
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    ObjectRef cls = makeClass(2, 0, true);
+    ASSERT_EQ(kelvraVM_bindNativesOnRead(v.ctx, cls, c.number), 0);
+    ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS);
+    for (uint64_t entry : c.entries) {
+      ASSERT_NE(m, 0u);
+      EXPECT_EQ(pair(m, METHOD_CODE_POINTER), entry);
+      m = kelvraGC_getObjectWord(m, METHOD_NEXT);
+    }
+  }
+  // The first-pass row of class 2 fails before its second-pass row is applied.
+  ObjectRef third = makeClass(2, 0, true);
+  recorded = boottest::Recorded{};
+  EXPECT_EQ(kelvraVM_bindNativesOnRead(v.ctx, third, 2), 38);
+  const ObjectRef second = kelvraGC_getObjectWord(kelvraGC_getObjectWord(third, CLASS_METHODS), METHOD_NEXT);
+  EXPECT_EQ(pair(second, METHOD_CODE_POINTER), 0u);
+}
+
 TEST_F(Natives, TablesApplyPerLoaderInTwoPasses) {
   loadResult = makeClass(2, 0, true);
   NativeBindingRecord none[1] = {};

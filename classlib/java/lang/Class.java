@@ -19,7 +19,8 @@ import java.util.Map;
 /**
  * A class object is the VM's class record: its 25 private instance fields are the record's words
  * 3 to 27 in this order, and the class declares no other instance field (the record is 28 words).
- * The VM owns every one of these fields; Java code here only reads a few of them.
+ * The VM owns every one of these fields; Java code here only reads a few of them, and fills in
+ * protectionDomain when the loader makes a class's domain after defining the class.
  *
  * Natives that take a member record (getFeature*, get*Slot, get*Annotations*) are static; the
  * record is an opaque object obtained from getNextField or getNextRoutine. Natives that describe
@@ -437,12 +438,24 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public ProtectionDomain getProtectionDomain() {
-        return protectionDomain;
+        return getProtectionDomain0();
     }
 
-    /** The protection domain given when the class was defined; read by the VM. */
+    /**
+     * The protection domain given when the class was defined, or the one its loader makes for it
+     * when first asked (kept in the record from then on); read by the VM.
+     */
     private ProtectionDomain getProtectionDomain0() {
-        return protectionDomain;
+        ProtectionDomain pd = protectionDomain;
+        if (pd == null && loader != null && !isArray()) {
+            // An anonymous class has the domain of its host class.
+            Class<?> host = elementOrHostClass;
+            pd = host != null ? host.getProtectionDomain0() : loader.domainOfDefined(this);
+            if (pd != null) {
+                protectionDomain = pd;
+            }
+        }
+        return pd;
     }
 
     /**

@@ -143,6 +143,14 @@ public abstract class ClassLoader {
         return null;
     }
 
+    /**
+     * The protection domain of a class this loader defined without one, for a loader that makes
+     * its domains only when they are asked for; null when the class has none.
+     */
+    ProtectionDomain domainOfDefined(Class<?> c) {
+        return null;
+    }
+
     protected Object getClassLoadingLock(String className) {
         Object lock = this;
         if (parallelLockMap != null) {

@@ -1,9 +1,9 @@
 package java.lang;
 
 import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.security.ProtectionDomain;
 import java.util.ArrayList;
 import sun.misc.KelvraClassPath;
 import sun.misc.KelvraRomUrlClassLoader;
@@ -60,28 +60,91 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         return entry.endsWith(".jar") || entry.endsWith(".zip");
     }
 
+    /*
+     * Classes are defined without a protection domain; the domain of a class is made when it is
+     * first asked for (Class.getProtectionDomain, a stack walk of the access controller), from the
+     * class-path entry recorded for the class's name before it is defined. A program that never
+     * asks loads none of the classes that code sources and permissions need.
+     */
     protected Class<?> findClass(String name) throws ClassNotFoundException {
-        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, domainOf(-1));
+        recordEntry(name, -1);
+        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
         if (c != null) {
             return c;
         }
-        KelvraClassPath.Resource res = path.find(name.replace('.', '/') + ".class");
-        if (res == null) {
-            throw new ClassNotFoundException(name);
-        }
+        final String className = name;
+        final String resourceName = name.replace('.', '/') + ".class";
+        final KelvraClassPath.Resource[] found = new KelvraClassPath.Resource[1];
+        // Reading the class path is the loader's own business: a security manager does not hold
+        // it against the code that asked for the class.
         byte[] data;
         try {
-            data = res.bytes();
-        } catch (IOException e) {
-            throw new ClassNotFoundException(name, e);
+            data = java.security.AccessController.doPrivileged(
+                    new java.security.PrivilegedExceptionAction<byte[]>() {
+                        public byte[] run() throws IOException {
+                            KelvraClassPath.Resource res = path.find(resourceName);
+                            if (res == null) {
+                                return null;
+                            }
+                            byte[] bytes = res.bytes();
+                            found[0] = res;
+                            definePackageOf(className, res);
+                            loadAncestorsFirst(className, bytes);
+                            return bytes;
+                        }
+                    });
+        } catch (java.security.PrivilegedActionException e) {
+            recordEntry(name, NO_ENTRY);
+            throw new ClassNotFoundException(name, e.getException());
         }
-        definePackageOf(name, res);
-        loadAncestorsFirst(name, data);
+        if (data == null) {
+            recordEntry(name, NO_ENTRY);
+            throw new ClassNotFoundException(name);
+        }
+        KelvraClassPath.Resource res = found[0];
         if (res.entryIndex() >= entries.length) {
             // a URL added later: its domain as a URL class loader makes it
+            recordEntry(name, NO_ENTRY);
             return defineClass(name, data, 0, data.length, new java.security.CodeSource(res.codeBase(), res.signers()));
         }
-        return defineClass(name, data, 0, data.length, domainOf(res.entryIndex()));
+        recordEntry(name, res.entryIndex());
+        return defineClass(name, data, 0, data.length, (ProtectionDomain) null);
+    }
+
+    private static final int NO_ENTRY = -2;
+
+    /** Guards entryOf, domains and imageDomain; not the loader itself, which class loading holds. */
+    private final Object domainLock = new Object();
+
+    /** The class-path entry (-1: the class image) of each class this loader defines, by name. */
+    private final java.util.HashMap<String, Integer> entryOf = new java.util.HashMap<String, Integer>();
+
+    private void recordEntry(String name, int entry) {
+        synchronized (domainLock) {
+            if (entry == NO_ENTRY) {
+                entryOf.remove(name);
+            } else {
+                entryOf.put(name, entry);
+            }
+        }
+    }
+
+    ProtectionDomain domainOfDefined(Class<?> c) {
+        final Integer entry;
+        synchronized (domainLock) {
+            entry = entryOf.get(c.getName());
+        }
+        if (entry == null) {
+            return null;
+        }
+        // Made with the loader's own rights: a stack walk that asks for the domain of an
+        // application class must not come back to that class while its domain is being made.
+        return java.security.AccessController.doPrivileged(
+                new java.security.PrivilegedAction<ProtectionDomain>() {
+                    public ProtectionDomain run() {
+                        return domainOf(entry.intValue());
+                    }
+                });
     }
 
     /** The protection domains of the class-path entries, made on first use, and of the image's classes. */
@@ -93,7 +156,13 @@ final class SystemClassLoader extends java.net.URLClassLoader {
      * entry's location as code source, reading the entry and "exitVM" as its own permissions, and
      * what the policy grants besides.
      */
-    private synchronized java.security.ProtectionDomain domainOf(int i) {
+    private java.security.ProtectionDomain domainOf(int i) {
+        synchronized (domainLock) {
+            return domainOfLocked(i);
+        }
+    }
+
+    private java.security.ProtectionDomain domainOfLocked(int i) {
         if (i < 0) {
             if (imageDomain == null) {
                 imageDomain = newDomain(null, null);
@@ -213,62 +282,102 @@ final class SystemClassLoader extends java.net.URLClassLoader {
 
     /** The binary names of the direct superclass and superinterfaces named by a class file; none when it is malformed. */
     private static String[] ancestorNames(byte[] data) {
-        try {
-            DataInputStream in = new DataInputStream(new ByteArrayInputStream(data));
-            if (in.readInt() != 0xCAFEBABE) {
-                return new String[0];
-            }
-            in.readInt();
-            int count = in.readUnsignedShort();
-            String[] utf8 = new String[count];
-            int[] classNames = new int[count];
-            for (int i = 1; i < count; i++) {
-                int tag = in.readUnsignedByte();
-                switch (tag) {
-                    case 1:
-                        utf8[i] = in.readUTF();
-                        break;
-                    case 7:
-                        classNames[i] = in.readUnsignedShort();
-                        break;
-                    case 8: case 16:
-                        in.readUnsignedShort();
-                        break;
-                    case 15:
-                        in.readUnsignedByte();
-                        in.readUnsignedShort();
-                        break;
-                    case 3: case 4: case 9: case 10: case 11: case 12: case 18:
-                        in.readInt();
-                        break;
-                    case 5: case 6:
-                        in.readLong();
-                        i++;
-                        break;
-                    default:
-                        return new String[0];
-                }
-            }
-            in.readUnsignedShort();
-            in.readUnsignedShort();
-            int superclass = in.readUnsignedShort();
-            int interfaces = in.readUnsignedShort();
-            int[] all = new int[1 + interfaces];
-            all[0] = superclass;
-            for (int j = 0; j < interfaces; j++) {
-                all[1 + j] = in.readUnsignedShort();
-            }
-            ArrayList<String> result = new ArrayList<String>();
-            for (int j = 0; j < all.length; j++) {
-                int c = all[j];
-                if (c > 0 && c < count && classNames[c] > 0 && classNames[c] < count && utf8[classNames[c]] != null) {
-                    result.add(utf8[classNames[c]].replace('/', '.'));
-                }
-            }
-            return result.toArray(new String[result.size()]);
-        } catch (IOException e) {
+        if (u2(data, 0) != 0xCAFE || u2(data, 2) != 0xBABE) {
             return new String[0];
         }
+        int count = u2(data, 8);
+        if (count < 0) {
+            return new String[0];
+        }
+        String[] utf8 = new String[count];
+        int[] classNames = new int[count];
+        int p = 10;
+        for (int i = 1; i < count; i++) {
+            int tag = p < data.length ? data[p] & 0xFF : -1;
+            p++;
+            switch (tag) {
+                case 1:
+                    int length = u2(data, p);
+                    utf8[i] = length < 0 ? null : modifiedUtf8(data, p + 2, length);
+                    if (utf8[i] == null) {
+                        return new String[0];
+                    }
+                    p += 2 + length;
+                    break;
+                case 7:
+                    classNames[i] = u2(data, p);
+                    p += 2;
+                    break;
+                case 8: case 16:
+                    p += 2;
+                    break;
+                case 15:
+                    p += 3;
+                    break;
+                case 3: case 4: case 9: case 10: case 11: case 12: case 18:
+                    p += 4;
+                    break;
+                case 5: case 6:
+                    p += 8;
+                    i++;
+                    break;
+                default:
+                    return new String[0];
+            }
+        }
+        int superclass = u2(data, p + 4);
+        int interfaces = u2(data, p + 6);
+        if (superclass < 0 || interfaces < 0 || interfaces > 0 && u2(data, p + 6 + 2 * interfaces) < 0) {
+            return new String[0];
+        }
+        int[] all = new int[1 + interfaces];
+        all[0] = superclass;
+        for (int j = 0; j < interfaces; j++) {
+            all[1 + j] = u2(data, p + 8 + 2 * j);
+        }
+        ArrayList<String> result = new ArrayList<String>();
+        for (int j = 0; j < all.length; j++) {
+            int c = all[j];
+            if (c > 0 && c < count && classNames[c] > 0 && classNames[c] < count && utf8[classNames[c]] != null) {
+                result.add(utf8[classNames[c]].replace('/', '.'));
+            }
+        }
+        return result.toArray(new String[result.size()]);
+    }
+
+    /** The big-endian unsigned 16-bit value at p, or -1 past the end. */
+    private static int u2(byte[] data, int p) {
+        return p >= 0 && p + 2 <= data.length ? (data[p] & 0xFF) << 8 | data[p + 1] & 0xFF : -1;
+    }
+
+    /** The modified UTF-8 text of length bytes at p, or null when it is cut short or malformed. */
+    private static String modifiedUtf8(byte[] data, int p, int length) {
+        if (p + length > data.length) {
+            return null;
+        }
+        char[] chars = new char[length];
+        int n = 0;
+        int end = p + length;
+        while (p < end) {
+            int a = data[p++] & 0xFF;
+            if (a < 0x80) {
+                chars[n++] = (char) a;
+            } else if ((a & 0xE0) == 0xC0) {
+                if (p >= end || (data[p] & 0xC0) != 0x80) {
+                    return null;
+                }
+                chars[n++] = (char) ((a & 0x1F) << 6 | data[p++] & 0x3F);
+            } else if ((a & 0xF0) == 0xE0) {
+                if (p + 1 >= end || (data[p] & 0xC0) != 0x80 || (data[p + 1] & 0xC0) != 0x80) {
+                    return null;
+                }
+                chars[n++] = (char) ((a & 0x0F) << 12 | (data[p] & 0x3F) << 6 | data[p + 1] & 0x3F);
+                p += 2;
+            } else {
+                return null;
+            }
+        }
+        return new String(chars, 0, n);
     }
 
     InputStream findResourceAsStream(String name) {

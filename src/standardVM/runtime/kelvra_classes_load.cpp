@@ -336,7 +336,10 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
           kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'", nameHolder,
                                       nameIndex, *out));
     }
-    if (rc == VM_OK && (ctx->vm->verboseFlags & 1) != 0 && word(*out, CLASS_PROTECTION_DOMAIN) != 0) {
+    // The system class loader makes its domains when they are first asked for: its classes are
+    // reported as the ones defined with a domain.
+    if (rc == VM_OK && (ctx->vm->verboseFlags & 1) != 0 &&
+        (word(*out, CLASS_PROTECTION_DOMAIN) != 0 || (loader != 0 && loader == ctx->vm->systemClassLoader))) {
       kelvraGC_saveLocal(ctx, *out);
       ObjectRef location = 0;
       VmErrorCode call = callRefMethod(ctx, ctx->vm->wkMethod_ClassLoader_defineClassSourceLocation, loader,

@@ -187,6 +187,8 @@ struct VmRecord {
   int32_t exitCode;                     // KELVRA_EXIT_UNSET while unset
   int32_t bootNativesBindOnLoad;        // 1: boot rows of the native binding table not applied
                                         // yet are applied as their classes are read
+  const int32_t* bootRowsByClass;       // those rows by image class number: classCount + 1 starts
+                                        // into the row numbers that follow them (built once)
 
   // ---- class-table and string-table words (classes) ----
   ObjectRef systemClassLoader;

@@ -75,11 +75,48 @@ VmErrorCode loadedClassOf(ThreadContext* ctx, const NativeBindingRow& row, Objec
   return VM_OK;
 }
 
+// Indexes the rows that bind on read by class number: for class c, the row numbers from
+// index[c] to index[c + 1] (offsets into the list after the classCount + 1 starts), first-pass
+// rows first, each pass in table order. Null when memory runs out.
+const int32_t* indexRowsByClass(VmRecord* vm) {
+  const ApplicationConfig& config = vm->config;
+  const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
+  const int32_t classes = config.classCount;
+  int64_t bound = 0;
+  for (int32_t i = 0; i < config.nativeBindingCount; i++) bound += bindsOnRead(config, rows[i]) ? 1 : 0;
+  auto* index = static_cast<int32_t*>(
+      kelvraVM_arenaAlloc(&vm->arena, (int64_t(classes) + 1 + bound) * int64_t(sizeof(int32_t)), 0));
+  if (index == nullptr) return nullptr;
+  int32_t* list = index + classes + 1;
+  for (int32_t c = 0; c <= classes; c++) index[c] = 0;
+  for (int32_t i = 0; i < config.nativeBindingCount; i++) {
+    if (bindsOnRead(config, rows[i])) index[rows[i].classNumber + 1]++;
+  }
+  for (int32_t c = 0; c < classes; c++) index[c + 1] += index[c];
+  // index[c] counts up while the rows of c are placed, ending at the start of c + 1: shift back.
+  for (int32_t pass = 0; pass < 2; pass++) {
+    for (int32_t i = 0; i < config.nativeBindingCount; i++) {
+      const NativeBindingRow& row = rows[i];
+      if (((row.flags & NATIVE_BINDING_FIRST_PASS) != 0) != (pass == 0) || !bindsOnRead(config, row)) continue;
+      list[index[row.classNumber]++] = i;
+    }
+  }
+  for (int32_t c = classes; c > 0; c--) index[c] = index[c - 1];
+  index[0] = 0;
+  return index;
+}
+
 VmErrorCode bindRows(ThreadContext* ctx, ObjectRef loader) {
   const ApplicationConfig& config = ctx->vm->config;
   const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
   // From here on a class read by the boot loader gets its rows as it is read (rows of classes read
   // before are applied below), so start-up does not load every class that has natives.
+  if (loader == 0 && ctx->vm->bootRowsByClass == nullptr) {
+    ctx->vm->bootRowsByClass = indexRowsByClass(ctx->vm);
+    if (ctx->vm->bootRowsByClass == nullptr) {
+      return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "native binding index");
+    }
+  }
   if (loader == 0) ctx->vm->bootNativesBindOnLoad = 1;
   for (int32_t pass = 0; pass < 2; pass++) {
     for (int32_t i = 0; i < config.nativeBindingCount; i++) {
@@ -114,17 +151,15 @@ VmErrorCode bindRows(ThreadContext* ctx, ObjectRef loader) {
 }  // namespace
 
 VmErrorCode kelvraVM_bindNativesOnRead(ThreadContext* ctx, ObjectRef cls, int32_t classNumber) {
-  const ApplicationConfig& config = ctx->vm->config;
-  if (ctx->vm->bootNativesBindOnLoad == 0 || classNumber < 0) return VM_OK;
+  const VmRecord* vm = ctx->vm;
+  const ApplicationConfig& config = vm->config;
+  if (vm->bootNativesBindOnLoad == 0 || classNumber < 0 || classNumber >= config.classCount) return VM_OK;
   const auto* rows = static_cast<const NativeBindingRow*>(config.nativeBindings);
-  for (int32_t pass = 0; pass < 2; pass++) {
-    for (int32_t i = 0; i < config.nativeBindingCount; i++) {
-      const NativeBindingRow& row = rows[i];
-      if (row.classNumber != classNumber || ((row.flags & NATIVE_BINDING_FIRST_PASS) != 0) != (pass == 0)) continue;
-      if (!bindsOnRead(config, row)) continue;
-      const VmErrorCode e = kelvraVM_bindBuilderNatives(ctx, cls, &row);
-      if (e != VM_OK) return e;
-    }
+  const int32_t* index = vm->bootRowsByClass;
+  const int32_t* list = index + config.classCount + 1;
+  for (int32_t k = index[classNumber]; k < index[classNumber + 1]; k++) {
+    const VmErrorCode e = kelvraVM_bindBuilderNatives(ctx, cls, &rows[list[k]]);
+    if (e != VM_OK) return e;
   }
   return VM_OK;
 }
