@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
@@ -321,6 +322,31 @@ ObjectRef kelvraGC_allocBlock(ThreadContext* ctx, uint8_t bitmap, int32_t head);
 // One block cut from the end of the head free range, without pacing: a head block (new-object
 // collector word, words 1-7 zero) or a zeroed non-head block; 0 when the free list is empty.
 ObjectRef kelvraGC_takeBlock(GcRecord* gc, uint8_t bitmap, int32_t head);
+// Takes free range r off the free list (and off the largest-range and sweep hints).
+void kelvraGC_unlinkRange(GcRecord* gc, ObjectRef r);
+// The cut of kelvraGC_takeBlock from a given free range: its last block, taken out of the range
+// (the range leaves the list when that was its only block), zeroed, given the allocation colour
+// and the bitmap, and as a head block the new-object collector word. Inline: the allocation fast
+// paths use it.
+inline ObjectRef kelvraGC_cutBlock(GcRecord* gc, ObjectRef range, uint8_t bitmap, int32_t head) {
+  FreeRange* r = kelvraGC_range(range);
+  const int32_t length = r->length - 1;
+  const ObjectRef block = range + ObjectRef(length);
+  if (length == 0) kelvraGC_unlinkRange(gc, range); else r->length = length;
+  uint32_t* w = kelvraGC_words(block);
+  memset(w, 0, KELVRA_BLOCK_BYTES);
+  uint32_t state = uint32_t(gc->allocationColour);
+  if (head) {
+    w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
+    state |= BLOCK_HEAD;
+  }
+  const uint32_t offset = block - kelvraGC_chunkFirstRef(gc->chunk);
+  BlockDescriptor* d = &gc->chunk->descriptors[offset >> 3];
+  const uint32_t shift = 4 * (offset & 7);
+  d->states = (d->states & ~(0xFu << shift)) | (state << shift);
+  d->bitmaps[offset & 7] = bitmap;
+  return block;
+}
 ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n);
 ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap);
 // As kelvraGC_allocRun, but also searches the free list beyond the head and largest ranges and grows
@@ -669,6 +695,11 @@ void kelvraGC_setReferenceClasses(ThreadContext* ctx, ObjectRef softClass, Objec
 
 // Pacing.
 void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t blocks);
+// Whether dynamic pacing owes no collector work for the next n blocks: they lie above the
+// threshold and the work rate is zero, so paying for them only takes them off the budget.
+inline bool kelvraGC_noCollectorWorkDue(const GcRecord* gc, int32_t n) {
+  return gc->workPerBlock == 0 && gc->freeBlocks > gc->threshold && gc->freeBlocks - gc->threshold >= n;
+}
 void kelvraGC_paceAnalysis(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceFixed(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceOnExhaustion(ThreadContext* ctx, int32_t blocks);
