@@ -700,6 +700,32 @@ void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t blocks);
 inline bool kelvraGC_noCollectorWorkDue(const GcRecord* gc, int32_t n) {
   return gc->workPerBlock == 0 && gc->freeBlocks > gc->threshold && gc->freeBlocks - gc->threshold >= n;
 }
+ObjectRef kelvraGC_allocObject(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+// `new` of a one-block object of class `cls` (`bitmap`: its reference words) in the heap, inline
+// where the thread has no quota and no sync point pending, the head free range keeps a block and
+// dynamic pacing owes no collector work; else through kelvraGC_allocObject, which pays. Words 0
+// (the new-object word) and 1 (the class, shaded) set, the others zero. 0 when the general path
+// must run: the thread allocates in a memory area (nothing is charged then), or no block could be
+// had (nothing is left charged; the general path tries again and reports the failure).
+inline ObjectRef kelvraGC_allocSmallObjectInline(ThreadContext* ctx, ObjectRef cls, uint8_t bitmap) {
+  if (KELVRA_UNLIKELY(ctx->allocationArea != 0)) return 0;
+  GcRecord* gc = ctx->gcRecord;
+  const ObjectRef range = gc->freeHead;
+  ObjectRef object;
+  if (KELVRA_LIKELY((ctx->heapLimit == -1) & (ctx->state == 0) & (range != 0)) &&
+      KELVRA_LIKELY(kelvraGC_range(range)->length > 1 && gc->pacingFunction == kelvraGC_paceDynamic &&
+                    kelvraGC_noCollectorWorkDue(gc, 1))) {
+    object = kelvraGC_cutBlock(gc, range, bitmap, 1);
+    gc->freeBlocks -= 1;
+    ctx->heapUsed += 1;
+  } else {
+    object = kelvraGC_allocObject(ctx, bitmap, 1);
+    if (object == 0) return 0;
+  }
+  kelvraGC_shade(gc, cls);
+  kelvraGC_words(object)[OBJ_CLASS_WORD] = cls;
+  return object;
+}
 void kelvraGC_paceAnalysis(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceFixed(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceOnExhaustion(ThreadContext* ctx, int32_t blocks);
