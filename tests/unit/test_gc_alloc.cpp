@@ -219,6 +219,87 @@ TEST(GcObjects, OneBlockObjectsAndArraysOnEveryAllocationPath) {
   }
 }
 
+// The inline entry of `new` cuts a one-block object itself only where the general path would pay no
+// collector work, and otherwise goes the general way, paying once; either way the object is a new
+// head block with the class in word 1, shaded (the class may be white while marking runs). A
+// thread allocating in a memory area, or one whose quota is used up, gets 0 with nothing charged.
+TEST(GcObjects, InlineSmallObjectEntry) {
+  enum Path { NO_WORK, PAID, COUNTED, NONE };
+  struct Case {
+    const char* name;
+    void (*setup)(Heap& h);
+    Path path;
+  };
+  const Case cases[] = {
+      {"idle dynamic pacing, long head range", [](Heap&) {}, NO_WORK},
+      {"budget just above the threshold", [](Heap& h) { h.gc->threshold = h.gc->freeBlocks - 1; }, NO_WORK},
+      {"budget at the threshold", [](Heap& h) { h.gc->threshold = h.gc->freeBlocks; }, PAID},
+      {"collector work due", [](Heap& h) { h.gc->workPerBlock = 48; }, PAID},
+      {"other pacing", [](Heap& h) { h.gc->pacingFunction = testheap::countingPace; }, COUNTED},
+      {"head range of one block",
+       [](Heap& h) {
+         while (kelvraGC_range(h.gc->freeHead)->length > 1) kelvraGC_takeBlock(h.gc, 0, 1);
+       },
+       NO_WORK},
+      {"quota left", [](Heap& h) { h.ctx->heapLimit = h.ctx->heapUsed + 100; }, NO_WORK},
+      {"quota used up", [](Heap& h) { h.ctx->heapLimit = h.ctx->heapUsed; }, NONE},
+      {"allocating in a memory area", [](Heap& h) { h.ctx->allocationArea = h.firstRef(); }, NONE},
+  };
+  for (const Case& c : cases) {
+    Heap h;
+    h.createReady();
+    GcRecord* gc = h.gc;
+    const ObjectRef cls = kelvraGC_allocObject(h.ctx, 0, 4);
+    ASSERT_NE(cls, 0u) << c.name;
+    kelvraGC_flip(h.ctx);   // the class is white now, marking has begun
+    ASSERT_EQ(int32_t(kelvraGC_words(cls)[OBJ_COLLECTOR_WORD]), gc->whiteWord) << c.name;
+    gc->phaseFunction = countUnits;
+    phaseUnits = 0;
+    gc->pacingFunction = kelvraGC_paceDynamic;
+    gc->threshold = 0;
+    gc->workPerBlock = 0;
+    c.setup(h);
+    const bool lastBlock = kelvraGC_range(gc->freeHead)->length == 1;
+    const ObjectRef range = gc->freeHead;
+    const int32_t length = kelvraGC_range(range)->length;
+    const int32_t used = h.ctx->heapUsed, freeBlocks = gc->freeBlocks, paced = testheap::pacedBlocks;
+    const ObjectRef greyHead = gc->greyHead;
+    const ObjectRef object = kelvraGC_allocSmallObjectInline(h.ctx, cls, 0x42);
+    h.ctx->allocationArea = 0;
+    EXPECT_EQ(phaseUnits, c.path == PAID && gc->workPerBlock == 48 ? 3 : 0) << c.name;
+    EXPECT_EQ(testheap::pacedBlocks - paced, c.path == COUNTED ? 1 : 0) << c.name;
+    if (c.path == NONE) {
+      EXPECT_EQ(object, 0u) << c.name;
+      EXPECT_EQ(h.ctx->heapUsed, used) << c.name;
+      EXPECT_EQ(gc->freeBlocks, freeBlocks) << c.name;
+      EXPECT_EQ(gc->freeHead, range) << c.name;
+      EXPECT_EQ(kelvraGC_range(range)->length, length) << c.name;
+      EXPECT_EQ(gc->greyHead, greyHead) << c.name;
+      EXPECT_EQ(h.check(), "") << c.name;
+      continue;
+    }
+    ASSERT_NE(object, 0u) << c.name;
+    // The last block of the head range (the range leaves the list) or the range's new last block.
+    EXPECT_EQ(object, range + ObjectRef(length - 1)) << c.name;
+    if (lastBlock) {
+      EXPECT_NE(gc->freeHead, range) << c.name;
+    } else {
+      EXPECT_EQ(kelvraGC_range(range)->length, length - 1) << c.name;
+    }
+    EXPECT_EQ(h.ctx->heapUsed, used + 1) << c.name;
+    EXPECT_EQ(gc->freeBlocks, freeBlocks - 1) << c.name;
+    EXPECT_EQ(kelvraGC_blockState(gc, object), uint32_t(gc->allocationColour) | BLOCK_HEAD) << c.name;
+    EXPECT_EQ(*kelvraGC_bitmap(gc, object), 0x42) << c.name;
+    EXPECT_EQ(int32_t(kelvraGC_words(object)[OBJ_COLLECTOR_WORD]), gc->newObjectWord) << c.name;
+    EXPECT_EQ(kelvraGC_words(object)[OBJ_CLASS_WORD], cls) << c.name;
+    for (int32_t w = 2; w < 8; w++) EXPECT_EQ(kelvraGC_words(object)[w], 0u) << c.name << " word " << w;
+    // The class went grey: it heads the grey list, linked to what was there.
+    EXPECT_EQ(gc->greyHead, cls) << c.name;
+    EXPECT_EQ(kelvraGC_words(cls)[OBJ_COLLECTOR_WORD], greyHead) << c.name;
+    EXPECT_EQ(h.check(), "") << c.name;
+  }
+}
+
 TEST(GcObjects, ReferenceBitmapsFollowTheWords) {
   Heap h;
   h.createReady();

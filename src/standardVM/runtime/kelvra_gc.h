@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "kelvra_threads.h"
 #include "kelvra_types.h"
@@ -321,6 +322,31 @@ ObjectRef kelvraGC_allocBlock(ThreadContext* ctx, uint8_t bitmap, int32_t head);
 // One block cut from the end of the head free range, without pacing: a head block (new-object
 // collector word, words 1-7 zero) or a zeroed non-head block; 0 when the free list is empty.
 ObjectRef kelvraGC_takeBlock(GcRecord* gc, uint8_t bitmap, int32_t head);
+// Takes free range r off the free list (and off the largest-range and sweep hints).
+void kelvraGC_unlinkRange(GcRecord* gc, ObjectRef r);
+// The cut of kelvraGC_takeBlock from a given free range: its last block, taken out of the range
+// (the range leaves the list when that was its only block), zeroed, given the allocation colour
+// and the bitmap, and as a head block the new-object collector word. Inline: the allocation fast
+// paths use it.
+inline ObjectRef kelvraGC_cutBlock(GcRecord* gc, ObjectRef range, uint8_t bitmap, int32_t head) {
+  FreeRange* r = kelvraGC_range(range);
+  const int32_t length = r->length - 1;
+  const ObjectRef block = range + ObjectRef(length);
+  if (length == 0) kelvraGC_unlinkRange(gc, range); else r->length = length;
+  uint32_t* w = kelvraGC_words(block);
+  memset(w, 0, KELVRA_BLOCK_BYTES);
+  uint32_t state = uint32_t(gc->allocationColour);
+  if (head) {
+    w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
+    state |= BLOCK_HEAD;
+  }
+  const uint32_t offset = block - kelvraGC_chunkFirstRef(gc->chunk);
+  BlockDescriptor* d = &gc->chunk->descriptors[offset >> 3];
+  const uint32_t shift = 4 * (offset & 7);
+  d->states = (d->states & ~(0xFu << shift)) | (state << shift);
+  d->bitmaps[offset & 7] = bitmap;
+  return block;
+}
 ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n);
 ObjectRef kelvraGC_allocRun(ThreadContext* ctx, int32_t n, uint8_t headBitmap, uint8_t restBitmap);
 // As kelvraGC_allocRun, but also searches the free list beyond the head and largest ranges and grows
@@ -669,6 +695,37 @@ void kelvraGC_setReferenceClasses(ThreadContext* ctx, ObjectRef softClass, Objec
 
 // Pacing.
 void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t blocks);
+// Whether dynamic pacing owes no collector work for the next n blocks: they lie above the
+// threshold and the work rate is zero, so paying for them only takes them off the budget.
+inline bool kelvraGC_noCollectorWorkDue(const GcRecord* gc, int32_t n) {
+  return gc->workPerBlock == 0 && gc->freeBlocks > gc->threshold && gc->freeBlocks - gc->threshold >= n;
+}
+ObjectRef kelvraGC_allocObject(ThreadContext* ctx, uint32_t bitmap, int32_t words);
+// `new` of a one-block object of class `cls` (`bitmap`: its reference words) in the heap, inline
+// where the thread has no quota and no sync point pending, the head free range keeps a block and
+// dynamic pacing owes no collector work; else through kelvraGC_allocObject, which pays. Words 0
+// (the new-object word) and 1 (the class, shaded) set, the others zero. 0 when the general path
+// must run: the thread allocates in a memory area (nothing is charged then), or no block could be
+// had (nothing is left charged; the general path tries again and reports the failure).
+inline ObjectRef kelvraGC_allocSmallObjectInline(ThreadContext* ctx, ObjectRef cls, uint8_t bitmap) {
+  if (KELVRA_UNLIKELY(ctx->allocationArea != 0)) return 0;
+  GcRecord* gc = ctx->gcRecord;
+  const ObjectRef range = gc->freeHead;
+  ObjectRef object;
+  if (KELVRA_LIKELY((ctx->heapLimit == -1) & (ctx->state == 0) & (range != 0)) &&
+      KELVRA_LIKELY(kelvraGC_range(range)->length > 1 && gc->pacingFunction == kelvraGC_paceDynamic &&
+                    kelvraGC_noCollectorWorkDue(gc, 1))) {
+    object = kelvraGC_cutBlock(gc, range, bitmap, 1);
+    gc->freeBlocks -= 1;
+    ctx->heapUsed += 1;
+  } else {
+    object = kelvraGC_allocObject(ctx, bitmap, 1);
+    if (object == 0) return 0;
+  }
+  kelvraGC_shade(gc, cls);
+  kelvraGC_words(object)[OBJ_CLASS_WORD] = cls;
+  return object;
+}
 void kelvraGC_paceAnalysis(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceFixed(ThreadContext* ctx, int32_t blocks);
 void kelvraGC_paceOnExhaustion(ThreadContext* ctx, int32_t blocks);

@@ -68,7 +68,7 @@ ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   GcRecord* gc = ctx->gcRecord;
   if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return 0;
   if (gc->freeHead == 0 || kelvraGC_range(gc->freeHead)->length <= 1) return 0;
-  if (gc->pacingFunction == kelvraGC_paceDynamic && gc->freeBlocks > gc->threshold && gc->workPerBlock == 0) {
+  if (gc->pacingFunction == kelvraGC_paceDynamic && kelvraGC_noCollectorWorkDue(gc, 1)) {
     gc->freeBlocks -= 1;
     kelvraGC_pollSyncPoint(ctx);
   } else {
@@ -85,18 +85,8 @@ ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
     }
     return block;
   }
+  const ObjectRef block = kelvraGC_cutBlock(gc, range, bitmap, 1);
   ctx->heapUsed += 1;
-  FreeRange* r = kelvraGC_range(range);
-  r->length -= 1;
-  const ObjectRef block = range + ObjectRef(r->length);
-  uint32_t* w = kelvraGC_words(block);
-  memset(w, 0, KELVRA_BLOCK_BYTES);
-  w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
-  const uint32_t offset = block - kelvraGC_chunkFirstRef(gc->chunk);
-  BlockDescriptor* d = &gc->chunk->descriptors[offset >> 3];
-  const uint32_t shift = 4 * (offset & 7);
-  d->states = (d->states & ~(0xFu << shift)) | ((uint32_t(gc->allocationColour) | BLOCK_HEAD) << shift);
-  d->bitmaps[offset & 7] = bitmap;
   return block;
 }
 

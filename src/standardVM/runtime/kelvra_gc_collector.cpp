@@ -144,48 +144,64 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
   const GcShadeView view{chunkFirstBlock(gc), gc->chunk->descriptors, gc->whiteWord,
                          static_cast<uint32_t>(gc->allocationColour), grey};
   const int32_t newObjectWord = gc->newObjectWord;
+  const uint64_t base = kelvraMemoryBase;
+  // Shades the blocks that the words of `bits` name.
+  const auto traceWords = [&view](const int32_t* words, uint32_t bits) {
+    for (; bits != 0; bits &= bits - 1) {
+      const ObjectRef child = static_cast<ObjectRef>(words[__builtin_ctz(bits)]);
+      if (child != 0) kelvraGC_shadeBlockIn(view, child);
+    }
+  };
   while (grey != GC_GREY_END) {
     const ObjectRef d = grey;
     const uint32_t offset = d - view.first;
     BlockDescriptor* desc = &view.descriptors[offset >> 3];
-    const int32_t slot = static_cast<int32_t>(offset & 7);
+    const uint32_t shift = 4 * (offset & 7);
     const uint32_t states = desc->states;
-    const uint32_t st = (states >> (4 * slot)) & 0xF;
-    int32_t* words = blockWords(d);
-    const bool head = (st & BLOCK_HEAD) != 0;
-    const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | view.black;
-    if (head) {
+    const uint32_t st = (states >> shift) & 0xF;
+    int32_t* words = reinterpret_cast<int32_t*>(base + (static_cast<uint64_t>(d) << 5));
+    const uint8_t bitmap = desc->bitmaps[offset & 7];
+    if ((st & (BLOCK_HEAD | BLOCK_CONTINUES)) == BLOCK_HEAD && (bitmap & 1) == 0) {
+      // The common entry: a head that no run continues and that is no Reference, linked through
+      // its collector word. Blackening it changes no other block of its group, so the group's
+      // grey blocks and grey link stay as they are.
       grey = static_cast<ObjectRef>(words[0]);
       words[0] = newObjectWord;
+      desc->states = states ^ (3u << shift);
+      traceWords(words, bitmap);
     } else {
-      grey = desc->greyLink;
-      desc->greyLink = 0;
-    }
-    desc->states = (states & ~(0xFu << (4 * slot))) | (shaded << (4 * slot));
-    if (st & BLOCK_CONTINUES) {
-      gc->greyHead = grey;
-      units -= followContinuation(gc, d);
-      grey = gc->greyHead;
-    }
-    const int32_t lowest = lowestGrey(desc->states);
-    if (lowest >= 0 && desc->greyLink == 0) {
-      desc->greyLink = grey;
-      grey = d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(lowest);
-    }
-    const uint8_t bitmap = desc->bitmaps[slot];
-    if (bitmap != 0) {
-      uint8_t trace = bitmap;
+      const int32_t slot = static_cast<int32_t>(offset & 7);
+      const bool head = (st & BLOCK_HEAD) != 0;
+      const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | view.black;
       if (head) {
-        trace &= static_cast<uint8_t>(~1u);
-        if (bitmap & 1) {
-          gc->greyHead = grey;
-          trace = kelvraGC_referenceTraceMask(ctx, d, trace);
-          grey = gc->greyHead;
-        }
+        grey = static_cast<ObjectRef>(words[0]);
+        words[0] = newObjectWord;
+      } else {
+        grey = desc->greyLink;
+        desc->greyLink = 0;
       }
-      for (uint32_t bits = trace; bits != 0; bits &= bits - 1) {
-        const ObjectRef child = static_cast<ObjectRef>(words[__builtin_ctz(bits)]);
-        if (child != 0) kelvraGC_shadeBlockIn(view, child);
+      desc->states = (states & ~(0xFu << shift)) | (shaded << shift);
+      if (st & BLOCK_CONTINUES) {
+        gc->greyHead = grey;
+        units -= followContinuation(gc, d);
+        grey = gc->greyHead;
+      }
+      const int32_t lowest = lowestGrey(desc->states);
+      if (lowest >= 0 && desc->greyLink == 0) {
+        desc->greyLink = grey;
+        grey = d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(lowest);
+      }
+      if (bitmap != 0) {
+        uint8_t trace = bitmap;
+        if (head) {
+          trace &= static_cast<uint8_t>(~1u);
+          if (bitmap & 1) {
+            gc->greyHead = grey;
+            trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+            grey = gc->greyHead;
+          }
+        }
+        traceWords(words, trace);
       }
     }
     units -= 1;

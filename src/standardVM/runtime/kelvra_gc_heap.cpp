@@ -25,15 +25,6 @@ constexpr int32_t AREA_INDEX = 12;
 constexpr uint32_t AREA_BITMAP = 0xF7700062;
 constexpr int32_t AREA_WORDS = 32;
 
-void unlinkRange(GcRecord* gc, ObjectRef r) {
-  FreeRange* range = kelvraGC_range(r);
-  ObjectRef prev = range->previous, next = range->next;
-  if (prev != 0) kelvraGC_range(prev)->next = next; else gc->freeHead = next;
-  if (next != 0) kelvraGC_range(next)->previous = prev; else gc->freeTail = prev;
-  if (gc->largestRange == r) gc->largestRange = next;
-  if (gc->sweepRange == r) gc->sweepRange = prev;
-}
-
 // Growth is possible while the configured heap increment is positive (the growth hook sets it to 0
 // for good when it can add nothing) and a growth callback is installed. A context without a VM
 // (the heap's own tests) has only the callback to go by.
@@ -332,22 +323,18 @@ int32_t kelvraGC_addChunkBlocks(GcRecord* gc, HeapChunk* chunk, int32_t n) {
   return length;
 }
 
+void kelvraGC_unlinkRange(GcRecord* gc, ObjectRef r) {
+  FreeRange* range = kelvraGC_range(r);
+  ObjectRef prev = range->previous, next = range->next;
+  if (prev != 0) kelvraGC_range(prev)->next = next; else gc->freeHead = next;
+  if (next != 0) kelvraGC_range(next)->previous = prev; else gc->freeTail = prev;
+  if (gc->largestRange == r) gc->largestRange = next;
+  if (gc->sweepRange == r) gc->sweepRange = prev;
+}
+
 ObjectRef kelvraGC_takeBlock(GcRecord* gc, uint8_t bitmap, int32_t head) {
-  ObjectRef range = gc->freeHead;
-  if (range == 0) return 0;
-  int32_t length = kelvraGC_range(range)->length - 1;
-  ObjectRef block = range + ObjectRef(length);
-  if (length == 0) unlinkRange(gc, range); else kelvraGC_range(range)->length = length;
-  uint32_t* w = kelvraGC_words(block);
-  memset(w, 0, KELVRA_BLOCK_BYTES);
-  if (head) {
-    w[OBJ_COLLECTOR_WORD] = uint32_t(gc->newObjectWord);
-    kelvraGC_setBlockState(gc, block, uint32_t(gc->allocationColour) | BLOCK_HEAD);
-  } else {
-    kelvraGC_setBlockState(gc, block, uint32_t(gc->allocationColour));
-  }
-  *kelvraGC_bitmap(gc, block) = bitmap;
-  return block;
+  const ObjectRef range = gc->freeHead;
+  return range == 0 ? 0 : kelvraGC_cutBlock(gc, range, bitmap, head);
 }
 
 ObjectRef kelvraGC_PlainAllocHeadBlock(ThreadContext* ctx, uint8_t bitmap) {
@@ -384,7 +371,7 @@ ObjectRef kelvraGC_takeRun(GcRecord* gc, ObjectRef range, int32_t n) {
     r->length -= n;
     run = range + ObjectRef(r->length);
   } else {
-    unlinkRange(gc, range);
+    kelvraGC_unlinkRange(gc, range);
     run = range;
   }
   uint32_t* w = kelvraGC_words(run);

@@ -89,6 +89,11 @@ void recomputeRate(ThreadContext* ctx) {
 
 void kelvraGC_paceDynamic(ThreadContext* ctx, int32_t n) {
   GcRecord* gc = ctx->gcRecord;
+  if (n > 0 && kelvraGC_noCollectorWorkDue(gc, n)) {
+    gc->freeBlocks -= n;
+    pollSync(ctx);
+    return;
+  }
   bool started = false;
   while (n > 0) {
     int32_t k;

@@ -15,6 +15,7 @@
 #include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
 #include "kelvra_print.h"
+#include "kelvra_vm.h"
 
 // The opcodes in table order, 0x00 to 0xe4: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
@@ -1402,7 +1403,31 @@ L_putfield: {
   CALL(kelvraInterpreter_putfield(ctx, index));
   NEXT;
 }
-CALL_U2(new, kelvraInterpreter_new(ctx, operand))
+L_new: {
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  // A resolved entry naming an initialised, instantiable class of at most seven words with no
+  // finalizer, for a thread without an allocation hook: the collector's inline entry, which may
+  // still decline and leave it to the general path.
+  const uint8_t* entry = kelvraGC_arrayElementAddress(ctx->constantPool, operand, 2);
+  if (kelvraGC_wordHoldsRef(ctx->gcRecord, entry)) {
+    const ObjectRef cls = *reinterpret_cast<const ObjectRef*>(entry);
+    constexpr uint32_t kMustBe = uint32_t(KELVRA_CLASS_STATE_INITIALIZED) << CLASS_STATE_SHIFT;
+    constexpr uint32_t kLooked = CLASS_STATE_MASK | ACC_CLASS_ABSTRACT | ACC_CLASS_INTERFACE | ACC_HAS_FINALIZER;
+    const ObjectRef thread = ctx->threadObject;
+    if ((kelvraGC_words(cls)[CLASS_STATE_AND_ACCESS] & kLooked) == kMustBe &&
+        (kelvraGC_getObjectWord(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK) <= 7 &&
+        (thread == 0 || kelvraGC_getObjectWord(thread, THREAD_ALLOC_HANDLER) == 0) &&
+        (ctx->vm == nullptr || ctx->vm->defaultMonitorCeiling <= 0)) {
+      const ObjectRef object = kelvraGC_allocSmallObjectInline(ctx, cls, uint8_t(kelvraGC_getObjectWord(cls, CLASS_REFS)));
+      if (object != 0) {
+        pushRef(ctx, R, object);
+        NEXT;
+      }
+    }
+  }
+  CALL(kelvraInterpreter_new(ctx, operand));
+  NEXT;
+}
 CALL_U2(checkcast, kelvraInterpreter_checkcast(ctx, operand))
 CALL_U2(instanceof, kelvraInterpreter_instanceof(ctx, operand))
 
