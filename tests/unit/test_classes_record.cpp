@@ -126,8 +126,8 @@ TEST_F(ClassRecordTest, LengthsOfEveryOpcodeAndComputedForms) {
 }
 
 TEST_F(ClassRecordTest, UnknownOpcodeStopsTheVm) {
-  ObjectRef m = classFileMethod({0x00, 0xDB, 0x00});
-  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: db");
+  ObjectRef m = classFileMethod({0x00, 0xE5, 0x00});
+  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: e5");
   ObjectRef n = classFileMethod({0xFF});
   EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, n, 0), "Unknown byte code: ff");
 }

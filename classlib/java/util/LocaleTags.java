@@ -284,7 +284,11 @@ final class LocaleTags {
         }
         // Highest weight first; ranges of equal weight keep their order.
         List<Locale.LanguageRange> sorted = new ArrayList<>(list);
-        Collections.sort(sorted, (a, b) -> Double.compare(b.getWeight(), a.getWeight()));
+        Collections.sort(sorted, new Comparator<Locale.LanguageRange>() {
+            public int compare(Locale.LanguageRange a, Locale.LanguageRange b) {
+                return Double.compare(b.getWeight(), a.getWeight());
+            }
+        });
         return sorted;
     }
 
