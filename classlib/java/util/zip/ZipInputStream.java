@@ -27,12 +27,21 @@ public class ZipInputStream extends InflaterInputStream {
     }
 
     private ZipInputStream(InputStream in, java.nio.charset.Charset charset, boolean utf8) {
-        super(new PushbackInputStream(in, 512), new Inflater(true), 512);
+        super(new PushbackInputStream(in, 512), defaultInflater(in, charset, utf8), 512);
         usesDefaultInflater = true;
+        this.charset = utf8 ? null : charset;
+    }
+
+    // The arguments are checked before the inflater's native stream exists: a refused constructor
+    // leaves nothing that only close() could end.
+    private static Inflater defaultInflater(InputStream in, java.nio.charset.Charset charset, boolean utf8) {
         if (in == null) {
             throw new NullPointerException("in is null");
         }
-        this.charset = utf8 ? null : ZipUtils.checkCharset(charset);
+        if (!utf8) {
+            ZipUtils.checkCharset(charset);
+        }
+        return new Inflater(true);
     }
 
     private void ensureOpen() throws IOException {

@@ -42,9 +42,18 @@ public class ZipOutputStream extends DeflaterOutputStream {
     }
 
     private ZipOutputStream(OutputStream out, java.nio.charset.Charset charset, boolean utf8) {
-        super(out, new Deflater(Deflater.DEFAULT_COMPRESSION, true));
+        super(out, defaultDeflater(charset, utf8));
         usesDefaultDeflater = true;
-        this.charset = utf8 ? null : ZipUtils.checkCharset(charset);
+        this.charset = utf8 ? null : charset;
+    }
+
+    // The charset is checked before the deflater's native stream exists: a refused constructor
+    // leaves nothing that only close() could end.
+    private static Deflater defaultDeflater(java.nio.charset.Charset charset, boolean utf8) {
+        if (!utf8) {
+            ZipUtils.checkCharset(charset);
+        }
+        return new Deflater(Deflater.DEFAULT_COMPRESSION, true);
     }
 
     private void ensureOpen() throws IOException {

@@ -18,18 +18,18 @@ import java.util.zip.ZipOutputStream;
 public class Main {
     static byte[] write(Charset cs) throws IOException {
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
-        ZipOutputStream out = cs == null ? new ZipOutputStream(bytes) : new ZipOutputStream(bytes, cs);
-        String[] names = {"plain.txt", "caf\u00e9.txt", "\u00fcber/\u00e5\u00e6\u00f8"};
-        for (String n : names) {
-            ZipEntry e = new ZipEntry(n);
-            e.setComment("note \u00e9" + n.length());
-            e.setTime(1_000_000_000_000L);
-            out.putNextEntry(e);
-            out.write(n.getBytes(StandardCharsets.UTF_8));
-            out.closeEntry();
+        try (ZipOutputStream out = cs == null ? new ZipOutputStream(bytes) : new ZipOutputStream(bytes, cs)) {
+            String[] names = {"plain.txt", "caf\u00e9.txt", "\u00fcber/\u00e5\u00e6\u00f8"};
+            for (String n : names) {
+                ZipEntry e = new ZipEntry(n);
+                e.setComment("note \u00e9" + n.length());
+                e.setTime(1_000_000_000_000L);
+                out.putNextEntry(e);
+                out.write(n.getBytes(StandardCharsets.UTF_8));
+                out.closeEntry();
+            }
+            out.setComment("archive \u00e9");
         }
-        out.setComment("archive \u00e9");
-        out.close();
         return bytes.toByteArray();
     }
 
