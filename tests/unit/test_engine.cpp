@@ -651,8 +651,9 @@ TEST_F(EngineTest, StackTraceReportFollowsCausesAndStopsAtACycle) {
   ASSERT_NE(kelvraGC_addToRoots(vm.ctx, b), 0u);
   kelvraGC_setObjectRefWord(vm.ctx, a, THROWABLE_CAUSE_WORD, b);
   kelvraGC_setObjectRefWord(vm.ctx, b, THROWABLE_CAUSE_WORD, a);
-  const std::string ca = "C" + std::to_string(EngineVm::classOf(a));
-  const std::string cb = "C" + std::to_string(EngineVm::classOf(b));
+  std::string ca = "C", cb = "C";
+  ca += std::to_string(EngineVm::classOf(a));
+  cb += std::to_string(EngineVm::classOf(b));
   const int32_t base = vm.ctx->stackTop;
   testing::internal::CaptureStderr();
   kelvraExceptions_printStackTrace(vm.ctx, a);
