@@ -377,38 +377,48 @@ int64_t clockNanos() {
 }  // namespace
 
 // The collector's work time grows with every increment, whichever way it is read, and stays within
-// the time that passed around the work (a wrong tick rate would count several times as much).
+// the time that passed around the work (a wrong tick rate would count several times as much). Calls
+// of many units are timed each; of the small calls that pay for allocations only some are, and the
+// others are charged at their rate (an estimate, hence the wider margin; a timed call that lost the
+// processor inside raises that rate only within a bound).
 TEST(CollectorWorkTime, GrowsWithTheWorkAndStaysWithinTheTimeThatPassed) {
-  TestHeap heap;
-  ASSERT_TRUE(heap.create(1 << 16));
-  const ObjectRef cls = heap.makeClass();
-  const ObjectRef keep = kelvraGC_allocRootObject(heap.ctx, 0x78u, 7);
-  for (int32_t i = 0; i < 2000; i++) {
-    const ObjectRef o = heap.make(cls, 0x8u, 6);
-    ASSERT_NE(o, 0u);
-    kelvraGC_setObjectRefWord(heap.ctx, o, 3, static_cast<ObjectRef>(word(keep, 3)));
-    kelvraGC_setObjectRefWord(heap.ctx, keep, 3, o);
+  struct Case {
+    int32_t stepUnits;    // the increments inside a cycle
+    int32_t cycleUnits;   // the calls that run the whole cycles
+    int32_t slackDivisor;
+  };
+  for (const Case c : {Case{200, 500, 50}, Case{5, 20, 2}}) {
+    TestHeap heap;
+    ASSERT_TRUE(heap.create(1 << 16));
+    const ObjectRef cls = heap.makeClass();
+    const ObjectRef keep = kelvraGC_allocRootObject(heap.ctx, 0x78u, 7);
+    for (int32_t i = 0; i < 2000; i++) {
+      const ObjectRef o = heap.make(cls, 0x8u, 6);
+      ASSERT_NE(o, 0u);
+      kelvraGC_setObjectRefWord(heap.ctx, o, 3, static_cast<ObjectRef>(word(keep, 3)));
+      kelvraGC_setObjectRefWord(heap.ctx, keep, 3, o);
+    }
+    const int64_t start = clockNanos();
+    const int64_t before = kelvraGC_workNanos(heap.gc);
+    // Increments inside a cycle: read through kelvraGC_workNanos they count at once, timed or not.
+    int64_t last = before;
+    for (int32_t i = 0; i < 12; i++) {
+      kelvraGC_work(heap.ctx, c.stepUnits);
+      const int64_t now = kelvraGC_workNanos(heap.gc);
+      EXPECT_GT(now, last) << c.stepUnits << " " << i;
+      last = now;
+    }
+    // Whole cycles: the record's figure is brought up to date when each ends.
+    const int64_t cycles = heap.gc->completedCycles;
+    while (heap.gc->completedCycles < cycles + 3) kelvraGC_work(heap.ctx, c.cycleUnits);
+    EXPECT_GT(heap.gc->workNanos, last) << c.cycleUnits;
+    EXPECT_EQ(kelvraGC_workNanos(heap.gc), heap.gc->workNanos) << c.cycleUnits;
+    const int64_t elapsed = clockNanos() - start;
+    // The tick rate is measured from two clock readings each: allow it a small error.
+    EXPECT_LE(heap.gc->workNanos - before, elapsed + elapsed / c.slackDivisor) << c.cycleUnits;
+    EXPECT_EQ(heap.check(), 0);
+    heap.destroy();
   }
-  const int64_t start = clockNanos();
-  const int64_t before = kelvraGC_workNanos(heap.gc);
-  // Increments inside a cycle: read through kelvraGC_workNanos they count at once.
-  int64_t last = before;
-  for (int32_t i = 0; i < 5; i++) {
-    kelvraGC_work(heap.ctx, 200);
-    const int64_t now = kelvraGC_workNanos(heap.gc);
-    EXPECT_GT(now, last) << i;
-    last = now;
-  }
-  // Whole cycles: the record's figure is brought up to date when each ends.
-  const int64_t cycles = heap.gc->completedCycles;
-  while (heap.gc->completedCycles < cycles + 3) kelvraGC_work(heap.ctx, 500);
-  EXPECT_GT(heap.gc->workNanos, last);
-  EXPECT_EQ(kelvraGC_workNanos(heap.gc), heap.gc->workNanos);
-  const int64_t elapsed = clockNanos() - start;
-  // The tick rate is measured from two clock readings each: allow it a small error.
-  EXPECT_LE(heap.gc->workNanos - before, elapsed + elapsed / 50);
-  EXPECT_EQ(heap.check(), 0);
-  heap.destroy();
 }
 
 TEST_F(CollectorTest, FullCollectionDuringASweepAdvancesTheCounterTwice) {

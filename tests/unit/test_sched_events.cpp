@@ -125,6 +125,26 @@ TEST_F(EventLog, MonitorEventsCarryTheObject) {
   EXPECT_EQ(be32(log + 17), 0x01020304u);
 }
 
+// The collector's START_GC and STOP_GC records are written exactly when the mask selects their kind.
+TEST_F(EventLog, CollectorEventsFollowTheMask) {
+  struct Case { int32_t mask; int32_t kind; bool written; };
+  const Case cases[] = {{(1 << EV_START_GC) | (1 << EV_STOP_GC), EVENT_START_GC, true},
+                        {(1 << EV_STOP_GC), EVENT_STOP_GC, true},
+                        {(1 << EV_STOP_GC), EVENT_START_GC, false},
+                        {(1 << EV_USER), EVENT_STOP_GC, false}};
+  for (const Case& k : cases) {
+    uint8_t log[64] = {};
+    kelvraScheduler_setRecordingBytes(c, log, sizeof log, k.mask);
+    const int32_t at = f.vm->logLength;
+    kelvraGC_recordEvent(c, k.kind);
+    ASSERT_EQ(f.vm->logLength, at + (k.written ? 8 : 0)) << k.mask << " " << k.kind;
+    if (k.written) {
+      EXPECT_EQ(log[at], k.kind);
+    }
+    kelvraScheduler_setRecordingBytes(c, nullptr, 0, 0);
+  }
+}
+
 // Recording into Java byte arrays of the heap, a small one and one large enough to be a block tree:
 // the records read back through the array accessors as they were written.
 TEST_F(EventLog, RecordsGoIntoJavaByteArrays) {

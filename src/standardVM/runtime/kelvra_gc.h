@@ -197,6 +197,12 @@ struct GcRecord {
   int64_t workTicks;
   uint64_t clockOriginTicks;
   int64_t clockOriginNanos;
+  // Small work calls are timed one in several: the count of small calls, the ticks and units of the
+  // timed ones, and the units of the others not yet added to workTicks.
+  uint32_t smallWorkCalls;
+  int64_t sampledTicks;
+  int64_t sampledUnits;
+  int64_t untimedUnits;
   // ---- end of the collector module's fields ----
 };
 
@@ -674,7 +680,8 @@ void kelvraGC_fullCollection(ThreadContext* ctx);
 int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
 int64_t kelvraGC_cycleWork(const GcRecord* gc);
 // Calls the current phase function with the units and adds the time it took to the collector's
-// work time (workNanos, brought up to date at the end of every cycle and by kelvraGC_workNanos).
+// work time (workNanos, brought up to date at the end of every cycle and by kelvraGC_workNanos);
+// of the calls that ask for few units only some are timed, the others are charged at their rate.
 int32_t kelvraGC_work(ThreadContext* ctx, int32_t units);
 // The collector's work time in nanoseconds so far, with the work not yet converted added in.
 int64_t kelvraGC_workNanos(GcRecord* gc);

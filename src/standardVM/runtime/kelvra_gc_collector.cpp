@@ -15,6 +15,7 @@
 #include "kelvra_print.h"
 #include "kelvra_scheduler.h"
 #include "kelvra_threads.h"
+#include "kelvra_vm.h"
 
 namespace {
 
@@ -98,8 +99,28 @@ bool invariantTickCounter() {
 const bool kTickCounter = invariantTickCounter();
 inline uint64_t ticks() { return kTickCounter ? __rdtsc() : uint64_t(monotonicNanos()); }
 
+// Collector work is timed per call of kelvraGC_work, but the clock is read around only one in
+// kSmallWorkSamplePeriod of the calls that ask for fewer than kAlwaysTimedUnits units (the calls
+// that pay for single allocations, where two reads of the counter cost as much as a few units of
+// marking); the units the others did are charged at the ticks per unit of the timed ones when the
+// ticks are converted. Larger calls (full collections, partial cycles) are always timed.
+constexpr int32_t kAlwaysTimedUnits = 128;
+constexpr uint32_t kSmallWorkSamplePeriod = 8;
+constexpr int64_t kSettledUnits = 256;   // timed units after which the rate is trusted
+constexpr double kSampleCeiling = 4.0;
+static_assert((kSmallWorkSamplePeriod & (kSmallWorkSamplePeriod - 1)) == 0, "a power of two");
+
+// Adds the untimed units' estimated ticks to workTicks, once a timed call gave a rate.
+void estimateUntimedWork(GcRecord* gc) {
+  if (gc->untimedUnits <= 0 || gc->sampledUnits <= 0) return;
+  gc->workTicks += static_cast<int64_t>(static_cast<double>(gc->untimedUnits) *
+                                        (static_cast<double>(gc->sampledTicks) / static_cast<double>(gc->sampledUnits)));
+  gc->untimedUnits = 0;
+}
+
 // Moves the unconverted ticks into workNanos at the rate measured since the origin.
 void foldWorkTicks(GcRecord* gc) {
+  estimateUntimedWork(gc);
   if (gc->workTicks == 0) return;
   int64_t nanos = gc->workTicks;
   if (kTickCounter) {
@@ -362,13 +383,34 @@ int64_t kelvraGC_cycleWork(const GcRecord* gc) {
 
 int32_t kelvraGC_work(ThreadContext* ctx, int32_t units) {
   GcRecord* gc = ctx->gcRecord;
+  const bool small = units < kAlwaysTimedUnits;
+  if (small && (gc->smallWorkCalls++ & (kSmallWorkSamplePeriod - 1)) != 0) {
+    const int32_t left = gc->phaseFunction(ctx, units);
+    gc->untimedUnits += static_cast<int64_t>(units) - left;
+    return left;
+  }
   if (KELVRA_UNLIKELY(gc->clockOriginNanos == 0)) {
     gc->clockOriginNanos = monotonicNanos();
     gc->clockOriginTicks = kTickCounter ? __rdtsc() : 0;
   }
   const uint64_t from = ticks();
   const int32_t left = gc->phaseFunction(ctx, units);
-  gc->workTicks += static_cast<int64_t>(ticks() - from);
+  const int64_t spent = static_cast<int64_t>(ticks() - from);
+  gc->workTicks += spent;
+  if (small) {
+    const int64_t done = static_cast<int64_t>(units) - left;
+    int64_t sample = spent;
+    // A timed call that took far longer than its units suggest lost the processor inside: it
+    // counts in full where it was timed, but raises the rate the untimed calls are charged at by
+    // no more than kSampleCeiling times its units' share.
+    if (gc->sampledUnits >= kSettledUnits) {
+      const double ceiling = kSampleCeiling * static_cast<double>(done) *
+                             (static_cast<double>(gc->sampledTicks) / static_cast<double>(gc->sampledUnits));
+      if (static_cast<double>(sample) > ceiling) sample = static_cast<int64_t>(ceiling);
+    }
+    gc->sampledTicks += sample;
+    gc->sampledUnits += done;
+  }
   return left;
 }
 
@@ -378,8 +420,10 @@ int64_t kelvraGC_workNanos(GcRecord* gc) {
 }
 
 void kelvraGC_recordEvent(ThreadContext* ctx, int32_t kind) {
-  // Without a VM record there is no event log to write to.
-  if (ctx->vm != nullptr) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);
+  // Without a VM record there is no event log to write to. The event mask is looked at first: an
+  // event it does not select is never written, and most allocations that pay work meet that case.
+  VmRecord* vm = ctx->vm;
+  if (vm != nullptr && (vm->eventMask & (1 << kind)) != 0) kelvraScheduler_recordObjectEvent(ctx, kind, ctx, nullptr, 0);
 }
 
 void kelvraGC_fullCollection(ThreadContext* ctx) {
