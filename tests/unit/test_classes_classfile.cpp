@@ -3,6 +3,7 @@
 // files built from bytes, each failing with its error code and exact message.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "test_classes_classfile_fixture.h"
 
@@ -156,6 +157,54 @@ TEST_F(ClassFileTest, CodeIsPreparedAndTablesAreRead) {
   EXPECT_EQ(kelvraGC_GetArray32(lines, 0), int32_t((6u << 16) | 0u)) << "line 6 at pc 0";
   EXPECT_TRUE(kelvraGC_hasFieldAt(sum, METHOD_STACK_AND_SIGNATURE)) << "a class-file method has 18 words or more";
   EXPECT_EQ(kelvraClasses_methodTableIndex(getWord(sum, METHOD_FLAGS)), METHOD_MT_INDEX_NONE);
+}
+
+// Each method is read on its own: declared exceptions (a list of three, one inline, none), code,
+// handlers and line numbers belong to the method that has them and do not reach the next one.
+TEST_F(ClassFileTest, EveryMethodKeepsOnlyItsOwnCodeAndExceptions) {
+  ObjectRef cls = world.get("cr/Throwing");
+  ASSERT_NE(cls, 0u) << errorText();
+  auto declared = [&](ObjectRef m) {
+    std::vector<std::string> names;
+    const uint32_t w = getWord(m, METHOD_DECLARED_EXCEPTIONS);
+    if (w != 0 && kelvraReading::isReferenceWord(v.ctx, m, METHOD_DECLARED_EXCEPTIONS)) {
+      for (int32_t i = 0; i < kelvraGC_arrayLength(ObjectRef(w)); i++) {
+        names.push_back(nameText(v.ctx, poolClassName(cls, int32_t(kelvraGC_GetArray16(ObjectRef(w), i)))));
+      }
+    } else {
+      for (uint32_t entry : {w & 0xFFFF, w >> 16}) {
+        if (entry != 0) names.push_back(nameText(v.ctx, poolClassName(cls, int32_t(entry))));
+      }
+    }
+    return names;
+  };
+  struct Case {
+    const char* method;
+    std::vector<std::string> exceptions;
+    int32_t codeLength;   // -1: no code
+    int32_t handlers;
+    bool lines;
+  };
+  const Case cases[] = {
+      {"three()V", {"java/lang/InterruptedException", "java/lang/CloneNotSupportedException",
+                    "java/lang/UnsupportedOperationException"}, 8, 0, true},
+      {"one(I)I", {"java/lang/InterruptedException"}, 20, 1, true},
+      {"none()V", {}, -1, 0, false},
+      {"coded(I)I", {}, 4, 0, true},
+  };
+  for (const Case& c : cases) {
+    ObjectRef m = method(cls, c.method);
+    ASSERT_NE(m, 0u);
+    EXPECT_EQ(declared(m), c.exceptions) << c.method;
+    const ObjectRef code = kelvraGC_hasFieldAt(m, METHOD_CODE_ARRAY) ? getWord(m, METHOD_CODE_ARRAY) : 0;
+    EXPECT_EQ(code == 0 ? -1 : kelvraGC_arrayLength(code), c.codeLength) << c.method;
+    if (c.codeLength >= 0) {
+      EXPECT_EQ(kelvraGC_arrayLength(getWord(m, METHOD_EXCEPTION_TABLE)), 4 * c.handlers) << c.method;
+      EXPECT_EQ(getWord(m, METHOD_LINE_NUMBERS) != 0, c.lines) << c.method;
+    } else if (kelvraGC_hasFieldAt(m, METHOD_LINE_NUMBERS)) {
+      EXPECT_EQ(getWord(m, METHOD_LINE_NUMBERS), 0u) << c.method;
+    }
+  }
 }
 
 // Without a class image, the boot loader's classes get the natives of their row of the binding

@@ -198,6 +198,18 @@ TEST_P(SchedThreads, EqualNormalPrioritiesShareTheCpuByTimeSlice) {
   }
 }
 
+// The VM's stop cuts the time-slice thread's wait short: with a period of two seconds the join
+// ends long before the period would.
+TEST_P(SchedThreads, StoppingTheTimeSliceThreadDoesNotWaitForItsPeriod) {
+  start(1, 2000000000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the thread is in its first wait
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(kelvraThreads_joinSyncThread(f.vm), 0);
+  auto took = std::chrono::steady_clock::now() - begin;
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  EXPECT_EQ(f.s->syncThreadStarted, 0);
+}
+
 // A real-time thread keeps the CPU through many ticks while another thread of its priority waits;
 // the waiting one runs once the first is done.
 TEST_P(SchedThreads, RealTimeThreadIsNotTimeSliced) {

@@ -1,4 +1,6 @@
 set(KELVRA_BUILDER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The builder's sources")
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,nodynamic-undefined-weak" KELVRA_LINKER_RESOLVES_UNDEFINED_WEAK)
 
 # kelvra_application(<name>
 #                    CLASSPATH <dirs and jars...>          application classes (system class loader)
@@ -57,6 +59,11 @@ function(kelvra_application name)
                  ${CMAKE_SOURCE_DIR}/apps/kelvravm/main.cpp
                  ${KELVRA_BUILDER_DIR}/nativeentry_placeholders.cpp)
   target_link_libraries(${name} PRIVATE kelvra_runtime)
+  # A native without an implementation is a weak reference that stays undefined: resolved to null
+  # when linking, so the dynamic loader does not look each one up at every start.
+  if(KELVRA_LINKER_RESOLVES_UNDEFINED_WEAK)
+    target_link_options(${name} PRIVATE -Wl,-z,nodynamic-undefined-weak)
+  endif()
   kelvra_warnings(${name})
 endfunction()
 

@@ -288,6 +288,8 @@ int32_t kelvraClasses_codeU4(ThreadContext* ctx, ObjectRef method, int32_t pc);
 void kelvraClasses_setCodeByte(ThreadContext* ctx, ObjectRef method, int32_t pc, uint32_t byte);
 // Length of the instruction at pc; stops the VM for an unknown opcode.
 int32_t kelvraClasses_instructionLength(ThreadContext* ctx, ObjectRef method, int32_t pc);
+// The same for code that lies in one piece (an image method's code bytes).
+int32_t kelvraClasses_codeInstructionLength(const uint8_t* code, int32_t pc);
 // Copies an image method's code into a byte[] in word 12 and its exception table into a short[]
 // in word 13 (an empty table keeps word 13), then clears words 9-10. Needs a record of 18 words
 // or more. -> 0, or 1 when an allocation failed (word 12 stays 0).

@@ -673,19 +673,17 @@ int32_t classFileInstructionLength(ObjectRef code, int32_t length, int32_t pc) {
   return int32_t(n);
 }
 
-uint32_t codeByte(ThreadContext* ctx, ObjectRef m, bool classFile, ObjectRef code, int32_t pc) {
-  return classFile ? (kelvraGC_GetArray8(code, pc) & 0xFF) : kelvraClasses_codeByte(ctx, m, pc);
-}
-
 // Counts jsr, jsr_w and invokedynamic; for class files checks that every instruction lies in the code.
-VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, bool classFile, int32_t length) {
+// An image method's code is read in place (imageCode), a class file's from its byte[].
+VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const uint8_t* imageCode, int32_t length) {
+  const bool classFile = imageCode == nullptr;
   ObjectRef code = classFile ? ObjectRef(getWord(m, METHOD_CODE_ARRAY)) : 0;
   int32_t count = 0;
   for (int32_t pc = 0; pc < length;) {
     const int32_t n = classFile ? classFileInstructionLength(code, length, pc)
-                                : kelvraClasses_instructionLength(ctx, m, pc);
+                                : kelvraClasses_codeInstructionLength(imageCode, pc);
     if (n <= 0) return failIndex(ctx, cls, "illegal instruction at pc %d in '%C'", pc);
-    const int32_t op = int32_t(codeByte(ctx, m, classFile, code, pc));
+    const int32_t op = classFile ? int32_t(kelvraGC_GetArray8(code, pc) & 0xFF) : int32_t(imageCode[pc]);
     if (op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC) count++;
     pc += n;
   }
@@ -747,10 +745,12 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
   const bool image = kelvraRider_isRomReader(reader) != 0;
   const ObjectRef pool = getWord(cls, CLASS_CPOOL_DATA);
   int32_t length;
+  const uint8_t* imageCode = nullptr;
   if (image) {
     kelvraRider_readIndex(reader);   // max_locals, also in the image data
     setPointer(m, METHOD_CODE_POINTER, kelvraRider_currentPointer(reader));
     length = kelvraRider_readCount(reader);
+    imageCode = kelvraRider_currentPointer(reader);
     kelvraRider_skip(reader, length);
     const int32_t handlers = kelvraRider_readIndex(reader);
     for (int32_t i = 0; i < 4 * handlers; i++) kelvraRider_readIndex(reader);
@@ -845,7 +845,7 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
     if (error != VM_OK) return error;
   }
   if (error != VM_OK || kelvraRider_hasError(reader)) return error;
-  return prepareCode(ctx, cls, m, !image, length);
+  return prepareCode(ctx, cls, m, imageCode, length);
 }
 
 }  // namespace
@@ -870,14 +870,27 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
   ObjectRef previous = 0;
   VmErrorCode error = VM_OK;
   bool allStrict = count > 0;
+  // One scratch record serves every method of the class: cleared between methods, made anew only
+  // when a method left a reference in its staging word (a list of more than two exceptions), whose
+  // word would stay a reference word. Clearing writes null into the reference words, which keep
+  // their bits, so it needs no barrier.
+  ObjectRef m = 0;
+  kelvraGC_saveLocal(ctx, m);
   for (int32_t number = 0; number < count && error == VM_OK && !kelvraRider_hasError(reader); number++) {
     kelvraGC_pollSyncPoint(ctx);
-    ObjectRef m = kelvraGC_allocObject(ctx, METHOD_FULL_BITMAP, SCRATCH_METHOD_WORDS);
-    if (m == 0) {
-      error = fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc method");
-      break;
+    if (m != 0 && !isReferenceWord(ctx, m, STAGING_EXCEPTIONS)) {
+      for (int32_t w = 1; w < SCRATCH_METHOD_WORDS; w++) {
+        if (getWord(m, w) != 0) setWord(m, w, 0);
+      }
+    } else {
+      kelvraGC_releaseLocal(ctx);
+      m = kelvraGC_allocObject(ctx, METHOD_FULL_BITMAP, SCRATCH_METHOD_WORDS);
+      kelvraGC_saveLocal(ctx, m);
+      if (m == 0) {
+        error = fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc method");
+        break;
+      }
     }
-    kelvraGC_saveLocal(ctx, m);
     const uint32_t access = uint32_t(kelvraRider_readIndex(reader));
     error = readMemberName(ctx, reader, cls, m, true);
     kelvraGC_setObjectRefWord(ctx, m, METHOD_DECLARING_CLASS, cls);
@@ -1054,12 +1067,11 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
         previous = record;   // reachable through the class's method chain
       }
     }
-    kelvraGC_releaseLocal(ctx);
   }
   if (error == VM_OK && allStrict && !kelvraRider_hasError(reader)) {
     setWord(cls, CLASS_STATE_AND_ACCESS, getWord(cls, CLASS_STATE_AND_ACCESS) | ACC_CLASS_ALL_STRICT);
   }
-  for (int32_t i = 0; i < 3; i++) kelvraGC_releaseLocal(ctx);
+  for (int32_t i = 0; i < 4; i++) kelvraGC_releaseLocal(ctx);
   return error;
 }
 

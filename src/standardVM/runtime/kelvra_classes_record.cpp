@@ -200,25 +200,39 @@ void kelvraClasses_setCodeByte(ThreadContext*, ObjectRef method, int32_t pc, uin
   kelvraGC_SetArray8(getWord(method, METHOD_CODE_ARRAY), pc, byte & 0xFF);
 }
 
-int32_t kelvraClasses_instructionLength(ThreadContext* ctx, ObjectRef method, int32_t pc) {
-  const uint32_t op = kelvraClasses_codeByte(ctx, method, pc);
+namespace {
+
+// The length of the instruction at pc, its bytes read through byteAt(i).
+template <typename ByteAt>
+int32_t lengthOfInstruction(int32_t pc, ByteAt byteAt) {
+  const uint32_t op = byteAt(pc);
   const int32_t nibble = lengthNibble(op);
   if (nibble == NIBBLE_UNKNOWN) {
     kelvra_halt("INTERNAL ERROR: ", "Unknown byte code: %lx\n", static_cast<unsigned long>(op));
   }
   if (nibble != NIBBLE_COMPUTED) return nibble;
+  auto u4At = [&byteAt](int32_t i) {
+    return int32_t((byteAt(i) << 24) | (byteAt(i + 1) << 16) | (byteAt(i + 2) << 8) | byteAt(i + 3));
+  };
   const int32_t aligned = pc - (pc & 3);
   switch (op) {
-    case 0xaa: {   // tableswitch
-      const int32_t low = kelvraClasses_codeU4(ctx, method, aligned + 8);
-      const int32_t high = kelvraClasses_codeU4(ctx, method, aligned + 12);
-      return int32_t(20 - (pc & 3) + 4 * (int64_t(high) - low));
-    }
+    case 0xaa:     // tableswitch
+      return int32_t(20 - (pc & 3) + 4 * (int64_t(u4At(aligned + 12)) - u4At(aligned + 8)));
     case 0xab:     // lookupswitch
-      return 12 - (pc & 3) + 8 * kelvraClasses_codeU4(ctx, method, aligned + 8);
+      return 12 - (pc & 3) + 8 * u4At(aligned + 8);
     default:       // wide
-      return kelvraClasses_codeByte(ctx, method, pc + 1) == 0x84 ? 6 : 4;
+      return byteAt(pc + 1) == 0x84 ? 6 : 4;
   }
+}
+
+}  // namespace
+
+int32_t kelvraClasses_instructionLength(ThreadContext* ctx, ObjectRef method, int32_t pc) {
+  return lengthOfInstruction(pc, [ctx, method](int32_t i) { return kelvraClasses_codeByte(ctx, method, i); });
+}
+
+int32_t kelvraClasses_codeInstructionLength(const uint8_t* code, int32_t pc) {
+  return lengthOfInstruction(pc, [code](int32_t i) { return uint32_t(code[i]); });
 }
 
 int32_t kelvraClassReader_copyMethodCodeFromROM2RAM(ThreadContext* ctx, ObjectRef method,

@@ -754,16 +754,24 @@ void kelvraThreads_heapGrowthHook(ThreadContext* c) {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+constexpr int32_t kMonotonicClock = 1;   // any clock number but 0 is the monotonic clock
+
 void* syncThreadBody(void* argument) {
   ThreadContext* t = static_cast<ThreadContext*>(argument);
   VmRecord* vm = t->vm;
   VmRecord* s = (vm);
+  // Each period is a timed wait on this thread's condition under the scheduler mutex: the VM's
+  // stop sets `exiting` and wakes it (kelvraThreads_joinSyncThread), so the exit waits for no period.
   kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
-  kelvraScheduler_unlock(vm);
   while (!__atomic_load_n(&s->exiting, __ATOMIC_ACQUIRE)) {
-    kelvraOS_sleep(0, static_cast<int32_t>(s->config.timeSlice));
+    kelvraOS_threadSleepFor(&t->osThread, &s->schedulerMutex, kMonotonicClock, 0,
+                            static_cast<int32_t>(s->config.timeSlice));
+    if (__atomic_load_n(&s->exiting, __ATOMIC_ACQUIRE)) break;
+    kelvraScheduler_unlock(vm);
     kelvraScheduler_tick(vm);
+    kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
   }
+  kelvraScheduler_unlock(vm);
   kelvraOS_threadExit(&t->osThread);
 }
 }  // namespace
@@ -788,6 +796,10 @@ int32_t kelvraThreads_startSyncThread(VmRecord* vm) {
 int32_t kelvraThreads_joinSyncThread(VmRecord* vm) {
   VmRecord* s = (vm);
   if (!s->syncThreadStarted) return 0;
+  __atomic_store_n(&s->exiting, 1, __ATOMIC_RELEASE);
+  kelvraScheduler_lock(vm, KELVRA_VM_HOLDER);
+  kelvraOS_threadWakeup(&s->syncThread->osThread);
+  kelvraScheduler_unlock(vm);
   int32_t timeout = static_cast<int32_t>((s->config.timeSlice + 999999) / 1000000 + 512);
   if (!kelvraOS_threadJoin(&s->syncThread->osThread, timeout)) return 14;
   kelvraOS_threadRelease(&s->syncThread->osThread);

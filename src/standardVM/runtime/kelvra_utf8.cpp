@@ -90,11 +90,6 @@ inline int32_t byteAt(ObjectRef array, int32_t index) {
   return *kelvraGC_arrayElementAddress(array, index, 0);
 }
 
-// Whether the int[] element is recorded as a reference in its block's bitmap.
-bool slotIsReference(GcRecord* gc, ObjectRef array, int32_t index) {
-  return kelvraGC_arrayElementHoldsRef(gc, array, index);
-}
-
 Source poolSource(VmRecord* vm, int32_t index) {
   Source s{};
   s.store = Store::POOL;
@@ -119,9 +114,11 @@ Source resolve(VmRecord* vm, ObjectRef holder, int32_t index) {
   if ((head & KELVRA_CPOOL_NAME_POOL_MODE) && index >= kelvraGC_arrayLength(holder)) {
     return poolSource(vm, index);
   }
-  const int32_t v = intAt(holder, index);
+  // The slot is found once for its value and its reference bit.
+  const int32_t* slot = reinterpret_cast<const int32_t*>(kelvraGC_arrayElementAddress(holder, index, 2));
+  const int32_t v = *slot;
   // A reference slot holds a byte[] in either mode (a reference is never taken for a pool index).
-  if (slotIsReference(&vm->gc, holder, index)) return arraySource(ObjectRef(v));
+  if (kelvraGC_wordHoldsRef(&vm->gc, slot)) return arraySource(ObjectRef(v));
   if ((head & KELVRA_CPOOL_NAME_POOL_MODE) && v >= 0) return poolSource(vm, v);
   Source s{};
   s.store = Store::IMAGE;
