@@ -1361,14 +1361,45 @@ L_getfield: {
     R.pc = at;
     NEXT;
   }
-  const ObjectRef receiver = ObjectRef(R.values[R.sp - 1]);
-  // Code that is not rewritten (the image's) takes the quick form's access on a resolved entry
-  // naming an instance field: no runtime call.
-  uint32_t op = 0, operand = 0;
-  if (receiver != 0 && quickField(ctx, index, true, &op, &operand)) {
-    popRef(R);
-    pushQuickField(ctx, R, op, receiver, operand, false);
-    NEXT;
+  const int32_t top = R.sp - 1;
+  const ObjectRef receiver = ObjectRef(R.values[top]);
+  // Code that is not rewritten (the image's) reads a resolved entry's instance field without a
+  // runtime call: int, float, long, double and (outside no-heap threads) reference fields inline,
+  // the narrower ones through the quick form's access.
+  ObjectRef field = 0;
+  if (receiver != 0 && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
+    const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+    const uint32_t type = flags >> FIELD_TYPE_SHIFT;
+    if ((flags & METHOD_ACC_STATIC) == 0) {
+      if (type == TYPE_ID_INT || type == TYPE_ID_FLOAT) {
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        R.values[top] = int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2)));
+        R.tags[top] = 0;
+        NEXT;
+      }
+      if ((type & 3) == 3) {   // long, double: two slots, the second above the top (tag 0)
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        const uint32_t* pair = kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        memcpy(R.values + top, pair, 8);
+        R.tags[top] = 0;
+        R.sp = top + 2;
+        NEXT;
+      }
+      if (type == TYPE_ID_REFERENCE && !ctx->noHeapThread) {   // the receiver's slot takes the reference
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        const ObjectRef value = *kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        kelvraGC_shade(ctx->gcRecord, value);
+        R.values[top] = int32_t(value);
+        R.tags[top] = value;
+        NEXT;
+      }
+      uint32_t op = 0, operand = 0;
+      if (quickFieldForm(field, true, &op, &operand)) {
+        popRef(R);
+        pushQuickField(ctx, R, op, receiver, operand, false);
+        NEXT;
+      }
+    }
   }
   popRef(R);
   CALL(kelvraInterpreter_getfield(ctx, index, receiver));
@@ -1381,13 +1412,35 @@ L_putfield: {
     R.pc = at;
     NEXT;
   }
-  // Code that is not rewritten (the image's) takes the quick form's store on a resolved entry
-  // naming an instance field and a receiver that is not null (a null one takes the runtime's
-  // store, whose NullPointerException names the field): no runtime call.
-  uint32_t op = 0, operand = 0;
-  if (quickField(ctx, index, false, &op, &operand) && R.values[R.sp - (op == 0xe0 ? 3 : 2)] != 0) {
-    putQuickField(ctx, R, op, operand);
-    NEXT;
+  // Code that is not rewritten (the image's) stores into a resolved entry's instance field of a
+  // receiver that is not null without a runtime call (a null one takes the runtime's store, whose
+  // NullPointerException names the field): int, float, long and double inline, the other types
+  // through the quick form's store. The runtime's store polls the thread state while it clears the
+  // operands' tags, so the inline path takes a pending state to the runtime call.
+  ObjectRef field = 0;
+  if (resolvedEntry(ctx, ctx->constantPool, index, &field)) {
+    const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
+    const uint32_t type = flags >> FIELD_TYPE_SHIFT;
+    const bool twoSlots = (type & 3) == 3;
+    const bool inline32or64 = type == TYPE_ID_INT || type == TYPE_ID_FLOAT || twoSlots;
+    if (KELVRA_LIKELY(ctx->state == 0) && (flags & METHOD_ACC_STATIC) == 0 && inline32or64) {
+      const int32_t base = R.sp - (twoSlots ? 2 : 1) - 1;
+      const ObjectRef receiver = ObjectRef(R.values[base]);
+      if (receiver != 0) {
+        const uint32_t offset = kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE);
+        uint32_t* words = kelvraGC_objectWordAddress(receiver, int32_t(offset >> 2));
+        words[0] = uint32_t(R.values[base + 1]);
+        if (twoSlots) words[1] = uint32_t(R.values[base + 2]);
+        for (int32_t s = R.sp - 1; s >= base; s--) R.tags[s] = 0;
+        R.sp = base;
+        NEXT;
+      }
+    }
+    uint32_t op = 0, operand = 0;
+    if (!inline32or64 && quickFieldForm(field, false, &op, &operand) && R.values[R.sp - 2] != 0) {
+      putQuickField(ctx, R, op, operand);
+      NEXT;
+    }
   }
   CALL(kelvraInterpreter_putfield(ctx, index));
   NEXT;
