@@ -262,34 +262,67 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   auto codeByte = [](ObjectRef method, int32_t i) {
     return kelvraGC_GetArray8(kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY), i);
   };
+  // Code held as a block tree is never rewritten: there the full instructions give the same values
+  // (run first, so that each value read was stored by the full putfield).
+  for (const bool tree : {true, false}) {
   for (const Case& c : cases) {
     const bool wide = fields[c.field].type == TYPE_ID_LONG || fields[c.field].type == TYPE_ID_DOUBLE;
     const uint8_t idx = uint8_t(10 + c.field);
     // set(o, v): aload_0 (l|i)load_1 putfield; get(o): aload_0 getfield (l|i)return
-    ObjectRef setter = staticMethod(wide ? 3 : 2, 3, {0x2a, uint8_t(wide ? 0x1f : 0x1b), 0xb5, 0, idx, 0xb1});
-    ObjectRef getter = staticMethod(1, 1, {0x2a, 0xb4, 0, idx, uint8_t(wide ? 0xad : 0xac)});
+    ObjectRef setter = vm.makeMethod(cls, kStatic, wide ? 3 : 2, 3,
+                                     {0x2a, uint8_t(wide ? 0x1f : 0x1b), 0xb5, 0, idx, 0xb1}, {}, 16, tree);
+    ObjectRef getter = vm.makeMethod(cls, kStatic, 1, 1, {0x2a, 0xb4, 0, idx, uint8_t(wide ? 0xad : 0xac)}, {}, 16, tree);
     vm.pushRef(o);
-    if (wide) vm.pushLong(c.in); else vm.pushInt(int32_t(c.in));
+    if (wide) vm.pushLong(tree ? c.in ^ 1 : c.in); else vm.pushInt(int32_t(tree ? c.in ^ 1 : c.in));
     ASSERT_EQ(vm.call(setter), 0u);
     for (int32_t run = 0; run < 2; run++) {
       vm.pushRef(o);
       ASSERT_EQ(vm.call(getter), 0u);
-      EXPECT_EQ(wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "field " << c.field << " run " << run;
+      const int64_t out = wide ? vm.popLong() : int64_t(vm.popInt());
+      if (tree) {
+        EXPECT_EQ(out ^ 1, c.out) << "field " << c.field << " run " << run;
+      } else {
+        EXPECT_EQ(out, c.out) << "field " << c.field << " run " << run;
+      }
+    }
+    if (tree) {
+      EXPECT_EQ(codeByte(setter, 2), 0xb5u) << "field " << c.field;
+      EXPECT_EQ(codeByte(getter, 1), 0xb4u) << "field " << c.field;
+      continue;
     }
     EXPECT_EQ(codeByte(setter, 2), c.put) << "field " << c.field;
     EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, setter, 2), 3) << "field " << c.field;
     EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, getter, 1), 3) << "field " << c.field;
     EXPECT_EQ(codeByte(getter, 1), c.get) << "field " << c.field;
-    EXPECT_EQ(codeByte(getter, 2) << 8 | codeByte(getter, 3), c.operand) << "field " << c.field;
+    EXPECT_EQ(codeByte(getter, 3) << 8 | codeByte(getter, 2), c.operand) << "field " << c.field;
   }
+  }
+  // A reference field from code left as it is: stored, read back, and a null receiver's store
+  // names the field.
+  vm.resolve(cls, 18, vm.makeField(k, 0, TYPE_ID_REFERENCE, 24));
+  ObjectRef value = object(vm.wk(WK_java_lang_Object));
+  ObjectRef swap = vm.makeMethod(cls, kStatic, 2, 2, {0x2a, 0x2b, 0xb5, 0, 18, 0x2a, 0xb4, 0, 18, 0xb0}, {}, 16, true);
+  vm.pushRef(o);
+  vm.pushRef(value);
+  ASSERT_EQ(vm.call(swap), 0u);
+  EXPECT_EQ(vm.popRef(), value);
+  EXPECT_EQ(*kelvraGC_objectWordAddress(o, 6), value);
+  EXPECT_TRUE(vm.tagsClearAboveTop());
+  vm.pushRef(0);
+  vm.pushRef(value);
+  ObjectRef npe = vm.call(swap);
+  ASSERT_NE(npe, 0u);
+  EXPECT_EQ(prefix(npe, 7), "<null>.");
+  EXPECT_EQ(codeByte(swap, 2), 0xb5u);
   // Neighbouring small fields did not disturb each other.
   EXPECT_EQ(*kelvraGC_objectWordAddress(o, 4), 0xffff0180u);
   // Quick forms: boolean masked by getfield_z_quick, not by aload_0_getfield's 0xd0; byte, char.
   reinterpret_cast<uint8_t*>(kelvraGC_objectWordAddress(o, 4))[1] = 2;
   struct Quick { Code code; int32_t expected; };
-  for (const Quick& q : {Quick{{0x2a, 0xd0, 0, 17, 0xac}, 0}, Quick{{0xd7, 0xd0, 0, 17, 0xac}, 2},
-                         Quick{{0x2a, 0xd1, 0, 16, 0xac}, -128}, Quick{{0x2a, 0xd2, 0, 10, 0xac}, 65535},
-                         Quick{{0x2a, 0xd3, 0, 9, 0xac}, -1}, Quick{{0x2a, 0xd4, 0, 3, 0xac}, -5},
+  // Their operands are in the processor's byte order (low byte first).
+  for (const Quick& q : {Quick{{0x2a, 0xd0, 17, 0, 0xac}, 0}, Quick{{0xd7, 0xd0, 17, 0, 0xac}, 2},
+                         Quick{{0x2a, 0xd1, 16, 0, 0xac}, -128}, Quick{{0x2a, 0xd2, 10, 0, 0xac}, 65535},
+                         Quick{{0x2a, 0xd3, 9, 0, 0xac}, -1}, Quick{{0x2a, 0xd4, 3, 0, 0xac}, -5},
                          Quick{{0xd7, 0xb4, 0, 10, 0xac}, -5}}) {
     vm.pushRef(o);
     ASSERT_EQ(vm.call(staticMethod(1, 1, q.code)), 0u);
@@ -299,7 +332,7 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   // instruction as it is, so that its exception still names the field.
   ObjectRef fused = staticMethod(1, 1, {0xd7, 0xb4, 0, 10, 0xac});
   vm.pushRef(0);
-  ObjectRef npe = vm.call(fused);
+  npe = vm.call(fused);
   ASSERT_NE(npe, 0u);
   EXPECT_EQ(prefix(npe, 7), "<null>.");
   EXPECT_EQ(codeByte(fused, 1), 0xb4u);
@@ -310,14 +343,15 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   }
   EXPECT_EQ(codeByte(fused, 0), 0xd7u);
   EXPECT_EQ(codeByte(fused, 1), 0xd4u);
-  EXPECT_EQ(codeByte(fused, 3), 3u);
+  EXPECT_EQ(codeByte(fused, 2), 3u);
+  EXPECT_EQ(codeByte(fused, 3), 0u);
   vm.pushRef(o);   // putfield_j_quick then getfield_j_quick at word 8
-  ASSERT_EQ(vm.call(staticMethod(1, 1, {0x2a, 0x0a, 0xe0, 0, 8, 0x2a, 0xd5, 0, 8, 0xad})), 0u);
+  ASSERT_EQ(vm.call(staticMethod(1, 1, {0x2a, 0x0a, 0xe0, 8, 0, 0x2a, 0xd5, 8, 0, 0xad})), 0u);
   EXPECT_EQ(vm.popLong(), 1);
   // Null receivers: getfield "<null>.", quick forms without a message, nullcheck "chknull bytecode".
   struct Null { Code code; std::string message; };
-  for (const Null& n : {Null{{0x2a, 0xb4, 0, 10, 0xac}, "<null>."}, Null{{0x2a, 0xd4, 0, 3, 0xac}, "<none>"},
-                        Null{{0xd7, 0xd4, 0, 3, 0xac}, "<none>"}, Null{{0x2a, 0xd8, 0xb1}, "chknull bytecode"}}) {
+  for (const Null& n : {Null{{0x2a, 0xb4, 0, 10, 0xac}, "<null>."}, Null{{0x2a, 0xd4, 3, 0, 0xac}, "<none>"},
+                        Null{{0xd7, 0xd4, 3, 0, 0xac}, "<none>"}, Null{{0x2a, 0xd8, 0xb1}, "chknull bytecode"}}) {
     vm.pushRef(0);
     ObjectRef e = vm.call(staticMethod(1, 1, n.code));
     ASSERT_NE(e, 0u);

@@ -755,10 +755,11 @@ int32_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCodeSize(ThreadContext*
   return length > 0 ? length : 0;
 }
 
-// A copy of the method's code with the operand of every jsr and jsr_w turned back from its index in
-// the method's jsr table into the branch offset, and the interpreter's constant-load quick forms
-// (0xe2-0xe4, same operands) turned back into ldc, ldc_w and ldc2_w; the method's own code stays as
-// it is.
+// A copy of the method's code as its class file has it: a class-file method's code as read, before
+// the reader and the interpreter rewrote it. Image code is never rewritten by the interpreter; its
+// copy has the operand of every jsr and jsr_w turned back from its index in the method's jsr table
+// into the branch offset, and the constant-load quick forms (0xe2-0xe4, same operands) turned back
+// into ldc, ldc_w and ldc2_w. The method's own code stays as it is.
 ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* ctx, ObjectRef member) {
   checkCaller(ctx);
   const ObjectRef method = memberOf(ctx, member);
@@ -767,6 +768,11 @@ ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* c
   kelvraGC_saveLocal(ctx, method);
   const ObjectRef code = kelvraInterpreter_allocSimpleArray(ctx, length, ctx->vm->primitiveArrayClasses[TYPE_ID_BYTE]);
   kelvraGC_releaseLocal(ctx);
+  const ObjectRef original = kelvraClasses_originalCode(method);
+  if (original != 0) {
+    for (int32_t pc = 0; pc < length; pc++) kelvraGC_SetArray8(code, pc, kelvraGC_GetArray8(original, pc));
+    return code;
+  }
   for (int32_t pc = 0; pc < length; pc++) kelvraGC_SetArray8(code, pc, kelvraClasses_codeByte(ctx, method, pc));
   for (int32_t pc = 0; pc < length;) {
     const uint32_t op = kelvraClasses_codeByte(ctx, method, pc);

@@ -147,7 +147,7 @@ enum MethodRecordWord : int32_t {
   METHOD_STACK_AND_SIGNATURE = 17, // max_stack << 16 | Utf8 index of Signature
   METHOD_LOCAL_VARIABLES = 18,
   METHOD_LOCAL_VARIABLE_OFFSET = 19,
-  METHOD_UNUSED20 = 20,
+  METHOD_ORIGINAL_CODE = 20,      // byte[]: class-file code as read, when the loop may rewrite it
   METHOD_PARAMETERS = 21,          // short[] of (name index, flags)
 };
 constexpr int32_t METHOD_SHORT_WORDS = 11;
@@ -160,7 +160,7 @@ constexpr uint32_t METHOD_LONG_NATIVE_BITMAP =
 constexpr uint32_t METHOD_LONG_BITMAP = METHOD_LONG_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
 constexpr uint32_t METHOD_FULL_NATIVE_BITMAP = METHOD_LONG_NATIVE_BITMAP |
                                                (1u << METHOD_LOCAL_VARIABLES) |
-                                               (1u << METHOD_UNUSED20) | (1u << METHOD_PARAMETERS);
+                                               (1u << METHOD_ORIGINAL_CODE) | (1u << METHOD_PARAMETERS);
 constexpr uint32_t METHOD_FULL_BITMAP = METHOD_FULL_NATIVE_BITMAP | METHOD_CODE_TABLE_BITS;
 // Words of a method record made outside the class image (the bootstrap's scratch method, the
 // class reader's methods).
@@ -612,6 +612,8 @@ void kelvraClasses_exceptionTableEntry(ThreadContext* ctx, ObjectRef method, int
                                        int32_t* catchType);
 // -1 for native methods, bound register entries and methods without code.
 int32_t kelvraClasses_codeLength(ThreadContext* ctx, ObjectRef method);
+// The class-file code of a method as read, before any rewriting; 0 when it is the code itself.
+ObjectRef kelvraClasses_originalCode(ObjectRef method);
 // The local-variable table: entry count (five values each) and the values in order.
 int32_t kelvraClasses_localVariableCount(ThreadContext* ctx, ObjectRef method, int32_t* position);
 int32_t kelvraClasses_nextLocalVariableValue(ThreadContext* ctx, ObjectRef method, int32_t* position);

@@ -304,6 +304,12 @@ int32_t kelvraClasses_codeLength(ThreadContext*, ObjectRef method) {
   return code != 0 ? kelvraGC_arrayLength(code) : -1;
 }
 
+ObjectRef kelvraClasses_originalCode(ObjectRef method) {
+  // Only a full record has the word; a smaller one may share its block without owning it.
+  if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 || !hasWord(method, METHOD_PARAMETERS)) return 0;
+  return getWord(method, METHOD_ORIGINAL_CODE);
+}
+
 int32_t kelvraClasses_localVariableCount(ThreadContext*, ObjectRef method, int32_t* position) {
   *position = 0;
   if (hasWord(method, METHOD_LOCAL_VARIABLES) && getWord(method, METHOD_LOCAL_VARIABLES) != 0) {

@@ -230,7 +230,8 @@ namespace {
 constexpr uint32_t ATTRIBUTE_SKIP = 0x80000000u;
 constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a method is read
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
-constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_ALOAD_0_GETFIELD = 0xd7;
+constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_PUTFIELD = 0xb5, OP_ALOAD_0_GETFIELD = 0xd7;
+constexpr int32_t OP_LDC = 0x12, OP_LDC2_W = 0x14;
 constexpr int32_t OP_LAST_STANDARD = 0xc9;
 constexpr int32_t MAX_METHODS = 4095;
 
@@ -679,13 +680,26 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
   const bool classFile = imageCode == nullptr;
   ObjectRef code = classFile ? ObjectRef(getWord(m, METHOD_CODE_ARRAY)) : 0;
   int32_t count = 0;
+  bool rewritten = false;
   for (int32_t pc = 0; pc < length;) {
     const int32_t n = classFile ? classFileInstructionLength(code, length, pc)
                                 : kelvraClasses_codeInstructionLength(imageCode, pc);
     if (n <= 0) return failIndex(ctx, cls, "illegal instruction at pc %d in '%C'", pc);
     const int32_t op = classFile ? int32_t(kelvraGC_GetArray8(code, pc) & 0xFF) : int32_t(imageCode[pc]);
     if (op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC) count++;
+    rewritten |= op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC || (op >= OP_LDC && op <= OP_LDC2_W) ||
+                 op == OP_GETFIELD || op == OP_PUTFIELD;
     pc += n;
+  }
+  // Class-file code that this reader or the interpreter rewrites in place (jsr and call-site
+  // operands, the aload_0-getfield pair, the quick forms of constant loads and field accesses)
+  // keeps a copy as read, for those who read the code back.
+  if (classFile && rewritten) {
+    ObjectRef original = kelvraGC_allocArray8(ctx, length);
+    if (original == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc code copy");
+    code = getWord(m, METHOD_CODE_ARRAY);
+    kelvraGC_copyArray8(ctx, code, 0, original, 0, length);
+    kelvraGC_setObjectRefWord(ctx, m, METHOD_ORIGINAL_CODE, original);
   }
   if (count > 0) {
     ObjectRef slots = kelvraGC_allocRefArray(ctx, count);

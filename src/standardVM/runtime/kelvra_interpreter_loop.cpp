@@ -127,6 +127,13 @@ struct FastCode {
     r.pc += 2;
     return (uint32_t(p[0]) << 8) | p[1];
   }
+  // The operand of a quick field form: written by the loop in the processor's byte order.
+  static KELVRA_INLINE uint32_t u2Native(ThreadContext*, Regs& r) {
+    uint16_t value;
+    memcpy(&value, r.code + r.pc, 2);
+    r.pc += 2;
+    return value;
+  }
   static KELVRA_INLINE uint32_t u4(ThreadContext*, Regs& r) {
     const uint8_t* p = r.code + r.pc;
     r.pc += 4;
@@ -169,6 +176,10 @@ struct ArrayCode {
     const uint32_t value = kelvraInterpreter_fetchU2(ctx);
     r.pc = ctx->pc;
     return value;
+  }
+  static KELVRA_INLINE uint32_t u2Native(ThreadContext* ctx, Regs& r) {
+    const uint32_t low = u1(ctx, r);
+    return low | (u1(ctx, r) << 8);
   }
   static KELVRA_INLINE uint32_t u4(ThreadContext* ctx, Regs& r) {
     ctx->pc = r.pc;
@@ -214,7 +225,7 @@ KELVRA_INLINE void pushRef(ThreadContext* ctx, Regs& r, ObjectRef value) {
   r.sp++;
 }
 KELVRA_INLINE ObjectRef popRef(Regs& r) {
-  const int32_t s = --r.sp;
+  const intptr_t s = --r.sp;
   r.tags[s] = 0;
   return ObjectRef(r.values[s]);
 }
@@ -500,8 +511,8 @@ KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint3
 
 // ---- rewriting field instructions into their quick forms ------------------------------------------------
 // A getfield or putfield whose entry resolved to an instance field is rewritten, in code the loop
-// may write, into the quick form that carries the field's position: later executions read no
-// constant pool and no field record. Only the holder of the virtual CPU runs instructions, and a
+// may write, into the quick form that carries the field's position (two bytes in the processor's
+// order, read as one load): later executions read no constant pool and no field record. Only the holder of the virtual CPU runs instructions, and a
 // thread that lost the CPU inside the instruction has already read its operands, so the bytes can
 // be written in place; the operand goes first, the opcode last. The quick forms have the effect of
 // the full instruction on a resolved entry (a boolean reads as a byte, as getfield reads it).
@@ -524,6 +535,13 @@ bool quickFieldForm(ObjectRef field, bool get, uint32_t* opcode, uint32_t* opera
   return *operand <= 0xFFFF;
 }
 
+// The quick opcode and operand for entry `index` of the current pool when it is resolved to an
+// instance field with a quick form.
+KELVRA_INLINE bool quickField(ThreadContext* ctx, int32_t index, bool get, uint32_t* opcode, uint32_t* operand) {
+  ObjectRef field = 0;
+  return resolvedEntry(ctx, ctx->constantPool, index, &field) && quickFieldForm(field, get, opcode, operand);
+}
+
 // Rewrites the field instruction whose opcode byte (or the sub-opcode byte of aload_0_getfield) is
 // code[at], its u2 operand following, when entry `index` of the pool holds a field with a quick
 // form. A read's receiver is in slot `receiverSlot`; a write's lies below its value. A null
@@ -532,15 +550,12 @@ bool quickFieldForm(ObjectRef field, bool get, uint32_t* opcode, uint32_t* opera
 KELVRA_INLINE bool quicken(ThreadContext* ctx, const Regs& r, uint8_t* code, int32_t at, int32_t index,
                            int32_t receiverSlot, bool get) {
   if (code == nullptr) return false;
-  ObjectRef field = 0;
   uint32_t opcode = 0, operand = 0;
-  if (!resolvedEntry(ctx, ctx->constantPool, index, &field) || !quickFieldForm(field, get, &opcode, &operand)) {
-    return false;
-  }
+  if (!quickField(ctx, index, get, &opcode, &operand)) return false;
   if (!get) receiverSlot = r.sp - (opcode == 0xe0 ? 3 : 2);
   if (r.values[receiverSlot] == 0) return false;
-  code[at + 1] = uint8_t(operand >> 8);
-  code[at + 2] = uint8_t(operand);
+  const uint16_t native = uint16_t(operand);
+  memcpy(code + at + 1, &native, 2);
   code[at] = uint8_t(opcode);
   return true;
 }
@@ -773,16 +788,16 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
   } while (0)
 #define IF_INT(name, cond)                                \
   L_##name : {                                            \
-    const int32_t at = R.pc - 1;                          \
-    const int32_t offset = int16_t(Code::u2(ctx, R));     \
+    const intptr_t at = R.pc - 1;                         \
+    const intptr_t offset = int16_t(Code::u2(ctx, R));    \
     const int32_t a = popInt(R);                          \
     if (a cond 0) BRANCH_TO(at + offset);                 \
     NEXT_PURE;                                                 \
   }
 #define IF_ICMP(name, cond)                               \
   L_##name : {                                            \
-    const int32_t at = R.pc - 1;                          \
-    const int32_t offset = int16_t(Code::u2(ctx, R));     \
+    const intptr_t at = R.pc - 1;                         \
+    const intptr_t offset = int16_t(Code::u2(ctx, R));    \
     const int32_t b = popInt(R);                          \
     const int32_t a = popInt(R);                          \
     if (a cond b) BRANCH_TO(at + offset);                 \
@@ -824,7 +839,7 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
 // The quick field handlers, one per opcode so that each one's field access is fixed.
 #define GETFIELD_QUICK(name, op)                                \
   L_##name : {                                                  \
-    const uint32_t operand = Code::u2(ctx, R);                  \
+    const uint32_t operand = Code::u2Native(ctx, R);            \
     const ObjectRef receiver = popRef(R);                       \
     if (KELVRA_UNLIKELY(receiver == 0)) THROW(kelvra_throwNullPtrExc(ctx)); \
     pushQuickField(ctx, R, op, receiver, operand, true);        \
@@ -833,7 +848,7 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
   }
 #define PUTFIELD_QUICK(name, op)                                \
   L_##name : {                                                  \
-    const uint32_t operand = Code::u2(ctx, R);                  \
+    const uint32_t operand = Code::u2Native(ctx, R);            \
     putQuickField(ctx, R, op, operand);                         \
     if (op == 0xe1) NEXT;                                       \
     NEXT_PURE;                                                  \
@@ -1191,35 +1206,35 @@ IF_ICMP(if_icmpge, >=)
 IF_ICMP(if_icmpgt, >)
 IF_ICMP(if_icmple, <=)
 L_if_acmpeq: {
-  const int32_t at = R.pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const intptr_t at = R.pc - 1;
+  const intptr_t offset = int16_t(Code::u2(ctx, R));
   const ObjectRef b = popRef(R);
   const ObjectRef a = popRef(R);
   if (a == b) BRANCH_TO(at + offset);
   NEXT;
 }
 L_if_acmpne: {
-  const int32_t at = R.pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const intptr_t at = R.pc - 1;
+  const intptr_t offset = int16_t(Code::u2(ctx, R));
   const ObjectRef b = popRef(R);
   const ObjectRef a = popRef(R);
   if (a != b) BRANCH_TO(at + offset);
   NEXT;
 }
 L_ifnull: {
-  const int32_t at = R.pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const intptr_t at = R.pc - 1;
+  const intptr_t offset = int16_t(Code::u2(ctx, R));
   if (popRef(R) == 0) R.pc = at + offset;
   NEXT;
 }
 L_ifnonnull: {
-  const int32_t at = R.pc - 1;
-  const int32_t offset = int16_t(Code::u2(ctx, R));
+  const intptr_t at = R.pc - 1;
+  const intptr_t offset = int16_t(Code::u2(ctx, R));
   if (popRef(R) != 0) R.pc = at + offset;
   NEXT;
 }
 L_goto: {
-  const int32_t at = R.pc - 1;
+  const intptr_t at = R.pc - 1;
   BRANCH_TO(at + int16_t(Code::u2(ctx, R)));
 }
 L_goto_w: {
@@ -1302,11 +1317,23 @@ L_getstatic: {
   NEXT;
 }
 L_putstatic: {
-  // Common path without a runtime call: a primitive static field of an initialised class, the
-  // value narrowed to the field's type as the runtime's store does.
+  // Common path without a runtime call: a static field of an initialised class, a primitive
+  // value narrowed to the field's type as the runtime's store does, a reference that the
+  // assignment rule lets into any holder (null, or in no memory area) stored into a word that
+  // already holds a reference.
   const int32_t index = int32_t(Code::u2(ctx, R));
   uint32_t type = 0;
   const ObjectRef field = readyStaticField(ctx, index, &type);
+  if (field != 0 && type == uint32_t(TYPE_ID_REFERENCE)) {
+    const ObjectRef value = ObjectRef(R.values[R.sp - 1]);
+    uint32_t* word = kelvraGC_objectWordAddress(field, FIELD_REFERENCE_VALUE);
+    if (kelvraGC_wordHoldsRef(ctx->gcRecord, word) && (value == 0 || kelvraInterpreter_inNoArea(ctx, value))) {
+      kelvraGC_shade(ctx->gcRecord, value);
+      *word = value;
+      popRef(R);
+      NEXT;
+    }
+  }
   if (field != 0 && type != uint32_t(TYPE_ID_REFERENCE)) {
     uint32_t* words = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);
     if ((type & 3) == 3) {
@@ -1336,8 +1363,9 @@ L_getfield: {
   }
   const int32_t top = R.sp - 1;
   const ObjectRef receiver = ObjectRef(R.values[top]);
-  // Common path without a runtime call: a resolved entry naming an int, float, long, double or
-  // (outside no-heap threads) reference instance field.
+  // Code that is not rewritten (the image's) reads a resolved entry's instance field without a
+  // runtime call: int, float, long, double and (outside no-heap threads) reference fields inline,
+  // the narrower ones through the quick form's access.
   ObjectRef field = 0;
   if (receiver != 0 && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
     const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
@@ -1365,6 +1393,12 @@ L_getfield: {
         R.tags[top] = value;
         NEXT;
       }
+      uint32_t op = 0, operand = 0;
+      if (quickFieldForm(field, true, &op, &operand)) {
+        popRef(R);
+        pushQuickField(ctx, R, op, receiver, operand, false);
+        NEXT;
+      }
     }
   }
   popRef(R);
@@ -1378,15 +1412,18 @@ L_putfield: {
     R.pc = at;
     NEXT;
   }
-  // Common path without a runtime call: a resolved entry naming an int, float, long or double
-  // instance field and a receiver that is not null. The runtime's store polls the thread state
-  // while it clears the operands' tags, so a pending state takes the runtime call.
+  // Code that is not rewritten (the image's) stores into a resolved entry's instance field of a
+  // receiver that is not null without a runtime call (a null one takes the runtime's store, whose
+  // NullPointerException names the field): int, float, long and double inline, the other types
+  // through the quick form's store. The runtime's store polls the thread state while it clears the
+  // operands' tags, so the inline path takes a pending state to the runtime call.
   ObjectRef field = 0;
-  if (KELVRA_LIKELY(ctx->state == 0) && resolvedEntry(ctx, ctx->constantPool, index, &field)) {
+  if (resolvedEntry(ctx, ctx->constantPool, index, &field)) {
     const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
     const uint32_t type = flags >> FIELD_TYPE_SHIFT;
     const bool twoSlots = (type & 3) == 3;
-    if ((flags & METHOD_ACC_STATIC) == 0 && (type == TYPE_ID_INT || type == TYPE_ID_FLOAT || twoSlots)) {
+    const bool inline32or64 = type == TYPE_ID_INT || type == TYPE_ID_FLOAT || twoSlots;
+    if (KELVRA_LIKELY(ctx->state == 0) && (flags & METHOD_ACC_STATIC) == 0 && inline32or64) {
       const int32_t base = R.sp - (twoSlots ? 2 : 1) - 1;
       const ObjectRef receiver = ObjectRef(R.values[base]);
       if (receiver != 0) {
@@ -1398,6 +1435,11 @@ L_putfield: {
         R.sp = base;
         NEXT;
       }
+    }
+    uint32_t op = 0, operand = 0;
+    if (!inline32or64 && quickFieldForm(field, false, &op, &operand) && R.values[R.sp - 2] != 0) {
+      putQuickField(ctx, R, op, operand);
+      NEXT;
     }
   }
   CALL(kelvraInterpreter_putfield(ctx, index));
@@ -1470,7 +1512,8 @@ GETFIELD_QUICK(getfield_a_quick, 0xd6)
 L_aload_0_getfield: {
   const int32_t at = R.pc - 1;
   const uint32_t sub = Code::u1(ctx, R);
-  const uint32_t operand = Code::u2(ctx, R);
+  const uint32_t raw = Code::u2Native(ctx, R);   // a pool index in class-file order under 0xb4
+  const uint32_t operand = sub == 0xb4 ? ((raw & 0xFF) << 8) | (raw >> 8) : raw;
   const ObjectRef receiver = ObjectRef(R.values[R.locals]);
   if (sub == 0xb4) {
     if (quicken(ctx, R, Code::writable(ctx, R), at + 1, int32_t(operand), R.locals, true)) {

@@ -47,6 +47,55 @@ public class BootJit {
         return d * 2.5;
     }
 
+    int count;
+    long total;
+    boolean flag;
+    char letter;
+    short small;
+    byte tiny;
+    Object last;
+    double share;
+
+    // Reads and writes a field of each kind and loads constants: instructions the VM rewrites in place.
+    int touch() {
+        count += BIG;
+        total += LONG_CONSTANT;
+        flag = !flag;
+        letter = (char) (letter + 1);
+        small = (short) (small - 1);
+        tiny = (byte) count;
+        last = this;
+        share = share + 0.5;
+        return count + (int) total + (flag ? 1 : 0) + letter + small + tiny + (last == this ? 1 : 0) + (int) share;
+    }
+
+    // Whether the class file holds `code` as a Code attribute's code_length and code.
+    static boolean inClassFile(byte[] code) throws Exception {
+        java.io.InputStream in = ClassLoader.getSystemResourceAsStream("BootJit.class");
+        java.io.ByteArrayOutputStream bytes = new java.io.ByteArrayOutputStream();
+        byte[] b = new byte[4096];
+        for (int n; (n = in.read(b)) > 0;) {
+            bytes.write(b, 0, n);
+        }
+        in.close();
+        byte[] file = bytes.toByteArray();
+        byte[] wanted = new byte[code.length + 4];
+        for (int k = 0; k < 4; k++) {
+            wanted[k] = (byte) (code.length >>> (24 - 8 * k));
+        }
+        System.arraycopy(code, 0, wanted, 4, code.length);
+        search:
+        for (int at = 0; at + wanted.length <= file.length; at++) {
+            for (int k = 0; k < wanted.length; k++) {
+                if (file[at + k] != wanted[k]) {
+                    continue search;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
     static Method method(String name, Class<?>... parameters) throws Exception {
         return BootJit.class.getDeclaredMethod(name, parameters);
     }
@@ -234,6 +283,15 @@ public class BootJit {
         System.out.println("three(): " + hex(code) + " size " + JitVmInterface.getByteCodeSize(three));
         code[0] = 0;
         System.out.println("a changed copy leaves the method alone: " + three() + " " + hex(JitVmInterface.getByteCode(three)));
+        Method touch = method("touch");
+        byte[] before = JitVmInterface.getByteCode(touch);
+        BootJit object = new BootJit();
+        long sum = 0;
+        for (int i = 0; i < 3; i++) {
+            sum += object.touch();
+        }
+        System.out.println("touch() " + sum + ": code as in the class file before a run " + inClassFile(before)
+                + ", after three runs " + inClassFile(JitVmInterface.getByteCode(touch)));
         Method guarded = method("guarded", int[].class);
         int[] table = JitVmInterface.exceptionTable(guarded);
         System.out.println("guarded(): size " + JitVmInterface.getByteCodeSize(guarded) + ", handlers " + table.length / 4
