@@ -68,6 +68,11 @@ inline void kelvraInterpreter_enterCode(ThreadContext* ctx, ObjectRef method, ui
   ctx->refTags[f + FRAME_CODE] = array;
 }
 
+// Calls native `m`, whose arguments are on top, from the loop's invoke on an up-to-date context,
+// the way the driver calls it; false (nothing changed) while the native is not yet bound. An
+// exception is thrown from here; the dispatch token is left valid only when the loop can go on.
+bool kelvraInterpreter_callNativeInLoop(ThreadContext* ctx, ObjectRef m);
+
 // The method a virtual call of `method` on `receiver` (not null) runs: the method itself when the
 // receiver's class declares it or nothing overrides it (flag bit 31), else its method-table entry.
 inline ObjectRef kelvraInterpreter_selectVirtual(ObjectRef receiver, ObjectRef method) {
