@@ -128,6 +128,9 @@ constexpr int32_t kInLoopNativeStackEighths = 3;
 
 bool kelvraInterpreter_callNativeInLoop(ThreadContext* ctx, ObjectRef m) {
   if (kelvraNativeCall_stackEntry(m) == nullptr) return false;   // bound at its first call, by the driver
+  // An asynchronously interruptible caller looks for a pending interruption when the driver
+  // enters the loop again after the native.
+  if (ctx->interruptibleMethod) return false;
   if (ctx->nativeStackLimit != nullptr) {
     const intptr_t left = reinterpret_cast<intptr_t>(__builtin_frame_address(0)) -
                           reinterpret_cast<intptr_t>(ctx->nativeStackLimit);
