@@ -11,6 +11,7 @@
 #include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_native.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
@@ -38,6 +39,17 @@ void pushTagged(ThreadContext* ctx, ObjectRef object) {
   ctx->stackTop++;
 }
 
+// Makes native m the pending native call. The caller's position also goes into its frame: an
+// exception of the native is searched for from there while pc is -1.
+void makeNativePending(ThreadContext* ctx, ObjectRef m) {
+  if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
+    ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+  }
+  ctx->pendingNativeMethod = int32_t(m);
+  ctx->nativeCallerPc = ctx->pc;
+  ctx->pc = -1;
+}
+
 // Steps 1-8 of a call of method m whose argument slots are on the stack. Returns 1 when the
 // callee is a bytecode method whose frame was pushed, 0 when it was a native method (handed to
 // the driver from the loop, or called at once from a runtime entry).
@@ -59,14 +71,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_AbstractMethodError), message);
   }
   if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
-    // The caller's position also goes into its frame: an exception of the native is searched for
-    // from there while pc is -1.
-    if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
-      ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
-    }
-    ctx->pendingNativeMethod = int32_t(m);
-    ctx->nativeCallerPc = ctx->pc;
-    ctx->pc = -1;
+    makeNativePending(ctx, m);
     ctx->dispatchToken = nullptr;
     if (fromLoop) return 0;
     const ObjectRef exception = kelvraInterpreter_callNative(ctx, 0);
@@ -107,6 +112,51 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
   kelvraInterpreter_setupCurrentMethod(ctx);
   return 1;
 }
+
+}  // namespace
+
+// The native is called where the loop stands instead of from the driver: the same protocol
+// (kelvraInterpreter_callNative), without leaving the loop. Java code the native ran may have
+// left the context's code registers on another method (a call made while a native-call frame was
+// current does not set them back): they are then set up again for the caller, as the driver does,
+// and the loop starts over; otherwise it goes on with the token re-armed as its head arms it.
+// The loop's own native frames stay below the native while it runs: a native that runs Java code
+// that calls it again (reflection, privileged actions, class loaders) would reach the native
+// stack's limit at a smaller depth. Such calls take the driver's way once less than this share of
+// the native stack is left, so that the depth they reach stays close to the driver's.
+constexpr int32_t kInLoopNativeStackEighths = 3;
+
+bool kelvraInterpreter_callNativeInLoop(ThreadContext* ctx, ObjectRef m) {
+  if (kelvraNativeCall_stackEntry(m) == nullptr) return false;   // bound at its first call, by the driver
+  // An asynchronously interruptible caller looks for a pending interruption when the driver
+  // enters the loop again after the native.
+  if (ctx->interruptibleMethod) return false;
+  if (ctx->nativeStackLimit != nullptr) {
+    const intptr_t left = reinterpret_cast<intptr_t>(__builtin_frame_address(0)) -
+                          reinterpret_cast<intptr_t>(ctx->nativeStackLimit);
+    if (left < intptr_t(ctx->nativeStackSize / 8 * kInLoopNativeStackEighths)) return false;
+  }
+  const int32_t frame = ctx->frameIndex;
+  const uint8_t* const code = ctx->codePointer;
+  const int32_t locals = ctx->localsBase;
+  const ObjectRef pool = ctx->constantPool;
+  makeNativePending(ctx, m);
+  ctx->dispatchToken = nullptr;
+  const ObjectRef exception = kelvraInterpreter_callNative(ctx, 1);
+  if (exception != 0) kelvraExceptions_throw(ctx, exception);
+  if (ctx->frameIndex != frame || ctx->codePointer != code || ctx->localsBase != locals || ctx->constantPool != pool ||
+      code == nullptr) {
+    kelvraInterpreter_setupCurrentMethod(ctx);
+    ctx->dispatchToken = nullptr;
+    return true;
+  }
+  (void)__atomic_exchange_n(&ctx->dispatchToken, static_cast<const void*>(kelvraInterpreter_validToken),
+                            __ATOMIC_SEQ_CST);
+  if (__atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) ctx->dispatchToken = nullptr;
+  return true;
+}
+
+namespace {
 
 ObjectRef invokeWithAppendix(ThreadContext* ctx, ObjectRef target, ObjectRef appendix) {
   if (appendix != 0) pushTagged(ctx, appendix);

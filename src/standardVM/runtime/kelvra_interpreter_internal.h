@@ -68,6 +68,11 @@ inline void kelvraInterpreter_enterCode(ThreadContext* ctx, ObjectRef method, ui
   ctx->refTags[f + FRAME_CODE] = array;
 }
 
+// Calls native `m`, whose arguments are on top, from the loop's invoke on an up-to-date context,
+// the way the driver calls it; false (nothing changed) while the native is not yet bound. An
+// exception is thrown from here; the dispatch token is left valid only when the loop can go on.
+bool kelvraInterpreter_callNativeInLoop(ThreadContext* ctx, ObjectRef m);
+
 // The method a virtual call of `method` on `receiver` (not null) runs: the method itself when the
 // receiver's class declares it or nothing overrides it (flag bit 31), else its method-table entry.
 inline ObjectRef kelvraInterpreter_selectVirtual(ObjectRef receiver, ObjectRef method) {
@@ -91,18 +96,29 @@ inline ObjectRef kelvraInterpreter_selectInterface(ObjectRef receiver, ObjectRef
   }
   const ObjectRef table = kelvraGC_words(kelvraGC_words(receiver)[OBJ_CLASS_WORD])[CLASS_IMPLS_OR_LINK_NEXT];
   if (table == 0) return 0;
-  const int32_t n = kelvraGC_arrayLength(table);
-  for (int32_t k = 0; k + 1 < n; k += 2) {
-    ObjectRef entry;
-    memcpy(&entry, kelvraGC_arrayElementAddress(table, k, 2), 4);
-    if (entry != target) continue;
-    ObjectRef methods;
-    memcpy(&methods, kelvraGC_arrayElementAddress(table, k + 1, 2), 4);
-    const int32_t slot = int32_t(flags >> METHOD_MT_INDEX_SHIFT);
-    if (methods == 0 || slot >= kelvraGC_arrayLength(methods)) return 0;
-    ObjectRef selected;
-    memcpy(&selected, kelvraGC_arrayElementAddress(methods, slot, 2), 4);
-    return selected;
+  const int32_t n = kelvraGC_arrayLength(table) & ~1;
+  int32_t k = 0;
+  if (kelvraGC_arrayDepth(table) == 0) {
+    // A contiguous table (the usual shape) is searched in place.
+    const uint8_t* pairs = kelvraGC_arrayElementAddress(table, 0, 2);
+    for (; k < n; k += 2) {
+      ObjectRef entry;
+      memcpy(&entry, pairs + 4 * k, 4);
+      if (entry == target) break;
+    }
+  } else {
+    for (; k < n; k += 2) {
+      ObjectRef entry;
+      memcpy(&entry, kelvraGC_arrayElementAddress(table, k, 2), 4);
+      if (entry == target) break;
+    }
   }
-  return 0;
+  if (k >= n) return 0;
+  ObjectRef methods;
+  memcpy(&methods, kelvraGC_arrayElementAddress(table, k + 1, 2), 4);
+  const int32_t slot = int32_t(flags >> METHOD_MT_INDEX_SHIFT);
+  if (methods == 0 || slot >= kelvraGC_arrayLength(methods)) return 0;
+  ObjectRef selected;
+  memcpy(&selected, kelvraGC_arrayElementAddress(methods, slot, 2), 4);
+  return selected;
 }

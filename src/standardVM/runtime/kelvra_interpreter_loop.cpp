@@ -583,6 +583,8 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 // it selects is a bytecode method that needs none of the full call's extra steps (no monitor, no
 // native entry, no asynchronous interruption, no handler record for the activation, code the loop
 // reads directly) and the value stack has room for its largest frame: its frame is pushed here.
+// A bound native (neither abstract nor asynchronously interruptible) is called from here through
+// the native-call protocol, without leaving the loop.
 
 enum class Invoke { Virtual, Special, Static, Interface };
 
@@ -625,15 +627,18 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   ctx->pc = 0;
   kelvraInterpreter_enterCode(ctx, m, flags, info, code, array);
 }
-// Pushes the frame of `m`, whose argument slots are on top; false (nothing changed) when the call
-// needs the full steps. A method whose code starts with `return` (Object's constructor, empty
-// bodies) has nothing to run: its arguments are popped and no frame is pushed.
+// Pushes the frame of `m`, whose argument slots are on top, or calls native `m`; false (nothing
+// changed) when the call needs the full steps. A method whose code starts with `return` (Object's
+// constructor, empty bodies) has nothing to run: its arguments are popped and no frame is pushed.
 KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
   ObjectRef array = 0;
   const uint8_t* code = enterableCode(ctx, r.sp, m, flags, info, &array);
-  if (code == nullptr) return false;
+  if (code == nullptr) {
+    constexpr uint32_t kNativeCallFlags = METHOD_ACC_NATIVE | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT;
+    return (flags & kNativeCallFlags) == METHOD_ACC_NATIVE && kelvraInterpreter_callNativeInLoop(ctx, m);
+  }
   if (code[0] == 0xb1) {
     const intptr_t base = r.sp - int32_t((info >> 16) & 0x1FF);
     clearTags(r.tags + base, r.tags + r.sp);
