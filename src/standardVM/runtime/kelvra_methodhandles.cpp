@@ -348,7 +348,15 @@ ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef call
     const ObjectRef m = ref(memberName, kWord_MemberName_feature);
     if (m == 0) kelvra_throwNullPtrExccmsg(ctx, "MemberName.feature is NULL in callPolymorphic");
     linked = true;
-    if (target == vm->wkMethod_MethodHandle_linkToStatic || target == vm->wkMethod_MethodHandle_linkToSpecial) {
+    if (target == vm->wkMethod_MethodHandle_linkToStatic) {
+      // A handle of a static method initialises its class at its first call, as invokestatic does.
+      kelvraGC_saveLocal(ctx, m);
+      kelvraInterpreter_ensureClassInitialized(ctx, kelvraInterpreter_declaringClass(m), ctx->pc);
+      kelvraGC_releaseLocal(ctx);
+      target = m;
+      continue;
+    }
+    if (target == vm->wkMethod_MethodHandle_linkToSpecial) {
       target = m;
       continue;
     }

@@ -197,7 +197,12 @@ final class Adapters {
         Class<?> component = arrayType.getComponentType();
         for (int i = keep; i < t.parameterCount(); i++) {
             if (!canConvert(component, t.parameterType(i))) {
-                throw new WrongMethodTypeException("cannot spread " + target + " to " + arrayType.getName());
+                // the conversion the spread elements would need, refused as asType refuses it
+                MethodType elements = t;
+                for (int j = keep; j < t.parameterCount(); j++) {
+                    elements = elements.changeParameterType(j, component);
+                }
+                throw new WrongMethodTypeException("cannot convert " + target + " to " + elements);
             }
         }
         MethodType newType = t.dropParameterTypes(keep, t.parameterCount()).appendParameterTypes(arrayType);

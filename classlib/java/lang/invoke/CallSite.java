@@ -23,6 +23,17 @@ public abstract class CallSite {
         this.target = target;
     }
 
+    /**
+     * A constant site whose target the hook makes: hook.invoke(this) answers it; until then the
+     * site is not frozen and getTarget throws IllegalStateException.
+     */
+    CallSite(MethodType type, MethodHandle createTargetHook) throws Throwable {
+        this(type);
+        MethodHandle made = (MethodHandle) createTargetHook.invokeWithArguments(this);
+        checkTargetChange(made);
+        target = made;
+    }
+
     public MethodType type() {
         return target.type();
     }
@@ -37,7 +48,7 @@ public abstract class CallSite {
         MethodType oldType = target.type();
         MethodType newType = newTarget.type();
         if (!newType.equals(oldType)) {
-            throw new WrongMethodTypeException("type mismatch: old " + oldType + ", new " + newType);
+            throw new WrongMethodTypeException(newTarget + " should be of type " + oldType);
         }
     }
 

@@ -9,6 +9,11 @@ public class ConstantCallSite extends CallSite {
         isFrozen = true;
     }
 
+    protected ConstantCallSite(MethodType targetType, MethodHandle createTargetHook) throws Throwable {
+        super(targetType, createTargetHook);
+        isFrozen = true;
+    }
+
     public final MethodHandle getTarget() {
         if (!isFrozen) {
             throw new IllegalStateException();

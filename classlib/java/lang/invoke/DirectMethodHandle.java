@@ -20,7 +20,11 @@ class DirectMethodHandle extends MethodHandle {
         this.refKind = refKind;
     }
 
-    /** The handle of a resolved member, with the type a caller sees and the kind it is called by. */
+    /**
+     * The handle of a resolved member, with the type a caller sees and the kind it is called by. The
+     * member's class is initialised by the handle's first call (linkToStatic, or the accessor's
+     * getstatic, putstatic or new), not here.
+     */
     static DirectMethodHandle make(MemberName member, MethodType type, byte refKind) {
         Forms.Signature sig = Forms.of(type);
         LambdaForm form;
@@ -28,9 +32,6 @@ class DirectMethodHandle extends MethodHandle {
             form = sig.generic;
         } else {
             form = sig.direct[refKind];
-        }
-        if (member.isStatic() || member.isConstructor()) {
-            MethodHandleNatives.ensureClassInitialized(member.getDeclaringClass());
         }
         return new DirectMethodHandle(type, form, member, refKind);
     }

@@ -11,9 +11,6 @@ public class LambdaMetafactory {
     public static final int FLAG_MARKERS = 1 << 1;
     public static final int FLAG_BRIDGES = 1 << 2;
 
-    private LambdaMetafactory() {
-    }
-
     public static CallSite metafactory(MethodHandles.Lookup caller, String invokedName, MethodType invokedType,
                                        MethodType samMethodType, MethodHandle implMethod,
                                        MethodType instantiatedMethodType) throws LambdaConversionException {

@@ -114,9 +114,23 @@ final class MemberName implements Cloneable {
         return type;
     }
 
+    private static final String[] KIND_NAMES = {null, "getField", "getStatic", "putField", "putStatic",
+                                                "invokeVirtual", "invokeStatic", "invokeSpecial",
+                                                "newInvokeSpecial", "invokeInterface"};
+
+    /** Class.name, the type (after a slash for a field) and the reference kind after a slash. */
     public String toString() {
-        String t = type instanceof MethodType ? type.toString()
-                   : type instanceof Class ? ((Class<?>) type).getName() : String.valueOf(type);
-        return (clazz == null ? "?" : clazz.getName()) + "." + name + t;
+        StringBuilder sb = new StringBuilder();
+        sb.append(clazz == null ? "?" : clazz.getName()).append('.').append(name);
+        if (type instanceof MethodType) {
+            sb.append(type);
+        } else {
+            sb.append('/').append(type instanceof Class ? ((Class<?>) type).getName() : String.valueOf(type));
+        }
+        int kind = getReferenceKind();
+        if (kind > 0 && kind < KIND_NAMES.length) {
+            sb.append('/').append(KIND_NAMES[kind]);
+        }
+        return sb.toString();
     }
 }

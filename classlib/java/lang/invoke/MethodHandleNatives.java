@@ -123,6 +123,9 @@ class MethodHandleNatives {
             MemberName m = target.internalMemberName();
             if (target instanceof DirectMethodHandle && m != null && m.isMethod()
                 && m.getReferenceKind() == Constants.REF_invokeStatic && m.getMethodType().equals(type)) {
+                // The site calls the method as soon as it is linked: its class is initialised now,
+                // as the handle's own first call would.
+                ensureClassInitialized(m.getDeclaringClass());
                 appendixResult[0] = null;
                 return m;
             }

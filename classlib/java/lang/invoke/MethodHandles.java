@@ -163,7 +163,7 @@ public class MethodHandles {
         }
 
         public MethodHandle unreflect(Method m) throws IllegalAccessException {
-            MemberName mn = memberOf(m);
+            MemberName mn = memberOf(m, MethodHandleNatives.Constants.REF_NONE);
             byte kind = mn.getReferenceKind();
             if (kind == MethodHandleNatives.Constants.REF_invokeSpecial) {
                 kind = MethodHandleNatives.Constants.REF_invokeVirtual;
@@ -173,26 +173,25 @@ public class MethodHandles {
                 type = type.insertParameterTypes(0, m.getDeclaringClass());
             }
             if (!m.isAccessible()) {
-                checkAccess(m.getDeclaringClass(), mn);
+                checkAccess(kind, m.getDeclaringClass(), mn);
             }
             return varargs(DirectMethodHandle.make(mn, type, kind), mn);
         }
 
         public MethodHandle unreflectSpecial(Method m, Class<?> specialCaller) throws IllegalAccessException {
             checkSpecialCaller(specialCaller);
-            MemberName mn = memberOf(m);
-            if (!m.isAccessible()) {
-                checkAccess(m.getDeclaringClass(), mn);
-            }
+            MemberName mn = memberOf(m, MethodHandleNatives.Constants.REF_invokeSpecial);
+            // invokespecial is a kind of access setAccessible does not grant
+            checkAccess(MethodHandleNatives.Constants.REF_invokeSpecial, m.getDeclaringClass(), mn);
             MethodType type = MethodType.methodType(m.getReturnType(), m.getParameterTypes())
                 .insertParameterTypes(0, specialCaller);
             return varargs(DirectMethodHandle.make(mn, type, MethodHandleNatives.Constants.REF_invokeSpecial), mn);
         }
 
         public MethodHandle unreflectConstructor(Constructor<?> c) throws IllegalAccessException {
-            MemberName mn = memberOf(c);
+            MemberName mn = memberOf(c, MethodHandleNatives.Constants.REF_NONE);
             if (!c.isAccessible()) {
-                checkAccess(c.getDeclaringClass(), mn);
+                checkAccess(MethodHandleNatives.Constants.REF_newInvokeSpecial, c.getDeclaringClass(), mn);
             }
             MethodType type = MethodType.methodType(c.getDeclaringClass(), c.getParameterTypes());
             return varargs(DirectMethodHandle.make(mn, type, MethodHandleNatives.Constants.REF_newInvokeSpecial), mn);
@@ -209,13 +208,10 @@ public class MethodHandles {
         private MethodHandle unreflectField(Field f, boolean setter) throws IllegalAccessException {
             boolean isStatic = Modifier.isStatic(f.getModifiers());
             byte kind = (byte) (isStatic ? (setter ? 4 : 2) : (setter ? 3 : 1));
-            if (setter && Modifier.isFinal(f.getModifiers()) && !f.isAccessible()) {
-                throw new IllegalAccessException("Field is final: " + f);
-            }
             MemberName mn = new MemberName(f.getDeclaringClass(), f.getName(), f.getType(), kind);
             mn = resolve(mn, f.getDeclaringClass());
             if (!f.isAccessible()) {
-                checkAccess(f.getDeclaringClass(), mn);
+                checkAccess(kind, f.getDeclaringClass(), mn);
             }
             return DirectMethodHandle.make(mn, fieldType(kind, f.getDeclaringClass(), f.getType()), kind);
         }
@@ -226,18 +222,17 @@ public class MethodHandles {
                 throw new IllegalArgumentException("not a direct method handle");
             }
             try {
-                checkAccess(m.getDeclaringClass(), m);
+                checkAccess(target.internalReferenceKind(), m.getDeclaringClass(), m);
             } catch (IllegalAccessException e) {
-                IllegalArgumentException iae = new IllegalArgumentException("access violation: " + m);
-                iae.initCause(e);
-                throw iae;
+                throw new IllegalArgumentException(e);
             }
             return new InfoFromMemberName(m, target.internalReferenceKind());
         }
 
         // ---- resolution and access ----
 
-        private static MemberName memberOf(Member member) {
+        /** The resolved member of a reflected method or constructor, by kind (REF_NONE: its own). */
+        private static MemberName memberOf(Member member, byte kind) {
             MemberName mn = new MemberName();
             MethodHandleNatives.init(mn, member);
             MethodHandleNatives.expand(mn);
@@ -246,7 +241,8 @@ public class MethodHandles {
                                 : ((Constructor<?>) member).getParameterTypes();
             Class<?> r = member instanceof Method ? ((Method) member).getReturnType() : void.class;
             MemberName typed = new MemberName(member.getDeclaringClass(), mn.getName(), MethodType.methodType(r, params),
-                                              mn.getReferenceKind());
+                                              kind != MethodHandleNatives.Constants.REF_NONE ? kind
+                                              : mn.getReferenceKind());
             if (descriptor == null) {
                 throw new InternalError("member not bound: " + member);
             }
@@ -295,7 +291,7 @@ public class MethodHandles {
                 x.initCause(e);
                 throw x;
             }
-            checkAccess(refc, m);
+            checkAccess(kind, refc, m);
             return m;
         }
 
@@ -306,10 +302,6 @@ public class MethodHandles {
                 m = resolveOrFailField(kind, refc, name, type);
             } catch (NoSuchMethodException e) {
                 throw new InternalError(e);
-            }
-            if ((kind == MethodHandleNatives.Constants.REF_putField || kind == MethodHandleNatives.Constants.REF_putStatic)
-                && Modifier.isFinal(m.getModifiers())) {
-                throw new IllegalAccessException("member is final: " + m + ", from " + lookupClass.getName());
             }
             return DirectMethodHandle.make(m, fieldType(kind, refc, type), kind);
         }
@@ -336,8 +328,8 @@ public class MethodHandles {
 
         private void checkSpecialCaller(Class<?> specialCaller) throws IllegalAccessException {
             if (!hasPrivateAccess() || specialCaller != lookupClass) {
-                throw new IllegalAccessException("no private access for invokespecial: " + specialCaller.getName()
-                                                 + ", from " + this);
+                throw new IllegalAccessException("no private access for invokespecial: " + specialCaller + ", from "
+                                                 + this);
             }
         }
 
@@ -346,47 +338,72 @@ public class MethodHandles {
             while (c.isArray()) {
                 c = c.getComponentType();
             }
-            if (c.isPrimitive() || Modifier.isPublic(c.getModifiers()) && (allowedModes & PUBLIC) != 0) {
+            if (c.isPrimitive() || classAccessible(c)) {
                 return;
             }
-            if ((allowedModes & PACKAGE) != 0 && samePackage(lookupClass, c)) {
-                return;
-            }
-            throw new IllegalAccessException("class is not public: " + refc.getName() + ", from " + this);
+            throw new IllegalAccessException("symbolic reference class is not public: " + refc + ", from " + this);
         }
 
-        void checkAccess(Class<?> refc, MemberName m) throws IllegalAccessException {
+        private boolean classAccessible(Class<?> c) {
+            return allowedModes != 0 && (Modifier.isPublic(c.getModifiers())
+                                         || (allowedModes & PACKAGE) != 0 && samePackage(lookupClass, c));
+        }
+
+        /**
+         * Whether this lookup may use member m of class defc, named through class refc, by reference
+         * kind kind. A private member is open to its own class's lookup only: a nested class and its
+         * enclosing class reach each other's private members through the compiler's bridges, never
+         * through a lookup of the other class.
+         */
+        void checkAccess(byte kind, Class<?> refc, MemberName m) throws IllegalAccessException {
             int mods = m.getModifiers();
             Class<?> defc = m.getDeclaringClass();
+            if (Modifier.isFinal(mods) && (kind == MethodHandleNatives.Constants.REF_putField
+                                           || kind == MethodHandleNatives.Constants.REF_putStatic)) {
+                throw new IllegalAccessException("unexpected set of a final field: " + m + ", from " + this);
+            }
             if (allowedModes == ALL_MODES && defc == lookupClass) {
                 return;
             }
-            String problem;
-            if (Modifier.isPublic(mods)) {
-                if ((allowedModes & PUBLIC) != 0) {
-                    return;
-                }
-                problem = "member is public";
-            } else if (Modifier.isPrivate(mods)) {
-                if ((allowedModes & PRIVATE) != 0 && outermost(defc) == outermost(lookupClass)) {
-                    return;
-                }
-                problem = "member is private";
-            } else if (Modifier.isProtected(mods)) {
-                if ((allowedModes & PACKAGE) != 0 && samePackage(defc, lookupClass)) {
-                    return;
-                }
-                if ((allowedModes & PROTECTED) != 0 && defc.isAssignableFrom(lookupClass)) {
-                    return;
-                }
-                problem = "member is protected";
-            } else {
-                if ((allowedModes & PACKAGE) != 0 && samePackage(defc, lookupClass)) {
-                    return;
-                }
-                problem = "member is private to package";
+            if (Modifier.isPublic(mods) && Modifier.isPublic(refc.getModifiers()) && allowedModes != 0) {
+                return;
             }
-            throw new IllegalAccessException(problem + ": " + m + ", from " + this);
+            if (allowedModes != 0 && classAccessible(refc)) {
+                if (defc == lookupClass && (allowedModes & PRIVATE) != 0) {
+                    return;
+                }
+                if (Modifier.isPublic(mods) && (allowedModes & PUBLIC) != 0) {
+                    return;
+                }
+                if (Modifier.isProtected(mods)) {
+                    if ((allowedModes & (PACKAGE | PROTECTED)) != 0 && samePackage(defc, lookupClass)) {
+                        return;
+                    }
+                    if ((allowedModes & PROTECTED) != 0 && defc.isAssignableFrom(lookupClass)) {
+                        return;
+                    }
+                } else if (!Modifier.isPrivate(mods) && !Modifier.isPublic(mods)
+                           && (allowedModes & PACKAGE) != 0 && samePackage(defc, lookupClass)) {
+                    return;
+                }
+            }
+            throw new IllegalAccessException(accessFailure(refc, m) + ": " + m + ", from " + this);
+        }
+
+        private String accessFailure(Class<?> refc, MemberName m) {
+            Class<?> defc = m.getDeclaringClass();
+            boolean classOk = Modifier.isPublic(defc.getModifiers())
+                              && (defc == refc || Modifier.isPublic(refc.getModifiers()));
+            if (!classOk && (allowedModes & PACKAGE) != 0) {
+                classOk = (Modifier.isPublic(defc.getModifiers()) || samePackage(defc, lookupClass))
+                          && (defc == refc || Modifier.isPublic(refc.getModifiers()) || samePackage(refc, lookupClass));
+            }
+            int mods = m.getModifiers();
+            return !classOk ? "class is not public"
+                   : Modifier.isPublic(mods) ? "access to public member failed"
+                   : Modifier.isPrivate(mods) ? "member is private"
+                   : Modifier.isProtected(mods) ? "member is protected"
+                   : "member is private to package";
         }
 
         private static boolean samePackage(Class<?> a, Class<?> b) {
@@ -403,16 +420,10 @@ public class MethodHandles {
         }
 
         private static Class<?> outermost(Class<?> c) {
-            String n = c.getName();
-            int dollar = n.indexOf('$');
-            if (dollar < 0) {
-                return c;
+            for (Class<?> e = c.getEnclosingClass(); e != null; e = e.getEnclosingClass()) {
+                c = e;
             }
-            try {
-                return Class.forName(n.substring(0, dollar), false, c.getClassLoader());
-            } catch (ClassNotFoundException e) {
-                return c;
-            }
+            return c;
         }
     }
 
