@@ -159,14 +159,6 @@ final class RegionTimeZone extends TimeZone {
         return true;
     }
 
-    // The abbreviation in use at the instant, for Date.toString.
-    String nameAt(long millis) {
-        if (names != null && rawOffsetShift == 0) {
-            return names.nameAt(Math.floorDiv(millis, 1000L));
-        }
-        return offsetName(getOffset(millis));
-    }
-
     public boolean hasSameRules(TimeZone other) {
         if (other instanceof RegionTimeZone) {
             RegionTimeZone region = (RegionTimeZone) other;

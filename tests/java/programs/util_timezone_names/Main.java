@@ -49,12 +49,15 @@ public class Main {
             System.out.println("null locale: NullPointerException");
         }
 
-        // the default zone: %tc, %tZ and Date.toString name it as TimeZone does
-        for (String id : new String[] {"Etc/UTC", "UTC", "Europe/Berlin"}) {
+        // the default zone: %tc, %tZ and Date.toString name it as TimeZone does, in 1938 too (when
+        // the zone files have other abbreviations)
+        for (String id : new String[] {"Etc/UTC", "UTC", "Europe/Berlin", "Asia/Kolkata", "America/Sao_Paulo"}) {
             TimeZone.setDefault(TimeZone.getTimeZone(id));
-            Date d = new Date(WINTER);
-            System.out.println("default " + id + ": " + String.format(Locale.US, "%tc", d) + " | "
-                + String.format(Locale.US, "%tZ", d) + " | " + d);
+            for (long t : new long[] {-1000000000000L, WINTER}) {
+                Date d = new Date(t);
+                System.out.println("default " + id + ": " + String.format(Locale.US, "%tc", d) + " | "
+                    + String.format(Locale.US, "%tZ", d) + " | " + d);
+            }
         }
 
         // zone strings set on the symbols win over the zone's own names; an id without a row is an offset
