@@ -153,7 +153,7 @@ public class Main {
             ScheduledFuture<?> failing = s.scheduleAtFixedRate(() -> { throw new IllegalStateException("periodic fails"); }, 0, 1, TimeUnit.MILLISECONDS);
             try { failing.get(); } catch (ExecutionException e) { p("  periodic " + ex(e)); }
             p("  defaults " + s.getContinueExistingPeriodicTasksAfterShutdownPolicy() + " " + s.getExecuteExistingDelayedTasksAfterShutdownPolicy() + " " + s.getRemoveOnCancelPolicy());
-            ScheduledFuture<?> later = s.schedule(() -> p("  delayed ran after shutdown"), 30, TimeUnit.MILLISECONDS);
+            ScheduledFuture<?> later = s.schedule(() -> p("  delayed ran after shutdown"), 1, TimeUnit.SECONDS);
             ScheduledFuture<?> per = s.scheduleAtFixedRate(() -> {}, 10, 10, TimeUnit.MILLISECONDS);
             s.setRemoveOnCancelPolicy(true);
             ScheduledFuture<?> removed = s.schedule(() -> {}, 1, TimeUnit.HOURS); removed.cancel(false);
