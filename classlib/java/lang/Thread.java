@@ -264,7 +264,7 @@ public class Thread implements Runnable {
         }
         if (millis == 0 && nanos == 0) {
             if (interrupted()) {
-                throw new InterruptedException();
+                throw new InterruptedException(SLEEP_INTERRUPTED);
             }
             Thread.yield();
             return;
@@ -277,10 +277,16 @@ public class Thread implements Runnable {
                 if (left <= 0) {
                     return;
                 }
-                lock.wait(left / 1000000L, (int) (left % 1000000L));
+                try {
+                    lock.wait(left / 1000000L, (int) (left % 1000000L));
+                } catch (InterruptedException e) {
+                    throw new InterruptedException(SLEEP_INTERRUPTED);
+                }
             }
         }
     }
+
+    private static final String SLEEP_INTERRUPTED = "sleep interrupted";
 
     /** Asks the security manager, if any, whether the current thread may modify this thread. */
     public final void checkAccess() {

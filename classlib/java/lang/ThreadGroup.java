@@ -209,14 +209,24 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         return enumerate(list, true);
     }
 
-    /** Copies the live threads of this group (and, with recurse, of its subgroups) into the list. */
+    /**
+     * Copies the live threads of this group into the list, then (with recurse) those of each
+     * subgroup in turn, as deep as they go.
+     */
     public int enumerate(Thread[] list, boolean recurse) {
-        Thread[] live = Thread.liveThreads();
-        int n = 0;
+        checkAccess();
+        return enumerateThreads(Thread.liveThreads(), list, 0, recurse);
+    }
+
+    private int enumerateThreads(Thread[] live, Thread[] list, int n, boolean recurse) {
         for (int i = 0; i < live.length && n < list.length; i++) {
-            ThreadGroup g = live[i].getThreadGroup();
-            if (recurse ? parentOf(g) : g == this) {
+            if (live[i].getThreadGroup() == this) {
                 list[n++] = live[i];
+            }
+        }
+        if (recurse) {
+            for (ThreadGroup g : subgroups()) {
+                n = g.enumerateThreads(live, list, n, true);
             }
         }
         return n;
@@ -230,6 +240,78 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
                 live[i].interrupt();
             }
         }
+    }
+
+    /** Prints this group, its live threads and its subgroups to standard output, four spaces deeper a level. */
+    public void list() {
+        list(System.out, "");
+    }
+
+    private void list(java.io.PrintStream out, String indent) {
+        out.println(indent + this);
+        indent += "    ";
+        Thread[] live = Thread.liveThreads();
+        for (int i = 0; i < live.length; i++) {
+            if (live[i].getThreadGroup() == this) {
+                out.println(indent + live[i]);
+            }
+        }
+        for (ThreadGroup g : subgroups()) {
+            g.list(out, indent);
+        }
+    }
+
+    /** Stops every live thread of this group and its subgroups, the current thread last. */
+    @Deprecated
+    @SuppressWarnings("deprecation")
+    public final void stop() {
+        if (forEachOtherThread(0)) {
+            Thread.currentThread().stop();
+        }
+    }
+
+    /** Suspends every live thread of this group and its subgroups, the current thread last. */
+    @Deprecated
+    @SuppressWarnings("deprecation")
+    public final void suspend() {
+        if (forEachOtherThread(1)) {
+            Thread.currentThread().suspend();
+        }
+    }
+
+    @Deprecated
+    @SuppressWarnings("deprecation")
+    public final void resume() {
+        checkAccess();
+        Thread[] live = Thread.liveThreads();
+        for (int i = 0; i < live.length; i++) {
+            if (parentOf(live[i].getThreadGroup())) {
+                live[i].resume();
+            }
+        }
+    }
+
+    // Stops (0) or suspends (1) the threads of the tree other than the current one; whether the
+    // current thread belongs to it.
+    @SuppressWarnings("deprecation")
+    private boolean forEachOtherThread(int action) {
+        checkAccess();
+        Thread self = Thread.currentThread();
+        boolean selfFound = false;
+        Thread[] live = Thread.liveThreads();
+        for (int i = 0; i < live.length; i++) {
+            if (!parentOf(live[i].getThreadGroup())) {
+                continue;
+            }
+            if (live[i] == self) {
+                selfFound = true;
+            } else if (action == 0) {
+                live[i].stop();
+            } else {
+                live[i].suspend();
+            }
+        }
+        return selfFound;
     }
 
     public final boolean parentOf(ThreadGroup g) {

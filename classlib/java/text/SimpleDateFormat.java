@@ -315,9 +315,13 @@ public class SimpleDateFormat extends DateFormat {
         return year;
     }
 
+    // The zone's own display name, unless zone strings were set: then their row, else the offset.
     private String zoneName(boolean full) {
         TimeZone zone = calendar.getTimeZone();
         boolean daylight = calendar.get(Calendar.DST_OFFSET) != 0;
+        if (formatData.zoneStrings == null && formatData.locale != null) {
+            return zone.getDisplayName(daylight, full ? TimeZone.LONG : TimeZone.SHORT, formatData.locale);
+        }
         String[] row = zoneRow(zone.getID());
         if (row != null) {
             return row[(daylight ? 3 : 1) + (full ? 0 : 1)];

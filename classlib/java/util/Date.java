@@ -398,11 +398,7 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         two(sb, t.getHour()).append(':');
         two(sb, t.getMinute()).append(':');
         two(sb, t.getSecond()).append(' ');
-        if (zone instanceof RegionTimeZone) {
-            sb.append(((RegionTimeZone) zone).nameAt(fastTime));
-        } else {
-            sb.append(zone.getDisplayName(zone.inDaylightTime(this), TimeZone.SHORT));
-        }
+        sb.append(zone.getDisplayName(zone.inDaylightTime(this), TimeZone.SHORT, Locale.US));
         sb.append(' ').append(t.getYear());
         return sb.toString();
     }

@@ -135,19 +135,28 @@ final class RegionTimeZone extends TimeZone {
         return rules.isDaylightSavings(Instant.ofEpochMilli(date.getTime()));
     }
 
-    public String getDisplayName(boolean daylight, int style) {
+    // A zone file's abbreviation where it is one ("EAT"), not a number ("-03").
+    String unnamedDisplayName(boolean daylight, int style) {
         if (style == SHORT && names != null && rawOffsetShift == 0) {
-            return names.name(daylight);
+            String name = names.name(daylight);
+            if (isAbbreviation(name)) {
+                return name;
+            }
         }
-        return super.getDisplayName(daylight, style);
+        return super.unnamedDisplayName(daylight, style);
     }
 
-    // The abbreviation in use at the instant, for Date.toString.
-    String nameAt(long millis) {
-        if (names != null && rawOffsetShift == 0) {
-            return names.nameAt(Math.floorDiv(millis, 1000L));
+    private static boolean isAbbreviation(String name) {
+        if (name == null || name.isEmpty()) {
+            return false;
         }
-        return offsetName(getOffset(millis));
+        for (int i = 0; i < name.length(); i++) {
+            char c = name.charAt(i);
+            if (c < 'A' || c > 'Z') {
+                return false;
+            }
+        }
+        return true;
     }
 
     public boolean hasSameRules(TimeZone other) {

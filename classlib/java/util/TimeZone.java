@@ -42,31 +42,38 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
         this.ID = ID;
     }
 
-    // Only the abbreviations of the zone files are known (no localized long names).
     public final String getDisplayName() {
-        return getDisplayName(false, LONG);
+        return getDisplayName(false, LONG, Locale.getDefault(Locale.Category.DISPLAY));
     }
 
-    public String getDisplayName(boolean daylight, int style) {
-        if (style != SHORT && style != LONG) {
-            throw new IllegalArgumentException("Illegal style: " + style);
-        }
-        if (style == LONG) {
-            throw new UnsupportedOperationException("TimeZone.getDisplayName(LONG)");
-        }
-        return offsetName(getRawOffset() + (daylight ? getDSTSavings() : 0));
-    }
-
-    // The zone names are not localized: the locale is only checked.
     public final String getDisplayName(Locale locale) {
         return getDisplayName(false, LONG, locale);
     }
 
+    public final String getDisplayName(boolean daylight, int style) {
+        return getDisplayName(daylight, style, Locale.getDefault(Locale.Category.DISPLAY));
+    }
+
+    // The English names of the library's zone table, by id; a zone it lacks is named by its offset
+    // (or, short, by its zone file's abbreviation). The names are not localized.
     public String getDisplayName(boolean daylight, int style, Locale locale) {
+        if (style != SHORT && style != LONG) {
+            throw new IllegalArgumentException("Illegal style: " + style);
+        }
         if (locale == null) {
             throw new NullPointerException();
         }
-        return getDisplayName(daylight, style);
+        String id = getID();
+        String[] names = id != null ? com.vantri.kelvra.time.ZoneNames.names(id) : null;
+        if (names != null) {
+            int kind = daylight ? com.vantri.kelvra.time.ZoneNames.DAYLIGHT : com.vantri.kelvra.time.ZoneNames.STANDARD;
+            return names[kind + (style == LONG ? 1 : 0)];
+        }
+        return unnamedDisplayName(daylight, style);
+    }
+
+    String unnamedDisplayName(boolean daylight, int style) {
+        return offsetName(getRawOffset() + (daylight ? getDSTSavings() : 0));
     }
 
     // GMT+hh:mm

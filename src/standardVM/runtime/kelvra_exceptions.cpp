@@ -236,9 +236,10 @@ bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef
 
 // A frame a stack trace leaves out: a method of a class generated as an anonymous class of a host
 // (a lambda's class, the method-handle machinery's forms and accessors), as a program never
-// wrote it and its frames would only stand between the program's own.
-bool isHiddenFrame(ObjectRef method) {
-  if (method == 0) return true;
+// wrote it and its frames would only stand between the program's own; and the VM's entry into a
+// started thread (Thread.go), so that a thread's trace ends in its run method.
+bool isHiddenFrame(const VmRecord* vm, ObjectRef method) {
+  if (method == 0 || method == ObjectRef(vm->threadGo)) return true;
   const ObjectRef declaring = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
   return declaring != 0 && (kelvraGC_getObjectWord(declaring, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) == 0 &&
          kelvraGC_getObjectWord(declaring, CLASS_ELEMENT_OR_HOST) != 0;
@@ -266,7 +267,7 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   // 2. Count the frames a trace shows from there on.
   int32_t count = 0;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
-    if (!isHiddenFrame(frameMethod(frames, f))) count++;
+    if (!isHiddenFrame(vm, frameMethod(frames, f))) count++;
   }
   // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
   const ObjectRef methods = traceArray(ctx, vm->wkClass_array_java_lang_Object, count, true);
@@ -282,7 +283,7 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
-    if (isHiddenFrame(method)) continue;
+    if (isHiddenFrame(vm, method)) continue;
     int32_t position = -1;
     if (isInterpreterFrame(frames, f)) {
       position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1

@@ -13,6 +13,7 @@ import java.time.temporal.TemporalQueries;
 import java.time.temporal.TemporalQuery;
 import java.time.temporal.ValueRange;
 import java.time.zone.ZoneRulesProvider;
+import com.vantri.kelvra.time.ZoneNames;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.Iterator;

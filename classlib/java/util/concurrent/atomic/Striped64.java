@@ -5,8 +5,9 @@ import sun.misc.Unsafe;
 /**
  * A value kept as a base plus cells, so that threads that collide on the base update cells of
  * their own instead of retrying on one word. Values are 64 bits (double values as their bits);
- * each subclass says how an update combines with the value (combine) and what a fresh cell
- * starts from (identity). The current value folds the base and all cells with combine.
+ * each subclass says how an update combines with the value (combine) and what the base starts
+ * from (identity); a fresh cell starts with the update that made it. The current value folds the
+ * base and all cells with combine.
  */
 abstract class Striped64 extends Number {
     private static final long serialVersionUID = -3342279067545866091L;
@@ -77,15 +78,16 @@ abstract class Striped64 extends Number {
             Cell[] cs = cells;
             if (cs == null) {
                 long b = base;
-                if (U.compareAndSwapLong(this, BASE, b, combine(b, x))) {
+                if (U.compareAndSwapLong(this, BASE, b, combine(b, x)) || growCells(null, x)) {
                     return;
                 }
-                growCells(null);
                 continue;
             }
             Cell c = cs[probe() & (cs.length - 1)];
             if (c == null) {
-                growCells(cs);
+                if (growCells(cs, x)) {
+                    return;
+                }
                 continue;
             }
             long v = c.value;
@@ -93,21 +95,25 @@ abstract class Striped64 extends Number {
                 return;
             }
             moveProbe();
-            if (cs.length < MAX_CELLS) {
-                growCells(cs);
+            if (cs.length < MAX_CELLS && growCells(cs, x)) {
+                return;
             }
         }
     }
 
-    /** Makes the cells, fills an empty slot, or doubles them; nothing when another thread is at it. */
-    private void growCells(Cell[] seen) {
+    /**
+     * Makes the cells, fills an empty slot, or doubles them; nothing when another thread is at it.
+     * A cell made here starts with the update's value x, as the identity is only the base's start.
+     * Whether x went into a new cell (the update is then done).
+     */
+    private boolean growCells(Cell[] seen, long x) {
         if (cellsBusy != 0 || !U.compareAndSwapInt(this, CELLS_BUSY, 0, 1)) {
-            return;
+            return false;
         }
         try {
             Cell[] cs = cells;
             if (cs != seen) {
-                return;
+                return false;
             }
             if (cs == null) {
                 cs = new Cell[2];
@@ -117,10 +123,12 @@ abstract class Striped64 extends Number {
                 cs = bigger;
             }
             int i = probe() & (cs.length - 1);
-            if (cs[i] == null) {
-                cs[i] = new Cell(identity());
+            boolean placed = cs[i] == null;
+            if (placed) {
+                cs[i] = new Cell(x);
             }
             cells = cs;
+            return placed;
         } finally {
             cellsBusy = 0;
         }
