@@ -306,6 +306,22 @@ public abstract class URLConnection {
         }
     }
 
+    /** The permission needed to make this connection; AllPermission unless a protocol states less. */
+    public java.security.Permission getPermission() throws IOException {
+        return new java.security.AllPermission();
+    }
+
+    /** Has no effect: a protocol keeps its own default request properties. */
+    @Deprecated
+    public static void setDefaultRequestProperty(String key, String value) {
+    }
+
+    /** Always null, as setDefaultRequestProperty keeps nothing. */
+    @Deprecated
+    public static String getDefaultRequestProperty(String key) {
+        return null;
+    }
+
     public static String guessContentTypeFromName(String fname) {
         return getFileNameMap().getContentTypeFor(fname);
     }

@@ -300,6 +300,10 @@ public class Main {
         StringBuilder sb = new StringBuilder("types");
         for (String n : names) sb.append(" [").append(n).append("]=").append(URLConnection.guessContentTypeFromName(n));
         System.out.println(sb);
+        System.out.println("permission " + new URL("http://h.example:8080/x").openConnection().getPermission() + " "
+                + new URL("http://h.example/x").openConnection().getPermission());
+        URLConnection.setDefaultRequestProperty("Accept", "x/y");
+        System.out.println("default request property " + URLConnection.getDefaultRequestProperty("Accept"));
         FileNameMap def = URLConnection.getFileNameMap();
         System.out.println("map " + def.getContentTypeFor("a.zip") + " " + (URLConnection.getFileNameMap() == def));
         URLConnection.setFileNameMap(new FileNameMap() {
