@@ -339,11 +339,8 @@ public final class HttpCookie implements Cloneable {
      * dot matches nothing, except ".local", which matches every host name without a dot.
      */
     public static boolean domainMatches(String domain, String host) {
-        if (domain == null || host == null) return false;
+        if (!isCookieDomain(domain) || host == null) return false;
         boolean isLocalDomain = ".local".equalsIgnoreCase(domain);
-        int embeddedDot = domain.indexOf('.');
-        if (embeddedDot == 0) embeddedDot = domain.indexOf('.', 1);
-        if (!isLocalDomain && (embeddedDot == -1 || embeddedDot == domain.length() - 1)) return false;
         if (host.indexOf('.') == -1 && (isLocalDomain || domain.equalsIgnoreCase(host + ".local"))) return true;
         int lengthDiff = host.length() - domain.length();
         if (lengthDiff == 0) return host.equalsIgnoreCase(domain);
@@ -354,6 +351,14 @@ public final class HttpCookie implements Cloneable {
         }
         if (lengthDiff == -1) return domain.charAt(0) == '.' && host.equalsIgnoreCase(domain.substring(1));
         return false;
+    }
+
+    /** Whether a domain can hold cookies: ".local", or a name with a dot inside it (not only leading or trailing). */
+    static boolean isCookieDomain(String domain) {
+        if (domain == null) return false;
+        if (".local".equalsIgnoreCase(domain)) return true;
+        int embeddedDot = domain.indexOf('.', 1);
+        return embeddedDot != -1 && embeddedDot != domain.length() - 1;
     }
 
     /** The cookie as a Cookie request header carries it. */

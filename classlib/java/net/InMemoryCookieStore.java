@@ -109,12 +109,8 @@ class InMemoryCookieStore implements CookieStore {
      * not reach xa.com).
      */
     private static boolean netscapeDomainMatches(String domain, String host) {
-        if (domain == null || host == null) return false;
-        boolean isLocalDomain = ".local".equalsIgnoreCase(domain);
-        int embeddedDot = domain.indexOf('.');
-        if (embeddedDot == 0) embeddedDot = domain.indexOf('.', 1);
-        if (!isLocalDomain && (embeddedDot == -1 || embeddedDot == domain.length() - 1)) return false;
-        if (host.indexOf('.') == -1 && isLocalDomain) return true;
+        if (!HttpCookie.isCookieDomain(domain) || host == null) return false;
+        if (host.indexOf('.') == -1 && ".local".equalsIgnoreCase(domain)) return true;
         int lengthDiff = host.length() - domain.length();
         if (lengthDiff == 0) return host.equalsIgnoreCase(domain);
         if (lengthDiff > 0) {

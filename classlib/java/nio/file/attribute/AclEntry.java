@@ -1,5 +1,7 @@
 package java.nio.file.attribute;
 
+import java.util.Arrays;
+import java.util.Collection;
 import java.util.EnumSet;
 import java.util.Iterator;
 import java.util.Set;
@@ -57,12 +59,7 @@ public final class AclEntry {
         }
 
         public Builder setPermissions(AclEntryPermission... perms) {
-            Set<AclEntryPermission> set = EnumSet.noneOf(AclEntryPermission.class);
-            for (AclEntryPermission p : perms) {
-                if (p == null) throw new NullPointerException();
-                set.add(p);
-            }
-            this.perms = set;
+            this.perms = copy(Arrays.asList(perms), AclEntryPermission.class);
             return this;
         }
 
@@ -73,16 +70,12 @@ public final class AclEntry {
         }
 
         public Builder setFlags(AclEntryFlag... flags) {
-            Set<AclEntryFlag> set = EnumSet.noneOf(AclEntryFlag.class);
-            for (AclEntryFlag f : flags) {
-                if (f == null) throw new NullPointerException();
-                set.add(f);
-            }
-            this.flags = set;
+            this.flags = copy(Arrays.asList(flags), AclEntryFlag.class);
             return this;
         }
 
-        private static <E extends Enum<E>> Set<E> copy(Set<E> source, Class<E> type) {
+        /** An enum set of the elements; a null one is a NullPointerException, another type a ClassCastException. */
+        private static <E extends Enum<E>> Set<E> copy(Collection<?> source, Class<E> type) {
             Set<E> set = EnumSet.noneOf(type);
             for (Object o : source) {
                 if (o == null) throw new NullPointerException();
