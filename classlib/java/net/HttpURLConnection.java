@@ -167,4 +167,12 @@ public abstract class HttpURLConnection extends URLConnection {
     public static final int HTTP_UNAVAILABLE = 503;
     public static final int HTTP_GATEWAY_TIMEOUT = 504;
     public static final int HTTP_VERSION = 505;
+
+    /** The permission to connect to the URL's host and port (80 when the URL names none). */
+    @Override
+    public java.security.Permission getPermission() throws java.io.IOException {
+        int port = url.getPort();
+        port = port < 0 ? 80 : port;
+        return new SocketPermission(url.getHost() + ":" + port, "connect");
+    }
 }

@@ -123,11 +123,37 @@ public abstract class URLConnection {
         return null;
     }
 
+    private static ContentHandlerFactory contentHandlerFactory;
+
+    /** Sets the factory of content handlers, once in the VM's life. */
+    public static synchronized void setContentHandlerFactory(ContentHandlerFactory fac) {
+        if (contentHandlerFactory != null) throw new Error("factory already defined");
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) sm.checkSetFactory();
+        contentHandlerFactory = fac;
+    }
+
+    /** The handler the factory gives for this connection's content type, or null. */
+    private ContentHandler contentHandler() {
+        ContentHandlerFactory fac;
+        synchronized (URLConnection.class) {
+            fac = contentHandlerFactory;
+        }
+        String type = getContentType();
+        if (fac == null || type == null) return null;
+        int semi = type.indexOf(';');
+        if (semi >= 0) type = type.substring(0, semi);
+        return fac.createContentHandler(type.trim().toLowerCase(java.util.Locale.ROOT));
+    }
+
     public Object getContent() throws IOException {
-        return getInputStream();
+        ContentHandler handler = contentHandler();
+        return handler != null ? handler.getContent(this) : getInputStream();
     }
 
     public Object getContent(Class[] classes) throws IOException {
+        ContentHandler handler = contentHandler();
+        if (handler != null) return handler.getContent(this, classes);
         for (Class c : classes) {
             if (c.isInstance(getInputStream())) return getInputStream();
         }
@@ -258,8 +284,46 @@ public abstract class URLConnection {
         return Collections.unmodifiableMap(copy);
     }
 
+    private static FileNameMap fileNameMap;
+
+    /** The map guessContentTypeFromName asks: the library's table of extensions unless one was set. */
+    public static synchronized FileNameMap getFileNameMap() {
+        if (fileNameMap == null) {
+            fileNameMap = new FileNameMap() {
+                public String getContentTypeFor(String fileName) {
+                    return sun.net.www.MimeTypes.byName(fileName);
+                }
+            };
+        }
+        return fileNameMap;
+    }
+
+    public static void setFileNameMap(FileNameMap map) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) sm.checkSetFactory();
+        synchronized (URLConnection.class) {
+            fileNameMap = map;
+        }
+    }
+
+    /** The permission needed to make this connection; AllPermission unless a protocol states less. */
+    public java.security.Permission getPermission() throws IOException {
+        return new java.security.AllPermission();
+    }
+
+    /** Has no effect: a protocol keeps its own default request properties. */
+    @Deprecated
+    public static void setDefaultRequestProperty(String key, String value) {
+    }
+
+    /** Always null, as setDefaultRequestProperty keeps nothing. */
+    @Deprecated
+    public static String getDefaultRequestProperty(String key) {
+        return null;
+    }
+
     public static String guessContentTypeFromName(String fname) {
-        return sun.net.www.MimeTypes.byName(fname);
+        return getFileNameMap().getContentTypeFor(fname);
     }
 
     public static String guessContentTypeFromStream(InputStream is) throws IOException {

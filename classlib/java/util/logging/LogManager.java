@@ -157,6 +157,7 @@ public class LogManager {
                 }
             }
         }
+        configurationRead();
     }
 
     /** Closes and removes every handler; loggers keep their places, the root logger goes to INFO. */
@@ -266,6 +267,50 @@ public class LogManager {
         }
     }
 
+    /** Requires LoggingPermission("control") when a security manager is installed. */
     public void checkAccess() throws SecurityException {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) sm.checkPermission(new LoggingPermission("control", null));
+    }
+
+    private final ArrayList<java.beans.PropertyChangeListener> listeners =
+            new ArrayList<java.beans.PropertyChangeListener>();
+
+    /** Adds a listener told each time the configuration is read; once per addition. */
+    @Deprecated
+    public void addPropertyChangeListener(java.beans.PropertyChangeListener l) throws SecurityException {
+        if (l == null) throw new NullPointerException();
+        checkAccess();
+        synchronized (listeners) {
+            listeners.add(l);
+        }
+    }
+
+    /** Removes one addition of a listener; null or a listener never added is ignored. */
+    @Deprecated
+    public void removePropertyChangeListener(java.beans.PropertyChangeListener l) throws SecurityException {
+        checkAccess();
+        if (l == null) return;
+        synchronized (listeners) {
+            listeners.remove(l);
+        }
+    }
+
+    private void configurationRead() {
+        java.beans.PropertyChangeListener[] all;
+        synchronized (listeners) {
+            if (listeners.isEmpty()) return;
+            all = listeners.toArray(new java.beans.PropertyChangeListener[listeners.size()]);
+        }
+        java.beans.PropertyChangeEvent ev = new java.beans.PropertyChangeEvent(this, null, null, null);
+        for (java.beans.PropertyChangeListener l : all) l.propertyChange(ev);
+    }
+
+    private static LoggingMXBean loggingBean;
+
+    /** The bean that shows and sets the loggers' levels. */
+    public static synchronized LoggingMXBean getLoggingMXBean() {
+        if (loggingBean == null) loggingBean = new Logging(getLogManager());
+        return loggingBean;
     }
 }

@@ -19,6 +19,8 @@ public class LogRecord implements Serializable {
     private String resourceBundleName;
     private transient java.util.ResourceBundle resourceBundle;
     private transient Object[] parameters;
+    /** Whether the source class and method are still to be found on the stack (none was set). */
+    private transient boolean needToInferCaller = true;
 
     public LogRecord(Level level, String msg) {
         level.getClass();   // null check
@@ -46,10 +48,43 @@ public class LogRecord implements Serializable {
 
     public long getSequenceNumber() { return sequenceNumber; }
     public void setSequenceNumber(long seq) { sequenceNumber = seq; }
-    public String getSourceClassName() { return sourceClassName; }
-    public void setSourceClassName(String sourceClassName) { this.sourceClassName = sourceClassName; }
-    public String getSourceMethodName() { return sourceMethodName; }
-    public void setSourceMethodName(String sourceMethodName) { this.sourceMethodName = sourceMethodName; }
+    public String getSourceClassName() {
+        if (needToInferCaller) inferCaller();
+        return sourceClassName;
+    }
+
+    public void setSourceClassName(String sourceClassName) {
+        this.sourceClassName = sourceClassName;
+        needToInferCaller = false;
+    }
+
+    public String getSourceMethodName() {
+        if (needToInferCaller) inferCaller();
+        return sourceMethodName;
+    }
+
+    public void setSourceMethodName(String sourceMethodName) {
+        this.sourceMethodName = sourceMethodName;
+        needToInferCaller = false;
+    }
+
+    /** The caller is the first frame below the logger's own frames that is not reflection. */
+    private void inferCaller() {
+        needToInferCaller = false;
+        StackTraceElement[] stack = new Throwable().getStackTrace();
+        boolean inLogger = false;
+        for (StackTraceElement frame : stack) {
+            String cname = frame.getClassName();
+            boolean loggerFrame = cname.equals("java.util.logging.Logger") || cname.startsWith("sun.util.logging.");
+            if (!inLogger) {
+                inLogger = loggerFrame;
+            } else if (!loggerFrame && !cname.startsWith("java.lang.reflect.") && !cname.startsWith("sun.reflect.")) {
+                sourceClassName = cname;
+                sourceMethodName = frame.getMethodName();
+                return;
+            }
+        }
+    }
     public String getMessage() { return message; }
     public void setMessage(String message) { this.message = message; }
     public Object[] getParameters() { return parameters; }

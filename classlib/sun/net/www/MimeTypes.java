@@ -5,24 +5,51 @@ import java.io.InputStream;
 
 /** Content types guessed from a file name's extension or from the first bytes of a stream. */
 public final class MimeTypes {
+    /** Content types by file extension (lower case, with its dot). */
     private static final String[][] BY_EXTENSION = {
-        {".html", "text/html"}, {".htm", "text/html"}, {".txt", "text/plain"}, {".text", "text/plain"},
-        {".java", "text/plain"}, {".c", "text/plain"}, {".h", "text/plain"}, {".xml", "application/xml"},
-        {".gif", "image/gif"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}, {".png", "image/png"},
-        {".zip", "application/zip"}, {".jar", "application/java-archive"}, {".pdf", "application/pdf"},
-        {".class", "application/java-vm"}, {".json", "application/json"}, {".css", "text/css"},
+        {"application/octet-stream", ".saveme", ".dump", ".hqx", ".arc", ".o", ".a", ".bin", ".exe", ".z", ".gz"},
+        {"application/oda", ".oda"}, {"application/pdf", ".pdf"},
+        {"application/postscript", ".eps", ".ai", ".ps"}, {"application/rtf", ".rtf"},
+        {"application/x-dvi", ".dvi"}, {"application/x-hdf", ".hdf"}, {"application/x-latex", ".latex"},
+        {"application/x-netcdf", ".nc", ".cdf"}, {"application/x-tex", ".tex"},
+        {"application/x-texinfo", ".texinfo", ".texi"}, {"application/x-troff", ".t", ".tr", ".roff"},
+        {"application/x-troff-man", ".man"}, {"application/x-troff-me", ".me"}, {"application/x-troff-ms", ".ms"},
+        {"application/x-wais-source", ".src", ".wsrc"}, {"application/zip", ".zip"},
+        {"application/x-bcpio", ".bcpio"}, {"application/x-cpio", ".cpio"}, {"application/x-gtar", ".gtar"},
+        {"application/x-shar", ".sh", ".shar"}, {"application/x-sv4cpio", ".sv4cpio"},
+        {"application/x-sv4crc", ".sv4crc"}, {"application/x-tar", ".tar"}, {"application/x-ustar", ".ustar"},
+        {"audio/basic", ".snd", ".au"}, {"audio/x-aiff", ".aifc", ".aif", ".aiff"}, {"audio/x-wav", ".wav"},
+        {"image/gif", ".gif"}, {"image/ief", ".ief"},
+        {"image/jpeg", ".jfif", ".jfif-tbnl", ".jpe", ".jpg", ".jpeg"}, {"image/tiff", ".tif", ".tiff"},
+        {"image/vnd.fpx", ".fpx", ".fpix"}, {"image/x-cmu-rast", ".ras"}, {"image/x-portable-anymap", ".pnm"},
+        {"image/x-portable-bitmap", ".pbm"}, {"image/x-portable-graymap", ".pgm"},
+        {"image/x-portable-pixmap", ".ppm"}, {"image/x-rgb", ".rgb"}, {"image/x-xbitmap", ".xbm", ".xpm"},
+        {"image/x-xwindowdump", ".xwd"}, {"image/png", ".png"}, {"image/bmp", ".bmp"},
+        {"text/html", ".htm", ".html"}, {"text/plain", ".text", ".c", ".cc", ".c++", ".h", ".pl", ".txt", ".java"},
+        {"text/tab-separated-values", ".tsv"}, {"text/x-setext", ".etx"},
+        {"video/mpeg", ".mpg", ".mpe", ".mpeg"}, {"video/quicktime", ".mov", ".qt"},
+        {"application/x-troff-msvideo", ".avi"}, {"video/x-sgi-movie", ".movie", ".mv"},
+        {"message/rfc822", ".mime"}, {"application/xml", ".xml"},
     };
 
     private MimeTypes() {
     }
 
+    /**
+     * The content type of a file name's extension: the part from its last dot, when no slash or
+     * question mark follows that dot; a fragment ("#...") is cut off first.
+     */
     public static String byName(String name) {
         if (name == null) return null;
         int hash = name.indexOf('#');
         if (hash >= 0) name = name.substring(0, hash);
-        String lower = name.toLowerCase();
+        int dot = name.lastIndexOf('.');
+        if (dot < 0 || dot < name.lastIndexOf('/') || dot < name.lastIndexOf('?')) return null;
+        String ext = name.substring(dot).toLowerCase(java.util.Locale.ROOT);
         for (String[] entry : BY_EXTENSION) {
-            if (lower.endsWith(entry[0])) return entry[1];
+            for (int i = 1; i < entry.length; i++) {
+                if (entry[i].equals(ext)) return entry[0];
+            }
         }
         return null;
     }
