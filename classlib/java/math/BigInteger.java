@@ -648,6 +648,9 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             base = base.modInverse(m);
             exponent = exponent.negate();
         }
+        if (m.testBit(0)) {
+            return montgomeryPow(base, exponent, m);
+        }
         BigInteger result = ONE.mod(m);
         int bits = exponent.bitLength();
         for (int i = bits - 1; i >= 0; i--) {
@@ -657,6 +660,102 @@ public class BigInteger extends Number implements Comparable<BigInteger> {
             }
         }
         return result;
+    }
+
+    /**
+     * base^exponent mod m for an odd m (0 <= base < m, exponent > 0) in Montgomery form with a
+     * window of four exponent bits: no division and no new number inside the loop.
+     */
+    private static BigInteger montgomeryPow(BigInteger base, BigInteger exponent, BigInteger m) {
+        int n = m.mag.length;
+        int[] mod = m.mag;
+        int inv = mod[0];   // Newton's iteration for the inverse of mod[0] modulo 2^32
+        for (int i = 0; i < 5; i++) {
+            inv *= 2 - mod[0] * inv;
+        }
+        int mPrime = -inv;
+        int[] t = new int[n + 2];
+        int[][] table = new int[16][];
+        table[0] = padded(ONE.shiftLeft(32 * n).mod(m).mag, n);
+        table[1] = padded(base.shiftLeft(32 * n).mod(m).mag, n);
+        for (int i = 2; i < 16; i++) {
+            table[i] = new int[n];
+            montgomeryMultiply(table[i - 1], table[1], mod, n, mPrime, t, table[i]);
+        }
+        int[] acc = table[0].clone();
+        int bits = exponent.bitLength();
+        int top = (bits + 3) / 4 * 4;
+        for (int pos = top - 4; pos >= 0; pos -= 4) {
+            for (int k = 0; k < 4; k++) {
+                montgomeryMultiply(acc, acc, mod, n, mPrime, t, acc);
+            }
+            int w = 0;
+            for (int k = 3; k >= 0; k--) {
+                w = (w << 1) | (exponent.testBit(pos + k) ? 1 : 0);
+            }
+            if (w != 0) {
+                montgomeryMultiply(acc, table[w], mod, n, mPrime, t, acc);
+            }
+        }
+        int[] one = new int[n];
+        one[0] = 1;
+        montgomeryMultiply(acc, one, mod, n, mPrime, t, acc);
+        return new BigInteger(1, acc);
+    }
+
+    private static int[] padded(int[] a, int n) {
+        int[] r = new int[n];
+        System.arraycopy(a, 0, r, 0, a.length);
+        return r;
+    }
+
+    /** out = a * b / 2^(32n) mod m (all n words, below m); t is scratch of n + 2 words; out may be a or b. */
+    private static void montgomeryMultiply(int[] a, int[] b, int[] m, int n, int mPrime, int[] t, int[] out) {
+        java.util.Arrays.fill(t, 0);
+        for (int i = 0; i < n; i++) {
+            long ai = a[i] & MASK;
+            long c = 0;
+            for (int j = 0; j < n; j++) {
+                long s = (t[j] & MASK) + ai * (b[j] & MASK) + c;
+                t[j] = (int) s;
+                c = s >>> 32;
+            }
+            long s = (t[n] & MASK) + c;
+            t[n] = (int) s;
+            t[n + 1] = (int) (s >>> 32);
+            long u = (t[0] * mPrime) & MASK;
+            s = (t[0] & MASK) + u * (m[0] & MASK);
+            c = s >>> 32;
+            for (int j = 1; j < n; j++) {
+                s = (t[j] & MASK) + u * (m[j] & MASK) + c;
+                t[j - 1] = (int) s;
+                c = s >>> 32;
+            }
+            s = (t[n] & MASK) + c;
+            t[n - 1] = (int) s;
+            t[n] = (int) ((t[n + 1] & MASK) + (s >>> 32));
+            t[n + 1] = 0;
+        }
+        boolean subtract = t[n] != 0;
+        if (!subtract) {
+            subtract = true;   // t >= m unless a word from the top down is smaller
+            for (int j = n - 1; j >= 0; j--) {
+                int cmp = Integer.compareUnsigned(t[j], m[j]);
+                if (cmp != 0) {
+                    subtract = cmp > 0;
+                    break;
+                }
+            }
+        }
+        if (subtract) {
+            long borrow = 0;
+            for (int j = 0; j < n; j++) {
+                long d = (t[j] & MASK) - (m[j] & MASK) - borrow;
+                t[j] = (int) d;
+                borrow = d < 0 ? 1 : 0;
+            }
+        }
+        System.arraycopy(t, 0, out, 0, n);
     }
 
     /** The inverse of this modulo m by the extended Euclidean algorithm. */

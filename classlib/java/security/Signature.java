@@ -1,38 +1,46 @@
 package java.security;
 
-import java.math.BigInteger;
+import java.nio.ByteBuffer;
 import java.security.cert.Certificate;
-import java.security.interfaces.RSAPublicKey;
-import java.util.Arrays;
-import sun.security.util.Der;
-import sun.security.util.SignatureAlgorithms;
+import java.security.spec.AlgorithmParameterSpec;
+import sun.security.crypto.CryptoProvider;
 
 /**
- * Signature verification: RSA with PKCS #1 v1.5 padding over SHA-1, SHA-224, SHA-256, SHA-384,
- * SHA-512 or MD5 ("SHA256withRSA", ...). Signing needs private keys, which this library does not
- * have.
+ * Signs data and verifies signatures with an engine of an installed provider: the library's own
+ * are RSA with PKCS #1 v1.5 padding over SHA-1, SHA-224, SHA-256, SHA-384, SHA-512 or MD5
+ * ("SHA256withRSA", ...).
  */
-public abstract class Signature {
+public abstract class Signature extends SignatureSpi {
     protected static final int UNINITIALIZED = 0;
     protected static final int SIGN = 2;
     protected static final int VERIFY = 3;
 
     protected int state = UNINITIALIZED;
     private final String algorithm;
+    Provider provider;
 
     protected Signature(String algorithm) {
         this.algorithm = algorithm;
     }
 
+    private static Signature wrap(Object engine, String algorithm, Provider provider) {
+        Signature s = engine instanceof Signature ? (Signature) engine : new Delegate((SignatureSpi) engine, algorithm);
+        s.provider = provider;
+        return s;
+    }
+
     public static Signature getInstance(String algorithm) throws NoSuchAlgorithmException {
-        if (algorithm == null) {
-            throw new NullPointerException("null algorithm name");
-        }
-        String name = SignatureAlgorithms.signatureName(algorithm);
-        if (name == null) {
-            throw new NoSuchAlgorithmException(algorithm + " Signature not available");
-        }
-        return new RsaVerifier(algorithm, SignatureAlgorithms.digestOf(name));
+        Object engine = CryptoProvider.engine("Signature", algorithm, algorithm + " Signature not available");
+        return wrap(engine, algorithm, CryptoProvider.providerOf("Signature", algorithm));
+    }
+
+    public static Signature getInstance(String algorithm, String provider)
+            throws NoSuchAlgorithmException, NoSuchProviderException {
+        return getInstance(algorithm, CryptoProvider.provider(provider));
+    }
+
+    public static Signature getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
+        return wrap(CryptoProvider.engine("Signature", algorithm, provider), algorithm, provider);
     }
 
     public final String getAlgorithm() {
@@ -40,10 +48,11 @@ public abstract class Signature {
     }
 
     public final Provider getProvider() {
-        return Security.getProviders()[0];
+        return provider;
     }
 
     public final void initVerify(PublicKey publicKey) throws InvalidKeyException {
+        state = UNINITIALIZED;
         engineInitVerify(publicKey);
         state = VERIFY;
     }
@@ -63,9 +72,21 @@ public abstract class Signature {
         initVerify(certificate.getPublicKey());
     }
 
+    public final void initSign(PrivateKey privateKey) throws InvalidKeyException {
+        state = UNINITIALIZED;
+        engineInitSign(privateKey);
+        state = SIGN;
+    }
+
+    public final void initSign(PrivateKey privateKey, SecureRandom random) throws InvalidKeyException {
+        state = UNINITIALIZED;
+        engineInitSign(privateKey, random);
+        state = SIGN;
+    }
+
     public final void update(byte b) throws SignatureException {
         checkState();
-        engineUpdate(new byte[] {b}, 0, 1);
+        engineUpdate(b);
     }
 
     public final void update(byte[] data) throws SignatureException {
@@ -83,22 +104,42 @@ public abstract class Signature {
         engineUpdate(data, off, len);
     }
 
-    public final void update(java.nio.ByteBuffer data) throws SignatureException {
+    public final void update(ByteBuffer data) throws SignatureException {
         checkState();
-        byte[] b = new byte[data.remaining()];
-        data.get(b);
-        engineUpdate(b, 0, b.length);
+        if (data == null) {
+            throw new NullPointerException();
+        }
+        engineUpdate(data);
     }
 
     public final byte[] sign() throws SignatureException {
-        throw new SignatureException("object not initialized for signing");
+        if (state != SIGN) {
+            throw new SignatureException("object not initialized for signing");
+        }
+        return engineSign();
+    }
+
+    public final int sign(byte[] outbuf, int offset, int len) throws SignatureException {
+        if (outbuf == null) {
+            throw new IllegalArgumentException("No output buffer given");
+        }
+        if (offset < 0 || len < 0) {
+            throw new IllegalArgumentException("offset or len is less than 0");
+        }
+        if (outbuf.length - offset < len) {
+            throw new IllegalArgumentException("Output buffer too small for specified offset and length");
+        }
+        if (state != SIGN) {
+            throw new SignatureException("object not initialized for signing");
+        }
+        return engineSign(outbuf, offset, len);
     }
 
     public final boolean verify(byte[] signature) throws SignatureException {
         if (state != VERIFY) {
             throw new SignatureException("object not initialized for verification");
         }
-        return engineVerify(signature, 0, signature.length);
+        return engineVerify(signature);
     }
 
     public final boolean verify(byte[] signature, int offset, int length) throws SignatureException {
@@ -108,8 +149,11 @@ public abstract class Signature {
         if (signature == null) {
             throw new IllegalArgumentException("signature is null");
         }
-        if (offset < 0 || length < 0 || offset > signature.length - length) {
-            throw new IllegalArgumentException("offset or length is out of bounds");
+        if (offset < 0 || length < 0) {
+            throw new IllegalArgumentException("offset or length is less than 0");
+        }
+        if (signature.length - offset < length) {
+            throw new IllegalArgumentException("signature too small for specified offset and length");
         }
         return engineVerify(signature, offset, length);
     }
@@ -126,72 +170,105 @@ public abstract class Signature {
         return "Signature object: " + algorithm + initState;
     }
 
-    protected abstract void engineInitVerify(PublicKey publicKey) throws InvalidKeyException;
+    @Deprecated
+    public final void setParameter(String param, Object value) throws InvalidParameterException {
+        engineSetParameter(param, value);
+    }
 
-    protected abstract void engineUpdate(byte[] b, int off, int len) throws SignatureException;
+    public final void setParameter(AlgorithmParameterSpec params) throws InvalidAlgorithmParameterException {
+        engineSetParameter(params);
+    }
 
-    protected abstract boolean engineVerify(byte[] sigBytes, int offset, int length) throws SignatureException;
+    public final AlgorithmParameters getParameters() {
+        return engineGetParameters();
+    }
 
-    /** RSA PKCS #1 v1.5 verification: the recovered block must equal the padded DigestInfo exactly. */
-    private static final class RsaVerifier extends Signature {
-        private final String digestName;
-        private MessageDigest digest;
-        private RSAPublicKey key;
+    @Deprecated
+    public final Object getParameter(String param) throws InvalidParameterException {
+        return engineGetParameter(param);
+    }
 
-        RsaVerifier(String algorithm, String digestName) {
+    public Object clone() throws CloneNotSupportedException {
+        if (this instanceof Cloneable) {
+            return super.clone();
+        }
+        throw new CloneNotSupportedException();
+    }
+
+    /** A Signature that hands every operation to a provider's engine. */
+    private static final class Delegate extends Signature implements Cloneable {
+        private SignatureSpi spi;
+
+        Delegate(SignatureSpi spi, String algorithm) {
             super(algorithm);
-            this.digestName = digestName;
+            this.spi = spi;
+        }
+
+        public Object clone() throws CloneNotSupportedException {
+            if (!(spi instanceof Cloneable)) {
+                throw new CloneNotSupportedException();
+            }
+            Delegate copy = (Delegate) super.clone();
+            copy.spi = (SignatureSpi) spi.clone();
+            return copy;
         }
 
         protected void engineInitVerify(PublicKey publicKey) throws InvalidKeyException {
-            if (!(publicKey instanceof RSAPublicKey)) {
-                throw new InvalidKeyException("not an RSA public key: " + publicKey);
-            }
-            key = (RSAPublicKey) publicKey;
-            try {
-                digest = MessageDigest.getInstance(digestName);
-            } catch (NoSuchAlgorithmException e) {
-                throw new InvalidKeyException(e);
-            }
+            spi.engineInitVerify(publicKey);
         }
 
-        protected void engineUpdate(byte[] b, int off, int len) {
-            digest.update(b, off, len);
+        protected void engineInitSign(PrivateKey privateKey) throws InvalidKeyException {
+            spi.engineInitSign(privateKey);
         }
 
-        protected boolean engineVerify(byte[] sig, int off, int len) throws SignatureException {
-            byte[] hash = digest.digest();
-            BigInteger n = key.getModulus();
-            int k = (n.bitLength() + 7) / 8;
-            if (len != k) {
-                throw new SignatureException("Signature length not correct: got " + len + " but was expecting " + k);
-            }
-            BigInteger s = new BigInteger(1, Arrays.copyOfRange(sig, off, off + len));
-            if (s.compareTo(n) >= 0) {
-                throw new SignatureException("Signature value out of range");
-            }
-            byte[] em = toBytes(s.modPow(key.getPublicExponent(), n), k);
-            byte[] algId = Der.encode(Der.SEQUENCE,
-                    Der.concat(Der.encodeOid(SignatureAlgorithms.digestOid(digestName)), new byte[] {5, 0}));
-            byte[] digestInfo = Der.encode(Der.SEQUENCE, Der.concat(algId, Der.encode(Der.OCTET_STRING, hash)));
-            return digestInfo.length <= k - 11 && MessageDigest.isEqual(em, padded(digestInfo, k));
+        protected void engineInitSign(PrivateKey privateKey, SecureRandom random) throws InvalidKeyException {
+            spi.engineInitSign(privateKey, random);
         }
 
-        /** 00 01 FF .. FF 00 followed by the data, k bytes in all. */
-        private static byte[] padded(byte[] data, int k) {
-            byte[] em = new byte[k];
-            em[1] = 1;
-            Arrays.fill(em, 2, k - data.length - 1, (byte) 0xff);
-            System.arraycopy(data, 0, em, k - data.length, data.length);
-            return em;
+        protected void engineUpdate(byte b) throws SignatureException {
+            spi.engineUpdate(b);
         }
 
-        private static byte[] toBytes(BigInteger v, int k) {
-            byte[] b = v.toByteArray();
-            byte[] out = new byte[k];
-            int copy = Math.min(b.length, k);
-            System.arraycopy(b, b.length - copy, out, k - copy, copy);
-            return out;
+        protected void engineUpdate(byte[] b, int off, int len) throws SignatureException {
+            spi.engineUpdate(b, off, len);
+        }
+
+        protected void engineUpdate(ByteBuffer data) {
+            spi.engineUpdate(data);
+        }
+
+        protected byte[] engineSign() throws SignatureException {
+            return spi.engineSign();
+        }
+
+        protected int engineSign(byte[] outbuf, int offset, int len) throws SignatureException {
+            return spi.engineSign(outbuf, offset, len);
+        }
+
+        protected boolean engineVerify(byte[] sigBytes) throws SignatureException {
+            return spi.engineVerify(sigBytes);
+        }
+
+        protected boolean engineVerify(byte[] sigBytes, int offset, int length) throws SignatureException {
+            return spi.engineVerify(sigBytes, offset, length);
+        }
+
+        @SuppressWarnings("deprecation")
+        protected void engineSetParameter(String param, Object value) throws InvalidParameterException {
+            spi.engineSetParameter(param, value);
+        }
+
+        protected void engineSetParameter(AlgorithmParameterSpec params) throws InvalidAlgorithmParameterException {
+            spi.engineSetParameter(params);
+        }
+
+        protected AlgorithmParameters engineGetParameters() {
+            return spi.engineGetParameters();
+        }
+
+        @SuppressWarnings("deprecation")
+        protected Object engineGetParameter(String param) throws InvalidParameterException {
+            return spi.engineGetParameter(param);
         }
     }
 }

@@ -88,7 +88,8 @@ public class Cipher {
         try {
             spi = engine(parts, CryptoProvider.INSTANCE);
         } catch (NoSuchAlgorithmException | NoSuchPaddingException e) {
-            throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation, e);
+            // the provider declares its modes and paddings: one it does not support is not tried
+            throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation);
         }
         if (spi == null) {
             throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation);

@@ -7,6 +7,10 @@ import java.security.spec.InvalidParameterSpecException;
 import java.util.List;
 import javax.crypto.spec.GCMParameterSpec;
 import javax.crypto.spec.IvParameterSpec;
+import javax.crypto.spec.OAEPParameterSpec;
+import javax.crypto.spec.PSource;
+import java.security.spec.MGF1ParameterSpec;
+import sun.security.util.SignatureAlgorithms;
 import sun.security.util.Der;
 
 /**
@@ -129,6 +133,105 @@ final class CipherParameters {
 
         protected String engineToString() {
             return "iv: " + hex(iv) + ", tLen(bits): " + tagBytes * 8;
+        }
+    }
+
+    /**
+     * OAEP's digest, MGF1 digest and encoding input: DER RSAES-OAEP-params (RFC 8017 A.2.1), a
+     * SEQUENCE of [0] hash AlgorithmIdentifier, [1] MGF1 with its hash, [2] pSpecified with P. Fields
+     * left out when read take their defaults (SHA-1, MGF1 over SHA-1, empty P).
+     */
+    static final class Oaep extends Base {
+        private static final String MGF1 = "1.2.840.113549.1.1.8";
+        private static final String P_SPECIFIED = "1.2.840.113549.1.1.9";
+        private String md;
+        private String mgfMd;
+        private byte[] p;
+
+        protected void engineInit(AlgorithmParameterSpec spec) throws InvalidParameterSpecException {
+            if (!(spec instanceof OAEPParameterSpec)) {
+                throw inappropriate();
+            }
+            OAEPParameterSpec o = (OAEPParameterSpec) spec;
+            if (!o.getMGFAlgorithm().equalsIgnoreCase("MGF1")) {
+                throw new InvalidParameterSpecException("Unsupported mgf " + o.getMGFAlgorithm() + "; MGF1 only");
+            }
+            if (!(o.getMGFParameters() instanceof MGF1ParameterSpec)) {
+                throw new InvalidParameterSpecException("Inappropriate mgf parameters; non-null MGF1ParameterSpec only");
+            }
+            if (!(o.getPSource() instanceof PSource.PSpecified)) {
+                throw new InvalidParameterSpecException("Unsupported pSource " + o.getPSource().getAlgorithm()
+                        + "; PSpecified only");
+            }
+            String m = SignatureAlgorithms.canonicalDigest(o.getDigestAlgorithm());
+            String g = SignatureAlgorithms.canonicalDigest(
+                    ((MGF1ParameterSpec) o.getMGFParameters()).getDigestAlgorithm());
+            if (m == null || g == null) {
+                throw new InvalidParameterSpecException("Unsupported digest algorithm");
+            }
+            md = m;
+            mgfMd = g;
+            p = ((PSource.PSpecified) o.getPSource()).getValue();
+        }
+
+        private static String digestOf(Der algId) throws IOException {
+            String name = SignatureAlgorithms.digestName(algId.child(0).oid());
+            if (name == null) {
+                throw new IOException("Unsupported digest " + algId.child(0).oid());
+            }
+            return name;
+        }
+
+        protected void engineInit(byte[] params) throws IOException {
+            String m = "SHA-1";
+            String g = "SHA-1";
+            byte[] label = new byte[0];
+            for (Der field : Der.parse(params).children(Der.SEQUENCE)) {
+                Der algId = field.child(0).expect(Der.SEQUENCE);
+                if (field.isContext(0)) {
+                    m = digestOf(algId);
+                } else if (field.isContext(1)) {
+                    if (!algId.child(0).oid().equals(MGF1)) {
+                        throw new IOException("Only MGF1 mgf is supported");
+                    }
+                    g = digestOf(algId.child(1).expect(Der.SEQUENCE));
+                } else if (field.isContext(2)) {
+                    if (!algId.child(0).oid().equals(P_SPECIFIED)) {
+                        throw new IOException("Wrong OID for pSpecified");
+                    }
+                    label = algId.child(1).expect(Der.OCTET_STRING).content();
+                } else {
+                    throw new IOException("Invalid encoded OAEPParameters");
+                }
+            }
+            md = m;
+            mgfMd = g;
+            p = label;
+        }
+
+        protected <T extends AlgorithmParameterSpec> T engineGetParameterSpec(Class<T> spec)
+                throws InvalidParameterSpecException {
+            if (spec.isAssignableFrom(OAEPParameterSpec.class)) {
+                return spec.cast(new OAEPParameterSpec(md, "MGF1", new MGF1ParameterSpec(mgfMd),
+                        new PSource.PSpecified(p)));
+            }
+            throw inappropriate();
+        }
+
+        private static byte[] hashId(String digest) {
+            return Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(SignatureAlgorithms.digestOid(digest)),
+                    new byte[] {5, 0}));
+        }
+
+        protected byte[] engineGetEncoded() {
+            byte[] mgf = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(MGF1), hashId(mgfMd)));
+            byte[] src = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(P_SPECIFIED), Der.encode(Der.OCTET_STRING, p)));
+            return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(0xa0, hashId(md)), Der.encode(0xa1, mgf),
+                    Der.encode(0xa2, src)));
+        }
+
+        protected String engineToString() {
+            return "MD: " + md + "\nMGF: MGF1" + mgfMd + "\nPSource: PSpecified " + (p.length == 0 ? "" : hex(p)) + "\n";
         }
     }
 }

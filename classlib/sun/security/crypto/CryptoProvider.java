@@ -6,6 +6,7 @@ import java.security.Provider;
 import java.security.Security;
 import java.util.HashMap;
 import java.util.Locale;
+import sun.security.provider.DigestProvider;
 
 /**
  * The library's provider of ciphers, MACs, key generators, key factories and algorithm
@@ -39,15 +40,20 @@ public final class CryptoProvider extends Provider {
     private final HashMap<String, String> names = new HashMap<String, String>();
 
     private CryptoProvider() {
-        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CTR, GCM), HMAC, PBKDF2 and key generators");
+        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CTR, GCM), RSA, HMAC, PBKDF2 and key generators");
         String pkg = "sun.security.crypto";
         register("Cipher", "AES", pkg + ".AESCipher", "Rijndael");
+        register("Cipher", "RSA", "sun.security.rsa.RsaCipher");
+        put("Cipher.RSA SupportedModes", "ECB");
+        put("Cipher.RSA SupportedPaddings", sun.security.rsa.RsaCipher.SUPPORTED_PADDINGS);
+        put("Cipher.RSA SupportedKeyClasses", "java.security.interfaces.RSAPublicKey|java.security.interfaces.RSAPrivateKey");
         put("Cipher.AES SupportedModes", "ECB|CBC|CTR|GCM");
         put("Cipher.AES SupportedPaddings", "NOPADDING|PKCS5PADDING");
         put("Cipher.AES SupportedKeyFormats", "RAW");
         register("KeyGenerator", "AES", pkg + ".KeyGenerators$AES", "Rijndael");
         register("AlgorithmParameters", "AES", pkg + ".CipherParameters$Iv", "Rijndael");
         register("AlgorithmParameters", "GCM", pkg + ".CipherParameters$Gcm");
+        register("AlgorithmParameters", "OAEP", pkg + ".CipherParameters$Oaep");
         for (String[] mac : MACS) {
             register("Mac", mac[0], pkg + ".HmacCore");
             put("Mac." + mac[0] + " SupportedKeyFormats", "RAW");
@@ -92,9 +98,10 @@ public final class CryptoProvider extends Provider {
                 }
             }
         } else if (type.equals("Cipher")) {
-            return new AESCipher();
+            return name.equals("RSA") ? (Object) new sun.security.rsa.RsaCipher() : new AESCipher();
         } else if (type.equals("AlgorithmParameters")) {
-            return name.equals("GCM") ? (Object) new CipherParameters.Gcm() : new CipherParameters.Iv();
+            return name.equals("GCM") ? (Object) new CipherParameters.Gcm()
+                    : name.equals("OAEP") ? new CipherParameters.Oaep() : new CipherParameters.Iv();
         }
         return null;
     }
@@ -104,11 +111,19 @@ public final class CryptoProvider extends Provider {
         if (algorithm == null) {
             throw new NullPointerException("null algorithm name");
         }
-        Object engine = newEngine(type, algorithm);
+        Object engine = DigestProvider.newEngine(type, algorithm);
+        if (engine == null) {
+            engine = newEngine(type, algorithm);
+        }
         if (engine == null) {
             throw new NoSuchAlgorithmException(notAvailable);
         }
         return engine;
+    }
+
+    /** The first installed provider with that type and algorithm (the one engine() takes it from). */
+    public static Provider providerOf(String type, String algorithm) {
+        return DigestProvider.newEngine(type, algorithm) != null ? DigestProvider.INSTANCE : INSTANCE;
     }
 
     /** An engine for getInstance(algorithm, provider). */
@@ -119,7 +134,8 @@ public final class CryptoProvider extends Provider {
         if (algorithm == null) {
             throw new NullPointerException("null algorithm name");
         }
-        Object engine = provider == INSTANCE ? newEngine(type, algorithm) : null;
+        Object engine = provider == INSTANCE ? newEngine(type, algorithm)
+                : provider == DigestProvider.INSTANCE ? DigestProvider.newEngine(type, algorithm) : null;
         if (engine == null) {
             throw new NoSuchAlgorithmException("no such algorithm: " + algorithm + " for provider " + provider.getName());
         }

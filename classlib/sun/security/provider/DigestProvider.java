@@ -2,6 +2,10 @@ package sun.security.provider;
 
 import java.security.MessageDigest;
 import java.security.Provider;
+import sun.security.rsa.RsaKeyFactory;
+import sun.security.rsa.RsaKeyPairGenerator;
+import sun.security.rsa.RsaSignature;
+import sun.security.util.SignatureAlgorithms;
 
 /** The library's provider: the message digests below and the kernel's random source. */
 public final class DigestProvider extends Provider {
@@ -9,7 +13,7 @@ public final class DigestProvider extends Provider {
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
-        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom");
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys");
         put("MessageDigest.MD5", MD5.class.getName());
         put("MessageDigest.SHA", SHA1.class.getName());
         put("Alg.Alias.MessageDigest.SHA-1", "SHA");
@@ -19,6 +23,41 @@ public final class DigestProvider extends Provider {
         put("MessageDigest.SHA-384", SHA5.class.getName() + "$SHA384");
         put("MessageDigest.SHA-512", SHA5.class.getName() + "$SHA512");
         put("SecureRandom.NativePRNG", "java.security.SecureRandom");
+        for (String name : SignatureAlgorithms.rsaSignatures()) {
+            put("Signature." + name, "sun.security.rsa.RsaSignature");
+            put("Alg.Alias.Signature." + SignatureAlgorithms.signatureOid(name), name);
+            put("Alg.Alias.Signature.OID." + SignatureAlgorithms.signatureOid(name), name);
+        }
+        put("KeyFactory.RSA", "sun.security.rsa.RsaKeyFactory");
+        put("KeyPairGenerator.RSA", "sun.security.rsa.RsaKeyPairGenerator");
+        for (String type : new String[] {"KeyFactory", "KeyPairGenerator"}) {
+            put("Alg.Alias." + type + "." + SignatureAlgorithms.RSA_ENCRYPTION, "RSA");
+            put("Alg.Alias." + type + ".OID." + SignatureAlgorithms.RSA_ENCRYPTION, "RSA");
+        }
+    }
+
+    /**
+     * A new engine of this provider for the type and algorithm (any case, an alias or an object
+     * identifier), or null; digests come from newDigest.
+     */
+    public static Object newEngine(String type, String algorithm) {
+        if (type.equals("MessageDigest")) {
+            return newDigest(algorithm);
+        }
+        String a = algorithm.startsWith("OID.") ? algorithm.substring(4) : algorithm;
+        if (type.equals("Signature")) {
+            String digest = SignatureAlgorithms.digestOf(a);
+            return digest == null ? null : new RsaSignature(digest);
+        }
+        if (!a.equalsIgnoreCase("RSA") && !a.equals(SignatureAlgorithms.RSA_ENCRYPTION)) {
+            return null;
+        }
+        if (type.equals("KeyFactory")) {
+            return new RsaKeyFactory();
+        } else if (type.equals("KeyPairGenerator")) {
+            return new RsaKeyPairGenerator();
+        }
+        return null;
     }
 
     /** A new digest for a standard name (case-insensitive, with the usual aliases), or null. */

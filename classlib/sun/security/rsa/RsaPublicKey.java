@@ -3,6 +3,7 @@ package sun.security.rsa;
 import java.io.IOException;
 import java.math.BigInteger;
 import java.security.InvalidKeyException;
+import java.security.KeyRep;
 import java.security.interfaces.RSAPublicKey;
 import java.util.List;
 import sun.security.util.Der;
@@ -20,6 +21,21 @@ public final class RsaPublicKey implements RSAPublicKey {
         this.modulus = modulus;
         this.exponent = exponent;
         this.encoded = encoded;
+    }
+
+    /** The key of that modulus and exponent, with its SubjectPublicKeyInfo encoding. */
+    public static RsaPublicKey of(BigInteger n, BigInteger e) throws InvalidKeyException {
+        if (n == null || e == null) {
+            throw new InvalidKeyException("RSA key values must not be null");
+        }
+        if (n.signum() <= 0 || e.signum() <= 0) {
+            throw new InvalidKeyException("RSA key values must be positive");
+        }
+        byte[] key = Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.INTEGER, n.toByteArray()),
+                Der.encode(Der.INTEGER, e.toByteArray())));
+        byte[] bits = Der.concat(new byte[] {0}, key);
+        return new RsaPublicKey(n, e, Der.encode(Der.SEQUENCE, Der.concat(RsaCore.algorithmId(),
+                Der.encode(Der.BIT_STRING, bits))));
     }
 
     /** The key of a SubjectPublicKeyInfo; InvalidKeyException when it is no RSA key. */
@@ -69,11 +85,17 @@ public final class RsaPublicKey implements RSAPublicKey {
     }
 
     public boolean equals(Object o) {
-        return o instanceof RsaPublicKey && java.util.Arrays.equals(encoded, ((RsaPublicKey) o).encoded);
+        return o == this || o instanceof java.security.PublicKey
+                && java.util.Arrays.equals(encoded, ((java.security.PublicKey) o).getEncoded());
     }
 
     public int hashCode() {
-        return modulus.hashCode() ^ exponent.hashCode();
+        return java.util.Arrays.hashCode(encoded);
+    }
+
+    /** Serialised as its encoding, which any provider's RSA key factory reads back. */
+    private Object writeReplace() {
+        return new KeyRep(KeyRep.Type.PUBLIC, "RSA", "X.509", encoded);
     }
 
     public String toString() {

@@ -52,6 +52,32 @@ public final class SignatureAlgorithms {
         return null;
     }
 
+    /** The standard names of the RSA signature algorithms. */
+    public static String[] rsaSignatures() {
+        String[] names = new String[RSA.length];
+        for (int i = 0; i < RSA.length; i++) {
+            names[i] = RSA[i][0];
+        }
+        return names;
+    }
+
+    /** The object identifier of the signature algorithm, or null. */
+    public static String signatureOid(String nameOrOid) {
+        String[] r = row(nameOrOid);
+        return r == null ? null : r[1];
+    }
+
+    /** The standard name of a digest given in any case or as "SHA1", or null when it is not one of the table's. */
+    public static String canonicalDigest(String digest) {
+        String d = digest.equalsIgnoreCase("SHA1") || digest.equalsIgnoreCase("SHA") ? "SHA-1" : digest;
+        for (String[] r : RSA) {
+            if (r[2].equalsIgnoreCase(d)) {
+                return r[2];
+            }
+        }
+        return null;
+    }
+
     /** The digest name of its object identifier, or null. */
     public static String digestName(String oid) {
         for (String[] r : RSA) {

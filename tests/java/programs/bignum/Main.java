@@ -72,6 +72,21 @@ public class Main {
                     + " intExact " + attempt(new Op() { public Object apply() { return a.intValueExact(); } }));
         }
         BigInteger m = bi("1000000007");
+        // odd moduli of one to many words, with the top word full (the final subtraction) and not
+        for (int bits : new int[] {31, 32, 64, 65, 96, 255, 521, 1024}) {
+            BigInteger one = BigInteger.ONE;
+            BigInteger[] moduli = {one.shiftLeft(bits).subtract(one), one.shiftLeft(bits).add(one),
+                one.shiftLeft(bits - 1).add(bi("12345678901234567")).setBit(0)};
+            StringBuilder sb = new StringBuilder("modPow " + bits + ":");
+            for (BigInteger mod : moduli) {
+                BigInteger base = mod.subtract(one);
+                BigInteger third = mod.divide(bi("3"));
+                sb.append(' ').append(base.modPow(mod.shiftRight(1), mod).toString(36))
+                        .append(' ').append(third.modPow(mod.add(bi("99")), mod).toString(36))
+                        .append(' ').append(third.negate().modPow(bi("65537"), mod).toString(36));
+            }
+            System.out.println(sb);
+        }
         System.out.println("modPow " + bi("123456789").modPow(bi("987654321"), m) + " " + bi("-5").modPow(bi("3"), bi("13"))
                 + " " + bi("3").modPow(bi("-1"), bi("7")) + " modInverse " + bi("3").modInverse(bi("11")) + " "
                 + attempt(new Op() { public Object apply() { return bi("2").modInverse(bi("4")); } }) + " "
