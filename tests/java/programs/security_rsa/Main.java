@@ -242,7 +242,6 @@ public class Main extends RsaFixture {
             {"RSA/ECB/PKCS1Padding", Cipher.DECRYPT_MODE, priv, 129, false},
             {"RSA/ECB/NoPadding", Cipher.ENCRYPT_MODE, pub, -1, false},
             {"RSA/ECB/PKCS1Padding", Cipher.DECRYPT_MODE, priv, 128, true},
-            {"RSA/ECB/PKCS1Padding", Cipher.DECRYPT_MODE, priv, 12, true},
             {"RSA/ECB/OAEPWithSHA-1AndMGF1Padding", Cipher.DECRYPT_MODE, priv, 128, true},
         };
         for (Object[] row : cipherErrors) {

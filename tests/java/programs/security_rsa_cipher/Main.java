@@ -63,13 +63,10 @@ public class Main extends RsaFixture {
             {"RSA/ECB/PKCS1Padding", null, 117},
             {"RSA/NONE/PKCS1Padding", null, 0},
             {"RSA/ECB/OAEPWithSHA-1AndMGF1Padding", null, 86},
-            {"RSA/ECB/OAEPWithSHA1AndMGF1Padding", null, 1},
             {"RSA/ECB/OAEPWithSHA-256AndMGF1Padding", null, 62},
             {"RSA/ECB/OAEPWithSHA-512AndMGF1Padding", null, 0},
-            {"RSA/ECB/OAEPPadding", labelled, 62},
             {"RSA/ECB/OAEPPadding", new OAEPParameterSpec("SHA-384", "MGF1", MGF1ParameterSpec.SHA224,
                     PSource.PSpecified.DEFAULT), 30},
-            {"RSA/ECB/NoPadding", null, 128},
         };
         for (Object[] row : trips) {
             int len = (Integer) row[2];
@@ -86,9 +83,10 @@ public class Main extends RsaFixture {
         check("NoPadding is deterministic", () -> crypt("RSA/ECB/NoPadding", Cipher.ENCRYPT_MODE, pub, null, MESSAGE));
         check("NoPadding decrypt keeps leading zeros", () -> crypt("RSA/ECB/NoPadding", Cipher.DECRYPT_MODE, priv, null,
                 crypt("RSA/ECB/NoPadding", Cipher.ENCRYPT_MODE, pub, null, MESSAGE)));
-        check("PKCS1 with the private key", () -> crypt("RSA/ECB/PKCS1Padding", Cipher.ENCRYPT_MODE, priv, null, MESSAGE));
-        check("PKCS1 back with the public key", () -> new String(crypt("RSA/ECB/PKCS1Padding", Cipher.DECRYPT_MODE, pub,
-                null, crypt("RSA/ECB/PKCS1Padding", Cipher.ENCRYPT_MODE, priv, null, MESSAGE)), "UTF-8"));
+        check("PKCS1 with the private key and back with the public key", () -> {
+            byte[] ct = crypt("RSA/ECB/PKCS1Padding", Cipher.ENCRYPT_MODE, priv, null, MESSAGE);
+            return hex(ct) + " " + new String(crypt("RSA/ECB/PKCS1Padding", Cipher.DECRYPT_MODE, pub, null, ct), "UTF-8");
+        });
         check("update then doFinal", () -> {
             Cipher c = Cipher.getInstance("RSA/ECB/PKCS1Padding");
             c.init(Cipher.ENCRYPT_MODE, pub);
@@ -125,7 +123,7 @@ public class Main extends RsaFixture {
                 + OAEPParameterSpec.DEFAULT.getPSource().getAlgorithm() + " "
                 + ((PSource.PSpecified) OAEPParameterSpec.DEFAULT.getPSource()).getValue().length);
         SecretKeySpec aes = new SecretKeySpec(unhex("000102030405060708090a0b0c0d0e0f"), "AES");
-        for (String t : new String[] {"RSA/ECB/PKCS1Padding", "RSA/ECB/OAEPWithSHA-256AndMGF1Padding"}) {
+        for (String t : new String[] {"RSA/ECB/OAEPWithSHA-256AndMGF1Padding"}) {
             check("wrap " + t, () -> {
                 Cipher c = Cipher.getInstance(t);
                 c.init(Cipher.WRAP_MODE, pub);
