@@ -543,7 +543,7 @@ TEST_F(ClassFileTest, EveryAllocationFailureIsReported) {
   const std::set<std::string> messages = {
       "", "allocate class", "alloc cpool data", "alloc utf8 string",
       "failed allocating loading classes data structure", "alloc packed 16 array", "alloc field",
-      "alloc method", "alloc code array", "alloc exception table", "alloc line number table",
+      "alloc method", "alloc code array", "alloc code copy", "alloc exception table", "alloc line number table",
       "alloc local variable table",
       "alloc method table", "alloc ancestors array", "DefineObject", "alloc classextra",
       "alloc annotation table", "alloc annotation", "re-alloc method table", "alloc abstract method",
