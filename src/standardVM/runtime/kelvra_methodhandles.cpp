@@ -644,6 +644,38 @@ ObjectRef searchClass(ThreadContext* ctx, Search* s, ObjectRef cls) {
   return 0;
 }
 
+// The superinterfaces' instance methods, for a virtual or interface reference that neither the class
+// nor its superclasses declare (inherited abstract or default methods): a default method wins over an
+// abstract one, as in method resolution; static and private interface methods are not inherited.
+struct InterfaceSearch {
+  Search* search;
+  ObjectRef concrete = 0;
+  ObjectRef abstract = 0;
+};
+
+VmErrorCode considerInterface(ThreadContext* ctx, void* argument, ObjectRef iface) {
+  InterfaceSearch* is = static_cast<InterfaceSearch*>(argument);
+  if (is->concrete != 0) return VM_OK;
+  for (ObjectRef m = ref(iface, CLASS_METHODS); m != 0; m = ref(m, METHOD_NEXT)) {
+    const uint32_t flags = word(m, METHOD_FLAGS);
+    if ((flags & (METHOD_ACC_STATIC | METHOD_ACC_PRIVATE)) != 0 || !consider(ctx, is->search, m)) continue;
+    if ((flags & METHOD_ACC_ABSTRACT) == 0) {
+      is->concrete = m;
+      break;
+    }
+    if (is->abstract == 0) is->abstract = m;
+  }
+  return VM_OK;
+}
+
+ObjectRef searchSuperInterfaces(ThreadContext* ctx, Search* s, ObjectRef cls) {
+  InterfaceSearch is;
+  is.search = s;
+  const VmErrorCode code = kelvraClasses_forEachSuperInterface(ctx, considerInterface, &is, cls);
+  if (code != VM_OK) throwCode(ctx, code);
+  return is.concrete != 0 ? is.concrete : is.abstract;
+}
+
 }  // namespace
 
 ObjectRef kelvraMethodHandles_resolveMemberName(ThreadContext* ctx, ObjectRef memberName, ObjectRef caller) {
@@ -679,6 +711,9 @@ ObjectRef kelvraMethodHandles_resolveMemberName(ThreadContext* ctx, ObjectRef me
   ObjectRef found = 0;
   for (ObjectRef c = clazz; c != 0 && found == 0; c = superclasses ? kelvraClasses_superclassOf(ctx, c) : 0) {
     found = searchClass(ctx, &s, c);
+  }
+  if (found == 0 && !s.field && (s.kind == REF_invokeVirtual || s.kind == REF_invokeInterface)) {
+    found = searchSuperInterfaces(ctx, &s, clazz);
   }
   if (found == 0) {
     if (s.inaccessible != 0) {

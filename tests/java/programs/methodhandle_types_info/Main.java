@@ -38,6 +38,14 @@ public class Main {
         public static String tags(String... tags) { return String.join("|", tags); }
     }
 
+    public interface Shape {
+        double area();
+        default String describe() { return "shape of " + area(); }
+        static String kind() { return "static in Shape"; }
+    }
+
+    public interface Square extends Shape { }
+
     public interface Greeter {
         String greet(String who);
         default String twice(String who) { return greet(who) + greet(who); }
@@ -103,6 +111,27 @@ public class Main {
         row("referenceKindToString 0", () -> MethodHandleInfo.referenceKindToString(0));
         row("toString of kinds", () -> MethodHandleInfo.toString(MethodHandleInfo.REF_invokeStatic, Account.class,
                 "add", MethodType.methodType(int.class, int.class, int.class)));
+
+        // members an interface inherits from its superinterfaces
+        final Square square = () -> 4.0;
+        row("inherited abstract", () -> lookup.findVirtual(Square.class, "area", MethodType.methodType(double.class))
+                .invoke(square));
+        row("inherited default", () -> lookup.findVirtual(Square.class, "describe",
+                MethodType.methodType(String.class)).invoke(square));
+        row("inherited default of the library", () -> lookup.findVirtual(List.class, "stream",
+                MethodType.methodType(java.util.stream.Stream.class)).invoke(Arrays.asList(3, 1, 2)).toString()
+                .startsWith("java.util.stream."));
+        row("Iterable.forEach through Collection", () -> {
+            final StringBuilder sb = new StringBuilder();
+            final java.util.function.Consumer<Object> append = sb::append;
+            lookup.findVirtual(Collection.class, "forEach", MethodType.methodType(void.class,
+                    java.util.function.Consumer.class)).invoke(Arrays.asList(1, 2, 3), append);
+            return sb;
+        });
+        row("static interface method is not inherited", () -> lookup.findVirtual(Square.class, "kind",
+                MethodType.methodType(String.class)));
+        row("static interface method through findStatic", () -> lookup.findStatic(Square.class, "kind",
+                MethodType.methodType(String.class)));
 
         // interfaces implemented by handles
         final MethodHandle add = handles[0];
