@@ -239,7 +239,7 @@ public class Main {
             Thread[] ts = new Thread[4];
             for (int i = 0; i < 4; i++) {
                 final boolean cls = i % 2 == 0;
-                ts[i] = new Thread(() -> { for (int k = 0; k < 1000; k++) { if (cls) { synchronized (Main.class) { synchronized ("lock-key") { c[0]++; } } } else { synchronized (key) { synchronized (Main.class) { c[0]++; } } } } });
+                ts[i] = new Thread(() -> { for (int k = 0; k < 1000; k++) { if (cls) { synchronized (Main.class) { synchronized ("lock-key") { c[0]++; } } } else { synchronized (Main.class) { synchronized (key) { c[0]++; } } } } });
                 ts[i].start();
             }
             for (Thread t : ts) t.join();
