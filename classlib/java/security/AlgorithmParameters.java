@@ -3,7 +3,7 @@ package java.security;
 import java.io.IOException;
 import java.security.spec.AlgorithmParameterSpec;
 import java.security.spec.InvalidParameterSpecException;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** The parameters of an algorithm, as a specification or in their ASN.1 encoding. */
 public class AlgorithmParameters {
@@ -19,19 +19,18 @@ public class AlgorithmParameters {
     }
 
     public static AlgorithmParameters getInstance(String algorithm) throws NoSuchAlgorithmException {
-        AlgorithmParametersSpi spi = (AlgorithmParametersSpi) CryptoProvider.engine("AlgorithmParameters", algorithm,
-                algorithm + " AlgorithmParameters not available");
-        return new AlgorithmParameters(spi, CryptoProvider.INSTANCE, algorithm);
+        Engines.Found f = Engines.find("AlgorithmParameters", algorithm, algorithm + " AlgorithmParameters not available");
+        return new AlgorithmParameters((AlgorithmParametersSpi) f.impl, f.provider, algorithm);
     }
 
     public static AlgorithmParameters getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static AlgorithmParameters getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
         return new AlgorithmParameters(
-                (AlgorithmParametersSpi) CryptoProvider.engine("AlgorithmParameters", algorithm, provider),
+                (AlgorithmParametersSpi) Engines.find("AlgorithmParameters", algorithm, provider).impl,
                 provider, algorithm);
     }
 

@@ -2,7 +2,7 @@ package java.security;
 
 import java.security.spec.InvalidKeySpecException;
 import java.security.spec.KeySpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** Converts key specifications to public and private keys and back (RSA from the library's own provider). */
 public class KeyFactory {
@@ -17,18 +17,17 @@ public class KeyFactory {
     }
 
     public static KeyFactory getInstance(String algorithm) throws NoSuchAlgorithmException {
-        KeyFactorySpi spi = (KeyFactorySpi) CryptoProvider.engine("KeyFactory", algorithm,
-                algorithm + " KeyFactory not available");
-        return new KeyFactory(spi, CryptoProvider.providerOf("KeyFactory", algorithm), algorithm);
+        Engines.Found f = Engines.find("KeyFactory", algorithm, algorithm + " KeyFactory not available");
+        return new KeyFactory((KeyFactorySpi) f.impl, f.provider, algorithm);
     }
 
     public static KeyFactory getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static KeyFactory getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        return new KeyFactory((KeyFactorySpi) CryptoProvider.engine("KeyFactory", algorithm, provider), provider,
+        return new KeyFactory((KeyFactorySpi) Engines.find("KeyFactory", algorithm, provider).impl, provider,
                 algorithm);
     }
 

@@ -1,7 +1,7 @@
 package java.security;
 
 import java.security.spec.AlgorithmParameterSpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** Generates key pairs with an engine of an installed provider (RSA from the library's own). */
 public abstract class KeyPairGenerator extends KeyPairGeneratorSpi {
@@ -20,18 +20,17 @@ public abstract class KeyPairGenerator extends KeyPairGeneratorSpi {
     }
 
     public static KeyPairGenerator getInstance(String algorithm) throws NoSuchAlgorithmException {
-        Object engine = CryptoProvider.engine("KeyPairGenerator", algorithm,
-                algorithm + " KeyPairGenerator not available");
-        return wrap(engine, algorithm, CryptoProvider.providerOf("KeyPairGenerator", algorithm));
+        Engines.Found f = Engines.find("KeyPairGenerator", algorithm, algorithm + " KeyPairGenerator not available");
+        return wrap(f.impl, algorithm, f.provider);
     }
 
     public static KeyPairGenerator getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static KeyPairGenerator getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        return wrap(CryptoProvider.engine("KeyPairGenerator", algorithm, provider), algorithm, provider);
+        return wrap(Engines.find("KeyPairGenerator", algorithm, provider).impl, algorithm, provider);
     }
 
     public String getAlgorithm() {

@@ -1,6 +1,7 @@
 package java.security;
 
-import sun.security.provider.DigestProvider;
+import java.nio.ByteBuffer;
+import sun.security.jca.Engines;
 
 /** A message digest: MD5, SHA-1 and the SHA-2 family from the library's own provider. */
 public abstract class MessageDigest extends MessageDigestSpi {
@@ -12,37 +13,25 @@ public abstract class MessageDigest extends MessageDigestSpi {
     }
 
     public static MessageDigest getInstance(String algorithm) throws NoSuchAlgorithmException {
-        if (algorithm == null) {
-            throw new NullPointerException("null algorithm name");
-        }
-        MessageDigest md = DigestProvider.newDigest(algorithm);
-        if (md == null) {
-            throw new NoSuchAlgorithmException(algorithm + " MessageDigest not available");
-        }
-        md.provider = DigestProvider.INSTANCE;
-        md.algorithm = algorithm;
-        return md;
+        return make(Engines.find("MessageDigest", algorithm, algorithm + " MessageDigest not available"), algorithm);
     }
 
     public static MessageDigest getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        if (provider == null || provider.length() == 0) {
-            throw new IllegalArgumentException("missing provider");
-        }
-        if (!provider.equals(DigestProvider.INSTANCE.getName())) {
-            throw new NoSuchProviderException("no such provider: " + provider);
-        }
-        return getInstance(algorithm);
+        return make(Engines.findIn("MessageDigest", algorithm, provider), algorithm);
     }
 
     public static MessageDigest getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        if (provider == null) {
-            throw new IllegalArgumentException("missing provider");
-        }
-        if (provider != DigestProvider.INSTANCE) {
-            throw new NoSuchAlgorithmException("no such algorithm: " + algorithm + " for provider " + provider.getName());
-        }
-        return getInstance(algorithm);
+        return make(Engines.find("MessageDigest", algorithm, provider), algorithm);
+    }
+
+    /** The engine itself when it is a MessageDigest, else a digest that calls it. */
+    private static MessageDigest make(Engines.Found f, String algorithm) {
+        MessageDigest md = f.impl instanceof MessageDigest ? (MessageDigest) f.impl
+                : new Delegate((MessageDigestSpi) f.impl, algorithm);
+        md.provider = f.provider;
+        md.algorithm = algorithm;
+        return md;
     }
 
     public final Provider getProvider() {
@@ -71,9 +60,7 @@ public abstract class MessageDigest extends MessageDigestSpi {
         if (input == null) {
             throw new NullPointerException();
         }
-        while (input.hasRemaining()) {
-            engineUpdate(input.get());
-        }
+        engineUpdate(input);
     }
 
     public byte[] digest() {
@@ -139,5 +126,52 @@ public abstract class MessageDigest extends MessageDigestSpi {
             return super.clone();
         }
         throw new CloneNotSupportedException();
+    }
+
+    /** A digest over an engine that is only a MessageDigestSpi. */
+    static final class Delegate extends MessageDigest {
+        private final MessageDigestSpi engine;
+
+        Delegate(MessageDigestSpi engine, String algorithm) {
+            super(algorithm);
+            this.engine = engine;
+        }
+
+        public Object clone() throws CloneNotSupportedException {
+            if (!(engine instanceof Cloneable)) {
+                throw new CloneNotSupportedException();
+            }
+            Delegate copy = new Delegate((MessageDigestSpi) engine.clone(), getAlgorithm());
+            ((MessageDigest) copy).provider = getProvider();
+            return copy;
+        }
+
+        protected int engineGetDigestLength() {
+            return engine.engineGetDigestLength();
+        }
+
+        protected void engineUpdate(byte input) {
+            engine.engineUpdate(input);
+        }
+
+        protected void engineUpdate(byte[] input, int offset, int len) {
+            engine.engineUpdate(input, offset, len);
+        }
+
+        protected void engineUpdate(ByteBuffer input) {
+            engine.engineUpdate(input);
+        }
+
+        protected byte[] engineDigest() {
+            return engine.engineDigest();
+        }
+
+        protected int engineDigest(byte[] buf, int offset, int len) throws DigestException {
+            return engine.engineDigest(buf, offset, len);
+        }
+
+        protected void engineReset() {
+            engine.engineReset();
+        }
     }
 }

@@ -9,6 +9,26 @@ public abstract class MessageDigestSpi {
 
     protected abstract void engineUpdate(byte[] input, int offset, int len);
 
+    /** Digests the buffer's remaining bytes, leaving its position at its limit. */
+    protected void engineUpdate(java.nio.ByteBuffer input) {
+        if (!input.hasRemaining()) {
+            return;
+        }
+        if (input.hasArray()) {
+            int pos = input.position();
+            int n = input.remaining();
+            engineUpdate(input.array(), input.arrayOffset() + pos, n);
+            input.position(pos + n);
+            return;
+        }
+        byte[] chunk = new byte[Math.min(4096, input.remaining())];
+        while (input.hasRemaining()) {
+            int n = Math.min(chunk.length, input.remaining());
+            input.get(chunk, 0, n);
+            engineUpdate(chunk, 0, n);
+        }
+    }
+
     protected abstract byte[] engineDigest();
 
     protected int engineDigest(byte[] buf, int offset, int len) throws DigestException {

@@ -1,20 +1,36 @@
 package java.security;
 
-import java.io.FileInputStream;
-import java.io.IOException;
-import java.io.InputStream;
 import java.util.Random;
+import sun.security.jca.Engines;
 
-/** Random bytes from the kernel's source (/dev/urandom); seeds given by the caller are mixed in. */
+/**
+ * Random bytes from a SecureRandom engine: by default the first installed provider's (the library's
+ * own reads the kernel's source, /dev/urandom).
+ */
 public class SecureRandom extends Random {
     private static final long serialVersionUID = 4940670005562187L;
-    private static final String SOURCE = "/dev/urandom";
-    private static final Object LOCK = new Object();
-    private static InputStream source;
-    private final String algorithm;
+    private SecureRandomSpi secureRandomSpi;
+    private Provider provider;
+    private String algorithm;
 
     public SecureRandom() {
         super(0);
+        for (Provider p : Security.getProviders()) {
+            for (Provider.Service s : p.getServices()) {
+                if (s.getType().equals("SecureRandom")) {
+                    try {
+                        secureRandomSpi = (SecureRandomSpi) s.newInstance(null);
+                        provider = p;
+                        algorithm = s.getAlgorithm();
+                        return;
+                    } catch (NoSuchAlgorithmException e) {
+                        // try the next service
+                    }
+                }
+            }
+        }
+        secureRandomSpi = new sun.security.provider.NativeRandom();
+        provider = sun.security.provider.DigestProvider.INSTANCE;
         algorithm = "NativePRNG";
     }
 
@@ -23,54 +39,66 @@ public class SecureRandom extends Random {
         setSeed(seed);
     }
 
+    protected SecureRandom(SecureRandomSpi secureRandomSpi, Provider provider) {
+        this(secureRandomSpi, provider, null);
+    }
+
+    private SecureRandom(SecureRandomSpi secureRandomSpi, Provider provider, String algorithm) {
+        super(0);
+        this.secureRandomSpi = secureRandomSpi;
+        this.provider = provider;
+        this.algorithm = algorithm;
+    }
+
     public static SecureRandom getInstance(String algorithm) throws NoSuchAlgorithmException {
-        if (!"NativePRNG".equals(algorithm) && !"SHA1PRNG".equals(algorithm)) {
-            throw new NoSuchAlgorithmException(algorithm + " SecureRandom not available");
-        }
-        return new SecureRandom();
+        return make(Engines.find("SecureRandom", algorithm, algorithm + " SecureRandom not available"), algorithm);
+    }
+
+    public static SecureRandom getInstance(String algorithm, String provider)
+            throws NoSuchAlgorithmException, NoSuchProviderException {
+        return make(Engines.findIn("SecureRandom", algorithm, provider), algorithm);
+    }
+
+    public static SecureRandom getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
+        return make(Engines.find("SecureRandom", algorithm, provider), algorithm);
+    }
+
+    private static SecureRandom make(Engines.Found f, String algorithm) {
+        return new SecureRandom((SecureRandomSpi) f.impl, f.provider, algorithm);
     }
 
     public static SecureRandom getInstanceStrong() throws NoSuchAlgorithmException {
-        return new SecureRandom();
+        return getInstance("NativePRNG");
     }
 
     public String getAlgorithm() {
-        return algorithm;
+        return algorithm != null ? algorithm : "unknown";
     }
 
     public final Provider getProvider() {
-        return sun.security.provider.DigestProvider.INSTANCE;
+        return provider;
     }
 
-    /** The kernel's pool takes no seed from here; its output stays unpredictable either way. */
-    public void setSeed(byte[] seed) {
+    public synchronized void setSeed(byte[] seed) {
         if (seed == null) {
             throw new NullPointerException();
         }
+        secureRandomSpi.engineSetSeed(seed);
     }
 
+    /** Random's constructor calls this before the engine exists: that seed is not passed on. */
     public void setSeed(long seed) {
-        // Random's constructor seeds; the kernel's source needs none
+        if (seed != 0 && secureRandomSpi != null) {
+            byte[] b = new byte[8];
+            for (int i = 0; i < 8; i++) {
+                b[i] = (byte) (seed >>> (56 - 8 * i));
+            }
+            secureRandomSpi.engineSetSeed(b);
+        }
     }
 
-    public void nextBytes(byte[] bytes) {
-        synchronized (LOCK) {
-            try {
-                if (source == null) {
-                    source = new FileInputStream(SOURCE);
-                }
-                int off = 0;
-                while (off < bytes.length) {
-                    int n = source.read(bytes, off, bytes.length - off);
-                    if (n < 0) {
-                        throw new IOException("end of " + SOURCE);
-                    }
-                    off += n;
-                }
-            } catch (IOException e) {
-                throw new ProviderException("nextBytes() failed", e);
-            }
-        }
+    public synchronized void nextBytes(byte[] bytes) {
+        secureRandomSpi.engineNextBytes(bytes);
     }
 
     protected final int next(int numBits) {
@@ -88,9 +116,7 @@ public class SecureRandom extends Random {
         if (numBytes < 0) {
             throw new IllegalArgumentException("numBytes cannot be negative");
         }
-        byte[] b = new byte[numBytes];
-        nextBytes(b);
-        return b;
+        return secureRandomSpi.engineGenerateSeed(numBytes);
     }
 
     public static byte[] getSeed(int numBytes) {

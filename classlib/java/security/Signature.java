@@ -3,7 +3,7 @@ package java.security;
 import java.nio.ByteBuffer;
 import java.security.cert.Certificate;
 import java.security.spec.AlgorithmParameterSpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /**
  * Signs data and verifies signatures with an engine of an installed provider: the library's own
@@ -30,17 +30,17 @@ public abstract class Signature extends SignatureSpi {
     }
 
     public static Signature getInstance(String algorithm) throws NoSuchAlgorithmException {
-        Object engine = CryptoProvider.engine("Signature", algorithm, algorithm + " Signature not available");
-        return wrap(engine, algorithm, CryptoProvider.providerOf("Signature", algorithm));
+        Engines.Found f = Engines.find("Signature", algorithm, algorithm + " Signature not available");
+        return wrap(f.impl, algorithm, f.provider);
     }
 
     public static Signature getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static Signature getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        return wrap(CryptoProvider.engine("Signature", algorithm, provider), algorithm, provider);
+        return wrap(Engines.find("Signature", algorithm, provider).impl, algorithm, provider);
     }
 
     public final String getAlgorithm() {

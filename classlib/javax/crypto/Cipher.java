@@ -16,7 +16,6 @@ import java.security.cert.Certificate;
 import java.security.spec.AlgorithmParameterSpec;
 import java.util.NoSuchElementException;
 import java.util.StringTokenizer;
-import sun.security.crypto.CryptoProvider;
 
 /**
  * A cipher for a transformation "algorithm" or "algorithm/mode/padding" (AES in ECB, CBC, CTR or
@@ -68,33 +67,68 @@ public class Cipher {
         return parts;
     }
 
-    /** The provider's engine for the parsed transformation, or null when it has no such algorithm. */
+    /**
+     * The provider's engine for the parsed transformation, or null when it has no such algorithm:
+     * a service for the whole transformation, else for "algorithm/mode" or "algorithm//padding" or
+     * the algorithm alone, with what the service's name lacks set on the engine.
+     */
     private static CipherSpi engine(String[] parts, Provider provider)
             throws NoSuchAlgorithmException, NoSuchPaddingException {
-        if (provider != CryptoProvider.INSTANCE) {
-            return null;
+        String algorithm = parts[0];
+        String mode = parts[1];
+        String padding = parts[2];
+        String[] names = mode == null ? new String[] {algorithm}
+                : new String[] {algorithm + "/" + mode + "/" + padding, algorithm + "/" + mode,
+                    algorithm + "//" + padding, algorithm};
+        for (int i = 0; i < names.length; i++) {
+            Provider.Service s = provider.getService("Cipher", names[i]);
+            if (s == null || (mode != null && (i == 2 || i == 3) && !lists(s, "SupportedModes", mode))
+                    || (mode != null && (i == 1 || i == 3) && !lists(s, "SupportedPaddings", padding))) {
+                continue;
+            }
+            CipherSpi spi = (CipherSpi) s.newInstance(null);
+            if (mode != null && (i == 2 || i == 3)) {
+                spi.engineSetMode(mode);
+            }
+            if (mode != null && (i == 1 || i == 3)) {
+                spi.engineSetPadding(padding);
+            }
+            return spi;
         }
-        CipherSpi spi = (CipherSpi) CryptoProvider.newEngine("Cipher", parts[0]);
-        if (spi != null && parts[1] != null) {
-            spi.engineSetMode(parts[1]);
-            spi.engineSetPadding(parts[2]);
+        return null;
+    }
+
+    /** Whether the service's attribute, a "|"-separated list, names the value (no attribute: it may). */
+    private static boolean lists(Provider.Service s, String attribute, String value) {
+        String supported = s.getAttribute(attribute);
+        if (supported == null) {
+            return true;
         }
-        return spi;
+        for (String v : supported.split("\\|")) {
+            if (v.trim().equalsIgnoreCase(value)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     public static final Cipher getInstance(String transformation) throws NoSuchAlgorithmException, NoSuchPaddingException {
         String[] parts = parse(transformation);
-        CipherSpi spi;
-        try {
-            spi = engine(parts, CryptoProvider.INSTANCE);
-        } catch (NoSuchAlgorithmException | NoSuchPaddingException e) {
-            // the provider declares its modes and paddings: one it does not support is not tried
-            throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation);
+        Exception failure = null;
+        for (Provider p : Security.getProviders()) {
+            try {
+                CipherSpi spi = engine(parts, p);
+                if (spi != null) {
+                    return new Cipher(spi, p, transformation);
+                }
+            } catch (NoSuchAlgorithmException | NoSuchPaddingException e) {
+                // a provider that lacks the mode or padding is passed over
+                if (failure == null) {
+                    failure = e;
+                }
+            }
         }
-        if (spi == null) {
-            throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation);
-        }
-        return new Cipher(spi, CryptoProvider.INSTANCE, transformation);
+        throw new NoSuchAlgorithmException("Cannot find any provider supporting " + transformation, failure);
     }
 
     public static final Cipher getInstance(String transformation, String provider)

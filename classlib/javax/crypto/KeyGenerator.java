@@ -6,7 +6,7 @@ import java.security.NoSuchProviderException;
 import java.security.Provider;
 import java.security.SecureRandom;
 import java.security.spec.AlgorithmParameterSpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** A generator of secret keys for an algorithm (AES and the HMACs of the library's provider). */
 public class KeyGenerator {
@@ -21,18 +21,17 @@ public class KeyGenerator {
     }
 
     public static final KeyGenerator getInstance(String algorithm) throws NoSuchAlgorithmException {
-        KeyGeneratorSpi spi = (KeyGeneratorSpi) CryptoProvider.engine("KeyGenerator", algorithm,
-                algorithm + " KeyGenerator not available");
-        return new KeyGenerator(spi, CryptoProvider.INSTANCE, algorithm);
+        Engines.Found f = Engines.find("KeyGenerator", algorithm, algorithm + " KeyGenerator not available");
+        return new KeyGenerator((KeyGeneratorSpi) f.impl, f.provider, algorithm);
     }
 
     public static final KeyGenerator getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static final KeyGenerator getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        return new KeyGenerator((KeyGeneratorSpi) CryptoProvider.engine("KeyGenerator", algorithm, provider),
+        return new KeyGenerator((KeyGeneratorSpi) Engines.find("KeyGenerator", algorithm, provider).impl,
                 provider, algorithm);
     }
 

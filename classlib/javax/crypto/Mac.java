@@ -8,7 +8,7 @@ import java.security.NoSuchAlgorithmException;
 import java.security.NoSuchProviderException;
 import java.security.Provider;
 import java.security.spec.AlgorithmParameterSpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** A message authentication code over a secret key (the HMACs of the library's provider). */
 public class Mac implements Cloneable {
@@ -24,17 +24,17 @@ public class Mac implements Cloneable {
     }
 
     public static final Mac getInstance(String algorithm) throws NoSuchAlgorithmException {
-        MacSpi spi = (MacSpi) CryptoProvider.engine("Mac", algorithm, "Algorithm " + algorithm + " not available");
-        return new Mac(spi, CryptoProvider.INSTANCE, algorithm);
+        Engines.Found f = Engines.find("Mac", algorithm, "Algorithm " + algorithm + " not available");
+        return new Mac((MacSpi) f.impl, f.provider, algorithm);
     }
 
     public static final Mac getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static final Mac getInstance(String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        return new Mac((MacSpi) CryptoProvider.engine("Mac", algorithm, provider), provider, algorithm);
+        return new Mac((MacSpi) Engines.find("Mac", algorithm, provider).impl, provider, algorithm);
     }
 
     public final String getAlgorithm() {

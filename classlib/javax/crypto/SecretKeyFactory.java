@@ -6,7 +6,7 @@ import java.security.NoSuchProviderException;
 import java.security.Provider;
 import java.security.spec.InvalidKeySpecException;
 import java.security.spec.KeySpec;
-import sun.security.crypto.CryptoProvider;
+import sun.security.jca.Engines;
 
 /** Converts key specifications to secret keys and back (PBKDF2 of the library's provider). */
 public class SecretKeyFactory {
@@ -21,20 +21,19 @@ public class SecretKeyFactory {
     }
 
     public static final SecretKeyFactory getInstance(String algorithm) throws NoSuchAlgorithmException {
-        SecretKeyFactorySpi spi = (SecretKeyFactorySpi) CryptoProvider.engine("SecretKeyFactory", algorithm,
-                algorithm + " SecretKeyFactory not available");
-        return new SecretKeyFactory(spi, CryptoProvider.INSTANCE, algorithm);
+        Engines.Found f = Engines.find("SecretKeyFactory", algorithm, algorithm + " SecretKeyFactory not available");
+        return new SecretKeyFactory((SecretKeyFactorySpi) f.impl, f.provider, algorithm);
     }
 
     public static final SecretKeyFactory getInstance(String algorithm, String provider)
             throws NoSuchAlgorithmException, NoSuchProviderException {
-        return getInstance(algorithm, CryptoProvider.provider(provider));
+        return getInstance(algorithm, Engines.provider(provider));
     }
 
     public static final SecretKeyFactory getInstance(String algorithm, Provider provider)
             throws NoSuchAlgorithmException {
         return new SecretKeyFactory(
-                (SecretKeyFactorySpi) CryptoProvider.engine("SecretKeyFactory", algorithm, provider), provider, algorithm);
+                (SecretKeyFactorySpi) Engines.find("SecretKeyFactory", algorithm, provider).impl, provider, algorithm);
     }
 
     public final Provider getProvider() {

@@ -1,12 +1,10 @@
 package sun.security.crypto;
 
-import java.security.NoSuchAlgorithmException;
-import java.security.NoSuchProviderException;
 import java.security.Provider;
-import java.security.Security;
-import java.util.HashMap;
-import java.util.Locale;
-import sun.security.provider.DigestProvider;
+import java.util.Arrays;
+import java.util.LinkedHashMap;
+import java.util.Map;
+import sun.security.jca.Engines;
 
 /**
  * The library's provider of ciphers, MACs, key generators, key factories and algorithm
@@ -34,55 +32,56 @@ public final class CryptoProvider extends Provider {
         {"PBKDF2WithHmacSHA512", "HmacSHA512"},
     };
 
+    private static final Engines.Source ENGINES = new Engines.Source() {
+        public Object newEngine(String type, String algorithm) {
+            return CryptoProvider.newEngine(type, algorithm);
+        }
+    };
     public static final CryptoProvider INSTANCE = new CryptoProvider();
-
-    /** "TYPE.NAME" in upper case, for every name and alias, to the canonical name. */
-    private final HashMap<String, String> names = new HashMap<String, String>();
 
     private CryptoProvider() {
         super("KELVRAJCE", 1.8, "AES (ECB, CBC, CTR, GCM), RSA, HMAC, PBKDF2 and key generators");
         String pkg = "sun.security.crypto";
-        register("Cipher", "AES", pkg + ".AESCipher", "Rijndael");
-        register("Cipher", "RSA", "sun.security.rsa.RsaCipher");
-        put("Cipher.RSA SupportedModes", "ECB");
-        put("Cipher.RSA SupportedPaddings", sun.security.rsa.RsaCipher.SUPPORTED_PADDINGS);
-        put("Cipher.RSA SupportedKeyClasses", "java.security.interfaces.RSAPublicKey|java.security.interfaces.RSAPrivateKey");
-        put("Cipher.AES SupportedModes", "ECB|CBC|CTR|GCM");
-        put("Cipher.AES SupportedPaddings", "NOPADDING|PKCS5PADDING");
-        put("Cipher.AES SupportedKeyFormats", "RAW");
-        register("KeyGenerator", "AES", pkg + ".KeyGenerators$AES", "Rijndael");
-        register("AlgorithmParameters", "AES", pkg + ".CipherParameters$Iv", "Rijndael");
-        register("AlgorithmParameters", "GCM", pkg + ".CipherParameters$Gcm");
-        register("AlgorithmParameters", "OAEP", pkg + ".CipherParameters$Oaep");
+        register("Cipher", "AES", pkg + ".AESCipher", attributes("SupportedModes", "ECB|CBC|CTR|GCM",
+                "SupportedPaddings", "NOPADDING|PKCS5PADDING", "SupportedKeyFormats", "RAW"), "Rijndael");
+        register("Cipher", "RSA", "sun.security.rsa.RsaCipher", attributes("SupportedModes", "ECB",
+                "SupportedPaddings", sun.security.rsa.RsaCipher.SUPPORTED_PADDINGS, "SupportedKeyClasses",
+                "java.security.interfaces.RSAPublicKey|java.security.interfaces.RSAPrivateKey"));
+        register("KeyGenerator", "AES", pkg + ".KeyGenerators$AES", null, "Rijndael");
+        register("AlgorithmParameters", "AES", pkg + ".CipherParameters$Iv", null, "Rijndael");
+        register("AlgorithmParameters", "GCM", pkg + ".CipherParameters$Gcm", null);
+        register("AlgorithmParameters", "OAEP", pkg + ".CipherParameters$Oaep", null);
         for (String[] mac : MACS) {
-            register("Mac", mac[0], pkg + ".HmacCore");
-            put("Mac." + mac[0] + " SupportedKeyFormats", "RAW");
-            register("KeyGenerator", mac[0], pkg + ".KeyGenerators$Hmac");
+            register("Mac", mac[0], pkg + ".HmacCore", attributes("SupportedKeyFormats", "RAW"));
+            register("KeyGenerator", mac[0], pkg + ".KeyGenerators$Hmac", null);
         }
         for (String[] kdf : PBKDF2) {
-            register("SecretKeyFactory", kdf[0], pkg + ".PBKDF2KeyFactory");
+            register("SecretKeyFactory", kdf[0], pkg + ".PBKDF2KeyFactory", null);
         }
     }
 
-    private void register(String type, String name, String className, String... aliases) {
-        put(type + "." + name, className);
-        names.put(key(type, name), name);
-        for (String alias : aliases) {
-            put("Alg.Alias." + type + "." + alias, name);
-            names.put(key(type, alias), name);
+    private static Map<String, String> attributes(String... namesAndValues) {
+        LinkedHashMap<String, String> m = new LinkedHashMap<String, String>();
+        for (int i = 0; i < namesAndValues.length; i += 2) {
+            m.put(namesAndValues[i], namesAndValues[i + 1]);
         }
+        return m;
     }
 
-    private static String key(String type, String name) {
-        return (type + "." + name).toUpperCase(Locale.ENGLISH);
+    private void register(String type, String name, String className, Map<String, String> attributes,
+            String... aliases) {
+        putService(new Engines.BuiltinService(this, ENGINES, type, name, className, Arrays.asList(aliases),
+                attributes));
     }
+
 
     /** A new engine of this provider for the type and algorithm (any case, or an alias), or null. */
     public static Object newEngine(String type, String algorithm) {
-        String name = INSTANCE.names.get(key(type, algorithm));
-        if (name == null) {
+        Provider.Service service = INSTANCE.getService(type, algorithm);
+        if (service == null) {
             return null;
         }
+        String name = service.getAlgorithm();
         if (type.equals("Mac") || type.equals("KeyGenerator")) {
             for (String[] mac : MACS) {
                 if (mac[0].equals(name)) {
@@ -104,53 +103,5 @@ public final class CryptoProvider extends Provider {
                     : name.equals("OAEP") ? new CipherParameters.Oaep() : new CipherParameters.Iv();
         }
         return null;
-    }
-
-    /** An engine for getInstance(algorithm): notAvailable is the message when there is none. */
-    public static Object engine(String type, String algorithm, String notAvailable) throws NoSuchAlgorithmException {
-        if (algorithm == null) {
-            throw new NullPointerException("null algorithm name");
-        }
-        Object engine = DigestProvider.newEngine(type, algorithm);
-        if (engine == null) {
-            engine = newEngine(type, algorithm);
-        }
-        if (engine == null) {
-            throw new NoSuchAlgorithmException(notAvailable);
-        }
-        return engine;
-    }
-
-    /** The first installed provider with that type and algorithm (the one engine() takes it from). */
-    public static Provider providerOf(String type, String algorithm) {
-        return DigestProvider.newEngine(type, algorithm) != null ? DigestProvider.INSTANCE : INSTANCE;
-    }
-
-    /** An engine for getInstance(algorithm, provider). */
-    public static Object engine(String type, String algorithm, Provider provider) throws NoSuchAlgorithmException {
-        if (provider == null) {
-            throw new IllegalArgumentException("missing provider");
-        }
-        if (algorithm == null) {
-            throw new NullPointerException("null algorithm name");
-        }
-        Object engine = provider == INSTANCE ? newEngine(type, algorithm)
-                : provider == DigestProvider.INSTANCE ? DigestProvider.newEngine(type, algorithm) : null;
-        if (engine == null) {
-            throw new NoSuchAlgorithmException("no such algorithm: " + algorithm + " for provider " + provider.getName());
-        }
-        return engine;
-    }
-
-    /** The installed provider of that name, for getInstance(algorithm, providerName). */
-    public static Provider provider(String name) throws NoSuchProviderException {
-        if (name == null || name.length() == 0) {
-            throw new IllegalArgumentException("missing provider");
-        }
-        Provider p = Security.getProvider(name);
-        if (p == null) {
-            throw new NoSuchProviderException("no such provider: " + name);
-        }
-        return p;
     }
 }

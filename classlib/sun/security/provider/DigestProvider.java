@@ -2,38 +2,44 @@ package sun.security.provider;
 
 import java.security.MessageDigest;
 import java.security.Provider;
+import java.util.Arrays;
+import sun.security.jca.Engines;
 import sun.security.rsa.RsaKeyFactory;
 import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below and the kernel's random source. */
+/** The library's provider: the message digests below, the kernel's random source, RSA signatures and keys. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
+    private static final Engines.Source ENGINES = new Engines.Source() {
+        public Object newEngine(String type, String algorithm) {
+            return DigestProvider.newEngine(type, algorithm);
+        }
+    };
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
         super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys");
-        put("MessageDigest.MD5", MD5.class.getName());
-        put("MessageDigest.SHA", SHA1.class.getName());
-        put("Alg.Alias.MessageDigest.SHA-1", "SHA");
-        put("Alg.Alias.MessageDigest.SHA1", "SHA");
-        put("MessageDigest.SHA-224", SHA2.class.getName() + "$SHA224");
-        put("MessageDigest.SHA-256", SHA2.class.getName() + "$SHA256");
-        put("MessageDigest.SHA-384", SHA5.class.getName() + "$SHA384");
-        put("MessageDigest.SHA-512", SHA5.class.getName() + "$SHA512");
-        put("SecureRandom.NativePRNG", "java.security.SecureRandom");
+        register("MessageDigest", "MD5", MD5.class.getName());
+        register("MessageDigest", "SHA", SHA1.class.getName(), "SHA-1", "SHA1");
+        register("MessageDigest", "SHA-224", SHA2.class.getName() + "$SHA224");
+        register("MessageDigest", "SHA-256", SHA2.class.getName() + "$SHA256");
+        register("MessageDigest", "SHA-384", SHA5.class.getName() + "$SHA384");
+        register("MessageDigest", "SHA-512", SHA5.class.getName() + "$SHA512");
+        register("SecureRandom", "NativePRNG", NativeRandom.class.getName());
+        register("SecureRandom", "SHA1PRNG", NativeRandom.class.getName());
         for (String name : SignatureAlgorithms.rsaSignatures()) {
-            put("Signature." + name, "sun.security.rsa.RsaSignature");
-            put("Alg.Alias.Signature." + SignatureAlgorithms.signatureOid(name), name);
-            put("Alg.Alias.Signature.OID." + SignatureAlgorithms.signatureOid(name), name);
+            String oid = SignatureAlgorithms.signatureOid(name);
+            register("Signature", name, "sun.security.rsa.RsaSignature", oid, "OID." + oid);
         }
-        put("KeyFactory.RSA", "sun.security.rsa.RsaKeyFactory");
-        put("KeyPairGenerator.RSA", "sun.security.rsa.RsaKeyPairGenerator");
-        for (String type : new String[] {"KeyFactory", "KeyPairGenerator"}) {
-            put("Alg.Alias." + type + "." + SignatureAlgorithms.RSA_ENCRYPTION, "RSA");
-            put("Alg.Alias." + type + ".OID." + SignatureAlgorithms.RSA_ENCRYPTION, "RSA");
-        }
+        String rsa = SignatureAlgorithms.RSA_ENCRYPTION;
+        register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
+        register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
+    }
+
+    private void register(String type, String name, String className, String... aliases) {
+        putService(new Engines.BuiltinService(this, ENGINES, type, name, className, Arrays.asList(aliases), null));
     }
 
     /**
@@ -43,6 +49,10 @@ public final class DigestProvider extends Provider {
     public static Object newEngine(String type, String algorithm) {
         if (type.equals("MessageDigest")) {
             return newDigest(algorithm);
+        }
+        if (type.equals("SecureRandom")) {
+            return algorithm.equalsIgnoreCase("NativePRNG") || algorithm.equalsIgnoreCase("SHA1PRNG")
+                    ? new NativeRandom() : null;
         }
         String a = algorithm.startsWith("OID.") ? algorithm.substring(4) : algorithm;
         if (type.equals("Signature")) {
