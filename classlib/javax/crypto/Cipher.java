@@ -70,9 +70,11 @@ public class Cipher {
     /**
      * The provider's engine for the parsed transformation, or null when it has no such algorithm:
      * a service for the whole transformation, else for "algorithm/mode" or "algorithm//padding" or
-     * the algorithm alone, with what the service's name lacks set on the engine.
+     * the algorithm alone, with what the service's name lacks set on the engine. A service whose
+     * attributes do not list the mode (or, when checkPadding, the padding) is passed over; a named
+     * provider's engine itself refuses a padding it lacks.
      */
-    private static CipherSpi engine(String[] parts, Provider provider)
+    private static CipherSpi engine(String[] parts, Provider provider, boolean checkPadding)
             throws NoSuchAlgorithmException, NoSuchPaddingException {
         String algorithm = parts[0];
         String mode = parts[1];
@@ -83,7 +85,8 @@ public class Cipher {
         for (int i = 0; i < names.length; i++) {
             Provider.Service s = provider.getService("Cipher", names[i]);
             if (s == null || (mode != null && (i == 2 || i == 3) && !lists(s, "SupportedModes", mode))
-                    || (mode != null && (i == 1 || i == 3) && !lists(s, "SupportedPaddings", padding))) {
+                    || (checkPadding && mode != null && (i == 1 || i == 3)
+                        && !lists(s, "SupportedPaddings", padding))) {
                 continue;
             }
             CipherSpi spi = (CipherSpi) s.newInstance(null);
@@ -117,7 +120,7 @@ public class Cipher {
         Exception failure = null;
         for (Provider p : Security.getProviders()) {
             try {
-                CipherSpi spi = engine(parts, p);
+                CipherSpi spi = engine(parts, p, true);
                 if (spi != null) {
                     return new Cipher(spi, p, transformation);
                 }
@@ -151,7 +154,7 @@ public class Cipher {
         String[] parts = parse(transformation);
         CipherSpi spi;
         try {
-            spi = engine(parts, provider);
+            spi = engine(parts, provider, false);
         } catch (NoSuchAlgorithmException e) {
             throw new NoSuchAlgorithmException("No such algorithm: " + transformation, e);
         }
