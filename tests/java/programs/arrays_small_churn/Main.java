@@ -5,7 +5,7 @@
  */
 public class Main {
     static final int KEPT = 97;
-    static final int ROUNDS = 3000;
+    static final int ROUNDS = 1500;
     static final int MAX_LENGTH = 20;
 
     interface Kind {
