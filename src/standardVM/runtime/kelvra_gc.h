@@ -708,7 +708,8 @@ inline bool kelvraGC_noCollectorWorkDue(const GcRecord* gc, int32_t n) {
   return gc->workPerBlock == 0 && gc->freeBlocks > gc->threshold && gc->freeBlocks - gc->threshold >= n;
 }
 ObjectRef kelvraGC_allocObject(ThreadContext* ctx, uint32_t bitmap, int32_t words);
-// `new` of a one-block object of class `cls` (`bitmap`: its reference words) in the heap, inline
+// `new` of a one-block object or primitive array of class `cls` (`bitmap`: its reference words;
+// the caller writes an array's header) in the heap, inline
 // where the thread has no quota and no sync point pending, the head free range keeps a block and
 // dynamic pacing owes no collector work; else through kelvraGC_allocObject, which pays. Words 0
 // (the new-object word) and 1 (the class, shaded) set, the others zero. 0 when the general path

@@ -166,6 +166,12 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
                          static_cast<uint32_t>(gc->allocationColour), grey};
   const int32_t newObjectWord = gc->newObjectWord;
   const uint64_t base = kelvraMemoryBase;
+  // At the end of a call the block and descriptor of the entry popped first by the next one are
+  // loaded ahead, while the application runs.
+  const auto prefetchEntry = [&view](ObjectRef r) {
+    __builtin_prefetch(reinterpret_cast<const void*>(kelvraMemoryBase + (static_cast<uint64_t>(r) << 5)), 1);
+    __builtin_prefetch(&view.descriptors[(r - view.first) >> 3], 1);
+  };
   // Shades the blocks that the words of `bits` name.
   const auto traceWords = [&view](const int32_t* words, uint32_t bits) {
     for (; bits != 0; bits &= bits - 1) {
@@ -227,6 +233,8 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
     }
     units -= 1;
     if (units <= 0 || ctx->state != 0) {
+      // The next call starts with this entry: its loads run while the application does.
+      if (grey != GC_GREY_END) prefetchEntry(grey);
       gc->greyHead = grey;
       return units;
     }

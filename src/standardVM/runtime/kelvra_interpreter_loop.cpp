@@ -229,6 +229,14 @@ KELVRA_INLINE ObjectRef popRef(Regs& r) {
   r.tags[s] = 0;
   return ObjectRef(r.values[s]);
 }
+// Whether an allocation of this thread is the collector's alone: no allocation hook of its thread
+// object to call and no monitor ceiling to give the new object (the `new` and `newarray` handlers
+// then allocate inline).
+KELVRA_INLINE bool plainAllocation(ThreadContext* ctx) {
+  const ObjectRef thread = ctx->threadObject;
+  return (thread == 0 || kelvraGC_getObjectWord(thread, THREAD_ALLOC_HANDLER) == 0) &&
+         (ctx->vm == nullptr || ctx->vm->defaultMonitorCeiling <= 0);
+}
 // Two-slot values move as one 8-byte access (low word in the lower slot, as the processor's
 // little-endian order has it): a value written as two halves and read back whole would stall the
 // processor's store forwarding on every long and double operation.
@@ -1073,7 +1081,26 @@ L_arraylength: {
   pushInt(R, kelvraGC_arrayLength(array));
   NEXT_PURE;
 }
-CALL_U1(newarray, kelvraInterpreter_newarray(ctx, operand))
+L_newarray: {
+  const int32_t typeCode = int32_t(Code::u1(ctx, R));
+  // A primitive array of up to four words of data (16 bytes: 16 >> log2 of the element size, which
+  // is the type code's low two bits) is one block: the collector's inline entry where no allocation
+  // hook or monitor ceiling applies. It may decline; the general path then does it all again.
+  const int32_t length = R.values[R.sp - 1];
+  if (typeCode >= TYPE_ID_BOOLEAN && typeCode <= TYPE_ID_LONG && uint32_t(length) <= (16u >> (typeCode & 3)) &&
+      plainAllocation(ctx)) {
+    const ObjectRef arrayClass = ctx->vm != nullptr ? ctx->vm->primitiveArrayClasses[typeCode] : 0;
+    const ObjectRef array = arrayClass != 0 ? kelvraGC_allocSmallObjectInline(ctx, arrayClass, 0x02) : 0;
+    if (array != 0) {
+      kelvraGC_words(array)[ARRAY_HEADER_WORD] = uint32_t(length) << 4;
+      R.sp--;
+      pushRef(ctx, R, array);
+      NEXT;
+    }
+  }
+  CALL(kelvraInterpreter_newarray(ctx, typeCode));
+  NEXT;
+}
 CALL_U2(anewarray, kelvraInterpreter_anewarray(ctx, operand))
 L_multianewarray: {
   const int32_t index = int32_t(Code::u2(ctx, R));
@@ -1460,11 +1487,8 @@ L_new: {
     const ObjectRef cls = *reinterpret_cast<const ObjectRef*>(entry);
     constexpr uint32_t kMustBe = uint32_t(KELVRA_CLASS_STATE_INITIALIZED) << CLASS_STATE_SHIFT;
     constexpr uint32_t kLooked = CLASS_STATE_MASK | ACC_CLASS_ABSTRACT | ACC_CLASS_INTERFACE | ACC_HAS_FINALIZER;
-    const ObjectRef thread = ctx->threadObject;
     if ((kelvraGC_words(cls)[CLASS_STATE_AND_ACCESS] & kLooked) == kMustBe &&
-        (kelvraGC_getObjectWord(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK) <= 7 &&
-        (thread == 0 || kelvraGC_getObjectWord(thread, THREAD_ALLOC_HANDLER) == 0) &&
-        (ctx->vm == nullptr || ctx->vm->defaultMonitorCeiling <= 0)) {
+        (kelvraGC_getObjectWord(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK) <= 7 && plainAllocation(ctx)) {
       const ObjectRef object = kelvraGC_allocSmallObjectInline(ctx, cls, uint8_t(kelvraGC_getObjectWord(cls, CLASS_REFS)));
       if (object != 0) {
         pushRef(ctx, R, object);
