@@ -87,6 +87,72 @@ public final class Channels {
         };
     }
 
+    /** Waits for an operation of an asynchronous channel; an interrupt is kept for after the wait. */
+    private static int await(java.util.concurrent.Future<Integer> f) throws IOException {
+        boolean interrupted = false;
+        try {
+            while (true) {
+                try {
+                    return f.get();
+                } catch (InterruptedException e) {
+                    interrupted = true;
+                } catch (java.util.concurrent.ExecutionException e) {
+                    Throwable cause = e.getCause();
+                    if (cause instanceof IOException) throw (IOException) cause;
+                    throw new IOException(cause);
+                }
+            }
+        } finally {
+            if (interrupted) Thread.currentThread().interrupt();
+        }
+    }
+
+    public static InputStream newInputStream(final AsynchronousByteChannel ch) {
+        checkNotNull(ch, "ch");
+        return new InputStream() {
+            private final byte[] one = new byte[1];
+
+            public synchronized int read() throws IOException {
+                int n = read(one, 0, 1);
+                return n == 1 ? one[0] & 0xff : -1;
+            }
+
+            public synchronized int read(byte[] b, int off, int len) throws IOException {
+                if (off < 0 || len < 0 || len > b.length - off) throw new IndexOutOfBoundsException();
+                if (len == 0) return 0;
+                return await(ch.read(ByteBuffer.wrap(b, off, len)));
+            }
+
+            public void close() throws IOException {
+                ch.close();
+            }
+        };
+    }
+
+    public static OutputStream newOutputStream(final AsynchronousByteChannel ch) {
+        checkNotNull(ch, "ch");
+        return new OutputStream() {
+            private final byte[] one = new byte[1];
+
+            public synchronized void write(int b) throws IOException {
+                one[0] = (byte) b;
+                write(one, 0, 1);
+            }
+
+            public synchronized void write(byte[] bs, int off, int len) throws IOException {
+                if (off < 0 || off > bs.length || len < 0 || off + len > bs.length || off + len < 0) {
+                    throw new IndexOutOfBoundsException();
+                }
+                ByteBuffer bb = ByteBuffer.wrap(bs, off, len);
+                while (bb.hasRemaining()) await(ch.write(bb));
+            }
+
+            public void close() throws IOException {
+                ch.close();
+            }
+        };
+    }
+
     public static ReadableByteChannel newChannel(final InputStream in) {
         checkNotNull(in, "in");
         return new ReadableStreamChannel(in);
