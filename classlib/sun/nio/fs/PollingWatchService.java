@@ -69,14 +69,18 @@ final class PollingWatchService implements WatchService {
         }
     }
 
-    /** The modification time and size of an entry, compared between snapshots. */
+    /**
+     * The modification time and size of an entry, compared between snapshots. A directory's own
+     * changes (entries made or removed inside it) are not changes of the watched directory's entry.
+     */
     private static final class Stamp {
         final long modified;
         final long size;
 
         Stamp(BasicFileAttributes a) {
-            modified = a.lastModifiedTime().to(TimeUnit.NANOSECONDS);
-            size = a.size();
+            boolean dir = a.isDirectory();
+            modified = dir ? 0 : a.lastModifiedTime().to(TimeUnit.NANOSECONDS);
+            size = dir ? 0 : a.size();
         }
 
         boolean same(Stamp o) {

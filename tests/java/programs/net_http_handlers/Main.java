@@ -232,6 +232,10 @@ public class Main {
         System.out.println("cached headers code=" + c.getResponseCode() + " from=" + c.getHeaderField("X-From")
                 + " length=" + c.getContentLength() + " body=" + body(c.getInputStream()));
         c = (HttpURLConnection) url("/cached").openConnection();
+        c.setRequestProperty("X-Asked", "yes");
+        c.connect();
+        System.out.println("connected first body=" + body(c.getInputStream()));
+        c = (HttpURLConnection) url("/cached").openConnection();
         c.setUseCaches(false);
         System.out.println("no caches body=" + body(c.getInputStream()));
         fetch("missing", "/missing");

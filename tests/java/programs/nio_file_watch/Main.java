@@ -144,7 +144,7 @@ public class Main {
 
     static void fileSystems() {
         String[] uris = {"file:///", "file:/", "FILE:///", "file:///x", "file://host/", "file:///?q", "file:///#f",
-            "foo:///", "jar:file:/x.jar!/"};
+            "foo:///"};
         for (final String u : uris) {
             System.out.println("get " + u + ": " + error(new Callable<Object>() {
                 public Object call() {

@@ -51,6 +51,8 @@ public class HttpConnection extends java.net.HttpURLConnection {
     private boolean responded;
     private String authorization;     // the Authorization header of the retries, never shown
     private boolean authExhausted;    // the server refused every set of credentials
+    private boolean cacheChecked;
+    private boolean servedFromCache;
 
     protected HttpConnection(URL u) {
         super(u);
@@ -58,6 +60,14 @@ public class HttpConnection extends java.net.HttpURLConnection {
 
     public void connect() throws IOException {
         if (connected) return;
+        getRequestPropertiesForSend();   // they cannot be read once connected
+        if (!cacheChecked) {
+            cacheChecked = true;
+            if (fromCache()) {
+                connected = true;
+                return;
+            }
+        }
         String host = url.getHost();
         int port = url.getPort() != -1 ? url.getPort() : 80;
         server = host.toLowerCase() + ":" + port;
@@ -212,7 +222,7 @@ public class HttpConnection extends java.net.HttpURLConnection {
         ResponseCache cache = ResponseCache.getDefault();
         URI uri = uriOf(url);
         if (cache == null || !getUseCaches() || uri == null) return false;
-        CacheResponse cached = cache.get(uri, method, getRequestProperties());
+        CacheResponse cached = cache.get(uri, method, getRequestPropertiesForSend());
         if (cached == null) return false;
         Map<String, List<String>> headers = cached.getHeaders();
         InputStream in = cached.getBody();
@@ -228,6 +238,8 @@ public class HttpConnection extends java.net.HttpURLConnection {
                 values.add(v);
             }
         }
+        responded = true;
+        servedFromCache = true;
         responseCode = -1;
         getResponseCode();
         body = in;
@@ -347,7 +359,8 @@ public class HttpConnection extends java.net.HttpURLConnection {
         responded = true;
         sentProperties = getRequestPropertiesForSend();
         try {
-            if (fromCache()) return;
+            connect();
+            if (servedFromCache) return;
             int authAsks = 0;
             for (int redirects = 0; ; redirects++) {
                 connect();
