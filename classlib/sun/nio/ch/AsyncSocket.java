@@ -302,27 +302,16 @@ final class AsyncSocket extends AsynchronousSocketChannel {
         if (dst.isReadOnly()) throw new IllegalArgumentException("Read-only buffer");
     }
 
-    private <A> void read(final ByteBuffer dst, long timeout, TimeUnit unit, AsyncOp<Integer> op) {
-        checkReadable(dst);
-        transfer(true, timeout, unit, op, new Transfer<Integer>() {
+    /** A read (read) or write of one buffer: 0 at once when the buffer has no room or no bytes left. */
+    private void single(final boolean read, final ByteBuffer buf, long timeout, TimeUnit unit, AsyncOp<Integer> op) {
+        if (read) checkReadable(buf);
+        transfer(read, timeout, unit, op, new Transfer<Integer>() {
             public Integer run() throws IOException {
-                if (!dst.hasRemaining()) return 0;
-                int n = channel.read(dst);
+                if (!buf.hasRemaining()) return 0;
+                int n = read ? channel.read(buf) : channel.write(buf);
                 return n == 0 ? null : n;
             }
         });
-    }
-
-    public <A> void read(ByteBuffer dst, long timeout, TimeUnit unit, A attachment,
-            CompletionHandler<Integer, ? super A> handler) {
-        if (handler == null) throw new NullPointerException("'handler' is null");
-        read(dst, timeout, unit, new AsyncOp<Integer>(group, handler, attachment));
-    }
-
-    public Future<Integer> read(ByteBuffer dst) {
-        AsyncOp<Integer> op = new AsyncOp<Integer>(group, null, null);
-        read(dst, 0L, TimeUnit.MILLISECONDS, op);
-        return op;
     }
 
     private static long remaining(ByteBuffer[] bufs, int offset, int length) {
@@ -332,53 +321,55 @@ final class AsyncSocket extends AsynchronousSocketChannel {
         return n;
     }
 
-    public <A> void read(final ByteBuffer[] dsts, final int offset, final int length, long timeout, TimeUnit unit,
-            A attachment, CompletionHandler<Long, ? super A> handler) {
+    /** A scattering read (read) or gathering write of bufs[offset, offset + length). */
+    private <A> void vectored(final boolean read, final ByteBuffer[] bufs, final int offset, final int length,
+            long timeout, TimeUnit unit, A attachment, CompletionHandler<Long, ? super A> handler) {
         if (handler == null) throw new NullPointerException("'handler' is null");
-        remaining(dsts, offset, length);
-        for (int i = offset; i < offset + length; i++) checkReadable(dsts[i]);
-        transfer(true, timeout, unit, new AsyncOp<Long>(group, handler, attachment), new Transfer<Long>() {
+        remaining(bufs, offset, length);
+        if (read) {
+            for (int i = offset; i < offset + length; i++) checkReadable(bufs[i]);
+        }
+        transfer(read, timeout, unit, new AsyncOp<Long>(group, handler, attachment), new Transfer<Long>() {
             public Long run() throws IOException {
-                if (remaining(dsts, offset, length) == 0) return 0L;
-                long n = channel.read(dsts, offset, length);
+                if (remaining(bufs, offset, length) == 0) return 0L;
+                long n = read ? channel.read(bufs, offset, length) : channel.write(bufs, offset, length);
                 return n == 0 ? null : n;
             }
         });
     }
 
-    private void write(final ByteBuffer src, long timeout, TimeUnit unit, AsyncOp<Integer> op) {
-        transfer(false, timeout, unit, op, new Transfer<Integer>() {
-            public Integer run() throws IOException {
-                if (!src.hasRemaining()) return 0;
-                int n = channel.write(src);
-                return n == 0 ? null : n;
-            }
-        });
+    public <A> void read(ByteBuffer dst, long timeout, TimeUnit unit, A attachment,
+            CompletionHandler<Integer, ? super A> handler) {
+        if (handler == null) throw new NullPointerException("'handler' is null");
+        single(true, dst, timeout, unit, new AsyncOp<Integer>(group, handler, attachment));
+    }
+
+    public Future<Integer> read(ByteBuffer dst) {
+        AsyncOp<Integer> op = new AsyncOp<Integer>(group, null, null);
+        single(true, dst, 0L, TimeUnit.MILLISECONDS, op);
+        return op;
+    }
+
+    public <A> void read(ByteBuffer[] dsts, int offset, int length, long timeout, TimeUnit unit, A attachment,
+            CompletionHandler<Long, ? super A> handler) {
+        vectored(true, dsts, offset, length, timeout, unit, attachment, handler);
     }
 
     public <A> void write(ByteBuffer src, long timeout, TimeUnit unit, A attachment,
             CompletionHandler<Integer, ? super A> handler) {
         if (handler == null) throw new NullPointerException("'handler' is null");
-        write(src, timeout, unit, new AsyncOp<Integer>(group, handler, attachment));
+        single(false, src, timeout, unit, new AsyncOp<Integer>(group, handler, attachment));
     }
 
     public Future<Integer> write(ByteBuffer src) {
         AsyncOp<Integer> op = new AsyncOp<Integer>(group, null, null);
-        write(src, 0L, TimeUnit.MILLISECONDS, op);
+        single(false, src, 0L, TimeUnit.MILLISECONDS, op);
         return op;
     }
 
-    public <A> void write(final ByteBuffer[] srcs, final int offset, final int length, long timeout, TimeUnit unit,
-            A attachment, CompletionHandler<Long, ? super A> handler) {
-        if (handler == null) throw new NullPointerException("'handler' is null");
-        remaining(srcs, offset, length);
-        transfer(false, timeout, unit, new AsyncOp<Long>(group, handler, attachment), new Transfer<Long>() {
-            public Long run() throws IOException {
-                if (remaining(srcs, offset, length) == 0) return 0L;
-                long n = channel.write(srcs, offset, length);
-                return n == 0 ? null : n;
-            }
-        });
+    public <A> void write(ByteBuffer[] srcs, int offset, int length, long timeout, TimeUnit unit, A attachment,
+            CompletionHandler<Long, ? super A> handler) {
+        vectored(false, srcs, offset, length, timeout, unit, attachment, handler);
     }
 
     public String toString() {
