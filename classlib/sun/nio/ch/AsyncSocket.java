@@ -243,7 +243,7 @@ final class AsyncSocket extends AsynchronousSocketChannel {
             return;
         }
         if (!channel.isConnected()) throw new NotYetConnectedException();
-        AsyncWait<V> wait = new AsyncWait<V>(channel, read ? SelectionKey.OP_READ : SelectionKey.OP_WRITE, timeout,
+        final AsyncWait<V> wait = new AsyncWait<V>(channel, read ? SelectionKey.OP_READ : SelectionKey.OP_WRITE, timeout,
                 unit, op) {
             V attempt() throws IOException {
                 return transfer.run();
@@ -282,6 +282,7 @@ final class AsyncSocket extends AsynchronousSocketChannel {
                     if (read) readBlocked = true;
                     else writeBlocked = true;
                 }
+                wait.wakeup();
                 if (mayInterruptIfRunning) {
                     try {
                         close();

@@ -195,6 +195,52 @@ public class Main {
         BufferedReader reader = new BufferedReader(new InputStreamReader(Channels.newInputStream(r[1]), "US-ASCII"));
         System.out.println("stream line " + reader.readLine() + " then " + reader.readLine());
 
+        // A handler that starts the next read from within itself, until the end of the stream.
+        final AsynchronousSocketChannel[] chain = pair(group, server);
+        final StringBuilder chained = new StringBuilder();
+        final CountDownLatch chainDone = new CountDownLatch(1);
+        final ByteBuffer chainBuf = ByteBuffer.allocate(3);
+        chain[1].read(chainBuf, null, new CompletionHandler<Integer, Void>() {
+            public void completed(Integer n, Void att) {
+                if (n < 0) {
+                    chainDone.countDown();
+                    return;
+                }
+                chainBuf.flip();
+                chained.append(StandardCharsets.US_ASCII.decode(chainBuf));
+                chainBuf.clear();
+                chain[1].read(chainBuf, null, this);
+            }
+
+            public void failed(Throwable exc, Void att) {
+                chained.append(" failed ").append(exc);
+                chainDone.countDown();
+            }
+        });
+        chain[0].write(ByteBuffer.wrap("a longer message".getBytes("US-ASCII"))).get();
+        chain[0].shutdownOutput();
+        chainDone.await(10, TimeUnit.SECONDS);
+        System.out.println("chained reads [" + chained + "]");
+
+        // Cancelling a pending read: without interrupting, the channel stays open but refuses reads;
+        // with it, the channel is closed.
+        final Future<Integer> cancelled = chain[0].read(ByteBuffer.allocate(4));
+        System.out.println("cancel " + cancelled.cancel(false) + " again " + cancelled.cancel(false) + " done="
+                + cancelled.isDone() + " cancelled=" + cancelled.isCancelled() + " get: " + error(new Callable<Object>() {
+                    public Object call() throws Exception {
+                        return cancelled.get();
+                    }
+                }) + " open=" + chain[0].isOpen());
+        System.out.println("read after cancel: " + error(new Callable<Object>() {
+            public Object call() {
+                return chain[0].read(ByteBuffer.allocate(4));
+            }
+        }));
+        AsynchronousSocketChannel[] quiet = pair(group, server);
+        Future<Integer> closing = quiet[1].read(ByteBuffer.allocate(4));
+        System.out.println("cancel with interrupt " + closing.cancel(true) + " open=" + quiet[1].isOpen());
+        for (AsynchronousSocketChannel c : new AsynchronousSocketChannel[] {chain[0], chain[1], quiet[0]}) c.close();
+
         // Shutting the group down: it ends when its last channel is closed.
         group.shutdown();
         System.out.println("shutdown=" + group.isShutdown() + " terminated=" + group.isTerminated());
@@ -211,6 +257,22 @@ public class Main {
         server.close();
         System.out.println("await " + group.awaitTermination(10, TimeUnit.SECONDS) + " terminated="
                 + group.isTerminated());
+
+        // A group over a cached pool: its handlers run on the pool's threads.
+        ExecutorService cachedPool = Executors.newCachedThreadPool(named("cached-"));
+        AsynchronousChannelGroup g3 = AsynchronousChannelGroup.withCachedThreadPool(cachedPool, 1);
+        AsynchronousServerSocketChannel s3 = AsynchronousServerSocketChannel.open(g3).bind(LOOPBACK);
+        Outcome<AsynchronousSocketChannel> accepted3 = new Outcome<AsynchronousSocketChannel>();
+        s3.accept("cached pool accept", accepted3);
+        AsynchronousSocketChannel c3 = AsynchronousSocketChannel.open(g3);
+        c3.connect(s3.getLocalAddress()).get(10, TimeUnit.SECONDS);
+        System.out.println(accepted3.await() + " on pool thread: " + accepted3.thread.startsWith("cached-"));
+        accepted3.value.close();
+        c3.close();
+        s3.close();
+        g3.shutdown();
+        System.out.println("cached pool group ends " + g3.awaitTermination(10, TimeUnit.SECONDS) + " pool ended "
+                + cachedPool.isTerminated());
 
         // shutdownNow closes the channels of the group.
         AsynchronousChannelGroup g2 = AsynchronousChannelGroup.withThreadPool(Executors.newSingleThreadExecutor(named("single-")));
