@@ -26,6 +26,9 @@ public class Main {
                     + "Content-Length: 3\r\n\r\nset";
         }
         if (path.startsWith("/secret")) {
+            if (good.equals(auth) && path.endsWith("/go")) {
+                return "HTTP/1.1 302 Found\r\nLocation: /plain\r\nContent-Length: 0\r\n\r\n";
+            }
             if (good.equals(auth)) return "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nwelcom";
             // Each directory is its own realm, so that no request reuses another's credentials.
             String realm = path.substring(1, path.lastIndexOf('/'));
@@ -36,36 +39,59 @@ public class Main {
         return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
     }
 
+    /** Each connection on a thread of its own, so that a stalled answer holds up no later request. */
     static void serve() {
         while (true) {
-            try (Socket s = server.accept()) {
-                InputStream in = s.getInputStream();
-                String request = readLine(in);
-                if (request == null) continue;
-                Map<String, String> headers = new TreeMap<String, String>();
-                String line;
-                while ((line = readLine(in)) != null && line.length() > 0) {
-                    int colon = line.indexOf(':');
-                    headers.put(line.substring(0, colon).trim().toLowerCase(), line.substring(colon + 1).trim());
+            final Socket s;
+            try {
+                s = server.accept();
+            } catch (IOException e) {
+                return;
+            }
+            Thread t = new Thread(new Runnable() {
+                public void run() {
+                    answer(s);
                 }
-                String path = request.split(" ")[1];
-                seen.add(request + " cookie=" + headers.get("cookie") + " auth=" + headers.get("authorization"));
-                String r = response(path, headers);
-                // Every answer ends the connection, so each request is a fresh exchange.
-                int split = r.indexOf("\r\n\r\n");
-                r = r.substring(0, split) + "\r\nConnection: close" + r.substring(split);
-                OutputStream out = s.getOutputStream();
-                if (path.equals("/short")) {
-                    // Part of the body, then a pause longer than the client's read timeout.
-                    out.write(r.substring(0, r.length() - 2).getBytes("ISO-8859-1"));
-                    out.flush();
-                    Thread.sleep(1500);
-                } else {
-                    out.write(r.getBytes("ISO-8859-1"));
-                    out.flush();
-                }
-            } catch (IOException | InterruptedException e) {
-                if (server.isClosed()) return;
+            });
+            t.setDaemon(true);
+            t.start();
+        }
+    }
+
+    static void answer(Socket s) {
+        try {
+            InputStream in = s.getInputStream();
+            String request = readLine(in);
+            if (request == null) return;
+            Map<String, String> headers = new TreeMap<String, String>();
+            String line;
+            while ((line = readLine(in)) != null && line.length() > 0) {
+                int colon = line.indexOf(':');
+                headers.put(line.substring(0, colon).trim().toLowerCase(), line.substring(colon + 1).trim());
+            }
+            String path = request.split(" ")[1];
+            seen.add(request + " cookie=" + headers.get("cookie") + " auth=" + headers.get("authorization"));
+            String r = response(path, headers);
+            // Every answer ends the connection, so each request is a fresh exchange.
+            int split = r.indexOf("\r\n\r\n");
+            r = r.substring(0, split) + "\r\nConnection: close" + r.substring(split);
+            OutputStream out = s.getOutputStream();
+            if (path.equals("/short")) {
+                // Part of the body, then a pause longer than the client's read timeout.
+                out.write(r.substring(0, r.length() - 2).getBytes("ISO-8859-1"));
+                out.flush();
+                Thread.sleep(1500);
+            } else {
+                out.write(r.getBytes("ISO-8859-1"));
+                out.flush();
+            }
+        } catch (IOException | InterruptedException e) {
+            // the client went away
+        } finally {
+            try {
+                s.close();
+            } catch (IOException e) {
+                // closed regardless
             }
         }
     }
@@ -244,6 +270,17 @@ public class Main {
         ResponseCache.setDefault(null);
     }
 
+    /** The credentials of one server's challenge do not follow a redirect (last: later requests could reuse them). */
+    static void redirectAfterLogin() throws Exception {
+        Authenticator.setDefault(new Authenticator() {
+            protected PasswordAuthentication getPasswordAuthentication() {
+                return new PasswordAuthentication("alice", "s3cret".toCharArray());
+            }
+        });
+        fetch("redirect after login", "/secret5/go");
+        Authenticator.setDefault(null);
+    }
+
     public static void main(String[] args) throws Exception {
         server = new ServerSocket(0, 50, InetAddress.getByName("127.0.0.1"));
         port = server.getLocalPort();
@@ -257,6 +294,7 @@ public class Main {
         cookies();
         authentication();
         caching();
+        redirectAfterLogin();
         server.close();
         t.join();
     }

@@ -402,6 +402,8 @@ public class HttpConnection extends java.net.HttpURLConnection {
                 }
                 drainBody();
                 url = target;
+                // Credentials answered one server's challenge: a redirect never carries them on.
+                authorization = null;
                 connected = false;
             }
         } catch (IOException e) {
