@@ -40,49 +40,115 @@ public final class Channels {
         }
     }
 
+    /** A stream over a channel: one read of the channel per read of the stream; closing closes the channel. */
+    private abstract static class ChannelInputStream extends InputStream {
+        private final Channel ch;
+        private final byte[] one = new byte[1];
+
+        ChannelInputStream(Channel ch) {
+            this.ch = ch;
+        }
+
+        abstract int readChannel(ByteBuffer bb) throws IOException;
+
+        public synchronized int read() throws IOException {
+            int n = read(one, 0, 1);
+            return n == 1 ? one[0] & 0xff : -1;
+        }
+
+        public synchronized int read(byte[] b, int off, int len) throws IOException {
+            if (off < 0 || len < 0 || len > b.length - off) throw new IndexOutOfBoundsException();
+            if (len == 0) return 0;
+            return readChannel(ByteBuffer.wrap(b, off, len));
+        }
+
+        public void close() throws IOException {
+            ch.close();
+        }
+    }
+
+    /** A stream over a channel: each write of the stream writes all its bytes; closing closes the channel. */
+    private abstract static class ChannelOutputStream extends OutputStream {
+        private final Channel ch;
+        private final byte[] one = new byte[1];
+
+        ChannelOutputStream(Channel ch) {
+            this.ch = ch;
+        }
+
+        abstract void writeChannel(ByteBuffer bb) throws IOException;
+
+        public synchronized void write(int b) throws IOException {
+            one[0] = (byte) b;
+            write(one, 0, 1);
+        }
+
+        public synchronized void write(byte[] bs, int off, int len) throws IOException {
+            if (off < 0 || off > bs.length || len < 0 || off + len > bs.length || off + len < 0) {
+                throw new IndexOutOfBoundsException();
+            }
+            if (len == 0) return;
+            writeChannel(ByteBuffer.wrap(bs, off, len));
+        }
+
+        public void close() throws IOException {
+            ch.close();
+        }
+    }
+
     public static InputStream newInputStream(final ReadableByteChannel ch) {
         checkNotNull(ch, "ch");
-        return new InputStream() {
-            private final byte[] one = new byte[1];
-
-            public synchronized int read() throws IOException {
-                int n = read(one, 0, 1);
-                return n == 1 ? one[0] & 0xff : -1;
-            }
-
-            public synchronized int read(byte[] b, int off, int len) throws IOException {
-                if (off < 0 || len < 0 || len > b.length - off) throw new IndexOutOfBoundsException();
-                if (len == 0) return 0;
+        return new ChannelInputStream(ch) {
+            int readChannel(ByteBuffer bb) throws IOException {
                 checkBlocking(ch);
-                return ch.read(ByteBuffer.wrap(b, off, len));
-            }
-
-            public void close() throws IOException {
-                ch.close();
+                return ch.read(bb);
             }
         };
     }
 
     public static OutputStream newOutputStream(final WritableByteChannel ch) {
         checkNotNull(ch, "ch");
-        return new OutputStream() {
-            private final byte[] one = new byte[1];
-
-            public synchronized void write(int b) throws IOException {
-                one[0] = (byte) b;
-                write(one, 0, 1);
+        return new ChannelOutputStream(ch) {
+            void writeChannel(ByteBuffer bb) throws IOException {
+                writeFully(ch, bb);
             }
+        };
+    }
 
-            public synchronized void write(byte[] bs, int off, int len) throws IOException {
-                if (off < 0 || off > bs.length || len < 0 || off + len > bs.length || off + len < 0) {
-                    throw new IndexOutOfBoundsException();
+    /** Waits for an operation of an asynchronous channel; an interrupt is kept for after the wait. */
+    private static int await(java.util.concurrent.Future<Integer> f) throws IOException {
+        boolean interrupted = false;
+        try {
+            while (true) {
+                try {
+                    return f.get();
+                } catch (InterruptedException e) {
+                    interrupted = true;
+                } catch (java.util.concurrent.ExecutionException e) {
+                    Throwable cause = e.getCause();
+                    if (cause instanceof IOException) throw (IOException) cause;
+                    throw new IOException(cause);
                 }
-                if (len == 0) return;
-                writeFully(ch, ByteBuffer.wrap(bs, off, len));
             }
+        } finally {
+            if (interrupted) Thread.currentThread().interrupt();
+        }
+    }
 
-            public void close() throws IOException {
-                ch.close();
+    public static InputStream newInputStream(final AsynchronousByteChannel ch) {
+        checkNotNull(ch, "ch");
+        return new ChannelInputStream(ch) {
+            int readChannel(ByteBuffer bb) throws IOException {
+                return await(ch.read(bb));
+            }
+        };
+    }
+
+    public static OutputStream newOutputStream(final AsynchronousByteChannel ch) {
+        checkNotNull(ch, "ch");
+        return new ChannelOutputStream(ch) {
+            void writeChannel(ByteBuffer bb) throws IOException {
+                while (bb.hasRemaining()) await(ch.write(bb));
             }
         };
     }

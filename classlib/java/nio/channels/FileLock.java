@@ -4,12 +4,20 @@ import java.io.IOException;
 
 /** A lock on a region of a file, held by the channel that acquired it until released. */
 public abstract class FileLock implements AutoCloseable {
-    private final FileChannel channel;
+    private final Channel channel;
     private final long position;
     private final long size;
     private final boolean shared;
 
     protected FileLock(FileChannel channel, long position, long size, boolean shared) {
+        this((Channel) channel, position, size, shared);
+    }
+
+    protected FileLock(AsynchronousFileChannel channel, long position, long size, boolean shared) {
+        this((Channel) channel, position, size, shared);
+    }
+
+    private FileLock(Channel channel, long position, long size, boolean shared) {
         if (position < 0) {
             throw new IllegalArgumentException("Negative position");
         }
@@ -25,8 +33,9 @@ public abstract class FileLock implements AutoCloseable {
         this.shared = shared;
     }
 
+    /** The file channel that acquired the lock; null when an asynchronous channel did. */
     public final FileChannel channel() {
-        return channel;
+        return channel instanceof FileChannel ? (FileChannel) channel : null;
     }
 
     public Channel acquiredBy() {

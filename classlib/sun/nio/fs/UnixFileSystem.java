@@ -143,6 +143,6 @@ public final class UnixFileSystem extends FileSystem {
 
     @Override
     public WatchService newWatchService() throws IOException {
-        throw new UnsupportedOperationException("UnixFileSystem.newWatchService");
+        return new PollingWatchService(this);
     }
 }

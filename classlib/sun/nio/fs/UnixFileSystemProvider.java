@@ -129,6 +129,18 @@ final class UnixFileSystemProvider extends FileSystemProvider {
     }
 
     @Override
+    public java.nio.channels.AsynchronousFileChannel newAsynchronousFileChannel(Path obj,
+            Set<? extends OpenOption> options, java.util.concurrent.ExecutorService executor, FileAttribute<?>... attrs)
+            throws IOException {
+        if (options.contains(StandardOpenOption.APPEND)) {
+            throw new UnsupportedOperationException("APPEND not allowed");
+        }
+        FileChannel fc = newFileChannel(obj, options, attrs);
+        boolean write = options.contains(StandardOpenOption.WRITE);
+        return new sun.nio.ch.AsyncFile(fc, !write || options.contains(StandardOpenOption.READ), write, executor);
+    }
+
+    @Override
     public FileChannel newFileChannel(Path obj, Set<? extends OpenOption> options, FileAttribute<?>... attrs)
             throws IOException {
         final UnixPath file = UnixPath.toUnixPath(obj);

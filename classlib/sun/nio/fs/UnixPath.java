@@ -461,7 +461,11 @@ final class UnixPath implements Path {
     @Override
     public WatchKey register(WatchService watcher, WatchEvent.Kind<?>[] events, WatchEvent.Modifier... modifiers)
             throws IOException {
-        throw new UnsupportedOperationException("UnixPath.register");
+        if (watcher == null) throw new NullPointerException();
+        if (!(watcher instanceof PollingWatchService) || ((PollingWatchService) watcher).fileSystem() != fs) {
+            throw new ProviderMismatchException();
+        }
+        return ((PollingWatchService) watcher).register(this, events, modifiers);
     }
 
     @Override

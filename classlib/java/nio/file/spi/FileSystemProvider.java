@@ -77,6 +77,12 @@ public abstract class FileSystemProvider {
         throw new UnsupportedOperationException("FileSystemProvider.newFileChannel");
     }
 
+    public java.nio.channels.AsynchronousFileChannel newAsynchronousFileChannel(Path path,
+            Set<? extends OpenOption> options, java.util.concurrent.ExecutorService executor, FileAttribute<?>... attrs)
+            throws IOException {
+        throw new UnsupportedOperationException();
+    }
+
     public abstract SeekableByteChannel newByteChannel(Path path, Set<? extends OpenOption> options,
                                                        FileAttribute<?>... attrs) throws IOException;
 

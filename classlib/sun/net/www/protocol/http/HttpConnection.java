@@ -1,16 +1,27 @@
 package sun.net.www.protocol.http;
 
 import java.io.BufferedInputStream;
+import java.io.FilterInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.FileNotFoundException;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
+import java.net.Authenticator;
+import java.net.CacheRequest;
+import java.net.CacheResponse;
+import java.net.CookieHandler;
+import java.net.InetAddress;
 import java.net.InetSocketAddress;
+import java.net.PasswordAuthentication;
+import java.net.ResponseCache;
+import java.net.URI;
+import java.net.URISyntaxException;
 import java.net.ProtocolException;
 import java.net.Socket;
 import java.net.URL;
 import java.util.ArrayList;
+import java.util.Base64;
 import java.util.Collections;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -19,7 +30,10 @@ import java.util.Map;
 /**
  * An HTTP/1.1 connection: one request and its response. Bodies come with a length, chunked or up to
  * the end of the connection; a connection whose body was read to its end goes back to the server's
- * idle connections for the next request. Redirects of GET and HEAD requests are followed.
+ * idle connections for the next request. Redirects of GET and HEAD requests are followed. The
+ * installed cookie handler supplies each request's cookies and sees each response's headers; a
+ * Basic challenge (401) asks the installed authenticator and retries with its credentials; the
+ * installed response cache may answer a request and is given the body of each 200 response.
  */
 public class HttpConnection extends java.net.HttpURLConnection {
     private static final int MAX_REDIRECTS = 20;
@@ -35,6 +49,10 @@ public class HttpConnection extends java.net.HttpURLConnection {
     private InputStream body;
     private IOException failure;
     private boolean responded;
+    private String authorization;     // the Authorization header of the retries, never shown
+    private boolean authExhausted;    // the server refused every set of credentials
+    private boolean cacheChecked;
+    private boolean servedFromCache;
 
     protected HttpConnection(URL u) {
         super(u);
@@ -42,6 +60,14 @@ public class HttpConnection extends java.net.HttpURLConnection {
 
     public void connect() throws IOException {
         if (connected) return;
+        getRequestPropertiesForSend();   // they cannot be read once connected
+        if (!cacheChecked) {
+            cacheChecked = true;
+            if (fromCache()) {
+                connected = true;
+                return;
+            }
+        }
         String host = url.getHost();
         int port = url.getPort() != -1 ? url.getPort() : 80;
         server = host.toLowerCase() + ":" + port;
@@ -94,6 +120,8 @@ public class HttpConnection extends java.net.HttpURLConnection {
         for (Map.Entry<String, List<String>> e : props.entrySet()) {
             for (String v : e.getValue()) sb.append(e.getKey()).append(": ").append(v).append("\r\n");
         }
+        appendCookies(sb, u, props);
+        if (authorization != null) sb.append("Authorization: ").append(authorization).append("\r\n");
         byte[] payload = requestBody != null ? requestBody.toByteArray() : null;
         if (payload != null) {
             if (!has(props, "Content-Type")) sb.append("Content-Type: application/x-www-form-urlencoded\r\n");
@@ -107,6 +135,194 @@ public class HttpConnection extends java.net.HttpURLConnection {
     }
 
     private Map<String, List<String>> sentProperties;
+
+    private static URI uriOf(URL u) {
+        try {
+            return u.toURI();
+        } catch (URISyntaxException e) {
+            return null;
+        }
+    }
+
+    /** The "Cookie" and "Cookie2" headers the installed cookie handler gives for the URL. */
+    private void appendCookies(StringBuilder sb, URL u, Map<String, List<String>> props) throws IOException {
+        CookieHandler handler = CookieHandler.getDefault();
+        URI uri = uriOf(u);
+        if (handler == null || uri == null) return;
+        Map<String, List<String>> cookies = handler.get(uri, props);
+        if (cookies == null) return;
+        for (Map.Entry<String, List<String>> e : cookies.entrySet()) {
+            String key = e.getKey();
+            List<String> list = e.getValue();
+            if (key == null || list == null || list.isEmpty()
+                    || !(key.equalsIgnoreCase("Cookie") || key.equalsIgnoreCase("Cookie2"))) {
+                continue;
+            }
+            sb.append(key).append(": ");
+            for (int i = 0; i < list.size(); i++) {
+                if (i > 0) sb.append("; ");
+                sb.append(list.get(i));
+            }
+            sb.append("\r\n");
+        }
+    }
+
+    /** Gives the response's headers to the installed cookie handler. */
+    private void storeCookies() throws IOException {
+        CookieHandler handler = CookieHandler.getDefault();
+        URI uri = uriOf(url);
+        if (handler != null && uri != null) handler.put(uri, getHeaderFields());
+    }
+
+    /** The realm of a Basic challenge, or null when the header is no Basic challenge. */
+    private static String basicRealm(String challenge) {
+        if (challenge == null) return null;
+        String c = challenge.trim();
+        if (c.length() < 5 || !c.regionMatches(true, 0, "Basic", 0, 5)) return null;
+        if (c.length() > 5 && c.charAt(5) != ' ') return null;
+        int r = c.toLowerCase().indexOf("realm=");
+        if (r < 0) return "";
+        String realm = c.substring(r + 6).trim();
+        if (realm.startsWith("\"")) {
+            int end = realm.indexOf('"', 1);
+            return end < 0 ? realm.substring(1) : realm.substring(1, end);
+        }
+        int end = realm.indexOf(',');
+        return end < 0 ? realm : realm.substring(0, end).trim();
+    }
+
+    /**
+     * After a 401 with a Basic challenge, the credentials of the installed authenticator for this
+     * server and realm, as an Authorization value; null when there are none.
+     */
+    private String askCredentials() {
+        String realm = basicRealm(getHeaderField("WWW-Authenticate"));
+        if (realm == null) return null;
+        String host = url.getHost();
+        int port = url.getPort() != -1 ? url.getPort() : url.getDefaultPort();
+        InetAddress addr;
+        try {
+            addr = InetAddress.getByName(host);
+        } catch (IOException e) {
+            addr = null;
+        }
+        PasswordAuthentication pa = Authenticator.requestPasswordAuthentication(host, addr, port,
+                url.getProtocol(), realm, "basic", url, Authenticator.RequestorType.SERVER);
+        if (pa == null) return null;
+        String pair = pa.getUserName() + ":" + new String(pa.getPassword());
+        try {
+            return "Basic " + Base64.getEncoder().encodeToString(pair.getBytes("ISO-8859-1"));
+        } catch (java.io.UnsupportedEncodingException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    /** Takes the response from the installed cache when it has one for this request. */
+    private boolean fromCache() throws IOException {
+        ResponseCache cache = ResponseCache.getDefault();
+        URI uri = uriOf(url);
+        if (cache == null || !getUseCaches() || uri == null) return false;
+        CacheResponse cached = cache.get(uri, method, getRequestPropertiesForSend());
+        if (cached == null) return false;
+        Map<String, List<String>> headers = cached.getHeaders();
+        InputStream in = cached.getBody();
+        if (headers == null || in == null) return false;
+        keys.clear();
+        values.clear();
+        List<String> status = headers.get(null);
+        statusLine = status == null || status.isEmpty() ? null : status.get(0);
+        for (Map.Entry<String, List<String>> e : headers.entrySet()) {
+            if (e.getKey() == null) continue;
+            for (String v : e.getValue()) {
+                keys.add(e.getKey());
+                values.add(v);
+            }
+        }
+        responded = true;
+        servedFromCache = true;
+        responseCode = -1;
+        getResponseCode();
+        body = in;
+        return true;
+    }
+
+    /** Offers a 200 response to the installed cache, which then receives the body as it is read. */
+    private void offerToCache() throws IOException {
+        ResponseCache cache = ResponseCache.getDefault();
+        URI uri = uriOf(url);
+        if (cache == null || !getUseCaches() || uri == null || responseCode != HTTP_OK) return;
+        CacheRequest request = cache.put(uri, this);
+        if (request == null) return;
+        OutputStream out = request.getBody();
+        if (out != null) body = new CachingBody(body, request, out);
+    }
+
+    /** Copies what is read into a cache entry: complete at the end, aborted on a failure or an early close. */
+    private static final class CachingBody extends FilterInputStream {
+        private final CacheRequest request;
+        private final OutputStream out;
+        private boolean done;
+
+        CachingBody(InputStream in, CacheRequest request, OutputStream out) {
+            super(in);
+            this.request = request;
+            this.out = out;
+        }
+
+        private void abort() {
+            if (done) return;
+            done = true;
+            request.abort();
+        }
+
+        public int read() throws IOException {
+            byte[] one = new byte[1];
+            int n = read(one, 0, 1);
+            return n <= 0 ? -1 : one[0] & 0xff;
+        }
+
+        public int read(byte[] b, int off, int len) throws IOException {
+            int n;
+            try {
+                n = in.read(b, off, len);
+            } catch (IOException e) {
+                abort();
+                throw e;
+            }
+            if (done) return n;
+            try {
+                if (n > 0) {
+                    out.write(b, off, n);
+                } else if (n < 0) {
+                    done = true;
+                    out.close();
+                }
+            } catch (IOException e) {
+                abort();
+            }
+            return n;
+        }
+
+        public long skip(long n) throws IOException {
+            byte[] buf = new byte[(int) Math.min(n, 4096)];
+            long skipped = 0;
+            while (skipped < n) {
+                int r = read(buf, 0, (int) Math.min(buf.length, n - skipped));
+                if (r <= 0) break;
+                skipped += r;
+            }
+            return skipped;
+        }
+
+        public boolean markSupported() {
+            return false;
+        }
+
+        public void close() throws IOException {
+            abort();
+            in.close();
+        }
+    }
 
     private Map<String, List<String>> getRequestPropertiesForSend() {
         if (sentProperties == null) sentProperties = getRequestProperties();
@@ -143,6 +359,9 @@ public class HttpConnection extends java.net.HttpURLConnection {
         responded = true;
         sentProperties = getRequestPropertiesForSend();
         try {
+            connect();
+            if (servedFromCache) return;
+            int authAsks = 0;
             for (int redirects = 0; ; redirects++) {
                 connect();
                 try {
@@ -155,17 +374,36 @@ public class HttpConnection extends java.net.HttpURLConnection {
                     connected = false;
                     exchange(true);
                 }
+                storeCookies();
                 int code = responseCode;
+                if (code == HTTP_UNAUTHORIZED && authAsks < MAX_REDIRECTS) {
+                    // The authenticator is asked again after each refusal; the last answer is not tried.
+                    authAsks++;
+                    String credentials = askCredentials();
+                    if (credentials != null && authAsks < MAX_REDIRECTS) {
+                        authorization = credentials;
+                        drainBody();
+                        connected = false;
+                        continue;
+                    }
+                    authExhausted = credentials != null;
+                }
                 String location = getHeaderField("Location");
                 if (!instanceFollowRedirects || code < 300 || code > 307 || code == 304 || code == 305
                         || location == null || redirects >= MAX_REDIRECTS
                         || !(method.equals("GET") || method.equals("HEAD"))) {
+                    offerToCache();
                     return;
                 }
                 URL target = new URL(url, location);
-                if (!target.getProtocol().equals(url.getProtocol())) return;
+                if (!target.getProtocol().equals(url.getProtocol())) {
+                    offerToCache();
+                    return;
+                }
                 drainBody();
                 url = target;
+                // Credentials answered one server's challenge: a redirect never carries them on.
+                authorization = null;
                 connected = false;
             }
         } catch (IOException e) {
@@ -409,7 +647,7 @@ public class HttpConnection extends java.net.HttpURLConnection {
     }
 
     public InputStream getErrorStream() {
-        if (responded && responseCode >= 400) return body;
+        if (responded && responseCode >= 400 && !authExhausted) return body;
         return null;
     }
 
