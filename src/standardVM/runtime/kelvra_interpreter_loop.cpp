@@ -90,6 +90,16 @@ static_assert(opcodesInOrder(), "the opcode list is in table order");
 // are reloaded (load) after a call that can change the frame.
 // The three indices are held pointer-wide: as 32-bit values every slot or code access would first
 // widen them (an extra instruction in every handler); the context holds them as 32-bit values.
+// The leaf block of a block-tree array that an element access last walked to, one per element
+// size (2^shift bytes): a loop over one array reads a leaf's 32 bytes without walking the tree
+// again. The key is the array in the high half and the leaf's number, index >> (5 - shift), in the
+// low half (0: none). An array's blocks stay where they are while it lives, and only a runtime call
+// (allocation, collector work, another thread at a sync point) can free it and give its blocks to
+// another array: load() forgets every leaf.
+struct ArrayLeaf {
+  uint64_t key;
+  uint8_t* leaf;
+};
 struct Regs {
   intptr_t pc;
   intptr_t sp;
@@ -97,6 +107,7 @@ struct Regs {
   int32_t* values;
   ObjectRef* tags;
   const uint8_t* code;
+  ArrayLeaf bytes, halves, words, pairs;   // by element size: separate members stay in registers or slots
 };
 // Forced inline in optimised builds only: an unoptimised build gives every inlined copy its own
 // stack slots, and the handlers' frame would outgrow the native stack of nested interpreter loops.
@@ -112,10 +123,14 @@ KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.values = ctx->valueStack;
   r.tags = ctx->refTags;
   r.code = ctx->codePointer;
+  r.bytes = r.halves = r.words = r.pairs = ArrayLeaf{0, nullptr};
 }
 KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
   ctx->pc = int32_t(r.pc);
   ctx->stackTop = int32_t(r.sp);
+}
+KELVRA_INLINE ArrayLeaf& leafFor(Regs& r, int32_t shift) {
+  return shift == 0 ? r.bytes : shift == 1 ? r.halves : shift == 2 ? r.words : r.pairs;
 }
 
 // ---- the two code sources ----------------------------------------------------------------------------
@@ -371,7 +386,15 @@ KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) 
     save(ctx, r);
     kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
-  return elementAddress(array, index, shift);
+  if (KELVRA_LIKELY(kelvraGC_arrayDepth(array) == 0)) return elementAddress(array, index, shift);
+  // A block tree: the leaf of the last access when it holds the element, else the walk.
+  const uint64_t key = (uint64_t(array) << 32) | (uint32_t(index) >> (5 - shift));
+  const uint32_t within = (uint32_t(index) & ((32u >> shift) - 1)) << shift;
+  ArrayLeaf& last = leafFor(r, shift);
+  if (last.key == key) return last.leaf + within;
+  uint8_t* const address = elementAddress(array, index, shift);
+  last = ArrayLeaf{key, address - within};
+  return address;
 }
 
 // ---- constants ------------------------------------------------------------------------------------------------
