@@ -107,6 +107,10 @@ struct Regs {
   int32_t* values;
   ObjectRef* tags;
   const uint8_t* code;
+  // The dispatch token a taken branch may go on with: the valid token, or kNoBranchToken while the
+  // method is asynchronously interruptible (its branches look for a pending interruption). One
+  // compare then covers both: the method stays the same until the next load().
+  const void* branchToken;
   ArrayLeaf bytes, halves, words, pairs;   // by element size: separate members stay in registers or slots
 };
 // Forced inline in optimised builds only: an unoptimised build gives every inlined copy its own
@@ -116,6 +120,8 @@ struct Regs {
 #else
 #define KELVRA_INLINE inline
 #endif
+// Never a context's dispatch token (that is null or the valid token).
+const void* const kNoBranchToken = kelvraInterpreter_validToken + 1;
 KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.pc = ctx->pc;
   r.sp = ctx->stackTop;
@@ -123,6 +129,7 @@ KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.values = ctx->valueStack;
   r.tags = ctx->refTags;
   r.code = ctx->codePointer;
+  r.branchToken = ctx->interruptibleMethod ? kNoBranchToken : static_cast<const void*>(kelvraInterpreter_validToken);
   r.bytes = r.halves = r.words = r.pairs = ArrayLeaf{0, nullptr};
 }
 KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
@@ -177,6 +184,13 @@ struct FastCode {
     *opcode = r.code[r.pc++];
     return true;
   }
+  // End of a taken branch: the next opcode, or false when the token is not valid or the method is
+  // asynchronously interruptible (nothing changed).
+  static KELVRA_INLINE bool nextBranch(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
+    if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->dispatchToken, __ATOMIC_RELAXED) != r.branchToken)) return false;
+    *opcode = r.code[r.pc++];
+    return true;
+  }
 };
 
 struct ArrayCode {
@@ -225,6 +239,8 @@ struct ArrayCode {
   }
   // The state is polled on every instruction here: the same end for every handler.
   static KELVRA_INLINE bool nextPure(ThreadContext* ctx, Regs& r, uint32_t* opcode) { return next(ctx, r, opcode); }
+  // A taken branch always looks for an asynchronous interruption first.
+  static KELVRA_INLINE bool nextBranch(ThreadContext*, Regs&, uint32_t*) { return false; }
 };
 
 // ---- slots --------------------------------------------------------------------------------------------
@@ -808,10 +824,14 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     save(ctx, R);       \
     __VA_ARGS__;        \
   } while (0)
+// A taken branch: a pending asynchronous interruption of an interruptible method is looked for,
+// and the token is tested, in one compare when neither needs anything done.
 #define BRANCH_TO(target)                                                              \
   do {                                                                                 \
     R.pc = (target);                                                                   \
-    if (KELVRA_UNLIKELY(ctx->interruptibleMethod)) CALL(kelvraInterpreter_checkAsyncInterrupt(ctx)); \
+    uint32_t branched_;                                                                \
+    if (KELVRA_LIKELY(Code::nextBranch(ctx, R, &branched_))) goto* table[branched_];    \
+    if (ctx->interruptibleMethod) CALL(kelvraInterpreter_checkAsyncInterrupt(ctx));    \
     NEXT;                                                                              \
   } while (0)
 #define IF_INT(name, cond)                                \
