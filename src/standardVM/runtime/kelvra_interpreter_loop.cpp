@@ -120,8 +120,6 @@ struct Regs {
 #else
 #define KELVRA_INLINE inline
 #endif
-// Never a context's dispatch token (that is null or the valid token).
-const void* const kNoBranchToken = kelvraInterpreter_validToken + 1;
 KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.pc = ctx->pc;
   r.sp = ctx->stackTop;
@@ -129,8 +127,8 @@ KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.values = ctx->valueStack;
   r.tags = ctx->refTags;
   r.code = ctx->codePointer;
-  r.branchToken = ctx->interruptibleMethod ? kNoBranchToken : static_cast<const void*>(kelvraInterpreter_validToken);
-  r.bytes = r.halves = r.words = r.pairs = ArrayLeaf{0, nullptr};
+  r.branchToken = kelvraInterpreter_validToken + ctx->interruptibleMethod;   // a token is null or valid
+  r.bytes.key = r.halves.key = r.words.key = r.pairs.key = 0;
 }
 KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
   ctx->pc = int32_t(r.pc);
@@ -926,6 +924,7 @@ void runHandlers(ThreadContext* ctx, uint32_t opcode) {
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
+  R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
   load(ctx, R);
   goto* table[opcode & 0xFF];
 
