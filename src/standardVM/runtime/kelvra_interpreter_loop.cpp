@@ -90,6 +90,16 @@ static_assert(opcodesInOrder(), "the opcode list is in table order");
 // are reloaded (load) after a call that can change the frame.
 // The three indices are held pointer-wide: as 32-bit values every slot or code access would first
 // widen them (an extra instruction in every handler); the context holds them as 32-bit values.
+// The leaf block of a block-tree array that an element access last walked to, one per element
+// size (2^shift bytes): a loop over one array reads a leaf's 32 bytes without walking the tree
+// again. The key is the array in the high half and the leaf's number, index >> (5 - shift), in the
+// low half (0: none). An array's blocks stay where they are while it lives, and only a runtime call
+// (allocation, collector work, another thread at a sync point) can free it and give its blocks to
+// another array: load() forgets every leaf.
+struct ArrayLeaf {
+  uint64_t key;
+  uint8_t* leaf;
+};
 struct Regs {
   intptr_t pc;
   intptr_t sp;
@@ -97,6 +107,11 @@ struct Regs {
   int32_t* values;
   ObjectRef* tags;
   const uint8_t* code;
+  // The dispatch token a taken branch may go on with: the valid token, or kNoBranchToken while the
+  // method is asynchronously interruptible (its branches look for a pending interruption). One
+  // compare then covers both: the method stays the same until the next load().
+  const void* branchToken;
+  ArrayLeaf bytes, halves, words, pairs;   // by element size: separate members stay in registers or slots
 };
 // Forced inline in optimised builds only: an unoptimised build gives every inlined copy its own
 // stack slots, and the handlers' frame would outgrow the native stack of nested interpreter loops.
@@ -112,10 +127,15 @@ KELVRA_INLINE void load(ThreadContext* ctx, Regs& r) {
   r.values = ctx->valueStack;
   r.tags = ctx->refTags;
   r.code = ctx->codePointer;
+  r.branchToken = kelvraInterpreter_validToken + ctx->interruptibleMethod;   // a token is null or valid
+  r.bytes.key = r.halves.key = r.words.key = r.pairs.key = 0;
 }
 KELVRA_INLINE void save(ThreadContext* ctx, const Regs& r) {
   ctx->pc = int32_t(r.pc);
   ctx->stackTop = int32_t(r.sp);
+}
+KELVRA_INLINE ArrayLeaf& leafFor(Regs& r, int32_t shift) {
+  return shift == 0 ? r.bytes : shift == 1 ? r.halves : shift == 2 ? r.words : r.pairs;
 }
 
 // ---- the two code sources ----------------------------------------------------------------------------
@@ -159,6 +179,13 @@ struct FastCode {
   }
   // End of a handler that made no runtime call: the next opcode.
   static KELVRA_INLINE bool nextPure(ThreadContext*, Regs& r, uint32_t* opcode) {
+    *opcode = r.code[r.pc++];
+    return true;
+  }
+  // End of a taken branch: the next opcode, or false when the token is not valid or the method is
+  // asynchronously interruptible (nothing changed).
+  static KELVRA_INLINE bool nextBranch(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
+    if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->dispatchToken, __ATOMIC_RELAXED) != r.branchToken)) return false;
     *opcode = r.code[r.pc++];
     return true;
   }
@@ -210,6 +237,8 @@ struct ArrayCode {
   }
   // The state is polled on every instruction here: the same end for every handler.
   static KELVRA_INLINE bool nextPure(ThreadContext* ctx, Regs& r, uint32_t* opcode) { return next(ctx, r, opcode); }
+  // A taken branch always looks for an asynchronous interruption first.
+  static KELVRA_INLINE bool nextBranch(ThreadContext*, Regs&, uint32_t*) { return false; }
 };
 
 // ---- slots --------------------------------------------------------------------------------------------
@@ -379,7 +408,15 @@ KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) 
     save(ctx, r);
     kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
-  return elementAddress(array, index, shift);
+  if (KELVRA_LIKELY(kelvraGC_arrayDepth(array) == 0)) return elementAddress(array, index, shift);
+  // A block tree: the leaf of the last access when it holds the element, else the walk.
+  const uint64_t key = (uint64_t(array) << 32) | (uint32_t(index) >> (5 - shift));
+  const uint32_t within = (uint32_t(index) & ((32u >> shift) - 1)) << shift;
+  ArrayLeaf& last = leafFor(r, shift);
+  if (last.key == key) return last.leaf + within;
+  uint8_t* const address = elementAddress(array, index, shift);
+  last = ArrayLeaf{key, address - within};
+  return address;
 }
 
 // ---- constants ------------------------------------------------------------------------------------------------
@@ -793,10 +830,14 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     save(ctx, R);       \
     __VA_ARGS__;        \
   } while (0)
+// A taken branch: a pending asynchronous interruption of an interruptible method is looked for,
+// and the token is tested, in one compare when neither needs anything done.
 #define BRANCH_TO(target)                                                              \
   do {                                                                                 \
     R.pc = (target);                                                                   \
-    if (KELVRA_UNLIKELY(ctx->interruptibleMethod)) CALL(kelvraInterpreter_checkAsyncInterrupt(ctx)); \
+    uint32_t branched_;                                                                \
+    if (KELVRA_LIKELY(Code::nextBranch(ctx, R, &branched_))) goto* table[branched_];    \
+    if (ctx->interruptibleMethod) CALL(kelvraInterpreter_checkAsyncInterrupt(ctx));    \
     NEXT;                                                                              \
   } while (0)
 #define IF_INT(name, cond)                                \
@@ -891,6 +932,7 @@ void runHandlers(ThreadContext* ctx, uint32_t opcode) {
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
+  R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
   load(ctx, R);
   goto* table[opcode & 0xFF];
 
