@@ -252,3 +252,38 @@ TEST(GcCopyDeathTest, ReferenceBufferCopiesHalt) {
   EXPECT_DEATH(kelvraGC_copyToJavaArrayReferences(h.ctx, buffer, 0, refs, 0, 4),
                "INTERNAL NYI ERROR: function 'kelvraGC_copyToJavaArrayReferences' not yet implemented!");
 }
+
+// Whether an element of an int array with reference slots holds a reference, for both shapes and
+// arrays starting at every position within a descriptor's group of eight blocks: the answer
+// follows each store, a reference store setting the slot's bit, and agrees with the bit of the
+// element's word.
+TEST(GcArrayRefBits, ElementBitsFollowStoresInEitherShape) {
+  for (int tree = 0; tree < 2; tree++) {
+    for (int32_t shift = 0; shift < 8; shift++) {
+      Heap h;
+      h.createReady(8 * testheap::kGroups256);
+      h.gc->phase = tree ? GC_PHASE_STOPPED : GC_PHASE_INIT;
+      h.gc->forceTreeArrays = tree ? 1 : 0;
+      for (int32_t k = 0; k < shift; k++) ASSERT_NE(kelvraGC_allocArray32(h.ctx, 1), 0u);   // one block each
+      const ObjectRef target = kelvraGC_allocArray32(h.ctx, 1);
+      const ObjectRef a = kelvraGC_allocArray32Mix(h.ctx, 300);
+      ASSERT_NE(a, 0u);
+      ASSERT_EQ(kelvraGC_arrayDepth(a) != 0, bool(tree));
+      std::vector<bool> expected(300, false);
+      for (int32_t i = 0; i < 300; i++) {
+        if (i % 7 == 3 || i % 11 == 0 || i == 299) {
+          kelvraGC_setArray32MixRef(h.ctx, a, i, target);
+          expected[size_t(i)] = true;
+        } else {
+          kelvraGC_SetArray32Mix(a, i, int32_t(target));   // the same bits as a plain value
+        }
+      }
+      for (int32_t i = 0; i < 300; i++) {
+        EXPECT_EQ(kelvraGC_arrayElementHoldsRef(h.gc, a, i), expected[size_t(i)])
+            << "tree=" << tree << " offset=" << shift << " element " << i;
+        EXPECT_EQ(kelvraGC_wordHoldsRef(h.gc, kelvraGC_arrayElementAddress(a, i, 2)), expected[size_t(i)]);
+      }
+      EXPECT_EQ(h.check(), "");
+    }
+  }
+}

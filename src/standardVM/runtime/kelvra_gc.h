@@ -530,8 +530,19 @@ inline uint8_t* kelvraGC_arrayElementAddress(ObjectRef array, int32_t index, int
   return reinterpret_cast<uint8_t*>(words) + (e << shift);
 }
 // Whether element `index` of an int array with reference slots (a constant pool) holds a reference.
+// A contiguous array's element lies in block array + (ARRAY_DATA_WORD + index) / 8, so its bit is
+// found from the block number without forming the address (the interpreter asks this on every
+// call through the pool). The bitmap byte of block `off` of the chunk is byte off % 8 of
+// descriptor off / 8, that is byte off + (off & ~7) of the descriptors.
 inline bool kelvraGC_arrayElementHoldsRef(const GcRecord* gc, ObjectRef array, int32_t index) {
-  return kelvraGC_wordHoldsRef(gc, kelvraGC_arrayElementAddress(array, index, 2));
+  if ((kelvraGC_words(array)[ARRAY_HEADER_WORD] & 15) != 0) {
+    return kelvraGC_wordHoldsRef(gc, kelvraGC_arrayElementAddress(array, index, 2));
+  }
+  const uint32_t word = uint32_t(ARRAY_DATA_WORD) + uint32_t(index);
+  const uint32_t off = array + (word >> 3) - kelvraGC_chunkFirstRef(gc->chunk);
+  static_assert(sizeof(BlockDescriptor) == 16 && offsetof(BlockDescriptor, bitmaps) == 0, "bitmap bytes");
+  const uint8_t bits = reinterpret_cast<const uint8_t*>(gc->chunk->descriptors)[off + (off & ~7u)];
+  return ((bits >> (word & 7)) & 1) != 0;
 }
 
 // ---- array copying ----------------------------------------------------------------------------

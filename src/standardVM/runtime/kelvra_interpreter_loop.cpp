@@ -386,10 +386,9 @@ KELVRA_INLINE uint8_t* elementAddress(ObjectRef array, int32_t index, int32_t sh
 // The member a resolved constant-pool entry holds (the entry's word holds a reference); false when
 // the entry is not resolved.
 KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t index, ObjectRef* member) {
-  const uint8_t* address = elementAddress(pool, index, 2);
-  if (!kelvraGC_wordHoldsRef(ctx->gcRecord, address)) return false;
+  if (!kelvraGC_arrayElementHoldsRef(ctx->gcRecord, pool, index)) return false;
   int32_t value;
-  memcpy(&value, address, 4);
+  memcpy(&value, elementAddress(pool, index, 2), 4);
   *member = ObjectRef(value);
   return true;
 }
@@ -633,14 +632,18 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 
 enum class Invoke { Virtual, Special, Static, Interface };
 
-// Clears the tags from `from` up to `end`, a frame's few slots: eight bytes a store, inline (the
-// compiler would otherwise make the loop a call of memset, which costs more than the stores). The
-// empty asm hides the pointer from that rewriting.
+// Clears the tags from `from` up to `end`, a frame's few slots: sixteen bytes a store, then eight
+// and four, inline (the compiler would otherwise make the loop a call of memset, which costs more
+// than the stores). The empty asm hides the pointer from that rewriting.
 KELVRA_INLINE void clearTags(ObjectRef* from, ObjectRef* end) {
   ObjectRef* p = from;
-  for (; p + 2 <= end; p += 2) {
+  for (; p + 4 <= end; p += 4) {
     __asm__("" : "+r"(p));
+    memset(p, 0, 16);
+  }
+  if (p + 2 <= end) {
     memset(p, 0, 8);
+    p += 2;
   }
   if (p < end) *p = 0;
 }
@@ -664,13 +667,23 @@ KELVRA_INLINE const uint8_t* enterableCode(ThreadContext* ctx, intptr_t top, Obj
 KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uint32_t flags, uint32_t info,
                                    const uint8_t* code, ObjectRef array) {
   const int32_t caller = ctx->frameIndex;
-  const int32_t f = r.sp - int32_t((info >> 16) & 0x1FF) + int32_t(info & 0xFFFF);
-  r.values[caller + FRAME_PC_OR_LONGJMPBUF] = r.pc;
-  kelvraInterpreter_writeFrameHeader(ctx, f, uint32_t(caller) | FRAME_LINK_INTERPRETER, m);
-  ctx->frameIndex = f;
-  ctx->stackTop = f + FRAME_SYNC_OBJECT;
+  const intptr_t f = r.sp - int32_t((info >> 16) & 0x1FF) + int32_t(info & 0xFFFF);
+  r.values[caller + FRAME_PC_OR_LONGJMPBUF] = int32_t(r.pc);
+  // The header lies above the caller's top, where every tag is already 0: only the method's and
+  // the code array's tags are written (the header kelvraInterpreter_writeFrameHeader and
+  // kelvraInterpreter_enterCode write, through the registers).
+  r.values[f + FRAME_CALLER_FRAME] = int32_t(uint32_t(caller) | FRAME_LINK_INTERPRETER);
+  r.values[f + FRAME_PC_OR_LONGJMPBUF] = 0;
+  kelvraGC_shade(ctx->gcRecord, m);
+  r.values[f + FRAME_METHOD] = int32_t(m);
+  r.tags[f + FRAME_METHOD] = m;
+  r.values[f + FRAME_CODE] = 0;
+  kelvraGC_shade(ctx->gcRecord, array);
+  r.tags[f + FRAME_CODE] = array;
+  ctx->frameIndex = int32_t(f);
+  ctx->stackTop = int32_t(f) + FRAME_SYNC_OBJECT;
   ctx->pc = 0;
-  kelvraInterpreter_enterCode(ctx, m, flags, info, code, array);
+  kelvraInterpreter_enterCodeRegisters(ctx, m, flags, info, code, array);
 }
 // Pushes the frame of `m`, whose argument slots are on top, or calls native `m`; false (nothing
 // changed) when the call needs the full steps. A method whose code starts with `return` (Object's
