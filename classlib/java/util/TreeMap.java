@@ -594,6 +594,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         final boolean hiInclusive;
         private transient Set<Map.Entry<K, V>> entries;
         private transient KeySet<K> keys;
+        private transient Collection<V> valueView;
 
         View(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi, boolean hiInclusive) {
             this.m = m;
@@ -809,6 +810,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                         return View.this.size();
                     }
 
+                    public Spliterator<Map.Entry<K, V>> spliterator() {
+                        return fromStart && toEnd ? new NodeSpliterator<K, V, Map.Entry<K, V>>(View.this, NodeSpliterator.ENTRIES)
+                                                  : super.spliterator();
+                    }
+
                     public boolean contains(Object o) {
                         if (!(o instanceof Map.Entry)) {
                             return false;
@@ -850,6 +856,40 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                     m.removeEntry(key);
                 }
             }
+        }
+
+        public Collection<V> values() {
+            Collection<V> vs = valueView;
+            if (vs == null) {
+                vs = new AbstractCollection<V>() {
+                    public Iterator<V> iterator() {
+                        return new RangeIterator<V>() {
+                            public V next() {
+                                return nextNode().value;
+                            }
+                        };
+                    }
+
+                    public int size() {
+                        return View.this.size();
+                    }
+
+                    public boolean contains(Object o) {
+                        return containsValue(o);
+                    }
+
+                    public void clear() {
+                        View.this.clear();
+                    }
+
+                    public Spliterator<V> spliterator() {
+                        return fromStart && toEnd ? new NodeSpliterator<K, V, V>(View.this, NodeSpliterator.VALUES)
+                                                  : super.spliterator();
+                    }
+                };
+                valueView = vs;
+            }
+            return vs;
         }
 
         Iterator<K> keyIterator() {
@@ -919,12 +959,17 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     /**
-     * The spliterator of the keys of a view, in ascending order. The whole map's reports its size
-     * until it is split; it splits at the node nearest the root between its next key and its end.
-     * A range's neither knows its size nor splits.
+     * The spliterator of the keys, values or entries of a view, in ascending key order. The whole
+     * map's reports its size until it is split; it splits at the node nearest the root between its
+     * next key and its end. A range's neither knows its size nor splits.
      */
-    static final class KeySpliterator<K, V> implements Spliterator<K> {
+    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
+        static final int KEYS = 0;
+        static final int VALUES = 1;
+        static final int ENTRIES = 2;
+
         private final View<K, V> view;
+        private final int part;
         private final boolean whole;
         private boolean bound;
         private Node<K, V> current;      // the next node to hand out, when bound
@@ -934,13 +979,14 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         private int side;                // 0 until split: -1 the lower part, 1 the upper
         private int expectedModCount;
 
-        KeySpliterator(View<K, V> view) {
+        NodeSpliterator(View<K, V> view, int part) {
             this.view = view;
+            this.part = part;
             this.whole = view.fromStart && view.toEnd;
         }
 
-        private KeySpliterator(View<K, V> view, Node<K, V> origin, K fence, int est, int expectedModCount) {
-            this(view);
+        private NodeSpliterator(View<K, V> view, int part, Node<K, V> origin, K fence, int est, int expectedModCount) {
+            this(view, part);
             this.bound = true;
             this.current = origin;
             this.hasFence = true;
@@ -963,7 +1009,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return n == null || (hasFence && view.m.compare(n.key, fence) >= 0);
         }
 
-        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
+        @SuppressWarnings("unchecked")
+        private T item(Node<K, V> n) {
+            return (T) (part == KEYS ? n.key : part == VALUES ? n.value : n);
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
@@ -971,20 +1022,20 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return false;
             }
             current = view.ceiling(e.key, false);
-            action.accept(e.key);
+            action.accept(item(e));
             if (view.m.modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
             }
             return true;
         }
 
-        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
+        public void forEachRemaining(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
             while (!atEnd(e)) {
                 Node<K, V> next = view.ceiling(e.key, false);
-                action.accept(e.key);
+                action.accept(item(e));
                 e = next;
             }
             current = e;
@@ -993,7 +1044,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
         }
 
-        public Spliterator<K> trySplit() {
+        public Spliterator<T> trySplit() {
             if (!whole) {
                 return null;
             }
@@ -1019,7 +1070,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             est >>>= 1;
             side = 1;
             current = n;
-            return new KeySpliterator<K, V>(view, e, n.key, est, expectedModCount);
+            return new NodeSpliterator<K, V, T>(view, part, e, n.key, est, expectedModCount);
         }
 
         public long estimateSize() {
@@ -1028,12 +1079,25 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public int characteristics() {
-            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.DISTINCT | Spliterator.SORTED
-                   | Spliterator.ORDERED;
+            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.ORDERED
+                   | (part == VALUES ? 0 : Spliterator.DISTINCT | Spliterator.SORTED);
         }
 
-        public Comparator<? super K> getComparator() {
-            return view.m.comparator;
+        @SuppressWarnings("unchecked")
+        public Comparator<? super T> getComparator() {
+            if (part == VALUES) {
+                throw new IllegalStateException();
+            }
+            Comparator<? super K> c = view.m.comparator;
+            if (part == KEYS) {
+                return (Comparator<? super T>) c;
+            }
+            return (Comparator<? super T>) (c != null ? Map.Entry.<K, V>comparingByKey(c)
+                                            : (Comparator<Map.Entry<K, V>>) (Comparator<?>) new Comparator<Map.Entry<K, V>>() {
+                                                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
+                                                    return ((Comparable<? super K>) a.getKey()).compareTo(b.getKey());
+                                                }
+                                            });
         }
     }
 
@@ -1062,9 +1126,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
             }
             if (m instanceof View) {
-                return new KeySpliterator<E, Object>((View<E, Object>) m);
+                return new NodeSpliterator<E, Object, E>((View<E, Object>) m, NodeSpliterator.KEYS);
             }
-            return new KeySpliterator<E, Object>(((TreeMap<E, Object>) m).full());
+            return new NodeSpliterator<E, Object, E>(((TreeMap<E, Object>) m).full(), NodeSpliterator.KEYS);
         }
 
         public Iterator<E> descendingIterator() {
