@@ -594,7 +594,6 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         final boolean hiInclusive;
         private transient Set<Map.Entry<K, V>> entries;
         private transient KeySet<K> keys;
-        private transient Collection<V> valueView;
 
         View(TreeMap<K, V> m, boolean fromStart, K lo, boolean loInclusive, boolean toEnd, K hi, boolean hiInclusive) {
             this.m = m;
@@ -810,11 +809,6 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                         return View.this.size();
                     }
 
-                    public Spliterator<Map.Entry<K, V>> spliterator() {
-                        return fromStart && toEnd ? new NodeSpliterator<K, V, Map.Entry<K, V>>(View.this, NodeSpliterator.ENTRIES)
-                                                  : super.spliterator();
-                    }
-
                     public boolean contains(Object o) {
                         if (!(o instanceof Map.Entry)) {
                             return false;
@@ -856,40 +850,6 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                     m.removeEntry(key);
                 }
             }
-        }
-
-        public Collection<V> values() {
-            Collection<V> vs = valueView;
-            if (vs == null) {
-                vs = new AbstractCollection<V>() {
-                    public Iterator<V> iterator() {
-                        return new RangeIterator<V>() {
-                            public V next() {
-                                return nextNode().value;
-                            }
-                        };
-                    }
-
-                    public int size() {
-                        return View.this.size();
-                    }
-
-                    public boolean contains(Object o) {
-                        return containsValue(o);
-                    }
-
-                    public void clear() {
-                        View.this.clear();
-                    }
-
-                    public Spliterator<V> spliterator() {
-                        return fromStart && toEnd ? new NodeSpliterator<K, V, V>(View.this, NodeSpliterator.VALUES)
-                                                  : super.spliterator();
-                    }
-                };
-                valueView = vs;
-            }
-            return vs;
         }
 
         Iterator<K> keyIterator() {
@@ -959,17 +919,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     /**
-     * The spliterator of the keys, values or entries of a view, in ascending key order. The whole
-     * map's reports its size until it is split; it splits at the node nearest the root between its
-     * next key and its end. A range's neither knows its size nor splits.
+     * The spliterator of the keys of a view, in ascending order. The whole map's reports its size
+     * until it is split; it splits at the node nearest the root between its next key and its end.
+     * A range's neither knows its size nor splits.
      */
-    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
-        static final int KEYS = 0;
-        static final int VALUES = 1;
-        static final int ENTRIES = 2;
-
+    static final class KeySpliterator<K, V> implements Spliterator<K> {
         private final View<K, V> view;
-        private final int part;
         private final boolean whole;
         private boolean bound;
         private Node<K, V> current;      // the next node to hand out, when bound
@@ -979,14 +934,13 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         private int side;                // 0 until split: -1 the lower part, 1 the upper
         private int expectedModCount;
 
-        NodeSpliterator(View<K, V> view, int part) {
+        KeySpliterator(View<K, V> view) {
             this.view = view;
-            this.part = part;
             this.whole = view.fromStart && view.toEnd;
         }
 
-        private NodeSpliterator(View<K, V> view, int part, Node<K, V> origin, K fence, int est, int expectedModCount) {
-            this(view, part);
+        private KeySpliterator(View<K, V> view, Node<K, V> origin, K fence, int est, int expectedModCount) {
+            this(view);
             this.bound = true;
             this.current = origin;
             this.hasFence = true;
@@ -1009,12 +963,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return n == null || (hasFence && view.m.compare(n.key, fence) >= 0);
         }
 
-        @SuppressWarnings("unchecked")
-        private T item(Node<K, V> n) {
-            return (T) (part == KEYS ? n.key : part == VALUES ? n.value : n);
-        }
-
-        public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
+        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
@@ -1022,20 +971,20 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return false;
             }
             current = view.ceiling(e.key, false);
-            action.accept(item(e));
+            action.accept(e.key);
             if (view.m.modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
             }
             return true;
         }
 
-        public void forEachRemaining(java.util.function.Consumer<? super T> action) {
+        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
             while (!atEnd(e)) {
                 Node<K, V> next = view.ceiling(e.key, false);
-                action.accept(item(e));
+                action.accept(e.key);
                 e = next;
             }
             current = e;
@@ -1044,7 +993,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
         }
 
-        public Spliterator<T> trySplit() {
+        public Spliterator<K> trySplit() {
             if (!whole) {
                 return null;
             }
@@ -1070,7 +1019,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             est >>>= 1;
             side = 1;
             current = n;
-            return new NodeSpliterator<K, V, T>(view, part, e, n.key, est, expectedModCount);
+            return new KeySpliterator<K, V>(view, e, n.key, est, expectedModCount);
         }
 
         public long estimateSize() {
@@ -1079,25 +1028,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public int characteristics() {
-            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.ORDERED
-                   | (part == VALUES ? 0 : Spliterator.DISTINCT | Spliterator.SORTED);
+            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.DISTINCT | Spliterator.SORTED
+                   | Spliterator.ORDERED;
         }
 
-        @SuppressWarnings("unchecked")
-        public Comparator<? super T> getComparator() {
-            if (part == VALUES) {
-                throw new IllegalStateException();
-            }
-            Comparator<? super K> c = view.m.comparator;
-            if (part == KEYS) {
-                return (Comparator<? super T>) c;
-            }
-            return (Comparator<? super T>) (c != null ? Map.Entry.<K, V>comparingByKey(c)
-                                            : (Comparator<Map.Entry<K, V>>) (Comparator<?>) new Comparator<Map.Entry<K, V>>() {
-                                                public int compare(Map.Entry<K, V> a, Map.Entry<K, V> b) {
-                                                    return ((Comparable<? super K>) a.getKey()).compareTo(b.getKey());
-                                                }
-                                            });
+        public Comparator<? super K> getComparator() {
+            return view.m.comparator;
         }
     }
 
@@ -1126,9 +1062,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
             }
             if (m instanceof View) {
-                return new NodeSpliterator<E, Object, E>((View<E, Object>) m, NodeSpliterator.KEYS);
+                return new KeySpliterator<E, Object>((View<E, Object>) m);
             }
-            return new NodeSpliterator<E, Object, E>(((TreeMap<E, Object>) m).full(), NodeSpliterator.KEYS);
+            return new KeySpliterator<E, Object>(((TreeMap<E, Object>) m).full());
         }
 
         public Iterator<E> descendingIterator() {

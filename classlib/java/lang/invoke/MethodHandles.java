@@ -280,9 +280,8 @@ public class MethodHandles {
                             : "no such method: ";
             MemberName m;
             try {
-                // A method or constructor is resolved as the lookup class would link it, access included;
-                // a field is found whatever its access, which checkAccess then judges.
-                m = MethodHandleNatives.resolve(new MemberName(refc, name, type, kind), field ? null : lookupClass);
+                // The member is found whatever its access, which checkAccess then judges.
+                m = MethodHandleNatives.resolve(new MemberName(refc, name, type, kind), null);
             } catch (NoSuchMethodError e) {
                 throw (NoSuchMethodException) new NoSuchMethodException(noSuch + wanted).initCause(e);
             } catch (NoSuchFieldError e) {

@@ -18,7 +18,10 @@ public class Main {
         TEXT,
         /** the words before the member (later releases print a reflected member's type unreadably) */
         REASON,
-        /** the exception's class (later releases word the text otherwise) */
+        /**
+         * the exception's class (later releases word the text otherwise: a method or constructor the
+         * lookup may not use is "no such method" there, "member is private" and the like in Java 8)
+         */
         CLASS
     }
 
@@ -81,30 +84,30 @@ public class Main {
         step("findStaticSetter of a final field", T, () -> l.findStaticSetter(Other.class, "FINAL_STATIC", int.class));
 
         // access
-        step("findStatic private in another class", T, () -> l.findStatic(Other.class, "secret", ii));
+        step("findStatic private in another class", Shown.CLASS, () -> l.findStatic(Other.class, "secret", ii));
         step("findGetter private in another class", T, () -> l.findGetter(Other.class, "hidden", int.class));
-        step("findConstructor private in another class", T, () -> l.findConstructor(Other.class, vv));
-        step("findStatic package-private", T, () -> l.findStatic(Other.class, "pkg", ii));
+        step("findConstructor private in another class", Shown.CLASS, () -> l.findConstructor(Other.class, vv));
+        step("findStatic package-private", Shown.CLASS, () -> l.findStatic(Other.class, "pkg", ii));
         step("publicLookup of a package-private class", Shown.CLASS, () -> pub.findStatic(Other.class, "pkg", ii));
-        step("findStatic package-private in p", T, () -> l.findStatic(p.Open.class, "pkg", vv));
-        step("findStatic protected in p", T, () -> l.findStatic(p.Open.class, "prot", vv));
-        step("findStatic private in p", T, () -> l.findStatic(p.Open.class, "priv", vv));
+        step("findStatic package-private in p", Shown.CLASS, () -> l.findStatic(p.Open.class, "pkg", vv));
+        step("findStatic protected in p", Shown.CLASS, () -> l.findStatic(p.Open.class, "prot", vv));
+        step("findStatic private in p", Shown.CLASS, () -> l.findStatic(p.Open.class, "priv", vv));
         step("findStatic public in p", T, () -> l.findStatic(p.Open.class, "pub", vv));
         step("publicLookup public in p", T, () -> pub.findStatic(p.Open.class, "pub", vv));
-        step("publicLookup package-private in p", T, () -> pub.findStatic(p.Open.class, "pkg", vv));
+        step("publicLookup package-private in p", Shown.CLASS, () -> pub.findStatic(p.Open.class, "pkg", vv));
         step("findGetter protected in p", T, () -> l.findGetter(p.Open.class, "pf", int.class));
         step("findGetter package-private in p", T, () -> l.findGetter(p.Open.class, "packField", int.class));
         step("findSetter final in p", T, () -> l.findSetter(p.Open.class, "fin", int.class));
         step("findStaticSetter final in p", T, () -> l.findStaticSetter(p.Open.class, "SFIN", int.class));
-        step("findConstructor package-private in p", T, () -> l.findConstructor(p.Open.class,
+        step("findConstructor package-private in p", Shown.CLASS, () -> l.findConstructor(p.Open.class,
                 MethodType.methodType(void.class, int.class)));
-        step("findConstructor protected in p", T, () -> l.findConstructor(p.Open.class,
+        step("findConstructor protected in p", Shown.CLASS, () -> l.findConstructor(p.Open.class,
                 MethodType.methodType(void.class, String.class)));
-        step("findConstructor protected of an abstract class", T, () -> l.findConstructor(java.util.AbstractList.class, vv));
+        step("findConstructor protected of an abstract class", Shown.CLASS, () -> l.findConstructor(java.util.AbstractList.class, vv));
         step("findSpecial for another caller", T, () -> l.findSpecial(Object.class, "toString", ss, Other.class));
         step("findSpecial by publicLookup", T, () -> pub.findSpecial(Object.class, "toString", ss, Main.class));
         step("in(Other) private of Other", T, () -> l.in(Other.class).findStatic(Other.class, "secret", ii));
-        step("in(Open) package-private of Main", T, () -> l.in(p.Open.class).findStatic(Main.class, "stat", vv));
+        step("in(Open) package-private of Main", Shown.CLASS, () -> l.in(p.Open.class).findStatic(Main.class, "stat", vv));
         step("in(Open) package-private of Open", T, () -> l.in(p.Open.class).findStatic(p.Open.class, "pkg", vv));
 
         // reflected members
