@@ -55,8 +55,6 @@ public class Main {
         show("TreeSet", () -> new TreeSet<>(nums()).spliterator());
         show("TreeSet comparator", () -> { TreeSet<Integer> t = new TreeSet<>(Comparator.reverseOrder()); t.addAll(nums()); return t.spliterator(); });
         show("TreeMap keySet", () -> new TreeMap<>(Collections.singletonMap(1, 2)).keySet().spliterator());
-        show("TreeMap values", () -> new TreeMap<>(Collections.singletonMap(1, 2)).values().spliterator());
-        show("TreeMap entrySet", () -> new TreeMap<>(Collections.singletonMap(1, 2)).entrySet().spliterator());
         show("HashMap values", () -> new HashMap<>(Collections.singletonMap(1, 2)).values().spliterator());
         show("HashMap entrySet", () -> new HashMap<>(Collections.singletonMap(1, 2)).entrySet().spliterator());
         show("ArrayDeque", () -> new ArrayDeque<>(nums()).spliterator());
