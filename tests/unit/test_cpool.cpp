@@ -361,19 +361,39 @@ TEST_F(MemberResolution, LookupByNameStringsChecksNoAccessAndDeclaredMethodsByAn
   EXPECT_EQ(kelvraClasses_findDeclaredMethod(ctx, base, user, nat), 0u) << "declared methods only";
 }
 
-TEST_F(MemberResolution, AClassInTheErrorStateGivesItsRecordedError) {
+// A class whose initialiser failed stays resolvable (its members are found; initialising it again is
+// what throws); a class in any other error state gives its recorded error.
+TEST_F(MemberResolution, AClassInTheErrorStateGivesItsRecordedErrorUnlessOnlyItsInitialiserFailed) {
+  struct Case {
+    VmErrorCode state;
+    const char* message;
+    VmErrorCode expected;
+  };
+  const Case cases[] = {
+      {VM_ERR_EXCEPTION_IN_INITIALIZER, "Could not initialize class t.Base", VM_OK},
+      {VM_ERR_NO_CLASS_DEF_FOUND, "t/Base", VM_ERR_NO_CLASS_DEF_FOUND},
+  };
   const uint32_t access = word(base, CLASS_STATE_AND_ACCESS) & CLASS_ACCESS_MASK;
-  setWord(base, CLASS_STATE_AND_ACCESS, access | uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT |
-                                            uint32_t(VM_ERR_EXCEPTION_IN_INITIALIZER) << CLASS_ERROR_SHIFT);
-  kelvraGC_setObjectRefWord(ctx, base, CLASS_DETAIL_ERROR, w.string("Could not initialize class t.Base"));
-  PoolBuilder b(w);
-  const int32_t entry = b.ref(CPOOL_TAG_FIELDREF, b.cls("t/Base", base), "x", "I");
-  ObjectRef pool = b.build(user);
-  ObjectRef member = 0;
-  EXPECT_EQ(kelvraCPool_resolveMember(ctx, CPOOL_KIND_FIELD, pool, entry, raw(pool, entry), &member),
-            VM_ERR_EXCEPTION_IN_INITIALIZER);
-  EXPECT_EQ(recordedMessage(), "Could not initialize class t.Base");
-  EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, entry), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    setWord(base, CLASS_STATE_AND_ACCESS, access | uint32_t(KELVRA_CLASS_STATE_ERROR) << CLASS_STATE_SHIFT |
+                                              uint32_t(c.state) << CLASS_ERROR_SHIFT);
+    kelvraGC_setObjectRefWord(ctx, base, CLASS_DETAIL_ERROR, w.string(c.message));
+    PoolBuilder b(w);
+    const int32_t entry = b.ref(CPOOL_TAG_FIELDREF, b.cls("t/Base", base), "x", "I");
+    ObjectRef pool = b.build(user);
+    ObjectRef member = 0;
+    EXPECT_EQ(kelvraCPool_resolveMember(ctx, CPOOL_KIND_FIELD, pool, entry, raw(pool, entry), &member), c.expected);
+    if (c.expected == VM_OK) {
+      EXPECT_EQ(member, w.field(base, "x"));
+      EXPECT_NE(kelvraCPool_isResolved(ctx, pool, entry), 0);
+    } else {
+      EXPECT_EQ(member, ObjectRef(0));
+      EXPECT_EQ(recordedMessage(), c.message);
+      EXPECT_EQ(kelvraCPool_isResolved(ctx, pool, entry), 0);
+      kelvraExceptions_clearError(ctx);
+    }
+  }
 }
 
 TEST_F(MemberResolution, SignaturePolymorphicMethodsRewriteTheEntryIntoThePolymorphicForm) {

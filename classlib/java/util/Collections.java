@@ -304,8 +304,59 @@ public class Collections {
         }
     }
 
-    private static final class EmptyMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+    /**
+     * A map of the empty and singleton kinds: every changing default method of Map throws, whether
+     * or not it would change the map.
+     */
+    abstract static class UnchangeableMap<K, V> extends AbstractMap<K, V> {
+        UnchangeableMap() {
+        }
+
+        public V putIfAbsent(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean remove(Object key, Object value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public boolean replace(K key, V oldValue, V newValue) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V replace(K key, V value) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V computeIfPresent(K key,
+                                  java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public V merge(K key, V value,
+                       java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            throw new UnsupportedOperationException();
+        }
+    }
+
+    private static final class EmptyMap<K, V> extends UnchangeableMap<K, V> implements java.io.Serializable {
         private static final long serialVersionUID = 6428348081105594320L;
+
+        public void replaceAll(java.util.function.BiFunction<? super K, ? super V, ? extends V> function) {
+            Objects.requireNonNull(function);
+        }
 
         public Set<Map.Entry<K, V>> entrySet() {
             return emptySet();
@@ -369,6 +420,17 @@ public class Collections {
         public Spliterator<E> spliterator() {
             return singletonSpliterator(element);
         }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void replaceAll(java.util.function.UnaryOperator<E> operator) {
+            throw new UnsupportedOperationException();
+        }
+
+        public void sort(Comparator<? super E> c) {
+        }
     }
 
     /** The one element, in order, distinct, unchangeable, and non-null when it is. */
@@ -404,13 +466,17 @@ public class Collections {
         public boolean contains(Object o) {
             return Objects.equals(o, element);
         }
+
+        public boolean removeIf(java.util.function.Predicate<? super E> filter) {
+            throw new UnsupportedOperationException();
+        }
     }
 
     public static <K, V> Map<K, V> singletonMap(K key, V value) {
         return new SingletonMap<K, V>(key, value);
     }
 
-    private static final class SingletonMap<K, V> extends AbstractMap<K, V> implements java.io.Serializable {
+    private static final class SingletonMap<K, V> extends UnchangeableMap<K, V> implements java.io.Serializable {
         private static final long serialVersionUID = -6979724477215052911L;
         private final K k;
         private final V v;

@@ -526,6 +526,9 @@ void kelvraClasses_setAccessFlags(ThreadContext* ctx, ObjectRef classRecord, uin
 void kelvraClasses_setClassError(ThreadContext* ctx, ObjectRef classRecord, VmErrorCode code,
                                  ObjectRef message, ObjectRef exception);
 VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRecord);
+// As kelvraClasses_checkClassError, but a class whose initialiser failed is still resolvable (VM_OK):
+// only initialising it again (new, getstatic, putstatic, invokestatic) throws NoClassDefFoundError.
+VmErrorCode kelvraClasses_checkResolvable(ThreadContext* ctx, ObjectRef classRecord);
 VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out);
 ObjectRef kelvraClasses_superclassOf(ThreadContext* ctx, ObjectRef classRecord);
 void kelvraClasses_translateLoadError(ThreadContext* ctx, ObjectRef pool, int32_t entry, VmErrorCode* code);

@@ -382,8 +382,7 @@ VmErrorCode kelvraClasses_linkClass(ThreadContext* ctx, ObjectRef classRecord) {
     ctx->allocationArea = area;
   }
   if (rc == VM_OK && (failedBefore || state(classRecord) == KELVRA_CLASS_STATE_ERROR)) {
-    rc = kelvraClasses_checkClassError(ctx, classRecord);
-    if (rc == VM_ERR_EXCEPTION_IN_INITIALIZER) rc = kelvraExceptions_clearError(ctx);
+    rc = kelvraClasses_checkResolvable(ctx, classRecord);
   }
   rc = kelvraClasses_unlockIfLocked(ctx, lock, rc);
   kelvraGC_releaseLocal(ctx);

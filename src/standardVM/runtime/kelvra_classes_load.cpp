@@ -504,6 +504,11 @@ VmErrorCode kelvraClasses_checkClassError(ThreadContext* ctx, ObjectRef classRec
   return kelvraExceptions_setError(ctx, code, kept);
 }
 
+VmErrorCode kelvraClasses_checkResolvable(ThreadContext* ctx, ObjectRef classRecord) {
+  const VmErrorCode code = kelvraClasses_checkClassError(ctx, classRecord);
+  return code == VM_ERR_EXCEPTION_IN_INITIALIZER ? kelvraExceptions_clearError(ctx) : code;
+}
+
 VmErrorCode kelvraClasses_resolveSuperclass(ThreadContext* ctx, ObjectRef classRecord, ObjectRef* out) {
   *out = 0;
   const int32_t entry = int32_t(word(classRecord, CLASS_SUPER) & 0xFFFF);

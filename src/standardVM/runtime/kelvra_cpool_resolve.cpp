@@ -338,7 +338,7 @@ VmErrorCode kelvraCPool_resolveMemberRef(ThreadContext* ctx, int32_t kind, Objec
     if (code != VM_OK) kelvraClasses_translateLoadError(ctx, pool, hi, &code);
   }
   if (code == VM_OK && cls == 0) code = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_NOT_FOUND, "unknown class");
-  if (code == VM_OK) code = kelvraClasses_checkClassError(ctx, cls);
+  if (code == VM_OK) code = kelvraClasses_checkResolvable(ctx, cls);
   if (code != VM_OK) {
     kelvraGC_releaseLocal(ctx);
     return code;
@@ -417,7 +417,7 @@ VmErrorCode kelvraCPool_resolveMember(ThreadContext* ctx, int32_t kind, ObjectRe
   if (code != VM_OK) return code;
   const ObjectRef declaring = getWord(*member, METHOD_DECLARING_CLASS);
   if (declaring == 0) code = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_NOT_FOUND, "unknown class");
-  else code = kelvraClasses_checkClassError(ctx, declaring);
+  else code = kelvraClasses_checkResolvable(ctx, declaring);
   if (code != VM_OK) *member = 0;
   return code;
 }

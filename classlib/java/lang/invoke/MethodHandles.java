@@ -120,9 +120,6 @@ public class MethodHandles {
                 throws NoSuchMethodException, IllegalAccessException {
             checkSpecialCaller(specialCaller);
             MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_invokeSpecial, refc, name, type);
-            if (m.isConstructor()) {
-                throw new NoSuchMethodException("no such method: " + refc.getName() + "." + name + type);
-            }
             return methodHandle(refc, m, MethodHandleNatives.Constants.REF_invokeSpecial,
                                 type.insertParameterTypes(0, specialCaller));
         }
@@ -130,7 +127,8 @@ public class MethodHandles {
         public MethodHandle findConstructor(Class<?> refc, MethodType type)
                 throws NoSuchMethodException, IllegalAccessException {
             if (type.returnType() != void.class) {
-                throw new NoSuchMethodException("no such constructor: " + refc.getName() + ".<init>" + type);
+                throw new NoSuchMethodException("no such constructor: "
+                    + new MemberName(refc, "<init>", type, MethodHandleNatives.Constants.REF_newInvokeSpecial));
             }
             MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_newInvokeSpecial, refc, "<init>", type);
             return methodHandle(refc, m, MethodHandleNatives.Constants.REF_newInvokeSpecial,
@@ -271,28 +269,54 @@ public class MethodHandles {
             if (refc == null || name == null || type == null) {
                 throw new NullPointerException();
             }
+            boolean field = kind <= MethodHandleNatives.Constants.REF_putStatic;
+            if (!field && name.startsWith("<") && kind != MethodHandleNatives.Constants.REF_newInvokeSpecial) {
+                throw new NoSuchMethodException("illegal method name: " + name);
+            }
             checkClassAccess(refc);
-            MemberName m = new MemberName(refc, name, type, kind);
-            String what = kind <= 4 ? "field" : "method";
+            MemberName wanted = new MemberName(refc, name, type, kind);
+            String noSuch = field ? "no such field: "
+                            : kind == MethodHandleNatives.Constants.REF_newInvokeSpecial ? "no such constructor: "
+                            : "no such method: ";
+            MemberName m;
             try {
-                m = MethodHandleNatives.resolve(m, null);
+                // The member is found whatever its access, which checkAccess then judges.
+                m = MethodHandleNatives.resolve(new MemberName(refc, name, type, kind), null);
             } catch (NoSuchMethodError e) {
-                NoSuchMethodException x = new NoSuchMethodException("no such " + what + ": " + refc.getName() + "."
-                                                                    + name + type);
-                x.initCause(e);
-                throw x;
+                throw (NoSuchMethodException) new NoSuchMethodException(noSuch + wanted).initCause(e);
             } catch (NoSuchFieldError e) {
-                NoSuchFieldException x = new NoSuchFieldException("no such field: " + refc.getName() + "." + name
-                                                                  + "/" + ((Class<?>) type).getName());
-                x.initCause(e);
-                throw x;
+                throw (NoSuchFieldException) new NoSuchFieldException(noSuch + wanted).initCause(e);
+            } catch (IncompatibleClassChangeError e) {
+                if (!field || e instanceof IllegalAccessError) {
+                    throw (IllegalAccessException) new IllegalAccessException(noSuch + wanted).initCause(e);
+                }
+                boolean wantStatic = kind == MethodHandleNatives.Constants.REF_getStatic
+                                     || kind == MethodHandleNatives.Constants.REF_putStatic;
+                throw (IllegalAccessException) new IllegalAccessException(
+                    (wantStatic ? "expected a static field: " : "expected a non-static field: ")
+                    + foundField(refc, name, (Class<?>) type, kind) + ", from " + this).initCause(e);
             } catch (LinkageError e) {
-                IllegalAccessException x = new IllegalAccessException(e.getMessage());
-                x.initCause(e);
-                throw x;
+                throw (IllegalAccessException) new IllegalAccessException(noSuch + wanted).initCause(e);
             }
             checkAccess(kind, refc, m);
             return m;
+        }
+
+        /** The field a reference of the other static-ness than kind finds, for the text of the error. */
+        private static MemberName foundField(Class<?> refc, String name, Class<?> type, byte kind) {
+            byte other;
+            switch (kind) {
+                case MethodHandleNatives.Constants.REF_getField: other = MethodHandleNatives.Constants.REF_getStatic; break;
+                case MethodHandleNatives.Constants.REF_getStatic: other = MethodHandleNatives.Constants.REF_getField; break;
+                case MethodHandleNatives.Constants.REF_putField: other = MethodHandleNatives.Constants.REF_putStatic; break;
+                default: other = MethodHandleNatives.Constants.REF_putField; break;
+            }
+            MemberName m = new MemberName(refc, name, type, other);
+            try {
+                return MethodHandleNatives.resolve(m, null);
+            } catch (LinkageError e) {
+                return m;
+            }
         }
 
         private MethodHandle fieldHandle(byte kind, Class<?> refc, String name, Class<?> type)

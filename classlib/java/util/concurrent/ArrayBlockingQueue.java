@@ -159,4 +159,9 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
     public Iterator<E> iterator() {
         return snapshotIterator();
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return java.util.Spliterators.spliterator(this, java.util.Spliterator.ORDERED | java.util.Spliterator.NONNULL
+                                                        | java.util.Spliterator.CONCURRENT);
+    }
 }

@@ -26,10 +26,17 @@ public interface Function<T, R> {
     }
 
     static <T> Function<T, T> identity() {
-        return new Function<T, T>() {
-            public T apply(T t) {
-                return t;
-            }
-        };
+        @SuppressWarnings("unchecked")
+        Function<T, T> f = (Function<T, T>) FunctionIdentity.INSTANCE;
+        return f;
+    }
+}
+
+/** The one function Function.identity() answers. */
+final class FunctionIdentity implements Function<Object, Object> {
+    static final FunctionIdentity INSTANCE = new FunctionIdentity();
+
+    public Object apply(Object t) {
+        return t;
     }
 }

@@ -307,6 +307,14 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         public final int characteristics() {
             return pipeline.wrappedCharacteristics();
         }
+
+        /** The natural order, the only one a stream's elements are reported sorted in. */
+        public final java.util.Comparator<Object> getComparator() {
+            if ((characteristics() & Spliterator.SORTED) == 0) {
+                throw new IllegalStateException();
+            }
+            return null;
+        }
     }
 
     public final boolean isParallel() {

@@ -770,6 +770,42 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     // ---- Sources ----
 
+    /**
+     * The endless source of generate: it splits into two as endless halves, each with half the
+     * estimate, until the estimate is 0.
+     */
+    static final class GeneratingSpliterator<T> implements Spliterator<T> {
+        private final Supplier<T> supplier;
+        private long estimate;
+
+        GeneratingSpliterator(long estimate, Supplier<T> supplier) {
+            this.estimate = estimate;
+            this.supplier = supplier;
+        }
+
+        public boolean tryAdvance(Consumer<? super T> action) {
+            Objects.requireNonNull(action);
+            action.accept(supplier.get());
+            return true;
+        }
+
+        public Spliterator<T> trySplit() {
+            if (estimate == 0) {
+                return null;
+            }
+            estimate >>>= 1;
+            return new GeneratingSpliterator<T>(estimate, supplier);
+        }
+
+        public long estimateSize() {
+            return estimate;
+        }
+
+        public int characteristics() {
+            return Spliterator.IMMUTABLE;
+        }
+    }
+
     /** The spliterator of a one-element stream. */
     static final class SingletonSpliterator<T> implements Spliterator<T> {
         private T element;

@@ -121,13 +121,7 @@ public interface Stream<T> extends BaseStream<T, Stream<T>> {
 
     static <T> Stream<T> generate(final Supplier<T> s) {
         Objects.requireNonNull(s);
-        return StreamSupport.stream(new Spliterators.AbstractSpliterator<T>(Long.MAX_VALUE, Spliterator.IMMUTABLE) {
-            public boolean tryAdvance(Consumer<? super T> action) {
-                Objects.requireNonNull(action);
-                action.accept(s.get());
-                return true;
-            }
-        }, false);
+        return StreamSupport.stream(new ReferencePipeline.GeneratingSpliterator<T>(Long.MAX_VALUE, s), false);
     }
 
     static <T> Stream<T> concat(Stream<? extends T> a, Stream<? extends T> b) {
