@@ -4,11 +4,14 @@
 // layouts against kelvra_wellknown.def, optional classes, and what the bootstrap keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "kelvra_exceptions.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_list.h"
 #include "kelvra_loadclass.h"
 #include "kelvra_monitor.h"
@@ -49,6 +52,9 @@ struct World {
   std::map<std::string, int32_t> sizeOverride;         // class -> instance words
   std::map<std::string, uint32_t> refsOverride;
   std::string pendingName;                             // of findClassData, for readClass
+  std::string nestedOn;                                // a load during which a lazy class is asked for
+  int32_t nestedId = -1;
+  ObjectRef nestedAnswer = 0;
 };
 World* world = nullptr;
 
@@ -83,6 +89,7 @@ void install() {
   s.kelvraClasses_findBootClass = [](ThreadContext* ctx, const char* name, ObjectRef* out) -> VmErrorCode {
     if (world->missing.count(name)) return failLoad(ctx, name);
     world->events.push_back(std::string("load+link ") + name);
+    if (world->nestedOn == name) world->nestedAnswer = kelvraInterpreter_wellKnownClass(ctx, world->nestedId);
     *out = world->classes.count(name) ? world->classes[name] : makeClass(name);
     return 0;
   };
@@ -247,8 +254,8 @@ TEST_F(Bootstrap, ClassesLoadInTheirFixedOrder) {
   EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + long(start.size())), start);
   // Landmarks further on, in order.
   const std::vector<std::string> landmarks = {
-      "load+link sun/misc/Cleaner", "load+link java/lang/reflect/Parameter", "load+link java/lang/NullPointerException",
-      "load+link com/vantri/kelvra/lang/DeadLockError", "load+link java/lang/IllegalAccessException",
+      "load+link sun/misc/Cleaner", "load+link java/lang/reflect/Parameter", "load+link java/lang/OutOfMemoryError",
+      "load+link java/lang/InternalError", "load+link java/lang/IllegalAccessException",
       "array [Ljava/lang/Class;", "array [Ljava/lang/Object;", "array [Ljava/lang/String;",
       "array [Ljava/lang/reflect/Parameter;", "load+link java/lang/invoke/CallSite",
       "load+link sun/launcher/LauncherHelper", "load+link java/lang/CloneNotSupportedException",
@@ -334,6 +341,55 @@ TEST_F(Bootstrap, AFieldAtAnotherWordFailsWithItsNameAndBothWords) {
   EXPECT_EQ(recorded.args.at(1), 8);
   EXPECT_EQ(recorded.args.at(2), 7);
   EXPECT_EQ(loadOrder().back(), "load+link java/lang/Thread") << "nothing after the failed check";
+}
+
+TEST_F(Bootstrap, LazyClassesAreBuiltAtTheirFirstUse) {
+  ASSERT_EQ(kelvraClasses_initWellKnownClasses(v.ctx), 0) << recorded.text;
+  VmRecord* vm = v.vm;
+  ThreadContext* ctx = v.ctx;
+  const std::vector<std::string> order = loadOrder();
+  for (const char* lazy : {"java/lang/NullPointerException", "java/lang/ArithmeticException",
+                           "com/vantri/kelvra/lang/DeadLockError"}) {
+    EXPECT_EQ(std::count(order.begin(), order.end(), std::string("load+link ") + lazy), 0) << lazy;
+  }
+  EXPECT_EQ(vm->wkClass_java_lang_NullPointerException, 0u);
+  const ObjectRef outOfMemory = vm->wkClass_java_lang_OutOfMemoryError;
+  ASSERT_NE(outOfMemory, 0u) << "ready-made";
+  // The caller's recorded error survives the load; the class is kept and built once.
+  ctx->errorCode = VM_ERR_NO_SUCH_FIELD;
+  const char* text = "the caller's text";
+  ctx->errorCMessage = text;
+  const size_t before = w.events.size();
+  const ObjectRef npe = kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException);
+  EXPECT_EQ(nameOf(npe), "java/lang/NullPointerException");
+  EXPECT_EQ(vm->wkClass_java_lang_NullPointerException, npe);
+  EXPECT_EQ(kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException), npe);
+  EXPECT_EQ(w.events.size(), before + 1) << "one load";
+  EXPECT_EQ(ctx->errorCode, VM_ERR_NO_SUCH_FIELD);
+  EXPECT_EQ(ctx->errorCMessage, text);
+  // The error table's classes come through the same accessor.
+  EXPECT_EQ(nameOf(kelvraExceptions_errorClass(ctx, VM_ERR_NO_SUCH_METHOD)), "java/lang/NoSuchMethodError");
+  // A class that cannot be built stands in as the ready-made OutOfMemoryError; its slot stays empty
+  // and the caller's error is still its own.
+  w.missing = {"java/lang/ArithmeticException"};
+  EXPECT_EQ(kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArithmeticException), outOfMemory);
+  EXPECT_EQ(vm->wkClass_java_lang_ArithmeticException, 0u);
+  EXPECT_EQ(ctx->errorCode, VM_ERR_NO_SUCH_FIELD);
+  // A lazy class asked for while another is being built is not built in turn.
+  w.nestedOn = "java/lang/ArrayStoreException";
+  w.nestedId = WK_java_lang_NegativeArraySizeException;
+  EXPECT_EQ(nameOf(kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayStoreException)),
+            "java/lang/ArrayStoreException");
+  EXPECT_EQ(w.nestedAnswer, outOfMemory);
+  EXPECT_EQ(vm->wkClass_java_lang_NegativeArraySizeException, 0u);
+  EXPECT_EQ(nameOf(kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NegativeArraySizeException)),
+            "java/lang/NegativeArraySizeException") << "built once the other is done";
+  // A slot that is not lazy is answered as it stands, without a load.
+  const size_t settled = w.events.size();
+  EXPECT_EQ(kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_LoadLibrary), 0u);
+  EXPECT_EQ(w.events.size(), settled);
+  ctx->errorCode = 0;
+  ctx->errorCMessage = nullptr;
 }
 
 TEST_F(Bootstrap, OptionalClassesMayBeMissing) {

@@ -614,7 +614,8 @@ TEST(BuilderImage, RuntimeWellKnownTableIsCompiledIn) {
   std::string line;
   for (int n = 1; std::getline(in, line); n++) {
     for (const char* macro : {"KELVRA_WK_CLASS(", "KELVRA_WK_FIELD(", "KELVRA_WK_METHOD(", "KELVRA_WK_OPTIONAL_CLASS(",
-                              "KELVRA_WK_OPTIONAL_FIELD(", "KELVRA_WK_OPTIONAL_METHOD(", "KELVRA_WK_LAYOUT("})
+                              "KELVRA_WK_OPTIONAL_FIELD(", "KELVRA_WK_OPTIONAL_METHOD(", "KELVRA_WK_LAYOUT(",
+                              "KELVRA_WK_LAZY_CLASS("})
       if (line.rfind(macro, 0) == 0) lines.push_back(n);
   }
   std::vector<int> compiled;

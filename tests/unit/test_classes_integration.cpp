@@ -14,6 +14,7 @@
 
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_loadclass.h"
 #include "kelvra_resources.h"
 #include "test_classes_image_fixture.h"
@@ -154,8 +155,19 @@ TEST_F(ClassesIntegration, WellKnownClassesBootstrapInTheirFixedOrder) {
     EXPECT_EQ(className(ctx, v.vm->wkClass_##id), name);                 \
   }
 #define KELVRA_WK_OPTIONAL_CLASS(id, name) order.push_back(name);
+#define KELVRA_WK_LAZY_CLASS(id, name) lazy.push_back({WK_##id, name});
+  // A lazy class is not loaded by the bootstrap; it is built with its name when first asked for.
+  std::vector<std::pair<int32_t, std::string>> lazy;
 #include "kelvra_wellknown.def"
-  EXPECT_GT(required, 100);
+  EXPECT_GT(required, 70);
+  ASSERT_FALSE(lazy.empty());
+  for (const auto& [id, name] : lazy) {
+    EXPECT_EQ(*kelvraInterpreter_wellKnownSlot(v.vm, id), 0u) << name;
+    const ObjectRef built = kelvraInterpreter_wellKnownClass(ctx, id);
+    ASSERT_NE(built, 0u) << name;
+    EXPECT_EQ(className(ctx, built), name);
+    EXPECT_EQ(*kelvraInterpreter_wellKnownSlot(v.vm, id), built) << name;
+  }
   // The first loads follow the table: each class's first load line comes in the table's order
   // (classes loaded on the way, superclasses and interfaces, come between them).
   std::vector<std::string> lines = verboseLines();

@@ -189,7 +189,7 @@ void Kvl_java_lang_reflect_Array_set(ThreadContext* ctx, ObjectRef array, int32_
     checkIndex(ctx, array, index);
     const ObjectRef exception = kelvraInterpreter_storeRefArrayElement(ctx, array, index, value);
     if (exception == 0) return;
-    if (classOf(exception) == ctx->vm->wkClass_java_lang_ArrayStoreException) {
+    if (classOf(exception) == kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayStoreException)) {
       kelvra_throwIllArgExccmsg(ctx, "value cannot be assigned to array");
     }
     kelvraExceptions_throw(ctx, exception);

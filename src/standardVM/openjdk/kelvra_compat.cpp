@@ -90,7 +90,7 @@ int64_t kelvraCompat_blockingCall(int64_t (*call)(void* argument), void* argumen
 // pending. Without the class (a VM whose library lacks it) the thread's error says that an
 // exception is due.
 void kelvraThreads_throwBlockingInterrupted(ThreadContext* t, const char* message) {
-  const ObjectRef cls = t->vm != nullptr ? t->vm->wkClass_com_vantri_kelvra_lang_BlockingIoInterruptedError : 0;
+  const ObjectRef cls = t->vm != nullptr ? kelvraInterpreter_wellKnownClass(t, WK_com_vantri_kelvra_lang_BlockingIoInterruptedError) : 0;
   if (cls == 0) {
     t->errorCode = VM_ERR_EXCEPTION_PENDING;
     t->errorCMessage = message;
@@ -146,7 +146,7 @@ jfieldID kelvraCompat_getFieldID(JNIEnv* env, jclass cls, const char* name, cons
   ObjectRef c = kelvraJNI_handleToRef(ctx, cls);
   ObjectRef field = 0;
   if (c == 0 || name == nullptr || descriptor == nullptr) {
-    throwInVm(ctx, ctx->vm->wkClass_java_lang_NullPointerException, nullptr);
+    throwInVm(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException), nullptr);
   } else {
     kelvraGC_saveLocal(ctx, c);
     for (ObjectRef k = c; k != 0 && field == 0; k = kelvraClasses_superclassOf(ctx, k)) {
@@ -155,7 +155,7 @@ jfieldID kelvraCompat_getFieldID(JNIEnv* env, jclass cls, const char* name, cons
     }
     if (field == 0 && !kelvraExceptions_hasPending(ctx)) {
       ObjectRef message = kelvraMisc_createJavaString(ctx, "%C.%s%s", c, name, descriptor);
-      kelvraJNIutil_ThrowNew(ctx, ctx->vm->wkClass_java_lang_NoSuchFieldError, message);
+      kelvraJNIutil_ThrowNew(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NoSuchFieldError), message);
     }
     kelvraGC_releaseLocal(ctx);
   }
@@ -233,11 +233,11 @@ void byteRegion(JNIEnv* env, jbyteArray array, jsize start, jsize length, jbyte*
   kelvraJNI_enterVM(ctx);
   const ObjectRef a = kelvraJNI_handleToRef(ctx, array);
   if (a == 0) {
-    throwInVm(ctx, ctx->vm->wkClass_java_lang_NullPointerException, nullptr);
+    throwInVm(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException), nullptr);
   } else {
     kelvraGC_saveLocal(ctx, a);
     if (!copyBytes(ctx, a, start, length, native, toArray))
-      throwInVm(ctx, ctx->vm->wkClass_java_lang_ArrayIndexOutOfBoundsException, nullptr);
+      throwInVm(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayIndexOutOfBoundsException), nullptr);
     kelvraGC_releaseLocal(ctx);
   }
   kelvraJNI_leaveVM(ctx);
@@ -260,7 +260,7 @@ char* kelvraCompat_getPlatformString(JNIEnv* env, jstring string) {
   const ObjectRef s = kelvraJNI_handleToRef(ctx, string);
   char* text = nullptr;
   if (s == 0) {
-    throwInVm(ctx, ctx->vm->wkClass_java_lang_NullPointerException, nullptr);
+    throwInVm(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException), nullptr);
   } else {
     kelvraGC_saveLocal(ctx, s);
     const int32_t size = kelvraJNI_utf8Length(ctx, s) + 1;

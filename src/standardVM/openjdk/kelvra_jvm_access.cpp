@@ -52,7 +52,7 @@ jobject localOf(ThreadContext* t, ObjectRef r) { return handleOf(r == 0 ? 0 : ke
 ObjectRef callMethod(ThreadContext* t, ObjectRef method, ObjectRef receiver, ObjectRef a = 0, bool hasA = false,
                      int32_t b = 0, bool hasB = false) {
   if (method == 0) {
-    kelvraExceptions_setPending(t, kelvraClasses_newException(t, t->vm->wkClass_java_lang_AbstractMethodError, 0));
+    kelvraExceptions_setPending(t, kelvraClasses_newException(t, kelvraInterpreter_wellKnownClass(t, WK_java_lang_AbstractMethodError), 0));
     return 0;
   }
   const int32_t base = t->stackTop;
@@ -184,7 +184,7 @@ jobject JVM_DoPrivileged(JNIEnv* env, jclass, jobject action, jobject context, j
   kelvraJNI_enterVM(t);
   const ObjectRef actionRef = refOf(t, action);
   if (actionRef == 0) {
-    kelvraExceptions_setPending(t, kelvraClasses_newException(t, vm->wkClass_java_lang_NullPointerException, 0));
+    kelvraExceptions_setPending(t, kelvraClasses_newException(t, kelvraInterpreter_wellKnownClass(t, WK_java_lang_NullPointerException), 0));
     kelvraJNI_leaveVM(t);
     return nullptr;
   }

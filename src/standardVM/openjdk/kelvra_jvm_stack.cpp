@@ -148,19 +148,19 @@ jobject objectHandle(ObjectRef r) { return static_cast<jobject>(kelvraJNIutil_In
 
 // Makes an exception of the well-known class with the message (null: none) pending, unless an
 // exception is pending already.
-void throwNew(JNIEnv* env, ObjectRef VmRecord::*cls, const char* message) {
+void throwNew(JNIEnv* env, int32_t wellKnownId, const char* message) {
   ThreadContext* t = kelvraJNI_context(env);
   kelvraJNI_enterVM(t);
   if (kelvraExceptions_hasPending(t) == 0) {
     const ObjectRef text = message != nullptr ? kelvraMisc_createJavaString(t, "%s", message) : 0;
     kelvraGC_saveLocal(t, text);
-    kelvraJNIutil_ThrowNew(t, t->vm->*cls, text);
+    kelvraJNIutil_ThrowNew(t, kelvraInterpreter_wellKnownClass(t, wellKnownId), text);
     kelvraGC_releaseLocal(t);
   }
   kelvraJNI_leaveVM(t);
 }
 void throwInternalError(JNIEnv* env, const char* message) {
-  throwNew(env, &VmRecord::wkClass_java_lang_InternalError, message);
+  throwNew(env, WK_java_lang_InternalError, message);
 }
 
 jclass callerOfCallerSensitive(JNIEnv* env, ThreadContext* t) {
@@ -337,7 +337,7 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
   const ObjectRef array = kelvraInterpreter_allocSimpleArrayNoThrow(t, length, t->vm->wkClass_array_java_lang_Class);
   if (array == 0) {
     kelvraJNI_leaveVM(t);
-    throwNew(env, &VmRecord::wkClass_java_lang_OutOfMemoryError, nullptr);
+    throwNew(env, WK_java_lang_OutOfMemoryError, nullptr);
     return nullptr;
   }
   int32_t seen = 0;
@@ -357,7 +357,7 @@ jobjectArray JVM_GetClassContext(JNIEnv* env) {
 jint JVM_GetClassAccessFlags(JNIEnv* env, jclass cls) {
   ThreadContext* t = kelvraJNI_context(env);
   if (cls == nullptr) {
-    throwNew(env, &VmRecord::wkClass_java_lang_NullPointerException, nullptr);
+    throwNew(env, WK_java_lang_NullPointerException, nullptr);
     return 0;
   }
   kelvraJNI_enterVM(t);
@@ -378,7 +378,7 @@ jint JVM_ClassLoaderDepth(JNIEnv* env) {
 
 jint JVM_ClassDepth(JNIEnv* env, jstring name) {
   if (name == nullptr) {
-    throwNew(env, &VmRecord::wkClass_java_lang_NullPointerException, nullptr);
+    throwNew(env, WK_java_lang_NullPointerException, nullptr);
     return -1;
   }
   // Class names as the class file has them, with '/' between the package parts.

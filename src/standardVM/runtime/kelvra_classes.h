@@ -683,6 +683,12 @@ VmErrorCode kelvraClasses_initClassTables(ThreadContext* ctx);
 // Loads, links and checks the well-known classes of kelvra_wellknown.def in their order and looks
 // up their members into the VmRecord's slots. -> 0 or the first error.
 VmErrorCode kelvraClasses_initWellKnownClasses(ThreadContext* ctx);
+// The well-known class of an id (kelvra_interpreter.h) whose slot is still 0: a lazy class of
+// kelvra_wellknown.def is loaded and linked now and kept in its slot; the thread's recorded error and
+// pending exception are left as they were. A lazy class that cannot be built (no memory, or asked for
+// while another is being built on this thread) gives the ready-made OutOfMemoryError class instead.
+// Any other slot, and every slot before the bootstrap has ended, is answered as it stands.
+ObjectRef kelvraClasses_lazyWellKnownClass(ThreadContext* ctx, int32_t id);
 // Loads java/lang/Class or java/lang/String from the image into the record *record.
 VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, ObjectRef* record);
 // The primitive class of a TYPE_ID_* code (0 in *out on failure).

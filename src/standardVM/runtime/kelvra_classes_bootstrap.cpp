@@ -13,6 +13,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_list.h"
 #include "kelvra_loadclass.h"
 #include "kelvra_monitor.h"
@@ -27,6 +28,10 @@ namespace {
 ClassBootServices& svc = kelvraClasses_bootServices;
 
 constexpr ObjectRef SLOT_PENDING = 0xFFFFFFFFu;   // the AIE slot while linking may not use it yet
+
+// Set once the bootstrap has ended (on the bring-up thread, before any other Java thread runs):
+// from then on a lazy well-known class is built at its first use.
+bool gLazyWellKnownReady = false;
 
 // Reference words of the bring-up thread's Thread object (class word and the reference fields of
 // java/lang/Thread that the layout checks fix) and of the class reader's scratch records.
@@ -54,6 +59,7 @@ static_assert(sizeof(kPrimitiveTemplate) == 40, "the primitive-class template is
 
 enum StepKind : uint8_t {
   STEP_CLASS,
+  STEP_LAZY_CLASS,
   STEP_FIELD,
   STEP_METHOD,
   STEP_LAYOUT,
@@ -75,6 +81,7 @@ struct Step {
 constexpr Step kSteps[] = {
 #define KELVRA_WK_CLASS(id, name) {STEP_CLASS, false, name, nullptr, 0, 0, WK_SLOT(wkClass_, id), WK_SLOT(wkClass_, id)},
 #define KELVRA_WK_OPTIONAL_CLASS(id, name) {STEP_CLASS, true, name, nullptr, 0, 0, WK_SLOT(wkClass_, id), WK_SLOT(wkClass_, id)},
+#define KELVRA_WK_LAZY_CLASS(id, name) {STEP_LAZY_CLASS, false, name, nullptr, 0, 0, WK_SLOT(wkClass_, id), WK_SLOT(wkClass_, id)},
 #define KELVRA_WK_FIELD(classId, id, name, desc, word) \
   {STEP_FIELD, false, name, desc, word, 0, WK_SLOT(wkField_, id), WK_SLOT(wkClass_, classId)},
 #define KELVRA_WK_OPTIONAL_FIELD(classId, id, name, desc, word) \
@@ -89,6 +96,18 @@ constexpr Step kSteps[] = {
   {STEP_ARRAY_CLASS, false, nullptr, nullptr, 0, 0, WK_SLOT(wkClass_, id), WK_SLOT(wkClass_, elementClassId)},
 #include "kelvra_wellknown.def"
 };
+
+// Members, array classes and layout checks belong to classes the bootstrap loads: never to a lazy one.
+constexpr bool membersOfLoadedClasses() {
+  for (const Step& m : kSteps) {
+    if (m.kind == STEP_CLASS || m.kind == STEP_LAZY_CLASS) continue;
+    for (const Step& c : kSteps) {
+      if (c.kind == STEP_LAZY_CLASS && c.slot == m.classSlot) return false;
+    }
+  }
+  return true;
+}
+static_assert(membersOfLoadedClasses(), "a well-known member, array class or layout of a lazy class");
 
 // Slots at which the bootstrap does more than a load or a lookup.
 constexpr size_t kObject = WK_SLOT(wkClass_, java_lang_Object);
@@ -116,7 +135,7 @@ ObjectRef* slotAt(VmRecord* vm, size_t offset) {
 
 const char* classNameOfSlot(size_t slot) {
   for (const Step& s : kSteps) {
-    if (s.kind == STEP_CLASS && s.slot == slot) return s.name;
+    if ((s.kind == STEP_CLASS || s.kind == STEP_LAZY_CLASS) && s.slot == slot) return s.name;
   }
   return "?";
 }
@@ -296,12 +315,15 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
       svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class lookup table");
     }
   }
+  gLazyWellKnownReady = false;
   vm->wkClass_javax_realtime_AsynchronouslyInterruptedException = SLOT_PENDING;
   for (const Step& s : kSteps) {
     VmErrorCode e = VM_OK;
     switch (s.kind) {
       case STEP_CLASS:
         e = loadClassStep(ctx, s);
+        break;
+      case STEP_LAZY_CLASS:
         break;
       case STEP_FIELD:
       case STEP_METHOD:
@@ -333,6 +355,7 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
   *slotAt(vm, kLoadLibrary) = 0;
   *slotAt(vm, kNativeLibrary) = 0;
   *slotAt(vm, kMemoryArea) = 0;
+  gLazyWellKnownReady = true;
   return VM_OK;
 }
 
@@ -411,6 +434,61 @@ VmErrorCode kelvraClasses_initWellKnownClasses(ThreadContext* ctx) {
   const VmErrorCode e = bootstrap(ctx);
   ctx->allocationArea = saved;
   return e;
+}
+
+namespace {
+
+// The name of every well-known class id and whether the bootstrap leaves it to its first use.
+struct WellKnownName {
+  const char* name;
+  bool lazy;
+};
+constexpr WellKnownName kWellKnownNames[] = {
+#define KELVRA_WK_CLASS(id, name) {name, false},
+#define KELVRA_WK_LAZY_CLASS(id, name) {name, true},
+#include "kelvra_wellknown.def"
+};
+static_assert(sizeof(kWellKnownNames) / sizeof(kWellKnownNames[0]) == WK_CLASS_COUNT,
+              "one name per well-known class id");
+
+// Set on an OS thread while it builds a lazy well-known class: a second one needed meanwhile (the
+// load failed and its error wants a class not built yet) is not built in turn.
+thread_local bool tBuildingWellKnown = false;
+
+}  // namespace
+
+ObjectRef kelvraClasses_lazyWellKnownClass(ThreadContext* ctx, int32_t id) {
+  VmRecord* vm = ctx->vm;
+  ObjectRef* slot = kelvraInterpreter_wellKnownSlot(vm, id);
+  if (*slot != 0 || id < 0 || id >= WK_CLASS_COUNT || !kWellKnownNames[id].lazy || !gLazyWellKnownReady) {
+    return *slot;
+  }
+  // A class that cannot be built now stands in as the OutOfMemoryError it almost always is (the
+  // image holds every class the table names), which is ready-made.
+  const ObjectRef standIn = vm->wkClass_java_lang_OutOfMemoryError;
+  if (tBuildingWellKnown) return standIn;
+  // The thread's recorded error and pending exception belong to its caller: kept across the load.
+  const VmErrorCode code = ctx->errorCode;
+  const char* text = ctx->errorCMessage;
+  const ObjectRef message = kelvraExceptions_errorMessage(ctx);
+  const ObjectRef pending = kelvraExceptions_getPending(ctx);
+  kelvraGC_saveLocal(ctx, message);
+  kelvraGC_saveLocal(ctx, pending);
+  const ObjectRef savedArea = ctx->allocationArea;
+  ctx->allocationArea = 0;
+  tBuildingWellKnown = true;
+  ObjectRef cls = 0;
+  const VmErrorCode e = svc.kelvraClasses_findBootClass(ctx, kWellKnownNames[id].name, &cls);
+  tBuildingWellKnown = false;
+  ctx->allocationArea = savedArea;
+  kelvraExceptions_setError(ctx, code, message);
+  ctx->errorCMessage = text;
+  kelvraExceptions_setPending(ctx, pending);
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  if (e != VM_OK || cls == 0) return standIn;
+  *slot = cls;
+  return cls;
 }
 
 VmErrorCode kelvraClasses_loadCoreClass(ThreadContext* ctx, const char* name, ObjectRef* record) {

@@ -108,12 +108,17 @@ int32_t decodeByte(ThreadContext* ctx, void* state, int32_t byte) {
   return 1;
 }
 
-// The same decoding over a name that lies in the class image, without a call per byte.
+// The same decoding over a name that lies in the class image, without a call per byte: the
+// characters are gathered in a buffer and copied into the array a buffer at a time.
 int32_t decodeImageName(ThreadContext* ctx, const uint8_t* bytes, int32_t length, int32_t dotted,
                         ObjectRef target, int32_t limit) {
+  constexpr int32_t kChunk = 256;
+  int16_t chunk[kChunk];
+  int32_t filled = 0;   // characters in the buffer
+  int32_t stored = 0;   // characters copied into the array
+  const int32_t keep = target != 0 ? limit : 0;
   int32_t chars = 0;
   for (int32_t p = 0; p < length;) {
-    poll(ctx);
     uint16_t c = bytes[p];
     if (c < 0x80) {
       p++;
@@ -122,11 +127,16 @@ int32_t decodeImageName(ThreadContext* ctx, const uint8_t* bytes, int32_t length
       p += kelvraUTF8_decodeOne(bytes + p, length - p < 3 ? length - p : 3, &c, &malformed);
     }
     if (dotted && c == '/') c = '.';
-    if (target != 0 && chars < limit) {
-      *reinterpret_cast<uint16_t*>(kelvraGC_arrayElementAddress(target, chars, 1)) = c;
-    }
+    if (chars < keep) chunk[filled++] = int16_t(c);
     chars++;
+    if ((chars & (kChunk - 1)) == 0) {   // the buffer is full, or reached in a count
+      if (filled > 0) kelvraGC_copyToJavaArray16(ctx, chunk, 0, target, stored, filled);
+      stored += filled;
+      filled = 0;
+      poll(ctx);
+    }
   }
+  if (filled > 0) kelvraGC_copyToJavaArray16(ctx, chunk, 0, target, stored, filled);
   return chars;
 }
 

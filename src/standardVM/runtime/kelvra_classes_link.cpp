@@ -244,19 +244,24 @@ VmErrorCode resolvePool(ThreadContext* ctx, ObjectRef d, LinkContext* link) {
   return VM_OK;
 }
 
-// A declared exception names the AsynchronouslyInterruptedException class.
+constexpr const char* kAsyncInterruptedName = "javax/realtime/AsynchronouslyInterruptedException";
+
+// A declared exception is the AsynchronouslyInterruptedException class.
 bool isAsyncInterruptedClass(ThreadContext* ctx, ObjectRef cls) {
   const ObjectRef aie = ctx->vm->wkClass_javax_realtime_AsynchronouslyInterruptedException;
   if (aie == ObjectRef(-1)) {
     ObjectRef h;
     int32_t i;
     kelvraClasses_getClassName(cls, &h, &i);
-    return kelvraUTF8_compareCString(ctx, h, i, "javax/realtime/AsynchronouslyInterruptedException") == 0;
+    return kelvraUTF8_compareCString(ctx, h, i, kAsyncInterruptedName) == 0;
   }
   return cls == aie;
 }
 
-// Step 5: flags the methods that may be interrupted asynchronously.
+// Step 5: flags the methods that may be interrupted asynchronously. A class resolved from a name has
+// that name, so only a declared exception named like the AsynchronouslyInterruptedException class is
+// resolved: the others are neither loaded nor resolved (the throws clause of a method is not part of
+// linking it).
 VmErrorCode flagInterruptibleMethods(ThreadContext* ctx, ObjectRef d) {
   if (ctx->vm->wkClass_javax_realtime_AsynchronouslyInterruptedException == 0) return VM_OK;
   const bool application = kelvraClasses_isApplicationLoaded(ctx, d) != 0;
@@ -268,8 +273,13 @@ VmErrorCode flagInterruptibleMethods(ThreadContext* ctx, ObjectRef d) {
     const int32_t n = interruptible ? 0 : kelvraClasses_numDeclaredExceptions(ctx, m);
     for (int32_t i = 0; i < n && !interruptible; i++) {
       poll(ctx);
+      const int32_t entry = kelvraClasses_getDeclaredException(ctx, m, i);
+      ObjectRef nameHolder;
+      int32_t nameIndex;
+      kelvraCPool_getClassName(ctx, pool, entry, &nameHolder, &nameIndex);
+      if (kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, kAsyncInterruptedName) != 0) continue;
       ObjectRef ex;
-      rc = kelvraCPool_resolveClass(ctx, pool, kelvraClasses_getDeclaredException(ctx, m, i), &ex);
+      rc = kelvraCPool_resolveClass(ctx, pool, entry, &ex);
       if (rc == VM_OK) {
         interruptible = isAsyncInterruptedClass(ctx, ex);
         continue;

@@ -63,7 +63,8 @@ static_assert(sizeof(kWellKnownSlots) / sizeof(kWellKnownSlots[0]) == WK_CLASS_C
 ObjectRef* kelvraInterpreter_wellKnownSlot(VmRecord* vm, int32_t id) { return &(vm->*kWellKnownSlots[id]); }
 
 ObjectRef kelvraInterpreter_wellKnownClass(ThreadContext* ctx, int32_t id) {
-  return *kelvraInterpreter_wellKnownSlot(ctx->vm, id);
+  const ObjectRef cls = *kelvraInterpreter_wellKnownSlot(ctx->vm, id);
+  return cls != 0 ? cls : kelvraClasses_lazyWellKnownClass(ctx, id);
 }
 
 ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext* ctx, int32_t typeCode) {

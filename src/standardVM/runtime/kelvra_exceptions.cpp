@@ -10,23 +10,24 @@
 
 namespace {
 
-// The exception class slot of a code: a pointer to the VmRecord's well-known class slot; null for
-// codes that make no exception (0 none, 17 the pending exception itself).
-using ClassSlot = ObjectRef VmRecord::*;
+// The exception class of a code: a well-known class id (kelvra_interpreter.h); NO_CLASS for codes
+// that make no exception (0 none, 17 the pending exception itself).
+using ClassSlot = int32_t;
+constexpr ClassSlot NO_CLASS = -1;
 
 struct ErrorEntry {
   const char* text;
   ClassSlot cls;
 };
 
-constexpr ClassSlot INTERNAL = &VmRecord::wkClass_java_lang_InternalError;
-constexpr ClassSlot NO_CLASS_DEF = &VmRecord::wkClass_java_lang_NoClassDefFoundError;
-constexpr ClassSlot LINKAGE = &VmRecord::wkClass_java_lang_LinkageError;
+constexpr ClassSlot INTERNAL = WK_java_lang_InternalError;
+constexpr ClassSlot NO_CLASS_DEF = WK_java_lang_NoClassDefFoundError;
+constexpr ClassSlot LINKAGE = WK_java_lang_LinkageError;
 
 constexpr ErrorEntry ERROR_TABLE[VM_ERR_LAST + 1] = {
-    /* 0 */ {"none", nullptr},
+    /* 0 */ {"none", NO_CLASS},
     /* 1 */ {"unknown", INTERNAL},
-    /* 2 */ {"Not enough memory", &VmRecord::wkClass_java_lang_OutOfMemoryError},
+    /* 2 */ {"Not enough memory", WK_java_lang_OutOfMemoryError},
     /* 3 */ {"Initializing native code failed", INTERNAL},
     /* 4 */ {"ROM init error", INTERNAL},
     /* 5 */ {"Initializing arguments failed", INTERNAL},
@@ -40,19 +41,19 @@ constexpr ErrorEntry ERROR_TABLE[VM_ERR_LAST + 1] = {
     /* 13 */ {"Failed to start VM thread", INTERNAL},
     /* 14 */ {"Failed to terminate sync thread", INTERNAL},
     /* 15 */ {"Failed to terminate VM thread", INTERNAL},
-    /* 16 */ {"Java stack overflow", &VmRecord::wkClass_java_lang_StackOverflowError},
-    /* 17 */ {"Java exception", nullptr},
+    /* 16 */ {"Java stack overflow", WK_java_lang_StackOverflowError},
+    /* 17 */ {"Java exception", NO_CLASS},
     /* 18 */ {"No main class", INTERNAL},
-    /* 19 */ {"Class not found", &VmRecord::wkClass_java_lang_ClassNotFoundException},
-    /* 20 */ {"Incompatible class change error", &VmRecord::wkClass_java_lang_IncompatibleClassChangeError},
-    /* 21 */ {"Illegal access error", &VmRecord::wkClass_java_lang_IllegalAccessError},
-    /* 22 */ {"Class format error", &VmRecord::wkClass_java_lang_ClassFormatError},
-    /* 23 */ {"Unsupported class version", &VmRecord::wkClass_java_lang_UnsupportedClassVersionError},
+    /* 19 */ {"Class not found", WK_java_lang_ClassNotFoundException},
+    /* 20 */ {"Incompatible class change error", WK_java_lang_IncompatibleClassChangeError},
+    /* 21 */ {"Illegal access error", WK_java_lang_IllegalAccessError},
+    /* 22 */ {"Class format error", WK_java_lang_ClassFormatError},
+    /* 23 */ {"Unsupported class version", WK_java_lang_UnsupportedClassVersionError},
     /* 24 */ {"No class def found", NO_CLASS_DEF},
     /* 25 */ {"State of super class is ERROR", LINKAGE},
     /* 26 */ {"Class redefined", LINKAGE},
     /* 27 */ {"Class has wrong name", NO_CLASS_DEF},
-    /* 28 */ {"Class circularity", &VmRecord::wkClass_java_lang_ClassCircularityError},
+    /* 28 */ {"Class circularity", WK_java_lang_ClassCircularityError},
     /* 29 */ {"Too many dynamic types, try option -large or a higher value for -numDynamicTypes", INTERNAL},
     /* 30 */ {"LINK ERROR: Could not find class referenced in constant pool", NO_CLASS_DEF},
     /* 31 */ {"LINK ERROR: Recursive link failure", LINKAGE},
@@ -61,9 +62,9 @@ constexpr ErrorEntry ERROR_TABLE[VM_ERR_LAST + 1] = {
     /* 34 */ {"Exception in initializer", NO_CLASS_DEF},
     /* 35 */ {"Exception occurred in handler of an uncaught Java exception", INTERNAL},
     /* 36 */ {"Unknown input/output stream", INTERNAL},
-    /* 37 */ {"Could not find field", &VmRecord::wkClass_java_lang_NoSuchFieldError},
-    /* 38 */ {"Could not find method", &VmRecord::wkClass_java_lang_NoSuchMethodError},
-    /* 39 */ {"Unsatisfied linkage", &VmRecord::wkClass_java_lang_UnsatisfiedLinkError},
+    /* 37 */ {"Could not find field", WK_java_lang_NoSuchFieldError},
+    /* 38 */ {"Could not find method", WK_java_lang_NoSuchMethodError},
+    /* 39 */ {"Unsatisfied linkage", WK_java_lang_UnsatisfiedLinkError},
     /* 40 */ {"Global Java strings are not sorted", INTERNAL},
     /* 41 */ {"Illegal byte code", INTERNAL},
     /* 42 */ {"Unknown Java type", INTERNAL},
@@ -123,8 +124,8 @@ const char* kelvraExceptions_errorName(VmErrorCode code) {
 
 ObjectRef kelvraExceptions_errorClass(ThreadContext* ctx, VmErrorCode code) {
   const ClassSlot slot = validCode(code) ? ERROR_TABLE[code].cls : INTERNAL;
-  if (slot == nullptr) return 0;
-  return ctx->vm->*slot;
+  if (slot == NO_CLASS) return 0;
+  return kelvraInterpreter_wellKnownClass(ctx, slot);
 }
 
 VmErrorCode kelvraExceptions_setError(ThreadContext* ctx, VmErrorCode code,

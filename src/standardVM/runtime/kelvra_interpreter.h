@@ -101,7 +101,8 @@ enum KelvraWellKnownClassId : int32_t {
 };
 // The VmRecord slot of the well-known class of an id (wkClass_<id>), filled by the bootstrap.
 ObjectRef* kelvraInterpreter_wellKnownSlot(VmRecord* vm, int32_t id);
-// The well-known class of an id, 0 while not bootstrapped.
+// The well-known class of an id, 0 while not bootstrapped; a lazy class of kelvra_wellknown.def is
+// built at its first use (kelvraClasses_lazyWellKnownClass).
 ObjectRef kelvraInterpreter_wellKnownClass(ThreadContext* ctx, int32_t id);
 // The class of arrays of a primitive type by newarray type code (4-11, the element's TYPE_ID_*).
 ObjectRef kelvraInterpreter_primitiveArrayClass(ThreadContext* ctx, int32_t typeCode);

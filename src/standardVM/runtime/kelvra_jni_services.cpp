@@ -18,7 +18,7 @@ ObjectRef wellKnownOfVm(ThreadContext* ctx, int32_t id) {
     case JNI_WK_WEAK_GLOBAL_REF_CLASS: return vm->wkClass_com_vantri_kelvra_lang_WeakGlobalRef;
     case JNI_WK_WEAK_GLOBAL_REF_CREATE: return vm->wkMethod_WeakGlobalRef_create;
     case JNI_WK_REFERENCE_GET: return vm->wkMethod_Reference_get;
-    case JNI_WK_NULL_POINTER_EXCEPTION: return vm->wkClass_java_lang_NullPointerException;
+    case JNI_WK_NULL_POINTER_EXCEPTION: return kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException);
     case JNI_WK_OUT_OF_MEMORY_ERROR: return vm->wkClass_java_lang_OutOfMemoryError;
     case JNI_WK_STACK_OVERFLOW_ERROR: return vm->wkClass_java_lang_StackOverflowError;
     case JNI_WK_STRING_CLASS: return vm->wkClass_java_lang_String;

@@ -295,11 +295,11 @@ ObjectRef kelvraMethodHandles_linkCallSite(ThreadContext* ctx, ObjectRef method,
     if (exception == 0) continue;
     VmRecord* vm = ctx->vm;
     const ObjectRef cls = classOf(exception);
-    if (kelvraClasses_compatibleClass(ctx, cls, vm->wkClass_java_lang_BootstrapMethodError) ||
+    if (kelvraClasses_compatibleClass(ctx, cls, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_BootstrapMethodError)) ||
         !kelvraClasses_compatibleClass(ctx, cls, vm->wkClass_java_lang_LinkageError)) {
       kelvraExceptions_throw(ctx, exception);
     }
-    kelvra_throw_class_cause(ctx, vm->wkClass_java_lang_BootstrapMethodError, 0, exception);
+    kelvra_throw_class_cause(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_BootstrapMethodError), 0, exception);
   }
   kelvra_throwInternalErrcmsg(ctx, "linking the call site was unwound without an exception");
 }
@@ -584,7 +584,7 @@ bool matches(ThreadContext* ctx, Search* s, ObjectRef member) {
   VmRecord* vm = ctx->vm;
   if (s->field) {
     if (!kelvraClasses_compatibleClass(ctx, classOf(s->type), vm->wkClass_java_lang_Class)) {
-      kelvra_throw_class(ctx, vm->wkClass_java_lang_ClassCastException, kelvraClasses_getClassNameString(ctx, classOf(s->type)));
+      kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ClassCastException), kelvraClasses_getClassNameString(ctx, classOf(s->type)));
     }
     ObjectRef cls = 0;
     const VmErrorCode code = kelvraMethodHandles_classOfDescriptor(ctx, context, dh, di, 0, &cls);
@@ -593,7 +593,7 @@ bool matches(ThreadContext* ctx, Search* s, ObjectRef member) {
   }
   if (isPolymorphic(member)) return true;
   if (!kelvraClasses_compatibleClass(ctx, classOf(s->type), vm->wkClass_java_lang_invoke_MethodType)) {
-    kelvra_throw_class(ctx, vm->wkClass_java_lang_ClassCastException, kelvraClasses_getClassNameString(ctx, classOf(s->type)));
+    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ClassCastException), kelvraClasses_getClassNameString(ctx, classOf(s->type)));
   }
   const ObjectRef ptypes = ref(s->type, kWord_MethodType_ptypes);
   ObjectRef params = 0, rtype = 0;

@@ -251,7 +251,7 @@ KelvraPrimValue popPrimitive(ThreadContext* ctx, int32_t type) {
   const ObjectRef cause = kelvraExceptions_getPending(ctx);
   kelvraExceptions_setPending(ctx, 0);
   kelvraGC_saveLocal(ctx, cause);
-  const ObjectRef wrapper = kelvra_allocJavaObjectOrThrow(ctx, ctx->vm->wkClass_java_lang_reflect_InvocationTargetException);
+  const ObjectRef wrapper = kelvra_allocJavaObjectOrThrow(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_reflect_InvocationTargetException));
   kelvraGC_saveLocal(ctx, wrapper);
   pushRef(ctx, wrapper);
   pushRef(ctx, cause);

@@ -556,27 +556,6 @@ ObjectRef kelvraUTF8_intern(ThreadContext* ctx, ObjectRef byteArray) {
 
 // ---- encoding and decoding --------------------------------------------------------------------------
 
-int32_t kelvraUTF8_decodeOne(const uint8_t* text, int32_t available, uint16_t* character,
-                             int32_t* malformed) {
-  const uint32_t b0 = text[0];
-  if (b0 < 0x80) {
-    *character = uint16_t(b0);
-    return 1;
-  }
-  if ((b0 & 0xE0) == 0xC0 && available >= 2 && (text[1] & 0xC0) == 0x80) {
-    *character = uint16_t(((b0 & 0x1F) << 6) | (text[1] & 0x3F));
-    return 2;
-  }
-  if ((b0 & 0xF0) == 0xE0 && available >= 3 && (text[1] & 0xC0) == 0x80 &&
-      (text[2] & 0xC0) == 0x80) {
-    *character = uint16_t(((b0 & 0x0F) << 12) | ((text[1] & 0x3F) << 6) | (text[2] & 0x3F));
-    return 3;
-  }
-  *character = uint16_t(b0);
-  *malformed = 1;
-  return 1;
-}
-
 int32_t kelvraUTF8_encodeOne(uint32_t c, uint8_t* out) {
   c &= 0xFFFF;
   if (c >= 1 && c <= 127) {

@@ -117,8 +117,26 @@ int32_t kelvraUTF8_decodeToChars(ThreadContext* ctx, const char* text, ObjectRef
 // ---- pure helpers on byte buffers -------------------------------------------------------------------
 // One character of modified UTF-8 at text[0..available): stores it and returns the bytes it takes
 // (1 for a malformed byte, *malformed then 1).
-int32_t kelvraUTF8_decodeOne(const uint8_t* text, int32_t available, uint16_t* character,
-                             int32_t* malformed);
+// Inline: the decoders of names and string constants call it for every non-ASCII character.
+inline int32_t kelvraUTF8_decodeOne(const uint8_t* text, int32_t available, uint16_t* character,
+                                    int32_t* malformed) {
+  const uint32_t b0 = text[0];
+  if (b0 < 0x80) {
+    *character = uint16_t(b0);
+    return 1;
+  }
+  if ((b0 & 0xE0) == 0xC0 && available >= 2 && (text[1] & 0xC0) == 0x80) {
+    *character = uint16_t(((b0 & 0x1F) << 6) | (text[1] & 0x3F));
+    return 2;
+  }
+  if ((b0 & 0xF0) == 0xE0 && available >= 3 && (text[1] & 0xC0) == 0x80 && (text[2] & 0xC0) == 0x80) {
+    *character = uint16_t(((b0 & 0x0F) << 12) | ((text[1] & 0x3F) << 6) | (text[2] & 0x3F));
+    return 3;
+  }
+  *character = uint16_t(b0);
+  *malformed = 1;
+  return 1;
+}
 // Bytes of one UTF-16 unit in modified UTF-8 (1, 2 or 3).
 inline int32_t kelvraUTF8_encodedLength(uint32_t c) { return c >= 1 && c <= 127 ? 1 : c <= 2047 ? 2 : 3; }
 // Writes the unit; returns the bytes written.

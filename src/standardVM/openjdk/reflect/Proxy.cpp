@@ -6,6 +6,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
 #include "kelvra_utf8.h"
 #include "kelvra_vm.h"
@@ -24,11 +25,11 @@ void raise(ThreadContext* ctx, VmErrorCode code, const char* text) {
 ObjectRef defineProxyClass(ThreadContext* ctx, ObjectRef loader, ObjectRef name, ObjectRef b, int32_t off,
                            int32_t len) {
   if (b == 0) {
-    kelvraJNIutil_ThrowNew(ctx, ctx->vm->wkClass_java_lang_NullPointerException, 0);
+    kelvraJNIutil_ThrowNew(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NullPointerException), 0);
     return 0;
   }
   if (off < 0 || len < 0 || int64_t(off) + len > kelvraGC_arrayLength(b)) {
-    kelvraJNIutil_ThrowNew(ctx, ctx->vm->wkClass_java_lang_ArrayIndexOutOfBoundsException, 0);
+    kelvraJNIutil_ThrowNew(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayIndexOutOfBoundsException), 0);
     return 0;
   }
   kelvraGC_saveLocal(ctx, loader);
