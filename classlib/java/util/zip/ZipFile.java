@@ -17,7 +17,7 @@ import java.util.stream.Stream;
 import java.util.stream.StreamSupport;
 
 /** Random access to the entries of a zip file through its central directory. */
-public class ZipFile implements Closeable {
+public class ZipFile implements ZipConstants, Closeable {
     public static final int OPEN_READ = 0x1;
     public static final int OPEN_DELETE = 0x4;
 

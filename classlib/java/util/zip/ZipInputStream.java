@@ -6,7 +6,7 @@ import java.io.InputStream;
 import java.io.PushbackInputStream;
 
 /** Reads a zip archive front to back through its local headers. */
-public class ZipInputStream extends InflaterInputStream {
+public class ZipInputStream extends InflaterInputStream implements ZipConstants {
     private ZipEntry entry;
     private int flag;
     private final CRC32 crc = new CRC32();

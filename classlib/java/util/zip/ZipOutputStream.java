@@ -6,7 +6,7 @@ import java.util.ArrayList;
 import java.util.HashSet;
 
 /** Writes a zip archive: local headers, entry data (stored or deflated), then the central directory. */
-public class ZipOutputStream extends DeflaterOutputStream {
+public class ZipOutputStream extends DeflaterOutputStream implements ZipConstants {
     public static final int STORED = ZipEntry.STORED;
     public static final int DEFLATED = ZipEntry.DEFLATED;
 
