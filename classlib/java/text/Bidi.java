@@ -47,6 +47,7 @@ public final class Bidi {
     private final int direction;
     private final int[] runLimits;
     private final byte[] runLevels;
+    private final boolean line;   // made by createLineBidi
 
     public Bidi(String paragraph, int flags) {
         this(chars(paragraph), 0, null, 0, paragraph.length(), flags);
@@ -62,7 +63,8 @@ public final class Bidi {
     /**
      * The paragraph's direction comes from its first-character RUN_DIRECTION attribute (left to right
      * by default from the first strong character when absent), its embeddings from BIDI_EMBEDDING
-     * values in -61..61 (0 and values outside that range mean none). Numeric shaping is not done.
+     * values in -61..61 (0 and values outside that range mean none). A RUN_DIRECTION value that is not
+     * a Boolean throws ClassCastException. Numeric shaping is not done.
      */
     public Bidi(AttributedCharacterIterator paragraph) {
         this(new Source(paragraph));
@@ -91,7 +93,7 @@ public final class Bidi {
             AttributedCharacterIterator.Attribute embedding = java.awt.font.TextAttribute.BIDI_EMBEDDING;
             it.first();
             Object dir = it.getAttribute(runDirection);
-            if (dir instanceof Boolean) {
+            if (dir != null) {
                 f = ((Boolean) dir).booleanValue() ? DIRECTION_RIGHT_TO_LEFT : DIRECTION_LEFT_TO_RIGHT;
             }
             for (int i = 0; i < n; i++) {
@@ -176,6 +178,7 @@ public final class Bidi {
             start = end;
         }
         baseLevel = first;
+        line = false;
         levels = new byte[n];
         direction = finishLine(resolved, explicit, rightTyped, 0, n, levels);
         runLimits = runLimits(levels);
@@ -194,6 +197,7 @@ public final class Bidi {
         byte[] resolved = new byte[n];
         System.arraycopy(parent.levels, start, resolved, 0, n);
         baseLevel = parent.baseLevel;
+        line = true;
         levels = new byte[n];
         direction = finishLine(resolved, null, false, 0, n, levels);
         runLimits = runLimits(levels);
@@ -253,19 +257,21 @@ public final class Bidi {
                 }
             }
         }
-        // Level runs over the characters that remain, each resolved with its start and end types.
+        // Level runs over the characters that remain, each resolved with its start and end types (from
+        // the explicit levels of the characters around it).
+        byte[] lv = java.util.Arrays.copyOfRange(out, start, end);
         int i = start;
         while (i < end) {
-            if (out[i] < 0) {
+            if (lv[i - start] < 0) {
                 i++;
                 continue;
             }
-            int level = out[i];
+            int level = lv[i - start];
             int runEnd = i;
             int count = 0;
             int j = i;
-            while (j < end && (out[j] < 0 || out[j] == level)) {
-                if (out[j] >= 0) {
+            while (j < end && (lv[j - start] < 0 || lv[j - start] == level)) {
+                if (lv[j - start] >= 0) {
                     count++;
                     runEnd = j + 1;
                 }
@@ -274,21 +280,21 @@ public final class Bidi {
             int[] index = new int[count];
             int k = 0;
             for (int m = i; m < runEnd; m++) {
-                if (out[m] >= 0) {
+                if (lv[m - start] >= 0) {
                     index[k++] = m;
                 }
             }
             int before = paraLevel;
             for (int m = i - 1; m >= start; m--) {
-                if (out[m] >= 0) {
-                    before = out[m];
+                if (lv[m - start] >= 0) {
+                    before = lv[m - start];
                     break;
                 }
             }
             int after = paraLevel;
             for (int m = runEnd; m < end; m++) {
-                if (out[m] >= 0) {
-                    after = out[m];
+                if (lv[m - start] >= 0) {
+                    after = lv[m - start];
                     break;
                 }
             }
@@ -550,8 +556,14 @@ public final class Bidi {
         return result;
     }
 
-    /** The bidi object of a line: lineStart must be below lineLimit, both within the paragraph. */
+    /**
+     * The bidi object of a line: lineStart must be below lineLimit, both within the paragraph. A line's
+     * own bidi object is not a paragraph and has no lines (IllegalStateException).
+     */
     public Bidi createLineBidi(int lineStart, int lineLimit) {
+        if (line) {
+            throw new IllegalStateException();
+        }
         checkRange(lineStart, 0, lineLimit);
         checkRange(lineLimit, 0, text.length + 1);
         return new Bidi(this, lineStart, lineLimit);
