@@ -17,6 +17,8 @@ public final class Bidi {
     private static final int LTR = 0;
     private static final int RTL = 1;
     private static final int MIXED = 2;
+    private static final int RIGHT_TYPED = 1;
+    private static final int ARRAY_LEVELS = 2;
 
     // Bidirectional types, as Character.getDirectionality gives them.
     private static final byte L = Character.DIRECTIONALITY_LEFT_TO_RIGHT;
@@ -100,11 +102,12 @@ public final class Bidi {
                 text[i] = it.setIndex(begin + i);
                 Object e = it.getAttribute(embedding);
                 if (e instanceof Integer) {
+                    // Present anywhere, the attribute stands in for the text's formatting characters.
+                    if (emb == null) {
+                        emb = new byte[n];
+                    }
                     int v = ((Integer) e).intValue();
-                    if (v != 0 && v >= -MAX_DEPTH && v <= MAX_DEPTH) {
-                        if (emb == null) {
-                            emb = new byte[n];
-                        }
+                    if (v >= -MAX_DEPTH && v <= MAX_DEPTH) {
                         emb[i] = (byte) v;
                     }
                 }
@@ -153,7 +156,7 @@ public final class Bidi {
         paraLevels = new byte[n];
         byte[] resolved = new byte[n];
         byte[] explicit = new byte[n];
-        boolean rightTyped = false;
+        int kinds = 0;
         int first = -1;
         int start = 0;
         while (start < n || (n == 0 && first < 0)) {
@@ -171,7 +174,7 @@ public final class Bidi {
             for (int i = start; i < end; i++) {
                 paraLevels[i] = (byte) level;
             }
-            rightTyped |= resolveParagraph(start, end, level, embeddings, embStart, resolved, explicit);
+            kinds |= resolveParagraph(start, end, level, embeddings, embStart, resolved, explicit);
             if (n == 0) {
                 break;
             }
@@ -180,7 +183,7 @@ public final class Bidi {
         baseLevel = first;
         line = false;
         levels = new byte[n];
-        direction = finishLine(resolved, explicit, rightTyped, 0, n, levels);
+        direction = finishLine(resolved, explicit, kinds, 0, n, levels);
         runLimits = runLimits(levels);
         runLevels = runLevels(levels, runLimits);
     }
@@ -199,7 +202,7 @@ public final class Bidi {
         baseLevel = parent.baseLevel;
         line = true;
         levels = new byte[n];
-        direction = finishLine(resolved, null, false, 0, n, levels);
+        direction = finishLine(resolved, null, 0, 0, n, levels);
         runLimits = runLimits(levels);
         runLevels = runLevels(levels, runLimits);
     }
@@ -226,9 +229,10 @@ public final class Bidi {
 
     // Explicit levels (into explicit, for the removed characters the level they leave in force), then
     // weak, neutral and implicit resolution for [start, end), into out. The characters the explicit step
-    // removes keep level -1 in out. Returns whether a character is of a right-to-left type or an Arabic
-    // number after the overrides.
-    private boolean resolveParagraph(int start, int end, int paraLevel, byte[] embeddings, int embStart, byte[] out,
+    // removes keep level -1 in out. Returns RIGHT_TYPED when a character is of a right-to-left type or
+    // an Arabic number after the overrides, ARRAY_LEVELS when the embeddings array sets a level other
+    // than the paragraph's.
+    private int resolveParagraph(int start, int end, int paraLevel, byte[] embeddings, int embStart, byte[] out,
                                   byte[] explicit) {
         byte[] t = new byte[end - start];
         for (int i = start; i < end; i++) {
@@ -303,12 +307,17 @@ public final class Bidi {
             resolveRun(t, start, index, level, sos, eos, out);
             i = runEnd;
         }
-        for (byte ti : t) {
+        int kinds = 0;
+        for (int k = 0; k < t.length; k++) {
+            byte ti = t[k];
             if (ti == R || ti == AL || ti == AN) {
-                return true;
+                kinds |= RIGHT_TYPED;
+            }
+            if (embeddings != null && explicit[start + k] != paraLevel) {
+                kinds |= ARRAY_LEVELS;
             }
         }
-        return false;
+        return kinds;
     }
 
     // The explicit embedding and override characters of the text.
@@ -473,8 +482,9 @@ public final class Bidi {
     // space before them or the line's end go to the paragraph level; a removed character takes the
     // level of the character after it. Returns the line's direction: one direction when the levels,
     // the paragraph levels and the explicit levels (when given) all have its parity, and for left to
-    // right no character is of a right-to-left type or an Arabic number.
-    private int finishLine(byte[] resolved, byte[] explicit, boolean rightTyped, int start, int limit, byte[] dest) {
+    // right no character is of a right-to-left type or an Arabic number (kinds, from resolveParagraph);
+    // levels set by an embeddings array make it mixed.
+    private int finishLine(byte[] resolved, byte[] explicit, int kinds, int start, int limit, byte[] dest) {
         int n = limit - start;
         boolean trailing = true;   // in white space that runs to a separator or the end
         for (int k = n - 1; k >= 0; k--) {
@@ -495,8 +505,8 @@ public final class Bidi {
                 }
             }
         }
-        boolean allEven = !rightTyped;
-        boolean allOdd = true;
+        boolean allEven = (kinds & (RIGHT_TYPED | ARRAY_LEVELS)) == 0;
+        boolean allOdd = (kinds & ARRAY_LEVELS) == 0;
         for (int k = 0; k < n; k++) {
             if ((dest[k] & 1) == 0) {
                 allOdd = false;

@@ -122,6 +122,10 @@ public class Main {
             }
             System.out.println(Arrays.toString(a) + ": " + describe(new Bidi(s.getIterator())));
         }
+        AttributedString controls = new AttributedString("a\u202bb\u202cc");
+        System.out.println("controls: " + describe(new Bidi(controls.getIterator())));
+        controls.addAttribute(TextAttribute.BIDI_EMBEDDING, 2, 4, 5);
+        System.out.println("controls with an embedding attribute: " + describe(new Bidi(controls.getIterator())));
         AttributedString partial = new AttributedString("\u05d0\u05d1 abc");
         System.out.println("view 1-5: " + describe(new Bidi(partial.getIterator(null, 1, 5))));
         AttributedString wrong = new AttributedString("abc");
