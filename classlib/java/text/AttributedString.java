@@ -430,9 +430,14 @@ public class AttributedString {
         public Set<Attribute> getAllAttributeKeys() {
             synchronized (AttributedString.this) {
                 Set<Attribute> keys = new HashSet<>();
-                if (!runStarts.isEmpty() && beginIndex < endIndex) {
-                    for (int run = runAt(beginIndex); run < runStarts.size() && runStart(run) < endIndex; run++) {
-                        keys.addAll(runAttributes.get(run).keySet());
+                // The runs that start before the end and end after the beginning (for an empty range,
+                // the run holding its index).
+                if (!runStarts.isEmpty()) {
+                    for (int run = runAt(Math.min(beginIndex, text.length() - 1));
+                         run < runStarts.size() && runStart(run) < endIndex; run++) {
+                        if (runLimit(run) > beginIndex) {
+                            keys.addAll(runAttributes.get(run).keySet());
+                        }
                     }
                 }
                 return keys;

@@ -2,6 +2,8 @@ package java.text;
 
 import java.text.AttributedCharacterIterator.Attribute;
 import java.util.ArrayList;
+import java.util.Collections;
+import java.util.Map;
 
 /**
  * A field position that keeps every field a formatter reports, in the order reported, so that the
@@ -51,12 +53,28 @@ final class FieldCollector extends FieldPosition {
         }
     }
 
+    // The text with the kept fields; neighbouring runs with equal attributes are one run.
     AttributedCharacterIterator iterator(String text) {
         AttributedString s = new AttributedString(text);
         for (int i = 0; i < spans.size(); i++) {
             int[] span = spans.get(i);
             s.addAttribute(attributes.get(i), values.get(i), span[0], span[1]);
         }
-        return s.getIterator();
+        AttributedCharacterIterator it = s.getIterator();
+        AttributedString joined = new AttributedString(text);
+        Map<Attribute, Object> group = Collections.emptyMap();
+        int groupStart = 0;
+        for (int index = 0; index < text.length(); ) {
+            it.setIndex(index);
+            Map<Attribute, Object> attrs = it.getAttributes();
+            if (!attrs.equals(group)) {
+                joined.addAttributes(group, groupStart, index);
+                group = attrs;
+                groupStart = index;
+            }
+            index = it.getRunLimit();
+        }
+        joined.addAttributes(group, groupStart, text.length());
+        return joined.getIterator();
     }
 }
