@@ -6,6 +6,8 @@ import java.util.Set;
 public interface AttributedCharacterIterator extends CharacterIterator {
     class Attribute implements java.io.Serializable {
         private static final long serialVersionUID = -9142742483513960612L;
+        // The library's own constants by class and name, so that serialisation resolves to them.
+        private static final java.util.Map<String, Attribute> CONSTANTS = new java.util.HashMap<>();
 
         public static final Attribute LANGUAGE = new Attribute("language");
         public static final Attribute READING = new Attribute("reading");
@@ -15,6 +17,36 @@ public interface AttributedCharacterIterator extends CharacterIterator {
 
         protected Attribute(String name) {
             this.name = name;
+            if (getClass() == Attribute.class) {
+                registerConstant();
+            }
+        }
+
+        // Called by the constructor of each library class whose instances are all constants.
+        final void registerConstant() {
+            synchronized (CONSTANTS) {
+                CONSTANTS.put(getClass().getName() + ':' + name, this);
+            }
+        }
+
+        // The constant this deserialised attribute stands for; a subclass of the constant class must
+        // resolve itself.
+        final Object resolveConstant(Class<?> constantClass) throws java.io.InvalidObjectException {
+            if (getClass() != constantClass) {
+                throw new java.io.InvalidObjectException("subclass didn't correctly implement readResolve");
+            }
+            Attribute constant;
+            synchronized (CONSTANTS) {
+                constant = CONSTANTS.get(getClass().getName() + ':' + name);
+            }
+            if (constant == null) {
+                throw new java.io.InvalidObjectException("unknown attribute name");
+            }
+            return constant;
+        }
+
+        protected Object readResolve() throws java.io.InvalidObjectException {
+            return resolveConstant(Attribute.class);
         }
 
         @Override

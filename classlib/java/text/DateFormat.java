@@ -2,9 +2,7 @@ package java.text;
 
 import java.util.Calendar;
 import java.util.Date;
-import java.util.HashMap;
 import java.util.Locale;
-import java.util.Map;
 import java.util.TimeZone;
 
 /**
@@ -210,7 +208,6 @@ public abstract class DateFormat extends Format {
     /** The attributes of a formatted date's fields. */
     public static class Field extends Format.Field {
         private static final long serialVersionUID = 7441350119349544720L;
-        private static final Map<String, Field> BY_NAME = new HashMap<>();
         private static final Field[] BY_CALENDAR_FIELD = new Field[Calendar.FIELD_COUNT];
 
         private final int calendarField;
@@ -239,7 +236,7 @@ public abstract class DateFormat extends Format {
             super(name);
             this.calendarField = calendarField;
             if (getClass() == DateFormat.Field.class) {
-                BY_NAME.put(name, this);
+                registerConstant();
                 if (calendarField >= 0) {
                     BY_CALENDAR_FIELD[calendarField] = this;
                 }
@@ -257,15 +254,9 @@ public abstract class DateFormat extends Format {
             return calendarField;
         }
 
+        @Override
         protected Object readResolve() throws java.io.InvalidObjectException {
-            if (getClass() != DateFormat.Field.class) {
-                throw new java.io.InvalidObjectException("subclass didn't correctly implement readResolve");
-            }
-            Field f = BY_NAME.get(getName());
-            if (f == null) {
-                throw new java.io.InvalidObjectException("unknown attribute name");
-            }
-            return f;
+            return resolveConstant(DateFormat.Field.class);
         }
     }
 }

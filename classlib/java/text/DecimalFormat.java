@@ -98,6 +98,11 @@ public class DecimalFormat extends NumberFormat {
     }
 
     @Override
+    public AttributedCharacterIterator formatToCharacterIterator(Object obj) {
+        return formatWithFields(obj);
+    }
+
+    @Override
     public StringBuffer format(double number, StringBuffer result, FieldPosition fieldPosition) {
         fieldPosition.setBeginIndex(0);
         fieldPosition.setEndIndex(0);
@@ -113,11 +118,11 @@ public class DecimalFormat extends NumberFormat {
             negative = (number < 0.0) || (number == 0.0 && 1 / number < 0.0);
         }
         if (Double.isInfinite(number)) {
-            result.append(negative ? negativePrefix : positivePrefix);
+            appendAffix(result, negative, true, fieldPosition);
             int start = result.length();
             result.append(symbols.getInfinity());
             fieldPosition.record(NumberFormat.Field.INTEGER, INTEGER_FIELD, start, result.length());
-            result.append(negative ? negativeSuffix : positiveSuffix);
+            appendAffix(result, negative, false, fieldPosition);
             return result;
         }
         digitList.set(Math.abs(number));
@@ -164,7 +169,7 @@ public class DecimalFormat extends NumberFormat {
             long keep = (long) d.point + maxFrac;
             d.round((int) Math.max(Integer.MIN_VALUE + 1, Math.min(Integer.MAX_VALUE, keep)), roundingMode, negative);
         }
-        result.append(negative ? negativePrefix : positivePrefix);
+        appendAffix(result, negative, true, fp);
         char zero = symbols.getZeroDigit();
         char decimal = isCurrencyFormat ? symbols.getMonetaryDecimalSeparator() : symbols.getDecimalSeparator();
         if (useExponentialNotation) {
@@ -172,8 +177,20 @@ public class DecimalFormat extends NumberFormat {
         } else {
             formatFixed(result, fp, isInteger, maxInt, minInt, maxFrac, minFrac, zero, decimal);
         }
-        result.append(negative ? negativeSuffix : positiveSuffix);
+        appendAffix(result, negative, false, fp);
         return result;
+    }
+
+    // Appends the prefix or suffix of a positive or negative number, reporting its symbols as fields.
+    private void appendAffix(StringBuffer result, boolean negative, boolean prefix, FieldPosition fp) {
+        String pattern = prefix ? (negative ? negPrefixPattern : posPrefixPattern)
+                                : (negative ? negSuffixPattern : posSuffixPattern);
+        if (pattern == null) {
+            result.append(prefix ? (negative ? negativePrefix : positivePrefix)
+                                 : (negative ? negativeSuffix : positiveSuffix));
+        } else {
+            expandAffix(pattern, result, fp);
+        }
     }
 
     private void formatFixed(StringBuffer result, FieldPosition fp, boolean isInteger, int maxInt, int minInt,
@@ -719,34 +736,55 @@ public class DecimalFormat extends NumberFormat {
     }
 
     private String expandAffix(String affix) {
-        StringBuilder b = new StringBuilder();
+        return expandAffix(affix, new StringBuffer(), null).toString();
+    }
+
+    // Expands an affix pattern into b; fp (when given) hears of each symbol as its field.
+    private StringBuffer expandAffix(String affix, StringBuffer b, FieldPosition fp) {
         for (int i = 0; i < affix.length(); i++) {
             char c = affix.charAt(i);
             if (c == QUOTE && i + 1 < affix.length()) {
                 c = affix.charAt(++i);
+                String symbol;
+                NumberFormat.Field field;
                 switch (c) {
                     case '%':
-                        b.append(symbols.getPercent());
-                        continue;
-                    case '\u2030':
-                        b.append(symbols.getPerMill());
-                        continue;
-                    case '-':
-                        b.append(symbols.getMinusSign());
-                        continue;
-                    case CURRENCY_SIGN:
-                        b.append(symbols.getCurrencySymbol());
-                        continue;
-                    case INTL_CURRENCY:
-                        b.append(symbols.getInternationalCurrencySymbol());
-                        continue;
-                    default:
+                        symbol = String.valueOf(symbols.getPercent());
+                        field = NumberFormat.Field.PERCENT;
                         break;
+                    case '\u2030':
+                        symbol = String.valueOf(symbols.getPerMill());
+                        field = NumberFormat.Field.PERMILLE;
+                        break;
+                    case '-':
+                        symbol = String.valueOf(symbols.getMinusSign());
+                        field = NumberFormat.Field.SIGN;
+                        break;
+                    case CURRENCY_SIGN:
+                        symbol = symbols.getCurrencySymbol();
+                        field = NumberFormat.Field.CURRENCY;
+                        break;
+                    case INTL_CURRENCY:
+                        symbol = symbols.getInternationalCurrencySymbol();
+                        field = NumberFormat.Field.CURRENCY;
+                        break;
+                    default:
+                        symbol = null;
+                        field = null;
+                        break;
+                }
+                if (symbol != null) {
+                    int start = b.length();
+                    b.append(symbol);
+                    if (fp != null) {
+                        fp.record(field, -1, start, b.length());
+                    }
+                    continue;
                 }
             }
             b.append(c);
         }
-        return b.toString();
+        return b;
     }
 
     // An affix as pattern text: symbols by their pattern characters, literal text quoted where it

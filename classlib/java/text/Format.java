@@ -20,6 +20,21 @@ public abstract class Format implements java.io.Serializable, Cloneable {
 
     public abstract StringBuffer format(Object obj, StringBuffer toAppendTo, FieldPosition pos);
 
+    /** The formatted text; a format without fields gives it no attributes. */
+    public AttributedCharacterIterator formatToCharacterIterator(Object obj) {
+        return new AttributedString(format(obj)).getIterator();
+    }
+
+    // The formatted text of obj with the fields the walk of format(obj, buffer, position) reports.
+    final AttributedCharacterIterator formatWithFields(Object obj) {
+        if (obj == null) {
+            throw new NullPointerException("formatToCharacterIterator must be passed non-null object");
+        }
+        FieldCollector fields = new FieldCollector();
+        StringBuffer text = format(obj, new StringBuffer(), fields);
+        return fields.iterator(text.toString());
+    }
+
     public abstract Object parseObject(String source, ParsePosition pos);
 
     public Object parseObject(String source) throws ParseException {

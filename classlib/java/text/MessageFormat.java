@@ -306,7 +306,13 @@ public class MessageFormat extends Format {
         return formats.clone();
     }
 
+    /**
+     * Formats the arguments into result. A position for {@link Field#ARGUMENT} gets the span of the
+     * first argument of the pattern; a field collector gets every argument's span (its number as the
+     * value) and the fields of the formats that show them.
+     */
     public final StringBuffer format(Object[] arguments, StringBuffer result, FieldPosition pos) {
+        FieldCollector fields = pos instanceof FieldCollector ? (FieldCollector) pos : null;
         int last = 0;
         for (int i = 0; i < offsets.length; i++) {
             result.append(pattern, last, offsets[i]);
@@ -316,32 +322,67 @@ public class MessageFormat extends Format {
                 result.append('{').append(n).append('}');
                 continue;
             }
+            int start = result.length();
             Object obj = arguments[n];
+            Format f = formats[i];
             if (obj == null) {
                 result.append("null");
-                continue;
-            }
-            Format f = formats[i];
-            if (f instanceof ChoiceFormat) {
+            } else if (f instanceof ChoiceFormat) {
                 String s = f.format(obj);
                 if (s.indexOf('{') >= 0) {
-                    s = new MessageFormat(s, locale).format(arguments);
+                    new MessageFormat(s, locale).format(arguments, result, fields);
+                } else {
+                    result.append(s);
                 }
-                result.append(s);
-            } else if (f != null) {
-                result.append(f.format(obj));
-            } else if (obj instanceof Number) {
-                result.append(NumberFormat.getInstance(locale).format(obj));
-            } else if (obj instanceof Date) {
-                result.append(DateFormat.getDateTimeInstance(DateFormat.SHORT, DateFormat.SHORT, locale).format(obj));
-            } else if (obj instanceof String) {
-                result.append((String) obj);
             } else {
-                result.append(obj.toString());
+                if (f == null) {
+                    if (obj instanceof Number) {
+                        f = NumberFormat.getInstance(locale);
+                    } else if (obj instanceof Date) {
+                        f = DateFormat.getDateTimeInstance(DateFormat.SHORT, DateFormat.SHORT, locale);
+                    }
+                }
+                if (f == null) {
+                    result.append(obj instanceof String ? (String) obj : String.valueOf(obj.toString()));
+                } else if (fields != null) {
+                    fields.append(f.formatToCharacterIterator(obj), result);
+                } else {
+                    result.append(f.format(obj));
+                }
+            }
+            if (fields != null) {
+                fields.add(Field.ARGUMENT, Integer.valueOf(n), start, result.length());
+            } else if (i == 0 && pos != null && Field.ARGUMENT.equals(pos.getFieldAttribute())) {
+                pos.setBeginIndex(start);
+                pos.setEndIndex(result.length());
             }
         }
         result.append(pattern, last, pattern.length());
         return result;
+    }
+
+    @Override
+    public AttributedCharacterIterator formatToCharacterIterator(Object arguments) {
+        return formatWithFields(arguments);
+    }
+
+    /** The attribute of an argument's text in a formatted message; its value is the argument number. */
+    public static class Field extends Format.Field {
+        private static final long serialVersionUID = 7899943957617360810L;
+
+        public static final Field ARGUMENT = new Field("message argument field");
+
+        protected Field(String name) {
+            super(name);
+            if (getClass() == MessageFormat.Field.class) {
+                registerConstant();
+            }
+        }
+
+        @Override
+        protected Object readResolve() throws java.io.InvalidObjectException {
+            return resolveConstant(MessageFormat.Field.class);
+        }
     }
 
     public static String format(String pattern, Object... arguments) {

@@ -40,6 +40,14 @@ public abstract class NumberFormat extends Format {
 
         protected Field(String name) {
             super(name);
+            if (getClass() == NumberFormat.Field.class) {
+                registerConstant();
+            }
+        }
+
+        @Override
+        protected Object readResolve() throws java.io.InvalidObjectException {
+            return resolveConstant(NumberFormat.Field.class);
         }
     }
 

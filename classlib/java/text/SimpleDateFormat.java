@@ -220,6 +220,11 @@ public class SimpleDateFormat extends DateFormat {
     // ---- formatting ----
 
     @Override
+    public AttributedCharacterIterator formatToCharacterIterator(Object obj) {
+        return formatWithFields(obj);
+    }
+
+    @Override
     public StringBuffer format(Date date, StringBuffer toAppendTo, FieldPosition pos) {
         pos.beginIndex = 0;
         pos.endIndex = 0;

@@ -4,7 +4,7 @@ import java.nio.file.attribute.FileTime;
 import java.util.concurrent.TimeUnit;
 
 /** An entry of a zip archive: its name, times, sizes, checksum, method, extra field and comment. */
-public class ZipEntry implements Cloneable {
+public class ZipEntry implements ZipConstants, Cloneable {
     public static final int STORED = 0;
     public static final int DEFLATED = 8;
 

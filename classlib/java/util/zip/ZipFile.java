@@ -17,7 +17,7 @@ import java.util.stream.Stream;
 import java.util.stream.StreamSupport;
 
 /** Random access to the entries of a zip file through its central directory. */
-public class ZipFile implements Closeable {
+public class ZipFile implements ZipConstants, Closeable {
     public static final int OPEN_READ = 0x1;
     public static final int OPEN_DELETE = 0x4;
 
@@ -84,7 +84,7 @@ public class ZipFile implements Closeable {
         file.readFully(b, 0, tail);
         int end = -1;
         for (int i = tail - ZipUtils.ENDHDR; i >= 0; i--) {
-            if (ZipUtils.get32(b, i) == ZipUtils.ENDSIG && i + ZipUtils.ENDHDR + ZipUtils.get16(b, i + 20) <= tail) {
+            if (ZipUtils.get32(b, i) == ZipUtils.ENDSIG && i + ZipUtils.ENDHDR + ZipUtils.get16(b, i + ENDCOM) <= tail) {
                 end = i;
                 break;
             }
@@ -92,10 +92,10 @@ public class ZipFile implements Closeable {
         if (end < 0) {
             throw new ZipException("zip END header not found");
         }
-        int total = ZipUtils.get16(b, end + 10);
-        long cenLength = ZipUtils.get32(b, end + 12);
-        long cenStart = ZipUtils.get32(b, end + 16);
-        int commentLength = ZipUtils.get16(b, end + 20);
+        int total = ZipUtils.get16(b, end + ENDTOT);
+        long cenLength = ZipUtils.get32(b, end + ENDSIZ);
+        long cenStart = ZipUtils.get32(b, end + ENDOFF);
+        int commentLength = ZipUtils.get16(b, end + ENDCOM);
         if (commentLength > 0) {
             comment = ZipUtils.decode(b, end + ZipUtils.ENDHDR, commentLength, charset, false);
         }
@@ -129,25 +129,25 @@ public class ZipFile implements Closeable {
             if (ZipUtils.get32(cen, pos) != ZipUtils.CENSIG) {
                 throw damaged("CEN header (bad signature)");
             }
-            int flag = ZipUtils.get16(cen, pos + 8);
-            int nameLen = ZipUtils.get16(cen, pos + 28);
-            int extraLen = ZipUtils.get16(cen, pos + 30);
-            int commentLen = ZipUtils.get16(cen, pos + 32);
+            int flag = ZipUtils.get16(cen, pos + CENFLG);
+            int nameLen = ZipUtils.get16(cen, pos + CENNAM);
+            int extraLen = ZipUtils.get16(cen, pos + CENEXT);
+            int commentLen = ZipUtils.get16(cen, pos + CENCOM);
             if (pos + ZipUtils.CENHDR + nameLen + extraLen + commentLen > cen.length) {
                 throw damaged("CEN header (bad header size)");
             }
             ZipEntry e = new ZipEntry();
             e.name = ZipUtils.decode(cen, pos + ZipUtils.CENHDR, nameLen, charset, (flag & ZipUtils.EFS) != 0);
             e.flag = flag;
-            e.method = ZipUtils.get16(cen, pos + 10);
+            e.method = ZipUtils.get16(cen, pos + CENHOW);
             if (e.method != ZipEntry.STORED && e.method != ZipEntry.DEFLATED) {
                 throw damaged("CEN header (bad compression method: " + e.method + ")");
             }
-            e.xdostime = ZipUtils.get32(cen, pos + 12);
-            e.crc = ZipUtils.get32(cen, pos + 16);
-            e.csize = ZipUtils.get32(cen, pos + 20);
-            e.size = ZipUtils.get32(cen, pos + 24);
-            e.offset = ZipUtils.get32(cen, pos + 42);
+            e.xdostime = ZipUtils.get32(cen, pos + CENTIM);
+            e.crc = ZipUtils.get32(cen, pos + CENCRC);
+            e.csize = ZipUtils.get32(cen, pos + CENSIZ);
+            e.size = ZipUtils.get32(cen, pos + CENLEN);
+            e.offset = ZipUtils.get32(cen, pos + CENOFF);
             if (extraLen > 0) {
                 byte[] extra = new byte[extraLen];
                 System.arraycopy(cen, pos + ZipUtils.CENHDR + nameLen, extra, 0, extraLen);
@@ -282,7 +282,7 @@ public class ZipFile implements Closeable {
             if (ZipUtils.get32(h, 0) != ZipUtils.LOCSIG) {
                 throw new ZipException("invalid LOC header (bad signature)");
             }
-            dataStart = e.offset + ZipUtils.LOCHDR + ZipUtils.get16(h, 26) + ZipUtils.get16(h, 28);
+            dataStart = e.offset + ZipUtils.LOCHDR + ZipUtils.get16(h, LOCNAM) + ZipUtils.get16(h, LOCEXT);
         }
         if (dataStart + e.csize > file.length()) {
             throw new ZipException("invalid LOC header (bad data size)");

@@ -6,7 +6,7 @@ import java.io.InputStream;
 import java.io.PushbackInputStream;
 
 /** Reads a zip archive front to back through its local headers. */
-public class ZipInputStream extends InflaterInputStream {
+public class ZipInputStream extends InflaterInputStream implements ZipConstants {
     private ZipEntry entry;
     private int flag;
     private final CRC32 crc = new CRC32();
@@ -160,8 +160,8 @@ public class ZipInputStream extends InflaterInputStream {
         if (ZipUtils.get32(tmpbuf, 0) != ZipUtils.LOCSIG) {
             return null;
         }
-        flag = ZipUtils.get16(tmpbuf, 6);
-        int nameLen = ZipUtils.get16(tmpbuf, 26);
+        flag = ZipUtils.get16(tmpbuf, LOCFLG);
+        int nameLen = ZipUtils.get16(tmpbuf, LOCNAM);
         byte[] name = new byte[nameLen];
         ZipUtils.readFully(in, name, 0, nameLen);
         ZipEntry e = createZipEntry(ZipUtils.decode(name, 0, nameLen, charset, (flag & ZipUtils.EFS) != 0));
@@ -169,18 +169,18 @@ public class ZipInputStream extends InflaterInputStream {
             throw new ZipException("encrypted ZIP entry not supported");
         }
         e.flag = flag;
-        e.method = ZipUtils.get16(tmpbuf, 8);
-        e.xdostime = ZipUtils.get32(tmpbuf, 10);
+        e.method = ZipUtils.get16(tmpbuf, LOCHOW);
+        e.xdostime = ZipUtils.get32(tmpbuf, LOCTIM);
         if ((flag & 8) == 8) {
             if (e.method != ZipEntry.DEFLATED) {
                 throw new ZipException("only DEFLATED entries can have EXT descriptor");
             }
         } else {
-            e.crc = ZipUtils.get32(tmpbuf, 14);
-            e.csize = ZipUtils.get32(tmpbuf, 18);
-            e.size = ZipUtils.get32(tmpbuf, 22);
+            e.crc = ZipUtils.get32(tmpbuf, LOCCRC);
+            e.csize = ZipUtils.get32(tmpbuf, LOCSIZ);
+            e.size = ZipUtils.get32(tmpbuf, LOCLEN);
         }
-        int extraLen = ZipUtils.get16(tmpbuf, 28);
+        int extraLen = ZipUtils.get16(tmpbuf, LOCEXT);
         if (extraLen > 0) {
             byte[] extra = new byte[extraLen];
             ZipUtils.readFully(in, extra, 0, extraLen);

@@ -6,7 +6,7 @@ import java.util.ArrayList;
 import java.util.HashSet;
 
 /** Writes a zip archive: local headers, entry data (stored or deflated), then the central directory. */
-public class ZipOutputStream extends DeflaterOutputStream {
+public class ZipOutputStream extends DeflaterOutputStream implements ZipConstants {
     public static final int STORED = ZipEntry.STORED;
     public static final int DEFLATED = ZipEntry.DEFLATED;
 
@@ -299,17 +299,17 @@ public class ZipOutputStream extends DeflaterOutputStream {
         boolean zip64 = (e.flag & 8) == 0 && hasZip64Sizes(e);
         byte[] h = new byte[ZipUtils.LOCHDR];
         ZipUtils.put32(h, 0, ZipUtils.LOCSIG);
-        ZipUtils.put16(h, 4, zip64 ? 45 : version(e));
-        ZipUtils.put16(h, 6, e.flag);
-        ZipUtils.put16(h, 8, e.method);
-        ZipUtils.put32(h, 10, e.xdostime);
+        ZipUtils.put16(h, LOCVER, zip64 ? 45 : version(e));
+        ZipUtils.put16(h, LOCFLG, e.flag);
+        ZipUtils.put16(h, LOCHOW, e.method);
+        ZipUtils.put32(h, LOCTIM, e.xdostime);
         if ((e.flag & 8) == 0) {
-            ZipUtils.put32(h, 14, e.crc);
-            ZipUtils.put32(h, 18, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.csize);
-            ZipUtils.put32(h, 22, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.size);
+            ZipUtils.put32(h, LOCCRC, e.crc);
+            ZipUtils.put32(h, LOCSIZ, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.csize);
+            ZipUtils.put32(h, LOCLEN, zip64 ? ZipUtils.ZIP64_MAGICVAL : e.size);
         }
-        ZipUtils.put16(h, 26, name.length);
-        ZipUtils.put16(h, 28, extra.length + (zip64 ? 20 : 0));
+        ZipUtils.put16(h, LOCNAM, name.length);
+        ZipUtils.put16(h, LOCEXT, extra.length + (zip64 ? 20 : 0));
         writeRaw(h);
         writeRaw(name);
         if (zip64) {
@@ -328,13 +328,13 @@ public class ZipOutputStream extends DeflaterOutputStream {
         boolean zip64 = hasZip64Sizes(e);
         byte[] h = new byte[zip64 ? ZipUtils.ZIP64_EXTHDR : ZipUtils.EXTHDR];
         ZipUtils.put32(h, 0, ZipUtils.EXTSIG);
-        ZipUtils.put32(h, 4, e.crc);
+        ZipUtils.put32(h, EXTCRC, e.crc);
         if (zip64) {
             ZipUtils.put64(h, 8, e.csize);
             ZipUtils.put64(h, 16, e.size);
         } else {
-            ZipUtils.put32(h, 8, e.csize);
-            ZipUtils.put32(h, 12, e.size);
+            ZipUtils.put32(h, EXTSIZ, e.csize);
+            ZipUtils.put32(h, EXTLEN, e.size);
         }
         writeRaw(h);
     }
@@ -359,18 +359,18 @@ public class ZipOutputStream extends DeflaterOutputStream {
         ZipUtils.put16(x, 2, xlen - 4);
         byte[] h = new byte[ZipUtils.CENHDR];
         ZipUtils.put32(h, 0, ZipUtils.CENSIG);
-        ZipUtils.put16(h, 4, zip64 ? 45 : version(e));
-        ZipUtils.put16(h, 6, zip64 ? 45 : version(e));
-        ZipUtils.put16(h, 8, e.flag);
-        ZipUtils.put16(h, 10, e.method);
-        ZipUtils.put32(h, 12, e.xdostime);
-        ZipUtils.put32(h, 16, e.crc);
-        ZipUtils.put32(h, 20, Math.min(e.csize, ZipUtils.ZIP64_MAGICVAL));
-        ZipUtils.put32(h, 24, Math.min(e.size, ZipUtils.ZIP64_MAGICVAL));
-        ZipUtils.put16(h, 28, name.length);
-        ZipUtils.put16(h, 30, extra.length + (zip64 ? xlen : 0));
-        ZipUtils.put16(h, 32, Math.min(comment.length, 0xffff));
-        ZipUtils.put32(h, 42, Math.min(e.offset, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put16(h, CENVEM, zip64 ? 45 : version(e));
+        ZipUtils.put16(h, CENVER, zip64 ? 45 : version(e));
+        ZipUtils.put16(h, CENFLG, e.flag);
+        ZipUtils.put16(h, CENHOW, e.method);
+        ZipUtils.put32(h, CENTIM, e.xdostime);
+        ZipUtils.put32(h, CENCRC, e.crc);
+        ZipUtils.put32(h, CENSIZ, Math.min(e.csize, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put32(h, CENLEN, Math.min(e.size, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put16(h, CENNAM, name.length);
+        ZipUtils.put16(h, CENEXT, extra.length + (zip64 ? xlen : 0));
+        ZipUtils.put16(h, CENCOM, Math.min(comment.length, 0xffff));
+        ZipUtils.put32(h, CENOFF, Math.min(e.offset, ZipUtils.ZIP64_MAGICVAL));
         writeRaw(h);
         writeRaw(name);
         if (zip64) {
@@ -413,11 +413,11 @@ public class ZipOutputStream extends DeflaterOutputStream {
         }
         byte[] h = new byte[ZipUtils.ENDHDR];
         ZipUtils.put32(h, 0, ZipUtils.ENDSIG);
-        ZipUtils.put16(h, 8, count);
-        ZipUtils.put16(h, 10, count);
-        ZipUtils.put32(h, 12, Math.min(cenLength, ZipUtils.ZIP64_MAGICVAL));
-        ZipUtils.put32(h, 16, Math.min(cenStart, ZipUtils.ZIP64_MAGICVAL));
-        ZipUtils.put16(h, 20, comment == null ? 0 : comment.length);
+        ZipUtils.put16(h, ENDSUB, count);
+        ZipUtils.put16(h, ENDTOT, count);
+        ZipUtils.put32(h, ENDSIZ, Math.min(cenLength, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put32(h, ENDOFF, Math.min(cenStart, ZipUtils.ZIP64_MAGICVAL));
+        ZipUtils.put16(h, ENDCOM, comment == null ? 0 : comment.length);
         writeRaw(h);
         if (comment != null) {
             writeRaw(comment);

@@ -5,16 +5,8 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.io.UnsupportedEncodingException;
 
-/** The record signatures and field helpers of the zip format, and MS-DOS times (in UTC). */
-final class ZipUtils {
-    static final long LOCSIG = 0x04034b50L;
-    static final long EXTSIG = 0x08074b50L;
-    static final long CENSIG = 0x02014b50L;
-    static final long ENDSIG = 0x06054b50L;
-    static final int LOCHDR = 30;
-    static final int EXTHDR = 16;
-    static final int CENHDR = 46;
-    static final int ENDHDR = 22;
+/** Field helpers of the zip format (its records are laid out in ZipConstants), and MS-DOS times (in UTC). */
+final class ZipUtils implements ZipConstants {
     // ZIP64: the end record and its locator (just before the end header), the data descriptor with
     // 8-byte sizes, the extra field's tag, and the 16- and 32-bit values that say "see the ZIP64 field".
     static final long ZIP64_ENDSIG = 0x06064b50L;
