@@ -38,7 +38,10 @@ final class Shutdown {
         }
     }
 
-    /** Runs the hooks (each on its own thread, all joined), then halts with the status. */
+    /**
+     * Runs the hooks (each on its own thread, all joined), then halts with the status. A hook that
+     * cannot be started (the application started it itself) is left out.
+     */
     static void exit(int status) {
         ArrayList<Thread> toRun = null;
         synchronized (lock) {
@@ -49,11 +52,18 @@ final class Shutdown {
             }
         }
         if (toRun != null) {
+            ArrayList<Thread> started = new ArrayList<Thread>(toRun.size());
             for (int i = 0; i < toRun.size(); i++) {
-                toRun.get(i).start();
+                Thread hook = toRun.get(i);
+                try {
+                    hook.start();
+                    started.add(hook);
+                } catch (IllegalThreadStateException e) {
+                    // a hook the application started itself after registering it: the others still run
+                }
             }
-            for (int i = 0; i < toRun.size(); i++) {
-                Thread t = toRun.get(i);
+            for (int i = 0; i < started.size(); i++) {
+                Thread t = started.get(i);
                 while (true) {
                     try {
                         t.join();
