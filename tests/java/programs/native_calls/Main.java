@@ -143,7 +143,8 @@ public class Main {
             recurseReflectively(0);
             System.out.println("no overflow");
         } catch (StackOverflowError e) {
-            System.out.println("overflow through a native: " + (depth > 20));
+            // a sanitizer build's native frames are several times larger: 20 levels there, 45 optimised
+            System.out.println("overflow through a native: " + (depth > 10));
         } catch (Throwable t) {
             System.out.println("unexpected " + t);
         }

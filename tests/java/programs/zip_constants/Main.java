@@ -144,15 +144,16 @@ public class Main {
         System.out.println("directory ends at the end record " + (cen == end));
 
         // What the readers make of the same archive.
-        ZipInputStream in = new ZipInputStream(new ByteArrayInputStream(zip));
-        for (ZipEntry e; (e = in.getNextEntry()) != null; ) {
-            long n = 0;
-            byte[] buf = new byte[512];
-            for (int r; (r = in.read(buf)) > 0; ) {
-                n += r;
+        try (ZipInputStream in = new ZipInputStream(new ByteArrayInputStream(zip))) {
+            for (ZipEntry e; (e = in.getNextEntry()) != null; ) {
+                long n = 0;
+                byte[] buf = new byte[512];
+                for (int r; (r = in.read(buf)) > 0; ) {
+                    n += r;
+                }
+                System.out.println("stream " + e.getName() + " " + n + " " + Long.toHexString(e.getCrc()) + " "
+                    + e.getCompressedSize());
             }
-            System.out.println("stream " + e.getName() + " " + n + " " + Long.toHexString(e.getCrc()) + " "
-                + e.getCompressedSize());
         }
         File f = File.createTempFile("constants", ".zip");
         try {
