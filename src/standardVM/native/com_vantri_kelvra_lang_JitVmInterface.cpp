@@ -189,7 +189,7 @@ void checkCaller(ThreadContext* ctx) {
   const ObjectRef method = kelvraMisc_currentMethod(ctx);
   const ObjectRef cls = method != 0 ? kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS) : 0;
   if (cls == 0 || kelvraGC_getObjectWord(cls, CLASS_LOADER) != 0) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_IllegalAccessError),
+    kelvra_throw_wellknown(ctx, WK_java_lang_IllegalAccessError,
                        kelvraMisc_createJavaString(ctx, "%s", "com.vantri.kelvra.lang.JitVmInterface serves classes of the boot loader only"));
   }
 }

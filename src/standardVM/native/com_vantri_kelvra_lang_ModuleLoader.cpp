@@ -45,7 +45,7 @@ LoadedModule** moduleOf(ThreadContext* ctx, int64_t handle) {
 }
 
 [[noreturn]] void throwUnsatisfiedLink(ThreadContext* ctx, ObjectRef message) {
-  kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_UnsatisfiedLinkError), message);
+  kelvra_throw_wellknown(ctx, WK_java_lang_UnsatisfiedLinkError, message);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ int32_t fieldWord(ObjectRef field) { return int32_t(word(field, FIELD_OFFSET_OR_
 ObjectRef handleField(ThreadContext* ctx) {
   const ObjectRef field = ctx->vm->wkField_NativeLibrary_handle;
   if (field == 0) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NoSuchFieldError),
+    kelvra_throw_wellknown(ctx, WK_java_lang_NoSuchFieldError,
                        kelvraMisc_CStringToJavaString(ctx, "java/lang/LoadLibrary$NativeLibrary.handle"));
   }
   return field;
@@ -218,7 +218,7 @@ void Kvl_java_lang_ClassLoader_load(ThreadContext* ctx, ObjectRef lib, ObjectRef
   // 2. The class that asked for the library.
   const ObjectRef getFromClass = vm->wkMethod_NativeLibrary_getFromClass;
   if (getFromClass == 0) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NoSuchMethodError),
+    kelvra_throw_wellknown(ctx, WK_java_lang_NoSuchMethodError,
                        kelvraMisc_CStringToJavaString(ctx, "java/lang/LoadLibrary$NativeLibrary.getFromClass"));
   }
   kelvraOperandStack::pushRef(ctx, lib);
@@ -264,7 +264,7 @@ int64_t Kvl_java_lang_ClassLoader_getLibrarySymbolAddress0(ThreadContext* ctx, i
   const int32_t found = handle != 0 && kelvraOS_findSymbol(reinterpret_cast<void*>(handle), symbol, 0, &address);
   kelvraMisc_enterVM(ctx);
   if (found == 0 || address == nullptr) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_UnsatisfiedLinkError),
+    kelvra_throw_wellknown(ctx, WK_java_lang_UnsatisfiedLinkError,
                        kelvraMisc_createJavaString(ctx, "Could not find symbol %s in library.", symbol));
   }
   kelvraScheduler_poll(ctx);

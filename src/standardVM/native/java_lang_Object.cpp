@@ -124,7 +124,7 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
     message = kelvraMisc_createJavaString(
         ctx, "Thread 0x%x ('%J') would have deadlocked. (Class of monitor-object:'%U')", thread, name, holder, index);
   }
-  kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_com_vantri_kelvra_lang_DeadLockError), message);
+  kelvra_throw_wellknown(ctx, WK_com_vantri_kelvra_lang_DeadLockError, message);
 }
 
 // A Throwable that Thread.stop left for this thread is thrown (and cleared) once the wait ends.

@@ -34,7 +34,7 @@ void Kvl_java_lang_invoke_MethodHandleNatives_init(ThreadContext* ctx, ObjectRef
   const ObjectRef cls = classOf(target);
   const bool field = cls == vm->wkClass_java_lang_reflect_Field;
   if (!field && cls != vm->wkClass_java_lang_reflect_Method && cls != vm->wkClass_java_lang_reflect_Constructor) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_IllegalArgumentException),
+    kelvra_throw_wellknown(ctx, WK_java_lang_IllegalArgumentException,
                        kelvraMisc_createJavaString(ctx, "arg must be Member, but is %C", cls));
   }
   kelvraMethodHandles_bindMember(ctx, mn, kelvraReflect_memberOfChecked(ctx, target), field, 0);

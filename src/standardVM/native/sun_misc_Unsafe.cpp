@@ -581,7 +581,7 @@ ObjectRef Kvl_sun_misc_Unsafe_allocateInstance(ThreadContext* ctx, ObjectRef, Ob
   const uint32_t access = word(cls, CLASS_STATE_AND_ACCESS);
   if ((access & (ACC_CLASS_INTERFACE | ACC_CLASS_ABSTRACT | ACC_KELVRA_ARRAY)) != 0 ||
       (word(cls, CLASS_TYPE_CODE) & 15) != TYPE_ID_REFERENCE) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_InstantiationException),
+    kelvra_throw_wellknown(ctx, WK_java_lang_InstantiationException,
                        kelvraMisc_createJavaString(ctx, "%C", cls));
   }
   initializeClass(ctx, cls);

@@ -154,8 +154,9 @@ jfieldID kelvraCompat_getFieldID(JNIEnv* env, jclass cls, const char* name, cons
       if (f != 0 && (kelvraGC_getObjectWord(f, FIELD_FLAGS) & 0x0008) == 0) field = f;
     }
     if (field == 0 && !kelvraExceptions_hasPending(ctx)) {
+      const ObjectRef errorClass = kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NoSuchFieldError);
       ObjectRef message = kelvraMisc_createJavaString(ctx, "%C.%s%s", c, name, descriptor);
-      kelvraJNIutil_ThrowNew(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_NoSuchFieldError), message);
+      kelvraJNIutil_ThrowNew(ctx, errorClass, message);
     }
     kelvraGC_releaseLocal(ctx);
   }

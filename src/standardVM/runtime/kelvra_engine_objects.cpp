@@ -139,7 +139,7 @@ ObjectRef kelvra_allocJavaObjectOrThrow(ThreadContext* ctx, ObjectRef cls) {
 void kelvraInterpreter_new(ThreadContext* ctx, int32_t index) {
   const ObjectRef cls = kelvraCPool_getClassOrThrow(ctx, ctx->constantPool, index);
   if (word(cls, CLASS_STATE_AND_ACCESS) & (ACC_CLASS_ABSTRACT | ACC_CLASS_INTERFACE)) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_InstantiationError),
+    kelvra_throw_wellknown(ctx, WK_java_lang_InstantiationError,
                        kelvraMisc_createJavaString(ctx, "%C", cls));
   }
   if (kelvraInterpreter_classState(cls) != KELVRA_CLASS_STATE_INITIALIZED) {

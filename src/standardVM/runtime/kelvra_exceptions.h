@@ -94,6 +94,9 @@ void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
 [[noreturn]] void kelvraExceptions_throwCode(ThreadContext* ctx, VmErrorCode code);
 [[noreturn]] void kelvraExceptions_clearPendingAndThrow(ThreadContext* ctx, ObjectRef exception);
 [[noreturn]] void kelvra_throw_class(ThreadContext* ctx, ObjectRef cls, ObjectRef message);
+// Throws a new instance of the well-known class (WK_ id) with the message; the message stays a local
+// root while a class first asked for is built.
+[[noreturn]] void kelvra_throw_wellknown(ThreadContext* ctx, int32_t id, ObjectRef message);
 [[noreturn]] void kelvra_throw_class_cause(ThreadContext* ctx, ObjectRef cls, ObjectRef message,
                                            ObjectRef cause);
 [[noreturn]] void kelvra_throwInternalErrMsg(ThreadContext* ctx, ObjectRef message);

@@ -228,9 +228,16 @@ void kelvra_throw_class_cause(ThreadContext* ctx, ObjectRef exceptionClass, Obje
   kelvraExceptions_throw(ctx, exception);
 }
 
+void kelvra_throw_wellknown(ThreadContext* ctx, int32_t id, ObjectRef message) {
+  kelvraGC_saveLocal(ctx, message);
+  const ObjectRef cls = kelvraInterpreter_wellKnownClass(ctx, id);
+  kelvraGC_releaseLocal(ctx);
+  kelvra_throw_class(ctx, cls, message);
+}
+
 namespace {
 [[noreturn]] void throwWellKnown(ThreadContext* ctx, int32_t id, ObjectRef message) {
-  kelvra_throw_class(ctx, wellKnown(ctx, id), message);
+  kelvra_throw_wellknown(ctx, id, message);
 }
 [[noreturn]] void throwWellKnownText(ThreadContext* ctx, int32_t id, const char* text) {
   throwWellKnown(ctx, id, kelvraMisc_createJavaString(ctx, "%s", text));

@@ -68,7 +68,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
     const ObjectRef cls = receiver != 0 ? classOf(receiver) : 0;
     ObjectRef message = kelvraMisc_createJavaString(ctx, "%Q called on instance of %C", m, cls);
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_AbstractMethodError), message);
+    kelvra_throw_wellknown(ctx, WK_java_lang_AbstractMethodError, message);
   }
   if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
     makeNativePending(ctx, m);

@@ -47,7 +47,7 @@ inline void poll(ThreadContext* ctx) {
 [[noreturn]] void throwCode(ThreadContext* ctx, VmErrorCode code) { kelvraExceptions_throwCode(ctx, code); }
 
 [[noreturn]] void throwWellKnown(ThreadContext* ctx, int32_t id, ObjectRef message) {
-  kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, id), message);
+  kelvra_throw_wellknown(ctx, id, message);
 }
 
 bool isPrimitiveClass(ThreadContext* ctx, ObjectRef cls) {
@@ -584,7 +584,7 @@ bool matches(ThreadContext* ctx, Search* s, ObjectRef member) {
   VmRecord* vm = ctx->vm;
   if (s->field) {
     if (!kelvraClasses_compatibleClass(ctx, classOf(s->type), vm->wkClass_java_lang_Class)) {
-      kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ClassCastException), kelvraClasses_getClassNameString(ctx, classOf(s->type)));
+      kelvra_throw_wellknown(ctx, WK_java_lang_ClassCastException, kelvraClasses_getClassNameString(ctx, classOf(s->type)));
     }
     ObjectRef cls = 0;
     const VmErrorCode code = kelvraMethodHandles_classOfDescriptor(ctx, context, dh, di, 0, &cls);
@@ -593,7 +593,7 @@ bool matches(ThreadContext* ctx, Search* s, ObjectRef member) {
   }
   if (isPolymorphic(member)) return true;
   if (!kelvraClasses_compatibleClass(ctx, classOf(s->type), vm->wkClass_java_lang_invoke_MethodType)) {
-    kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ClassCastException), kelvraClasses_getClassNameString(ctx, classOf(s->type)));
+    kelvra_throw_wellknown(ctx, WK_java_lang_ClassCastException, kelvraClasses_getClassNameString(ctx, classOf(s->type)));
   }
   const ObjectRef ptypes = ref(s->type, kWord_MethodType_ptypes);
   ObjectRef params = 0, rtype = 0;

@@ -35,7 +35,7 @@ F jniFunction(ThreadContext* ctx, int32_t slot) {
 
 // The name and the loader stay local roots until the unwinding drops them.
 [[noreturn]] void throwUnsatisfiedLink(ThreadContext* ctx, ObjectRef message) {
-  kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_UnsatisfiedLinkError), message);
+  kelvra_throw_wellknown(ctx, WK_java_lang_UnsatisfiedLinkError, message);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ bool inUsedHeap(const GcRecord* gc, uint32_t ref) {
           ? kelvraMisc_createJavaString(ctx, "Thread 0x%x ('%J') would have deadlocked. (Monitor:'%J')", thread, name, o)
           : kelvraMisc_createJavaString(ctx, "Thread 0x%x ('%J') would have deadlocked. (Class of monitor-object:'%C')",
                                         thread, name, cls);
-  kelvra_throw_class(ctx, kelvraInterpreter_wellKnownClass(ctx, WK_com_vantri_kelvra_lang_DeadLockError), message);
+  kelvra_throw_wellknown(ctx, WK_com_vantri_kelvra_lang_DeadLockError, message);
 }
 
 }  // namespace
