@@ -178,6 +178,29 @@ public class SecurityManager {
         checkPermission(new RuntimePermission("queuePrintJob"));
     }
 
+    @Deprecated
+    public boolean checkTopLevelWindow(Object window) {
+        if (window == null) {
+            throw new NullPointerException("window can't be null");
+        }
+        try {
+            checkPermission(new java.awt.AWTPermission("showWindowWithoutWarningBanner"));
+            return true;
+        } catch (SecurityException e) {
+            return false;
+        }
+    }
+
+    @Deprecated
+    public void checkSystemClipboardAccess() {
+        checkPermission(new java.awt.AWTPermission("accessClipboard"));
+    }
+
+    @Deprecated
+    public void checkAwtEventQueueAccess() {
+        checkPermission(new java.awt.AWTPermission("accessEventQueue"));
+    }
+
     /** A package listed in the security property "package.access" needs "accessClassInPackage.<pkg>". */
     public void checkPackageAccess(String pkg) {
         checkPackage(pkg, "package.access", "accessClassInPackage.");

@@ -313,6 +313,12 @@ public class Thread implements Runnable {
         return interrupted0(false);
     }
 
+    /** Never built in: a thread cannot be destroyed without its clean-up. */
+    @Deprecated
+    public void destroy() {
+        throw new NoSuchMethodError();
+    }
+
     @Deprecated
     public final void stop() {
         SecurityManager security = System.getSecurityManager();

@@ -76,10 +76,11 @@ public final class Locale implements Cloneable, java.io.Serializable {
     private final String script;
     private final String country;
     private final String variant;
+    private final String extensions;   // canonical, "" without any (see LocaleTags.Extensions)
     private transient volatile int hash;
     private transient Locale resolved;   // of an object stream's copy: the locale readResolve answers
 
-    /** The serialized form: the codes, the extensions (this library has none: "") and a hash of -1. */
+    /** The serialized form: the codes, the extensions and a hash of -1. */
     private static final java.io.ObjectStreamField[] serialPersistentFields = {
         new java.io.ObjectStreamField("language", String.class),
         new java.io.ObjectStreamField("country", String.class),
@@ -96,15 +97,12 @@ public final class Locale implements Cloneable, java.io.Serializable {
         f.put("script", script.intern());
         f.put("country", country.intern());
         f.put("variant", variant.intern());
-        f.put("extensions", "");
+        f.put("extensions", extensions);
         f.put("hashcode", -1);
         out.writeFields();
     }
 
-    /**
-     * Reads the codes of the form above; a locale with extensions, which this library does not
-     * keep, is refused rather than read without them.
-     */
+    /** Reads the codes of the form above; extensions that are not well formed are refused. */
     private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
         java.io.ObjectInputStream.GetField f = in.readFields();
         Object[] codes = {f.get("language", ""), f.get("script", ""), f.get("country", ""), f.get("variant", ""),
@@ -114,10 +112,15 @@ public final class Locale implements Cloneable, java.io.Serializable {
                 throw new java.io.InvalidObjectException("locale code missing");
             }
         }
-        if (!((String) codes[4]).isEmpty()) {
-            throw new java.io.InvalidObjectException("locale extensions are not supported: " + codes[4]);
+        String ext = (String) codes[4];
+        if (!ext.isEmpty()) {
+            try {
+                ext = LocaleTags.parseStrict("und-" + ext).extensions.text();
+            } catch (IllformedLocaleException e) {
+                throw new java.io.InvalidObjectException("ill-formed locale extensions: " + codes[4]);
+            }
         }
-        resolved = new Locale((String) codes[0], (String) codes[1], (String) codes[2], (String) codes[3]);
+        resolved = new Locale((String) codes[0], (String) codes[1], (String) codes[2], (String) codes[3], ext);
     }
 
     /** The constant equal to the copy read, if there is one (as a locale made by name would be), or the copy. */
@@ -133,23 +136,28 @@ public final class Locale implements Cloneable, java.io.Serializable {
     }
 
     public Locale(String language, String country, String variant) {
-        this(language, "", country, variant);
+        this(language, "", country, variant, null);
     }
 
     public Locale(String language, String country) {
-        this(language, "", country, "");
+        this(language, "", country, "", null);
     }
 
     public Locale(String language) {
-        this(language, "", "", "");
+        this(language, "", "", "", null);
     }
 
     /** A locale with a script, for the library's own candidate lists. */
     static Locale withScript(String language, String script, String country, String variant) {
-        return new Locale(language, script, country, variant);
+        return new Locale(language, script, country, variant, "");
     }
 
-    private Locale(String language, String script, String country, String variant) {
+    /**
+     * A locale of the given parts; extensions null means "as the constructors make them": the two
+     * locales whose variant has always named a calendar or digits (ja_JP_JP, th_TH_TH) get the Unicode
+     * extension that says so.
+     */
+    private Locale(String language, String script, String country, String variant, String extensions) {
         if (language == null || country == null || variant == null) {
             throw new NullPointerException();
         }
@@ -157,6 +165,24 @@ public final class Locale implements Cloneable, java.io.Serializable {
         this.script = script;
         this.country = upper(country);
         this.variant = variant;
+        this.extensions = extensions != null ? extensions : impliedExtension(this.language, this.country, variant);
+    }
+
+    private static String impliedExtension(String language, String country, String variant) {
+        if (language.equals("ja") && country.equals("JP") && variant.equals("JP")) {
+            return "u-ca-japanese";
+        }
+        if (language.equals("th") && country.equals("TH") && variant.equals("TH")) {
+            return "u-nu-thai";
+        }
+        return "";
+    }
+
+    /** The locale of a parsed tag: its extensions, or the implied one where the tag has none. */
+    private static Locale ofTag(LocaleTags.Tag t) {
+        String ext = t.extensions.text();
+        return new Locale(t.language, t.script, t.region, t.variant.toString(),
+                          t.extensions.unicode() == null && t.extensions.others.isEmpty() ? null : ext);
     }
 
     // The codes Java has always used for Hebrew, Yiddish and Indonesian.
@@ -241,7 +267,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
             country = System.getProperty("user.country" + suffix, "");
             variant = System.getProperty("user.variant" + suffix, "");
         }
-        return new Locale(language, wellFormedScript(script) ? title(script) : "", country, variant);
+        return new Locale(language, wellFormedScript(script) ? title(script) : "", country, variant, null);
     }
 
     public static synchronized void setDefault(Locale newLocale) {
@@ -304,34 +330,37 @@ public final class Locale implements Cloneable, java.io.Serializable {
     }
 
     public boolean hasExtensions() {
-        return false;
+        return !extensions.isEmpty();
     }
 
     public Locale stripExtensions() {
-        return this;
+        return extensions.isEmpty() ? this : new Locale(language, script, country, variant, "");
     }
 
     public String getExtension(char key) {
-        return null;
+        if (!LocaleTags.isSingleton(key)) {
+            throw new IllegalArgumentException("Ill-formed extension key: " + key);
+        }
+        return extensions.isEmpty() ? null : LocaleTags.Extensions.parse(extensions).get(Character.toLowerCase(key));
     }
 
     public Set<Character> getExtensionKeys() {
-        return Collections.emptySet();
+        return LocaleTags.Extensions.parse(extensions).keys();
     }
 
     public Set<String> getUnicodeLocaleAttributes() {
-        return Collections.emptySet();
+        return Collections.unmodifiableSet(LocaleTags.Extensions.parse(extensions).attributes);
     }
 
     public String getUnicodeLocaleType(String key) {
-        if (key == null) {
-            throw new NullPointerException();
+        if (key.length() != 2 || !LocaleTags.isAlphaNumeric(key)) {
+            throw new IllegalArgumentException("Ill-formed Unicode locale key: " + key);
         }
-        return null;
+        return LocaleTags.Extensions.parse(extensions).keywords.get(lower(key));
     }
 
     public Set<String> getUnicodeLocaleKeys() {
-        return Collections.emptySet();
+        return Collections.unmodifiableSet(LocaleTags.Extensions.parse(extensions).keywords.keySet());
     }
 
     @Override
@@ -340,20 +369,28 @@ public final class Locale implements Cloneable, java.io.Serializable {
         boolean s = !script.isEmpty();
         boolean r = !country.isEmpty();
         boolean v = !variant.isEmpty();
+        boolean e = !extensions.isEmpty();
         StringBuilder b = new StringBuilder(language);
-        if (r || (l && (v || s))) {
+        if (r || (l && (v || s || e))) {
             b.append('_').append(country);
         }
         if (v && (l || r)) {
             b.append('_').append(variant);
         }
-        if (s && (l || r)) {
-            b.append("_#").append(script);
+        if ((s || e) && (l || r)) {
+            b.append("_#").append(script).append(s && e ? "-" : "").append(extensions);
         }
         return b.toString();
     }
 
     public String toLanguageTag() {
+        if (language.equals("no") && country.equals("NO") && variant.equals("NY") && script.isEmpty()) {
+            return "nn-NO" + (extensions.isEmpty() ? "" : "-" + extensions);   // the old code for Nynorsk
+        }
+        if (language.isEmpty() && script.isEmpty() && country.isEmpty() && variant.isEmpty()
+                && extensions.startsWith("x-")) {
+            return extensions;   // private use alone is a whole tag
+        }
         StringBuilder b = new StringBuilder();
         b.append(language.isEmpty() || !isAlpha(language, 2, 8) ? "und" : newLanguageCode(language));
         if (!script.isEmpty()) {
@@ -362,64 +399,42 @@ public final class Locale implements Cloneable, java.io.Serializable {
         if (isAlpha(country, 2, 2) || isDigits(country, 3)) {
             b.append('-').append(country);
         }
+        // Well-formed leading subtags of the variant are variants of the tag; the rest goes after the
+        // extensions as private use.
+        StringBuilder lvariant = new StringBuilder();
         if (!variant.isEmpty()) {
-            // Well-formed leading subtags are variants of the tag; the rest becomes private use.
             String[] parts = variant.split("[_-]");
-            if (wellFormedVariant(parts[0])) {
-                int i = 0;
-                while (i < parts.length && wellFormedVariant(parts[i])) {
-                    b.append('-').append(parts[i++]);
+            int i = 0;
+            while (i < parts.length && wellFormedVariant(parts[i])) {
+                b.append('-').append(parts[i++]);
+            }
+            while (i < parts.length) {
+                if (!LocaleTags.isExtensionSubtag('x', parts[i])) {
+                    lvariant.setLength(0);
+                    break;
                 }
-                if (i < parts.length) {
-                    b.append("-x-lvariant");
-                    while (i < parts.length) {
-                        b.append('-').append(parts[i++]);
-                    }
-                }
+                lvariant.append('-').append(parts[i++]);
+            }
+        }
+        LocaleTags.Extensions ext = LocaleTags.Extensions.parse(extensions);
+        String privateUse = ext.others.remove('x');
+        if (!ext.isEmpty()) {
+            b.append('-').append(ext.text());
+        }
+        if (privateUse != null || lvariant.length() > 0) {
+            b.append("-x");
+            if (privateUse != null) {
+                b.append('-').append(privateUse);
+            }
+            if (lvariant.length() > 0) {
+                b.append("-lvariant").append(lvariant);
             }
         }
         return b.toString();
     }
 
     public static Locale forLanguageTag(String languageTag) {
-        String[] parts = languageTag.split("-", -1);
-        int i = 0;
-        String language = "";
-        String script = "";
-        String region = "";
-        StringBuilder variant = new StringBuilder();
-        if (i < parts.length && isAlpha(parts[i], 2, 8)) {
-            language = lower(parts[i++]);
-            if (language.equals("und")) {
-                language = "";
-            }
-            while (i < parts.length && isAlpha(parts[i], 3, 3) && language.length() <= 3) {
-                i++;   // an extended language subtag, not kept by a Locale
-            }
-        } else {
-            return ROOT;
-        }
-        if (i < parts.length && wellFormedScript(parts[i])) {
-            script = title(parts[i++]);
-        }
-        if (i < parts.length && (isAlpha(parts[i], 2, 2) || isDigits(parts[i], 3))) {
-            region = parts[i++];
-        }
-        while (i < parts.length && wellFormedVariant(parts[i])) {
-            if (variant.length() > 0) {
-                variant.append('_');
-            }
-            variant.append(parts[i++]);
-        }
-        if (i + 2 < parts.length && parts[i].equalsIgnoreCase("x") && parts[i + 1].equalsIgnoreCase("lvariant")) {
-            for (int j = i + 2; j < parts.length; j++) {
-                if (variant.length() > 0) {
-                    variant.append('_');
-                }
-                variant.append(parts[j]);
-            }
-        }
-        return new Locale(language, script, region, variant.toString());
+        return ofTag(LocaleTags.parse(languageTag, true));
     }
 
     private static boolean isAlpha(String s, int min, int max) {
@@ -551,6 +566,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
         int h = hash;
         if (h == 0) {
             h = ((language.hashCode() * 31 + script.hashCode()) * 31 + country.hashCode()) * 31 + variant.hashCode();
+            h = h * 31 + extensions.hashCode();
             hash = h;
         }
         return h;
@@ -566,19 +582,16 @@ public final class Locale implements Cloneable, java.io.Serializable {
         }
         Locale o = (Locale) obj;
         return language.equals(o.language) && script.equals(o.script) && country.equals(o.country)
-            && variant.equals(o.variant);
+            && variant.equals(o.variant) && extensions.equals(o.extensions);
     }
 
-    /**
-     * Builds locales from well-formed parts. A locale of this library holds language, script, region
-     * and variant; a tag's extensions and private use (other than a variant) are read for
-     * well-formedness and then dropped, as forLanguageTag drops them.
-     */
+    /** Builds locales from well-formed parts. */
     public static final class Builder {
         private String language = "";
         private String script = "";
         private String region = "";
         private String variant = "";
+        private final LocaleTags.Extensions extensions = new LocaleTags.Extensions();
 
         public Builder() {
         }
@@ -591,10 +604,14 @@ public final class Locale implements Cloneable, java.io.Serializable {
             wellFormed(l, l.isEmpty() || LocaleTags.isAlpha(l, 2, 8), "language");
             wellFormed(s, s.isEmpty() || LocaleTags.isAlpha(s, 4, 4), "script");
             wellFormed(r, r.isEmpty() || isRegion(r), "region");
-            // The two locales whose variant names a calendar or digits are taken as they are.
+            // The two locales whose variant names a calendar or digits are taken without it: their
+            // Unicode extension says the same.
             boolean special = (l.equals("ja") && r.equals("JP") && v.equals("JP"))
                 || (l.equals("th") && r.equals("TH") && v.equals("TH"));
-            if (!v.isEmpty() && !special) {
+            if (special) {
+                v = "";
+            }
+            if (!v.isEmpty()) {
                 int err = LocaleTags.variantError(v);
                 if (err >= 0) {
                     throw new IllformedLocaleException("Ill-formed variant: " + v, err);
@@ -604,6 +621,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
             script = s;
             region = r;
             variant = v;
+            extensions.copy(LocaleTags.Extensions.parse(locale.extensions));
             return this;
         }
 
@@ -616,6 +634,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
             script = t.script;
             region = t.region;
             variant = t.variant.toString();
+            extensions.copy(t.extensions);
             return this;
         }
 
@@ -670,15 +689,96 @@ public final class Locale implements Cloneable, java.io.Serializable {
             script = "";
             region = "";
             variant = "";
+            extensions.clear();
             return this;
         }
 
         public Builder clearExtensions() {
-            return this;   // a built locale holds no extensions
+            extensions.clear();
+            return this;
+        }
+
+        /**
+         * Sets or, with a null or empty value, removes one extension; the Unicode extension's value
+         * replaces its attributes and keywords. Subtags may be separated by '-' or '_'.
+         */
+        public Builder setExtension(char key, String value) {
+            if (!LocaleTags.isSingleton(key)) {
+                throw new IllformedLocaleException("Ill-formed extension key: " + key, 0);
+            }
+            char k = Character.toLowerCase(key);
+            if (value == null || value.isEmpty()) {
+                if (k == 'u') {
+                    extensions.attributes.clear();
+                    extensions.keywords.clear();
+                } else {
+                    extensions.others.remove(k);
+                }
+                return this;
+            }
+            String[] subs = value.split("[-_]", -1);
+            int offset = 0;
+            for (String sub : subs) {
+                boolean ok = k == 'u' ? sub.length() >= 2 && sub.length() <= 8 && LocaleTags.isAlphaNumeric(sub)
+                    : LocaleTags.isExtensionSubtag(k, sub);
+                if (!ok) {
+                    throw new IllformedLocaleException("Ill-formed extension value: " + sub, offset);
+                }
+                offset += sub.length() + 1;
+            }
+            if (k == 'u') {
+                extensions.attributes.clear();
+                extensions.keywords.clear();
+                extensions.putUnicode(subs, 0, subs.length);
+            } else {
+                extensions.others.put(k, LocaleTags.lower(String.join("-", subs)));
+            }
+            return this;
+        }
+
+        /** Sets or, with a null type, removes one keyword of the Unicode extension. */
+        public Builder setUnicodeLocaleKeyword(String key, String type) {
+            if (key.length() != 2 || !LocaleTags.isAlphaNumeric(key)) {
+                throw new IllformedLocaleException("Ill-formed Unicode locale keyword key: " + key, 0);
+            }
+            String k = LocaleTags.lower(key);
+            if (type == null) {
+                extensions.keywords.remove(k);
+                return this;
+            }
+            if (!type.isEmpty()) {
+                int offset = 0;
+                for (String sub : type.split("[-_]", -1)) {
+                    if (sub.length() < 3 || sub.length() > 8 || !LocaleTags.isAlphaNumeric(sub)) {
+                        throw new IllformedLocaleException("Ill-formed Unicode locale keyword type: " + type, offset);
+                    }
+                    offset += sub.length() + 1;
+                }
+            }
+            extensions.keywords.put(k, LocaleTags.lower(type.replace('_', '-')));
+            return this;
+        }
+
+        public Builder addUnicodeLocaleAttribute(String attribute) {
+            extensions.attributes.add(attribute(attribute));
+            return this;
+        }
+
+        public Builder removeUnicodeLocaleAttribute(String attribute) {
+            extensions.attributes.remove(attribute(attribute));
+            return this;
+        }
+
+        private static String attribute(String attribute) {
+            if (attribute.length() < 3 || attribute.length() > 8 || !LocaleTags.isAlphaNumeric(attribute)) {
+                throw new IllformedLocaleException("Ill-formed Unicode locale attribute: " + attribute, 0);
+            }
+            return LocaleTags.lower(attribute);
         }
 
         public Locale build() {
-            return new Locale(language, script, region, variant);
+            String ext = extensions.text();
+            return new Locale(language, script, region, variant, ext.isEmpty() ? null : ext);
         }
     }
 

@@ -29,19 +29,161 @@ final class LocaleTags {
         {"sgn-ch-de", "sgg"},
     };
 
-    /** The parts of a well-formed tag; extensions and private use other than a variant are dropped. */
+    /** The parts of a well-formed tag. */
     static final class Tag {
         String language = "";
         String script = "";
         String region = "";
         final StringBuilder variant = new StringBuilder();
+        final Extensions extensions = new Extensions();
     }
 
     /**
-     * Reads a tag strictly; throws IllformedLocaleException with the offset of the first subtag that
-     * does not fit the grammar.
+     * A locale's extensions: the singletons other than 'u' with their values, and the Unicode
+     * extension as attributes and keywords. Everything is kept in lower case and in canonical order
+     * (singletons sorted, private use last; attributes sorted, keywords sorted by key).
      */
+    static final class Extensions {
+        final TreeMap<Character, String> others = new TreeMap<>();
+        final TreeSet<String> attributes = new TreeSet<>();
+        final TreeMap<String, String> keywords = new TreeMap<>();
+
+        boolean isEmpty() {
+            return others.isEmpty() && attributes.isEmpty() && keywords.isEmpty();
+        }
+
+        void clear() {
+            others.clear();
+            attributes.clear();
+            keywords.clear();
+        }
+
+        void copy(Extensions from) {
+            clear();
+            others.putAll(from.others);
+            attributes.addAll(from.attributes);
+            keywords.putAll(from.keywords);
+        }
+
+        /** The Unicode extension's value ("attr-key-type-key"), or null without one. */
+        String unicode() {
+            if (attributes.isEmpty() && keywords.isEmpty()) {
+                return null;
+            }
+            StringBuilder b = new StringBuilder();
+            for (String a : attributes) {
+                b.append(b.length() == 0 ? "" : "-").append(a);
+            }
+            for (Map.Entry<String, String> k : keywords.entrySet()) {
+                b.append(b.length() == 0 ? "" : "-").append(k.getKey());
+                if (!k.getValue().isEmpty()) {
+                    b.append('-').append(k.getValue());
+                }
+            }
+            return b.toString();
+        }
+
+        /** An extension's value; private use is shown without a variant it carries ("a-lvariant-b" gives "a"). */
+        String get(char key) {
+            if (key == 'u') {
+                return unicode();
+            }
+            String value = others.get(key);
+            if (key == 'x' && value != null) {
+                String[] subs = value.split("-");
+                for (int k = 0; k + 1 < subs.length; k++) {
+                    if (subs[k].equals("lvariant")) {
+                        return k == 0 ? null : String.join("-", Arrays.asList(subs).subList(0, k));
+                    }
+                }
+            }
+            return value;
+        }
+
+        Set<Character> keys() {
+            TreeSet<Character> keys = new TreeSet<>(others.keySet());
+            if (unicode() != null) {
+                keys.add('u');
+            }
+            return Collections.unmodifiableSet(keys);
+        }
+
+        /** The canonical text, as a locale keeps it and a tag shows it ("a-bbb-u-ca-japanese-x-priv"). */
+        String text() {
+            StringBuilder b = new StringBuilder();
+            for (char key : keys()) {
+                if (key != 'x') {
+                    b.append(b.length() == 0 ? "" : "-").append(key).append('-').append(key == 'u' ? unicode() : others.get(key));
+                }
+            }
+            if (others.containsKey('x')) {
+                b.append(b.length() == 0 ? "" : "-").append("x-").append(others.get('x'));   // private use last
+            }
+            return b.toString();
+        }
+
+        /** Reads a Unicode extension's subtags (already checked): attributes first, then keywords. */
+        void putUnicode(String[] subtags, int from, int to) {
+            int i = from;
+            while (i < to && subtags[i].length() != 2) {
+                attributes.add(lower(subtags[i++]));
+            }
+            while (i < to) {
+                String key = lower(subtags[i++]);
+                StringBuilder type = new StringBuilder();
+                while (i < to && subtags[i].length() != 2) {
+                    type.append(type.length() == 0 ? "" : "-").append(lower(subtags[i++]));
+                }
+                if (!keywords.containsKey(key)) {
+                    keywords.put(key, type.toString());   // a repeated key keeps its first type
+                }
+            }
+        }
+
+        /** Reads the canonical text back. */
+        static Extensions parse(String text) {
+            Extensions e = new Extensions();
+            if (text.isEmpty()) {
+                return e;
+            }
+            String[] subs = text.split("-");
+            int i = 0;
+            while (i < subs.length) {
+                char key = subs[i++].charAt(0);
+                int from = i;
+                while (i < subs.length && (key == 'x' || subs[i].length() > 1)) {
+                    i++;
+                }
+                if (key == 'u') {
+                    e.putUnicode(subs, from, i);
+                } else {
+                    e.others.put(key, String.join("-", Arrays.asList(subs).subList(from, i)));
+                }
+            }
+            return e;
+        }
+    }
+
+    /** Whether c can key an extension: a letter. */
+    static boolean isSingleton(char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+
+    /** Whether a subtag fits an extension of the given singleton (private use takes 1-8 characters). */
+    static boolean isExtensionSubtag(char key, String s) {
+        int min = key == 'x' ? 1 : 2;
+        return s.length() >= min && s.length() <= 8 && isAlphaNumeric(s);
+    }
+
     static Tag parseStrict(String languageTag) {
+        return parse(languageTag, false);
+    }
+
+    /**
+     * Reads a tag. Strictly, an ill-formed subtag throws IllformedLocaleException with its offset;
+     * leniently, it and everything after it are left out (an extension left without subtags too).
+     */
+    static Tag parse(String languageTag, boolean lenient) {
         String tag = languageTag;
         for (String[] row : GRANDFATHERED) {
             if (row[0].equalsIgnoreCase(languageTag)) {
@@ -78,37 +220,56 @@ final class LocaleTags {
             while (i < n && isVariant(subs[i])) {
                 appendVariant(t, subs[i++]);
             }
-            while (i < n && subs[i].length() == 1 && isAlphaNumeric(subs[i]) && !subs[i].equalsIgnoreCase("x")) {
+            while (i < n && subs[i].length() == 1 && isSingleton(subs[i].charAt(0)) && !subs[i].equalsIgnoreCase("x")) {
+                char key = lower(subs[i]).charAt(0);
                 int start = starts[i++];
-                int count = 0;
-                while (i < n && subs[i].length() >= 2 && subs[i].length() <= 8 && isAlphaNumeric(subs[i])) {
+                int first = i;
+                while (i < n && isExtensionSubtag(key, subs[i])) {
                     i++;
-                    count++;
                 }
-                if (count == 0) {
-                    throw new IllformedLocaleException("Incomplete extension '" + lower(subs[i - 1]) + "'", start);
+                if (i == first) {
+                    if (lenient) {
+                        return t;
+                    }
+                    throw new IllformedLocaleException("Incomplete extension '" + key + "'", start);
+                }
+                if (t.extensions.others.containsKey(key) || (key == 'u' && t.extensions.unicode() != null)) {
+                    return t;   // a repeated singleton ends the tag
+                }
+                if (key == 'u') {
+                    t.extensions.putUnicode(subs, first, i);
+                } else {
+                    t.extensions.others.put(key, lower(String.join("-", Arrays.asList(subs).subList(first, i))));
                 }
             }
         }
         if (i < n && subs[i].equalsIgnoreCase("x")) {
             int start = starts[i++];
             int first = i;
-            while (i < n && !subs[i].isEmpty() && subs[i].length() <= 8 && isAlphaNumeric(subs[i])) {
+            while (i < n && isExtensionSubtag('x', subs[i])) {
                 i++;
             }
             if (i == first) {
+                if (lenient) {
+                    return t;
+                }
                 throw new IllformedLocaleException("Incomplete privateuse", start);
             }
-            for (int k = first; k < i; k++) {
+            int end = i;
+            for (int k = first; k + 1 < i; k++) {
                 if (subs[k].equalsIgnoreCase("lvariant")) {
                     for (int v = k + 1; v < i; v++) {
                         appendVariant(t, subs[v]);
                     }
+                    end = k;
                     break;
                 }
             }
+            if (end > first) {
+                t.extensions.others.put('x', lower(String.join("-", Arrays.asList(subs).subList(first, end))));
+            }
         }
-        if (i < n) {
+        if (i < n && !lenient) {
             throw new IllformedLocaleException(subs[i].isEmpty() ? "Empty subtag" : "Invalid subtag: " + subs[i], starts[i]);
         }
         return t;

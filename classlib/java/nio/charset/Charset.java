@@ -4,6 +4,7 @@ import java.nio.ByteBuffer;
 import java.nio.CharBuffer;
 import java.util.Collections;
 import java.util.HashSet;
+import java.util.Locale;
 import java.util.Set;
 import java.util.SortedMap;
 import java.util.TreeMap;
@@ -106,6 +107,11 @@ public abstract class Charset implements Comparable<Charset> {
     }
 
     public String displayName() {
+        return name;
+    }
+
+    /** The canonical name: charsets have no localized names here. */
+    public String displayName(Locale locale) {
         return name;
     }
 

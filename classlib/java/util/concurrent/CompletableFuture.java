@@ -75,8 +75,12 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     private static final int BOTH = 2;        // after both sources
     private static final int EITHER = 3;      // after the first of two sources
 
+    /** Marks the tasks the asynchronous methods hand to their executors. */
+    public static interface AsynchronousCompletionTask {
+    }
+
     /** A dependent action: fires once its sources allow, then computes the result of dep. */
-    static final class Completion implements Runnable {
+    static final class Completion implements Runnable, AsynchronousCompletionTask {
         final int kind;
         final int shape;
         final Object fn;
