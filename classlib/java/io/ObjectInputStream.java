@@ -407,7 +407,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                 }
                 return (ObjectStreamClass) o;
             case TC_PROXYCLASSDESC:
-                throw new InvalidClassException("proxy classes are not supported");
+                return readProxyDesc(unshared);
             case TC_CLASSDESC:
                 return readNonProxyDesc(unshared);
             default:
@@ -481,6 +481,91 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             Double.TYPE, Void.TYPE};
         for (Class<?> t : types) {
             PRIMITIVES.put(t.getName(), t);
+        }
+    }
+
+    /** The largest number of interfaces a proxy class can have (a class file's limit). */
+    private static final int PROXY_INTERFACE_LIMIT = 65535;
+
+    private ObjectStreamClass readProxyDesc(boolean unshared) throws IOException, ClassNotFoundException {
+        readRawByte();
+        int h = assign(unshared ? UNSHARED : null);
+        int count = din.readInt();
+        if (count < 0 || count > PROXY_INTERFACE_LIMIT) {
+            throw new InvalidObjectException("interface limit exceeded: " + count);
+        }
+        String[] names = new String[count];
+        for (int i = 0; i < count; i++) {
+            names[i] = din.readUTF();
+        }
+        Class<?> cl = null;
+        ClassNotFoundException resolveEx = null;
+        blockMode = true;
+        unread = 0;
+        blockEnd = false;
+        try {
+            cl = resolveProxyClass(names);
+            if (!java.lang.reflect.Proxy.isProxyClass(cl)) {
+                throw new InvalidClassException("Not a proxy");
+            }
+        } catch (ClassNotFoundException e) {
+            resolveEx = e;
+        }
+        skipCustomData();
+        ObjectStreamClass superDesc = readClassDesc(false);
+        ObjectStreamClass desc = new ObjectStreamClass();
+        desc.isProxy = true;
+        desc.serializable = true;
+        desc.suid = 0L;
+        desc.fields = ObjectStreamClass.NO_FIELDS;
+        desc.superDesc = superDesc;
+        if (cl != null) {
+            ObjectStreamClass local = ObjectStreamClass.lookup(cl, true);
+            desc.name = local.name;
+            desc.cl = cl;
+            desc.localDesc = local;
+            desc.cons = local.cons;
+            desc.readResolveMethod = local.readResolveMethod;
+        } else {
+            desc.name = "";
+        }
+        desc.layout();
+        if (!unshared) {
+            handles.set(h, desc);
+        }
+        if (resolveEx != null) {
+            markError(h, resolveEx);
+        }
+        return desc;
+    }
+
+    /**
+     * The proxy class for the interfaces a stream names, loaded as resolveClass loads classes; a
+     * non-public interface decides the loader, and two from different loaders are refused.
+     */
+    protected Class<?> resolveProxyClass(String[] interfaces) throws IOException, ClassNotFoundException {
+        ClassLoader loader = Thread.currentThread().getContextClassLoader();
+        if (loader == null) {
+            loader = ClassLoader.getSystemClassLoader();
+        }
+        ClassLoader nonPublicLoader = null;
+        boolean hasNonPublic = false;
+        Class<?>[] classes = new Class<?>[interfaces.length];
+        for (int i = 0; i < interfaces.length; i++) {
+            Class<?> c = Class.forName(interfaces[i], false, loader);
+            if (!java.lang.reflect.Modifier.isPublic(c.getModifiers())) {
+                if (hasNonPublic && nonPublicLoader != c.getClassLoader()) {
+                    throw new IllegalAccessError("conflicting non-public interface class loaders");
+                }
+                nonPublicLoader = c.getClassLoader();
+                hasNonPublic = true;
+            }
+            classes[i] = c;
+        }
+        try {
+            return java.lang.reflect.Proxy.getProxyClass(hasNonPublic ? nonPublicLoader : loader, classes);
+        } catch (IllegalArgumentException e) {
+            throw new ClassNotFoundException(null, e);
         }
     }
 

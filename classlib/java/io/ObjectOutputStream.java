@@ -278,6 +278,20 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
             writeRawByte(TC_NULL);
         } else if (!unshared && (h = handles.lookup(desc)) != -1) {
             writeHandle(h);
+        } else if (desc.isProxy) {
+            // a proxy class is named by its interfaces; the reader makes its own proxy class of them
+            writeRawByte(TC_PROXYCLASSDESC);
+            handles.assign(unshared ? null : desc);
+            Class<?>[] interfaces = desc.forClass().getInterfaces();
+            dout.writeInt(interfaces.length);
+            for (Class<?> i : interfaces) {
+                dout.writeUTF(i.getName());
+            }
+            setBlockDataMode(true);
+            annotateProxyClass(desc.forClass());
+            setBlockDataMode(false);
+            writeRawByte(TC_ENDBLOCKDATA);
+            writeClassDesc(desc.getSuperDesc(), false);
         } else {
             writeRawByte(TC_CLASSDESC);
             handles.assign(unshared ? null : desc);

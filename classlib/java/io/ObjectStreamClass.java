@@ -30,6 +30,7 @@ public class ObjectStreamClass implements Serializable {
     boolean serializable;
     boolean externalizable;
     boolean isEnum;
+    boolean isProxy;              // a dynamic proxy class: described by its interfaces, no fields, UID 0
     boolean hasWriteObjectData;   // stream flag SC_WRITE_METHOD (or SC_BLOCK_DATA for externalizable)
     boolean hasBlockExternalData = true;
     ObjectStreamField[] fields = NO_FIELDS;
@@ -142,9 +143,10 @@ public class ObjectStreamClass implements Serializable {
             suid = computeDefaultSUID(c);
             return;
         }
+        isProxy = java.lang.reflect.Proxy.isProxyClass(c);
         if (serializable) {
-            fields = externalizable ? NO_FIELDS : localFields(c);
-            Long declared = declaredSUID(c);
+            fields = externalizable || isProxy ? NO_FIELDS : localFields(c);
+            Long declared = isProxy ? Long.valueOf(0L) : declaredSUID(c);
             suid = declared != null ? declared.longValue() : computeDefaultSUID(c);
             if (externalizable) {
                 try {
