@@ -28,6 +28,33 @@ public class Socket implements Closeable {
         if (impl != null) impl.setSocket(this);
     }
 
+    /**
+     * An unconnected socket that reaches its peer through the proxy: SOCKS or an HTTP tunnel, or
+     * directly for Proxy.NO_PROXY and other direct proxies.
+     */
+    public Socket(Proxy proxy) {
+        if (proxy == null) {
+            throw new IllegalArgumentException("Invalid Proxy");
+        }
+        if (proxy.type() == Proxy.Type.DIRECT) {
+            impl = factory == null ? new PlainSocketImpl() : factory.createSocketImpl();
+        } else {
+            if (!(proxy.address() instanceof InetSocketAddress)) {
+                throw new IllegalArgumentException("Invalid Proxy");
+            }
+            InetSocketAddress server = (InetSocketAddress) proxy.address();
+            SecurityManager security = System.getSecurityManager();
+            if (security != null) {
+                security.checkConnect(server.isUnresolved() ? server.getHostName()
+                                      : server.getAddress().getHostAddress(), server.getPort());
+            }
+            impl = new ProxiedSocketImpl(new Proxy(proxy.type(), server));
+        }
+        if (impl != null) {
+            impl.setSocket(this);
+        }
+    }
+
     public Socket(String host, int port) throws UnknownHostException, IOException {
         this(host != null ? new InetSocketAddress(host, port) : new InetSocketAddress(InetAddress.getByName(null), port),
              (SocketAddress) null, true);
@@ -40,6 +67,18 @@ public class Socket implements Closeable {
     public Socket(String host, int port, InetAddress localAddr, int localPort) throws IOException {
         this(host != null ? new InetSocketAddress(host, port) : new InetSocketAddress(InetAddress.getByName(null), port),
              new InetSocketAddress(localAddr, localPort), true);
+    }
+
+    /** With stream false, a datagram socket: DatagramSocket is the class for that. */
+    @Deprecated
+    public Socket(String host, int port, boolean stream) throws IOException {
+        this(host != null ? new InetSocketAddress(host, port) : new InetSocketAddress(InetAddress.getByName(null), port),
+             (SocketAddress) null, stream);
+    }
+
+    @Deprecated
+    public Socket(InetAddress host, int port, boolean stream) throws IOException {
+        this(host != null ? new InetSocketAddress(host, port) : null, new InetSocketAddress(0), stream);
     }
 
     public Socket(InetAddress address, int port, InetAddress localAddr, int localPort) throws IOException {
