@@ -276,6 +276,18 @@ public class Main {
         }
     }
 
+    /** Runs each {label, Runnable} and shows whether it succeeded or what it threw. */
+    static void attemptEach(Object[][] attempts) {
+        for (Object[] a : attempts) {
+            try {
+                ((Runnable) a[1]).run();
+                p("  " + a[0] + ": ok");
+            } catch (RuntimeException e) {
+                p("  " + a[0] + ": " + e);
+            }
+        }
+    }
+
     static void timers() throws Exception {
         Timer timer = new Timer();
         AtomicReference<Thread> timerThread = new AtomicReference<>();
@@ -302,14 +314,7 @@ public class Main {
             {"cancel after death", (Runnable) timer::cancel},
             {"purge after death", (Runnable) () -> p("    purged " + timer.purge())},
         };
-        for (Object[] a : attempts) {
-            try {
-                ((Runnable) a[1]).run();
-                p("  " + a[0] + ": ok");
-            } catch (RuntimeException e) {
-                p("  " + a[0] + ": " + e);
-            }
-        }
+        attemptEach(attempts);
 
         Timer t2 = new Timer("ticker", true);
         // keeps the timer's thread busy so that it cannot drop cancelled tasks before purge does
@@ -336,14 +341,7 @@ public class Main {
             {"non-positive period", (Runnable) () -> t2.schedule(new TimerTask() { public void run() { } }, 1, 0)},
             {"negative time", (Runnable) () -> t2.schedule(new TimerTask() { public void run() { } }, new java.util.Date(-5))},
         };
-        for (Object[] a : bad) {
-            try {
-                ((Runnable) a[1]).run();
-                p("  " + a[0] + ": ok");
-            } catch (RuntimeException e) {
-                p("  " + a[0] + ": " + e);
-            }
-        }
+        attemptEach(bad);
         p("  purge after cancel: " + t2.purge() + " then " + t2.purge());
         release.countDown();
         t2.cancel();
