@@ -11,6 +11,8 @@ import java.util.Map;
 import java.util.Properties;
 import java.util.Set;
 import java.util.TreeMap;
+import java.lang.reflect.Method;
+import java.util.concurrent.locks.AbstractOwnableSynchronizer;
 import java.util.concurrent.locks.LockSupport;
 import javax.management.MalformedObjectNameException;
 import javax.management.ObjectName;
@@ -367,9 +369,28 @@ public class ManagementFactory {
                     owner = Management.monitorOwner(lock);
                 } else if (lock == null) {
                     lock = LockSupport.getBlocker(thread);
+                    if (lock instanceof AbstractOwnableSynchronizer) {
+                        owner = exclusiveOwner((AbstractOwnableSynchronizer) lock);
+                    }
                 }
             }
             return new ThreadInfo(thread, state, lock, owner, stack);
+        }
+
+        private static Method ownerGetter;
+
+        /** The thread that holds synchronizer exclusively, null when none. */
+        private static Thread exclusiveOwner(AbstractOwnableSynchronizer synchronizer) {
+            try {
+                if (ownerGetter == null) {
+                    Method getter = AbstractOwnableSynchronizer.class.getDeclaredMethod("getExclusiveOwnerThread");
+                    getter.setAccessible(true);
+                    ownerGetter = getter;
+                }
+                return (Thread) ownerGetter.invoke(synchronizer);
+            } catch (ReflectiveOperationException e) {
+                throw new InternalError(e);
+            }
         }
 
         public boolean isThreadContentionMonitoringSupported() {
