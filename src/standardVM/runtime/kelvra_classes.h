@@ -471,6 +471,16 @@ VmErrorCode kelvraClasses_getLoadedClasses(ThreadContext* ctx, ObjectRef loader,
 ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator comparator,
                                       SortedSetKeyComparator keyComparator);
 // Members (MethodRecords or FieldRecords) by name and descriptor.
+// A search key: the name and descriptor resolved once for a search (valid while their holders are
+// reachable).
+struct MemberKey {
+  Utf8Key name;
+  Utf8Key descriptor;
+  bool methodDescriptor;   // the descriptor starts with '(' (signature-polymorphic methods match it)
+};
+void kelvraClasses_memberKey(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex, ObjectRef descHolder,
+                             int32_t descIndex, MemberKey* key);
+int32_t kelvraClasses_memberMatchesKey(ThreadContext* ctx, ObjectRef member, const MemberKey* key);
 int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
                                     int32_t nameIndex, ObjectRef descHolder, int32_t descIndex);
 int32_t kelvraClasses_compareMembers(ThreadContext* ctx, ObjectRef a, ObjectRef b);

@@ -258,23 +258,36 @@ ObjectRef kelvraClasses_createRootSet(ThreadContext* ctx, SortedSetComparator co
 
 // ---- members ------------------------------------------------------------------------------------
 
+void kelvraClasses_memberKey(ThreadContext* ctx, ObjectRef nameHolder, int32_t nameIndex, ObjectRef descHolder,
+                             int32_t descIndex, MemberKey* key) {
+  kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key->name);
+  kelvraUTF8_key(ctx->vm, descHolder, descIndex, &key->descriptor);
+  key->methodDescriptor = kelvraUTF8_length(ctx->vm, descHolder, descIndex) >= 1 &&
+                          kelvraUTF8_byteAt(ctx->vm, descHolder, descIndex, 0) == '(';
+}
+
+int32_t kelvraClasses_memberMatchesKey(ThreadContext* ctx, ObjectRef member, const MemberKey* key) {
+  MemberName m = memberName(ctx, member);
+  if (!kelvraUTF8_equalsKey(ctx, &key->name, m.nameHolder, m.nameIndex)) return 0;
+  if (kelvraUTF8_equalsKey(ctx, &key->descriptor, m.descHolder, m.descIndex)) return 1;
+  if (!key->methodDescriptor) return 0;
+  return isSignaturePolymorphic(member) ? 1 : 0;
+}
+
 int32_t kelvraClasses_memberMatches(ThreadContext* ctx, ObjectRef member, ObjectRef nameHolder,
                                     int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
-  MemberName m = memberName(ctx, member);
-  if (!kelvraUTF8_equals(ctx, m.nameHolder, m.nameIndex, nameHolder, nameIndex)) return 0;
-  if (kelvraUTF8_equals(ctx, m.descHolder, m.descIndex, descHolder, descIndex)) return 1;
-  if (kelvraUTF8_length(ctx->vm, descHolder, descIndex) < 1 ||
-      kelvraUTF8_byteAt(ctx->vm, descHolder, descIndex, 0) != '(') {
-    return 0;
-  }
-  return isSignaturePolymorphic(member) ? 1 : 0;
+  MemberKey key;
+  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descHolder, descIndex, &key);
+  return kelvraClasses_memberMatchesKey(ctx, member, &key);
 }
 
 ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, ObjectRef nameHolder,
                                          int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
+  MemberKey key;
+  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descHolder, descIndex, &key);
   for (ObjectRef m = first; m != 0; m = ObjectRef(word(m, METHOD_NEXT))) {
     poll(ctx);
-    if (kelvraClasses_memberMatches(ctx, m, nameHolder, nameIndex, descHolder, descIndex)) return m;
+    if (kelvraClasses_memberMatchesKey(ctx, m, &key)) return m;
   }
   return 0;
 }
@@ -282,11 +295,13 @@ ObjectRef kelvraClasses_findMemberInList(ThreadContext* ctx, ObjectRef first, Ob
 int32_t kelvraClasses_findMemberInArray(ThreadContext* ctx, ObjectRef array, ObjectRef nameHolder,
                                         int32_t nameIndex, ObjectRef descHolder, int32_t descIndex) {
   if (array == 0) return -1;
+  MemberKey key;
+  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descHolder, descIndex, &key);
   const int32_t n = kelvraGC_arrayLength(array);
   for (int32_t i = 0; i < n; i++) {
     poll(ctx);
     ObjectRef m = kelvraGC_GetRefArray(array, i);
-    if (m != 0 && kelvraClasses_memberMatches(ctx, m, nameHolder, nameIndex, descHolder, descIndex)) return i;
+    if (m != 0 && kelvraClasses_memberMatchesKey(ctx, m, &key)) return i;
   }
   return -1;
 }

@@ -200,6 +200,8 @@ ObjectRef kelvraClasses_findMemberByNameAndType(ThreadContext* ctx, ObjectRef fi
   kelvraCPool_getNameAndType(ctx, pool, nat, &nameHolder, &nameIndex, &descriptorHolder, &descriptorIndex);
   const bool poolNumbers = namePoolMode(pool);
   const ObjectRef methodHandleClass = ctx->vm->wkClass_java_lang_invoke_MethodHandle;
+  MemberKey key;
+  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descriptorHolder, descriptorIndex, &key);
   for (ObjectRef m = first; m != 0; m = getWord(m, METHOD_NEXT)) {
     poll(ctx);
     if (poolNumbers && (getWord(m, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 &&
@@ -210,7 +212,7 @@ ObjectRef kelvraClasses_findMemberByNameAndType(ThreadContext* ctx, ObjectRef fi
       if (((at[0] << 8) | at[1]) == nat) return m;
       continue;
     }
-    if (kelvraClasses_memberMatches(ctx, m, nameHolder, nameIndex, descriptorHolder, descriptorIndex)) return m;
+    if (kelvraClasses_memberMatchesKey(ctx, m, &key)) return m;
   }
   return 0;
 }

@@ -71,16 +71,8 @@ int32_t poolForEach(ThreadContext* ctx, const NamePoolView* pool, int32_t i, int
 
 // ---- where a name's bytes are ---------------------------------------------------------------------
 
-enum class Store { BYTE_ARRAY, IMAGE, POOL };
-
-struct Source {
-  Store store;
-  ObjectRef array;          // BYTE_ARRAY
-  const uint8_t* bytes;     // IMAGE: the constant's bytes
-  int32_t poolIndex;        // POOL
-  int32_t length;
-  NamePoolView pool;        // POOL
-};
+using Store = Utf8Store;
+using Source = Utf8Key;
 
 // Element reads through the inline element address: these run for every name looked at.
 inline int32_t intAt(ObjectRef array, int32_t index) {
@@ -486,15 +478,12 @@ int32_t kelvraUTF8_compare(ThreadContext* ctx, ObjectRef holder1, int32_t index1
   return compareFlat(ctx, s1, s2);
 }
 
-int32_t kelvraUTF8_equals(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
-                          int32_t index2) {
-  VmRecord* vm = ctx->vm;
-  const Source s1 = resolve(vm, holder1, index1);
-  const Source s2 = resolve(vm, holder2, index2);
+// Equality of two resolved names; same is set when both are one slot of one holder.
+static int32_t equalSources(ThreadContext* ctx, const Source& s1, const Source& s2, bool same) {
   const bool isPool1 = s1.store == Store::POOL;
   const bool isPool2 = s2.store == Store::POOL;
   if (isPool1 && isPool2) return s1.poolIndex == s2.poolIndex;
-  if (holder1 == holder2 && index1 == index2) return 1;
+  if (same) return 1;
   if (s1.length != s2.length) return 0;
   if (isPool1) return comparePoolWith(ctx, s1, s2) == 0;
   if (isPool2) return comparePoolWith(ctx, s2, s1) == 0;
@@ -511,6 +500,26 @@ int32_t kelvraUTF8_equals(ThreadContext* ctx, ObjectRef holder1, int32_t index1,
     if (sourceByte(s1, p) != sourceByte(s2, p)) return 0;
   }
   return 1;
+}
+
+int32_t kelvraUTF8_equals(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
+                          int32_t index2) {
+  VmRecord* vm = ctx->vm;
+  return equalSources(ctx, resolve(vm, holder1, index1), resolve(vm, holder2, index2),
+                      holder1 == holder2 && index1 == index2);
+}
+
+void kelvraUTF8_key(VmRecord* vm, ObjectRef holder, int32_t index, Utf8Key* key) {
+  *key = resolve(vm, holder, index);
+}
+
+int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index) {
+  const Source other = resolve(ctx->vm, holder, index);
+  // Two image constants at one address, or one byte[], are one name.
+  const bool same = key->store == other.store &&
+                    ((key->store == Store::IMAGE && key->bytes == other.bytes) ||
+                     (key->store == Store::BYTE_ARRAY && key->array == other.array));
+  return equalSources(ctx, *key, other, same);
 }
 
 int32_t kelvraUTF8_compareByteArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b) {

@@ -88,6 +88,20 @@ int32_t kelvraUTF8_compare(ThreadContext* ctx, ObjectRef holder1, int32_t index1
                            int32_t index2);
 int32_t kelvraUTF8_equals(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
                           int32_t index2);
+// A name resolved once to where its bytes are, for comparing it with many names (a search key).
+// It stays valid while its holder is reachable (the caller roots it).
+enum class Utf8Store : int32_t { BYTE_ARRAY, IMAGE, POOL };
+struct Utf8Key {
+  Utf8Store store;
+  ObjectRef array;          // BYTE_ARRAY
+  const uint8_t* bytes;     // IMAGE: the constant's bytes
+  int32_t poolIndex;        // POOL
+  int32_t length;
+  NamePoolView pool;        // POOL
+};
+void kelvraUTF8_key(VmRecord* vm, ObjectRef holder, int32_t index, Utf8Key* key);
+// kelvraUTF8_equals with the first name given as a key.
+int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index);
 // Comparator of a sorted set of byte[] names.
 int32_t kelvraUTF8_compareByteArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 // The name against a zero-terminated text, unsigned bytes.
