@@ -7,6 +7,9 @@ import java.util.Base64;
  *       -validity 3650 -startdate 2026/01/01 -keystore store.jks -storetype jks -storepass storepw1 -keypass keypw22
  *   keytool -exportcert -alias signer -keystore store.jks -storepass storepw1 -file signer.cer
  *   keytool -importcert -noprompt -alias trustedca -file signer.cer -keystore store.jks -storepass storepw1
+ * VM_JKS was written by this VM's class library from that store's entries: the key as "Written Key"
+ * (key password "vmkeypw"), the certificate as "written-ca", stored with the password "vmstorepw". The
+ * JDK loading it (the comparison run of this program) shows the format is the JDK's.
  */
 final class JksFixture {
     private JksFixture() {
@@ -15,6 +18,38 @@ final class JksFixture {
     static byte[] jdkJks() {
         return Base64.getDecoder().decode(JDK_JKS);
     }
+
+    static byte[] vmJks() {
+        return Base64.getDecoder().decode(VM_JKS);
+    }
+
+    private static final String VM_JKS =
+            "/u3+7QAAAAIAAAACAAAAAQALd3JpdHRlbiBrZXkAAAGies+irQAAArgwggK0MAwGCisGAQQBKgIRAQEEggKiNHE9RJj5qPgt" +
+            "bA55G8A6KDhExk08Fht/0V+hOH4WbRtE53kM1UWaBsm6jOQ4y2Sjkof+2q0wsXer4Y2KkumhDrALRpNjO92Q3zjGI0W6Yc5D" +
+            "Isuy0e8hXx23JI8xlrpsP5DLBTIm9MsYrwfEtEFF7e5bLdLYVcyZX7XALWb4ZWiShWSlx80rPy5areOIsTFsgpUvoCx4KDYk" +
+            "oqxX7D18qbSw7M+djtqrOnEYe5jHdWRjI4VJ2tO577ol6fDKh3tOJSVR2zGBiN8aRxH1hRKTI1TioTc3hpup42hwldMqPmEq" +
+            "WRAeOroNwZl0AS8dklWPnMUbZrlSeo/NI7IV5tM75nrKWznly3+dj0PFJ3e/GscIjq51S/pBu+v2UvnBkW3eihMpMEc0iS14" +
+            "BkXPBvyifsxt6tMu9K4gCFNUYg81PEF2WdV1heN/UBpEneFltHt+UJA47VweAKy28A0hLCAX99sJrI4kmP566lXY0geXVec/" +
+            "qtdZVSfNjL4F0HQQmXdW1CNYa92Y5FbBD+RJ4qhCQSCAtAhuVVZFczI2C5zCp/TjpwUvmqgBSzqXkf27oDFy5JNnGFDE/dA5" +
+            "AoXa/rvwp0x0LgH7X4Lrm0nhIC4Ew2cB2nRy7FbJLG24bVRgf3qZpKLRw67iZiwfdlQhcU0degk/4oTqUOYYDo9tTixI7JEX" +
+            "rSybr2OKqyGzmCPZu2QlN24QUxxr5Xv1i400IFpHZiv3ezXyunyG4uOhS6fgeZd9ZjrzmGWaXcWqDNS0/OQWqyTgYrDlbLzx" +
+            "PxZIqnako0seuPIQgfXNzA89jN1j6Gt0UerNdobAyfo4zj+VQAP5x1wuCykM/VZrkUEYc+b7uAcMW41h6fDE01Zn1DGdE1wE" +
+            "KUSIlXMRWgm3mnxo4+dMSLIAAAABAAVYLjUwOQAAAfIwggHuMIIBV6ADAgECAgg/GGsR/meA4DANBgkqhkiG9w0BAQsFADAo" +
+            "MRAwDgYDVQQKEwdFeGFtcGxlMRQwEgYDVQQDEwtUZXN0IFNpZ25lcjAeFw0yNjAxMDExNzI0MTVaFw0zNTEyMzAxNzI0MTVa" +
+            "MCgxEDAOBgNVBAoTB0V4YW1wbGUxFDASBgNVBAMTC1Rlc3QgU2lnbmVyMIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQCI" +
+            "Y+ynECdy4xKTw8Hcis4ZxW2fJIQ3s08ggXk3Kzn9g5oAMWGabJD/lXu0fjRiM3BxDd9NTtaWjPgW4ub1Cszwo2MfQ9JWAjUd" +
+            "9ShsZ+I/713JBwBf3Yw4UahJLFqacw02ZrdXMZagxoAwxtTMEgAJGRU55SINt5S2PaneCaQuLQIDAQABoyEwHzAdBgNVHQ4E" +
+            "FgQUIjsk29upvyDHNrDfDYkE6UgzJQowDQYJKoZIhvcNAQELBQADgYEAYqiFzf61fTTBbyomSZngHvc+MxKg4uXQVRcTCXog" +
+            "MxdQd+f9Eub4gKShNyxk5NIu/7R9Vzyq5crcOPsiCnhlmPbvC+U/oTF3B6oeczyE8BtHtzUmdGM5ITHcECr7N/2fwW017chb" +
+            "O9C0D7R96//SgvgYX/Aw/iqVR/SbEEt8Zx4AAAACAAp3cml0dGVuLWNhAAABonrPouAABVguNTA5AAAB8jCCAe4wggFXoAMC" +
+            "AQICCD8YaxH+Z4DgMA0GCSqGSIb3DQEBCwUAMCgxEDAOBgNVBAoTB0V4YW1wbGUxFDASBgNVBAMTC1Rlc3QgU2lnbmVyMB4X" +
+            "DTI2MDEwMTE3MjQxNVoXDTM1MTIzMDE3MjQxNVowKDEQMA4GA1UEChMHRXhhbXBsZTEUMBIGA1UEAxMLVGVzdCBTaWduZXIw" +
+            "gZ8wDQYJKoZIhvcNAQEBBQADgY0AMIGJAoGBAIhj7KcQJ3LjEpPDwdyKzhnFbZ8khDezTyCBeTcrOf2DmgAxYZpskP+Ve7R+" +
+            "NGIzcHEN301O1paM+Bbi5vUKzPCjYx9D0lYCNR31KGxn4j/vXckHAF/djDhRqEksWppzDTZmt1cxlqDGgDDG1MwSAAkZFTnl" +
+            "Ig23lLY9qd4JpC4tAgMBAAGjITAfMB0GA1UdDgQWBBQiOyTb26m/IMc2sN8NiQTpSDMlCjANBgkqhkiG9w0BAQsFAAOBgQBi" +
+            "qIXN/rV9NMFvKiZJmeAe9z4zEqDi5dBVFxMJeiAzF1B35/0S5viApKE3LGTk0i7/tH1XPKrlytw4+yIKeGWY9u8L5T+hMXcH" +
+            "qh5zPITwG0e3NSZ0YzkhMdwQKvs3/Z/BbTXtyFs70LQPtH3r/9KC+Bhf8DD+KpVH9JsQS3xnHo8AoNTSji5uycH4OImOjRPF" +
+            "fSRa";
 
     private static final String JDK_JKS =
             "/u3+7QAAAAIAAAACAAAAAgAJdHJ1c3RlZGNhAAABonq74Z8ABVguNTA5AAAB8jCCAe4wggFXoAMCAQICCD8YaxH+Z4DgMA0G" +

@@ -72,6 +72,10 @@ public class Main {
                 + ks.getCertificateChain("nope") + " " + ks.getCreationDate("nope") + " " + ks.containsAlias("nope")
                 + " " + ks.getEntry("nope", null));
         System.out.println("no password check: " + load(jdk, null).size());
+        KeyStore vm = load(JksFixture.vmJks(), "vmstorepw".toCharArray());
+        describe("store written by this library", vm, "vmkeypw".toCharArray());
+        System.out.println("same key as the jdk's " + Arrays.equals(vm.getKey("written key", "vmkeypw".toCharArray())
+                .getEncoded(), ks.getKey("signer", KEY_PW).getEncoded()));
 
         final KeyStore.PrivateKeyEntry pke = (KeyStore.PrivateKeyEntry) ks.getEntry("signer",
                 new KeyStore.PasswordProtection(KEY_PW));

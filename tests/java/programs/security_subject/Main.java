@@ -124,6 +124,8 @@ public class Main {
         Set<Principal> ps = new LinkedHashSet<Principal>(Arrays.<Principal>asList(new User("alice"), admins));
         Subject same = new Subject(false, ps, Collections.singleton("public-token"),
                 new HashSet<Object>(s.getPrivateCredentials()));
+        System.out.println("implies " + new User("alice").implies(s) + " " + new User("bob").implies(s) + " "
+                + admins.implies(null));
         System.out.println("equal " + s.equals(same) + " " + (s.hashCode() == same.hashCode()) + " other "
                 + s.equals(new Subject()));
 
