@@ -137,6 +137,16 @@ public class Main {
         });
         attempt("builder of unloaded store", () -> KeyStore.Builder.newInstance(KeyStore.getInstance("JKS"),
                 new KeyStore.PasswordProtection(KEY_PW)));
+        attempt("domain parameter", () -> {
+            java.util.Map<String, KeyStore.ProtectionParameter> m = new java.util.HashMap<>();
+            m.put("system", new KeyStore.PasswordProtection(KEY_PW));
+            java.security.DomainLoadStoreParameter d = new java.security.DomainLoadStoreParameter(
+                    new java.net.URI("file:///conf/domains.cfg"), m);
+            m.clear();
+            return d.getConfiguration() + " " + d.getProtectionParams().keySet() + " " + d.getProtectionParameter();
+        });
+        attempt("domain parameter, null", () -> new java.security.DomainLoadStoreParameter(null,
+                java.util.Collections.<String, KeyStore.ProtectionParameter>emptyMap()));
         attempt("builder", () -> {
             KeyStore.PasswordProtection p = new KeyStore.PasswordProtection(KEY_PW);
             KeyStore.Builder b = KeyStore.Builder.newInstance(ks, p);
