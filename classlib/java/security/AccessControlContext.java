@@ -34,6 +34,18 @@ public final class AccessControlContext {
         this.combiner = combiner;
     }
 
+    /** A context with no domains of its own that joins the stacks run in it through the combiner. */
+    static AccessControlContext withCombiner(DomainCombiner combiner) {
+        AccessControlContext c = new AccessControlContext(null, false);
+        c.combiner = combiner;
+        return c;
+    }
+
+    /** The combiner, without the permission check getDomainCombiner makes. */
+    DomainCombiner combiner() {
+        return combiner;
+    }
+
     public DomainCombiner getDomainCombiner() {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null) {

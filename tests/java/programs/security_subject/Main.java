@@ -168,6 +168,9 @@ public class Main {
                     null);
             return inner + " then " + (current() == s ? "s" : "?");
         }));
+        System.out.println("with combiner " + Subject.doAs(s, (PrivilegedAction<String>) () ->
+                AccessController.doPrivilegedWithCombiner((PrivilegedAction<Boolean>) () -> current() == s) + " "
+                        + AccessController.doPrivileged((PrivilegedAction<Subject>) Main::current)));
         System.out.println("null subject " + Subject.doAs(null, (PrivilegedAction<Subject>) Main::current));
         System.out.println("after " + current());
         attempt("exception action", () -> Subject.doAs(s, (PrivilegedExceptionAction<Object>) () -> {
