@@ -96,6 +96,7 @@ public class Main {
         row("PriorityQueue", () -> fill(new PriorityQueue<Integer>(), n).spliterator());
         row("PriorityBlockingQueue", () -> fill(new PriorityBlockingQueue<Integer>(), n).spliterator());
         row("ArrayDeque", () -> fill(new ArrayDeque<Integer>(), n).spliterator());
+        row("LinkedList", () -> fill(new LinkedList<Integer>(), n).spliterator());
         row("ArrayList", () -> fill(new ArrayList<Integer>(), n).spliterator());
         row("Vector", () -> fill(new Vector<Integer>(), n).spliterator());
         row("CopyOnWriteArrayList", () -> fill(new CopyOnWriteArrayList<Integer>(), n).spliterator());
