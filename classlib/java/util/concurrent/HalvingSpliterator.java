@@ -84,6 +84,11 @@ final class HalvingSpliterator<E> implements Spliterator<E> {
     }
 
     public Comparator<? super E> getComparator() {
+        return sortedOrder(characteristics, order);
+    }
+
+    /** getComparator of a spliterator with these characteristics and this order (null: natural). */
+    static <T> Comparator<? super T> sortedOrder(int characteristics, Comparator<? super T> order) {
         if ((characteristics & Spliterator.SORTED) == 0) {
             throw new IllegalStateException();
         }

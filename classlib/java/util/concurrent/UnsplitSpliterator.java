@@ -47,9 +47,6 @@ final class UnsplitSpliterator<E> implements Spliterator<E> {
     }
 
     public Comparator<? super E> getComparator() {
-        if ((characteristics & Spliterator.SORTED) == 0) {
-            throw new IllegalStateException();
-        }
-        return order;
+        return HalvingSpliterator.sortedOrder(characteristics, order);
     }
 }
