@@ -256,14 +256,13 @@ TEST_F(SystemNatives, ReferenceArraysCopyInBulkOrCheckEveryStore) {
   EXPECT_EQ(kelvraGC_GetRefArray(objs, 5), 0u);
 
   // Object[] holding Strings and an Integer into String[]: elements before the Integer are copied,
-  // then ArrayStoreException with the checked store's message.
+  // then ArrayStoreException without a message, as the copy's other type refusals.
   const ObjectRef integer = keep(kelvraInterpreter_allocJavaObject(ctx, integerClass));
   ASSERT_NE(integer, 0u);
   kelvraGC_SetRefArray(ctx, objs, 2, integer);
   const ObjectRef target = arrayOf(stringClass, 6);
   EXPECT_EQ(copy(objs, 0, target, 1, 5), "java/lang/ArrayStoreException");
-  const std::string message = charsText(kelvraGC_getObjectWord(lastException, THROWABLE_DETAIL_MESSAGE_WORD));
-  EXPECT_NE(message.find("java.lang.Integer"), std::string::npos) << message;
+  EXPECT_EQ(kelvraGC_getObjectWord(lastException, THROWABLE_DETAIL_MESSAGE_WORD), 0u);
   EXPECT_EQ(kelvraGC_GetRefArray(target, 0), 0u);
   EXPECT_EQ(kelvraGC_GetRefArray(target, 1), texts[1]);
   EXPECT_EQ(kelvraGC_GetRefArray(target, 2), texts[2]);

@@ -18,6 +18,11 @@ final class DescendingMap<K, V> extends AbstractMap<K, V> implements NavigableMa
         this.m = m;
     }
 
+    /** The map this one reverses. */
+    NavigableMap<K, V> base() {
+        return m;
+    }
+
     public Comparator<? super K> comparator() {
         if (reversed == null) {
             Comparator<? super K> c = m.comparator();

@@ -421,4 +421,76 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
         }
         return clone;
     }
+
+    public Spliterator<E> spliterator() {
+        return new ListSpliterator<E>(this);
+    }
+
+    /**
+     * Late-binding (the iterator and the size are taken at the first use) and fail-fast through the
+     * list's iterator. The estimate falls with each element handed over; a split hands out the next
+     * elements as an array, 1024 more each time.
+     */
+    static final class ListSpliterator<E> implements Spliterator<E> {
+        private static final int BATCH_UNIT = 1 << 10;
+        private static final int MAX_BATCH = 1 << 25;
+        private final LinkedList<E> list;
+        private Iterator<E> it;
+        private int est;
+        private int batch;
+
+        ListSpliterator(LinkedList<E> list) {
+            this.list = list;
+        }
+
+        private int bind() {
+            if (it == null) {
+                it = list.iterator();
+                est = list.size;
+            }
+            return est;
+        }
+
+        public Spliterator<E> trySplit() {
+            int s = bind();
+            if (s <= 1 || !it.hasNext()) {
+                return null;
+            }
+            int n = Math.min(Math.min(batch + BATCH_UNIT, s), MAX_BATCH);
+            Object[] taken = new Object[n];
+            int j = 0;
+            while (j < n && it.hasNext()) {
+                taken[j++] = it.next();
+            }
+            batch = j;
+            est = s - j;
+            return Spliterators.spliterator(taken, 0, j, Spliterator.ORDERED);
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            bind();
+            if (est <= 0 || !it.hasNext()) {
+                return false;
+            }
+            est--;
+            action.accept(it.next());
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+            while (tryAdvance(action)) {
+                // each element in turn
+            }
+        }
+
+        public long estimateSize() {
+            return bind();
+        }
+
+        public int characteristics() {
+            return Spliterator.ORDERED | Spliterator.SIZED | Spliterator.SUBSIZED;
+        }
+    }
 }

@@ -461,6 +461,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         clone.size = 0;
         clone.modCount = 0;
         clone.full = null;
+        clone.descending = null;
         clone.putAll(this);
         return clone;
     }
@@ -545,7 +546,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     public Collection<V> values() {
-        return full().values();
+        Collection<V> v = values;
+        if (v == null) {
+            v = new Values<K, V>(full());
+            values = v;
+        }
+        return v;
     }
 
     public Set<Map.Entry<K, V>> entrySet() {
@@ -833,6 +839,13 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                     public void clear() {
                         View.this.clear();
                     }
+
+                    public Spliterator<Map.Entry<K, V>> spliterator() {
+                        if (fromStart && toEnd) {
+                            return new NodeSpliterator<K, V, Map.Entry<K, V>>(View.this, NodeSpliterator.ENTRIES, false);
+                        }
+                        return Spliterators.spliterator(this, Spliterator.DISTINCT);
+                    }
                 };
                 entries = es;
             }
@@ -919,72 +932,93 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     /**
-     * The spliterator of the keys of a view, in ascending order. The whole map's reports its size
-     * until it is split; it splits at the node nearest the root between its next key and its end.
-     * A range's neither knows its size nor splits.
+     * The spliterator of a view's keys, values or entries (its nodes), ascending or descending. The
+     * whole map's reports its size until it is split; it splits at the node nearest the root between
+     * its next node and its end, halving its estimate. A range's neither knows its size nor splits.
      */
-    static final class KeySpliterator<K, V> implements Spliterator<K> {
+    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
+        static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
+
         private final View<K, V> view;
+        private final int kind;
+        private final boolean descending;
         private final boolean whole;
         private boolean bound;
         private Node<K, V> current;      // the next node to hand out, when bound
         private boolean hasFence;
-        private K fence;                 // the first key after the range, when hasFence
+        private K fence;                 // the first key past the end, when hasFence
         private int est;
-        private int side;                // 0 until split: -1 the lower part, 1 the upper
+        private int side;                // 0 until split: -1 the first part, 1 the rest
         private int expectedModCount;
 
-        KeySpliterator(View<K, V> view) {
+        NodeSpliterator(View<K, V> view, int kind, boolean descending) {
             this.view = view;
+            this.kind = kind;
+            this.descending = descending;
             this.whole = view.fromStart && view.toEnd;
         }
 
-        private KeySpliterator(View<K, V> view, Node<K, V> origin, K fence, int est, int expectedModCount) {
-            this(view);
+        private NodeSpliterator(NodeSpliterator<K, V, T> parent, Node<K, V> origin, K fence) {
+            this(parent.view, parent.kind, parent.descending);
             this.bound = true;
             this.current = origin;
             this.hasFence = true;
             this.fence = fence;
-            this.est = est;
+            this.est = parent.est;
             this.side = -1;
-            this.expectedModCount = expectedModCount;
+            this.expectedModCount = parent.expectedModCount;
         }
 
         private void bind() {
             if (!bound) {
                 bound = true;
-                current = view.lowest();
+                current = descending ? view.highest() : view.lowest();
                 est = view.m.size;
                 expectedModCount = view.m.modCount;
             }
         }
 
-        private boolean atEnd(Node<K, V> n) {
-            return n == null || (hasFence && view.m.compare(n.key, fence) >= 0);
+        /** Whether key a comes before key b in this spliterator's order. */
+        private boolean before(K a, K b) {
+            int c = view.m.compare(a, b);
+            return descending ? c > 0 : c < 0;
         }
 
-        public boolean tryAdvance(java.util.function.Consumer<? super K> action) {
+        private boolean atEnd(Node<K, V> n) {
+            return n == null || (hasFence && !before(n.key, fence));
+        }
+
+        private Node<K, V> after(Node<K, V> n) {
+            return descending ? view.floor(n.key, false) : view.ceiling(n.key, false);
+        }
+
+        @SuppressWarnings("unchecked")
+        private T element(Node<K, V> n) {
+            return (T) (kind == KEYS ? n.key : kind == VALUES ? n.value : n);
+        }
+
+        public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
             if (atEnd(e)) {
                 return false;
             }
-            current = view.ceiling(e.key, false);
-            action.accept(e.key);
+            current = after(e);
+            action.accept(element(e));
             if (view.m.modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
             }
             return true;
         }
 
-        public void forEachRemaining(java.util.function.Consumer<? super K> action) {
+        public void forEachRemaining(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
             Node<K, V> e = current;
             while (!atEnd(e)) {
-                Node<K, V> next = view.ceiling(e.key, false);
-                action.accept(e.key);
+                Node<K, V> next = after(e);
+                action.accept(element(e));
                 e = next;
             }
             current = e;
@@ -993,7 +1027,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
         }
 
-        public Spliterator<K> trySplit() {
+        public Spliterator<T> trySplit() {
             if (!whole) {
                 return null;
             }
@@ -1002,13 +1036,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             if (atEnd(e)) {
                 return null;
             }
-            TreeMap<K, V> m = view.m;
-            Node<K, V> n = m.root;
+            Node<K, V> n = view.m.root;
             while (n != null) {
-                if (m.compare(n.key, e.key) <= 0) {
-                    n = n.right;
-                } else if (hasFence && m.compare(n.key, fence) >= 0) {
-                    n = n.left;
+                if (!before(e.key, n.key)) {
+                    n = descending ? n.left : n.right;
+                } else if (hasFence && !before(n.key, fence)) {
+                    n = descending ? n.right : n.left;
                 } else {
                     break;
                 }
@@ -1019,7 +1052,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             est >>>= 1;
             side = 1;
             current = n;
-            return new KeySpliterator<K, V>(view, e, n.key, est, expectedModCount);
+            return new NodeSpliterator<K, V, T>(this, e, n.key);
         }
 
         public long estimateSize() {
@@ -1028,12 +1061,70 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public int characteristics() {
-            return (whole && side == 0 ? Spliterator.SIZED : 0) | Spliterator.DISTINCT | Spliterator.SORTED
-                   | Spliterator.ORDERED;
+            int c = whole && side == 0 ? Spliterator.SIZED | Spliterator.ORDERED : Spliterator.ORDERED;
+            if (kind != VALUES) {
+                c |= Spliterator.DISTINCT;
+                if (!descending) {
+                    c |= Spliterator.SORTED;
+                }
+            }
+            return c;
         }
 
-        public Comparator<? super K> getComparator() {
-            return view.m.comparator;
+        @SuppressWarnings("unchecked")
+        public Comparator<? super T> getComparator() {
+            if ((characteristics() & Spliterator.SORTED) == 0) {
+                throw new IllegalStateException();
+            }
+            Comparator<? super K> keys = view.m.comparator;
+            if (kind == KEYS) {
+                return (Comparator<? super T>) keys;
+            }
+            Comparator<Map.Entry<K, V>> byKey = keys != null ? Map.Entry.comparingByKey(keys)
+                    : (Comparator<Map.Entry<K, V>> & java.io.Serializable) (a, b) -> view.m.compare(a.getKey(), b.getKey());
+            return (Comparator<? super T>) byKey;
+        }
+    }
+
+    /** The values of the whole map, walked by the tree's spliterator. */
+    static final class Values<K, V> extends AbstractCollection<V> {
+        private final View<K, V> view;
+
+        Values(View<K, V> view) {
+            this.view = view;
+        }
+
+        public Iterator<V> iterator() {
+            final Iterator<Map.Entry<K, V>> entries = view.entrySet().iterator();
+            return new Iterator<V>() {
+                public boolean hasNext() {
+                    return entries.hasNext();
+                }
+
+                public V next() {
+                    return entries.next().getValue();
+                }
+
+                public void remove() {
+                    entries.remove();
+                }
+            };
+        }
+
+        public int size() {
+            return view.size();
+        }
+
+        public boolean contains(Object o) {
+            return view.containsValue(o);
+        }
+
+        public void clear() {
+            view.clear();
+        }
+
+        public Spliterator<V> spliterator() {
+            return new NodeSpliterator<K, V, V>(view, NodeSpliterator.VALUES, false);
         }
     }
 
@@ -1058,13 +1149,14 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         @SuppressWarnings("unchecked")
         public Spliterator<E> spliterator() {
-            if (m instanceof DescendingMap) {
+            boolean descending = m instanceof DescendingMap;
+            NavigableMap<E, ?> ascending = descending ? ((DescendingMap<E, ?>) m).base() : m;
+            View<E, Object> view = ascending instanceof View ? (View<E, Object>) ascending
+                    : ascending instanceof TreeMap ? ((TreeMap<E, Object>) ascending).full() : null;
+            if (view == null) {
                 return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
             }
-            if (m instanceof View) {
-                return new KeySpliterator<E, Object>((View<E, Object>) m);
-            }
-            return new KeySpliterator<E, Object>(((TreeMap<E, Object>) m).full());
+            return new NodeSpliterator<E, Object, E>(view, NodeSpliterator.KEYS, descending);
         }
 
         public Iterator<E> descendingIterator() {

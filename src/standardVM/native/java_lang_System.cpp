@@ -519,7 +519,8 @@ inline bool sameArea(ThreadContext* ctx, ObjectRef a, ObjectRef b) {
 }
 
 // Element by element through the checked store; the first refused store throws its exception
-// with the elements before it copied.
+// with the elements before it copied. A refused element type is reported as the copy's other type
+// refusals are, without a message.
 void copyCheckedReferences(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
                            int32_t length) {
   for (int32_t i = 0; i < length; i++) {
@@ -528,6 +529,9 @@ void copyCheckedReferences(ThreadContext* ctx, ObjectRef src, int32_t srcPos, Ob
     if (exception != 0) {
       kelvraGC_releaseLocal(ctx);
       kelvraGC_releaseLocal(ctx);
+      if (classOf(exception) == kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayStoreException)) {
+        kelvra_throwArrStoreExc(ctx);
+      }
       kelvraExceptions_throw(ctx, exception);
     }
     kelvraGC_pollSyncPoint(ctx);

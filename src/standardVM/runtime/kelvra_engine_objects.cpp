@@ -438,7 +438,7 @@ ObjectRef kelvraInterpreter_storeRefArrayElement(ThreadContext* ctx, ObjectRef a
     message = kelvraMisc_createJavaString(ctx, "array store");
   } else if (!kelvraInterpreter_arrayStoreCompatible(ctx, array, value)) {
     id = WK_java_lang_ArrayStoreException;
-    message = kelvraMisc_createJavaString(ctx, "array of class '%C' value of class '%C'", classOf(array), classOf(value));
+    message = kelvraMisc_createJavaString(ctx, "%C", classOf(value));   // the refused value's class
   }
   if (id < 0) {
     kelvraGC_SetRefArray(ctx, array, index, value);

@@ -72,46 +72,58 @@ public final class MethodType implements java.io.Serializable {
 
     public static MethodType fromMethodDescriptorString(String descriptor, ClassLoader loader)
             throws IllegalArgumentException, TypeNotPresentException {
-        if (!descriptor.startsWith("(") || descriptor.indexOf(')') < 0) {
+        if (!descriptor.startsWith("(") || descriptor.indexOf(')') < 0 || descriptor.indexOf('.') >= 0) {
             throw new IllegalArgumentException("not a method descriptor: " + descriptor);
         }
         java.util.ArrayList<Class<?>> params = new java.util.ArrayList<Class<?>>();
         int[] pos = {1};
-        while (descriptor.charAt(pos[0]) != ')') {
-            params.add(parseType(descriptor, pos, loader));
+        int length = descriptor.length();
+        while (pos[0] < length && descriptor.charAt(pos[0]) != ')') {
+            Class<?> p = parseType(descriptor, pos, loader);
+            if (p == null || p == void.class) {
+                throw badDescriptor(descriptor, "bad argument type");
+            }
+            params.add(p);
         }
         pos[0]++;
         Class<?> r = parseType(descriptor, pos, loader);
-        if (pos[0] != descriptor.length()) {
-            throw new IllegalArgumentException("not a method descriptor: " + descriptor);
+        if (r == null || pos[0] != length) {
+            throw badDescriptor(descriptor, "bad return type");
         }
         return methodType(r, params);
     }
 
+    private static IllegalArgumentException badDescriptor(String descriptor, String why) {
+        return new IllegalArgumentException("bad signature: " + descriptor + ": " + why);
+    }
+
+    /** The type at pos (moved past it), or null at the end or at a class name without its ';'. */
     private static Class<?> parseType(String d, int[] pos, ClassLoader loader) {
         int start = pos[0];
         if (start >= d.length()) {
-            throw new IllegalArgumentException("not a method descriptor: " + d);
+            return null;
         }
         int i = start;
         while (i < d.length() && d.charAt(i) == '[') {
             i++;
         }
         if (i >= d.length()) {
-            throw new IllegalArgumentException("not a method descriptor: " + d);
+            pos[0] = i;
+            return null;
         }
         char c = d.charAt(i);
         int end;
         if (c == 'L') {
             end = d.indexOf(';', i);
             if (end < 0) {
-                throw new IllegalArgumentException("not a method descriptor: " + d);
+                pos[0] = d.length();
+                return null;
             }
             end++;
         } else if ("ZBCSIJFDV".indexOf(c) >= 0) {
             end = i + 1;
         } else {
-            throw new IllegalArgumentException("not a method descriptor: " + d);
+            throw new IllegalArgumentException("not basic type char: " + c);
         }
         pos[0] = end;
         if (i == start && c != 'L') {

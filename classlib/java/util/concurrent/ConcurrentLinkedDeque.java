@@ -183,4 +183,8 @@ public class ConcurrentLinkedDeque<E> extends AbstractCollection<E> implements D
     public Iterator<E> descendingIterator() {
         return d.descendingIterator();
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+    }
 }

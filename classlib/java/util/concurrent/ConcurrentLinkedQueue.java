@@ -155,4 +155,8 @@ public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<
     public Iterator<E> iterator() {
         return nodes.iterator(lock);
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+    }
 }

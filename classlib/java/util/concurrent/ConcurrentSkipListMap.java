@@ -13,6 +13,7 @@ import java.util.NoSuchElementException;
 import java.util.Set;
 import java.util.SortedMap;
 import java.util.SortedSet;
+import java.util.Spliterator;
 import java.util.TreeMap;
 import java.util.function.BiConsumer;
 import java.util.function.BiFunction;
@@ -758,6 +759,27 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
             return tailMap(fromKey, true);
         }
 
+        /**
+         * The spliterator of one of this view's collections. The whole map's, in its own order, splits
+         * and does not count its elements (an unknown but non-zero size is Integer.MAX_VALUE); a
+         * range's or a descending view's neither splits nor knows its size.
+         */
+        <T> Spliterator<T> spliterator(Collection<T> view, int characteristics, Comparator<? super T> order) {
+            if (lo == null && hi == null && !isDescending) {
+                return new HalvingSpliterator<T>(view, m.isEmpty() ? 0 : Integer.MAX_VALUE,
+                                                 characteristics | Spliterator.NONNULL | Spliterator.CONCURRENT, order);
+            }
+            return new UnsplitSpliterator<T>(view.iterator(), characteristics, order);
+        }
+
+        @SuppressWarnings("unchecked")
+        Comparator<Map.Entry<K, V>> entryOrder() {
+            Comparator<? super K> keys = m.comparator();
+            return keys != null ? Map.Entry.comparingByKey(keys)
+                    : (Comparator<Map.Entry<K, V>> & java.io.Serializable)
+                      (a, b) -> ((Comparable<Object>) a.getKey()).compareTo(b.getKey());
+        }
+
         public SubMap<K, V> descendingMap() {
             return new SubMap<K, V>(m, lo, loInclusive, hi, hiInclusive, !isDescending);
         }
@@ -780,6 +802,11 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
                     return new Itr<K, V, V>(SubMap.this, Itr.VALUES);
                 }
 
+                public Spliterator<V> spliterator() {
+                    return SubMap.this.spliterator(this, (lo == null && hi == null && !isDescending)
+                                                         ? Spliterator.ORDERED : 0, null);
+                }
+
                 public int size() {
                     return SubMap.this.size();
                 }
@@ -798,6 +825,13 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
             return new AbstractSet<Map.Entry<K, V>>() {
                 public Iterator<Map.Entry<K, V>> iterator() {
                     return new Itr<K, V, Map.Entry<K, V>>(SubMap.this, Itr.ENTRIES);
+                }
+
+                public Spliterator<Map.Entry<K, V>> spliterator() {
+                    boolean whole = lo == null && hi == null && !isDescending;
+                    return SubMap.this.spliterator(this, whole ? Spliterator.DISTINCT | Spliterator.SORTED
+                                                                 | Spliterator.ORDERED : Spliterator.DISTINCT,
+                                                   whole ? entryOrder() : null);
                 }
 
                 public int size() {
@@ -880,6 +914,11 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
 
         KeySet(SubMap<E, ?> m) {
             this.m = m;
+        }
+
+        public Spliterator<E> spliterator() {
+            return m.spliterator(this, Spliterator.DISTINCT | Spliterator.SORTED | Spliterator.ORDERED,
+                                 m.m.comparator());
         }
 
         public int size() {

@@ -153,4 +153,8 @@ public class ConcurrentSkipListSet<E> extends AbstractSet<E> implements Navigabl
     public NavigableSet<E> descendingSet() {
         return new ConcurrentSkipListSet<E>(m.descendingMap());
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return m.navigableKeySet().spliterator();
+    }
 }

@@ -409,4 +409,8 @@ public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements Bl
             }
         }
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return new BatchSpliterator<E>(this, size());
+    }
 }

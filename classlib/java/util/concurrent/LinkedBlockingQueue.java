@@ -74,4 +74,8 @@ public class LinkedBlockingQueue<E> extends LinkedNodesQueue<E> implements java.
         this(Integer.MAX_VALUE);
         addInitial(c, "Queue full");
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return new BatchSpliterator<E>(this, size());
+    }
 }

@@ -142,4 +142,8 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
             lock.unlock();
         }
     }
+
+    public java.util.Spliterator<E> spliterator() {
+        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+    }
 }

@@ -90,4 +90,9 @@ public class PriorityBlockingQueue<E> extends HeapBlockingQueue<E> implements ja
     public Comparator<? super E> comparator() {
         return q.comparator();
     }
+
+    /** A spliterator over the elements as they are now, in no particular order. */
+    public java.util.Spliterator<E> spliterator() {
+        return java.util.Spliterators.spliterator(toArray(), java.util.Spliterator.NONNULL);
+    }
 }
