@@ -1,9 +1,13 @@
 // Call sites that have run many times and then meet the rare case: a null receiver, a callee that
 // throws, a new receiver class, a class whose initialiser calls its own static methods (and one
 // whose initialiser fails), and stack overflow in frames of different sizes and under monitors,
-// with every lock released and the same sites working again afterwards.
+// with every lock released and the same sites working again afterwards. A lambda and a method
+// reference whose static targets were called while their class was being initialised make another
+// thread wait for the end of that initialisation.
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
+import java.util.function.IntSupplier;
 
 public class Main {
     static final StringBuilder log = new StringBuilder();
@@ -57,6 +61,54 @@ public class Main {
     }
 
     static int twice(int v) { return v * 2; }
+
+    // Both are made and called while Slow is being initialised by one thread, then handed to a
+    // second thread, whose calls wait until the initialiser has finished.
+    static volatile IntSupplier lambda, reference;
+    static final CountDownLatch handedOver = new CountDownLatch(1);
+    static final CountDownLatch calling = new CountDownLatch(1);
+
+    static class Slow {
+        static boolean done;
+        static {
+            IntSupplier l = () -> done ? 1 : 0;
+            IntSupplier m = Slow::state;
+            int early = 0;
+            for (int i = 0; i < 100; i++) early += l.getAsInt() + m.getAsInt();
+            log.append("[Slow early ").append(early).append(']');
+            lambda = l;
+            reference = m;
+            handedOver.countDown();
+            try {
+                calling.await();
+                Thread.sleep(100);
+            } catch (InterruptedException e) {
+                throw new RuntimeException(e);
+            }
+            done = true;
+        }
+        static int state() { return done ? 10 : 0; }
+    }
+
+    static void otherThread() throws InterruptedException {
+        log.setLength(0);
+        final int[] seen = new int[1];
+        Thread second = new Thread(() -> {
+            try {
+                handedOver.await();
+            } catch (InterruptedException e) {
+                return;
+            }
+            calling.countDown();
+            // The first supplier resolves the call site; the two others are then called through it.
+            IntSupplier[] suppliers = { () -> 100, lambda, reference };
+            for (IntSupplier supplier : suppliers) seen[0] += supplier.getAsInt();
+        });
+        second.start();
+        Slow.state();
+        second.join();
+        System.out.println("other thread " + log + " sees " + seen[0]);
+    }
 
     static int callShape(Shape s, int k) { return s.area(k); }
 
@@ -166,9 +218,10 @@ public class Main {
         }
     }
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws InterruptedException {
         hotSites();
         initialisation();
         overflow();
+        otherThread();
     }
 }
