@@ -96,7 +96,9 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (sync != 0) kelvraMonitor_exit(ctx, sync);
     kelvraExceptions_throw(ctx, kelvraInterpreter_newStackOverflowError(ctx, maxLocals));
   }
-  if (maxStack <= CALL_INFO_SMALL_STACK_SLOTS && (info & CALL_INFO_SMALL_STACK) == 0) {
+  if (maxStack <= CALL_INFO_SMALL_STACK_SLOTS && (info & CALL_INFO_SMALL_STACK) == 0 &&
+      ((flags & METHOD_ACC_STATIC) == 0 ||
+       kelvraInterpreter_classState(kelvraInterpreter_declaringClass(m)) == KELVRA_CLASS_STATE_INITIALIZED)) {
     *kelvraGC_objectWordAddress(m, METHOD_CALL_INFO) = info | CALL_INFO_SMALL_STACK;
   }
   // Locals beyond the arguments start with whatever the slots held; their tags are 0 (above

@@ -11,7 +11,8 @@
 
 // Set by the first full call of a method whose frame needs at most CALL_INFO_SMALL_STACK_SLOTS
 // operand-stack slots: later calls from the loop check the value stack against that bound instead
-// of reading the method's own max_stack.
+// of reading the method's own max_stack. A static method gets it only once its class is
+// initialised: the loop's calls take the bit for the class initialisation check as well.
 constexpr uint32_t CALL_INFO_SMALL_STACK = 1u << 30;
 constexpr int32_t CALL_INFO_SMALL_STACK_SLOTS = 256;
 

@@ -688,6 +688,9 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
 // Pushes the frame of `m`, whose argument slots are on top, or calls native `m`; false (nothing
 // changed) when the call needs the full steps. A method whose code starts with `return` (Object's
 // constructor, empty bodies) has nothing to run: its arguments are popped and no frame is pushed.
+// A static call (`isStatic`) calls a native only once its class is initialised (the full call
+// initialises it first).
+template <bool isStatic = false>
 KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
@@ -695,7 +698,9 @@ KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   const uint8_t* code = enterableCode(ctx, r.sp, m, flags, info, &array);
   if (code == nullptr) {
     constexpr uint32_t kNativeCallFlags = METHOD_ACC_NATIVE | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT;
-    return (flags & kNativeCallFlags) == METHOD_ACC_NATIVE && kelvraInterpreter_callNativeInLoop(ctx, m);
+    return (flags & kNativeCallFlags) == METHOD_ACC_NATIVE &&
+           (!isStatic || classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) &&
+           kelvraInterpreter_callNativeInLoop(ctx, m);
   }
   if (code[0] == 0xb1) {
     const intptr_t base = r.sp - int32_t((info >> 16) & 0x1FF);
@@ -736,10 +741,9 @@ KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
   if ((info & (CALL_INFO_VALID | CALL_INFO_POLYMORPHIC)) != CALL_INFO_VALID) return false;
   const bool isStatic = (kelvraGC_words(m)[METHOD_FLAGS] & METHOD_ACC_STATIC) != 0;
-  if (kind == Invoke::Static) {
-    if (!isStatic || !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) return false;
-    return enterMethod(ctx, r, m);
-  }
+  // A static bytecode method's small-stack bit is set only once its class is initialised, so
+  // enterMethod's check of that bit stands for the initialisation check.
+  if (kind == Invoke::Static) return isStatic && enterMethod<true>(ctx, r, m);
   if (isStatic) return false;
   const int32_t slots = int32_t((info >> 16) & 0x1FF);
   const ObjectRef receiver = ObjectRef(r.values[r.sp - slots]);
