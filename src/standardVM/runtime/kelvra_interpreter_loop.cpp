@@ -431,14 +431,24 @@ KELVRA_INLINE void pushWordConstant(ThreadContext* ctx, Regs& r, int32_t index) 
 }
 // Pushes the two-word number constant (long or double) of pool entry `index`: the second word of
 // the entry first.
+// The entry's two words as one number, the word at `index` in the low half; the pool a block tree,
+// where the two words may lie in different leaves.
+__attribute__((noinline)) uint64_t treePoolPair(ObjectRef pool, int32_t index) {
+  uint32_t high, low;
+  memcpy(&high, elementAddress(pool, index, 2), 4);
+  memcpy(&low, elementAddress(pool, index + 1, 2), 4);
+  return uint64_t(high) | (uint64_t(low) << 32);
+}
 KELVRA_INLINE void pushPairConstant(ThreadContext* ctx, Regs& r, int32_t index) {
   const ObjectRef pool = ctx->constantPool;
-  uint32_t first, second;
-  memcpy(&first, elementAddress(pool, index + 1, 2), 4);
-  memcpy(&second, elementAddress(pool, index, 2), 4);
-  r.tags[r.sp] = 0;
-  r.tags[r.sp + 1] = 0;
-  pushLong(r, int64_t(uint64_t(first) | (uint64_t(second) << 32)));
+  uint64_t words;   // a contiguous pool (the usual case) gives both words in one load
+  if (KELVRA_LIKELY(kelvraGC_arrayDepth(pool) == 0)) {
+    memcpy(&words, kelvraGC_words(pool) + ARRAY_DATA_WORD + index, 8);
+  } else {
+    words = treePoolPair(pool, index);
+  }
+  memset(r.tags + r.sp, 0, 2 * sizeof(ObjectRef));
+  pushLong(r, int64_t((words >> 32) | (words << 32)));
 }
 
 // Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
