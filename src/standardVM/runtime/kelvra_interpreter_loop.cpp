@@ -431,14 +431,24 @@ KELVRA_INLINE void pushWordConstant(ThreadContext* ctx, Regs& r, int32_t index) 
 }
 // Pushes the two-word number constant (long or double) of pool entry `index`: the second word of
 // the entry first.
+// The entry's two words as one number, the word at `index` in the low half; the pool a block tree,
+// where the two words may lie in different leaves.
+__attribute__((noinline)) uint64_t treePoolPair(ObjectRef pool, int32_t index) {
+  uint32_t high, low;
+  memcpy(&high, elementAddress(pool, index, 2), 4);
+  memcpy(&low, elementAddress(pool, index + 1, 2), 4);
+  return uint64_t(high) | (uint64_t(low) << 32);
+}
 KELVRA_INLINE void pushPairConstant(ThreadContext* ctx, Regs& r, int32_t index) {
   const ObjectRef pool = ctx->constantPool;
-  uint32_t first, second;
-  memcpy(&first, elementAddress(pool, index + 1, 2), 4);
-  memcpy(&second, elementAddress(pool, index, 2), 4);
-  r.tags[r.sp] = 0;
-  r.tags[r.sp + 1] = 0;
-  pushLong(r, int64_t(uint64_t(first) | (uint64_t(second) << 32)));
+  uint64_t words;   // a contiguous pool (the usual case) gives both words in one load
+  if (KELVRA_LIKELY(kelvraGC_arrayDepth(pool) == 0)) {
+    memcpy(&words, kelvraGC_words(pool) + ARRAY_DATA_WORD + index, 8);
+  } else {
+    words = treePoolPair(pool, index);
+  }
+  memset(r.tags + r.sp, 0, 2 * sizeof(ObjectRef));
+  pushLong(r, int64_t((words >> 32) | (words << 32)));
 }
 
 // Pushes constant-pool entry `index` as kelvraCPool_push does when it is an int, float, long or
@@ -464,33 +474,44 @@ KELVRA_INLINE bool pushNumberConstant(ThreadContext* ctx, Regs& r, int32_t index
 
 // ---- quick field access --------------------------------------------------------------------------------------
 
+// The address of an object's word n for the quick field forms: the near words inline, the words
+// two or more links from the head out of line, where the walk's registers do not crowd the handlers.
+__attribute__((noinline)) uint32_t* farFieldWord(ObjectRef object, int32_t n) {
+  return kelvraGC_objectWordAddress(object, n);
+}
+KELVRA_INLINE uint32_t* fieldWord(ObjectRef object, uint32_t n) {
+  if (KELVRA_LIKELY(n < 7)) return &kelvraGC_words(object)[n];
+  if (n <= 12) return kelvraGC_objectWordAddress(object, int32_t(n));
+  return farFieldWord(object, int32_t(n));
+}
+
 // Pushes the field of `receiver` that quick opcode `op` (0xd0-0xd6) names by `operand`; the
 // boolean form masks the byte to its low bit.
 KELVRA_INLINE void pushQuickField(ThreadContext* ctx, Regs& r, uint32_t op, ObjectRef receiver, uint32_t operand,
                                   bool maskBoolean) {
   switch (op) {
     case 0xd0: case 0xd1: {
-      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 2)));
+      const uint8_t* word = reinterpret_cast<const uint8_t*>(fieldWord(receiver, operand >> 2));
       const int32_t value = int8_t(word[operand & 3]);
       pushInt(r, (op == 0xd0 && maskBoolean) ? (value & 1) : value);
       return;
     }
     case 0xd2: case 0xd3: {
-      const uint8_t* word = reinterpret_cast<const uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 1)));
+      const uint8_t* word = reinterpret_cast<const uint8_t*>(fieldWord(receiver, operand >> 1));
       uint16_t half;
       memcpy(&half, word + 2 * (operand & 1), 2);
       pushInt(r, op == 0xd2 ? int32_t(half) : int32_t(int16_t(half)));
       return;
     }
-    case 0xd4: pushInt(r, int32_t(*kelvraGC_objectWordAddress(receiver, int32_t(operand)))); return;
+    case 0xd4: pushInt(r, int32_t(*fieldWord(receiver, operand))); return;
     case 0xd5: {
       int64_t value;
-      memcpy(&value, kelvraGC_objectWordAddress(receiver, int32_t(operand)), 8);
+      memcpy(&value, fieldWord(receiver, operand), 8);
       pushLong(r, value);
       return;
     }
     default: {
-      const ObjectRef value = *kelvraGC_objectWordAddress(receiver, int32_t(operand));
+      const ObjectRef value = *fieldWord(receiver, operand);
       checkHeapAccess(ctx, r, value);
       pushRef(ctx, r, value);
       return;
@@ -506,7 +527,7 @@ KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint3
     if (KELVRA_LIKELY(holder != 0 && (stored == 0 || kelvraInterpreter_inNoArea(ctx, stored)))) {
       // The assignment check passes for null and for a value in no memory area: stored at once.
       kelvraGC_shade(ctx->gcRecord, stored);
-      *kelvraGC_objectWordAddress(holder, int32_t(operand)) = stored;
+      *fieldWord(holder, operand) = stored;
       popRef(r);
       popRef(r);
       return;
@@ -538,18 +559,18 @@ KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint3
   }
   switch (op) {
     case 0xdb: case 0xdc: {
-      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 2)));
+      uint8_t* word = reinterpret_cast<uint8_t*>(fieldWord(receiver, operand >> 2));
       word[operand & 3] = uint8_t(value);
       return;
     }
     case 0xdd: case 0xde: {
-      uint8_t* word = reinterpret_cast<uint8_t*>(kelvraGC_objectWordAddress(receiver, int32_t(operand >> 1)));
+      uint8_t* word = reinterpret_cast<uint8_t*>(fieldWord(receiver, operand >> 1));
       const uint16_t half = uint16_t(value);
       memcpy(word + 2 * (operand & 1), &half, 2);
       return;
     }
-    case 0xdf: *kelvraGC_objectWordAddress(receiver, int32_t(operand)) = uint32_t(value); return;
-    default: memcpy(kelvraGC_objectWordAddress(receiver, int32_t(operand)), &wide, 8); return;
+    case 0xdf: *fieldWord(receiver, operand) = uint32_t(value); return;
+    default: memcpy(fieldWord(receiver, operand), &wide, 8); return;
   }
 }
 
