@@ -39,40 +39,43 @@ inline int32_t lowestGrey(uint32_t states) {
 
 // The continuation chain of block d: blocks of the same object run after d. Blocks without
 // references are blackened one unit each; the first block that holds references is made grey
-// (and is scanned when its group is popped). Returns the units charged.
+// (and is scanned when its group is popped). The chain is followed inside d's group on a copy of
+// its states word; where it leaves the group, block 0 of the next group is shaded and that group
+// pushed, so one call blackens at most seven blocks. Returns the units charged.
 int32_t followContinuation(GcRecord* gc, ObjectRef d) {
-  int32_t units = 0;
   const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
-  ObjectRef b = d;
-  for (;;) {
-    if ((stateOf(gc, b) & BLOCK_CONTINUES) == 0) return units;
-    ObjectRef next = b + 1;
-    BlockDescriptor* desc = descriptorOf(gc, next);
-    int32_t slot = slotOf(gc, next);
-    if (slot == 0) {
+  const uint32_t offset = d - chunkFirstBlock(gc);
+  BlockDescriptor* desc = &gc->chunk->descriptors[offset >> 3];
+  uint32_t states = desc->states;
+  int32_t units = 0;
+  for (uint32_t slot = offset & 7; ((states >> (4 * slot)) & BLOCK_CONTINUES) != 0;) {
+    if (++slot == 8) {
       // The chain leaves the group: shade block 0 of the next group and push that group.
-      uint32_t old = stateOf(gc, next);
-      setState(gc, next, old | black);
-      uint32_t oldColour = old & BLOCK_COLOUR_MASK;
-      if ((oldColour == static_cast<uint32_t>(gc->whiteColour) || oldColour == BLOCK_GREY) &&
-          desc->greyLink == 0) {
-        pushGroup(gc, desc, next);
+      desc->states = states;
+      BlockDescriptor* next = desc + 1;
+      const uint32_t old = next->states & 0xF;
+      next->states |= black;
+      const uint32_t oldColour = old & BLOCK_COLOUR_MASK;
+      if ((oldColour == static_cast<uint32_t>(gc->whiteColour) || oldColour == BLOCK_GREY) && next->greyLink == 0) {
+        pushGroup(gc, next, d + (8 - (offset & 7)));
       }
       return units;
     }
-    uint32_t st = stateOf(gc, next);
+    const uint32_t at = 4 * slot;
+    const uint32_t st = (states >> at) & 0xF;
     // A grey block is already waiting in its linked group: it continues the chain when popped.
     // (Blackening it here would leave its group linked without a grey block, and a later shade
     // of that group would link it twice.)
-    if ((st & BLOCK_COLOUR_MASK) == BLOCK_GREY) return units;
+    if ((st & BLOCK_COLOUR_MASK) == BLOCK_GREY) break;
     if (desc->bitmaps[slot] != 0) {
-      setState(gc, next, st | black);   // grey unless already black
-      return units;
+      states |= black << at;   // grey unless already black
+      break;
     }
-    setState(gc, next, (st & ~BLOCK_COLOUR_MASK) | black);
+    states = (states & ~(BLOCK_COLOUR_MASK << at)) | (black << at);
     units++;
-    b = next;
   }
+  desc->states = states;
+  return units;
 }
 
 }  // namespace
@@ -196,17 +199,41 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
       words[0] = newObjectWord;
       desc->states = states ^ (3u << shift);
       traceWords(words, bitmap);
+    } else if ((st & BLOCK_HEAD) == 0) {
+      // A group entry. The group leaves the list and its grey blocks are blackened and scanned
+      // here, lowest first, one unit each, without going back to the list between them. A scan
+      // that shades a block of the group once none of it is grey links the group again: its
+      // entry then continues the work, and so does the entry linked when the budget runs out.
+      grey = desc->greyLink;
+      desc->greyLink = 0;
+      const ObjectRef groupFirst = d - (offset & 7);
+      for (int32_t done = 0;; done++) {
+        const uint32_t now = desc->states;
+        const uint32_t greyBits = kelvraGC_greyNibbles(now);
+        if (greyBits == 0 || desc->greyLink != 0) break;
+        const uint32_t at = static_cast<uint32_t>(__builtin_ctz(greyBits));   // 4 * slot
+        if (done != 0 && (units <= 0 || ctx->state != 0)) {
+          desc->greyLink = grey;
+          grey = groupFirst + at / 4;
+          break;
+        }
+        const uint32_t bs = (now >> at) & 0xF;
+        desc->states = (now & ~(0xFu << at)) | (((bs & ~BLOCK_COLOUR_MASK) | view.black) << at);
+        const ObjectRef b = groupFirst + at / 4;
+        if (bs & BLOCK_CONTINUES) {
+          gc->greyHead = grey;
+          units -= followContinuation(gc, b);
+          grey = gc->greyHead;
+        }
+        traceWords(reinterpret_cast<int32_t*>(base + (static_cast<uint64_t>(b) << 5)), desc->bitmaps[at / 4]);
+        units -= 1;
+      }
+      units += 1;   // the entry's unit is charged below
     } else {
       const int32_t slot = static_cast<int32_t>(offset & 7);
-      const bool head = (st & BLOCK_HEAD) != 0;
-      const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | view.black;
-      if (head) {
-        grey = static_cast<ObjectRef>(words[0]);
-        words[0] = newObjectWord;
-      } else {
-        grey = desc->greyLink;
-        desc->greyLink = 0;
-      }
+      const uint32_t shaded = st ^ 3;
+      grey = static_cast<ObjectRef>(words[0]);
+      words[0] = newObjectWord;
       desc->states = (states & ~(0xFu << shift)) | (shaded << shift);
       if (st & BLOCK_CONTINUES) {
         gc->greyHead = grey;
@@ -219,14 +246,11 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
         grey = d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(lowest);
       }
       if (bitmap != 0) {
-        uint8_t trace = bitmap;
-        if (head) {
-          trace &= static_cast<uint8_t>(~1u);
-          if (bitmap & 1) {
-            gc->greyHead = grey;
-            trace = kelvraGC_referenceTraceMask(ctx, d, trace);
-            grey = gc->greyHead;
-          }
+        uint8_t trace = bitmap & static_cast<uint8_t>(~1u);
+        if (bitmap & 1) {
+          gc->greyHead = grey;
+          trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+          grey = gc->greyHead;
         }
         traceWords(words, trace);
       }
