@@ -199,41 +199,17 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
       words[0] = newObjectWord;
       desc->states = states ^ (3u << shift);
       traceWords(words, bitmap);
-    } else if ((st & BLOCK_HEAD) == 0) {
-      // A group entry. The group leaves the list and its grey blocks are blackened and scanned
-      // here, lowest first, one unit each, without going back to the list between them. A scan
-      // that shades a block of the group once none of it is grey links the group again: its
-      // entry then continues the work, and so does the entry linked when the budget runs out.
-      grey = desc->greyLink;
-      desc->greyLink = 0;
-      const ObjectRef groupFirst = d - (offset & 7);
-      for (int32_t done = 0;; done++) {
-        const uint32_t now = desc->states;
-        const uint32_t greyBits = kelvraGC_greyNibbles(now);
-        if (greyBits == 0 || desc->greyLink != 0) break;
-        const uint32_t at = static_cast<uint32_t>(__builtin_ctz(greyBits));   // 4 * slot
-        if (done != 0 && (units <= 0 || ctx->state != 0)) {
-          desc->greyLink = grey;
-          grey = groupFirst + at / 4;
-          break;
-        }
-        const uint32_t bs = (now >> at) & 0xF;
-        desc->states = (now & ~(0xFu << at)) | (((bs & ~BLOCK_COLOUR_MASK) | view.black) << at);
-        const ObjectRef b = groupFirst + at / 4;
-        if (bs & BLOCK_CONTINUES) {
-          gc->greyHead = grey;
-          units -= followContinuation(gc, b);
-          grey = gc->greyHead;
-        }
-        traceWords(reinterpret_cast<int32_t*>(base + (static_cast<uint64_t>(b) << 5)), desc->bitmaps[at / 4]);
-        units -= 1;
-      }
-      units += 1;   // the entry's unit is charged below
     } else {
       const int32_t slot = static_cast<int32_t>(offset & 7);
-      const uint32_t shaded = st ^ 3;
-      grey = static_cast<ObjectRef>(words[0]);
-      words[0] = newObjectWord;
+      const bool head = (st & BLOCK_HEAD) != 0;
+      const uint32_t shaded = head ? st ^ 3 : (st & ~BLOCK_COLOUR_MASK) | view.black;
+      if (head) {
+        grey = static_cast<ObjectRef>(words[0]);
+        words[0] = newObjectWord;
+      } else {
+        grey = desc->greyLink;
+        desc->greyLink = 0;
+      }
       desc->states = (states & ~(0xFu << shift)) | (shaded << shift);
       if (st & BLOCK_CONTINUES) {
         gc->greyHead = grey;
@@ -246,11 +222,14 @@ int32_t kelvraGC_markPhase(ThreadContext* ctx, int32_t units) {
         grey = d - static_cast<ObjectRef>(slot) + static_cast<ObjectRef>(lowest);
       }
       if (bitmap != 0) {
-        uint8_t trace = bitmap & static_cast<uint8_t>(~1u);
-        if (bitmap & 1) {
-          gc->greyHead = grey;
-          trace = kelvraGC_referenceTraceMask(ctx, d, trace);
-          grey = gc->greyHead;
+        uint8_t trace = bitmap;
+        if (head) {
+          trace &= static_cast<uint8_t>(~1u);
+          if (bitmap & 1) {
+            gc->greyHead = grey;
+            trace = kelvraGC_referenceTraceMask(ctx, d, trace);
+            grey = gc->greyHead;
+          }
         }
         traceWords(words, trace);
       }
