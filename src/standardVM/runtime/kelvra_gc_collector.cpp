@@ -39,40 +39,43 @@ inline int32_t lowestGrey(uint32_t states) {
 
 // The continuation chain of block d: blocks of the same object run after d. Blocks without
 // references are blackened one unit each; the first block that holds references is made grey
-// (and is scanned when its group is popped). Returns the units charged.
+// (and is scanned when its group is popped). The chain is followed inside d's group on a copy of
+// its states word; where it leaves the group, block 0 of the next group is shaded and that group
+// pushed, so one call blackens at most seven blocks. Returns the units charged.
 int32_t followContinuation(GcRecord* gc, ObjectRef d) {
-  int32_t units = 0;
   const uint32_t black = static_cast<uint32_t>(gc->allocationColour);
-  ObjectRef b = d;
-  for (;;) {
-    if ((stateOf(gc, b) & BLOCK_CONTINUES) == 0) return units;
-    ObjectRef next = b + 1;
-    BlockDescriptor* desc = descriptorOf(gc, next);
-    int32_t slot = slotOf(gc, next);
-    if (slot == 0) {
+  const uint32_t offset = d - chunkFirstBlock(gc);
+  BlockDescriptor* desc = &gc->chunk->descriptors[offset >> 3];
+  uint32_t states = desc->states;
+  int32_t units = 0;
+  for (uint32_t slot = offset & 7; ((states >> (4 * slot)) & BLOCK_CONTINUES) != 0;) {
+    if (++slot == 8) {
       // The chain leaves the group: shade block 0 of the next group and push that group.
-      uint32_t old = stateOf(gc, next);
-      setState(gc, next, old | black);
-      uint32_t oldColour = old & BLOCK_COLOUR_MASK;
-      if ((oldColour == static_cast<uint32_t>(gc->whiteColour) || oldColour == BLOCK_GREY) &&
-          desc->greyLink == 0) {
-        pushGroup(gc, desc, next);
+      desc->states = states;
+      BlockDescriptor* next = desc + 1;
+      const uint32_t old = next->states & 0xF;
+      next->states |= black;
+      const uint32_t oldColour = old & BLOCK_COLOUR_MASK;
+      if ((oldColour == static_cast<uint32_t>(gc->whiteColour) || oldColour == BLOCK_GREY) && next->greyLink == 0) {
+        pushGroup(gc, next, d + (8 - (offset & 7)));
       }
       return units;
     }
-    uint32_t st = stateOf(gc, next);
+    const uint32_t at = 4 * slot;
+    const uint32_t st = (states >> at) & 0xF;
     // A grey block is already waiting in its linked group: it continues the chain when popped.
     // (Blackening it here would leave its group linked without a grey block, and a later shade
     // of that group would link it twice.)
-    if ((st & BLOCK_COLOUR_MASK) == BLOCK_GREY) return units;
+    if ((st & BLOCK_COLOUR_MASK) == BLOCK_GREY) break;
     if (desc->bitmaps[slot] != 0) {
-      setState(gc, next, st | black);   // grey unless already black
-      return units;
+      states |= black << at;   // grey unless already black
+      break;
     }
-    setState(gc, next, (st & ~BLOCK_COLOUR_MASK) | black);
+    states = (states & ~(BLOCK_COLOUR_MASK << at)) | (black << at);
     units++;
-    b = next;
   }
+  desc->states = states;
+  return units;
 }
 
 }  // namespace
