@@ -3,13 +3,14 @@ package sun.security.provider;
 import java.security.MessageDigest;
 import java.security.Provider;
 import java.util.Arrays;
+import sun.security.ec.EcServices;
 import sun.security.jca.Engines;
 import sun.security.rsa.RsaKeyFactory;
 import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below, the kernel's random source, RSA signatures and keys. */
+/** The library's provider: the message digests below, the kernel's random source, RSA and EC signatures and keys, ECDH. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
     private static final Engines.Source ENGINES = new Engines.Source() {
@@ -20,7 +21,7 @@ public final class DigestProvider extends Provider {
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
-        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys");
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA and EC signatures and keys, ECDH");
         register("MessageDigest", "MD5", MD5.class.getName());
         register("MessageDigest", "SHA", SHA1.class.getName(), "SHA-1", "SHA1");
         register("MessageDigest", "SHA-224", SHA2.class.getName() + "$SHA224");
@@ -36,6 +37,7 @@ public final class DigestProvider extends Provider {
         String rsa = SignatureAlgorithms.RSA_ENCRYPTION;
         register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
         register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
+        EcServices.registerAll(this::register);
     }
 
     private void register(String type, String name, String className, String... aliases) {
@@ -55,6 +57,10 @@ public final class DigestProvider extends Provider {
                     ? new NativeRandom() : null;
         }
         String a = algorithm.startsWith("OID.") ? algorithm.substring(4) : algorithm;
+        Object ec = EcServices.newEngine(type, a);
+        if (ec != null) {
+            return ec;
+        }
         if (type.equals("Signature")) {
             String digest = SignatureAlgorithms.digestOf(a);
             return digest == null ? null : new RsaSignature(digest);
