@@ -37,7 +37,11 @@ public final class DigestProvider extends Provider {
         String rsa = SignatureAlgorithms.RSA_ENCRYPTION;
         register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
         register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
-        EcServices.registerAll(this::register);
+        EcServices.registerAll(new EcServices.Registrar() {   // no lambda: the provider is built at start-up
+            public void register(String type, String name, String className, String... aliases) {
+                DigestProvider.this.register(type, name, className, aliases);
+            }
+        });
     }
 
     private void register(String type, String name, String className, String... aliases) {
