@@ -42,6 +42,7 @@ public class Thread implements Runnable {
     long threadLocalRandomSeed;         // ThreadLocalRandom's state; probe 0: not initialised
     int threadLocalRandomProbe;
     int threadLocalRandomSecondarySeed;
+    private long startOrder;            // when start() was called, for listing threads in start order
 
     private static final int FLAG_DAEMON = 0x1;
     private static final int FLAG_STARTED = 0x4;
@@ -62,6 +63,12 @@ public class Thread implements Runnable {
 
     private static synchronized long nextThreadID() {
         return ++threadSeqNumber;
+    }
+
+    private static long startSeqNumber;
+
+    private static synchronized long nextStartOrder() {
+        return ++startSeqNumber;
     }
 
     // ---- Natives ----
@@ -197,6 +204,7 @@ public class Thread implements Runnable {
             throw new IllegalThreadStateException();
         }
         flags |= FLAG_STARTED;
+        startOrder = nextStartOrder();
         int result = start0(isDaemon(), cpu);
         if (result != 0) {
             flags &= ~FLAG_STARTED;
@@ -445,6 +453,16 @@ public class Thread implements Runnable {
         }
         Thread[] live = new Thread[n];
         System.arraycopy(found, 0, live, 0, n);
+        // in the order the threads were started (threads the VM started itself first), as groups list them
+        for (int i = 1; i < n; i++) {
+            Thread x = live[i];
+            int j = i;
+            while (j > 0 && live[j - 1].startOrder > x.startOrder) {
+                live[j] = live[j - 1];
+                j--;
+            }
+            live[j] = x;
+        }
         return live;
     }
 

@@ -120,5 +120,35 @@ public class Main {
             return root.isDestroyed() + " " + b.isDestroyed();
         });
         show("null parent", () -> new ThreadGroup(null, "x"));
+
+        // Threads are listed in the order they were started, not made.
+        ThreadGroup order = new ThreadGroup("order");
+        CountDownLatch gate = new CountDownLatch(1);
+        Thread[] made = new Thread[4];
+        for (int i = 0; i < made.length; i++) {
+            made[i] = new Thread(order, () -> {
+                try {
+                    gate.await();
+                } catch (InterruptedException e) {
+                    throw new RuntimeException(e);
+                }
+            }, "w" + i);
+        }
+        for (int i : new int[] {2, 0, 3, 1}) {
+            made[i].start();
+        }
+        show("start order", () -> {
+            Thread[] list = new Thread[8];
+            int n = order.enumerate(list);
+            StringBuilder listed = new StringBuilder();
+            for (int i = 0; i < n; i++) {
+                listed.append(list[i].getName()).append(' ');
+            }
+            return listed.toString().trim();
+        });
+        gate.countDown();
+        for (Thread w : made) {
+            w.join();
+        }
     }
 }
