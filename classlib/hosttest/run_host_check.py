@@ -82,6 +82,13 @@ for name, text in util_texts:
     # A spliterator over one of this package's collections needs the library's Spliterators.
     text = re.sub(r'\n    Spliterator<[^\n]*> (key|value|entry)Spliterator\(\) \{\n        return Spliterators\.spliterator\('
                   r'(keySet|values|entrySet)\(\),[^\n]*\n    \}\n', '\n', text)
+    # The node spliterators of the tree map and the hash map's views: the same two reasons.
+    text = re.sub(r'\n        @SuppressWarnings\("unchecked"\)\n        public Comparator<\? super T> getComparator\(\) \{\n'
+                  r'.*?\n        \}\n', '\n', text, flags=re.S)
+    text = re.sub(r'\n                    public Spliterator<Map\.Entry<K, V>> spliterator\(\) \{\n.*?\n                    \}\n',
+                  '\n', text, flags=re.S)
+    text = re.sub(r'\n        public Spliterator<E> spliterator\(\) \{\n            return new HalvingSpliterator<E>\(.*?\);\n'
+                  r'        \}\n', '\n', text, flags=re.S)
     path = os.path.join(src, name + '.java')
     with open(path, 'w') as fh:
         fh.write(text)
