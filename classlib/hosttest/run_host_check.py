@@ -83,7 +83,7 @@ for name, text in util_texts:
     text = re.sub(r'\n    Spliterator<[^\n]*> (key|value|entry)Spliterator\(\) \{\n        return Spliterators\.spliterator\('
                   r'(keySet|values|entrySet)\(\),[^\n]*\n    \}\n', '\n', text)
     # The node spliterators of the tree map and the hash map's views: the same two reasons.
-    text = re.sub(r'\n        @SuppressWarnings\("unchecked"\)\n        public Comparator<\? super T> getComparator\(\) \{\n'
+    text = re.sub(r'\n        @SuppressWarnings\(\{"unchecked", "rawtypes"\}\)\n        public Comparator<\? super T> getComparator\(\) \{\n'
                   r'.*?\n        \}\n', '\n', text, flags=re.S)
     text = re.sub(r'\n                    public Spliterator<Map\.Entry<K, V>> spliterator\(\) \{\n.*?\n                    \}\n',
                   '\n', text, flags=re.S)

@@ -1071,7 +1071,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return c;
         }
 
-        @SuppressWarnings("unchecked")
+        @SuppressWarnings({"unchecked", "rawtypes"})
         public Comparator<? super T> getComparator() {
             if ((characteristics() & Spliterator.SORTED) == 0) {
                 throw new IllegalStateException();
@@ -1080,8 +1080,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             if (kind == KEYS) {
                 return (Comparator<? super T>) keys;
             }
+            // natural key order, serializable (no lambda: the class is on the start-up path)
             Comparator<Map.Entry<K, V>> byKey = keys != null ? Map.Entry.comparingByKey(keys)
-                    : (Comparator<Map.Entry<K, V>> & java.io.Serializable) (a, b) -> view.m.compare(a.getKey(), b.getKey());
+                    : (Comparator<Map.Entry<K, V>>) (Comparator) Map.Entry.comparingByKey();
             return (Comparator<? super T>) byKey;
         }
     }

@@ -772,12 +772,11 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
             return new UnsplitSpliterator<T>(view.iterator(), characteristics, order);
         }
 
-        @SuppressWarnings("unchecked")
+        @SuppressWarnings({"unchecked", "rawtypes"})
         Comparator<Map.Entry<K, V>> entryOrder() {
             Comparator<? super K> keys = m.comparator();
-            return keys != null ? Map.Entry.comparingByKey(keys)
-                    : (Comparator<Map.Entry<K, V>> & java.io.Serializable)
-                      (a, b) -> ((Comparable<Object>) a.getKey()).compareTo(b.getKey());
+            // natural key order, serializable (no lambda: the class is on the start-up path)
+            return keys != null ? Map.Entry.comparingByKey(keys) : (Comparator<Map.Entry<K, V>>) (Comparator) Map.Entry.comparingByKey();
         }
 
         public SubMap<K, V> descendingMap() {
