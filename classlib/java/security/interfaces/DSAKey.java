@@ -1,6 +1,0 @@
-package java.security.interfaces;
-
-/** A DSA key. */
-public interface DSAKey {
-    DSAParams getParams();
-}

@@ -1,8 +1,0 @@
-package java.security.interfaces;
-
-import java.security.spec.ECParameterSpec;
-
-/** A key on an elliptic curve. */
-public interface ECKey {
-    ECParameterSpec getParams();
-}
