@@ -18,16 +18,13 @@ public final class AccessController {
     public static native <T> T doPrivileged(PrivilegedExceptionAction<T> action, AccessControlContext context)
             throws PrivilegedActionException;
 
-    /** As doPrivileged, keeping the domain combiner of the caller's context (a running subject, say). */
     public static <T> T doPrivilegedWithCombiner(PrivilegedAction<T> action) {
-        DomainCombiner dc = getContext().combiner();
-        return dc == null ? doPrivileged(action) : doPrivileged(action, AccessControlContext.withCombiner(dc));
+        return doPrivileged(action);
     }
 
     public static <T> T doPrivilegedWithCombiner(PrivilegedExceptionAction<T> action)
             throws PrivilegedActionException {
-        DomainCombiner dc = getContext().combiner();
-        return dc == null ? doPrivileged(action) : doPrivileged(action, AccessControlContext.withCombiner(dc));
+        return doPrivileged(action);
     }
 
     /**
