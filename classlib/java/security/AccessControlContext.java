@@ -12,6 +12,7 @@ public final class AccessControlContext {
     private ProtectionDomain[] context;
     private AccessControlContext privilegedContext;
     private boolean isPrivileged;
+    private DomainCombiner combiner;
 
     AccessControlContext(ProtectionDomain[] context, boolean isPrivileged) {
         this.context = context;
@@ -21,6 +22,36 @@ public final class AccessControlContext {
     /** A context of the domains, nulls and repeated domains left out. */
     public AccessControlContext(ProtectionDomain[] context) {
         this(distinct(context, null), false);
+    }
+
+    /** The domains of acc, with a combiner that joins them with the domains of the stacks that run in it. */
+    public AccessControlContext(AccessControlContext acc, DomainCombiner combiner) {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new SecurityPermission("createAccessControlContext"));
+        }
+        this.context = acc.context;
+        this.combiner = combiner;
+    }
+
+    /** A context with no domains of its own that joins the stacks run in it through the combiner. */
+    static AccessControlContext withCombiner(DomainCombiner combiner) {
+        AccessControlContext c = new AccessControlContext(null, false);
+        c.combiner = combiner;
+        return c;
+    }
+
+    /** The combiner, without the permission check getDomainCombiner makes. */
+    DomainCombiner combiner() {
+        return combiner;
+    }
+
+    public DomainCombiner getDomainCombiner() {
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new SecurityPermission("getDomainCombiner"));
+        }
+        return combiner;
     }
 
     /** The non-null domains of both arrays, each once, in order; null when there are none. */
@@ -50,7 +81,15 @@ public final class AccessControlContext {
         AccessControlContext outer = isPrivileged ? privilegedContext
                                                   : AccessController.getInheritedAccessControlContext();
         ProtectionDomain[] own = context == null ? new ProtectionDomain[0] : context;
-        return new AccessControlContext(distinct(own, outer == null ? null : outer.context), false);
+        DomainCombiner outerCombiner = outer == null ? null : outer.combiner;
+        if (outerCombiner == null) {
+            return new AccessControlContext(distinct(own, outer == null ? null : outer.context), false);
+        }
+        ProtectionDomain[] assigned = outer.context == null ? null : outer.context.clone();
+        AccessControlContext joined = new AccessControlContext(
+                distinct(outerCombiner.combine(own.clone(), assigned), null), false);
+        joined.combiner = outerCombiner;
+        return joined;
     }
 
     /** Throws AccessControlException unless every domain of the context implies the permission. */

@@ -18,13 +18,16 @@ public final class AccessController {
     public static native <T> T doPrivileged(PrivilegedExceptionAction<T> action, AccessControlContext context)
             throws PrivilegedActionException;
 
+    /** As doPrivileged, keeping the domain combiner of the caller's context (a running subject, say). */
     public static <T> T doPrivilegedWithCombiner(PrivilegedAction<T> action) {
-        return doPrivileged(action);
+        DomainCombiner dc = getContext().combiner();
+        return dc == null ? doPrivileged(action) : doPrivileged(action, AccessControlContext.withCombiner(dc));
     }
 
     public static <T> T doPrivilegedWithCombiner(PrivilegedExceptionAction<T> action)
             throws PrivilegedActionException {
-        return doPrivileged(action);
+        DomainCombiner dc = getContext().combiner();
+        return dc == null ? doPrivileged(action) : doPrivileged(action, AccessControlContext.withCombiner(dc));
     }
 
     /**

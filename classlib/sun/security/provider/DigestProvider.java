@@ -9,7 +9,7 @@ import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below, the kernel's random source, RSA signatures and keys. */
+/** The library's provider: the message digests below, the kernel's random source, RSA signatures and keys, JKS stores. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
     private static final Engines.Source ENGINES = new Engines.Source() {
@@ -20,7 +20,7 @@ public final class DigestProvider extends Provider {
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
-        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys");
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys; JKS key stores");
         register("MessageDigest", "MD5", MD5.class.getName());
         register("MessageDigest", "SHA", SHA1.class.getName(), "SHA-1", "SHA1");
         register("MessageDigest", "SHA-224", SHA2.class.getName() + "$SHA224");
@@ -36,6 +36,7 @@ public final class DigestProvider extends Provider {
         String rsa = SignatureAlgorithms.RSA_ENCRYPTION;
         register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
         register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
+        register("KeyStore", "JKS", JavaKeyStore.class.getName());
     }
 
     private void register(String type, String name, String className, String... aliases) {
@@ -53,6 +54,9 @@ public final class DigestProvider extends Provider {
         if (type.equals("SecureRandom")) {
             return algorithm.equalsIgnoreCase("NativePRNG") || algorithm.equalsIgnoreCase("SHA1PRNG")
                     ? new NativeRandom() : null;
+        }
+        if (type.equals("KeyStore")) {
+            return algorithm.equalsIgnoreCase("JKS") ? new JavaKeyStore() : null;
         }
         String a = algorithm.startsWith("OID.") ? algorithm.substring(4) : algorithm;
         if (type.equals("Signature")) {

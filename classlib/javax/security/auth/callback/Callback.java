@@ -1,0 +1,5 @@
+package javax.security.auth.callback;
+
+/** A marker for the requests a CallbackHandler answers. */
+public interface Callback {
+}
