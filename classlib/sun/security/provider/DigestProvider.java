@@ -3,13 +3,14 @@ package sun.security.provider;
 import java.security.MessageDigest;
 import java.security.Provider;
 import java.util.Arrays;
+import sun.security.ec.EcServices;
 import sun.security.jca.Engines;
 import sun.security.rsa.RsaKeyFactory;
 import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below, the kernel's random source, RSA signatures and keys, JKS stores. */
+/** The library's provider: the message digests below, the kernel's random source, RSA and EC signatures and keys, ECDH, JKS stores. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
     private static final Engines.Source ENGINES = new Engines.Source() {
@@ -20,7 +21,7 @@ public final class DigestProvider extends Provider {
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
-        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA signatures and keys; JKS key stores");
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA and EC signatures and keys, ECDH; JKS key stores");
         register("MessageDigest", "MD5", MD5.class.getName());
         register("MessageDigest", "SHA", SHA1.class.getName(), "SHA-1", "SHA1");
         register("MessageDigest", "SHA-224", SHA2.class.getName() + "$SHA224");
@@ -37,6 +38,11 @@ public final class DigestProvider extends Provider {
         register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
         register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
         register("KeyStore", "JKS", JavaKeyStore.class.getName());
+        EcServices.registerAll(new EcServices.Registrar() {   // no lambda: the provider is built at start-up
+            public void register(String type, String name, String className, String... aliases) {
+                DigestProvider.this.register(type, name, className, aliases);
+            }
+        });
     }
 
     private void register(String type, String name, String className, String... aliases) {
@@ -59,6 +65,10 @@ public final class DigestProvider extends Provider {
             return algorithm.equalsIgnoreCase("JKS") ? new JavaKeyStore() : null;
         }
         String a = algorithm.startsWith("OID.") ? algorithm.substring(4) : algorithm;
+        Object ec = EcServices.newEngine(type, a);
+        if (ec != null) {
+            return ec;
+        }
         if (type.equals("Signature")) {
             String digest = SignatureAlgorithms.digestOf(a);
             return digest == null ? null : new RsaSignature(digest);

@@ -1,0 +1,6 @@
+package java.security.interfaces;
+
+/** A DSA key. */
+public interface DSAKey {
+    DSAParams getParams();
+}

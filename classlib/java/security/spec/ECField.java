@@ -1,0 +1,6 @@
+package java.security.spec;
+
+/** The field an elliptic curve is defined over. */
+public interface ECField {
+    int getFieldSize();
+}
