@@ -179,6 +179,13 @@ struct RuntimeVm {
   // table (the class record itself becomes garbage).
   void discard() {
     if (kelvraSortedSet_size(ctx, vm->bootClassSet) == int32_t(kept.size())) return;
+    // A well-known class the run loaded (they are looked up lazily, by name) goes with the rest:
+    // its slot is emptied, to be looked up again. The VM never drops a boot class, so the slots
+    // are no roots and would name a freed record.
+    for (int32_t id = 0; id < WK_CLASS_COUNT; id++) {
+      ObjectRef* slot = kelvraInterpreter_wellKnownSlot(vm, id);
+      if (*slot != 0 && kept.count(*slot) == 0) *slot = 0;
+    }
     ObjectRef set = kelvraSortedSet_create(ctx, kelvraClasses_compareClassNames, kelvraClasses_compareNameToClass);
     if (set == 0) abort();
     kelvraGC_saveLocal(ctx, set);
@@ -246,9 +253,15 @@ struct RuntimeVm {
       entries.push_back(kelvraGC_GetRefArray(table, i));
       kelvraGC_SetRefArray(ctx, table, i, 0);
     }
+    // A well-known class first used in this world (they are looked up lazily, by name, in the
+    // boot class set) must not stay behind in its slot: the VM never drops a boot class, so the
+    // slots are no roots, and this world's classes are garbage afterwards.
+    ObjectRef wellKnown[WK_CLASS_COUNT];
+    for (int32_t id = 0; id < WK_CLASS_COUNT; id++) wellKnown[id] = *kelvraInterpreter_wellKnownSlot(vm, id);
     vm->bootClassSet = set;
     Outcome out = attempt(bytes, size);
     vm->bootClassSet = saved;
+    for (int32_t id = 0; id < WK_CLASS_COUNT; id++) *kelvraInterpreter_wellKnownSlot(vm, id) = wellKnown[id];
     for (size_t i = 0; i < entries.size(); i++) kelvraGC_SetRefArray(ctx, table, int32_t(i), entries[i]);
     kelvraGC_releaseLocal(ctx);
     collectNowAndThen();

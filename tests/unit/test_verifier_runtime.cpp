@@ -315,6 +315,36 @@ TEST(VerifierRuntime, FuzzFindingsEndCleanly) {
   }
 }
 
+// Well-known classes looked up lazily during a run are classes the run loaded: they are discarded
+// with the others, and their slots must not keep naming the freed records (a later exception of such
+// a class was built on one, and the collector's colour check then found marked objects naming a
+// free block).
+TEST(VerifierRuntime, LazyWellKnownClassesLoadedByARunAreLookedUpAgain) {
+  fuzzvm::RuntimeVm& vm = theVm();
+  // A run that defines a class leaves the boot loader a class set of the harness's own (the first
+  // one stays rooted by the VM), which the next discard drops.
+  vasm::ClassFile c("vt/LazyWellKnown");
+  c.method(kStatic, "m", "()V", {0xB1});   // return
+  ASSERT_EQ(run(c.bytes()).stage, fuzzvm::VERIFIED);
+  std::vector<std::pair<int32_t, std::string>> loaded;
+  for (int32_t id = 0; id < WK_CLASS_COUNT; id++) {
+    if (*kelvraInterpreter_wellKnownSlot(vm.vm, id) != 0) continue;
+    const ObjectRef cls = kelvraInterpreter_wellKnownClass(vm.ctx, id);
+    if (cls == 0) continue;   // not a lazy class
+    loaded.emplace_back(id, vm.nameOf(cls));
+  }
+  ASSERT_FALSE(loaded.empty()) << "every well-known class is loaded already";
+  vm.discard();
+  for (int i = 0; i < 3; i++) kelvraGC_fullCollection(vm.ctx);
+  for (const auto& [id, name] : loaded) {
+    const ObjectRef again = kelvraInterpreter_wellKnownClass(vm.ctx, id);
+    ASSERT_NE(again, 0u) << name;
+    EXPECT_NE(kelvraGC_blockState(vm.ctx->gcRecord, again), BLOCK_FREE) << name;
+    EXPECT_EQ(vm.nameOf(again), name);
+  }
+  vm.discard();
+}
+
 }  // namespace
 
 #else
