@@ -8,6 +8,7 @@ pkgs+=(xvfb)
 # Libraries the library programs of tests/java run with (libs_*)
 pkgs+=(libcommons-lang3-java libcommons-io-java libguava-java)
 pkgs+=(libcommons-collections4-java libcommons-math3-java)
+pkgs+=(libgoogle-gson-java libjoda-time-java libcommons-csv-java)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
