@@ -302,9 +302,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                 case TC_BLOCKDATA:
                 case TC_BLOCKDATALONG:
                     if (oldMode) {
-                        blockMode = true;
-                        unread = 0;
-                        blockEnd = false;
+                        enterBlockMode();
                         refill();
                         throw new OptionalDataException(unread);
                     }
@@ -322,9 +320,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
                 depth--;
             }
             if (oldMode && !blockMode) {
-                blockMode = true;
-                unread = 0;
-                blockEnd = false;
+                enterBlockMode();
             }
         }
     }
@@ -484,6 +480,24 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         }
     }
 
+    /** Starts reading block data with no block open yet. */
+    private void enterBlockMode() {
+        blockMode = true;
+        unread = 0;
+        blockEnd = false;
+    }
+
+    /** Puts a class descriptor read from the stream in its handle, marked when its class was not found. */
+    private ObjectStreamClass register(int h, ObjectStreamClass desc, boolean unshared, ClassNotFoundException resolveEx) {
+        if (!unshared) {
+            handles.set(h, desc);
+        }
+        if (resolveEx != null) {
+            markError(h, resolveEx);
+        }
+        return desc;
+    }
+
     /** The largest number of interfaces a proxy class can have (a class file's limit). */
     private static final int PROXY_INTERFACE_LIMIT = 65535;
 
@@ -500,9 +514,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         }
         Class<?> cl = null;
         ClassNotFoundException resolveEx = null;
-        blockMode = true;
-        unread = 0;
-        blockEnd = false;
+        enterBlockMode();
         try {
             cl = resolveProxyClass(names);
             if (!java.lang.reflect.Proxy.isProxyClass(cl)) {
@@ -530,13 +542,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             desc.name = "";
         }
         desc.layout();
-        if (!unshared) {
-            handles.set(h, desc);
-        }
-        if (resolveEx != null) {
-            markError(h, resolveEx);
-        }
-        return desc;
+        return register(h, desc, unshared, resolveEx);
     }
 
     /**
@@ -575,9 +581,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         ObjectStreamClass desc = readClassDescriptor();
         Class<?> cl = null;
         ClassNotFoundException resolveEx = null;
-        blockMode = true;
-        unread = 0;
-        blockEnd = false;
+        enterBlockMode();
         try {
             cl = resolveClass(desc);
         } catch (ClassNotFoundException e) {
@@ -597,13 +601,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             desc.readResolveMethod = local.readResolveMethod;
             matchFields(desc, local);
         }
-        if (!unshared) {
-            handles.set(h, desc);
-        }
-        if (resolveEx != null) {
-            markError(h, resolveEx);
-        }
-        return desc;
+        return register(h, desc, unshared, resolveEx);
     }
 
     private static void checkCompatible(ObjectStreamClass desc, ObjectStreamClass local, Class<?> cl)
