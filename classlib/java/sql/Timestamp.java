@@ -80,7 +80,10 @@ public class Timestamp extends java.util.Date {
             if (digits > 9 || !Character.isDigit(timeText.charAt(period + 1))) {
                 throw new IllegalArgumentException(FORMAT_ERROR);
             }
-            nano = Integer.parseInt(timeText.substring(period + 1) + ZEROS.substring(digits));
+            nano = Integer.parseInt(timeText.substring(period + 1));
+            for (; digits < 9; digits++) {
+                nano *= 10;
+            }
         } else if (period > 0) {
             throw new IllegalArgumentException(FORMAT_ERROR);
         } else {
