@@ -81,14 +81,19 @@ public class Main {
         }
     }
 
+    /** What a driver class does as it is initialized: registers an instance. */
+    static void registerAtLoad(Driver driver) {
+        try {
+            DriverManager.registerDriver(driver);
+        } catch (SQLException e) {
+            throw new ExceptionInInitializerError(e);
+        }
+    }
+
     /** Found through META-INF/services/java.sql.Driver when the registry starts. */
     public static class ServiceDriver extends PrefixDriver {
         static {
-            try {
-                DriverManager.registerDriver(new ServiceDriver());
-            } catch (SQLException e) {
-                throw new ExceptionInInitializerError(e);
-            }
+            registerAtLoad(new ServiceDriver());
         }
 
         public ServiceDriver() {
@@ -99,11 +104,7 @@ public class Main {
     /** Named by the jdbc.drivers property. */
     public static class PropertyDriver extends PrefixDriver {
         static {
-            try {
-                DriverManager.registerDriver(new PropertyDriver());
-            } catch (SQLException e) {
-                throw new ExceptionInInitializerError(e);
-            }
+            registerAtLoad(new PropertyDriver());
         }
 
         public PropertyDriver() {
