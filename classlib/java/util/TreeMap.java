@@ -332,13 +332,20 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         root = null;
     }
 
-    // The functions given to these methods must not change the map: when one does, the method throws
-    // ConcurrentModificationException.
+    // The functions given to forEach and replaceAll must not change the map: when one does, the method
+    // throws ConcurrentModificationException.
 
     private void checkUnchanged(int expectedModCount) {
         if (modCount != expectedModCount) {
             throw new ConcurrentModificationException();
         }
+    }
+
+    // The functions given to the compute methods and merge may change the map (a memo filled
+    // recursively through computeIfAbsent): the result is then stored by a fresh search, as a get
+    // before the call and a put or remove after it would.
+    private Node<K, V> nodeAfterCall(int expectedModCount, Node<K, V> n, K key) {
+        return modCount == expectedModCount ? n : root == null ? null : getNode(key);
     }
 
     /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
@@ -363,7 +370,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
         int mc = modCount;
         V v = mappingFunction.apply(key);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return v == null ? null : store(n, key, v);
     }
 
@@ -375,7 +382,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
         int mc = modCount;
         V v = remappingFunction.apply(key, n.value);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return store(n, key, v);
     }
 
@@ -384,7 +391,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         Node<K, V> n = root == null ? null : getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, n == null ? null : n.value);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return store(n, key, v);
     }
 
@@ -396,7 +403,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         if (n != null && n.value != null) {
             int mc = modCount;
             v = remappingFunction.apply(n.value, value);
-            checkUnchanged(mc);
+            n = nodeAfterCall(mc, n, key);
         }
         return store(n, key, v);
     }
