@@ -66,6 +66,12 @@ public class Main {
         lru.computeIfAbsent("shim", k -> 2);
         lru.compute("gear", (k, v) -> v + 1);
         System.out.println("lru after " + lru);
+        lru.replace("nut", -1, 0);
+        lru.remove("shim", -1);
+        System.out.println("lru after values that do not match " + lru);
+        lru.replace("shim", 2, 3);
+        lru.replace("nut", 27);
+        System.out.println("lru after replacements " + lru);
 
         // a memo filled recursively through computeIfAbsent on a TreeMap (Java 8's TreeMap takes
         // the default method, which allows the function to add entries; later releases throw
