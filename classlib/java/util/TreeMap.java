@@ -194,6 +194,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     final Node<K, V> getNode(Object key) {
+        if (comparator == null) {
+            // Natural ordering refuses a null or incomparable key even when the map is empty
+            Objects.requireNonNull(key);
+            Comparable<?> comparable = (Comparable<?>) key;
+        }
         Node<K, V> n = root;
         while (n != null) {
             int c = compare(key, n.key);
@@ -345,7 +350,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     // recursively through computeIfAbsent): the result is then stored by a fresh search, as a get
     // before the call and a put or remove after it would.
     private Node<K, V> nodeAfterCall(int expectedModCount, Node<K, V> n, K key) {
-        return modCount == expectedModCount ? n : root == null ? null : getNode(key);
+        return modCount == expectedModCount ? n : getNode(key);
     }
 
     /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
@@ -364,7 +369,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
         Objects.requireNonNull(mappingFunction);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         if (n != null && n.value != null) {
             return n.value;
         }
@@ -388,7 +393,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, n == null ? null : n.value);
         n = nodeAfterCall(mc, n, key);
@@ -398,7 +403,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
         Objects.requireNonNull(value);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         V v = value;
         if (n != null && n.value != null) {
             int mc = modCount;

@@ -79,6 +79,37 @@ public class Main {
         Map<Integer, Long> memo = new TreeMap<>();
         System.out.println("fib 60 = " + fib(60, memo) + ", memo size " + memo.size());
 
+        // an empty tree map with natural ordering refuses a null key before any function runs (in
+        // Java 8 the compute methods and merge look the key up first; later releases call the
+        // function and fail when storing its result)
+        List<String> called = new ArrayList<>();
+        List<Function<TreeMap<String, Integer>, Object>> nullKeyOps = Arrays.asList(
+            t -> t.get(null), t -> t.containsKey(null), t -> t.remove(null), t -> t.getOrDefault(null, 0),
+            t -> t.computeIfAbsent(null, k -> { called.add("computeIfAbsent"); return 1; }),
+            t -> t.compute(null, (k, v) -> { called.add("compute"); return 1; }),
+            t -> t.computeIfPresent(null, (k, v) -> { called.add("computeIfPresent"); return 1; }),
+            t -> t.merge(null, 1, (a, b) -> { called.add("merge"); return a; }),
+            t -> t.replace(null, 1), t -> t.keySet().contains(null), t -> t.put(null, 1));
+        StringBuilder nullKeys = new StringBuilder();
+        for (Function<TreeMap<String, Integer>, Object> op : nullKeyOps) {
+            TreeMap<String, Integer> empty = new TreeMap<>();
+            try {
+                nullKeys.append(op.apply(empty));
+            } catch (NullPointerException e) {
+                nullKeys.append("NPE");
+            }
+            nullKeys.append(empty.isEmpty() ? " " : "! ");
+        }
+        TreeMap<String, Integer> nullsFirst = new TreeMap<>(Comparator.nullsFirst(Comparator.<String>naturalOrder()));
+        System.out.println("null keys: " + nullKeys + "functions run " + called + ", nullsFirst " + nullsFirst.computeIfAbsent(null, k -> 5)
+            + " " + nullsFirst.get(null) + " " + nullsFirst.merge(null, 2, Integer::sum));
+        TreeMap<Object, Integer> incomparable = new TreeMap<>();
+        try {
+            incomparable.computeIfAbsent(new Object(), k -> { called.add("incomparable"); return 1; });
+        } catch (ClassCastException e) {
+            System.out.println("incomparable key: ClassCastException, functions run " + called + ", size " + incomparable.size());
+        }
+
         // the default methods of a map that refuses changes
         Map<String, Integer> fixed = Collections.unmodifiableMap(stock(new TreeMap<>()));
         List<String> outcomes = new ArrayList<>();
