@@ -328,6 +328,38 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         return e.value;
     }
 
+    // A value that does not match leaves the entry as it was: an access-ordered map does not count
+    // it as an access.
+    public boolean remove(Object key, Object value) {
+        Node<K, V> e = getNode(key);
+        if (e == null || !Objects.equals(e.value, value)) {
+            return false;
+        }
+        removeNode(key);
+        return true;
+    }
+
+    public boolean replace(K key, V oldValue, V newValue) {
+        Node<K, V> e = getNode(key);
+        if (e == null || !Objects.equals(e.value, oldValue)) {
+            return false;
+        }
+        e.value = newValue;
+        afterNodeAccess(e);
+        return true;
+    }
+
+    public V replace(K key, V value) {
+        Node<K, V> e = getNode(key);
+        if (e == null) {
+            return null;
+        }
+        V old = e.value;
+        e.value = value;
+        afterNodeAccess(e);
+        return old;
+    }
+
     // The functions given to the compute methods must not change the map: when one does, the method
     // throws ConcurrentModificationException and leaves the map as the function left it.
 

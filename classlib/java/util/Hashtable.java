@@ -341,7 +341,8 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
     public synchronized void forEach(BiConsumer<? super K, ? super V> action) {
         Objects.requireNonNull(action);
         int expected = modCount;
-        for (int i = table.length; i-- > 0;) {
+        // forEach and replaceAll walk the buckets upwards, the enumerations and iterators downwards
+        for (int i = 0; i < table.length; i++) {
             for (Entry<K, V> e = table[i]; e != null; e = e.next) {
                 action.accept(e.key, e.value);
                 if (expected != modCount) {
@@ -354,7 +355,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
     public synchronized void replaceAll(BiFunction<? super K, ? super V, ? extends V> function) {
         Objects.requireNonNull(function);
         int expected = modCount;
-        for (int i = table.length; i-- > 0;) {
+        for (int i = 0; i < table.length; i++) {
             for (Entry<K, V> e = table[i]; e != null; e = e.next) {
                 e.value = Objects.requireNonNull(function.apply(e.key, e.value));
                 if (expected != modCount) {
@@ -417,7 +418,22 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
 
     public synchronized V merge(K key, V value, BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
-        return Map.super.merge(key, value, remappingFunction);
+        // A null value is no error here: it is given to the function for a present key and adds
+        // nothing for an absent one.
+        Entry<K, V> e = find(key);
+        if (e == null) {
+            if (value != null) {
+                put(key, value);
+            }
+            return value;
+        }
+        V newValue = remappingFunction.apply(e.value, value);
+        if (newValue == null) {
+            remove(key);
+        } else {
+            put(key, newValue);
+        }
+        return newValue;
     }
 
     // ---- Walks: enumerations and the views' iterators ----

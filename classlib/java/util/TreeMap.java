@@ -194,6 +194,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     final Node<K, V> getNode(Object key) {
+        if (comparator == null) {
+            // Natural ordering refuses a null or incomparable key even when the map is empty
+            Objects.requireNonNull(key);
+            Comparable<?> comparable = (Comparable<?>) key;
+        }
         Node<K, V> n = root;
         while (n != null) {
             int c = compare(key, n.key);
@@ -332,13 +337,20 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         root = null;
     }
 
-    // The functions given to these methods must not change the map: when one does, the method throws
-    // ConcurrentModificationException.
+    // The functions given to forEach and replaceAll must not change the map: when one does, the method
+    // throws ConcurrentModificationException.
 
     private void checkUnchanged(int expectedModCount) {
         if (modCount != expectedModCount) {
             throw new ConcurrentModificationException();
         }
+    }
+
+    // The functions given to the compute methods and merge may change the map (a memo filled
+    // recursively through computeIfAbsent): the result is then stored by a fresh search, as a get
+    // before the call and a put or remove after it would.
+    private Node<K, V> nodeAfterCall(int expectedModCount, Node<K, V> n, K key) {
+        return modCount == expectedModCount ? n : getNode(key);
     }
 
     /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
@@ -357,13 +369,13 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
         Objects.requireNonNull(mappingFunction);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         if (n != null && n.value != null) {
             return n.value;
         }
         int mc = modCount;
         V v = mappingFunction.apply(key);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return v == null ? null : store(n, key, v);
     }
 
@@ -375,28 +387,28 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
         int mc = modCount;
         V v = remappingFunction.apply(key, n.value);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return store(n, key, v);
     }
 
     public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, n == null ? null : n.value);
-        checkUnchanged(mc);
+        n = nodeAfterCall(mc, n, key);
         return store(n, key, v);
     }
 
     public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
         Objects.requireNonNull(value);
-        Node<K, V> n = root == null ? null : getNode(key);
+        Node<K, V> n = getNode(key);
         V v = value;
         if (n != null && n.value != null) {
             int mc = modCount;
             v = remappingFunction.apply(n.value, value);
-            checkUnchanged(mc);
+            n = nodeAfterCall(mc, n, key);
         }
         return store(n, key, v);
     }
