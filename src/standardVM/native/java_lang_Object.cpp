@@ -104,9 +104,10 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
 
 // ---- wait --------------------------------------------------------------------------------------
 
-[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis, int32_t nanos) {
-  const int32_t shown = millis > INT32_MAX ? INT32_MAX : millis < INT32_MIN ? INT32_MIN : int32_t(millis);
-  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "millis: %d nanos: %d\n", shown, nanos));
+// The texts of Java's own wait(long, int): a negative timeout is named before the nanoseconds.
+[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis) {
+  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, millis < 0 ? "timeout value is negative"
+                                                                            : "nanosecond timeout value out of range"));
 }
 
 [[noreturn]] void throwDeadlock(ThreadContext* ctx, ObjectRef monitor) {
@@ -165,7 +166,7 @@ void Kvl_java_lang_Object_notifyAll(ThreadContext* ctx, ObjectRef self) {
 void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos) {
   VmRecord* vm = ctx->vm;
   kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Object_wait);
-  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis, nanos);
+  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis);
   kelvra_throwPendingAsyncInterrupt(ctx);
   const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, nanos, 0);
   throwStopRequest(ctx);
