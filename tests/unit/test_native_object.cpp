@@ -231,12 +231,15 @@ TEST_F(ObjectNatives, WaitRejectsArgumentsOutOfRangeBeforeReleasingAnything) {
     int32_t nanos;
     const char* message;
   };
-  const Case cases[] = {{-1, 0, "millis: -1 nanos: 0\n"},
-                        {0, 1000000, "millis: 0 nanos: 1000000\n"},
-                        {0, -1, "millis: 0 nanos: -1\n"},
-                        {-5000000000LL, 5, "millis: -2147483648 nanos: 5\n"},
-                        {3000000000LL, -7, "millis: 2147483647 nanos: -7\n"},
-                        {INT64_MIN, INT32_MIN, "millis: -2147483648 nanos: -2147483648\n"}};
+  // Java's texts; a negative timeout is named even when the nanoseconds are out of range too.
+  const char* negative = "timeout value is negative";
+  const char* nanosOut = "nanosecond timeout value out of range";
+  const Case cases[] = {{-1, 0, negative},
+                        {0, 1000000, nanosOut},
+                        {0, -1, nanosOut},
+                        {-5000000000LL, 5, negative},
+                        {3000000000LL, -7, nanosOut},
+                        {INT64_MIN, INT32_MIN, negative}};
   for (const Case& c : cases) {
     const ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, c.millis, c.nanos); });
     ASSERT_NE(e, 0u) << c.message;
@@ -277,6 +280,24 @@ TEST_F(ObjectNatives, InterruptsAndStopRequestsEndAWait) {
   EXPECT_EQ(e, stop);
   EXPECT_EQ(EngineVm::get(ctx()->threadObject, THREAD_THROW_ON_STOP_WORD), 0u);
   EXPECT_TRUE(kelvraMonitor_isOwner(ctx(), o));
+}
+
+// Thread.sleep: a negative time is refused with Java's text, and an interrupt pending at the call
+// ends the sleep at once with "sleep interrupted", the interrupt consumed and no frame left behind.
+TEST_F(ObjectNatives, SleepRefusesNegativeTimesAndEndsAtAPendingInterrupt) {
+  v.vm->plainInterrupt = v.keep(kelvraGC_allocObject(ctx(), 0, 3));
+  ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Thread_sleep(ctx(), -1); });
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), v.wk(WK_java_lang_IllegalArgumentException));
+  EXPECT_EQ(EngineVm::message(e), "timeout value is negative");
+
+  ctx()->pendingInterrupt = v.vm->plainInterrupt;
+  e = v.thrownBy([&] { Kvl_java_lang_Thread_sleep(ctx(), 60000); });
+  ASSERT_NE(e, 0u);
+  EXPECT_EQ(EngineVm::classOf(e), v.wk(WK_java_lang_InterruptedException));
+  EXPECT_EQ(EngineVm::message(e), "sleep interrupted");
+  EXPECT_EQ(ctx()->pendingInterrupt, 0u);
+  EXPECT_EQ(ctx()->frameIndex, KELVRA_NO_FRAME);
 }
 
 // ---- Float and Double -------------------------------------------------------------------------

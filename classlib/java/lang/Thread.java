@@ -258,11 +258,13 @@ public class Thread implements Runnable {
         join(0L, 0);
     }
 
-    public static void sleep(long millis) throws InterruptedException {
-        sleep(millis, 0);
-    }
+    /**
+     * Sleeps in the VM (timed waits on a monitor of its own, which nothing can notify); 0 only
+     * yields. An interrupt, pending or arriving, ends it with InterruptedException.
+     */
+    public static native void sleep(long millis) throws InterruptedException;
 
-    /** Sleeps by a timed wait on a private object; interruption ends it with InterruptedException. */
+    /** Java's rounding to whole milliseconds: half a millisecond or more, or any nanos alone, adds one. */
     public static void sleep(long millis, int nanos) throws InterruptedException {
         if (millis < 0) {
             throw new IllegalArgumentException("timeout value is negative");
@@ -270,31 +272,11 @@ public class Thread implements Runnable {
         if (nanos < 0 || nanos > 999999) {
             throw new IllegalArgumentException("nanosecond timeout value out of range");
         }
-        if (millis == 0 && nanos == 0) {
-            if (interrupted()) {
-                throw new InterruptedException(SLEEP_INTERRUPTED);
-            }
-            Thread.yield();
-            return;
+        if (nanos >= 500000 || (nanos != 0 && millis == 0)) {
+            millis++;
         }
-        Object lock = new Object();
-        long deadline = System.nanoTime() + millis * 1000000L + nanos;
-        synchronized (lock) {
-            while (true) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return;
-                }
-                try {
-                    lock.wait(left / 1000000L, (int) (left % 1000000L));
-                } catch (InterruptedException e) {
-                    throw new InterruptedException(SLEEP_INTERRUPTED);
-                }
-            }
-        }
+        sleep(millis);
     }
-
-    private static final String SLEEP_INTERRUPTED = "sleep interrupted";
 
     /** Asks the security manager, if any, whether the current thread may modify this thread. */
     public final void checkAccess() {

@@ -663,7 +663,7 @@ void Kvl_com_vantri_kelvra_lang_Debug_nativeFillMethodList(ThreadContext* ctx, O
   VmRecord* vm = ctx->vm;
   ObjectRef waitMethod = 0, sleepMethod = 0;
   kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Object, "wait", "(JI)V", &waitMethod);
-  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Thread, "sleep", "(JI)V", &sleepMethod);
+  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Thread, "sleep", "(J)V", &sleepMethod);
   kelvraExceptions_clearError(ctx);
   ctx->noPreemptCount++;
   int32_t n = __atomic_load_n(&vm->threadCount, __ATOMIC_ACQUIRE);

@@ -1,4 +1,5 @@
-// The natives of java/lang/Object: the class word, clone, and the monitor's wait and notify.
+// The natives of java/lang/Object: the class word, clone, and the monitor's wait and notify; and
+// Thread.sleep, which is a wait on a monitor of its own.
 // Direct natives: called by the shared stack adapter inside the VM; Java exceptions leave them by
 // non-local jump, so no object with a non-trivial destructor lives in these frames.
 #include <array>
@@ -14,6 +15,7 @@
 #include "kelvra_native.h"
 #include "kelvra_nativeentry.h"
 #include "kelvra_print.h"
+#include "kelvra_scheduler.h"
 #include "kelvra_vm.h"
 
 namespace {
@@ -104,9 +106,10 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
 
 // ---- wait --------------------------------------------------------------------------------------
 
-[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis, int32_t nanos) {
-  const int32_t shown = millis > INT32_MAX ? INT32_MAX : millis < INT32_MIN ? INT32_MIN : int32_t(millis);
-  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "millis: %d nanos: %d\n", shown, nanos));
+// The texts of Java's own wait(long, int): a negative timeout is named before the nanoseconds.
+[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis) {
+  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, millis < 0 ? "timeout value is negative"
+                                                                            : "nanosecond timeout value out of range"));
 }
 
 [[noreturn]] void throwDeadlock(ThreadContext* ctx, ObjectRef monitor) {
@@ -141,6 +144,41 @@ void throwStopRequest(ThreadContext* ctx) {
 
 extern "C" {
 
+int64_t Kvl_java_lang_System_nativeNanoTime(ThreadContext* ctx);
+uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear);
+
+}  // extern "C"
+
+namespace {
+
+constexpr int64_t NANOS_PER_MILLI = 1000000;
+
+// One timed wait of a sleep on its own monitor, entered here and left again before anything is
+// thrown: true while the sleep goes on (the wait timed out or woke early), false once it ended by
+// an interrupt, which is thrown after a stop request or an asynchronous interrupt.
+bool sleepStep(ThreadContext* ctx, int64_t left) {
+  VmRecord* vm = ctx->vm;
+  const ObjectRef lock = kelvra_allocJavaObjectOrThrow(ctx, vm->wkClass_java_lang_Object);
+  kelvraGC_saveLocal(ctx, lock);
+  kelvraMonitor_enterHaltOnError(ctx, lock);
+  const int32_t result = kelvraMonitor_wait(ctx, lock, vm->relativeClock, left / NANOS_PER_MILLI,
+                                            int32_t(left % NANOS_PER_MILLI), 0);
+  kelvraMonitor_exitHaltOnError(ctx, lock);
+  kelvraGC_releaseLocal(ctx);
+  throwStopRequest(ctx);
+  kelvra_throwPendingAsyncInterrupt(ctx);
+  switch (result) {
+    case MONITOR_WAIT_INTERRUPTED: return false;
+    case MONITOR_WAIT_WOKEN:
+    case MONITOR_WAIT_DEADLINE: return true;
+    default: kelvra_haltUnhandledCase();
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
 ObjectRef Kvl_java_lang_Object_getClass(ThreadContext*, ObjectRef self) { return classOf(self); }
 
 ObjectRef Kvl_java_lang_Object_clone(ThreadContext* ctx, ObjectRef self) {
@@ -165,7 +203,7 @@ void Kvl_java_lang_Object_notifyAll(ThreadContext* ctx, ObjectRef self) {
 void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos) {
   VmRecord* vm = ctx->vm;
   kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Object_wait);
-  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis, nanos);
+  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis);
   kelvra_throwPendingAsyncInterrupt(ctx);
   const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, nanos, 0);
   throwStopRequest(ctx);
@@ -180,6 +218,30 @@ void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t milli
       kelvra_halt("INTERNAL ERROR: ", "object.wait cannot miss an absolute time deadline");
     default: kelvra_haltUnhandledCase();
   }
+}
+
+// Thread.sleep(long): timed waits on a monitor of its own, which no notify reaches, until the
+// time has passed on the monotonic clock; 0 only yields. The frame names Thread.sleep in stack
+// walks; an interrupt, pending or arriving, ends the sleep with "sleep interrupted".
+void Kvl_java_lang_Thread_sleep(ThreadContext* ctx, int64_t millis) {
+  VmRecord* vm = ctx->vm;
+  kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Thread_sleep);
+  if (millis < 0) throwIllegalWaitArguments(ctx, millis);
+  kelvra_throwPendingAsyncInterrupt(ctx);
+  bool asleep = Kvl_java_lang_Thread_interrupted0(ctx, ctx->threadObject, 1) == 0;
+  if (asleep && millis == 0) kelvraScheduler_yield(ctx);
+  const int64_t start = Kvl_java_lang_System_nativeNanoTime(ctx);
+  const int64_t span = millis > (INT64_MAX - start) / NANOS_PER_MILLI ? INT64_MAX - start : millis * NANOS_PER_MILLI;
+  const int64_t deadline = start + span;
+  while (asleep) {
+    const int64_t left = deadline - Kvl_java_lang_System_nativeNanoTime(ctx);
+    if (left <= 0) break;
+    asleep = sleepStep(ctx, left);
+  }
+  if (!asleep)
+    kelvra_throw_wellknown(ctx, WK_java_lang_InterruptedException,
+                           kelvraMisc_createJavaString(ctx, "sleep interrupted"));
+  kelvra_removeTXRFrame(ctx);
 }
 
 }  // extern "C"

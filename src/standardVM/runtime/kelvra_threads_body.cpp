@@ -12,6 +12,7 @@
 #include "kelvra_list.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_print.h"
 #include "kelvra_profile.h"
 #include "kelvra_scope.h"
 #include "kelvra_threads_internal.h"
@@ -555,12 +556,12 @@ void kelvraThreads_dispatchUncaughtException(ThreadContext* t, int32_t isFirstTh
   if (isFirstThread) __atomic_store_n(&vm->exitCode, KELVRA_EXIT_UNCAUGHT, __ATOMIC_RELEASE);
   ObjectRef failed = kelvraExceptions_getPending(t);
   if (failed != 0) {
-    kelvraExceptions_printStackTrace(t, failed);
-    if (isFirstThread) {
-      kelvraOS_stderrPrintf("*** VM error: exception printing failed!\n");
-      kelvraVM_exit(t, KELVRA_EXIT_UNCAUGHT);
-    }
+    // A handler that throws is reported as Java reports it: the class it threw and the thread.
     kelvraExceptions_setPending(t, 0);
+    const ObjectRef className = kelvraMisc_createJavaString(t, "%C", kelvraGC_getObjectWord(failed, OBJ_CLASS_WORD));
+    kelvraPrint_printErr(t, "\nException: %J thrown from the UncaughtExceptionHandler in thread \"%J\"\n", className,
+                         kelvraGC_getObjectWord(thread, KELVRA_THREAD_WORD_NAME));
+    if (isFirstThread) kelvraVM_exit(t, KELVRA_EXIT_UNCAUGHT);
   }
 }
 
