@@ -261,8 +261,14 @@ public class GregorianCalendar extends Calendar {
         complete();
     }
 
-    /** The Julian rule before the year of the change, the Gregorian one from it on. */
+    /**
+     * The Julian rule before the year of the change, the Gregorian one after it; in the year of the
+     * change the Gregorian rule when the change comes before March.
+     */
     public boolean isLeapYear(int year) {
+        if (year == cutoverYear) {
+            return leap(cutoverDay >= dayOf(false, year, MARCH, 1), year);
+        }
         return leap(year < cutoverYear, year);
     }
 

@@ -139,6 +139,13 @@ public class Main {
             moved.set(d[0], d[1], d[2]);
             System.out.println("moved " + d[0] + "-" + (d[1] + 1) + "-" + d[2] + ": " + fields(moved) + " " + maxima(moved));
         }
+        // In the year of the change the leap rule is the one in force at the end of February
+        for (long change : new long[] {-8515324800000L, -8515238400000L, -8520336000000L}) {
+            GregorianCalendar g = utc();
+            g.setGregorianChange(new Date(change));
+            System.out.println("change " + change + " leap1700=" + g.isLeapYear(1700) + " leap1696=" + g.isLeapYear(1696)
+                + " leap1800=" + g.isLeapYear(1800));
+        }
         GregorianCalendar pure = utc();
         pure.setGregorianChange(new Date(Long.MIN_VALUE));
         pure.set(1, 0, 1);
