@@ -28,12 +28,18 @@ public class ScriptEngineManager {
     }
 
     public ScriptEngineManager(ClassLoader loader) {
+        // A provider that cannot be loaded is reported and passed over; a list that cannot be read ends the search.
         Iterator<ScriptEngineFactory> found = ServiceLoader.load(ScriptEngineFactory.class, loader).iterator();
         while (true) {
             try {
                 if (!found.hasNext()) {
                     return;
                 }
+            } catch (ServiceConfigurationError e) {
+                System.err.println("ScriptEngineManager providers.hasNext(): " + e.getMessage());
+                return;
+            }
+            try {
                 engineSpis.add(found.next());
             } catch (ServiceConfigurationError e) {
                 System.err.println("ScriptEngineManager providers.next(): " + e.getMessage());

@@ -447,10 +447,7 @@ public abstract class AbstractPreferences extends Preferences {
         }
         synchronized (lock) {
             checkRemoved();
-            PreferenceChangeListener[] grown = new PreferenceChangeListener[prefListeners.length + 1];
-            System.arraycopy(prefListeners, 0, grown, 0, prefListeners.length);
-            grown[prefListeners.length] = pcl;
-            prefListeners = grown;
+            prefListeners = with(prefListeners, pcl);
         }
         startDispatcher();
     }
@@ -458,14 +455,7 @@ public abstract class AbstractPreferences extends Preferences {
     public void removePreferenceChangeListener(PreferenceChangeListener pcl) {
         synchronized (lock) {
             checkRemoved();
-            int at = indexOf(prefListeners, pcl);
-            if (at < 0) {
-                throw new IllegalArgumentException("Listener not registered.");
-            }
-            PreferenceChangeListener[] shrunk = new PreferenceChangeListener[prefListeners.length - 1];
-            System.arraycopy(prefListeners, 0, shrunk, 0, at);
-            System.arraycopy(prefListeners, at + 1, shrunk, at, shrunk.length - at);
-            prefListeners = shrunk;
+            prefListeners = without(prefListeners, pcl);
         }
     }
 
@@ -475,10 +465,7 @@ public abstract class AbstractPreferences extends Preferences {
         }
         synchronized (lock) {
             checkRemoved();
-            NodeChangeListener[] grown = new NodeChangeListener[nodeListeners.length + 1];
-            System.arraycopy(nodeListeners, 0, grown, 0, nodeListeners.length);
-            grown[nodeListeners.length] = ncl;
-            nodeListeners = grown;
+            nodeListeners = with(nodeListeners, ncl);
         }
         startDispatcher();
     }
@@ -486,24 +473,26 @@ public abstract class AbstractPreferences extends Preferences {
     public void removeNodeChangeListener(NodeChangeListener ncl) {
         synchronized (lock) {
             checkRemoved();
-            int at = indexOf(nodeListeners, ncl);
-            if (at < 0) {
-                throw new IllegalArgumentException("Listener not registered.");
-            }
-            NodeChangeListener[] shrunk = new NodeChangeListener[nodeListeners.length - 1];
-            System.arraycopy(nodeListeners, 0, shrunk, 0, at);
-            System.arraycopy(nodeListeners, at + 1, shrunk, at, shrunk.length - at);
-            nodeListeners = shrunk;
+            nodeListeners = without(nodeListeners, ncl);
         }
     }
 
-    private static int indexOf(Object[] listeners, Object listener) {
+    // Listener arrays are replaced, never changed, so the dispatcher can use the one it took.
+    private static <T> T[] with(T[] listeners, T listener) {
+        T[] grown = java.util.Arrays.copyOf(listeners, listeners.length + 1);
+        grown[listeners.length] = listener;
+        return grown;
+    }
+
+    private static <T> T[] without(T[] listeners, T listener) {
         for (int i = 0; i < listeners.length; i++) {
             if (listeners[i] == listener) {
-                return i;
+                T[] shrunk = java.util.Arrays.copyOf(listeners, listeners.length - 1);
+                System.arraycopy(listeners, i + 1, shrunk, i, shrunk.length - i);
+                return shrunk;
             }
         }
-        return -1;
+        throw new IllegalArgumentException("Listener not registered.");
     }
 
     // A node event remembers whether it tells of an addition.

@@ -148,12 +148,7 @@ final class PreferencesXml {
     /** Puts the preferences of an export document into the user or system tree it names. */
     static void importPreferences(InputStream is) throws IOException, InvalidPreferencesFormatException {
         Element doc = parse(is, "preferences");
-        String version = doc.attribute("EXTERNAL_XML_VERSION", "0.0");
-        if (version.compareTo(EXTERNAL_XML_VERSION) > 0) {
-            throw new InvalidPreferencesFormatException("Exported preferences file format version " + version
-                    + " is not supported. This java installation can read versions " + EXTERNAL_XML_VERSION
-                    + " or older. You may need to install a newer version of JDK.");
-        }
+        checkVersion(doc.attribute("EXTERNAL_XML_VERSION", "0.0"), EXTERNAL_XML_VERSION, "Exported preferences file");
         Element root = doc.children.get(0);
         Preferences prefs = root.attribute("type", "").equals("user") ? Preferences.userRoot() : Preferences.systemRoot();
         importNode(prefs, root);
@@ -172,17 +167,21 @@ final class PreferencesXml {
     /** The entries of a node's map file, sorted by key. */
     static TreeMap<String, String> readMap(InputStream is) throws IOException, InvalidPreferencesFormatException {
         Element map = parse(is, "map");
-        String version = map.attribute("MAP_XML_VERSION", "0.0");
-        if (version.compareTo(MAP_XML_VERSION) > 0) {
-            throw new InvalidPreferencesFormatException("Preferences map file format version " + version
-                    + " is not supported. This java installation can read versions " + MAP_XML_VERSION
-                    + " or older. You may need to install a newer version of JDK.");
-        }
+        checkVersion(map.attribute("MAP_XML_VERSION", "0.0"), MAP_XML_VERSION, "Preferences map file");
         TreeMap<String, String> entries = new TreeMap<String, String>();
         for (Element entry : map.children) {
             entries.put(entry.attribute("key", null), entry.attribute("value", null));
         }
         return entries;
+    }
+
+    private static void checkVersion(String version, String readable, String what)
+            throws InvalidPreferencesFormatException {
+        if (version.compareTo(readable) > 0) {
+            throw new InvalidPreferencesFormatException(what + " format version " + version
+                    + " is not supported. This java installation can read versions " + readable
+                    + " or older. You may need to install a newer version of JDK.");
+        }
     }
 
     static final class Element {

@@ -212,7 +212,7 @@ public class Main {
         File services = new File(dir, "META-INF/services");
         services.mkdirs();
         File list = new File(services, "javax.script.ScriptEngineFactory");
-        Files.write(list.toPath(), ("# engines\nMain$SumFactory\nMain$BrokenFactory\n").getBytes(StandardCharsets.UTF_8));
+        Files.write(list.toPath(), ("# engines\nMain$SumFactory\nMain$NotThere\nMain$BrokenFactory\n").getBytes(StandardCharsets.UTF_8));
         URL classes = Main.class.getProtectionDomain().getCodeSource().getLocation();
         ScriptEngineManager manager;
         try (URLClassLoader loader = new URLClassLoader(new URL[] {dir.toURI().toURL(), classes}, Main.class.getClassLoader())) {
