@@ -115,17 +115,25 @@ public abstract class AbstractPreferences extends Preferences {
         }
     }
 
+    // The value of a key read by a parser; the default when there is none or it does not parse.
+    private <T> T parsed(String key, T def, java.util.function.Function<String, T> parser) {
+        String value = get(key, null);
+        if (value == null) {
+            return def;
+        }
+        try {
+            return parser.apply(value);
+        } catch (NumberFormatException e) {
+            return def;
+        }
+    }
+
     public void putInt(String key, int value) {
         put(key, Integer.toString(value));
     }
 
     public int getInt(String key, int def) {
-        try {
-            String value = get(key, null);
-            return value == null ? def : Integer.parseInt(value);
-        } catch (NumberFormatException e) {
-            return def;
-        }
+        return parsed(key, def, Integer::valueOf);
     }
 
     public void putLong(String key, long value) {
@@ -133,12 +141,7 @@ public abstract class AbstractPreferences extends Preferences {
     }
 
     public long getLong(String key, long def) {
-        try {
-            String value = get(key, null);
-            return value == null ? def : Long.parseLong(value);
-        } catch (NumberFormatException e) {
-            return def;
-        }
+        return parsed(key, def, Long::valueOf);
     }
 
     public void putBoolean(String key, boolean value) {
@@ -163,12 +166,7 @@ public abstract class AbstractPreferences extends Preferences {
     }
 
     public float getFloat(String key, float def) {
-        try {
-            String value = get(key, null);
-            return value == null ? def : Float.parseFloat(value);
-        } catch (NumberFormatException e) {
-            return def;
-        }
+        return parsed(key, def, Float::valueOf);
     }
 
     public void putDouble(String key, double value) {
@@ -176,12 +174,7 @@ public abstract class AbstractPreferences extends Preferences {
     }
 
     public double getDouble(String key, double def) {
-        try {
-            String value = get(key, null);
-            return value == null ? def : Double.parseDouble(value);
-        } catch (NumberFormatException e) {
-            return def;
-        }
+        return parsed(key, def, Double::valueOf);
     }
 
     public void putByteArray(String key, byte[] value) {
