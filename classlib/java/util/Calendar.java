@@ -619,7 +619,7 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
             return this;
         }
 
-        /** "gregory", its alias "gregorian", or "iso8601" (Monday first, four days in the first week). */
+        /** "gregory", its alias "gregorian", or "iso8601" (Gregorian throughout, Monday first, four days in the first week). */
         public Builder setCalendarType(String type) {
             if (type.equals("gregorian")) {
                 type = "gregory";
@@ -657,6 +657,7 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
             TimeZone z = zone != null ? zone : TimeZone.getDefault();
             GregorianCalendar cal = new GregorianCalendar(z, l);
             if ("iso8601".equals(type)) {
+                cal.setGregorianChange(new Date(Long.MIN_VALUE));    // ISO dates are Gregorian throughout
                 cal.setFirstDayOfWeek(MONDAY);
                 cal.setMinimalDaysInFirstWeek(4);
             }

@@ -1,14 +1,12 @@
 package java.util;
 
 import java.time.Instant;
-import java.time.LocalDateTime;
-import java.time.ZoneOffset;
 
 /** An instant in milliseconds since 1970-01-01T00:00:00Z; its calendar fields are those of the default zone. */
 public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     private static final long serialVersionUID = 7523967970034938905L;
 
-    private static final String[] DAYS = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    private static final String[] DAYS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     private static final String[] MONTHS = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec",
     };
@@ -247,46 +245,55 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
         fastTime = time;
     }
 
-    private LocalDateTime local() {
-        TimeZone zone = TimeZone.getDefaultRef();
-        int offset = zone.getOffset(fastTime);
-        return LocalDateTime.ofEpochSecond(Math.floorDiv(fastTime + offset, 1000L),
-                (int) Math.floorMod(fastTime, 1000L) * 1000_000, ZoneOffset.UTC);
+    // Calendar fields of an instant shifted by an offset: {era year, month, day of month, day of the
+    // week (0 Sunday), hour, minute, second}; days before 15 October 1582 are Julian ones.
+    private static int[] fieldsAt(long millis, int offset) {
+        long local = millis + offset;
+        long day = Math.floorDiv(local, 86400000L);
+        int millisOfDay = (int) Math.floorMod(local, 86400000L);
+        long[] date = GregorianCalendar.standardDateOf(day);
+        int year = (int) date[0];
+        return new int[] {year > 0 ? year : 1 - year, (int) date[1], (int) date[2], (int) Math.floorMod(day + 4, 7L),
+            millisOfDay / 3600000, millisOfDay / 60000 % 60, millisOfDay / 1000 % 60};
+    }
+
+    private int[] local() {
+        return fieldsAt(fastTime, TimeZone.getDefaultRef().getOffset(fastTime));
     }
 
     @Deprecated
     public int getYear() {
-        return local().getYear() - 1900;
+        return local()[0] - 1900;
     }
 
     @Deprecated
     public int getMonth() {
-        return local().getMonthValue() - 1;
+        return local()[1];
     }
 
     @Deprecated
     public int getDate() {
-        return local().getDayOfMonth();
+        return local()[2];
     }
 
     @Deprecated
     public int getDay() {
-        return local().getDayOfWeek().getValue() % 7;
+        return local()[3];
     }
 
     @Deprecated
     public int getHours() {
-        return local().getHour();
+        return local()[4];
     }
 
     @Deprecated
     public int getMinutes() {
-        return local().getMinute();
+        return local()[5];
     }
 
     @Deprecated
     public int getSeconds() {
-        return local().getSecond();
+        return local()[6];
     }
 
     /** Sets one calendar field in the default zone, the others kept; out-of-range values carry over. */
@@ -336,13 +343,13 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     /** "d MMM y HH:mm:ss GMT": the day and the year without padding. */
     @Deprecated
     public String toGMTString() {
-        LocalDateTime t = LocalDateTime.ofEpochSecond(Math.floorDiv(fastTime, 1000L), 0, ZoneOffset.UTC);
+        int[] t = fieldsAt(fastTime, 0);
         StringBuilder sb = new StringBuilder();
-        sb.append(t.getDayOfMonth()).append(' ').append(MONTHS[t.getMonthValue() - 1]).append(' ');
-        sb.append(t.getYear()).append(' ');
-        two(sb, t.getHour()).append(':');
-        two(sb, t.getMinute()).append(':');
-        two(sb, t.getSecond());
+        sb.append(t[2]).append(' ').append(MONTHS[t[1]]).append(' ');
+        sb.append(t[0]).append(' ');
+        two(sb, t[4]).append(':');
+        two(sb, t[5]).append(':');
+        two(sb, t[6]);
         return sb.append(" GMT").toString();
     }
 
@@ -391,15 +398,15 @@ public class Date implements java.io.Serializable, Cloneable, Comparable<Date> {
     // EEE MMM dd HH:mm:ss zzz yyyy in the default zone
     public String toString() {
         TimeZone zone = TimeZone.getDefaultRef();
-        LocalDateTime t = local();
+        int[] t = local();
         StringBuilder sb = new StringBuilder(28);
-        sb.append(DAYS[t.getDayOfWeek().ordinal()]).append(' ').append(MONTHS[t.getMonthValue() - 1]).append(' ');
-        two(sb, t.getDayOfMonth()).append(' ');
-        two(sb, t.getHour()).append(':');
-        two(sb, t.getMinute()).append(':');
-        two(sb, t.getSecond()).append(' ');
+        sb.append(DAYS[t[3]]).append(' ').append(MONTHS[t[1]]).append(' ');
+        two(sb, t[2]).append(' ');
+        two(sb, t[4]).append(':');
+        two(sb, t[5]).append(':');
+        two(sb, t[6]).append(' ');
         sb.append(zone.getDisplayName(zone.inDaylightTime(this), TimeZone.SHORT, Locale.US));
-        sb.append(' ').append(t.getYear());
+        sb.append(' ').append(t[0]);
         return sb.toString();
     }
 

@@ -1,15 +1,12 @@
 package java.util;
 
 import java.time.Instant;
-import java.time.LocalDate;
-import java.time.LocalDateTime;
-import java.time.ZoneId;
-import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
 
 /**
- * The Gregorian calendar, proleptic: the Julian calendar before the 1582 change is not modelled
- * (dates before 1582-10-15 follow the Gregorian rules).
+ * The hybrid calendar: days before the change date (15 October 1582 unless moved with
+ * setGregorianChange) are counted in the Julian calendar, days from it on in the Gregorian one.
+ * All date arithmetic works on epoch days (days since 1970-01-01); years are proleptic (0 is 1 BC).
  */
 public class GregorianCalendar extends Calendar {
     private static final long serialVersionUID = -8125100834729963327L;
@@ -17,15 +14,16 @@ public class GregorianCalendar extends Calendar {
     private static final long CUTOVER = -12219292800000L;   // 1582-10-15T00:00Z
 
     // The serialized form is the default one of this field: the instant of the change to the
-    // Gregorian rules, always CUTOVER here.
+    // Gregorian rules.
     private long gregorianCutover = CUTOVER;
 
-    /** A calendar with another change date than 1582's, which this class does not model, is refused. */
+    // The first Gregorian day and its Gregorian year, derived from gregorianCutover.
+    private transient long cutoverDay = Math.floorDiv(CUTOVER, MILLIS_PER_DAY);
+    private transient long cutoverYear = 1582;
+
     private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
         s.defaultReadObject();
-        if (gregorianCutover != CUTOVER) {
-            throw new java.io.InvalidObjectException("Gregorian change at " + gregorianCutover + " not supported");
-        }
+        setCutover(gregorianCutover);
     }
 
     public static final int BC = 0;
@@ -39,6 +37,16 @@ public class GregorianCalendar extends Calendar {
     private static final int[] MAX_VALUES = {
         1, 292278994, 11, 53, 6, 31, 366, SATURDAY, 6, PM, 11, 23, 59, 59, 999, 14 * 3600000, 2 * 3600000,
     };
+
+    // Days of a common year before each month.
+    private static final int[] DAYS_BEFORE_MONTH = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+    // Epoch days of 1 January of year 1 in each calendar.
+    private static final long GREGORIAN_YEAR_ONE = -719162L;
+    private static final long JULIAN_YEAR_ONE = -719164L;
+
+    // Day 1 of the count the hash code mixes in is 1 January of year 1 (Gregorian).
+    private static final long HASH_DAY_BASE = 719163L;
 
     public GregorianCalendar() {
         this(TimeZone.getDefaultRef());
@@ -83,8 +91,117 @@ public class GregorianCalendar extends Calendar {
         set(MILLISECOND, millis);
     }
 
+    // ---- the change date ----
+
+    public void setGregorianChange(Date date) {
+        long change = date.getTime();
+        if (change == gregorianCutover) {
+            return;
+        }
+        complete();
+        setCutover(change);
+        setTimeInMillis(time);
+    }
+
     public final Date getGregorianChange() {
-        return new Date(CUTOVER);
+        return new Date(gregorianCutover);
+    }
+
+    private void setCutover(long change) {
+        gregorianCutover = change;
+        cutoverDay = Math.floorDiv(change, MILLIS_PER_DAY);
+        cutoverYear = yearOf(false, cutoverDay);
+    }
+
+    // ---- the two calendars, each proleptic ----
+
+    private static boolean leap(boolean julian, long year) {
+        if (Math.floorMod(year, 4L) != 0) {
+            return false;
+        }
+        return julian || Math.floorMod(year, 100L) != 0 || Math.floorMod(year, 400L) == 0;
+    }
+
+    /** The epoch day of a date of one calendar; months and days out of range carry over. */
+    private static long dayOf(boolean julian, long year, long month, long dayOfMonth) {
+        year += Math.floorDiv(month, 12L);
+        int m = (int) Math.floorMod(month, 12L);
+        long before = year - 1;
+        long days = 365 * before + Math.floorDiv(before, 4L);
+        if (!julian) {
+            days += Math.floorDiv(before, 400L) - Math.floorDiv(before, 100L);
+        }
+        days += DAYS_BEFORE_MONTH[m] + (m > FEBRUARY && leap(julian, year) ? 1 : 0) + dayOfMonth - 1;
+        return days + (julian ? JULIAN_YEAR_ONE : GREGORIAN_YEAR_ONE);
+    }
+
+    /** The year of one calendar holding an epoch day. */
+    private static long yearOf(boolean julian, long day) {
+        long sinceYearOne = day - (julian ? JULIAN_YEAR_ONE : GREGORIAN_YEAR_ONE);
+        long year = julian ? Math.floorDiv(sinceYearOne * 4, 1461L) + 1 : Math.floorDiv(sinceYearOne * 400, 146097L) + 1;
+        while (dayOf(julian, year + 1, 0, 1) <= day) {
+            year++;
+        }
+        while (dayOf(julian, year, 0, 1) > day) {
+            year--;
+        }
+        return year;
+    }
+
+    /** {year, month, day of month} of an epoch day in the calendar in force on that day. */
+    private long[] dateOf(long day) {
+        return dateOf(day, cutoverDay);
+    }
+
+    /** {year, month, day of month} of an epoch day by the default change date (for Date). */
+    static long[] standardDateOf(long day) {
+        return dateOf(day, Math.floorDiv(CUTOVER, MILLIS_PER_DAY));
+    }
+
+    private static long[] dateOf(long day, long cutoverDay) {
+        boolean julian = day < cutoverDay;
+        long year = yearOf(julian, day);
+        int month = (int) ((day - dayOf(julian, year, 0, 1)) / 31);
+        while (month < DECEMBER && dayOf(julian, year, month + 1, 1) <= day) {
+            month++;
+        }
+        return new long[] {year, month, day - dayOf(julian, year, month, 1) + 1};
+    }
+
+    /**
+     * The epoch day of a date in the calendar in force on it. A date the change skipped is read
+     * as a Julian one when lenient (so 10 October 1582 is the Gregorian 20th) and refused otherwise.
+     */
+    private long dayOf(long year, long month, long dayOfMonth, boolean lenient) {
+        long gregorian = dayOf(false, year, month, dayOfMonth);
+        long julian = dayOf(true, year, month, dayOfMonth);
+        if (gregorian >= cutoverDay) {
+            return gregorian;
+        }
+        if (julian < cutoverDay) {
+            return julian;
+        }
+        if (!lenient) {
+            throw new IllegalArgumentException("the specified date doesn't exist");
+        }
+        return julian;
+    }
+
+    /** The epoch day of the first day of a month (months out of range carry into the year). */
+    private long monthStart(long year, long month) {
+        long julian = dayOf(true, year, month, 1);
+        if (julian < cutoverDay) {
+            return julian;
+        }
+        return Math.max(dayOf(false, year, month, 1), cutoverDay);
+    }
+
+    private long yearStart(long year) {
+        return monthStart(year, 0);
+    }
+
+    private static int dayOfWeek(long day) {
+        return (int) Math.floorMod(day + 4, 7L) + 1;   // day 0 was a Thursday
     }
 
     // ---- week dates: week 1 of a week year is the first week holding at least the minimal days ----
@@ -120,8 +237,8 @@ public class GregorianCalendar extends Calendar {
         return weeksIn(getWeekYear());
     }
 
-    private int weeksIn(int weekYear) {
-        return (int) ((weekOneStart(weekYear + 1).toEpochDay() - weekOneStart(weekYear).toEpochDay()) / 7);
+    private int weeksIn(long weekYear) {
+        return (int) ((weekOneStart(weekYear + 1) - weekOneStart(weekYear)) / 7);
     }
 
     /** Moves to the day of the week of the week year, keeping the time of day; all fields are computed on return. */
@@ -134,29 +251,30 @@ public class GregorianCalendar extends Calendar {
             throw new IllegalArgumentException();
         }
         complete();
-        LocalDate date = weekOneStart(weekYear).plusWeeks((long) weekOfYear - 1)
-                .plusDays((dayOfWeek - getFirstDayOfWeek() + 7) % 7);
-        int year = date.getYear();
+        long[] date = dateOf(weekOneStart(weekYear) + ((long) weekOfYear - 1) * 7
+                + (dayOfWeek - getFirstDayOfWeek() + 7) % 7);
+        int year = (int) date[0];
         set(ERA, year > 0 ? AD : BC);
         set(YEAR, year > 0 ? year : 1 - year);
-        set(MONTH, date.getMonthValue() - 1);
-        set(DAY_OF_MONTH, date.getDayOfMonth());
+        set(MONTH, (int) date[1]);
+        set(DAY_OF_MONTH, (int) date[2]);
         complete();
     }
 
-    // The Julian rule before the change of 1582, the Gregorian one after it.
+    /**
+     * The Julian rule before the year of the change, the Gregorian one after it; in the year of the
+     * change the Gregorian rule when the change comes before March.
+     */
     public boolean isLeapYear(int year) {
-        if ((year & 3) != 0) {
-            return false;
+        if (year == cutoverYear) {
+            return leap(cutoverDay >= dayOf(false, year, MARCH, 1), year);
         }
-        if (year > 1582) {
-            return (year % 100 != 0) || (year % 400 == 0);
-        }
-        return true;
+        return leap(year < cutoverYear, year);
     }
 
     public static GregorianCalendar from(ZonedDateTime zdt) {
         GregorianCalendar cal = new GregorianCalendar(TimeZone.getTimeZone(zdt.getZone()));
+        cal.setGregorianChange(new Date(Long.MIN_VALUE));
         cal.setFirstDayOfWeek(MONDAY);
         cal.setMinimalDaysInFirstWeek(4);
         try {
@@ -179,19 +297,20 @@ public class GregorianCalendar extends Calendar {
         int offset = tz.getOffset(time);
         int raw = rawOffsetAt(tz, time);
         long local = time + offset;
-        long epochDay = Math.floorDiv(local, MILLIS_PER_DAY);
+        long day = Math.floorDiv(local, MILLIS_PER_DAY);
         int millisOfDay = (int) Math.floorMod(local, MILLIS_PER_DAY);
-        LocalDate date = LocalDate.ofEpochDay(epochDay);
-        int year = date.getYear();
+        long[] date = dateOf(day);
+        int year = (int) date[0];
+        long monthStart = monthStart(year, date[1]);
         internalSet(ERA, year > 0 ? AD : BC);
         internalSet(YEAR, year > 0 ? year : 1 - year);
-        internalSet(MONTH, date.getMonthValue() - 1);
-        internalSet(DAY_OF_MONTH, date.getDayOfMonth());
-        internalSet(DAY_OF_YEAR, date.getDayOfYear());
-        internalSet(DAY_OF_WEEK, calendarDay(date));
-        internalSet(DAY_OF_WEEK_IN_MONTH, (date.getDayOfMonth() - 1) / 7 + 1);
-        internalSet(WEEK_OF_MONTH, weekOfMonth(date));
-        internalSet(WEEK_OF_YEAR, weekOfYear(date));
+        internalSet(MONTH, (int) date[1]);
+        internalSet(DAY_OF_MONTH, (int) date[2]);
+        internalSet(DAY_OF_YEAR, (int) (day - yearStart(year)) + 1);
+        internalSet(DAY_OF_WEEK, dayOfWeek(day));
+        internalSet(DAY_OF_WEEK_IN_MONTH, (int) (day - monthStart) / 7 + 1);
+        internalSet(WEEK_OF_MONTH, weekOfMonth(day, monthStart));
+        internalSet(WEEK_OF_YEAR, weekOfYear(day, year));
         int hour = millisOfDay / 3600000;
         internalSet(HOUR_OF_DAY, hour);
         internalSet(AM_PM, hour / 12);
@@ -212,40 +331,34 @@ public class GregorianCalendar extends Calendar {
         return tz.getRawOffset();
     }
 
-    private static int calendarDay(LocalDate date) {
-        return date.getDayOfWeek().getValue() % 7 + 1;
-    }
-
     // The first day of week 1 of the year: the week holding at least the minimal days of the year.
-    private LocalDate weekOneStart(int year) {
-        LocalDate first = LocalDate.of(year, 1, 1);
-        return weekStart(first);
+    private long weekOneStart(long year) {
+        return weekStart(yearStart(year));
     }
 
-    private LocalDate weekStart(LocalDate first) {
-        int back = (calendarDay(first) - getFirstDayOfWeek() + 7) % 7;
-        LocalDate start = first.minusDays(back);
+    // The first day of the first week of a month or year that begins on the given day.
+    private long weekStart(long first) {
+        int back = (dayOfWeek(first) - getFirstDayOfWeek() + 7) % 7;
+        long start = first - back;
         if (7 - back < getMinimalDaysInFirstWeek()) {
-            start = start.plusDays(7);
+            start += 7;
         }
         return start;
     }
 
-    private int weekOfYear(LocalDate date) {
-        int year = date.getYear();
-        if (!date.isBefore(weekOneStart(year + 1))) {
+    private int weekOfYear(long day, long year) {
+        if (day >= weekOneStart(year + 1)) {
             return 1;
         }
-        LocalDate start = weekOneStart(year);
-        if (date.isBefore(start)) {
+        long start = weekOneStart(year);
+        if (day < start) {
             start = weekOneStart(year - 1);
         }
-        return (int) ((date.toEpochDay() - start.toEpochDay()) / 7) + 1;
+        return (int) ((day - start) / 7) + 1;
     }
 
-    private int weekOfMonth(LocalDate date) {
-        LocalDate start = weekStart(date.withDayOfMonth(1));
-        return (int) Math.floorDiv(date.toEpochDay() - start.toEpochDay(), 7L) + 1;
+    private int weekOfMonth(long day, long monthStart) {
+        return (int) Math.floorDiv(day - weekStart(monthStart), 7L) + 1;
     }
 
     // ---- the time from the fields ----
@@ -263,8 +376,7 @@ public class GregorianCalendar extends Calendar {
                 }
             }
         }
-        long epochDay = resolveDate().toEpochDay();
-        long local = epochDay * MILLIS_PER_DAY + millisOfDay();
+        long local = resolveDay() * MILLIS_PER_DAY + millisOfDay();
         time = toUtc(local);
         if (original != null) {
             int[] set = stamp.clone();
@@ -300,8 +412,9 @@ public class GregorianCalendar extends Calendar {
         return best;
     }
 
-    private LocalDate resolveDate() {
-        int year = valueOr(YEAR, 1970);
+    /** The epoch day the date fields name, by the newest complete group of fields. */
+    private long resolveDay() {
+        long year = valueOr(YEAR, 1970);
         if (isSet(ERA) && fields[ERA] == BC) {
             year = 1 - year;
         }
@@ -312,29 +425,29 @@ public class GregorianCalendar extends Calendar {
         int dowim = newest(DAY_OF_WEEK_IN_MONTH, DAY_OF_WEEK);
         int woy = newest(WEEK_OF_YEAR, DAY_OF_WEEK);
         int best = Math.max(Math.max(dom, doy), Math.max(Math.max(wom, dowim), woy));
-        LocalDate monthStart = LocalDate.of(year, 1, 1).plusMonths(month);
         int dayOffset = (valueOr(DAY_OF_WEEK, getFirstDayOfWeek()) - getFirstDayOfWeek() + 7) % 7;
         if (best == UNSET || best == dom) {
-            return monthStart.plusDays((long) valueOr(DAY_OF_MONTH, 1) - 1);
+            return dayOf(year, month, valueOr(DAY_OF_MONTH, 1), isLenient());
         }
         if (best == doy) {
-            return LocalDate.of(year, 1, 1).plusDays((long) fields[DAY_OF_YEAR] - 1);
+            return yearStart(year) + fields[DAY_OF_YEAR] - 1;
         }
         if (best == woy && woy > Math.max(wom, dowim)) {
-            return weekOneStart(year).plusWeeks((long) fields[WEEK_OF_YEAR] - 1).plusDays(dayOffset);
+            return weekOneStart(year) + ((long) fields[WEEK_OF_YEAR] - 1) * 7 + dayOffset;
         }
+        long monthStart = monthStart(year, month);
         if (best == dowim && dowim > wom) {
             int dow = fields[DAY_OF_WEEK];
             int n = fields[DAY_OF_WEEK_IN_MONTH];
             if (n > 0) {
-                int forward = (dow - calendarDay(monthStart) + 7) % 7;
-                return monthStart.plusDays(forward).plusWeeks(n - 1L);
+                int forward = (dow - dayOfWeek(monthStart) + 7) % 7;
+                return monthStart + forward + (n - 1L) * 7;
             }
-            LocalDate last = monthStart.plusMonths(1).minusDays(1);
-            int back = (calendarDay(last) - dow + 7) % 7;
-            return last.minusDays(back).plusWeeks(n + 1L);
+            long last = monthStart(year, month + 1L) - 1;
+            int back = (dayOfWeek(last) - dow + 7) % 7;
+            return last - back + (n + 1L) * 7;
         }
-        return weekStart(monthStart).plusWeeks((long) fields[WEEK_OF_MONTH] - 1).plusDays(dayOffset);
+        return weekStart(monthStart) + ((long) fields[WEEK_OF_MONTH] - 1) * 7 + dayOffset;
     }
 
     private long millisOfDay() {
@@ -359,9 +472,10 @@ public class GregorianCalendar extends Calendar {
         if (tz instanceof RegionTimeZone && ((RegionTimeZone) tz).shift() == 0) {
             long seconds = Math.floorDiv(local, 1000L);
             int millis = (int) Math.floorMod(local, 1000L);
-            LocalDateTime ldt = LocalDateTime.ofEpochSecond(seconds, millis * 1000_000, ZoneOffset.UTC);
-            ZoneId zone = ZoneId.of(tz.getID(), ZoneId.SHORT_IDS);
-            if (zone instanceof ZoneOffset || !tz.getID().equals(zone.getId())) {
+            java.time.LocalDateTime ldt = java.time.LocalDateTime.ofEpochSecond(seconds, millis * 1000_000,
+                    java.time.ZoneOffset.UTC);
+            java.time.ZoneId zone = java.time.ZoneId.of(tz.getID(), java.time.ZoneId.SHORT_IDS);
+            if (zone instanceof java.time.ZoneOffset || !tz.getID().equals(zone.getId())) {
                 return local - tz.getOffset(local - tz.getRawOffset());
             }
             return ZonedDateTime.of(ldt, zone).withLaterOffsetAtOverlap().toInstant().toEpochMilli();
@@ -380,34 +494,39 @@ public class GregorianCalendar extends Calendar {
             throw new IllegalArgumentException();
         }
         complete();
+        long local = localMillis();
+        long day = Math.floorDiv(local, MILLIS_PER_DAY);
+        long millisOfDay = Math.floorMod(local, MILLIS_PER_DAY);
         switch (field) {
             case ERA:
             case YEAR:
             case MONTH: {
-                LocalDateTime local = localDateTime();
+                long[] date = dateOf(day);
+                long year = date[0];
+                long month = date[1];
                 if (field == MONTH) {
-                    local = local.plusMonths(amount);
+                    month += amount;
                 } else if (field == YEAR) {
-                    local = get(ERA) == AD ? local.plusYears(amount) : local.minusYears(amount);
+                    year = internalGet(ERA) == AD ? year + amount : year - amount;
                 } else {
-                    int era = get(ERA) + amount;
+                    int era = internalGet(ERA) + amount;
                     if (era < BC || era > AD) {
                         throw new IllegalArgumentException();
                     }
-                    local = local.withYear(1 - local.getYear());
+                    year = 1 - year;
                 }
-                setLocal(local);
+                setLocal(sameDayIn(year, month, date[2]), millisOfDay);
                 return;
             }
             case WEEK_OF_YEAR:
             case WEEK_OF_MONTH:
             case DAY_OF_WEEK_IN_MONTH:
-                setLocal(localDateTime().plusWeeks(amount));
+                setLocal(day + amount * 7L, millisOfDay);
                 return;
             case DAY_OF_MONTH:
             case DAY_OF_YEAR:
             case DAY_OF_WEEK:
-                setLocal(localDateTime().plusDays(amount));
+                setLocal(day + amount, millisOfDay);
                 return;
             case AM_PM:
                 setTimeInMillis(time + amount * 12L * 3600000L);
@@ -428,20 +547,25 @@ public class GregorianCalendar extends Calendar {
         }
     }
 
-    private LocalDateTime localDateTime() {
-        long local = time + getTimeZone().getOffset(time);
-        return LocalDateTime.ofEpochSecond(Math.floorDiv(local, 1000L),
-                (int) Math.floorMod(local, 1000L) * 1000_000, ZoneOffset.UTC);
+    /** The day of a month, or its last day when the month is shorter. */
+    private long sameDayIn(long year, long month, long dayOfMonth) {
+        year += Math.floorDiv(month, 12L);
+        month = Math.floorMod(month, 12L);
+        long last = dateOf(monthStart(year, month + 1) - 1)[2];
+        return dayOf(year, month, Math.min(dayOfMonth, last), true);
     }
 
-    private void setLocal(LocalDateTime local) {
-        long localMillis = local.toEpochSecond(ZoneOffset.UTC) * 1000 + local.getNano() / 1000_000;
+    private long localMillis() {
+        return time + getTimeZone().getOffset(time);
+    }
+
+    private void setLocal(long day, long millisOfDay) {
         for (int i = 0; i < FIELD_COUNT; i++) {
             if (stamp[i] >= MINIMUM_USER_STAMP) {
                 stamp[i] = COMPUTED;
             }
         }
-        setTimeInMillis(toUtc(localMillis));
+        setTimeInMillis(toUtc(day * MILLIS_PER_DAY + millisOfDay));
     }
 
     public void roll(int field, boolean up) {
@@ -456,64 +580,75 @@ public class GregorianCalendar extends Calendar {
             throw new IllegalArgumentException();
         }
         complete();
-        LocalDateTime local = localDateTime();
-        LocalDate date = local.toLocalDate();
+        long local = localMillis();
+        long day = Math.floorDiv(local, MILLIS_PER_DAY);
+        long millisOfDay = Math.floorMod(local, MILLIS_PER_DAY);
+        long[] date = dateOf(day);
+        long monthStart = monthStart(date[0], date[1]);
+        int monthIndex = (int) (day - monthStart);
+        int monthLength = (int) (monthStart(date[0], date[1] + 1) - monthStart);
+        long yearStart = yearStart(date[0]);
+        int yearIndex = (int) (day - yearStart);
+        int yearLength = (int) (yearStart(date[0] + 1) - yearStart);
+        int hour = (int) (millisOfDay / 3600000);
         switch (field) {
             case ERA:
             case YEAR:
                 add(field, amount);
                 return;
-            case MONTH: {
-                int month = (int) Math.floorMod(local.getMonthValue() - 1 + (long) amount, 12L);
-                setLocal(local.withDayOfMonth(1).withMonth(month + 1)
-                        .withDayOfMonth(Math.min(local.getDayOfMonth(),
-                                LocalDate.of(local.getYear(), month + 1, 1).lengthOfMonth())));
+            case MONTH:
+                setLocal(sameDayIn(date[0], Math.floorMod(date[1] + (long) amount, 12L), date[2]), millisOfDay);
                 return;
-            }
             case DAY_OF_MONTH:
-                setLocal(local.withDayOfMonth(wrap(local.getDayOfMonth(), amount, 1, date.lengthOfMonth())));
+                setLocal(monthStart + wrap(monthIndex, amount, 0, monthLength - 1), millisOfDay);
                 return;
             case DAY_OF_YEAR:
-                setLocal(local.withDayOfYear(wrap(local.getDayOfYear(), amount, 1, date.lengthOfYear())));
+                setLocal(yearStart + wrap(yearIndex, amount, 0, yearLength - 1), millisOfDay);
                 return;
             case DAY_OF_WEEK: {
-                int index = (calendarDay(date) - getFirstDayOfWeek() + 7) % 7;
-                int rolled = wrap(index, amount, 0, 6);
-                setLocal(local.plusDays(rolled - index));
+                int index = (dayOfWeek(day) - getFirstDayOfWeek() + 7) % 7;
+                setLocal(day + wrap(index, amount, 0, 6) - index, millisOfDay);
                 return;
             }
             case WEEK_OF_MONTH:
-            case DAY_OF_WEEK_IN_MONTH: {
-                int weeks = (date.lengthOfMonth() - date.getDayOfMonth()) / 7 + (date.getDayOfMonth() - 1) / 7 + 1;
-                int index = (date.getDayOfMonth() - 1) / 7;
-                setLocal(local.plusWeeks(wrap(index, amount, 0, weeks - 1) - index));
+            case DAY_OF_WEEK_IN_MONTH:
+                setLocal(day + 7L * (rolledWeek(monthIndex, monthLength, amount) - monthIndex / 7), millisOfDay);
                 return;
-            }
-            case WEEK_OF_YEAR: {
-                int weeks = (date.lengthOfYear() - date.getDayOfYear()) / 7 + (date.getDayOfYear() - 1) / 7 + 1;
-                int index = (date.getDayOfYear() - 1) / 7;
-                setLocal(local.plusWeeks(wrap(index, amount, 0, weeks - 1) - index));
+            case WEEK_OF_YEAR:
+                setLocal(day + 7L * (rolledWeek(yearIndex, yearLength, amount) - yearIndex / 7), millisOfDay);
                 return;
-            }
             case AM_PM:
-                setLocal(local.withHour((local.getHour() + 12 * (int) Math.floorMod(amount, 2L)) % 24));
+                setLocal(day, millisOfDay + ((hour + 12 * (int) Math.floorMod(amount, 2L)) % 24 - hour) * 3600000L);
                 return;
             case HOUR:
-                setLocal(local.withHour(local.getHour() / 12 * 12 + wrap(local.getHour() % 12, amount, 0, 11)));
+                setLocal(day, millisOfDay + (hour / 12 * 12 + wrap(hour % 12, amount, 0, 11) - hour) * 3600000L);
                 return;
             case HOUR_OF_DAY:
-                setLocal(local.withHour(wrap(local.getHour(), amount, 0, 23)));
+                setLocal(day, millisOfDay + (wrap(hour, amount, 0, 23) - hour) * 3600000L);
                 return;
-            case MINUTE:
-                setLocal(local.withMinute(wrap(local.getMinute(), amount, 0, 59)));
+            case MINUTE: {
+                int minute = (int) (millisOfDay / 60000 % 60);
+                setLocal(day, millisOfDay + (wrap(minute, amount, 0, 59) - minute) * 60000L);
                 return;
-            case SECOND:
-                setLocal(local.withSecond(wrap(local.getSecond(), amount, 0, 59)));
+            }
+            case SECOND: {
+                int second = (int) (millisOfDay / 1000 % 60);
+                setLocal(day, millisOfDay + (wrap(second, amount, 0, 59) - second) * 1000L);
                 return;
-            default:
-                setLocal(local.withNano(wrap(local.getNano() / 1000_000, amount, 0, 999) * 1000_000));
+            }
+            default: {
+                int millis = (int) (millisOfDay % 1000);
+                setLocal(day, millisOfDay + wrap(millis, amount, 0, 999) - millis);
                 return;
+            }
         }
+    }
+
+    // The week a day at the given index of a period of the given length rolls to, as an index;
+    // only weeks that hold the same weekday count.
+    private static int rolledWeek(int index, int length, int amount) {
+        int weeks = (length - 1 - index) / 7 + index / 7 + 1;
+        return wrap(index / 7, amount, 0, weeks - 1);
     }
 
     private static int wrap(int value, int amount, int min, int max) {
@@ -539,22 +674,34 @@ public class GregorianCalendar extends Calendar {
         return LEAST_MAX_VALUES[field];
     }
 
+    /** The smallest day of the month is larger than 1 in a month the change begins after its first. */
+    public int getActualMinimum(int field) {
+        if (field != DAY_OF_MONTH) {
+            return getMinimum(field);
+        }
+        complete();
+        long[] date = dateOf(Math.floorDiv(localMillis(), MILLIS_PER_DAY));
+        return (int) dateOf(monthStart(date[0], date[1]))[2];
+    }
+
     public int getActualMaximum(int field) {
         complete();
-        LocalDate date = localDateTime().toLocalDate();
+        long[] date = dateOf(Math.floorDiv(localMillis(), MILLIS_PER_DAY));
+        long monthStart = monthStart(date[0], date[1]);
+        long monthEnd = monthStart(date[0], date[1] + 1) - 1;
         switch (field) {
             case DAY_OF_MONTH:
-                return date.lengthOfMonth();
+                return (int) dateOf(monthEnd)[2];
             case DAY_OF_YEAR:
-                return date.lengthOfYear();
+                return (int) (yearStart(date[0] + 1) - yearStart(date[0]));
             case DAY_OF_WEEK_IN_MONTH:
-                return (date.lengthOfMonth() - 1) / 7 + 1;
+                return (int) (monthEnd - monthStart) / 7 + 1;
             case WEEK_OF_MONTH:
-                return weekOfMonth(date.withDayOfMonth(date.lengthOfMonth()));
+                return weekOfMonth(monthEnd, monthStart);
             case WEEK_OF_YEAR: {
-                LocalDate last = date.withDayOfYear(date.lengthOfYear());
-                int week = weekOfYear(last);
-                return week == 1 ? weekOfYear(last.minusDays(7)) : week;
+                long last = yearStart(date[0] + 1) - 1;
+                int week = weekOfYear(last, date[0]);
+                return week == 1 ? weekOfYear(last - 7, date[0]) : week;
             }
             default:
                 return getMaximum(field);
@@ -562,10 +709,11 @@ public class GregorianCalendar extends Calendar {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof GregorianCalendar && super.equals(obj);
+        return obj instanceof GregorianCalendar && super.equals(obj)
+                && gregorianCutover == ((GregorianCalendar) obj).gregorianCutover;
     }
 
     public int hashCode() {
-        return super.hashCode() ^ 1;
+        return super.hashCode() ^ (int) (cutoverDay + HASH_DAY_BASE);
     }
 }

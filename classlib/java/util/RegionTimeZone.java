@@ -65,6 +65,15 @@ final class RegionTimeZone extends TimeZone {
         return rules;
     }
 
+    // A zone read from a stream takes its rules again from its id, then the shift it had.
+    private Object readResolve() {
+        TimeZone zone = TimeZone.getTimeZone(getID());
+        if (zone instanceof RegionTimeZone) {
+            ((RegionTimeZone) zone).rawOffsetShift = rawOffsetShift;
+        }
+        return zone;
+    }
+
     int shift() {
         return rawOffsetShift;
     }
