@@ -205,7 +205,7 @@ final class Serializer implements ContentHandler, LexicalHandler {
             write("/>");
             tagOpen = false;
         } else {
-            if (shouldIndent()) {
+            if (indent && !previousText) {   // the element's own depth is above 0 even at the root
                 newLine(depth);
             }
             write("</" + (qName == null || qName.isEmpty() ? localName : qName) + ">");
