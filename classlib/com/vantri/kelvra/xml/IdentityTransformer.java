@@ -145,101 +145,121 @@ final class IdentityTransformer extends Transformer {
         errorListener = new DefaultListener();
     }
 
-    public void transform(Source xmlSource, Result outputTarget) throws TransformerException {
+    /** Where the events of a transformation go, and the stream opened for them, if any. */
+    static final class Sink {
+        ContentHandler content;
+        LexicalHandler lexical;
+        OutputStream opened;
+
+        void close() {
+            if (opened != null) {
+                try {
+                    opened.close();
+                } catch (IOException e) {
+                    // the transformation's own outcome is what counts
+                }
+                opened = null;
+            }
+        }
+    }
+
+    /** Makes the sink of a result; a DOM document source decides the standalone and version of the text. */
+    Sink sink(Result outputTarget, Document sourceDocument) throws TransformerException, IOException {
         if (outputTarget == null) {
             throw new TransformerException("Result object passed to ''{0}'' is invalid.");
         }
-        OutputStream opened = null;
-        try {
-            ContentHandler content;
-            LexicalHandler lexical;
-            Writer writer = null;
-            if (outputTarget instanceof StreamResult) {
-                StreamResult sr = (StreamResult) outputTarget;
-                String encodingName = output.getProperty(OutputKeys.ENCODING);
-                Charset charset;
-                try {
-                    charset = Charset.forName(encodingName);
-                } catch (RuntimeException e) {
-                    charset = Charset.forName("UTF-8");
-                }
-                writer = sr.getWriter();
-                if (writer == null) {
-                    OutputStream os = sr.getOutputStream();
-                    if (os == null) {
-                        if (sr.getSystemId() == null) {
-                            throw new TransformerException("Result object passed to ''{0}'' is invalid.");
-                        }
-                        opened = openOutput(sr.getSystemId());
-                        os = opened;
+        Sink sink = new Sink();
+        if (outputTarget instanceof StreamResult) {
+            StreamResult sr = (StreamResult) outputTarget;
+            String encodingName = output.getProperty(OutputKeys.ENCODING);
+            Charset charset;
+            try {
+                charset = Charset.forName(encodingName);
+            } catch (RuntimeException e) {
+                charset = Charset.forName("UTF-8");
+            }
+            Writer writer = sr.getWriter();
+            if (writer == null) {
+                OutputStream os = sr.getOutputStream();
+                if (os == null) {
+                    if (sr.getSystemId() == null) {
+                        throw new TransformerException("Result object passed to ''{0}'' is invalid.");
                     }
-                    writer = new OutputStreamWriter(os, charset);
+                    sink.opened = openOutput(sr.getSystemId());
+                    os = sink.opened;
                 }
-                CharsetEncoder encoder = charset.newEncoder();
-                boolean fromDocument = xmlSource instanceof DOMSource
-                        && ((DOMSource) xmlSource).getNode() instanceof Document;
-                // A document that is not standalone says so whatever the property; one that is leaves it to the property.
-                String standalone = output.containsKey(OutputKeys.STANDALONE) ? output.getProperty(OutputKeys.STANDALONE) : null;
-                String version = output.getProperty(OutputKeys.VERSION);
-                if (fromDocument) {
-                    Document doc = (Document) ((DOMSource) xmlSource).getNode();
-                    if (!doc.getXmlStandalone()) {
-                        standalone = "no";
-                    }
-                    if (!output.containsKey(OutputKeys.VERSION) && doc.getXmlVersion() != null) {
-                        version = doc.getXmlVersion();
-                    }
+                writer = new OutputStreamWriter(os, charset);
+            }
+            CharsetEncoder encoder = charset.newEncoder();
+            // A document that is not standalone says so whatever the property; one that is leaves it to the property.
+            String standalone = output.containsKey(OutputKeys.STANDALONE) ? output.getProperty(OutputKeys.STANDALONE) : null;
+            String version = output.getProperty(OutputKeys.VERSION);
+            if (sourceDocument != null) {
+                if (!sourceDocument.getXmlStandalone()) {
+                    standalone = "no";
                 }
-                int amount = 0;
-                String amountText = output.getProperty("{http://xml.apache.org/xslt}indent-amount");
-                if (output.containsKey("{http://xml.apache.org/xalan}indent-amount")) {
-                    amountText = output.getProperty("{http://xml.apache.org/xalan}indent-amount");
+                if (!output.containsKey(OutputKeys.VERSION) && sourceDocument.getXmlVersion() != null) {
+                    version = sourceDocument.getXmlVersion();
                 }
-                try {
-                    amount = Integer.parseInt(amountText.trim());
-                } catch (NumberFormatException e) {
-                    amount = 0;
-                }
-                Serializer s = new Serializer(writer, encoder, encodingName,
-                        !"yes".equals(output.getProperty(OutputKeys.OMIT_XML_DECLARATION)), standalone,
-                        version, "yes".equals(output.getProperty(OutputKeys.INDENT)),
-                        amount, "text".equals(output.getProperty(OutputKeys.METHOD)),
-                        output.getProperty(OutputKeys.DOCTYPE_SYSTEM), output.getProperty(OutputKeys.DOCTYPE_PUBLIC));
-                content = s;
-                lexical = s;
-            } else if (outputTarget instanceof DOMResult) {
-                DOMResult dr = (DOMResult) outputTarget;
-                Node target = dr.getNode();
-                DocumentImpl doc;
-                if (target == null) {
-                    doc = new DocumentImpl();
-                    dr.setNode(doc);
-                    target = doc;
-                } else if (target instanceof DocumentImpl) {
-                    doc = (DocumentImpl) target;
-                } else if (target instanceof ParentImpl) {
-                    doc = ((NodeImpl) target).owner;
-                } else {
-                    throw new TransformerException("DOMResult node must be a Document, Element or DocumentFragment "
-                            + "of this library's DOM");
-                }
-                DomBuilder b = new DomBuilder(doc, (ParentImpl) target, (NodeImpl) dr.getNextSibling(), true);
-                content = b;
-                lexical = b;
-            } else if (outputTarget instanceof SAXResult) {
-                SAXResult sr = (SAXResult) outputTarget;
-                content = sr.getHandler();
-                lexical = sr.getLexicalHandler();
-                if (lexical == null && content instanceof LexicalHandler) {
-                    lexical = (LexicalHandler) content;
-                }
-                if (content == null) {
-                    throw new TransformerException("Result object passed to ''{0}'' is invalid.");
-                }
+            }
+            int amount;
+            String amountText = output.getProperty("{http://xml.apache.org/xslt}indent-amount");
+            if (output.containsKey("{http://xml.apache.org/xalan}indent-amount")) {
+                amountText = output.getProperty("{http://xml.apache.org/xalan}indent-amount");
+            }
+            try {
+                amount = Integer.parseInt(amountText.trim());
+            } catch (NumberFormatException e) {
+                amount = 0;
+            }
+            Serializer s = new Serializer(writer, encoder, encodingName,
+                    !"yes".equals(output.getProperty(OutputKeys.OMIT_XML_DECLARATION)), standalone,
+                    version, "yes".equals(output.getProperty(OutputKeys.INDENT)),
+                    amount, "text".equals(output.getProperty(OutputKeys.METHOD)),
+                    output.getProperty(OutputKeys.DOCTYPE_SYSTEM), output.getProperty(OutputKeys.DOCTYPE_PUBLIC));
+            sink.content = s;
+            sink.lexical = s;
+        } else if (outputTarget instanceof DOMResult) {
+            DOMResult dr = (DOMResult) outputTarget;
+            Node target = dr.getNode();
+            DocumentImpl doc;
+            if (target == null) {
+                doc = new DocumentImpl();
+                dr.setNode(doc);
+                target = doc;
+            } else if (target instanceof DocumentImpl) {
+                doc = (DocumentImpl) target;
+            } else if (target instanceof ParentImpl) {
+                doc = ((NodeImpl) target).owner;
             } else {
+                throw new TransformerException("DOMResult node must be a Document, Element or DocumentFragment "
+                        + "of this library's DOM");
+            }
+            DomBuilder b = new DomBuilder(doc, (ParentImpl) target, (NodeImpl) dr.getNextSibling(), true);
+            sink.content = b;
+            sink.lexical = b;
+        } else if (outputTarget instanceof SAXResult) {
+            SAXResult sr = (SAXResult) outputTarget;
+            sink.content = sr.getHandler();
+            sink.lexical = sr.getLexicalHandler();
+            if (sink.lexical == null && sink.content instanceof LexicalHandler) {
+                sink.lexical = (LexicalHandler) sink.content;
+            }
+            if (sink.content == null) {
                 throw new TransformerException("Result object passed to ''{0}'' is invalid.");
             }
-            copy(xmlSource, content, lexical);
+        } else {
+            throw new TransformerException("Result object passed to ''{0}'' is invalid.");
+        }
+        return sink;
+    }
+
+    public void transform(Source xmlSource, Result outputTarget) throws TransformerException {
+        Sink sink = null;
+        try {
+            Node node = xmlSource instanceof DOMSource ? ((DOMSource) xmlSource).getNode() : null;
+            sink = sink(outputTarget, node instanceof Document ? (Document) node : null);
+            copy(xmlSource, sink.content, sink.lexical);
         } catch (SAXException e) {
             TransformerException t = new TransformerException(e);
             errorListener.fatalError(t);
@@ -249,12 +269,8 @@ final class IdentityTransformer extends Transformer {
             errorListener.fatalError(t);
             throw t;
         } finally {
-            if (opened != null) {
-                try {
-                    opened.close();
-                } catch (IOException e) {
-                    // the transformation's own outcome is what counts
-                }
+            if (sink != null) {
+                sink.close();
             }
         }
     }

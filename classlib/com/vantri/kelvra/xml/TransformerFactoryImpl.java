@@ -6,17 +6,20 @@ import javax.xml.transform.Source;
 import javax.xml.transform.Templates;
 import javax.xml.transform.Transformer;
 import javax.xml.transform.TransformerConfigurationException;
-import javax.xml.transform.TransformerFactory;
 import javax.xml.transform.URIResolver;
 import javax.xml.transform.dom.DOMResult;
 import javax.xml.transform.dom.DOMSource;
 import javax.xml.transform.sax.SAXResult;
 import javax.xml.transform.sax.SAXSource;
+import javax.xml.transform.sax.SAXTransformerFactory;
+import javax.xml.transform.sax.TemplatesHandler;
+import javax.xml.transform.sax.TransformerHandler;
 import javax.xml.transform.stream.StreamResult;
 import javax.xml.transform.stream.StreamSource;
+import org.xml.sax.XMLFilter;
 
 /** The library's transformer factory: it makes identity transformers only (no stylesheets). */
-public final class TransformerFactoryImpl extends TransformerFactory {
+public final class TransformerFactoryImpl extends SAXTransformerFactory {
     private static final String SECURE = "http://javax.xml.XMLConstants/feature/secure-processing";
     private static final String NO_XSLT = "XSLT stylesheets are not supported: only the identity transformer "
             + "(newTransformer() without a stylesheet) is available";
@@ -51,6 +54,33 @@ public final class TransformerFactoryImpl extends TransformerFactory {
         throw new TransformerConfigurationException(NO_XSLT);
     }
 
+    public TransformerHandler newTransformerHandler(Source src) throws TransformerConfigurationException {
+        if (src == null) {
+            return newTransformerHandler();
+        }
+        throw new TransformerConfigurationException(NO_XSLT);
+    }
+
+    public TransformerHandler newTransformerHandler(Templates templates) throws TransformerConfigurationException {
+        throw new TransformerConfigurationException(NO_XSLT);
+    }
+
+    public TransformerHandler newTransformerHandler() {
+        return new IdentityHandler();
+    }
+
+    public TemplatesHandler newTemplatesHandler() throws TransformerConfigurationException {
+        throw new TransformerConfigurationException(NO_XSLT);
+    }
+
+    public XMLFilter newXMLFilter(Source src) throws TransformerConfigurationException {
+        throw new TransformerConfigurationException(NO_XSLT);
+    }
+
+    public XMLFilter newXMLFilter(Templates templates) throws TransformerConfigurationException {
+        throw new TransformerConfigurationException(NO_XSLT);
+    }
+
     public void setURIResolver(URIResolver resolver) { uriResolver = resolver; }
     public URIResolver getURIResolver() { return uriResolver; }
 
@@ -74,7 +104,8 @@ public final class TransformerFactoryImpl extends TransformerFactory {
             return secure;
         }
         return name.equals(DOMSource.FEATURE) || name.equals(DOMResult.FEATURE) || name.equals(StreamSource.FEATURE)
-                || name.equals(StreamResult.FEATURE) || name.equals(SAXSource.FEATURE) || name.equals(SAXResult.FEATURE);
+                || name.equals(StreamResult.FEATURE) || name.equals(SAXSource.FEATURE) || name.equals(SAXResult.FEATURE)
+                || name.equals(SAXTransformerFactory.FEATURE);
     }
 
     public void setAttribute(String name, Object value) {
