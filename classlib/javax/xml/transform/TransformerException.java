@@ -65,26 +65,9 @@ public class TransformerException extends Exception {
     }
 
     public String getMessageAndLocation() {
-        StringBuilder b = new StringBuilder();
         String message = super.getMessage();
-        if (message != null) {
-            b.append(message);
-        }
-        if (locator != null) {
-            String systemId = locator.getSystemId();
-            int line = locator.getLineNumber();
-            int column = locator.getColumnNumber();
-            if (systemId != null) {
-                b.append("; SystemID: ").append(systemId);
-            }
-            if (line != 0) {
-                b.append("; Line#: ").append(line);
-            }
-            if (column != 0) {
-                b.append("; Column#: ").append(column);
-            }
-        }
-        return b.toString();
+        String location = getLocationAsString();
+        return (message == null ? "" : message) + (location == null ? "" : location);
     }
 
     public String getLocationAsString() {

@@ -47,18 +47,12 @@ final class AttrImpl extends NodeImpl implements Attr, TypeInfo {
 
     @Override
     public String getPrefix() {
-        int colon = name.indexOf(':');
-        return uri == null || colon < 0 ? null : name.substring(0, colon);
+        return prefixOf(uri, name);
     }
 
     @Override
     public void setPrefix(String prefix) throws DOMException {
-        if (uri == null) {
-            throw error(DOMException.NAMESPACE_ERR);
-        }
-        String qName = prefix == null || prefix.isEmpty() ? local : prefix + ":" + local;
-        splitName(uri, qName, true);
-        name = qName;
+        name = withPrefix(uri, local, prefix, true);
     }
 
     @Override public boolean hasChildNodes() { return !value.isEmpty(); }

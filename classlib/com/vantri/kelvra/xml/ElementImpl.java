@@ -31,18 +31,12 @@ final class ElementImpl extends ParentImpl implements org.w3c.dom.Element, TypeI
 
     @Override
     public String getPrefix() {
-        int colon = name.indexOf(':');
-        return uri == null || colon < 0 ? null : name.substring(0, colon);
+        return prefixOf(uri, name);
     }
 
     @Override
     public void setPrefix(String prefix) throws DOMException {
-        if (uri == null) {
-            throw error(DOMException.NAMESPACE_ERR);
-        }
-        String qName = prefix == null || prefix.isEmpty() ? local : prefix + ":" + local;
-        splitName(uri, qName, false);
-        name = qName;
+        name = withPrefix(uri, local, prefix, false);
     }
 
     boolean allows(short t) {

@@ -355,6 +355,22 @@ abstract class NodeImpl implements Node, NodeList {
         return new String[] {prefix, local};
     }
 
+    /** The prefix of a qualified name, for a node with a namespace. */
+    static String prefixOf(String uri, String qualifiedName) {
+        int colon = qualifiedName.indexOf(':');
+        return uri == null || colon < 0 ? null : qualifiedName.substring(0, colon);
+    }
+
+    /** The qualified name a node with a namespace gets from a new prefix, checked. */
+    static String withPrefix(String uri, String local, String prefix, boolean attribute) {
+        if (uri == null) {
+            throw error(DOMException.NAMESPACE_ERR);
+        }
+        String qName = prefix == null || prefix.isEmpty() ? local : prefix + ":" + local;
+        splitName(uri, qName, attribute);
+        return qName;
+    }
+
     static NodeImpl cast(Node n) {
         if (!(n instanceof NodeImpl)) {
             throw error(DOMException.WRONG_DOCUMENT_ERR);

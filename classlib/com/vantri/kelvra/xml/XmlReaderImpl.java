@@ -360,55 +360,49 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
         if (at("<?xml") && pos + 5 < end && XmlInput.isSpace(buf[pos + 5])) {
             xmlDeclaration();
         }
+        misc(true);
+        startTag();
+        if (!openElements.isEmpty()) {
+            content(0);
+        }
+        misc(false);
+    }
+
+    /**
+     * Reads the comments, processing instructions and white space before the root element (with the
+     * document type) up to the root's start tag, or those after it up to the end.
+     */
+    private void misc(boolean prolog) throws SAXException, IOException {
         boolean seenDoctype = false;
         while (true) {
             skipSpace();
             if (pos >= end) {
-                fatal("Premature end of file.");
+                if (prolog) {
+                    fatal("Premature end of file.");
+                }
+                return;
             }
             if (at("<!--")) {
                 comment();
             } else if (at("<?")) {
                 processingInstruction();
-            } else if (at("<!DOCTYPE")) {
+            } else if (prolog && at("<!DOCTYPE")) {
                 if (seenDoctype) {
                     fatal("Already seen doctype.");
                 }
                 seenDoctype = true;
                 doctype();
-            } else if (buf[pos] == '<' && pos + 1 < end && isNameStart(buf[pos + 1])) {
-                break;
+            } else if (prolog && buf[pos] == '<' && pos + 1 < end && isNameStart(buf[pos + 1])) {
+                return;
             } else if (at("<!")) {
                 pos += 2;
                 fatal("Comment must start with \"<!--\".");
             } else if (buf[pos] == '<') {
                 pos++;
-                fatal("The markup in the document preceding the root element must be well-formed.");
+                fatal("The markup in the document " + (prolog ? "preceding" : "following")
+                        + " the root element must be well-formed.");
             } else {
-                fatal("Content is not allowed in prolog.");
-            }
-        }
-        startTag();
-        if (!openElements.isEmpty()) {
-            content(0);
-        }
-        while (true) {
-            skipSpace();
-            if (pos >= end) {
-                break;
-            }
-            if (at("<!--")) {
-                comment();
-            } else if (at("<?")) {
-                processingInstruction();
-            } else if (at("<!")) {
-                pos += 2;
-                fatal("Comment must start with \"<!--\".");
-            } else if (buf[pos] == '<') {
-                pos++;
-                fatal("The markup in the document following the root element must be well-formed.");
-            } else {
-                fatal("Content is not allowed in trailing section.");
+                fatal(prolog ? "Content is not allowed in prolog." : "Content is not allowed in trailing section.");
             }
         }
     }
@@ -761,6 +755,17 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
         }
     }
 
+    /** Reads the keyword of a declaration, the white space after it and the name that follows. */
+    private String declarationHead(int keywordLength, String spaceMessage, String nameMessage) throws SAXException {
+        pos += keywordLength;
+        requireSpace(spaceMessage);
+        String n = name();
+        if (n == null) {
+            fatal(nameMessage);
+        }
+        return n;
+    }
+
     private void declarationEnd(String message) throws SAXException {
         skipSpace();
         if (pos >= end || buf[pos] != '>') {
@@ -883,12 +888,8 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
     }
 
     private void attlistDeclaration() throws SAXException {
-        pos += 9;
-        requireSpace("White space is required after \"<!ATTLIST\" in the attribute-list declaration.");
-        String element = name();
-        if (element == null) {
-            fatal("The element type is required in the attribute-list declaration.");
-        }
+        String element = declarationHead(9, "White space is required after \"<!ATTLIST\" in the attribute-list declaration.",
+                "The element type is required in the attribute-list declaration.");
         ArrayList<String[]> list = attributeDecls.get(element);
         if (list == null) {
             list = new ArrayList<String[]>();
@@ -982,12 +983,8 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
     }
 
     private void elementDeclaration() throws SAXException {
-        pos += 9;
-        requireSpace("White space is required after \"<!ELEMENT\" in the element type declaration.");
-        String n = name();
-        if (n == null) {
-            fatal("The element type is required in the element type declaration.");
-        }
+        String n = declarationHead(9, "White space is required after \"<!ELEMENT\" in the element type declaration.",
+                "The element type is required in the element type declaration.");
         requireSpace("White space is required after the element type \"" + n + "\" in the element type declaration.");
         String model;
         if (pos < end && buf[pos] == '(') {
@@ -1008,12 +1005,8 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
     }
 
     private void notationDeclaration() throws SAXException {
-        pos += 10;
-        requireSpace("White space is required after \"<!NOTATION\" in the notation declaration.");
-        String n = name();
-        if (n == null) {
-            fatal("The notation name is required in the notation declaration.");
-        }
+        String n = declarationHead(10, "White space is required after \"<!NOTATION\" in the notation declaration.",
+                "The notation name is required in the notation declaration.");
         requireSpace("White space is required after the notation name \"" + n + "\" in the notation declaration.");
         String[] id = externalId(true);
         if (id == null) {
