@@ -1,0 +1,7 @@
+package javax.xml.transform;
+
+/** An input of a transformation. */
+public interface Source {
+    void setSystemId(String systemId);
+    String getSystemId();
+}

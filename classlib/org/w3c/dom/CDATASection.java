@@ -1,0 +1,5 @@
+package org.w3c.dom;
+
+/** A CDATA section. */
+public interface CDATASection extends Text {
+}

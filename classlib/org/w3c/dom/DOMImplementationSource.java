@@ -1,0 +1,7 @@
+package org.w3c.dom;
+
+/** A source of DOM implementations. */
+public interface DOMImplementationSource {
+    DOMImplementation getDOMImplementation(String features);
+    DOMImplementationList getDOMImplementationList(String features);
+}

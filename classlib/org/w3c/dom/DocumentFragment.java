@@ -1,0 +1,5 @@
+package org.w3c.dom;
+
+/** A light-weight container of nodes. */
+public interface DocumentFragment extends Node {
+}
