@@ -658,6 +658,17 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 
 // Whether `op` loads an int local (iload, iload_0 to iload_3).
 KELVRA_INLINE bool loadsIntLocal(uint32_t op) { return op == 0x15 || op - 0x1a <= 3; }
+// Whether `op` can be the second instruction of a loop head: an int local or a small constant.
+KELVRA_INLINE bool loadsIntOperand(uint32_t op) {
+  return loadsIntLocal(op) || op == 0x10 || op == 0x11 || op - 0x02 <= 6;   // bipush, sipush, iconst_m1-5
+}
+// Whether the first two instructions at code[at] can start a loop head: the goto's test before
+// fuseLoopHead, so that the many loops whose head reads an int local and then something else (an
+// array's length, a field) do not call it on every iteration.
+KELVRA_INLINE bool mayStartLoopHead(const uint8_t* code, intptr_t at) {
+  const uint32_t first = code[at];
+  return loadsIntLocal(first) && loadsIntOperand(code[at + (first == 0x15 ? 2 : 1)]);
+}
 
 // Whether if_icmp<cond> branches on a, b (cond: the opcode less 0x9f, for eq, ne, lt, ge, gt, le): the
 // comparison's outcome as one bit (less, equal, greater), tested against the set the condition takes.
@@ -678,15 +689,8 @@ __attribute__((noinline)) void fuseLoopHead(ThreadContext* ctx, uint8_t* code, i
   intptr_t p = at + (first == 0x15 ? 2 : 1);
   if (p >= length) return;
   const uint32_t second = code[p];
-  if (second == 0x15 || second == 0x10) {
-    p += 2;
-  } else if (second == 0x11) {
-    p += 3;
-  } else if (second - 0x1a <= 3 || second - 0x02 <= 6) {   // iload_0-3, iconst_m1-5
-    p += 1;
-  } else {
-    return;
-  }
+  if (!loadsIntOperand(second)) return;
+  p += second == 0x15 || second == 0x10 ? 2 : (second == 0x11 ? 3 : 1);
   if (p + 2 >= length || uint32_t(code[p]) - 0x9f > 5) return;
   const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
   if (kelvraClasses_originalCode(method) == 0) return;
@@ -1423,7 +1427,7 @@ L_ifnonnull: {
 L_goto: {
   const intptr_t at = R.pc - 1;
   const intptr_t target = at + int16_t(Code::u2(ctx, R));
-  if (Code::kRewritable && KELVRA_UNLIKELY(loadsIntLocal(R.code[target]))) {
+  if (Code::kRewritable && KELVRA_UNLIKELY(mayStartLoopHead(R.code, target))) {
     if (uint8_t* const code = Code::writable(ctx, R)) fuseLoopHead(ctx, code, target);
   }
   BRANCH_TO(target);
