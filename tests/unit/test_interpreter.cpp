@@ -379,7 +379,7 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xe5, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xea, 0xfe, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;
@@ -421,6 +421,84 @@ TEST_F(InterpreterTest, NumberConstantsTakeTheirQuickFormsInWritableCodeOnly) {
       EXPECT_EQ(kelvraGC_GetArray8(code, 1), c.code[1]);
       // The quick forms keep their instruction's length for the code walkers.
       EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, 0), int32_t(c.code.size()) - 1) << int(c.code[0]);
+    }
+  }
+}
+
+TEST_F(InterpreterTest, LoopHeadsComparingAnIntLocalTakeTheirQuickFormWhereTheCodeIsKeptAsRead) {
+  // count = 0; head: if (i <cond> second) goto exit; count++; i++; if (count >= 20) goto exit;
+  // goto head; exit: return count * 100 + i. Locals: 0 i, 1 b, 2 count; the head's second load is
+  // b or the constant 3, in each of their forms.
+  struct Form { Code first, second; bool constant; };
+  const Form forms[] = {{{0x1a}, {0x1b}, false},        {{0x15, 0}, {0x15, 1}, false}, {{0x1a}, {0x06}, true},
+                        {{0x15, 0}, {0x10, 3}, true},   {{0x1a}, {0x11, 0, 3}, true}};
+  auto taken = [](uint8_t op, int32_t a, int32_t b) {
+    switch (op) {
+      case 0x9f: return a == b;
+      case 0xa0: return a != b;
+      case 0xa1: return a < b;
+      case 0xa2: return a >= b;
+      case 0xa3: return a > b;
+      default: return a <= b;
+    }
+  };
+  auto patch = [](Code& code, size_t at, int32_t target) {
+    const int32_t offset = target - int32_t(at);
+    code[at + 1] = uint8_t(offset >> 8);
+    code[at + 2] = uint8_t(offset);
+  };
+  const int32_t pairs[][2] = {{0, 3}, {3, 3}, {5, 3}, {-4, 3}, {3, -4}};
+  for (const Form& form : forms) {
+    for (uint8_t op = 0x9f; op <= 0xa4; op++) {
+      Code code = {0x03, 0x3d};
+      const size_t head = code.size();
+      code.insert(code.end(), form.first.begin(), form.first.end());
+      code.insert(code.end(), form.second.begin(), form.second.end());
+      const size_t branch = code.size();
+      code.insert(code.end(), {op, 0, 0, 0x84, 2, 1, 0x84, 0, 1, 0x1c, 0x10, 20});
+      const size_t guard = code.size();
+      code.insert(code.end(), {0xa2, 0, 0});
+      const size_t back = code.size();
+      code.insert(code.end(), {0xa7, 0, 0});
+      const int32_t exit = int32_t(code.size());
+      code.insert(code.end(), {0x1c, 0x10, 100, 0x68, 0x1a, 0x60, 0xac});
+      patch(code, branch, exit);
+      patch(code, guard, exit);
+      patch(code, back, int32_t(head));
+      // Heap code with its copy as read takes the quick form; without the copy, or as a block
+      // tree, the head stays as it is. Every shape computes the same.
+      for (int32_t shape = 0; shape < 3; shape++) {
+        const bool tree = shape == 2;
+        const ObjectRef m = vm.makeMethod(cls, kStatic, 2, 3, code, {}, 16, tree, true);
+        if (shape != 1) {
+          const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
+          for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
+          kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
+        }
+        for (int32_t round = 0; round < 2; round++) {
+          for (const auto& pair : pairs) {
+            const int32_t b = form.constant ? 3 : pair[1];
+            int32_t i = pair[0], count = 0;
+            while (!taken(op, i, b)) {
+              count++;
+              i++;
+              if (count >= 20) break;
+            }
+            vm.pushInt(pair[0]);
+            vm.pushInt(pair[1]);
+            ASSERT_EQ(vm.call(m), 0u);
+            EXPECT_EQ(vm.popInt(), count * 100 + i) << int(op) << " " << pair[0] << " " << pair[1] << " shape " << shape;
+            EXPECT_TRUE(vm.tagsClearAboveTop());
+          }
+        }
+        const ObjectRef bytes = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
+        const uint32_t quick = form.first[0] == 0x15 ? 0xe5 : 0xe6;
+        EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(head))) & 0xFF, shape == 0 ? quick : form.first[0])
+            << int(op) << " shape " << shape;
+        for (size_t i = head + 1; i < code.size(); i++) {
+          EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, code[i]) << "byte " << i;
+        }
+      }
     }
   }
 }

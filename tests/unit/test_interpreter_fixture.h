@@ -228,10 +228,13 @@ struct EngineVm {
 
   // ---- methods ----
   // A bytecode method of `cls` with the given flags, argument words (without the receiver),
-  // max_locals, code and handlers, linked at the head of the class's declared methods.
+  // max_locals, code and handlers, linked at the head of the class's declared methods. A full record
+  // (`full`) has the words of a class reader's method, among them the code as read.
   ObjectRef makeMethod(ObjectRef cls, uint32_t flags, int32_t argWords, int32_t maxLocals, const Code& code,
-                       std::initializer_list<Handler> handlers = {}, int32_t maxStack = 16, bool tree = false) {
-    ObjectRef m = kelvraGC_allocObject(ctx, METHOD_LONG_BITMAP, METHOD_LONG_WORDS);
+                       std::initializer_list<Handler> handlers = {}, int32_t maxStack = 16, bool tree = false,
+                       bool full = false) {
+    ObjectRef m = full ? kelvraGC_allocObject(ctx, METHOD_FULL_BITMAP, METHOD_FULL_WORDS)
+                       : kelvraGC_allocObject(ctx, METHOD_LONG_BITMAP, METHOD_LONG_WORDS);
     EXPECT_NE(m, 0u);
     set(m, METHOD_FLAGS, flags | (METHOD_MT_INDEX_NONE << METHOD_MT_INDEX_SHIFT));
     kelvraGC_setObjectRefWord(ctx, m, METHOD_DECLARING_CLASS, cls);

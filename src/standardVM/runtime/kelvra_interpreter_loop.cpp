@@ -17,7 +17,7 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The opcodes in table order, 0x00 to 0xe4: the class-file instruction set, the illegal opcodes
+// The opcodes in table order, 0x00 to 0xe9: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
@@ -64,16 +64,18 @@
   X(0xd8, nullcheck_quick) X(0xd9, clinit_pop_quick) X(0xda, clinit_pop2_quick)                     \
   X(0xdb, putfield_z_quick) X(0xdc, putfield_b_quick) X(0xdd, putfield_c_quick)                     \
   X(0xde, putfield_s_quick) X(0xdf, putfield_i_quick) X(0xe0, putfield_j_quick)                     \
-  X(0xe1, putfield_a_quick) X(0xe2, ldc_quick) X(0xe3, ldc_w_quick) X(0xe4, ldc2_w_quick)
+  X(0xe1, putfield_a_quick) X(0xe2, ldc_quick) X(0xe3, ldc_w_quick) X(0xe4, ldc2_w_quick)          \
+  X(0xe5, iload_icmp_quick) X(0xe6, iload_0_icmp_quick) X(0xe7, iload_1_icmp_quick)                 \
+  X(0xe8, iload_2_icmp_quick) X(0xe9, iload_3_icmp_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xe5;
+constexpr int32_t kHandlerCount = 0xea;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "229 handlers");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "234 handlers");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -164,6 +166,7 @@ struct FastCode {
     return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
   }
   // The code bytes when the loop may rewrite them: a heap copy (class-file code), never the image.
+  static constexpr bool kRewritable = true;
   static KELVRA_INLINE uint8_t* writable(ThreadContext* ctx, const Regs& r) {
     return ctx->codeArray != 0 ? const_cast<uint8_t*>(r.code) : nullptr;
   }
@@ -221,6 +224,7 @@ struct ArrayCode {
     return int32_t(value);
   }
   // Code in a block tree is left as it is.
+  static constexpr bool kRewritable = false;
   static KELVRA_INLINE uint8_t* writable(ThreadContext*, const Regs&) { return nullptr; }
   static KELVRA_INLINE bool next(ThreadContext* ctx, Regs& r, uint32_t* opcode) {
     if (r.code != nullptr || r.pc < 0) {
@@ -643,6 +647,56 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
   return field;
 }
 
+// ---- loop conditions ------------------------------------------------------------------------------------------
+// The head of a counted loop compares an int local with another int local or a small constant and
+// branches: iload a; iload b (or iconst, bipush, sipush); if_icmp<cond>. In code the loop may write,
+// a goto that lands on such a sequence rewrites its first opcode into the quick form of that load
+// (0xe5 for iload, which keeps its operand; 0xe6-0xe9 for iload_0 to iload_3), which runs the three
+// as one instruction. Only the first byte changes: a branch into the middle of the sequence runs the
+// rest one by one, and nothing rewrites a local load that is not a loop head or a compare, so the
+// bytes after the first stay what they were when the sequence was recognised.
+
+// Whether `op` loads an int local (iload, iload_0 to iload_3).
+KELVRA_INLINE bool loadsIntLocal(uint32_t op) { return op == 0x15 || op - 0x1a <= 3; }
+// Whether `op` can be the second instruction of a loop head: an int local or a small constant.
+KELVRA_INLINE bool loadsIntOperand(uint32_t op) {
+  return loadsIntLocal(op) || op == 0x10 || op == 0x11 || op - 0x02 <= 6;   // bipush, sipush, iconst_m1-5
+}
+// Whether the first two instructions at code[at] can start a loop head: the goto's test before
+// fuseLoopHead, so that the many loops whose head reads an int local and then something else (an
+// array's length, a field) do not call it on every iteration.
+KELVRA_INLINE bool mayStartLoopHead(const uint8_t* code, intptr_t at) {
+  const uint32_t first = code[at];
+  return loadsIntLocal(first) && loadsIntOperand(code[at + (first == 0x15 ? 2 : 1)]);
+}
+
+// Whether if_icmp<cond> branches on a, b (cond: the opcode less 0x9f, for eq, ne, lt, ge, gt, le): the
+// comparison's outcome as one bit (less, equal, greater), tested against the set the condition takes.
+KELVRA_INLINE bool intCompareTaken(uint32_t cond, int32_t a, int32_t b) {
+  constexpr uint32_t kLess = 1, kEqual = 2, kGreater = 4;
+  constexpr uint32_t kTaken = kEqual | (kLess | kGreater) << 4 | kLess << 8 | (kEqual | kGreater) << 12 |
+                              kGreater << 16 | (kLess | kEqual) << 20;
+  const uint32_t outcome = a < b ? kLess : (a == b ? kEqual : kGreater);
+  return ((kTaken >> (4 * cond)) & outcome) != 0;
+}
+
+// Rewrites the loop head at code[at] (an int local load that a goto reached) into its quick form
+// when the instructions there are such a sequence, lying wholly in the code, and the method keeps
+// its code as read (for those who read it back).
+__attribute__((noinline)) void fuseLoopHead(ThreadContext* ctx, uint8_t* code, intptr_t at) {
+  const intptr_t length = kelvraGC_arrayLength(ctx->codeArray);
+  const uint32_t first = code[at];
+  intptr_t p = at + (first == 0x15 ? 2 : 1);
+  if (p >= length) return;
+  const uint32_t second = code[p];
+  if (!loadsIntOperand(second)) return;
+  p += second == 0x15 || second == 0x10 ? 2 : (second == 0x11 ? 3 : 1);
+  if (p + 2 >= length || uint32_t(code[p]) - 0x9f > 5) return;
+  const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
+  if (kelvraClasses_originalCode(method) == 0) return;
+  code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
+}
+
 // ---- calls --------------------------------------------------------------------------------------------------
 // A call from the loop whose constant-pool entry is resolved takes no runtime call when the method
 // it selects is a bytecode method that needs none of the full call's extra steps (no monitor, no
@@ -946,6 +1000,31 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     NEXT_PURE;                                                  \
   }
 
+// A loop head's quick form (see fuseLoopHead): the int local `local` (its operand fetched first)
+// compared with the value the second instruction loads, and the if_icmp's branch.
+#define LOOP_HEAD_QUICK(name, local)                                                   \
+  L_##name : {                                                                         \
+    const int32_t a = R.values[R.locals + (local)];                                    \
+    const uint32_t second = Code::u1(ctx, R);                                          \
+    int32_t b;                                                                         \
+    if (second == 0x15) {                                                              \
+      b = R.values[R.locals + int32_t(Code::u1(ctx, R))];                              \
+    } else if (second - 0x1a <= 3) {                                                   \
+      b = R.values[R.locals + int32_t(second - 0x1a)];                                 \
+    } else if (second == 0x10) {                                                       \
+      b = int8_t(Code::u1(ctx, R));                                                    \
+    } else if (second == 0x11) {                                                       \
+      b = int16_t(Code::u2(ctx, R));                                                   \
+    } else {                                                                           \
+      b = int32_t(second) - 3;   /* iconst_m1 to iconst_5 */                           \
+    }                                                                                  \
+    const intptr_t at = R.pc;                                                          \
+    const uint32_t cond = Code::u1(ctx, R) - 0x9f;                                     \
+    const intptr_t offset = int16_t(Code::u2(ctx, R));                                 \
+    if (intCompareTaken(cond, a, b)) BRANCH_TO(at + offset);                           \
+    NEXT_PURE;                                                                         \
+  }
+
 #define INVOKE(name, kind, full)                                \
   L_##name : {                                                  \
     const int32_t index = int32_t(Code::u2(ctx, R));            \
@@ -963,11 +1042,11 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xe5-0xff: no instruction
+      // 0xea-0xff: no instruction
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
+      &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -1347,7 +1426,11 @@ L_ifnonnull: {
 }
 L_goto: {
   const intptr_t at = R.pc - 1;
-  BRANCH_TO(at + int16_t(Code::u2(ctx, R)));
+  const intptr_t target = at + int16_t(Code::u2(ctx, R));
+  if (Code::kRewritable && KELVRA_UNLIKELY(mayStartLoopHead(R.code, target))) {
+    if (uint8_t* const code = Code::writable(ctx, R)) fuseLoopHead(ctx, code, target);
+  }
+  BRANCH_TO(target);
 }
 L_goto_w: {
   const int32_t at = R.pc - 1;
@@ -1666,6 +1749,11 @@ PUTFIELD_QUICK(putfield_a_quick, 0xe1)
 L_ldc_quick: pushWordConstant(ctx, R, int32_t(Code::u1(ctx, R))); NEXT_PURE;
 L_ldc_w_quick: pushWordConstant(ctx, R, int32_t(Code::u2(ctx, R))); NEXT_PURE;
 L_ldc2_w_quick: pushPairConstant(ctx, R, int32_t(Code::u2(ctx, R))); NEXT_PURE;
+LOOP_HEAD_QUICK(iload_icmp_quick, int32_t(Code::u1(ctx, R)))
+LOOP_HEAD_QUICK(iload_0_icmp_quick, 0)
+LOOP_HEAD_QUICK(iload_1_icmp_quick, 1)
+LOOP_HEAD_QUICK(iload_2_icmp_quick, 2)
+LOOP_HEAD_QUICK(iload_3_icmp_quick, 3)
 }
 
 #undef KELVRA_LABEL_ADDRESS
@@ -1683,6 +1771,7 @@ L_ldc2_w_quick: pushPairConstant(ctx, R, int32_t(Code::u2(ctx, R))); NEXT_PURE;
 #undef GETFIELD_QUICK
 #undef PUTFIELD_QUICK
 #undef INVOKE
+#undef LOOP_HEAD_QUICK
 #undef RETURN
 #undef KELVRA_INLINE
 
