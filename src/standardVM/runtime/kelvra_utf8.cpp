@@ -164,7 +164,16 @@ int32_t compareFlat(ThreadContext* ctx, const Source& x, const Source& y) {
   const uint8_t* fx = flatBytes(x);
   const uint8_t* fy = flatBytes(y);
   if (fx != nullptr && fy != nullptr) {   // no sync point below, so heap bytes stay where they are
-    for (int32_t p = 0; p < n; p++) {
+    // Eight bytes at a time past the common prefix (class names share their package), then the
+    // first differing byte.
+    int32_t p = 0;
+    for (; p + 8 <= n; p += 8) {
+      uint64_t a, b;
+      std::memcpy(&a, fx + p, 8);
+      std::memcpy(&b, fy + p, 8);
+      if (a != b) break;
+    }
+    for (; p < n; p++) {
       if (fx[p] != fy[p]) return int32_t(fx[p]) - int32_t(fy[p]);
     }
     return x.length - y.length;
