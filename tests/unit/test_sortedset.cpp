@@ -25,6 +25,12 @@ int32_t compareKey(ThreadContext*, int32_t key, int32_t, ObjectRef e) {
   return key < keyOf(e) ? -1 : key > keyOf(e) ? 1 : 0;
 }
 
+// A probe whose key is prepared by the caller: the sought key at a pointer.
+int32_t probeKey(ThreadContext*, const void* key, ObjectRef e) {
+  const int32_t k = *static_cast<const int32_t*>(key);
+  return k < keyOf(e) ? -1 : k > keyOf(e) ? 1 : 0;
+}
+
 void collect(ThreadContext*, void* argument, ObjectRef e) {
   static_cast<std::vector<int32_t>*>(argument)->push_back(keyOf(e));
 }
@@ -134,6 +140,7 @@ TEST_F(SortedSetTest, ManyElementsAreFoundAndVisitedRunByRunThroughCollections) 
   for (int32_t k = 0; k <= 2001; k++) {
     ObjectRef hit = kelvraSortedSet_findByKey(heap.ctx, k, 0, set);
     ASSERT_EQ(hit != 0, model.count(k) == 1) << k;
+    ASSERT_EQ(kelvraSortedSet_findWithProbe(heap.ctx, probeKey, &k, set), hit) << k;
     if (hit != 0) {
       ASSERT_EQ(keyOf(hit), k);
     }

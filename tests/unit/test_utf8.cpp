@@ -353,7 +353,8 @@ TEST_F(Utf8Test, CompareAgreesWithByteOrderAcrossStores) {
                                     "abd",   "b",        "java/lang",  "java/lang/Object",
                                     "\x41", "\xE4",     "\xC3\xA4x", "zz",
                                     "java/lang/invoke/MethodHandle",
-                                    "java/lang/invoke/MethodHandles"};
+                                    "java/lang/invoke/MethodHandles",
+                                    "java/lang/invoke/CallSite"};
   std::vector<std::string> sorted = texts;
   std::sort(sorted.begin(), sorted.end(), [](const std::string& x, const std::string& y) {
     return std::lexicographical_compare(
@@ -398,6 +399,10 @@ TEST_F(Utf8Test, CompareAgreesWithByteOrderAcrossStores) {
                        std::to_string(b.index));
           EXPECT_EQ(sign(kelvraUTF8_compare(ctx, a.holder, a.index, b.holder, b.index)), expected);
           EXPECT_EQ(kelvraUTF8_equals(ctx, a.holder, a.index, b.holder, b.index), expected == 0);
+          Utf8Key key;
+          kelvraUTF8_key(vm, a.holder, a.index, &key);
+          EXPECT_EQ(sign(kelvraUTF8_compareKey(ctx, &key, b.holder, b.index)), expected);
+          EXPECT_EQ(kelvraUTF8_equalsKey(ctx, &key, b.holder, b.index), expected == 0);
         }
       }
     }
@@ -410,6 +415,13 @@ TEST_F(Utf8Test, CompareAgreesWithByteOrderAcrossStores) {
   EXPECT_EQ(kelvraUTF8_compareByteArrays(ctx, arrays[4], arrays[3]), 1);
   EXPECT_EQ(kelvraUTF8_compare(ctx, 0, poolNumbers[3], arrays[4], -1), -1);
   EXPECT_EQ(kelvraUTF8_compare(ctx, arrays[4], -1, 0, poolNumbers[3]), 1);
+  EXPECT_EQ(kelvraUTF8_compare(ctx, arrays[15], -1, arrays[13], -1), 'C' - 'M');   // past 16 equal bytes
+  EXPECT_EQ(kelvraUTF8_compare(ctx, imagePool, 14, imagePool, 16), 'M' - 'C');
+  Utf8Key key;
+  kelvraUTF8_key(vm, imagePool, 11, &key);
+  EXPECT_EQ(kelvraUTF8_compareKey(ctx, &key, imagePool, 10), 0xE4 - 0x41);
+  kelvraUTF8_key(vm, arrays[3], -1, &key);
+  EXPECT_EQ(kelvraUTF8_compareKey(ctx, &key, arrays[4], -1), -1);
 }
 
 TEST_F(Utf8Test, CompareCString) {

@@ -77,16 +77,31 @@ ObjectRef popLinkList(LinkContext* link) {
   return d;
 }
 
+// Whether the member has exactly the key's name and descriptor.
+bool hasNameAndType(ThreadContext* ctx, ObjectRef member, const MemberKey* key) {
+  ObjectRef nameHolder, descHolder;
+  int32_t nameIndex, descIndex;
+  kelvraClasses_getMemberNameAndType(ctx, member, &nameHolder, &nameIndex, &descHolder, &descIndex);
+  return kelvraUTF8_equalsKey(ctx, &key->name, nameHolder, nameIndex) &&
+         kelvraUTF8_equalsKey(ctx, &key->descriptor, descHolder, descIndex);
+}
+
 // The implementation of an interface method for class k: the last entry of a method table with
-// the method's name and descriptor, from k up its superclass chain.
+// the method's name and descriptor, from k up its superclass chain. The method's names are located
+// once (its class, and so its pool, stays reachable while k is linked).
 VmErrorCode findImplementation(ThreadContext* ctx, ObjectRef k, ObjectRef method, ObjectRef* out) {
   *out = 0;
+  ObjectRef nameHolder, descHolder;
+  int32_t nameIndex, descIndex;
+  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descHolder, &descIndex);
+  MemberKey key;
+  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descHolder, descIndex, &key);
   for (ObjectRef cls = k; cls != 0;) {
     ObjectRef mt = ref(cls, CLASS_MT);
     if (mt != 0) {
       for (int32_t i = kelvraGC_arrayLength(mt) - 1; i >= 0; i--) {
         ObjectRef m = kelvraGC_GetRefArray(mt, i);
-        if (m != 0 && kelvraClasses_compareMembers(ctx, m, method) == 0) {
+        if (m != 0 && hasNameAndType(ctx, m, &key)) {
           *out = m;
           return VM_OK;
         }

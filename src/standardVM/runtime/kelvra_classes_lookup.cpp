@@ -162,13 +162,26 @@ ObjectRef kelvraClasses_classTableOf(ThreadContext* ctx, ObjectRef loader) {
   return loader == 0 ? ctx->vm->bootClassSet : kelvraClasses_loaderClassSet(ctx, loader);
 }
 
+namespace {
+// The probe of a class-set search: the sought name, located once, against a class's name.
+int32_t compareKeyToClass(ThreadContext* ctx, const void* key, ObjectRef classRecord) {
+  ObjectRef h;
+  int32_t i;
+  kelvraClasses_getClassName(classRecord, &h, &i);
+  return kelvraUTF8_compareKey(ctx, static_cast<const Utf8Key*>(key), h, i);
+}
+}  // namespace
+
 ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                      int32_t nameIndex) {
   ObjectRef set = kelvraClasses_classTableOf(ctx, loader);
   if (set == 0) return 0;
   kelvraGC_saveLocal(ctx, set);
   kelvraMonitor_enterHaltOnError(ctx, set);
-  ObjectRef found = kelvraSortedSet_findByKey(ctx, int32_t(nameHolder), nameIndex, set);
+  // The set is searched by the order of its own comparator, which is the names' byte order here.
+  Utf8Key key;
+  kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key);
+  ObjectRef found = kelvraSortedSet_findWithProbe(ctx, compareKeyToClass, &key, set);
   kelvraMonitor_exitHaltOnError(ctx, set);
   kelvraGC_releaseLocal(ctx);
   return found;

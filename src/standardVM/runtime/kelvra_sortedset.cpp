@@ -102,6 +102,13 @@ ObjectRef kelvraSortedSet_findByKey(ThreadContext* ctx, int32_t key1, int32_t ke
   return hit;
 }
 
+ObjectRef kelvraSortedSet_findWithProbe(ThreadContext* ctx, SortedSetProbe probe, const void* key, ObjectRef set) {
+  kelvraGC_saveLocal(ctx, set);
+  ObjectRef hit = search(ctx, set, [&](ObjectRef e) { return probe(ctx, key, e); });
+  kelvraGC_releaseLocal(ctx);
+  return hit;
+}
+
 VmErrorCode kelvraSortedSet_insert(ThreadContext* ctx, ObjectRef element, ObjectRef set) {
   kelvraGC_saveLocal(ctx, element);
   kelvraGC_saveLocal(ctx, set);

@@ -12,6 +12,9 @@ using SortedSetComparator = int32_t (*)(ThreadContext* ctx, ObjectRef a, ObjectR
 // equal to or after the element.
 using SortedSetKeyComparator = int32_t (*)(ThreadContext* ctx, int32_t key1, int32_t key2,
                                            ObjectRef element);
+// (context, key, element) -> negative, 0 or positive as the key sorts before, equal to or after the
+// element; the key is whatever the caller prepared once for the whole search.
+using SortedSetProbe = int32_t (*)(ThreadContext* ctx, const void* key, ObjectRef element);
 // (context, argument, element), called by kelvraSortedSet_forEach.
 using SortedSetCallback = void (*)(ThreadContext* ctx, void* argument, ObjectRef element);
 
@@ -33,6 +36,7 @@ ObjectRef kelvraSortedSet_create(ThreadContext* ctx, SortedSetComparator compara
 int32_t kelvraSortedSet_size(ThreadContext* ctx, ObjectRef set);
 ObjectRef kelvraSortedSet_find(ThreadContext* ctx, ObjectRef element, ObjectRef set);
 ObjectRef kelvraSortedSet_findByKey(ThreadContext* ctx, int32_t key1, int32_t key2, ObjectRef set);
+ObjectRef kelvraSortedSet_findWithProbe(ThreadContext* ctx, SortedSetProbe probe, const void* key, ObjectRef set);
 VmErrorCode kelvraSortedSet_insert(ThreadContext* ctx, ObjectRef element, ObjectRef set);
 VmErrorCode kelvraSortedSet_findOrInsert(ThreadContext* ctx, ObjectRef* element, ObjectRef set);
 VmErrorCode kelvraSortedSet_intern(ThreadContext* ctx, ObjectRef* element, ObjectRef set);

@@ -164,7 +164,16 @@ int32_t compareFlat(ThreadContext* ctx, const Source& x, const Source& y) {
   const uint8_t* fx = flatBytes(x);
   const uint8_t* fy = flatBytes(y);
   if (fx != nullptr && fy != nullptr) {   // no sync point below, so heap bytes stay where they are
-    for (int32_t p = 0; p < n; p++) {
+    // Eight bytes at a time past the common prefix (class names share their package), then the
+    // first differing byte.
+    int32_t p = 0;
+    for (; p + 8 <= n; p += 8) {
+      uint64_t a, b;
+      std::memcpy(&a, fx + p, 8);
+      std::memcpy(&b, fy + p, 8);
+      if (a != b) break;
+    }
+    for (; p < n; p++) {
       if (fx[p] != fy[p]) return int32_t(fx[p]) - int32_t(fy[p]);
     }
     return x.length - y.length;
@@ -465,17 +474,21 @@ void kelvraUTF8_printErr(ThreadContext* ctx, ObjectRef holder, int32_t index) {
 
 // ---- comparing names --------------------------------------------------------------------------------
 
-int32_t kelvraUTF8_compare(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
-                           int32_t index2) {
-  VmRecord* vm = ctx->vm;
-  const Source s1 = resolve(vm, holder1, index1);
-  const Source s2 = resolve(vm, holder2, index2);
+// Order of two resolved names; same is set when both are known to be one name.
+static int32_t compareSources(ThreadContext* ctx, const Source& s1, const Source& s2, bool same) {
   const bool isPool1 = s1.store == Store::POOL;
   const bool isPool2 = s2.store == Store::POOL;
   if (isPool1 && isPool2) return s1.poolIndex - s2.poolIndex;
   if (isPool1 || isPool2) return isPool1 ? comparePoolWith(ctx, s1, s2) : -comparePoolWith(ctx, s2, s1);
-  if (index1 >= 0 && index2 >= 0 && holder1 == holder2 && index1 == index2) return 0;
+  if (same) return 0;
   return compareFlat(ctx, s1, s2);
+}
+
+int32_t kelvraUTF8_compare(ThreadContext* ctx, ObjectRef holder1, int32_t index1, ObjectRef holder2,
+                           int32_t index2) {
+  VmRecord* vm = ctx->vm;
+  return compareSources(ctx, resolve(vm, holder1, index1), resolve(vm, holder2, index2),
+                        index1 >= 0 && index2 >= 0 && holder1 == holder2 && index1 == index2);
 }
 
 // Equality of two resolved names; same is set when both are one slot of one holder.
@@ -513,13 +526,20 @@ void kelvraUTF8_key(VmRecord* vm, ObjectRef holder, int32_t index, Utf8Key* key)
   *key = resolve(vm, holder, index);
 }
 
+// Two image constants at one address, or one byte[], are one name.
+static bool sameSource(const Source& a, const Source& b) {
+  return a.store == b.store && ((a.store == Store::IMAGE && a.bytes == b.bytes) ||
+                                (a.store == Store::BYTE_ARRAY && a.array == b.array));
+}
+
 int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index) {
   const Source other = resolve(ctx->vm, holder, index);
-  // Two image constants at one address, or one byte[], are one name.
-  const bool same = key->store == other.store &&
-                    ((key->store == Store::IMAGE && key->bytes == other.bytes) ||
-                     (key->store == Store::BYTE_ARRAY && key->array == other.array));
-  return equalSources(ctx, *key, other, same);
+  return equalSources(ctx, *key, other, sameSource(*key, other));
+}
+
+int32_t kelvraUTF8_compareKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index) {
+  const Source other = resolve(ctx->vm, holder, index);
+  return compareSources(ctx, *key, other, sameSource(*key, other));
 }
 
 int32_t kelvraUTF8_compareByteArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b) {

@@ -102,6 +102,8 @@ struct Utf8Key {
 void kelvraUTF8_key(VmRecord* vm, ObjectRef holder, int32_t index, Utf8Key* key);
 // kelvraUTF8_equals with the first name given as a key.
 int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index);
+// kelvraUTF8_compare with the first name given as a key.
+int32_t kelvraUTF8_compareKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index);
 // Comparator of a sorted set of byte[] names.
 int32_t kelvraUTF8_compareByteArrays(ThreadContext* ctx, ObjectRef a, ObjectRef b);
 // The name against a zero-terminated text, unsigned bytes.

@@ -30,6 +30,23 @@ public class Main {
                                    + " | upper " + hex(t.toUpperCase(l)));
             }
         }
+        // Digit values around the Latin range and of other scripts' digits, in every radix class.
+        int[] radixes = {-1, 0, 1, 2, 8, 10, 11, 16, 35, 36, 37};
+        int[] others = {0x660, 0x669, 0x6f4, 0x966, 0xff10, 0xff19, 0xff21, 0xff3a, 0xff41, 0xff5a, 0x1d7ce,
+                        0x1d7ff, 0x2160, 0xb2, 0xbd, 0x10ffff, 0x110000, Integer.MIN_VALUE};
+        for (int radix : radixes) {
+            StringBuilder sb = new StringBuilder("digit radix " + radix + ":");
+            for (int cp = -2; cp < 130; cp++) {
+                sb.append(' ').append(Character.digit(cp, radix));
+                if (cp >= 0 && cp <= 0xffff) {
+                    sb.append(Character.digit((char) cp, radix) == Character.digit(cp, radix) ? "" : "!");
+                }
+            }
+            for (int cp : others) {
+                sb.append(' ').append(Integer.toHexString(cp)).append('=').append(Character.digit(cp, radix));
+            }
+            System.out.println(sb);
+        }
         Locale saved = Locale.getDefault();
         Locale.setDefault(new Locale("tr", "TR"));
         System.out.println("default tr: " + "TITLE".toLowerCase() + " " + "title".toUpperCase());
