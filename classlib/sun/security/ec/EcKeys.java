@@ -114,23 +114,20 @@ public final class EcKeys {
         return NamedCurve.of(a) != null && NamedCurve.of(a) == NamedCurve.of(b);
     }
 
-    /** An EC public key: the uncompressed point in a SubjectPublicKeyInfo with the curve's identifier. */
-    public static final class Public implements ECPublicKey {
+    /**
+     * What both kinds of EC key share: the curve and the encoding, which decides equality (with a key
+     * of the same kind) and travels through object streams as a KeyRep.
+     */
+    private abstract static class EcKey implements java.security.Key {
         private static final long serialVersionUID = 1L;
-        private final ECPoint w;
-        private final NamedCurve curve;
-        private final byte[] encoded;
+        final NamedCurve curve;
+        final byte[] encoded;
+        private final KeyRep.Type type;
 
-        Public(ECPoint w, NamedCurve curve) {
-            this.w = w;
+        EcKey(NamedCurve curve, byte[] encoded, KeyRep.Type type) {
             this.curve = curve;
-            byte[] pt = Der.concat(new byte[] {0, 4}, fixed(w.getAffineX(), curve.fieldBytes),
-                    fixed(w.getAffineY(), curve.fieldBytes));
-            this.encoded = Der.encode(Der.SEQUENCE, Der.concat(algorithmId(curve), Der.encode(Der.BIT_STRING, pt)));
-        }
-
-        public ECPoint getW() {
-            return w;
+            this.encoded = encoded;
+            this.type = type;
         }
 
         public ECParameterSpec getParams() {
@@ -145,24 +142,49 @@ public final class EcKeys {
             return "EC";
         }
 
-        public String getFormat() {
-            return "X.509";
-        }
-
         public byte[] getEncoded() {
             return encoded.clone();
         }
 
         public boolean equals(Object o) {
-            return o == this || o instanceof PublicKey && Arrays.equals(encoded, ((PublicKey) o).getEncoded());
+            if (o == this) {
+                return true;
+            }
+            boolean sameKind = type == KeyRep.Type.PUBLIC ? o instanceof PublicKey : o instanceof PrivateKey;
+            return sameKind && Arrays.equals(encoded, ((java.security.Key) o).getEncoded());
         }
 
         public int hashCode() {
             return Arrays.hashCode(encoded);
         }
 
-        private Object writeReplace() {
-            return new KeyRep(KeyRep.Type.PUBLIC, "EC", "X.509", encoded);
+        Object writeReplace() {
+            return new KeyRep(type, "EC", getFormat(), encoded);
+        }
+    }
+
+    /** An EC public key: the uncompressed point in a SubjectPublicKeyInfo with the curve's identifier. */
+    public static final class Public extends EcKey implements ECPublicKey {
+        private static final long serialVersionUID = 1L;
+        private final ECPoint w;
+
+        Public(ECPoint w, NamedCurve curve) {
+            super(curve, encodePublic(w, curve), KeyRep.Type.PUBLIC);
+            this.w = w;
+        }
+
+        private static byte[] encodePublic(ECPoint w, NamedCurve curve) {
+            byte[] pt = Der.concat(new byte[] {0, 4}, fixed(w.getAffineX(), curve.fieldBytes),
+                    fixed(w.getAffineY(), curve.fieldBytes));
+            return Der.encode(Der.SEQUENCE, Der.concat(algorithmId(curve), Der.encode(Der.BIT_STRING, pt)));
+        }
+
+        public ECPoint getW() {
+            return w;
+        }
+
+        public String getFormat() {
+            return "X.509";
         }
 
         public String toString() {
@@ -175,18 +197,19 @@ public final class EcKeys {
      * An EC private key: version 1 ECPrivateKey with the scalar as many bytes as a field element,
      * in a PrivateKeyInfo. Its toString is Object's: the scalar is never printed.
      */
-    public static final class Private implements ECPrivateKey {
+    public static final class Private extends EcKey implements ECPrivateKey {
         private static final long serialVersionUID = 1L;
         private final BigInteger s;
-        private final NamedCurve curve;
-        private final byte[] encoded;
 
         Private(BigInteger s, NamedCurve curve) {
+            super(curve, encodePrivate(s, curve), KeyRep.Type.PRIVATE);
             this.s = s;
-            this.curve = curve;
+        }
+
+        private static byte[] encodePrivate(BigInteger s, NamedCurve curve) {
             byte[] key = Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.INTEGER, new byte[] {1}),
                     Der.encode(Der.OCTET_STRING, fixed(s, curve.fieldBytes))));
-            this.encoded = Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.INTEGER, new byte[] {0}),
+            return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.INTEGER, new byte[] {0}),
                     algorithmId(curve), Der.encode(Der.OCTET_STRING, key)));
         }
 
@@ -194,36 +217,8 @@ public final class EcKeys {
             return s;
         }
 
-        public ECParameterSpec getParams() {
-            return curve;
-        }
-
-        NamedCurve curve() {
-            return curve;
-        }
-
-        public String getAlgorithm() {
-            return "EC";
-        }
-
         public String getFormat() {
             return "PKCS#8";
-        }
-
-        public byte[] getEncoded() {
-            return encoded.clone();
-        }
-
-        public boolean equals(Object o) {
-            return o == this || o instanceof PrivateKey && Arrays.equals(encoded, ((PrivateKey) o).getEncoded());
-        }
-
-        public int hashCode() {
-            return Arrays.hashCode(encoded);
-        }
-
-        private Object writeReplace() {
-            return new KeyRep(KeyRep.Type.PRIVATE, "EC", "PKCS#8", encoded);
         }
     }
 
