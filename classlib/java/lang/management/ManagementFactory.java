@@ -365,7 +365,10 @@ public class ManagementFactory {
             Thread owner = null;
             if (state == Thread.State.BLOCKED || state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING) {
                 lock = Management.blockingObject(thread);
-                if (lock != null && state == Thread.State.BLOCKED) {
+                if (lock != null && state == Thread.State.TIMED_WAITING && sleeping(thread)) {
+                    // a sleep waits on a monitor of its own, which is no lock of the program's
+                    lock = null;
+                } else if (lock != null && state == Thread.State.BLOCKED) {
                     owner = Management.monitorOwner(lock);
                 } else if (lock == null) {
                     lock = LockSupport.getBlocker(thread);
@@ -375,6 +378,13 @@ public class ManagementFactory {
                 }
             }
             return new ThreadInfo(thread, state, lock, owner, stack);
+        }
+
+        // whether the thread is inside Thread.sleep
+        private static boolean sleeping(Thread thread) {
+            StackTraceElement[] top = thread.getStackTrace();
+            return top.length > 0 && top[0].getMethodName().equals("sleep")
+                    && top[0].getClassName().equals("java.lang.Thread");
         }
 
         private static Method ownerGetter;

@@ -374,6 +374,12 @@ public class Main {
         }, "daemon-sleeper");
         sleeper.setDaemon(true);
         sleeper.start();
+        while (sleeper.getState() != Thread.State.TIMED_WAITING) {
+            Thread.sleep(1);
+        }
+        ThreadInfo slept = ManagementFactory.getThreadMXBean().getThreadInfo(sleeper.getId(), 1);
+        p("sleeper " + slept.getThreadState() + " lock " + slept.getLockName() + " " + slept.getLockInfo() + " in "
+                + slept.getStackTrace()[0].getClassName() + "." + slept.getStackTrace()[0].getMethodName());
         CountDownLatch mainDone = new CountDownLatch(1);
         Thread last = new Thread(() -> {
             try {
