@@ -227,7 +227,17 @@ public class Main {
         try { timer.schedule(once, -1); } catch (IllegalArgumentException e) { System.out.println("negative delay: " + e.getMessage()); }
         try { timer.schedule(once, 1, 0); } catch (IllegalArgumentException e) { System.out.println("zero period: " + e.getMessage()); }
         try { timer.schedule(once, new Date(-5)); } catch (IllegalArgumentException e) { System.out.println("negative time: " + e.getMessage()); }
+        // The timer's thread is kept inside a task while tasks are cancelled and purged: otherwise it
+        // may drop the cancelled tasks itself first, and purge's count depends on who ran first.
         Timer idle = new Timer(true);
+        final CountDownLatch busy = new CountDownLatch(1), release = new CountDownLatch(1);
+        idle.schedule(new TimerTask() {
+            public void run() {
+                busy.countDown();
+                try { release.await(); } catch (InterruptedException e) { }
+            }
+        }, 0);
+        busy.await();
         TimerTask later = new TimerTask() { public void run() { } };
         TimerTask later2 = new TimerTask() { public void run() { } };
         idle.schedule(later, 100000);
@@ -235,6 +245,7 @@ public class Main {
         idle.schedule(new TimerTask() { public void run() { } }, 300000);
         later.cancel(); later2.cancel();
         System.out.println("purge=" + idle.purge() + " again=" + idle.purge() + " scheduledExecutionTime=" + (later.scheduledExecutionTime() > 0));
+        release.countDown();
         idle.cancel();
         final CountDownLatch boom = new CountDownLatch(1);
         Timer dying = new Timer("dying");
