@@ -62,6 +62,14 @@ int32_t runAndWait(VmRecord* vm) {
   return result;
 }
 
+bool attachedThreadRemains(VmRecord* vm) {
+  for (int32_t i = 0; i < vm->threadCount; i++) {
+    const ThreadContext* t = vm->threads[i];
+    if (t != nullptr && t->attachContext && __atomic_load_n(&t->attached, __ATOMIC_ACQUIRE)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t kelvraVM_main(int32_t argc, char** argv, void* data) {
@@ -83,6 +91,10 @@ int32_t kelvraVM_main(int32_t argc, char** argv, void* data) {
     }
     __atomic_store_n(&vm->exiting, 1, __ATOMIC_RELEASE);
     kelvraVM_startStop(vm, 2);
+    // A native thread still attached may be inside the VM (the one whose detach ran the exit
+    // sequence goes on from posting the exit semaphore to ending itself), and the stop cannot
+    // end or join it: nothing is freed, the process ends with the status.
+    if (attachedThreadRemains(vm)) return result;
   }
   kelvraVM_destroy(vm, data);
   kelvraResources_done();
