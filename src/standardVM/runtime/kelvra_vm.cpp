@@ -90,11 +90,13 @@ int32_t kelvraVM_main(int32_t argc, char** argv, void* data) {
       result = runAndWait(vm);
     }
     __atomic_store_n(&vm->exiting, 1, __ATOMIC_RELEASE);
-    kelvraVM_startStop(vm, 2);
     // A native thread still attached may be inside the VM (the one whose detach ran the exit
     // sequence goes on from posting the exit semaphore to ending itself), and the stop cannot
-    // end or join it: nothing is freed, the process ends with the status.
-    if (attachedThreadRemains(vm)) return result;
+    // end or join it: nothing is freed, the process ends with the status. (Asked before the stop,
+    // which empties the thread table.)
+    const bool attachedRemains = attachedThreadRemains(vm);
+    kelvraVM_startStop(vm, 2);
+    if (attachedRemains) return result;
   }
   kelvraVM_destroy(vm, data);
   kelvraResources_done();
