@@ -11,6 +11,7 @@ import org.xml.sax.XMLReader;
 import org.xml.sax.helpers.DefaultHandler;
 
 /** Parses XML documents and reports them to a SAX handler. */
+@SuppressWarnings("deprecation")
 public abstract class SAXParser {
     protected SAXParser() {
     }
@@ -61,6 +62,53 @@ public abstract class SAXParser {
         }
         reader.parse(is);
     }
+
+    public void parse(InputStream is, org.xml.sax.HandlerBase hb) throws SAXException, IOException {
+        if (is == null) {
+            throw new IllegalArgumentException("InputStream cannot be null");
+        }
+        parse(new InputSource(is), hb);
+    }
+
+    public void parse(InputStream is, org.xml.sax.HandlerBase hb, String systemId) throws SAXException, IOException {
+        if (is == null) {
+            throw new IllegalArgumentException("InputStream cannot be null");
+        }
+        InputSource in = new InputSource(is);
+        in.setSystemId(systemId);
+        parse(in, hb);
+    }
+
+    public void parse(String uri, org.xml.sax.HandlerBase hb) throws SAXException, IOException {
+        if (uri == null) {
+            throw new IllegalArgumentException("uri cannot be null");
+        }
+        parse(new InputSource(uri), hb);
+    }
+
+    public void parse(File f, org.xml.sax.HandlerBase hb) throws SAXException, IOException {
+        if (f == null) {
+            throw new IllegalArgumentException("File cannot be null");
+        }
+        parse(new InputSource(f.toURI().toASCIIString()), hb);
+    }
+
+    /** Parses with a SAX 1 handler, which sees qualified names and namespace declarations as attributes. */
+    public void parse(InputSource is, org.xml.sax.HandlerBase hb) throws SAXException, IOException {
+        if (is == null) {
+            throw new IllegalArgumentException("InputSource cannot be null");
+        }
+        org.xml.sax.Parser parser = getParser();
+        if (hb != null) {
+            parser.setDocumentHandler(hb);
+            parser.setEntityResolver(hb);
+            parser.setErrorHandler(hb);
+            parser.setDTDHandler(hb);
+        }
+        parser.parse(is);
+    }
+
+    public abstract org.xml.sax.Parser getParser() throws SAXException;
 
     public abstract XMLReader getXMLReader() throws SAXException;
 

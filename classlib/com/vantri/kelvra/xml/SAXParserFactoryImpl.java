@@ -63,6 +63,12 @@ public final class SAXParserFactoryImpl extends SAXParserFactory {
         }
 
         public XMLReader getXMLReader() { return reader; }
+
+        /** A SAX 1 view of a reader of its own, so the SAX 2 reader's features stay as they are. */
+        @SuppressWarnings("deprecation")
+        public org.xml.sax.Parser getParser() throws SAXException {
+            return new org.xml.sax.helpers.XMLReaderAdapter(new XmlReaderImpl());
+        }
         public boolean isNamespaceAware() { return namespaceAware; }
         public boolean isValidating() { return false; }
         public boolean isXIncludeAware() { return false; }
