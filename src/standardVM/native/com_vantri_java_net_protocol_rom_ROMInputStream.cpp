@@ -61,31 +61,26 @@ int32_t findClassFile(ThreadContext* ctx, ObjectRef name, bool* outOfMemory) {
   return kelvraClasses_findRomClass(ctx, bytes, -1);
 }
 
-// findClassFile for a JNI-style native: enters the VM around the lookup; -1 with
-// OutOfMemoryError pending when the name cannot be encoded.
-int32_t findClassFileFromJni(JNIEnv* env, jstring name) {
+// Throws a new exception of the class with the message from a JNI-style native (left pending).
+void throwFromJni(JNIEnv* env, const char* className, const char* message) {
+  jclass error = env->FindClass(className);
+  if (error != nullptr) env->ThrowNew(error, message);
+}
+
+// A lookup by name (findResource, findClassFile) for a JNI-style native: enters the VM around it;
+// -1 with OutOfMemoryError pending when the name cannot be encoded.
+int32_t findFromJni(JNIEnv* env, jstring name, int32_t (*find)(ThreadContext*, ObjectRef, bool*)) {
   ThreadContext* ctx = kelvraJNI_context(env);
   kelvraJNI_enterVM(ctx);
   bool outOfMemory = false;
-  const int32_t number = findClassFile(ctx, kelvraJNI_handleToRef(ctx, name), &outOfMemory);
+  const int32_t found = find(ctx, kelvraJNI_handleToRef(ctx, name), &outOfMemory);
   kelvraJNI_leaveVM(ctx);
-  if (outOfMemory) {
-    jclass error = env->FindClass("java/lang/OutOfMemoryError");
-    if (error != nullptr) env->ThrowNew(error, "built-in resource name");
-  }
-  return number;
+  if (outOfMemory) throwFromJni(env, "java/lang/OutOfMemoryError", "built-in resource name");
+  return found;
 }
 
-// The zip-entry form of class k's deflated class file (for kelvraZip_extract).
-ZipCentralEntry classFileEntry(const ApplicationConfig& config, int32_t k) {
-  const uint32_t* row = config.classFileTable + 4 * k;
-  ZipCentralEntry entry{};
-  entry.method = KELVRA_ZIP_DEFLATED;
-  entry.compressedSize = row[1];
-  entry.size = row[2];
-  entry.crc = row[3];
-  return entry;
-}
+// Class k's row of the class-file table: offset, deflated size, size, CRC-32.
+const uint32_t* classFileRow(const ApplicationConfig& config, int32_t k) { return config.classFileTable + 4 * k; }
 
 }  // namespace
 
@@ -127,26 +122,17 @@ int32_t Kvl_com_vantri_java_net_protocol_rom_ROMInputStream_nativeAvailable(Thre
 // A direct buffer over the resource's bytes, or null; the Java side hands out only a read-only
 // view of it.
 JNIEXPORT jobject JNICALL Java_com_vantri_kelvra_lang_ROMResource_getROMResource0(JNIEnv* env, jclass, jstring name) {
-  ThreadContext* ctx = kelvraJNI_context(env);
-  kelvraJNI_enterVM(ctx);
-  bool outOfMemory = false;
-  const int32_t index = findResource(ctx, kelvraJNI_handleToRef(ctx, name), &outOfMemory);
-  kelvraJNI_leaveVM(ctx);
-  if (outOfMemory) {
-    jclass error = env->FindClass("java/lang/OutOfMemoryError");
-    if (error != nullptr) env->ThrowNew(error, "built-in resource name");
-    return nullptr;
-  }
+  const int32_t index = findFromJni(env, name, findResource);
   if (index < 0) return nullptr;
-  const ApplicationConfig& config = ctx->vm->config;
+  const ApplicationConfig& config = kelvraJNI_context(env)->vm->config;
   return env->NewDirectByteBuffer(const_cast<uint8_t*>(config.resourceData[index]), jlong(config.resourceSizes[index]));
 }
 
 JNIEXPORT jint JNICALL Java_com_vantri_java_net_protocol_rom_ROMInputStream_classFileSize0(JNIEnv* env, jclass,
                                                                                        jstring name) {
-  const int32_t number = findClassFileFromJni(env, name);
+  const int32_t number = findFromJni(env, name, findClassFile);
   if (number < 0) return -1;
-  return jint(kelvraJNI_context(env)->vm->config.classFileTable[4 * number + 2]);
+  return jint(classFileRow(kelvraJNI_context(env)->vm->config, number)[2]);
 }
 
 // The class file inflated into a new byte array; null when the image has no such class (or with
@@ -154,21 +140,21 @@ JNIEXPORT jint JNICALL Java_com_vantri_java_net_protocol_rom_ROMInputStream_clas
 // CRC) throw InternalError.
 JNIEXPORT jbyteArray JNICALL Java_com_vantri_java_net_protocol_rom_ROMInputStream_classFile0(JNIEnv* env, jclass,
                                                                                         jstring name) {
-  const int32_t number = findClassFileFromJni(env, name);
+  const int32_t number = findFromJni(env, name, findClassFile);
   if (number < 0) return nullptr;
   const ApplicationConfig& config = kelvraJNI_context(env)->vm->config;
-  const ZipCentralEntry entry = classFileEntry(config, number);
+  const uint32_t* row = classFileRow(config, number);
+  const ZipCentralEntry entry = kelvraZip_deflatedEntry(row[1], row[2], row[3]);
   jbyteArray array = env->NewByteArray(jsize(entry.size));
   if (array == nullptr) return nullptr;
   const char* bad = nullptr;
   {
     std::vector<uint8_t> bytes(entry.size);
-    bad = kelvraZip_extract(config.classFileData + config.classFileTable[4 * number], entry, bytes.data());
+    bad = kelvraZip_extract(config.classFileData + row[0], entry, bytes.data());
     if (bad == nullptr) env->SetByteArrayRegion(array, 0, jsize(entry.size), reinterpret_cast<const jbyte*>(bytes.data()));
   }
   if (bad != nullptr) {
-    jclass error = env->FindClass("java/lang/InternalError");
-    if (error != nullptr) env->ThrowNew(error, (std::string("damaged built-in class file: ") + bad).c_str());
+    throwFromJni(env, "java/lang/InternalError", (std::string("damaged built-in class file: ") + bad).c_str());
     return nullptr;
   }
   return array;

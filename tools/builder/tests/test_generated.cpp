@@ -294,11 +294,7 @@ TEST_F(Fixture, ClassFilesInflateToTheFilesTheBuilderRead) {
     ASSERT_TRUE(builder::readFileBytes(std::string(KELVRA_BUILDER_FIXTURES) + (boot ? "/boot/" : "/app/") + name +
                                            ".class", expected, error)) << error;
     const uint32_t* row = config.classFileTable + 4 * i;
-    ZipCentralEntry entry{};
-    entry.method = KELVRA_ZIP_DEFLATED;
-    entry.compressedSize = row[1];
-    entry.size = row[2];
-    entry.crc = row[3];
+    const ZipCentralEntry entry = kelvraZip_deflatedEntry(row[1], row[2], row[3]);
     ASSERT_EQ(entry.size, expected.size());
     builder::Bytes bytes(entry.size);
     EXPECT_EQ(kelvraZip_extract(config.classFileData + row[0], entry, bytes.data()), nullptr);
