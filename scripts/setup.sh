@@ -10,6 +10,7 @@ pkgs+=(libcommons-lang3-java libcommons-io-java libguava-java)
 pkgs+=(libcommons-collections4-java libcommons-math3-java)
 pkgs+=(libgoogle-gson-java libjoda-time-java libcommons-csv-java junit4 libjsoup-java libyaml-snake-java)
 pkgs+=(libcommons-compress-java libcommons-codec-java libcommons-text-java libjcommander-java)
+pkgs+=(libasm-java libjavassist-java)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "zip.h"
 
 namespace builder {
@@ -256,6 +258,20 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
     o.resources.insert(o.resources.end(), r.data.begin(), r.data.end());
     if (o.resources.size() > 0xFFFFFFFFull) throw BuildError("built-in resources exceed 4 GiB");
   }
+  // The class files follow, each deflated on its own so that one is inflated only when it is
+  // read: four words per class number (offset, deflated size, size, CRC-32).
+  std::vector<uint32_t> classFiles;
+  size_t classFileBytes = 0;
+  for (const auto& k : inputs.classes) {
+    const Bytes deflated = deflateRaw(k.bytes.data(), k.bytes.size());
+    classFiles.push_back(static_cast<uint32_t>(o.resources.size()));
+    classFiles.push_back(static_cast<uint32_t>(deflated.size()));
+    classFiles.push_back(static_cast<uint32_t>(k.bytes.size()));
+    classFiles.push_back(static_cast<uint32_t>(crc32(0L, k.bytes.data(), uInt(k.bytes.size()))));
+    o.resources.insert(o.resources.end(), deflated.begin(), deflated.end());
+    classFileBytes += deflated.size();
+    if (o.resources.size() > 0xFFFFFFFFull) throw BuildError("built-in resources exceed 4 GiB");
+  }
   if (o.resources.empty()) o.resources.push_back(0);   // the symbol needs a byte to point at
 
   std::map<std::string, int32_t> numbers;
@@ -359,6 +375,11 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   c << "    nullptr};\n";
   c << "const uint32_t kResourceSizes[] = {\n";
   for (const auto& r : inputs.resources) c << "    " << r.data.size() << "u,\n";
+  c << "    0};\n";
+  c << "const uint32_t kClassFiles[] = {\n";
+  for (size_t i = 0; i < classFiles.size(); i += 4)
+    c << "    " << classFiles[i] << "u, " << classFiles[i + 1] << "u, " << classFiles[i + 2] << "u, "
+      << classFiles[i + 3] << "u,\n";
   c << "    0};\n\n";
 
   // Stubs' exception class, loaded by the preload table.
@@ -452,6 +473,7 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   c << "  config->resourceCount = " << inputs.resources.size() << ";\n";
   c << "  config->resourceNames = kResourceNames;\n  config->resourceData = kResourceData;\n"
        "  config->resourceSizes = kResourceSizes;\n";
+  c << "  config->classFileData = kelvraGen_resources;\n  config->classFileTable = kClassFiles;\n";
   c << "  // Binding and builder tables.\n  fillNativeEntries();\n";
   c << "  config->nativeBindings = kRows;\n  config->nativeBindingCount = " << rowCount << ";\n";
   if (needStubClass) c << "  config->preloadClasses = kPreload;\n  config->preloadCount = 1;\n";
@@ -490,7 +512,8 @@ Outputs generate(const Inputs& inputs, const Image& image, const Description& de
   for (const auto& r : inputs.resources) resourceBytes += r.data.size();
   o.summary = "kelvrabuilder: " + std::to_string(image.classes.size()) + " classes, class image " +
               std::to_string(image.bytes.size()) + " bytes, " + std::to_string(inputs.resources.size()) +
-              " resources (" + std::to_string(resourceBytes) + " bytes), " + std::to_string(image.natives.size()) +
+              " resources (" + std::to_string(resourceBytes) + " bytes), class files deflated to " +
+              std::to_string(classFileBytes) + " bytes, " + std::to_string(image.natives.size()) +
               " native methods in " + std::to_string(rowCount) + " binding rows";
   return o;
 }

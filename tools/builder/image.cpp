@@ -50,7 +50,7 @@ struct Collector {
       auto it = classes.find(name);
       if (it != classes.end())
         throw BuildError(origin + ": duplicate class " + name + " (also in " + it->second.file.origin + ")");
-      classes.emplace(name, InputClass{std::move(cf), boot});
+      classes.emplace(name, InputClass{std::move(cf), boot, std::move(data)});
       return;
     }
     if (entryName == "META-INF/MANIFEST.MF") return;

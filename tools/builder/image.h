@@ -16,6 +16,7 @@ namespace builder {
 struct InputClass {
   ClassFile file;
   bool boot = true;       // loadable by the boot loader (ACC_CLASS_OF_BOOTLOADER)
+  Bytes bytes;            // the class file as read (carried as the resource "name.class")
 };
 
 struct Resource {

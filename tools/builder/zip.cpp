@@ -1,5 +1,6 @@
 #include "zip.h"
 
+#include "classfile.h"
 #include "kelvra_zip.h"
 
 #include <cstdio>
@@ -24,6 +25,23 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
     return false;
   }
   return true;
+}
+
+std::vector<uint8_t> deflateRaw(const uint8_t* data, size_t size) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw BuildError("deflate initialisation failed");
+  std::vector<uint8_t> out(deflateBound(&z, uLong(size)));
+  z.next_in = const_cast<Bytef*>(data);
+  z.avail_in = uInt(size);
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  const uLong produced = z.total_out;
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) throw BuildError("deflate failed");
+  out.resize(produced);
+  return out;
 }
 
 bool ZipArchive::open(const std::string& path, std::string& error) {

@@ -33,6 +33,9 @@ class ZipArchive {
   std::vector<ZipEntry> entries_;
 };
 
+// The bytes deflated as a raw deflate stream (no header), as a zip entry of method 8 holds them.
+std::vector<uint8_t> deflateRaw(const uint8_t* data, size_t size);
+
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string& error);
 
 }  // namespace builder

@@ -57,6 +57,11 @@ struct ApplicationConfig {
   const char* const* resourceNames;     // sorted by byte value
   const uint8_t* const* resourceData;
   const uint32_t* resourceSizes;
+  // The class files of the image's classes as the builder read them, each one deflated (raw
+  // deflate, no header): per class number four words, the offset in classFileData, the deflated
+  // size, the size and the CRC-32 of the class file. Null when the application carries none.
+  const uint8_t* classFileData;
+  const uint32_t* classFileTable;
   const void* nativeBindings;           // NativeBindingTable
   int32_t nativeBindingCount;
   const void* preloadClasses;

@@ -118,6 +118,17 @@ inline const char* kelvraZip_locateData(const uint8_t* data, uint64_t total, con
   return nullptr;
 }
 
+// The entry form of a raw deflate stream known by its deflated size, size and CRC-32 (such as a
+// class file the builder stored), for kelvraZip_extract.
+inline ZipCentralEntry kelvraZip_deflatedEntry(uint32_t compressedSize, uint32_t size, uint32_t crc) {
+  ZipCentralEntry entry{};
+  entry.method = KELVRA_ZIP_DEFLATED;
+  entry.compressedSize = compressedSize;
+  entry.size = size;
+  entry.crc = crc;
+  return entry;
+}
+
 // Extracts an entry whose data start at src into out (entry.size bytes) and checks its CRC.
 inline const char* kelvraZip_extract(const uint8_t* src, const ZipCentralEntry& entry, uint8_t* out) {
   if (entry.method == KELVRA_ZIP_STORED) {

@@ -17,6 +17,7 @@
 #include "kelvra_nativeentry.h"
 #include "kelvra_parseargs.h"
 #include "kelvra_scheduler.h"
+#include "kelvra_zip.h"
 #include "zip.h"
 
 // ---- recording stand-ins of the runtime ---------------------------------------------------------
@@ -278,6 +279,31 @@ TEST_F(Fixture, ResourcesAreLinkedWithTheirBytes) {
   EXPECT_STREQ(config.resourceNames[0], "fx/greeting.txt");
   std::string text(reinterpret_cast<const char*>(config.resourceData[0]), config.resourceSizes[0]);
   EXPECT_EQ(text, "Hello from a built-in resource.\n");
+}
+
+TEST_F(Fixture, ClassFilesInflateToTheFilesTheBuilderRead) {
+  ASSERT_NE(config.classFileTable, nullptr);
+  uint64_t deflated = 0, inflated = 0;
+  for (int32_t i = 0; i < config.classCount; i++) {
+    const std::string name = config.classNames[i];
+    SCOPED_TRACE(name);
+    // Boot classes came from the boot directory, application classes from the jar of the app directory.
+    const bool boot = name.rfind("java/", 0) == 0;
+    builder::Bytes expected;
+    std::string error;
+    ASSERT_TRUE(builder::readFileBytes(std::string(KELVRA_BUILDER_FIXTURES) + (boot ? "/boot/" : "/app/") + name +
+                                           ".class", expected, error)) << error;
+    const uint32_t* row = config.classFileTable + 4 * i;
+    const ZipCentralEntry entry = kelvraZip_deflatedEntry(row[1], row[2], row[3]);
+    ASSERT_EQ(entry.size, expected.size());
+    builder::Bytes bytes(entry.size);
+    EXPECT_EQ(kelvraZip_extract(config.classFileData + row[0], entry, bytes.data()), nullptr);
+    EXPECT_EQ(bytes, expected);
+    deflated += entry.compressedSize;
+    inflated += entry.size;
+  }
+  // Kept deflated, not as they are.
+  EXPECT_LT(deflated, inflated);
 }
 
 TEST_F(Fixture, BindingTableChoosesEntriesByLinkedSymbols) {

@@ -10,7 +10,7 @@ import java.net.URLStreamHandler;
 
 /**
  * The "rom" protocol: a URL "rom:/NAME" names the resource NAME built into the application's
- * executable.
+ * executable, a file the builder packed or the class file "pkg/Name.class" of a class of the image.
  */
 public final class Handler extends URLStreamHandler {
     /** The URL of a built-in resource, or null when there is none of that name. */
@@ -40,8 +40,7 @@ public final class Handler extends URLStreamHandler {
             if (connected) {
                 return;
             }
-            String path = url.getPath();
-            in = ROMInputStream.open(path.startsWith("/") ? path.substring(1) : path);
+            in = ROMInputStream.open(name());
             if (in == null) {
                 throw new FileNotFoundException(url.toString());
             }
@@ -51,6 +50,16 @@ public final class Handler extends URLStreamHandler {
         public InputStream getInputStream() throws IOException {
             connect();
             return in;
+        }
+
+        /** The resource's size in bytes, -1 when there is no resource of the URL's name. */
+        public long getContentLengthLong() {
+            return ROMInputStream.sizeOf(name());
+        }
+
+        private String name() {
+            String path = url.getPath();
+            return path.startsWith("/") ? path.substring(1) : path;
         }
     }
 }

@@ -4,17 +4,23 @@ import java.io.IOException;
 import java.io.InputStream;
 
 /**
- * A built-in resource of the application (bytes the builder put into the executable) read as a
- * stream. The resource is named by its index in the VM's resource table; the stream keeps the read
- * position.
+ * A built-in resource of the application read as a stream: either bytes the builder put into the
+ * executable as they are (named by its index in the VM's resource table), or the class file of one
+ * of the image's classes ("pkg/Name.class"), which the executable keeps deflated and which is
+ * inflated when its stream is opened. The stream keeps the read position.
  */
 public final class ROMInputStream extends InputStream {
+    private static final String CLASS_SUFFIX = ".class";
+
     private final int index;
+    /** The inflated class file; null for a resource read through the table. */
+    private final byte[] bytes;
     private int position;
     private int mark;
 
-    private ROMInputStream(int index) {
+    private ROMInputStream(int index, byte[] bytes) {
         this.index = index;
+        this.bytes = bytes;
     }
 
     /** A stream over the built-in resource of that name, or null when there is none. */
@@ -23,15 +29,42 @@ public final class ROMInputStream extends InputStream {
             return null;
         }
         int index = nativeInit(name);
-        return index < 0 ? null : new ROMInputStream(index);
+        if (index >= 0) {
+            return new ROMInputStream(index, null);
+        }
+        String className = classNameOf(name);
+        byte[] classFile = className == null ? null : classFile0(className);
+        return classFile == null ? null : new ROMInputStream(-1, classFile);
     }
 
     /** Whether a built-in resource of that name exists. */
     public static boolean exists(String name) {
-        return name != null && nativeInit(name) >= 0;
+        return sizeOf(name) >= 0;
+    }
+
+    /** The size in bytes of the built-in resource of that name, -1 when there is none. */
+    public static int sizeOf(String name) {
+        if (name == null) {
+            return -1;
+        }
+        int index = nativeInit(name);
+        if (index >= 0) {
+            return nativeAvailable(index, 0);
+        }
+        String className = classNameOf(name);
+        return className == null ? -1 : classFileSize0(className);
+    }
+
+    /** The class named by a resource name "pkg/Name.class" ("pkg/Name"), or null for other names. */
+    private static String classNameOf(String name) {
+        int length = name.length() - CLASS_SUFFIX.length();
+        return length > 0 && name.endsWith(CLASS_SUFFIX) ? name.substring(0, length) : null;
     }
 
     public int read() throws IOException {
+        if (bytes != null) {
+            return position < bytes.length ? bytes[position++] & 0xFF : -1;
+        }
         int b = nativeReadOneByte(index, position);
         if (b >= 0) {
             position++;
@@ -49,7 +82,15 @@ public final class ROMInputStream extends InputStream {
         if (len == 0) {
             return 0;
         }
-        int n = nativeRead(index, b, position, off, len);
+        int n;
+        if (bytes != null) {
+            n = position < bytes.length ? Math.min(len, bytes.length - position) : -1;
+            if (n > 0) {
+                System.arraycopy(bytes, position, b, off, n);
+            }
+        } else {
+            n = nativeRead(index, b, position, off, len);
+        }
         if (n > 0) {
             position += n;
         }
@@ -60,12 +101,15 @@ public final class ROMInputStream extends InputStream {
         if (n <= 0) {
             return 0;
         }
-        int k = (int) Math.min(n, (long) nativeAvailable(index, position));
+        int k = (int) Math.min(n, (long) available());
         position += k;
         return k;
     }
 
     public int available() throws IOException {
+        if (bytes != null) {
+            return Math.max(bytes.length - position, 0);
+        }
         return nativeAvailable(index, position);
     }
 
@@ -92,4 +136,10 @@ public final class ROMInputStream extends InputStream {
 
     /** The bytes from the position to the end. */
     private static native int nativeAvailable(int index, int position);
+
+    /** The size of the class file of the image's class of that name ("pkg/Name"), -1 when there is none. */
+    private static native int classFileSize0(String className);
+
+    /** The class file of the image's class of that name ("pkg/Name") inflated, or null when there is none. */
+    private static native byte[] classFile0(String className);
 }
