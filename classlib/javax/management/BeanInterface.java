@@ -59,8 +59,6 @@ final class BeanInterface {
             if (known == null) {
                 try {
                     known = new BeanInterface(type, mxbean);
-                } catch (NotCompliantMBeanException e) {
-                    throw new NotCompliantMBeanException(type.getName() + ": " + e.getMessage());
                 } catch (OpenDataException e) {
                     throw new NotCompliantMBeanException(type.getName() + ": " + e.getMessage());
                 }
@@ -178,6 +176,16 @@ final class BeanInterface {
             }
         }
         return null;
+    }
+
+    List<Operation> operationsNamed(String name) {
+        List<Operation> named = new ArrayList<Operation>();
+        for (Operation operation : operations) {
+            if (operation.method.getName().equals(name)) {
+                named.add(operation);
+            }
+        }
+        return named;
     }
 
     /** The interface's MXBean-ness: an @MXBean annotation decides, else a name ending in "MXBean". */

@@ -57,6 +57,8 @@ final class LocalMBeanServer implements MBeanServer {
         try {
             DynamicMBean bean = new StandardMBean(delegate, MBeanServerDelegateMBean.class, false);
             add(new Entry(MBeanServerDelegate.DELEGATE_NAME, delegate, bean, bean.getMBeanInfo().getClassName()));
+            delegate.sendNotification(new MBeanServerNotification(MBeanServerNotification.REGISTRATION_NOTIFICATION,
+                MBeanServerDelegate.DELEGATE_NAME, 0, MBeanServerDelegate.DELEGATE_NAME));
         } catch (InstanceAlreadyExistsException e) {
             throw new InternalError(e.toString());
         }
@@ -100,8 +102,7 @@ final class LocalMBeanServer implements MBeanServer {
     public ObjectInstance registerMBean(Object object, ObjectName name) throws InstanceAlreadyExistsException,
             MBeanRegistrationException, NotCompliantMBeanException {
         if (object == null) {
-            throw new RuntimeOperationsException(new IllegalArgumentException("Object cannot be null"),
-                "Exception occurred trying to register the MBean");
+            throw new NullPointerException();
         }
         DynamicMBean bean = StandardMBean.beanFor(object);
         String className = bean.getMBeanInfo().getClassName();
@@ -109,6 +110,7 @@ final class LocalMBeanServer implements MBeanServer {
             throw new NotCompliantMBeanException("MBean " + name + " has no class name");
         }
         MBeanRegistration callbacks = object instanceof MBeanRegistration ? (MBeanRegistration) object : null;
+        name = withDomain(name);
         if (callbacks != null) {
             ObjectName given;
             try {
@@ -133,8 +135,8 @@ final class LocalMBeanServer implements MBeanServer {
                     "Exception occurred trying to register the MBean");
             }
             if (name.isPattern()) {
-                throw new RuntimeOperationsException(new IllegalArgumentException("Invalid name->" + name.toString()),
-                    "Exception occurred trying to register the MBean");
+                throw new RuntimeOperationsException(new IllegalArgumentException(
+                    "Repository: cannot add mbean for pattern name " + name.toString()));
             }
             name = withDomain(name);
             if (name.getDomain().equals(RESERVED_DOMAIN)) {
@@ -168,9 +170,9 @@ final class LocalMBeanServer implements MBeanServer {
     public void unregisterMBean(ObjectName name) throws InstanceNotFoundException, MBeanRegistrationException {
         requireName(name, "trying to unregister the MBean");
         name = withDomain(name);
-        if (name.getDomain().equals(RESERVED_DOMAIN) && beans.containsKey(name)) {
-            throw new RuntimeOperationsException(new IllegalArgumentException(
-                "The MBeanDelegate MBean cannot be unregistered"));
+        if (name.equals(MBeanServerDelegate.DELEGATE_NAME)) {
+            throw new RuntimeMBeanException(new IllegalArgumentException("The MBeanServerDelegate MBean cannot be unregistered"),
+                "RuntimeException thrown in preDeregister method");
         }
         Entry entry = entry(name);
         MBeanRegistration callbacks = entry.object instanceof MBeanRegistration ? (MBeanRegistration) entry.object : null;
@@ -547,7 +549,7 @@ final class LocalMBeanServer implements MBeanServer {
         Object source = entry.object;
         if (!(source instanceof NotificationBroadcaster)) {
             throw new RuntimeOperationsException(new IllegalArgumentException(entry.name.getCanonicalName()),
-                "MBean " + entry.name.getCanonicalName() + " does not implement the NotificationBroadcaster interface");
+                "MBean " + entry.name.getCanonicalName() + " does not implement " + NotificationBroadcaster.class.getName());
         }
         return (NotificationBroadcaster) source;
     }

@@ -12,7 +12,7 @@ public class Notification extends java.util.EventObject {
     protected Object source;
 
     public Notification(String type, Object source, long sequenceNumber) {
-        this(type, source, sequenceNumber, System.currentTimeMillis(), null);
+        this(type, source, sequenceNumber, System.currentTimeMillis(), "");
     }
 
     public Notification(String type, Object source, long sequenceNumber, String message) {
@@ -20,7 +20,7 @@ public class Notification extends java.util.EventObject {
     }
 
     public Notification(String type, Object source, long sequenceNumber, long timeStamp) {
-        this(type, source, sequenceNumber, timeStamp, null);
+        this(type, source, sequenceNumber, timeStamp, "");
     }
 
     public Notification(String type, Object source, long sequenceNumber, long timeStamp, String message) {

@@ -67,8 +67,8 @@ public class ObjectName implements Comparable<ObjectName>, QueryExp {
         if (table.isEmpty()) {
             throw new MalformedObjectNameException("key property list cannot be empty");
         }
-        if (domain.indexOf(':') >= 0) {
-            throw new MalformedObjectNameException("Invalid character ':' in domain part");
+        if (domain.indexOf(':') >= 0 || domain.indexOf('\n') >= 0) {
+            throw new MalformedObjectNameException("Invalid domain: " + domain);
         }
         StringBuilder text = new StringBuilder(domain).append(':');
         boolean first = true;
@@ -81,14 +81,14 @@ public class ObjectName implements Comparable<ObjectName>, QueryExp {
             for (int i = 0; i < key.length(); i++) {
                 char c = key.charAt(i);
                 if (c == ':' || c == ',' || c == '*' || c == '?' || c == '\n' || c == '=') {
-                    throw new MalformedObjectNameException("Invalid character '" + shown(c) + "' in key part of property");
+                    throw new MalformedObjectNameException("Invalid character in key: `" + c + "'");
                 }
             }
             if (!value.startsWith("\"")) {
                 for (int i = 0; i < value.length(); i++) {
                     char c = value.charAt(i);
                     if (c == ',' || c == '=' || c == ':' || c == '"' || c == '\n') {
-                        throw new MalformedObjectNameException("Invalid character '" + shown(c) + "' in value part of property");
+                        throw new MalformedObjectNameException("Invalid character in value: `" + c + "'");
                     }
                 }
             }
@@ -366,7 +366,7 @@ public class ObjectName implements Comparable<ObjectName>, QueryExp {
         return canonicalName.hashCode();
     }
 
-    /** By domain, then by the value of the "type" key where both have one, then by canonical name. */
+    /** By domain, then by the value of the "type" key (none before any), then by canonical name. */
     public int compareTo(ObjectName other) {
         if (other == this) {
             return 0;
@@ -377,11 +377,9 @@ public class ObjectName implements Comparable<ObjectName>, QueryExp {
         }
         String type = getKeyProperty("type");
         String otherType = other.getKeyProperty("type");
-        if (type != null && otherType != null) {
-            int byType = type.compareTo(otherType);
-            if (byType != 0) {
-                return byType;
-            }
+        int byType = (type == null ? "" : type).compareTo(otherType == null ? "" : otherType);
+        if (byType != 0) {
+            return byType;
         }
         return canonicalName.compareTo(other.canonicalName);
     }

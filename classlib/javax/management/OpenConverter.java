@@ -74,7 +74,7 @@ abstract class OpenConverter {
             StringBuilder name = new StringBuilder(typeName(parameterized.getRawType())).append('<');
             Type[] arguments = parameterized.getActualTypeArguments();
             for (int i = 0; i < arguments.length; i++) {
-                name.append(i == 0 ? "" : ",").append(typeName(arguments[i]));
+                name.append(i == 0 ? "" : ", ").append(typeName(arguments[i]));
             }
             return name.append('>').toString();
         }

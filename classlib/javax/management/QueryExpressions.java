@@ -423,7 +423,7 @@ final class QueryExpressions {
         }
 
         public String toString() {
-            return "(" + exp1 + ") " + OPERATORS[op] + " (" + exp2 + ")";
+            return exp1 + " " + OPERATORS[op] + " " + exp2;
         }
     }
 

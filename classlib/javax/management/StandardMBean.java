@@ -7,6 +7,7 @@ import java.lang.reflect.Type;
 import java.util.HashMap;
 import java.util.HashSet;
 import java.util.LinkedHashSet;
+import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import javax.management.openmbean.OpenDataException;
@@ -245,12 +246,12 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
             try {
                 value = methods.converter.fromOpen(value);
             } catch (java.io.InvalidObjectException e) {
-                throw new InvalidAttributeValueException(e.toString());
+                throw new MBeanException(e, e.toString());
             }
         }
         Class<?> type = methods.setter.getParameterTypes()[0];
         if (value == null ? type.isPrimitive() : !wrapper(type).isInstance(value)) {
-            throw new InvalidAttributeValueException("attribute=" + name + " value = " + value);
+            throw new InvalidAttributeValueException("Invalid value for attribute " + name + ": " + value);
         }
         call(methods.setter, new Object[] {value});
     }
@@ -313,12 +314,14 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
         }
         BeanInterface.Operation operation = model.operationFor(actionName, signature);
         if (operation == null) {
-            StringBuilder text = new StringBuilder(actionName).append('(');
-            for (int i = 0; signature != null && i < signature.length; i++) {
-                text.append(i == 0 ? "" : ", ").append(signature[i]);
-            }
-            NoSuchMethodException missing = new NoSuchMethodException(text.append(')').toString());
-            throw new ReflectionException(missing, missing.getMessage());
+            String wanted = signatureText(signature);
+            NoSuchMethodException missing = new NoSuchMethodException(actionName + wanted);
+            List<BeanInterface.Operation> named = model.operationsNamed(actionName);
+            String message = named.isEmpty() ? "No such operation: " + actionName
+                : named.size() == 1 ? "Signature mismatch for operation " + actionName + ": " + wanted + " should be "
+                    + signatureText(named.get(0).signature)
+                : "Operation " + actionName + " exists but not with this signature: " + wanted;
+            throw new ReflectionException(missing, message);
         }
         Object[] arguments = params == null ? new Object[0] : params;
         if (operation.parameters != null) {
@@ -327,7 +330,7 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
                 try {
                     arguments[i] = operation.parameters[i].fromOpen(arguments[i]);
                 } catch (java.io.InvalidObjectException e) {
-                    throw new ReflectionException(new IllegalArgumentException(e), e.toString());
+                    throw new MBeanException(e, e.toString());
                 }
             }
         }
@@ -344,6 +347,14 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
         }
         Object result = call(operation.method, arguments);
         return operation.result == null ? result : toOpen(operation.result, result);
+    }
+
+    private static String signatureText(String[] signature) {
+        StringBuilder text = new StringBuilder("(");
+        for (int i = 0; signature != null && i < signature.length; i++) {
+            text.append(i == 0 ? "" : ", ").append(signature[i]);
+        }
+        return text.append(')').toString();
     }
 
     // ---- the description
@@ -425,7 +436,7 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
         java.util.List<MBeanAttributeInfo> attributes = new java.util.ArrayList<MBeanAttributeInfo>();
         for (BeanInterface.AttributeMethods methods : model.attributes.values()) {
             boolean isIs = methods.getter != null && methods.getter.getName().startsWith("is");
-            String description = "Attribute exposed for management";
+            String description = methods.converter == null ? "Attribute exposed for management" : methods.name;
             if (methods.converter == null) {
                 attributes.add(new MBeanAttributeInfo(methods.name, typeName(methods), description,
                     methods.getter != null, methods.setter != null, isIs));
@@ -454,11 +465,30 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
         }
         MBeanNotificationInfo[] notifications = implementation instanceof NotificationBroadcaster
             ? ((NotificationBroadcaster) implementation).getNotificationInfo() : null;
-        Descriptor descriptor = new ImmutableDescriptor("immutableInfo=true", "interfaceClassName=" + model.type.getName(),
-            "mxbean=" + model.mxbean);
+        Descriptor descriptor = new ImmutableDescriptor("immutableInfo=" + immutableInfo(),
+            "interfaceClassName=" + model.type.getName(), "mxbean=" + model.mxbean);
         return new MBeanInfo(implementation.getClass().getName(), "Information on the management interface of the MBean",
             attributes.toArray(new MBeanAttributeInfo[attributes.size()]), constructors,
             operations.toArray(new MBeanOperationInfo[operations.size()]), notifications, descriptor);
+    }
+
+    /**
+     * Whether the description can never change: not when the implementation sends notifications
+     * whose description it may change, unless it keeps the one NotificationBroadcasterSupport gives.
+     */
+    private boolean immutableInfo() {
+        if (!(implementation instanceof NotificationBroadcaster)) {
+            return true;
+        }
+        if (!(implementation instanceof NotificationBroadcasterSupport)) {
+            return false;
+        }
+        try {
+            return implementation.getClass().getMethod("getNotificationInfo").getDeclaringClass()
+                == NotificationBroadcasterSupport.class;
+        } catch (NoSuchMethodException e) {
+            return false;
+        }
     }
 
     private static String typeName(BeanInterface.AttributeMethods methods) {
@@ -481,31 +511,36 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
 
     private static MBeanOperationInfo operationInfo(BeanInterface.Operation operation) {
         Method method = operation.method;
-        String description = "Operation exposed for management";
         if (operation.result == null) {
+            String description = "Operation exposed for management";
             return new MBeanOperationInfo(method.getName(), description,
                 MBeanConstructorInfo.parameters(method.getParameterTypes()), method.getReturnType().getName(),
                 MBeanOperationInfo.UNKNOWN);
         }
+        // MXBean features are described by their names; a feature of a primitive type has no open info.
+        String description = method.getName();
         Type[] types = method.getGenericParameterTypes();
         boolean open = !isPrimitive(method.getGenericReturnType()) || method.getReturnType() == Void.TYPE;
-        for (Type type : types) {
-            open &= !isPrimitive(type);
+        MBeanParameterInfo[] parameters = new MBeanParameterInfo[types.length];
+        for (int i = 0; i < types.length; i++) {
+            Descriptor parameterDescriptor = openDescriptor(operation.parameters[i].openType(), types[i]);
+            if (isPrimitive(types[i])) {
+                open = false;
+                parameters[i] = new MBeanParameterInfo("p" + i, OpenConverter.typeName(types[i]), "p" + i,
+                    parameterDescriptor);
+            } else {
+                parameters[i] = new OpenMBeanParameterInfoSupport("p" + i, "p" + i, operation.parameters[i].openType(),
+                    parameterDescriptor);
+            }
         }
         Descriptor descriptor = openDescriptor(operation.result.openType(), method.getGenericReturnType());
         if (open) {
-            OpenMBeanParameterInfoSupport[] parameters = new OpenMBeanParameterInfoSupport[types.length];
+            OpenMBeanParameterInfoSupport[] openParameters = new OpenMBeanParameterInfoSupport[types.length];
             for (int i = 0; i < types.length; i++) {
-                parameters[i] = new OpenMBeanParameterInfoSupport("p" + i, "", operation.parameters[i].openType(),
-                    openDescriptor(operation.parameters[i].openType(), types[i]));
+                openParameters[i] = (OpenMBeanParameterInfoSupport) parameters[i];
             }
-            return new OpenMBeanOperationInfoSupport(method.getName(), description, parameters,
+            return new OpenMBeanOperationInfoSupport(method.getName(), description, openParameters,
                 operation.result.openType(), MBeanOperationInfo.UNKNOWN, descriptor);
-        }
-        MBeanParameterInfo[] parameters = new MBeanParameterInfo[types.length];
-        for (int i = 0; i < types.length; i++) {
-            parameters[i] = new MBeanParameterInfo("p" + i, OpenConverter.typeName(types[i]), "",
-                openDescriptor(operation.parameters[i].openType(), types[i]));
         }
         return new MBeanOperationInfo(method.getName(), description, parameters,
             OpenConverter.typeName(method.getGenericReturnType()), MBeanOperationInfo.UNKNOWN, descriptor);
