@@ -8,6 +8,10 @@ public class BadBinaryOpValueExpException extends Exception {
         this.exp = exp;
     }
 
+    public ValueExp getExp() {
+        return exp;
+    }
+
     public String toString() {
         return "BadBinaryOpValueExpException: " + exp;
     }

@@ -463,8 +463,9 @@ public class StandardMBean implements DynamicMBean, MBeanRegistration {
                 constructors[i] = new MBeanConstructorInfo("Public constructor of the MBean", all[i]);
             }
         }
-        MBeanNotificationInfo[] notifications = implementation instanceof NotificationBroadcaster
-            ? ((NotificationBroadcaster) implementation).getNotificationInfo() : null;
+        Object sender = this instanceof NotificationBroadcaster ? this : implementation;
+        MBeanNotificationInfo[] notifications = sender instanceof NotificationBroadcaster
+            ? ((NotificationBroadcaster) sender).getNotificationInfo() : null;
         Descriptor descriptor = new ImmutableDescriptor("immutableInfo=" + immutableInfo(),
             "interfaceClassName=" + model.type.getName(), "mxbean=" + model.mxbean);
         return new MBeanInfo(implementation.getClass().getName(), "Information on the management interface of the MBean",

@@ -418,6 +418,15 @@ public class Main {
             System.out.println("StandardMBean of Object: " + e.getMessage());
         }
 
+        NotificationBroadcasterSupport broadcaster = new NotificationBroadcasterSupport(new MBeanNotificationInfo(
+            new String[] {"settings.changed"}, Notification.class.getName(), "Settings changed"));
+        StandardEmitterMBean emitting = new StandardEmitterMBean(new Cache("emitting"), CacheMBean.class, broadcaster);
+        ObjectName emittingName = new ObjectName("app:type=Emitting");
+        server.registerMBean(emitting, emittingName);
+        server.addNotificationListener(emittingName, recorder, null, "emitter");
+        emitting.sendNotification(new Notification("settings.changed", emitting, 1, "through the emitter"));
+        System.out.println("emitter info " + Arrays.toString(server.getMBeanInfo(emittingName).getNotifications()));
+
         server.unregisterMBean(name);
         System.out.println("after unregister " + server.isRegistered(name) + " count " + server.getMBeanCount());
         attempt("unregister again", new Action() { public Object run() throws Exception { server.unregisterMBean(name); return "done"; } });
