@@ -3,39 +3,31 @@ package javax.naming;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.Enumeration;
-import java.util.List;
-import java.util.Properties;
 
 /** A name that spans naming systems: components separated by '/', with quotes and backslash escapes. */
 public class CompositeName implements Name {
     private static final long serialVersionUID = 1667768148915813118L;
 
-    private transient List<String> components;
-    private transient NameSyntax syntax;
+    private transient NameComponents components;
 
     public CompositeName() {
-        this(new ArrayList<String>(), NameSyntax.COMPOSITE);
+        this(new NameComponents(new ArrayList<String>(), NameSyntax.COMPOSITE));
     }
 
     public CompositeName(String n) throws InvalidNameException {
-        this(NameSyntax.COMPOSITE.parse(n), NameSyntax.COMPOSITE);
+        this(new NameComponents(NameSyntax.COMPOSITE.parse(n), NameSyntax.COMPOSITE));
     }
 
     protected CompositeName(Enumeration<String> comps) {
-        this(Collections.list(comps), NameSyntax.COMPOSITE);
+        this(new NameComponents(Collections.list(comps), NameSyntax.COMPOSITE));
     }
 
-    private CompositeName(List<String> components, NameSyntax syntax) {
+    private CompositeName(NameComponents components) {
         this.components = components;
-        this.syntax = syntax;
-    }
-
-    private CompositeName copy(List<String> from) {
-        return new CompositeName(new ArrayList<String>(from), syntax);
     }
 
     public String toString() {
-        return syntax.format(components);
+        return components.toString();
     }
 
     public boolean equals(Object obj) {
@@ -43,119 +35,84 @@ public class CompositeName implements Name {
     }
 
     public int hashCode() {
-        int hash = 0;
-        for (String component : components) {
-            hash += syntax.hash(component);
-        }
-        return hash;
+        return components.hash();
     }
 
     public int compareTo(Object obj) {
         if (!(obj instanceof CompositeName)) {
             throw new ClassCastException("Not a CompositeName");
         }
-        List<String> other = ((CompositeName) obj).components;
-        for (int i = 0; i < components.size() && i < other.size(); i++) {
-            int order = syntax.compare(components.get(i), other.get(i));
-            if (order != 0) {
-                return order;
-            }
-        }
-        return components.size() - other.size();
+        return components.compare(((CompositeName) obj).components);
     }
 
     public Object clone() {
-        return copy(components);
+        return new CompositeName(components.copy(0, size()));
     }
 
     public int size() {
-        return components.size();
+        return components.list.size();
     }
 
     public boolean isEmpty() {
-        return components.isEmpty();
+        return components.list.isEmpty();
     }
 
     public Enumeration<String> getAll() {
-        return Collections.enumeration(new ArrayList<String>(components));
+        return components.all();
     }
 
     public String get(int posn) {
-        return components.get(posn);
+        return components.list.get(posn);
     }
 
     public Name getPrefix(int posn) {
-        if (posn < 0 || posn > components.size()) {
-            throw new ArrayIndexOutOfBoundsException(posn);
-        }
-        return copy(components.subList(0, posn));
+        return new CompositeName(components.copy(0, posn));
     }
 
     public Name getSuffix(int posn) {
-        if (posn < 0 || posn > components.size()) {
-            throw new ArrayIndexOutOfBoundsException(posn);
-        }
-        return copy(components.subList(posn, components.size()));
-    }
-
-    private boolean sameComponents(List<String> mine, Name n) {
-        for (int i = 0; i < mine.size(); i++) {
-            if (syntax.compare(mine.get(i), n.get(i)) != 0) {
-                return false;
-            }
-        }
-        return true;
+        return new CompositeName(components.copy(posn, size()));
     }
 
     public boolean startsWith(Name n) {
-        return n instanceof CompositeName && n.size() <= components.size() && sameComponents(components.subList(0, n.size()), n);
+        return n instanceof CompositeName && components.matchAt(0, ((CompositeName) n).components);
     }
 
     public boolean endsWith(Name n) {
-        return n instanceof CompositeName && n.size() <= components.size()
-            && sameComponents(components.subList(components.size() - n.size(), components.size()), n);
+        return n instanceof CompositeName && components.matchAt(size() - n.size(), ((CompositeName) n).components);
     }
 
     public Name addAll(Name suffix) throws InvalidNameException {
-        return addAll(components.size(), suffix);
+        return addAll(size(), suffix);
     }
 
     public Name addAll(int posn, Name n) throws InvalidNameException {
         if (!(n instanceof CompositeName)) {
             throw new InvalidNameException("Not a CompositeName: " + n.toString());
         }
-        components.addAll(posn, new ArrayList<String>(((CompositeName) n).components));
+        components.list.addAll(posn, new ArrayList<String>(((CompositeName) n).components.list));
         return this;
     }
 
     public Name add(String comp) throws InvalidNameException {
-        return add(components.size(), comp);
+        return add(size(), comp);
     }
 
     public Name add(int posn, String comp) throws InvalidNameException {
-        components.add(posn, comp);
+        components.list.add(posn, comp);
         return this;
     }
 
     public Object remove(int posn) throws InvalidNameException {
-        return components.remove(posn);
+        return components.list.remove(posn);
     }
 
     private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
         out.defaultWriteObject();
-        out.writeInt(components.size());
-        for (String component : components) {
-            out.writeObject(component);
-        }
+        components.writeTo(out);
     }
 
     private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
         in.defaultReadObject();
-        syntax = NameSyntax.COMPOSITE;
-        int count = in.readInt();
-        components = new ArrayList<String>(count);
-        for (int i = 0; i < count; i++) {
-            components.add((String) in.readObject());
-        }
+        components = NameComponents.readFrom(in, NameSyntax.COMPOSITE);
     }
 }
