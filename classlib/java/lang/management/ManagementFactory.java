@@ -14,15 +14,19 @@ import java.util.TreeMap;
 import java.lang.reflect.Method;
 import java.util.concurrent.locks.AbstractOwnableSynchronizer;
 import java.util.concurrent.locks.LockSupport;
+import javax.management.JMException;
+import javax.management.MBeanServer;
+import javax.management.MBeanServerFactory;
 import javax.management.MalformedObjectNameException;
 import javax.management.ObjectName;
+import javax.management.StandardMBean;
 import sun.management.BufferPools;
 import sun.management.VMManagementImpl;
 
 /**
  * The platform's management beans. The VM has no compiler of its own at run time (so no
- * compilation bean), one heap pool and one collector. There is no bean server (no
- * getPlatformMBeanServer, no newPlatformMXBeanProxy).
+ * compilation bean), one heap pool and one collector. The platform bean server, made on first
+ * use, holds them all as MXBeans under their own names. There is no newPlatformMXBeanProxy.
  */
 public class ManagementFactory {
     public static final String CLASS_LOADING_MXBEAN_NAME = "java.lang:type=ClassLoading";
@@ -165,6 +169,37 @@ public class ManagementFactory {
         types.add(PlatformLoggingMXBean.class);
         types.add(BufferPoolMXBean.class);
         return Collections.unmodifiableSet(types);
+    }
+
+    private static MBeanServer platformServer;
+
+    /** The platform's bean server, with every platform bean registered under its name on first use. */
+    public static synchronized MBeanServer getPlatformMBeanServer() {
+        if (platformServer == null) {
+            MBeanServer server = MBeanServerFactory.createMBeanServer();
+            try {
+                for (Class<?> type : SINGLE) {
+                    PlatformManagedObject bean = single(type);
+                    if (bean != null) {
+                        register(server, bean, type);
+                    }
+                }
+                register(server, COLLECTOR, GarbageCollectorMXBean.class);
+                register(server, HEAP_POOL, MemoryPoolMXBean.class);
+                for (BufferPoolMXBean pool : BUFFER_POOLS) {
+                    register(server, pool, BufferPoolMXBean.class);
+                }
+            } catch (JMException e) {
+                throw new InternalError("platform bean server: " + e);
+            }
+            platformServer = server;
+        }
+        return platformServer;
+    }
+
+    @SuppressWarnings({"unchecked", "rawtypes"})
+    private static void register(MBeanServer server, PlatformManagedObject bean, Class<?> type) throws JMException {
+        server.registerMBean(new StandardMBean(bean, (Class) type, true), bean.getObjectName());
     }
 
     static ObjectName name(String text) {

@@ -52,4 +52,20 @@ public class MemoryUsage {
         return "init = " + init + "(" + (init >> 10) + "K) used = " + used + "(" + (used >> 10) + "K) committed = "
                 + committed + "(" + (committed >> 10) + "K) max = " + max + "(" + (max >> 10) + "K)";
     }
+
+    /** The usage an MXBean shows as composite data of init, used, committed and max; null for null. */
+    public static MemoryUsage from(javax.management.openmbean.CompositeData cd) {
+        if (cd == null) {
+            return null;
+        }
+        String[] items = {"init", "used", "committed", "max"};
+        long[] values = new long[items.length];
+        for (int i = 0; i < items.length; i++) {
+            if (!cd.containsKey(items[i]) || !(cd.get(items[i]) instanceof Long)) {
+                throw new IllegalArgumentException("Invalid composite data: Attribute " + items[i] + " has incorrect type");
+            }
+            values[i] = (Long) cd.get(items[i]);
+        }
+        return new MemoryUsage(values[0], values[1], values[2], values[3]);
+    }
 }
