@@ -1306,13 +1306,23 @@ public class Collections {
         return new SynchronizedCollection<T>(c);
     }
 
-    static final class SynchronizedList<E> extends SynchronizedCollection<E> implements List<E> {
+    static class SynchronizedList<E> extends SynchronizedCollection<E> implements List<E> {
         private static final long serialVersionUID = -7754090372962971524L;
         final List<E> list;
 
         SynchronizedList(List<E> list) {
             super(list);
             this.list = list;
+        }
+
+        SynchronizedList(List<E> list, Object mutex) {
+            super(list, mutex);
+            this.list = list;
+        }
+
+        /** A list read from a stream comes back random-access when the list it wraps is. */
+        private Object readResolve() {
+            return list instanceof RandomAccess ? new SynchronizedRandomAccessList<E>(list, mutex) : this;
         }
 
         public void replaceAll(java.util.function.UnaryOperator<E> operator) {
@@ -1386,7 +1396,7 @@ public class Collections {
 
         public List<E> subList(int fromIndex, int toIndex) {
             synchronized (mutex) {
-                return new SynchronizedList<E>(list.subList(fromIndex, toIndex));
+                return new SynchronizedList<E>(list.subList(fromIndex, toIndex), mutex);
             }
         }
 
@@ -1397,8 +1407,33 @@ public class Collections {
         }
     }
 
+    /** The synchronized view of a random-access list, itself random-access. */
+    static final class SynchronizedRandomAccessList<E> extends SynchronizedList<E> implements RandomAccess {
+        private static final long serialVersionUID = 1530674583602358482L;
+
+        SynchronizedRandomAccessList(List<E> list) {
+            super(list);
+        }
+
+        SynchronizedRandomAccessList(List<E> list, Object mutex) {
+            super(list, mutex);
+        }
+
+        @Override
+        public List<E> subList(int fromIndex, int toIndex) {
+            synchronized (mutex) {
+                return new SynchronizedRandomAccessList<E>(list.subList(fromIndex, toIndex), mutex);
+            }
+        }
+
+        /** Written as a plain synchronized list, which reads back as this class. */
+        private Object writeReplace() {
+            return new SynchronizedList<E>(list);
+        }
+    }
+
     public static <T> List<T> synchronizedList(List<T> list) {
-        return new SynchronizedList<T>(list);
+        return list instanceof RandomAccess ? new SynchronizedRandomAccessList<T>(list) : new SynchronizedList<T>(list);
     }
 
     static class SynchronizedSet<E> extends SynchronizedCollection<E> implements Set<E> {

@@ -379,7 +379,11 @@ int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierRes
 
 int32_t kelvraVerifier_needsVerification(ThreadContext* ctx, ObjectRef cls) {
   uint32_t word = kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS);
-  if (int32_t((word & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT) == KELVRA_CLASS_STATE_INITIALIZED) return 0;
+  // A class whose initialisation has begun was verified before it began (and its constant pool may
+  // hold linked entries since): an interface met again as a superinterface while its static
+  // initialiser runs is not verified a second time.
+  const int32_t state = int32_t((word & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
+  if (state == KELVRA_CLASS_STATE_INITIALIZED || state == KELVRA_CLASS_STATE_INITIALIZING) return 0;
   if (word & ACC_CLASS_IN_ROM) return 0;
   const ApplicationConfig& config = ctx->vm->config;
   bool hasLoader = kelvraGC_getObjectWord(cls, CLASS_LOADER) != 0;

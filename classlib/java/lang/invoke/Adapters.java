@@ -80,7 +80,11 @@ final class Adapters {
             return to.isAssignableFrom(MethodType.wrapperOf(from));
         }
         Class<?> unboxed = MethodType.primitiveOfWrapper(from);
-        return unboxed == null || widens(unboxed, to);
+        if (unboxed == null) {
+            // a reference unboxes only when it may hold the primitive's wrapper (Object, Number, ...)
+            return from.isAssignableFrom(MethodType.wrapperOf(to));
+        }
+        return widens(unboxed, to);
     }
 
     /** A boxed value of type from as a boxed value of type to (asType's conversions). */

@@ -50,7 +50,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     private Runnable closeAction;
 
     AbstractPipeline(Spliterator<?> spliterator, boolean parallel) {
-        this(spliterator.characteristics(), parallel);
+        this(sortedByNaturalOrder(spliterator), parallel);
         this.sourceSpliterator = spliterator;
     }
 
@@ -66,6 +66,23 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         this.flags = characteristics & STREAM_FLAGS;
         this.sourceCharacteristics = characteristics;
         this.parallel = parallel;
+    }
+
+    /**
+     * A spliterator's characteristics, without SORTED when it sorts by a comparator of its own: a
+     * stream knows its elements sorted only in natural order.
+     */
+    private static int sortedByNaturalOrder(Spliterator<?> spliterator) {
+        int characteristics = spliterator.characteristics();
+        if ((characteristics & Spliterator.SORTED) != 0 && spliterator.getComparator() != null) {
+            characteristics &= ~Spliterator.SORTED;
+        }
+        return characteristics;
+    }
+
+    /** Whether the elements reaching this stage are known to have the characteristic (a stage's, not a source's). */
+    final boolean upstreamHas(int characteristic) {
+        return (previous.flags & characteristic) != 0;
     }
 
     /** A stage after upstream whose elements gain setFlags and lose clearFlags. */

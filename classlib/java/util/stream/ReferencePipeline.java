@@ -186,6 +186,9 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             }
 
             Sink opWrapSink(Sink sink) {
+                if (upstreamHas(Spliterator.DISTINCT)) {
+                    return sink;
+                }
                 return new Sink.Chained(sink) {
                     private HashSet<Object> seen;
 
@@ -225,6 +228,9 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             }
 
             Sink opWrapSink(Sink sink) {
+                if (comparator == null && upstreamHas(Spliterator.SORTED)) {
+                    return sink;
+                }
                 return new Sink.Chained(sink) {
                     private Object[] items;
                     private int count;
