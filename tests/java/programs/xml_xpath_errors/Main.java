@@ -38,7 +38,7 @@ public class Main {
         String[] bad = {"//a[", "1 +", "foo()", "p:a", "(", "@", "a/", "child::", "bogus::a", "1 2", "1 2 3",
             "'abc", "\"abc", "count(1)", "a]", "", "  ", "sum('a')", "!", "/r/@", "1 = ", "-", "a[1", "node(",
             "text(1)", "processing-instruction(1)", "1e3", "1.5e0", "2 * ", "//b[1]]",
-            "- -1", "@*/..", "/..", "//b/text()/..", "count(/r/@* | /r/b)", "/r/b[0]", 
+            "- -1", "@*/..", "/..", "//b/text()/..", "count(/r/@* | /r/b)", "/r/b[0]", "/r/b[1.5]", "/r/b[2.9]", "/r/b[0.5]", "/r/b[0 div 0]", "/r/b[last() div 2 + 1]", 
             "/r/b[true()]", "/r/b['']", "/r/b[position() = last()]", "*[*]", "r//b", "./r", "/r/b[.='y']/preceding::*"};
         for (final String e : bad) {
             check("'" + e + "'", new Step() {

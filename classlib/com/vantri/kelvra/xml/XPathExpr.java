@@ -556,7 +556,8 @@ abstract class XPathExpr {
         int size = list.size();
         for (int i = 0; i < size; i++) {
             Object v = predicate.eval(new Ctx(env, list.get(i), i + 1, size));
-            boolean keep = v instanceof Double ? (Double) v == i + 1 : bool(v);
+            // Java's evaluator compares the position with the number cut to a whole one.
+            boolean keep = v instanceof Double ? (int) (double) (Double) v == i + 1 : bool(v);
             if (keep) {
                 out.add(list.get(i));
             }
