@@ -162,9 +162,14 @@ final class StaxEventReader implements XMLEventReader {
                 throw new XMLStreamException("parser must be on START_ELEMENT to read next text", start.getLocation());
             }
         }
+        return elementText(this);
+    }
+
+    /** The text up to the end of the element the reader is in, for this reader and the filtered ones. */
+    static String elementText(XMLEventReader r) throws XMLStreamException {
         StringBuilder b = new StringBuilder();
         while (true) {
-            XMLEvent e = nextEvent();
+            XMLEvent e = r.nextEvent();
             if (e.isEndElement()) {
                 return b.toString();
             }
@@ -179,8 +184,13 @@ final class StaxEventReader implements XMLEventReader {
     }
 
     public XMLEvent nextTag() throws XMLStreamException {
+        return nextTag(this);
+    }
+
+    /** The next start or end tag, past white space, comments and processing instructions. */
+    static XMLEvent nextTag(XMLEventReader r) throws XMLStreamException {
         while (true) {
-            XMLEvent e = nextEvent();
+            XMLEvent e = r.nextEvent();
             if (e.isStartElement() || e.isEndElement()) {
                 return e;
             }

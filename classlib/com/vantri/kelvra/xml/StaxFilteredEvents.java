@@ -62,31 +62,11 @@ final class StaxFilteredEvents extends EventReaderDelegate {
 
     @Override
     public XMLEvent nextTag() throws XMLStreamException {
-        while (true) {
-            XMLEvent e = nextEvent();
-            if (e.isStartElement() || e.isEndElement()) {
-                return e;
-            }
-            if (!(e.isCharacters() && e.asCharacters().isWhiteSpace()) && !e.isProcessingInstruction()
-                    && e.getEventType() != XMLEvent.COMMENT) {
-                throw new XMLStreamException("expected start or end tag", e.getLocation());
-            }
-        }
+        return StaxEventReader.nextTag(this);
     }
 
     @Override
     public String getElementText() throws XMLStreamException {
-        StringBuilder b = new StringBuilder();
-        while (true) {
-            XMLEvent e = nextEvent();
-            if (e.isEndElement()) {
-                return b.toString();
-            }
-            if (e.isCharacters()) {
-                b.append(e.asCharacters().getData());
-            } else if (e.isStartElement()) {
-                throw new XMLStreamException("elementGetText() function expects text only elment but START_ELEMENT was encountered.", e.getLocation());
-            }
-        }
+        return StaxEventReader.elementText(this);
     }
 }
