@@ -179,6 +179,16 @@ public final class XmlReaderImpl implements XMLReader, Locator2 {
         return internalSubset;
     }
 
+    /** The position reached in the document's own text, or -1 inside an entity's text. */
+    int documentOffset() {
+        return entityDepth > 0 ? -1 : pos;
+    }
+
+    /** The document's text as read. */
+    char[] documentText() {
+        return documentText;
+    }
+
     // ---- Locator ----
 
     public String getPublicId() { return publicId; }
