@@ -1,7 +1,8 @@
 // Monitors as application code uses them, and their misuse. Golden: Java 8 throws
 // IllegalMonitorStateException without a message from wait and notify outside synchronized, and
 // Object.wait(long, int) with a negative timeout says "timeout value is negative"; later JDKs word
-// both differently.
+// both differently. Thread.countStackFrames of a thread that is not suspended throws
+// IllegalThreadStateException in Java 8 (later JDKs throw UnsupportedOperationException).
 import java.util.*;
 import java.util.concurrent.*;
 import java.util.concurrent.atomic.*;
@@ -392,7 +393,53 @@ public class Main {
         }
     }
 
+    // ---- suspension keeps the state a thread shows
+    static void suspension() throws Exception {
+        System.out.println("== suspend and resume");
+        final AtomicLong spins = new AtomicLong();
+        final AtomicBoolean stop = new AtomicBoolean();
+        Thread spinner = new Thread(() -> { while (!stop.get()) spins.incrementAndGet(); }, "spinner");
+        final CountDownLatch sleeping = new CountDownLatch(1);
+        Thread sleeper = new Thread(() -> {
+            sleeping.countDown();
+            try { Thread.sleep(60000); } catch (InterruptedException e) { System.out.println("sleeper interrupted"); }
+        }, "sleeper");
+        System.out.println("unstarted frames=" + spinner.countStackFrames());
+        spinner.start();
+        sleeper.start();
+        sleeping.await();
+        while (spins.get() == 0 || sleeper.getState() != Thread.State.TIMED_WAITING) Thread.yield();
+        spinner.suspend();
+        sleeper.suspend();
+        long before = spins.get();
+        Thread.sleep(10);
+        System.out.println("suspended: spinner " + spinner.getState() + " still=" + (spins.get() == before)
+                + " sleeper " + sleeper.getState() + " alive=" + spinner.isAlive());
+        System.out.println("frames of a suspended thread > 0: " + (spinner.countStackFrames() > 0));
+        try {
+            Thread.currentThread().countStackFrames();
+        } catch (IllegalThreadStateException e) {
+            System.out.println("frames of a running thread: " + e.getMessage());
+        }
+        spinner.resume();
+        spinner.resume();
+        while (spins.get() == before) Thread.yield();
+        System.out.println("resumed: " + spinner.getState());
+        try {
+            spinner.countStackFrames();
+        } catch (IllegalThreadStateException e) {
+            System.out.println("frames after resume: " + e.getMessage());
+        }
+        stop.set(true);
+        spinner.join();
+        sleeper.interrupt();
+        sleeper.resume();
+        sleeper.join();
+        System.out.println("ended: frames=" + spinner.countStackFrames() + " " + spinner.getState());
+    }
+
     public static void main(String[] args) throws Exception {
+        suspension();
         monitorErrors();
         nesting();
         guarded();
