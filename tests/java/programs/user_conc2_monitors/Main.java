@@ -415,6 +415,9 @@ public class Main {
         Thread.sleep(10);
         System.out.println("suspended: spinner " + spinner.getState() + " still=" + (spins.get() == before)
                 + " sleeper " + sleeper.getState() + " alive=" + spinner.isAlive());
+        java.lang.management.ThreadInfo info =
+                java.lang.management.ManagementFactory.getThreadMXBean().getThreadInfo(spinner.getId());
+        System.out.println("thread info: " + info.getThreadState() + " suspended=" + info.isSuspended());
         System.out.println("frames of a suspended thread > 0: " + (spinner.countStackFrames() > 0));
         try {
             Thread.currentThread().countStackFrames();
@@ -424,7 +427,8 @@ public class Main {
         spinner.resume();
         spinner.resume();
         while (spins.get() == before) Thread.yield();
-        System.out.println("resumed: " + spinner.getState());
+        System.out.println("resumed: " + spinner.getState() + " suspended="
+                + java.lang.management.ManagementFactory.getThreadMXBean().getThreadInfo(spinner.getId()).isSuspended());
         try {
             spinner.countStackFrames();
         } catch (IllegalThreadStateException e) {
