@@ -388,14 +388,15 @@ TEST_P(SchedThreads, BlockedThreadsWaitUntilUnblockedAndAbsoluteDeadlinePassedRe
 
 TEST_P(SchedThreads, BlockingReadyRunningAndOutsideThreads) {
   start(2);
-  std::atomic<int32_t> readyAfterSuspend{-1}, readyCountAfterSuspend{-1}, afterResume{-1};
-  // a ready thread leaves the ready list at once
+  std::atomic<int32_t> readyAfterSuspend{-1}, readyCountAfterSuspend{-1}, afterResume{-1}, javaState{-1};
+  // a ready thread leaves the ready list at once; Java still sees it runnable
   f.startFromOutside(1, 5, [&](ThreadContext* t) {
     f.startFromVm(t, 2, 3, [&](ThreadContext* u) { f.vmWork(u); });
     kelvraThreads_suspendForInspection(t, f.ctx(2));
     kelvraThreads_suspendForInspection(t, f.ctx(2));  // counted
     readyAfterSuspend = f.ctx(2)->state;
     readyCountAfterSuspend = f.vm->readyCount;
+    javaState = kelvraScheduler_getContextThreadState(t, f.ctx(2));
     kelvraThreads_resumeFromInspection(t, f.ctx(2));
     kelvraThreads_resumeFromInspection(t, f.ctx(2));
     afterResume = f.ctx(2)->state;
@@ -404,6 +405,7 @@ TEST_P(SchedThreads, BlockingReadyRunningAndOutsideThreads) {
   ASSERT_TRUE(f.waitFinished(2));
   EXPECT_EQ(readyAfterSuspend.load(), THREAD_BLOCKED);
   EXPECT_EQ(readyCountAfterSuspend.load(), 0);
+  EXPECT_EQ(javaState.load(), 1);
   EXPECT_EQ(afterResume.load(), THREAD_READY);
   // a thread outside the VM loses its CPU at once and stays blocked when it comes back
   std::atomic<bool> outside{false}, release{false}, back{false};

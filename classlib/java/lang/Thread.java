@@ -341,6 +341,10 @@ public class Thread implements Runnable {
 
     @Deprecated
     public int countStackFrames() {
+        int f = flags;
+        if ((f & FLAG_STARTED) != 0 && (f & FLAG_DIED) == 0 && (f & FLAG_SUSPENDED) == 0) {
+            throw new IllegalThreadStateException("this thread is not suspended");
+        }
         return countStackFrames0();
     }
 

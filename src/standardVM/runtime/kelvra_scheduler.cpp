@@ -967,7 +967,10 @@ int32_t kelvraScheduler_getContextThreadState(ThreadContext* c, ThreadContext* t
   lockUnlessHeld(t->vm, c, &locked);
   int32_t st = kelvraThreads_loadState(t);
   int32_t r;
-  if (st == THREAD_BLOCKED) {
+  // Suspension and a stack walk only pause a thread: Java sees it in the state of what it was doing
+  // (a suspended running thread stays runnable, a suspended sleeper timed waiting).
+  constexpr int32_t pauses = BLOCK_SUSPEND | BLOCK_JVMTI_SUSPEND | BLOCK_STACK_INSPECTION;
+  if (st == THREAD_BLOCKED && (t->blockedReasons & ~pauses) != 0) {
     if (t->blockedReasons & (BLOCK_MONITOR_TIMED_WAIT | BLOCK_UNSAFE_TIMED_PARK)) r = 4;
     else if (t->blockedReasons & (BLOCK_MONITOR_WAIT | BLOCK_UNSAFE_PARK)) r = 3;
     else r = 2;

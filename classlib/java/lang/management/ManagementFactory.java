@@ -11,6 +11,7 @@ import java.util.Map;
 import java.util.Properties;
 import java.util.Set;
 import java.util.TreeMap;
+import java.lang.reflect.Field;
 import java.lang.reflect.Method;
 import java.util.concurrent.locks.AbstractOwnableSynchronizer;
 import java.util.concurrent.locks.LockSupport;
@@ -412,7 +413,7 @@ public class ManagementFactory {
                     }
                 }
             }
-            return new ThreadInfo(thread, state, lock, owner, stack);
+            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread));
         }
 
         // whether the thread is inside Thread.sleep
@@ -421,6 +422,24 @@ public class ManagementFactory {
             return top.length > 0 && top[0].getMethodName().equals("sleep")
                     && top[0].getClassName().equals("java.lang.Thread");
         }
+
+        private static Field threadFlags;
+
+        /** Whether thread is suspended (Thread.suspend): the suspended bit of the flags the VM keeps. */
+        private static boolean suspended(Thread thread) {
+            try {
+                if (threadFlags == null) {
+                    Field flags = Thread.class.getDeclaredField("flags");
+                    flags.setAccessible(true);
+                    threadFlags = flags;
+                }
+                return (threadFlags.getInt(thread) & THREAD_SUSPENDED) != 0;
+            } catch (ReflectiveOperationException e) {
+                throw new InternalError(e);
+            }
+        }
+
+        private static final int THREAD_SUSPENDED = 0x20;
 
         private static Method ownerGetter;
 

@@ -24,7 +24,8 @@ public class ThreadInfo {
     private final MonitorInfo[] lockedMonitors;
     private final LockInfo[] lockedSynchronizers;
 
-    ThreadInfo(Thread thread, Thread.State state, Object lockObject, Thread lockOwner, StackTraceElement[] stackTrace) {
+    ThreadInfo(Thread thread, Thread.State state, Object lockObject, Thread lockOwner, StackTraceElement[] stackTrace,
+            boolean suspended) {
         this.threadName = thread.getName();
         this.threadId = thread.getId();
         this.threadState = state;
@@ -33,7 +34,7 @@ public class ThreadInfo {
         this.lockName = lock == null ? null : lock.toString();
         this.lockOwnerId = lockOwner == null ? -1 : lockOwner.getId();
         this.lockOwnerName = lockOwner == null ? null : lockOwner.getName();
-        this.suspended = false;
+        this.suspended = suspended;
         this.inNative = false;
         // The VM keeps no contention statistics.
         this.blockedCount = -1;
