@@ -360,6 +360,96 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   }
 }
 
+TEST_F(EngineTest, ReceiverLoadsBeforeAQuickenedGetfieldTakeTheirQuickFormWhereTheCodeIsKeptAsRead) {
+  ObjectRef k = vm.makeClass(vm.wk(WK_java_lang_Object), 13, (1u << 1) | (1u << 6));
+  vm.resolve(cls, 10, vm.makeField(k, 0, TYPE_ID_INT, 12));                   // word 3
+  vm.resolve(cls, 11, vm.makeField(k, 0, TYPE_ID_LONG, 32));                  // words 8-9
+  vm.resolve(cls, 12, vm.makeField(k, 0, TYPE_ID_REFERENCE, 24));             // word 6
+  ObjectRef o[3];
+  for (int32_t i = 0; i < 3; i++) {
+    o[i] = object(k);
+    *kelvraGC_objectWordAddress(o[i], 3) = uint32_t(100 * (i + 1) + 7);
+    const int64_t wide = (int64_t(i + 1) << 40) - 3;
+    memcpy(kelvraGC_objectWordAddress(o[i], 8), &wide, 8);
+  }
+  kelvraGC_setObjectRefWord(vm.ctx, o[2], 6, o[0]);
+  auto codeByte = [](ObjectRef method, int32_t i) {
+    return uint32_t(kelvraGC_GetArray8(kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY), i)) & 0xFF;
+  };
+  // f(n, a, b, c) = a.i + (int) (b.j >> 40) + c.r.i: aload_1-3 each followed by a getfield.
+  const Code sum = {0x2b, 0xb4, 0, 10, 0x2c, 0xb4, 0, 11, 0x10, 40, 0x7b, 0x88, 0x60,
+                    0x2d, 0xb4, 0, 12, 0xb4, 0, 10, 0x60, 0xac};
+  // g(n, a, b) = (n == 0 ? b : a).i: the getfield after aload_2 is also reached by a branch from aload_1.
+  const Code either = {0x1a, 0x99, 0, 7, 0x2b, 0xa7, 0, 4, 0x2c, 0xb4, 0, 10, 0xac};
+  // h(...) = local43.i: the byte before the getfield is aload's operand 0x2b, not aload_1.
+  const Code operand = {0x19, 0x2b, 0xb4, 0, 10, 0xac};
+  // Heap code with its copy as read takes the quick loads; without the copy, or as a block tree,
+  // only the getfields change (or nothing). Every shape computes the same, also with a null local.
+  for (int32_t shape = 0; shape < 3; shape++) {
+    const bool tree = shape == 2;
+    auto method = [&](const Code& code, int32_t args, int32_t locals) {
+      const ObjectRef m = vm.makeMethod(cls, kStatic, args, locals, code, {}, 16, tree, true);
+      if (shape == 0) {
+        const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
+        for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
+        kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
+      }
+      return m;
+    };
+    const ObjectRef f = method(sum, 4, 4), g = method(either, 3, 3), h = method(operand, 44, 45);
+    for (int32_t round = 0; round < 3; round++) {
+      vm.pushInt(0);
+      vm.pushRef(o[0]);
+      vm.pushRef(o[1]);
+      vm.pushRef(o[2]);
+      ASSERT_EQ(vm.call(f), 0u) << "shape " << shape;
+      EXPECT_EQ(vm.popInt(), 107 + 1 + 107) << "shape " << shape << " round " << round;
+      EXPECT_TRUE(vm.tagsClearAboveTop());
+      for (int32_t n : {0, 1}) {
+        vm.pushInt(n);
+        vm.pushRef(o[0]);
+        vm.pushRef(o[1]);
+        ASSERT_EQ(vm.call(g), 0u);
+        EXPECT_EQ(vm.popInt(), n == 0 ? 207 : 107) << "shape " << shape << " round " << round;
+      }
+      for (int32_t i = 0; i < 43; i++) vm.pushInt(i);
+      vm.pushRef(o[2]);
+      ASSERT_EQ(vm.call(h), 0u);
+      EXPECT_EQ(vm.popInt(), 307) << "shape " << shape << " round " << round;
+    }
+    const uint32_t loads[] = {shape == 0 ? 0xeau : 0x2bu, shape == 0 ? 0xebu : 0x2cu, shape == 0 ? 0xecu : 0x2du};
+    EXPECT_EQ(codeByte(f, 0), loads[0]) << "shape " << shape;
+    EXPECT_EQ(codeByte(f, 4), loads[1]) << "shape " << shape;
+    EXPECT_EQ(codeByte(f, 13), loads[2]) << "shape " << shape;
+    EXPECT_EQ(codeByte(f, 17), tree ? 0xb4u : 0xd4u) << "the second getfield follows a getfield, not a load";
+    EXPECT_EQ(codeByte(g, 4), 0x2bu) << "aload_1 before a goto stays";
+    EXPECT_EQ(codeByte(g, 8), loads[1]) << "shape " << shape;
+    EXPECT_EQ(codeByte(h, 1), 0x2bu) << "an operand byte stays";
+    EXPECT_EQ(codeByte(h, 2), tree ? 0xb4u : 0xd4u) << "shape " << shape;
+    // A null local: the load runs alone and the getfield throws; the code keeps its forms.
+    vm.pushInt(0);
+    vm.pushRef(o[0]);
+    vm.pushRef(0);
+    vm.pushRef(o[2]);
+    ObjectRef e = vm.call(f);
+    ASSERT_NE(e, 0u) << "shape " << shape;
+    EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_NullPointerException));
+    EXPECT_EQ(codeByte(f, 4), loads[1]) << "shape " << shape;
+    vm.pushInt(0);
+    vm.pushRef(o[0]);
+    vm.pushRef(0);
+    e = vm.call(g);
+    ASSERT_NE(e, 0u) << "shape " << shape;
+    EXPECT_EQ(EngineVm::classOf(e), vm.wk(WK_java_lang_NullPointerException));
+    vm.pushInt(1);
+    vm.pushRef(o[1]);
+    vm.pushRef(0);
+    ASSERT_EQ(vm.call(g), 0u);
+    EXPECT_EQ(vm.popInt(), 207);
+    EXPECT_TRUE(vm.tagsClearAboveTop());
+  }
+}
+
 TEST_F(EngineTest, StaticFieldsOfEveryKind) {
   ObjectRef i = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_INT, 0);
   ObjectRef l = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_LONG, 0);

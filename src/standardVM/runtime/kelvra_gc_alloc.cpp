@@ -60,14 +60,13 @@ ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const B
 }
 
 // A one-block object or array in the heap, the common case of `new`: the quota count, the pacing
-// and the cut from the head free range of the general paths without their calls, where the head
-// range keeps a block after it. 0 when the general path must run: before the payment, or after it
-// when the collector's work left the free list empty (the general path may grow the heap); nothing
-// is then left charged.
+// and the cut from the head free range of the general paths without their calls (a head range of
+// one block leaves the list with it, as in kelvraGC_takeBlock). 0 when the general path must run:
+// before the payment, or after it when the collector's work left the free list empty (the general
+// path may grow the heap); nothing is then left charged.
 ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   GcRecord* gc = ctx->gcRecord;
-  if (ctx->allocationArea != 0 || ctx->heapLimit != -1) return 0;
-  if (gc->freeHead == 0 || kelvraGC_range(gc->freeHead)->length <= 1) return 0;
+  if (ctx->allocationArea != 0 || ctx->heapLimit != -1 || gc->freeHead == 0) return 0;
   if (gc->pacingFunction == kelvraGC_paceDynamic && kelvraGC_noCollectorWorkDue(gc, 1)) {
     gc->freeBlocks -= 1;
     kelvraGC_pollSyncPoint(ctx);
@@ -76,18 +75,12 @@ ObjectRef allocHeadBlockFast(ThreadContext* ctx, uint8_t bitmap) {
   }
   // Collector work or a thread switch may have changed the free list: cut from its head as it is now.
   const ObjectRef range = gc->freeHead;
-  if (range == 0 || kelvraGC_range(range)->length <= 1) {
-    const ObjectRef block = kelvraGC_takeBlock(gc, bitmap, 1);
-    if (block == 0) {
-      kelvraGC_creditBlocks(gc, 1);
-    } else {
-      ctx->heapUsed += 1;
-    }
-    return block;
+  if (range == 0) {
+    kelvraGC_creditBlocks(gc, 1);
+    return 0;
   }
-  const ObjectRef block = kelvraGC_cutBlock(gc, range, bitmap, 1);
   ctx->heapUsed += 1;
-  return block;
+  return kelvraGC_cutBlock(gc, range, bitmap, 1);
 }
 
 template <class Bits>

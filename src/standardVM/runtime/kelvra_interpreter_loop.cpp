@@ -17,7 +17,7 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The opcodes in table order, 0x00 to 0xe9: the class-file instruction set, the illegal opcodes
+// The opcodes in table order, 0x00 to 0xec: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
@@ -66,16 +66,17 @@
   X(0xde, putfield_s_quick) X(0xdf, putfield_i_quick) X(0xe0, putfield_j_quick)                     \
   X(0xe1, putfield_a_quick) X(0xe2, ldc_quick) X(0xe3, ldc_w_quick) X(0xe4, ldc2_w_quick)          \
   X(0xe5, iload_icmp_quick) X(0xe6, iload_0_icmp_quick) X(0xe7, iload_1_icmp_quick)                 \
-  X(0xe8, iload_2_icmp_quick) X(0xe9, iload_3_icmp_quick)
+  X(0xe8, iload_2_icmp_quick) X(0xe9, iload_3_icmp_quick) X(0xea, aload_1_getfield_quick)            \
+  X(0xeb, aload_2_getfield_quick) X(0xec, aload_3_getfield_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xea;
+constexpr int32_t kHandlerCount = 0xed;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "234 handlers");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "237 handlers");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -697,6 +698,28 @@ __attribute__((noinline)) void fuseLoopHead(ThreadContext* ctx, uint8_t* code, i
   code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
 }
 
+// ---- receiver loads ---------------------------------------------------------------------------------------------
+// A getfield just rewritten into its quick form at code[at] whose instruction before it is aload_1,
+// aload_2 or aload_3 has that load rewritten into its quick form (0xea-0xec), which reads the field
+// of the local's object without pushing the reference (no barrier, no tag) and without a second
+// dispatch; with a null local it runs the load alone, so that the getfield throws. Whether the byte
+// before the getfield is an instruction of its own, and not the last operand byte of another, is
+// found by walking the code as read from its start: only in methods that keep it, in one
+// contiguous run, and up to kReceiverWalkLimit bytes, so that each getfield pays the walk once and
+// a bounded number of steps. Only the load's byte changes: a branch to the getfield runs it alone.
+constexpr intptr_t kReceiverWalkLimit = 8192;
+__attribute__((noinline)) void fuseReceiverLoad(ThreadContext* ctx, uint8_t* code, intptr_t at) {
+  const uint32_t load = code[at - 1];
+  if (load - 0x2b > 2 || at > kReceiverWalkLimit) return;
+  const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
+  const ObjectRef original = kelvraClasses_originalCode(method);
+  if (original == 0 || kelvraGC_arrayDepth(original) != 0) return;
+  const uint8_t* const read = kelvraGC_arrayElementAddress(original, 0, 0);
+  intptr_t pc = 0;
+  while (pc < at - 1) pc += kelvraClasses_codeInstructionLength(read, int32_t(pc));
+  if (pc == at - 1) code[at - 1] = uint8_t(0xea + (load - 0x2b));
+}
+
 // ---- calls --------------------------------------------------------------------------------------------------
 // A call from the loop whose constant-pool entry is resolved takes no runtime call when the method
 // it selects is a bytecode method that needs none of the full call's extra steps (no monitor, no
@@ -992,6 +1015,22 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     if (op == 0xd6) NEXT;                                       \
     NEXT_PURE;                                                  \
   }
+// A receiver load's quick form (see fuseReceiverLoad): the quick getfield that follows it on the
+// object in local `local`, or the load alone when the local is null.
+#define ALOAD_GETFIELD_QUICK(name, local)                                    \
+  L_##name : {                                                               \
+    const ObjectRef receiver = ObjectRef(R.values[R.locals + (local)]);      \
+    const intptr_t at = R.pc;                                                \
+    const uint32_t sub = Code::u1(ctx, R);                                   \
+    if (KELVRA_LIKELY(receiver != 0)) {                                      \
+      pushQuickField(ctx, R, sub, receiver, Code::u2Native(ctx, R), true);   \
+      if (sub == 0xd6) NEXT;                                                 \
+      NEXT_PURE;                                                             \
+    }                                                                        \
+    R.pc = at;                                                               \
+    loadRef(ctx, R, local);                                                  \
+    NEXT_PURE;                                                               \
+  }
 #define PUTFIELD_QUICK(name, op)                                \
   L_##name : {                                                  \
     const uint32_t operand = Code::u2Native(ctx, R);            \
@@ -1042,11 +1081,10 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xea-0xff: no instruction
+      // 0xed-0xff: no instruction
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown};
+      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -1552,7 +1590,8 @@ L_putstatic: {
 L_getfield: {
   const int32_t at = R.pc - 1;
   const int32_t index = int32_t(Code::u2(ctx, R));
-  if (quicken(ctx, R, Code::writable(ctx, R), at, index, R.sp - 1, true)) {
+  if (uint8_t* const code = Code::writable(ctx, R); quicken(ctx, R, code, at, index, R.sp - 1, true)) {
+    if (at > 0) fuseReceiverLoad(ctx, code, at);
     R.pc = at;
     NEXT;
   }
@@ -1754,6 +1793,9 @@ LOOP_HEAD_QUICK(iload_0_icmp_quick, 0)
 LOOP_HEAD_QUICK(iload_1_icmp_quick, 1)
 LOOP_HEAD_QUICK(iload_2_icmp_quick, 2)
 LOOP_HEAD_QUICK(iload_3_icmp_quick, 3)
+ALOAD_GETFIELD_QUICK(aload_1_getfield_quick, 1)
+ALOAD_GETFIELD_QUICK(aload_2_getfield_quick, 2)
+ALOAD_GETFIELD_QUICK(aload_3_getfield_quick, 3)
 }
 
 #undef KELVRA_LABEL_ADDRESS
