@@ -532,7 +532,10 @@ final class FloatingText {
                     continue;                   // leading zero
                 }
                 digits[nd++] = c;
-            } else if (c == '.' && !point) {
+            } else if (c == '.') {
+                if (point) {
+                    throw new NumberFormatException("multiple points");
+                }
                 point = true;
             } else {
                 break;
