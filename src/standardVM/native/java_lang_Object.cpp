@@ -90,10 +90,8 @@ ObjectRef cloneArray(ThreadContext* ctx, ObjectRef array, ObjectRef cls) {
 
 ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
   VmRecord* vm = ctx->vm;
-  // Refused with the class's name as the message, as Java does.
-  if (!kelvraClasses_compatibleClassInterface(ctx, cls, vm->wkClass_java_lang_Cloneable)) {
-    kelvra_throw_class(ctx, vm->wkClass_java_lang_CloneNotSupportedException, kelvraMisc_createJavaString(ctx, "%C", cls));
-  }
+  if (!kelvraClasses_compatibleClassInterface(ctx, cls, vm->wkClass_java_lang_Cloneable))
+    kelvra_throw_class(ctx, vm->wkClass_java_lang_CloneNotSupportedException, 0);
   const ObjectRef copy = kelvra_allocJavaObjectOrThrow(ctx, cls);
   kelvraGC_saveLocal(ctx, copy);
   const int32_t words = int32_t(word(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK);

@@ -25,23 +25,19 @@ inline ObjectRef classOf(ObjectRef object) { return ObjectRef(word(object, OBJ_C
 inline bool isArrayClass(ObjectRef cls) { return (word(cls, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) != 0; }
 constexpr bool isFloating(int32_t type) { return type == TYPE_ID_FLOAT || type == TYPE_ID_DOUBLE; }
 
-// The texts of the refusals are Java's: an argument that is no array (or, for the typed
-// accessors, no primitive array), a value that does not fit the element type; a null array, an
-// index out of range and a null value for a primitive element are refused without a message.
-constexpr const char* NOT_AN_ARRAY = "Argument is not an array";
-constexpr const char* TYPE_MISMATCH = "argument type mismatch";
-constexpr const char* ELEMENT_TYPE_MISMATCH = "array element type mismatch";
-
 // The class of an array argument, after the checks for null and for an object that is no array.
 ObjectRef arrayClassOf(ThreadContext* ctx, ObjectRef array) {
-  if (array == 0) kelvra_throwNullPtrExc(ctx);
+  if (array == 0) kelvra_throwNullPtrExccmsg(ctx, "array is null");
   const ObjectRef cls = classOf(array);
-  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, NOT_AN_ARRAY);
+  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, "argument must be array");
   return cls;
 }
 
 void checkIndex(ThreadContext* ctx, ObjectRef array, int32_t index) {
-  if (uint32_t(index) >= uint32_t(kelvraGC_arrayLength(array))) kelvra_throwArrIdxOutOfBndsExc(ctx);
+  const int32_t length = kelvraGC_arrayLength(array);
+  if (uint32_t(index) >= uint32_t(length)) {
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
+  }
 }
 
 // The element type of an array class: TYPE_ID_REFERENCE for reference arrays, the primitive type
@@ -62,10 +58,10 @@ int32_t elementTypeOf(ThreadContext* ctx, ObjectRef cls) {
 // The element type of a primitive array argument, after the array and index checks.
 int32_t checkedPrimitiveArray(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const ObjectRef cls = arrayClassOf(ctx, array);
-  const int32_t type = elementTypeOf(ctx, cls);
-  if (type == TYPE_ID_REFERENCE) kelvra_throwIllArgExccmsg(ctx, NOT_AN_ARRAY);
-  if (type == 0) throwStrangeArrayClass(ctx, cls);
   checkIndex(ctx, array, index);
+  const int32_t type = elementTypeOf(ctx, cls);
+  if (type == TYPE_ID_REFERENCE) kelvra_throwIllArgExccmsg(ctx, "argument must be primitive array");
+  if (type == 0) throwStrangeArrayClass(ctx, cls);
   return type;
 }
 
@@ -102,7 +98,7 @@ void writeElement(ObjectRef array, int32_t index, int32_t type, KelvraPrimValue 
 template <typename T, int32_t Type>
 T getAs(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const int32_t type = checkedPrimitiveArray(ctx, array, index);
-  if (!kelvraReflect_widens(type, Type)) kelvra_throwIllArgExccmsg(ctx, TYPE_MISMATCH);
+  if (!kelvraReflect_widens(type, Type)) kelvra_throwIllArgExccmsg(ctx, "incompatible array type");
   const KelvraPrimValue v = kelvraReflect_convert(readElement(array, index, type), type, Type);
   if constexpr (isFloating(Type)) return T(v.d); else return T(v.i);
 }
@@ -111,7 +107,7 @@ T getAs(ThreadContext* ctx, ObjectRef array, int32_t index) {
 template <typename T, int32_t Type>
 void setAs(ThreadContext* ctx, ObjectRef array, int32_t index, T value) {
   const int32_t type = checkedPrimitiveArray(ctx, array, index);
-  if (!kelvraReflect_widens(Type, type)) kelvra_throwIllArgExccmsg(ctx, TYPE_MISMATCH);
+  if (!kelvraReflect_widens(Type, type)) kelvra_throwIllArgExccmsg(ctx, "incompatible array type");
   KelvraPrimValue v{0, 0.0};
   if constexpr (isFloating(Type)) v.d = double(value); else v.i = int64_t(value);
   writeElement(array, index, type, kelvraReflect_convert(v, Type, type));
@@ -194,15 +190,15 @@ void Kvl_java_lang_reflect_Array_set(ThreadContext* ctx, ObjectRef array, int32_
     const ObjectRef exception = kelvraInterpreter_storeRefArrayElement(ctx, array, index, value);
     if (exception == 0) return;
     if (classOf(exception) == kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayStoreException)) {
-      kelvra_throwIllArgExccmsg(ctx, ELEMENT_TYPE_MISMATCH);
+      kelvra_throwIllArgExccmsg(ctx, "value cannot be assigned to array");
     }
     kelvraExceptions_throw(ctx, exception);
   }
-  if (value == 0) kelvra_throwIllArgExc(ctx);
+  if (value == 0) kelvra_throwIllArgExccmsg(ctx, "null cannot be unwrapped");
   checkIndex(ctx, array, index);
   if (type == 0) throwStrangeArrayClass(ctx, cls);
   KelvraPrimValue v;
-  if (!kelvraReflect_unbox(ctx, value, type, &v)) kelvra_throwIllArgExccmsg(ctx, TYPE_MISMATCH);
+  if (!kelvraReflect_unbox(ctx, value, type, &v)) kelvra_throwIllArgExccmsg(ctx, "value cannot be assigned to array");
   writeElement(array, index, type, v);
 }
 

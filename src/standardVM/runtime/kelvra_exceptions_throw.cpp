@@ -293,11 +293,9 @@ void kelvra_throwMemAccessErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_javax
 void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message) {
   throwWellKnown(ctx, WK_java_lang_AssertionError, message);
 }
-// Java names only the index: "String index out of range: 5"; the range the callers pass is not shown.
-void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, [[maybe_unused]] int32_t low,
-                                       [[maybe_unused]] int32_t high) {
+void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low, int32_t high) {
   throwWellKnown(ctx, WK_java_lang_StringIndexOutOfBoundsException,
-                 kelvraMisc_createJavaString(ctx, "String index out of range: %d", index));
+                 kelvraMisc_createJavaString(ctx, "%d, expected [%d..%d]", index, low, high));
 }
 
 void kelvra_throwOutOfMemErr(ThreadContext* ctx) {

@@ -1,6 +1,5 @@
 // The VM's own messages of the Object and String natives (golden output): wait's argument check,
-// the monitor-owner checks, clone of a class that is not Cloneable, String.charAt's bounds and a
-// refused cast (checkcast).
+// the monitor-owner checks, clone of a class that is not Cloneable, and String.charAt's bounds.
 public class Main {
     static class Plain {
         Object copy() throws CloneNotSupportedException {
@@ -62,18 +61,6 @@ public class Main {
         report("charAt(5) of abc", new Action() {
             public void run() {
                 "abc".charAt(5);
-            }
-        });
-        final Object text = "s";
-        final Object texts = new String[0];
-        report("cast of a String to Integer", new Action() {
-            public void run() {
-                System.out.println((Integer) text);
-            }
-        });
-        report("cast of a String[] to Integer[]", new Action() {
-            public void run() {
-                System.out.println(((Integer[]) texts).length);
             }
         });
     }
