@@ -68,7 +68,13 @@ public class InputStreamReader extends Reader {
             return CharCodec.historicalName(known);
         }
         String name = cs.name();
-        return name.equals("UTF-16BE") ? "UnicodeBigUnmarked" : name.equals("UTF-16LE") ? "UnicodeLittleUnmarked" : name;
+        switch (name) {
+            case "UTF-16BE": return "UnicodeBigUnmarked";
+            case "UTF-16LE": return "UnicodeLittleUnmarked";
+            case "windows-1252": return "Cp1252";
+            case "ISO-8859-15": return "ISO8859_15";
+            default: return name;
+        }
     }
 
     /** The charset of a name, UnsupportedEncodingException for a name no charset has. */

@@ -1,6 +1,5 @@
 package java.io;
 
-import com.vantri.kelvra.lang.CharCodec;
 
 /**
  * Prints values as text, encoded in UTF-8. Errors are recorded (checkError) instead of thrown.
@@ -24,7 +23,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
 
     public PrintStream(OutputStream out, boolean autoFlush, String encoding) throws UnsupportedEncodingException {
         this(out, autoFlush);
-        CharCodec.kindOf(encoding);
+        InputStreamReader.charsetOf(encoding);
         this.encoding = encoding;
     }
 
@@ -33,7 +32,7 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream(String fileName, String csn) throws FileNotFoundException, UnsupportedEncodingException {
-        this(new FileOutputStream(fileName), false, csn);
+        this(openChecked(new File(fileName), csn), false, csn);
     }
 
     public PrintStream(File file) throws FileNotFoundException {
@@ -41,7 +40,14 @@ public class PrintStream extends FilterOutputStream implements Appendable, Close
     }
 
     public PrintStream(File file, String csn) throws FileNotFoundException, UnsupportedEncodingException {
-        this(new FileOutputStream(file), false, csn);
+        this(openChecked(file, csn), false, csn);
+    }
+
+    /** Opens file once csn has been found to name a charset, so a bad name creates no file. */
+    private static FileOutputStream openChecked(File file, String csn)
+            throws FileNotFoundException, UnsupportedEncodingException {
+        InputStreamReader.charsetOf(csn);
+        return new FileOutputStream(file);
     }
 
     private byte[] bytesOf(String s) {

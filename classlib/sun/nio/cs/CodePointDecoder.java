@@ -13,14 +13,16 @@ import java.nio.charset.CoderResult;
 abstract class CodePointDecoder extends CharsetDecoder {
     /** What next returns when the available bytes end inside a sequence. */
     static final int NEED_MORE = Integer.MIN_VALUE;
+    /** What next returns for one byte that is legal but stands for no character. */
+    static final int UNMAPPABLE = Integer.MIN_VALUE + 1;
 
     CodePointDecoder(Charset cs, float average, float max) {
         super(cs, average, max);
     }
 
     /**
-     * Reads one code point from in: the code point, NEED_MORE, or minus the length of a malformed
-     * sequence; in's position is restored by the caller on anything but a code point.
+     * Reads one code point from in: the code point, NEED_MORE, UNMAPPABLE, or minus the length of a
+     * malformed sequence; in's position is restored by the caller on anything but a code point.
      */
     abstract int next(ByteBuffer in);
 
@@ -30,7 +32,10 @@ abstract class CodePointDecoder extends CharsetDecoder {
             int cp = next(in);
             if (cp < 0) {
                 in.position(p);
-                return cp == NEED_MORE ? CoderResult.UNDERFLOW : CoderResult.malformedForLength(-cp);
+                if (cp == NEED_MORE) {
+                    return CoderResult.UNDERFLOW;
+                }
+                return cp == UNMAPPABLE ? CoderResult.unmappableForLength(1) : CoderResult.malformedForLength(-cp);
             }
             if (out.remaining() < Character.charCount(cp)) {
                 in.position(p);

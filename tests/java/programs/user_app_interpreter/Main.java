@@ -432,7 +432,7 @@ public class Main {
         try {
             Array.set(arr, 0, "text");
         } catch (IllegalArgumentException e) {
-            System.out.println("Array.set wrong type: " + e.getMessage());
+            System.out.println("Array.set wrong type: " + e.getClass().getSimpleName());
         }
         int[] mods = {Modifier.PUBLIC | Modifier.STATIC | Modifier.FINAL, Modifier.PRIVATE | Modifier.SYNCHRONIZED | Modifier.NATIVE, Modifier.ABSTRACT | Modifier.INTERFACE | Modifier.PROTECTED,
             Modifier.TRANSIENT | Modifier.VOLATILE | Modifier.STRICT};
