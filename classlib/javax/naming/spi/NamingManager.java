@@ -9,6 +9,7 @@ import javax.naming.NoInitialContextException;
 import javax.naming.RefAddr;
 import javax.naming.Reference;
 import javax.naming.Referenceable;
+import javax.naming.directory.Attributes;
 
 /**
  * Makes initial contexts (through the installed builder, else the factory class the environment
@@ -124,9 +125,24 @@ public class NamingManager {
     /** The object for what is bound: made by the reference's factory, an object factory, or what is bound itself. */
     public static Object getObjectInstance(Object refInfo, Name name, Context nameCtx, Hashtable<?, ?> environment)
             throws Exception {
+        return objectInstance(refInfo, name, nameCtx, environment, null, false);
+    }
+
+    /** The factory's object; a directory object factory is given the attributes when dir is set. */
+    private static Object make(ObjectFactory factory, Object refInfo, Name name, Context nameCtx,
+            Hashtable<?, ?> environment, Attributes attrs, boolean dir) throws Exception {
+        if (dir && factory instanceof DirObjectFactory) {
+            return ((DirObjectFactory) factory).getObjectInstance(refInfo, name, nameCtx, environment, attrs);
+        }
+        return factory.getObjectInstance(refInfo, name, nameCtx, environment);
+    }
+
+    /** getObjectInstance of both managers: dir is set for the directory manager, which passes on the attributes. */
+    static Object objectInstance(Object refInfo, Name name, Context nameCtx, Hashtable<?, ?> environment,
+            Attributes attrs, boolean dir) throws Exception {
         ObjectFactoryBuilder builder = objectBuilder();
         if (builder != null) {
-            return builder.createObjectFactory(refInfo, environment).getObjectInstance(refInfo, name, nameCtx, environment);
+            return make(builder.createObjectFactory(refInfo, environment), refInfo, name, nameCtx, environment, attrs, dir);
         }
         Reference reference = refInfo instanceof Reference ? (Reference) refInfo
             : refInfo instanceof Referenceable ? ((Referenceable) refInfo).getReference() : null;
@@ -139,7 +155,7 @@ public class NamingManager {
                 } catch (ClassNotFoundException e) {
                     return refInfo;
                 }
-                return factory.getObjectInstance(reference, name, nameCtx, environment);
+                return make(factory, reference, name, nameCtx, environment, attrs, dir);
             }
             for (int i = 0; i < reference.size(); i++) {
                 RefAddr addr = reference.get(i);
@@ -162,7 +178,7 @@ public class NamingManager {
                     continue;
                 }
                 try {
-                    Object made = ((ObjectFactory) instance(className)).getObjectInstance(refInfo, name, nameCtx, environment);
+                    Object made = make((ObjectFactory) instance(className), refInfo, name, nameCtx, environment, attrs, dir);
                     if (made != null) {
                         return made;
                     }
@@ -177,6 +193,16 @@ public class NamingManager {
     /** The form in which to bind the object: the first state factory's answer, else the object. */
     public static Object getStateToBind(Object obj, Name name, Context nameCtx, Hashtable<?, ?> environment)
             throws NamingException {
+        return stateToBind(obj, name, nameCtx, environment, null, false);
+    }
+
+    /**
+     * getStateToBind of both managers: dir is set for the directory manager, which gives directory state
+     * factories the attributes and answers a DirStateFactory.Result (the object and attributes when no
+     * factory answers).
+     */
+    static Object stateToBind(Object obj, Name name, Context nameCtx, Hashtable<?, ?> environment, Attributes attrs,
+            boolean dir) throws NamingException {
         String factories = environment == null ? null : (String) environment.get(Context.STATE_FACTORIES);
         if (factories != null) {
             for (String className : factories.split(":")) {
@@ -189,17 +215,30 @@ public class NamingManager {
                 } catch (Exception e) {
                     continue;
                 }
+                if (dir && factory instanceof DirStateFactory) {
+                    DirStateFactory.Result result =
+                        ((DirStateFactory) factory).getStateToBind(obj, name, nameCtx, environment, attrs);
+                    if (result != null) {
+                        return result;
+                    }
+                    continue;
+                }
                 Object state = factory.getStateToBind(obj, name, nameCtx, environment);
                 if (state != null) {
-                    return state;
+                    return dir ? new DirStateFactory.Result(state, attrs) : state;
                 }
             }
         }
-        return obj;
+        return dir ? new DirStateFactory.Result(obj, attrs) : obj;
     }
 
     /** The context in which to go on resolving: the resolved object made into a context. */
     public static Context getContinuationContext(CannotProceedException cpe) throws NamingException {
+        return (Context) continuation(cpe, Context.class);
+    }
+
+    /** The resolved object of cpe made into a context of the type, else cpe (with its environment) is thrown. */
+    static Object continuation(CannotProceedException cpe, Class<?> type) throws NamingException {
         Hashtable<Object, Object> env = new Hashtable<Object, Object>();
         if (cpe.getEnvironment() != null) {
             env.putAll(cpe.getEnvironment());
@@ -208,8 +247,8 @@ public class NamingManager {
         Object resolved = cpe.getResolvedObj();
         try {
             Object made = getObjectInstance(resolved, cpe.getAltName(), cpe.getAltNameCtx(), env);
-            if (made instanceof Context) {
-                return (Context) made;
+            if (type.isInstance(made)) {
+                return made;
             }
         } catch (NamingException e) {
             throw e;
