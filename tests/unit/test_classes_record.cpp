@@ -104,7 +104,9 @@ TEST_F(ClassRecordTest, LengthsOfEveryOpcodeAndComputedForms) {
     EXPECT_EQ(kelvraClasses_instructionLength(v.ctx, m, 0), fixed) << std::hex << op;
   }
   const std::pair<Bytes, int32_t> internal[] = {{{0xD7}, 4}, {{0xD0}, 3}, {{0xD9}, 3}, {{0xDA}, 3},
-                                                {{0xD8}, 1}, {{0xCA}, 1}, {{0xC4, 0x84}, 6}, {{0xC4, 0x15}, 4}};
+                                                {{0xD8}, 1}, {{0xCA}, 1}, {{0xC4, 0x84}, 6}, {{0xC4, 0x15}, 4},
+                                                {{0xE5, 3}, 2}, {{0xE6}, 1}, {{0xE9}, 1}, {{0xEA}, 1},
+                                                {{0xEC}, 1}};
   for (const auto& [bytes, length] : internal) {
     Bytes code = bytes;
     code.resize(8);
@@ -126,8 +128,8 @@ TEST_F(ClassRecordTest, LengthsOfEveryOpcodeAndComputedForms) {
 }
 
 TEST_F(ClassRecordTest, UnknownOpcodeStopsTheVm) {
-  ObjectRef m = classFileMethod({0x00, 0xE5, 0x00});
-  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: e5");
+  ObjectRef m = classFileMethod({0x00, 0xED, 0x00});
+  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: ed");
   ObjectRef n = classFileMethod({0xFF});
   EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, n, 0), "Unknown byte code: ff");
 }

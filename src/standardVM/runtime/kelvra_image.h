@@ -210,6 +210,9 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op >= 0xdb && op <= 0xe1) return 3;   // putfield quick forms
   if (op == 0xe2) return 2;                 // ldc quick form
   if (op == 0xe3 || op == 0xe4) return 3;   // ldc_w and ldc2_w quick forms
+  if (op == 0xe5) return 2;                 // iload fused with its loop head's compare
+  if (op >= 0xe6 && op <= 0xe9) return 1;   // iload_0 .. iload_3 fused the same way
+  if (op >= 0xea && op <= 0xec) return 1;   // aload_1 .. aload_3 fused with the getfield after them
   return -1;
 }
 
