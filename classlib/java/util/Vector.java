@@ -118,7 +118,10 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
     }
 
     public synchronized E elementAt(int index) {
-        return get(index);
+        if (index >= elementCount) {
+            throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
+        }
+        return elementData(index);
     }
 
     public synchronized E firstElement() {
@@ -136,6 +139,9 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
     }
 
     public synchronized void removeElementAt(int index) {
+        if (index >= elementCount) {
+            throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
+        }
         remove(index);
     }
 
@@ -153,7 +159,10 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
     }
 
     public synchronized void setElementAt(E obj, int index) {
-        set(index, obj);
+        if (index >= elementCount) {
+            throw new ArrayIndexOutOfBoundsException(index + " >= " + elementCount);
+        }
+        elementData[index] = obj;
     }
 
     public synchronized void removeAllElements() {

@@ -130,6 +130,9 @@ final class NameSyntax {
                 while (i < length && !at(name, i, separator)) {
                     if (at(name, i, escape)) {
                         int next = i + escape.length();
+                        if (next >= length) {
+                            throw new InvalidNameException(name + ": unescaped " + escape + " at end of component");
+                        }
                         String meta = at(name, next, separator) ? separator : at(name, next, escape) ? escape
                             : at(name, next, beginQuote) ? beginQuote : at(name, next, beginQuote2) ? beginQuote2
                             : at(name, next, endQuote) ? endQuote : at(name, next, endQuote2) ? endQuote2 : null;

@@ -290,7 +290,7 @@ public class Main {
 
     public static void main(String[] args) throws Exception {
         for (String text : new String[] {"", "/", "a", "a/b/c", "a/", "/a", "a//b", "//", "\"a/b\"/c", "'x/y'/z", "a\\/b/c",
-                "a\\\\/b", "\"a/b", "\"a\"b/c", "a\"b\"/c", "x/'y", "a\\\"b", "\"a\\\"b\"/c", "\\'a"}) {
+                "a\\\\/b", "\"a/b", "\"a\"b/c", "a\"b\"/c", "x/'y", "a\\\"b", "\"a\\\"b\"/c", "\\'a", "a\\", "x/\\"}) {
             names(text);
         }
         CompositeName abc = new CompositeName("a/b/c");
