@@ -116,6 +116,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                 run();
                 return;
             }
+            if (shape == SOURCE) {
+                // supplyAsync/runAsync: a rejection reaches their caller, which has no future yet
+                executor.execute(this);
+                return;
+            }
             try {
                 executor.execute(this);
             } catch (Throwable ex) {
