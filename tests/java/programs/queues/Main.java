@@ -56,6 +56,16 @@ public class Main {
             en.append(e.nextElement());
         }
         System.out.println("Vector: " + v + " capacity " + v.capacity() + " first " + v.firstElement() + " last " + v.lastElement() + " elements " + en);
+        // Index errors name what Java 8 names: the index, or the index and the size.
+        Runnable[] misuses = {() -> v.elementAt(9), () -> v.setElementAt("q", 5), () -> v.removeElementAt(7),
+                              () -> v.insertElementAt("q", 8), () -> v.get(6), () -> v.set(5, "q"), () -> v.remove(9)};
+        for (Runnable misuse : misuses) {
+            try {
+                misuse.run();
+            } catch (ArrayIndexOutOfBoundsException e) {
+                System.out.println("Vector misuse: " + e.getMessage());
+            }
+        }
         Stack<Integer> stack = new Stack<Integer>();
         for (int i = 1; i <= 5; i++) {
             stack.push(i * i);
