@@ -250,11 +250,14 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public AbstractStringBuilder delete(int start, int end) {
+        if (start < 0) {
+            throw new StringIndexOutOfBoundsException(start);
+        }
         if (end > count) {
             end = count;
         }
-        if (start < 0 || start > end) {
-            throw new StringIndexOutOfBoundsException(start);
+        if (start > end) {
+            throw new StringIndexOutOfBoundsException();   // a reversed range has no index to name
         }
         int len = end - start;
         if (len > 0) {

@@ -4,7 +4,8 @@ package java.lang;
  * Elementary arithmetic in Java: exact operations, rounding, the correctly rounded square root, and
  * the transcendental functions by argument reduction and series (within a few units in the last
  * place); sin, cos and tan of arguments beyond 2^20 pi/2 are StrictMath's, whose reduction carries
- * enough bits of pi for any double.
+ * enough bits of pi for any double. log10, log1p, expm1, cbrt, hypot and the hyperbolic functions
+ * are StrictMath's: Java 8 gives their results bit for bit (and the sign of a zero argument).
  */
 public final class Math {
     public static final double E = 2.7182818284590452354;
@@ -543,21 +544,15 @@ public final class Math {
     }
 
     public static double log10(double x) {
-        return log(x) / 2.302585092994046;
+        return StrictMath.log10(x);
     }
 
     public static double log1p(double x) {
-        if (abs(x) < 1e-4) {
-            return x - x * x / 2 + x * x * x / 3;
-        }
-        return log(1 + x);
+        return StrictMath.log1p(x);
     }
 
     public static double expm1(double x) {
-        if (abs(x) < 1e-5) {
-            return x + x * x / 2 + x * x * x / 6;
-        }
-        return exp(x) - 1;
+        return StrictMath.expm1(x);
     }
 
     private static boolean isOddInteger(double y) {
@@ -645,30 +640,11 @@ public final class Math {
     }
 
     public static double cbrt(double a) {
-        if (a != a || a == 0 || abs(a) == Double.POSITIVE_INFINITY) {
-            return a;
-        }
-        double r = copySign(exp(log(abs(a)) / 3), a);
-        r = r - (r * r * r - a) / (3 * r * r);         // one Newton step
-        return r;
+        return StrictMath.cbrt(a);
     }
 
     public static double hypot(double x, double y) {
-        x = abs(x);
-        y = abs(y);
-        if (x == Double.POSITIVE_INFINITY || y == Double.POSITIVE_INFINITY) {
-            return Double.POSITIVE_INFINITY;
-        }
-        if (x != x || y != y) {
-            return Double.NaN;
-        }
-        double big = max(x, y);
-        double small = min(x, y);
-        if (big == 0) {
-            return 0.0;
-        }
-        double q = small / big;
-        return big * sqrt(1 + q * q);
+        return StrictMath.hypot(x, y);
     }
 
     // ---- trigonometry: reduction by multiples of pi/2 (pi/2 in three parts), then series
@@ -890,22 +866,15 @@ public final class Math {
     }
 
     public static double sinh(double x) {
-        return (exp(x) - exp(-x)) / 2;
+        return StrictMath.sinh(x);
     }
 
     public static double cosh(double x) {
-        return (exp(x) + exp(-x)) / 2;
+        return StrictMath.cosh(x);
     }
 
     public static double tanh(double x) {
-        if (x > 20) {
-            return 1.0;
-        }
-        if (x < -20) {
-            return -1.0;
-        }
-        double e2 = exp(2 * x);
-        return (e2 - 1) / (e2 + 1);
+        return StrictMath.tanh(x);
     }
 
     private static java.util.Random randomGenerator;

@@ -14,7 +14,11 @@ public abstract class Formatter {
         return "";
     }
 
-    /** The record's message with its parameters put in for "{0}"-style references. */
+    /**
+     * The record's message, looked up in its bundle when it has one, with its parameters put in by
+     * java.text.MessageFormat when it refers to one of the first four ("{0" to "{3"); a message that
+     * cannot be formatted comes back as it is.
+     */
     public synchronized String formatMessage(LogRecord record) {
         String format = record.getMessage();
         java.util.ResourceBundle catalog = record.getResourceBundle();
@@ -29,34 +33,13 @@ public abstract class Formatter {
         if (format == null || parameters == null || parameters.length == 0) {
             return format;
         }
-        int index = format.indexOf("{");
-        if (index < 0 || index + 2 > format.length()) {
+        if (format.indexOf("{0") < 0 && format.indexOf("{1") < 0 && format.indexOf("{2") < 0 && format.indexOf("{3") < 0) {
             return format;
         }
-        char c = format.charAt(index + 1);
-        if (c < '0' || c > '3') {
-            return format;   // only messages that start a parameter with {0..3 are formatted
+        try {
+            return java.text.MessageFormat.format(format, parameters);
+        } catch (RuntimeException e) {
+            return format;   // a pattern or an argument MessageFormat refuses
         }
-        StringBuilder sb = new StringBuilder();
-        int i = 0;
-        while (i < format.length()) {
-            char ch = format.charAt(i);
-            int close = ch == '{' ? format.indexOf('}', i) : -1;
-            if (close > i + 1) {
-                String n = format.substring(i + 1, close);
-                int comma = n.indexOf(',');
-                try {
-                    int k = Integer.parseInt(comma < 0 ? n : n.substring(0, comma));
-                    sb.append(k >= 0 && k < parameters.length ? String.valueOf(parameters[k]) : "{" + k + "}");
-                    i = close + 1;
-                    continue;
-                } catch (NumberFormatException e) {
-                    // not a parameter reference: copied as it is
-                }
-            }
-            sb.append(ch);
-            i++;
-        }
-        return sb.toString();
     }
 }
