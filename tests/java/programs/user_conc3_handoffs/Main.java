@@ -157,7 +157,6 @@ public class Main {
                 for (int i = 0; i < 6; i++) {
                     d.putLast(i);
                 }
-                d.putFirst(-1);
             } catch (InterruptedException e) {
                 log.add("producer interrupted");
             }
@@ -168,6 +167,7 @@ public class Main {
             taken.add(d.takeFirst());
         }
         producer.join();
+        d.putFirst(-1);
         taken.add(d.takeLast());
         System.out.println("taken " + taken + " log " + log + " left " + d);
         d.addAll(Arrays.asList(4, 5, 4));
