@@ -7,8 +7,9 @@ import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A bounded blocking FIFO queue in a circular array, on the package's lock-based blocking queue
- * (fair or not, as constructed). Iterators walk a copy taken when they are made and remove the
- * very element they returned, if it is still queued.
+ * (fair or not, as constructed). Iterators walk the live array: each holds the element it returns
+ * next, sees elements added behind it until it reaches the tail, follows elements taken or removed
+ * ahead of it, and ends once the queue empties or is taken round more than once past it.
  */
 public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements java.io.Serializable {
     private static final long serialVersionUID = -817911632652898426L;
@@ -17,6 +18,11 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
     private int takeIndex;
     private int putIndex;
     private int count;
+    // Position of the head counted over the queue's life: how many elements were ever taken from
+    // the head (congruent to takeIndex modulo the capacity). Iterators hold such positions.
+    private transient long taken;
+    // The live iterators, told of removals from the middle and of the queue becoming empty.
+    private transient java.util.ArrayList<java.lang.ref.WeakReference<Itr>> iterators;
     // The base class's lock and conditions, held here too: the serialized form is this class's
     // default one (no writeObject), and they are among its fields.
     private final ReentrantLock lock;
@@ -58,6 +64,7 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
                 i = 0;
             }
         }
+        taken = takeIndex;
         adopt(lock, notEmpty, notFull);
     }
 
@@ -90,6 +97,10 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
             takeIndex = 0;
         }
         count--;
+        taken++;
+        if (count == 0) {
+            queueEmptied();
+        }
         return x;
     }
 
@@ -116,10 +127,17 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
         if (i < 0) {
             return false;
         }
+        removeAt(i);
+        return true;
+    }
+
+    /** Removes the element in slot i, closing the gap; iterators past it move back with it. */
+    private void removeAt(int i) {
         if (i == takeIndex) {
             extract(false);
-            return true;
+            return;
         }
+        long position = taken + Math.floorMod(i - takeIndex, items.length);
         // Close the gap by moving the later elements forward.
         while (true) {
             int next = i + 1 == items.length ? 0 : i + 1;
@@ -132,7 +150,32 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
             i = next;
         }
         count--;
-        return true;
+        forEachIterator(position, false);
+    }
+
+    /** Ends every iterator: the queue ran empty. */
+    private void queueEmptied() {
+        if (iterators != null) {
+            forEachIterator(0L, true);
+            iterators = null;
+        }
+    }
+
+    /** Tells each live iterator of the removal at position (or that the queue emptied), dropping dead ones. */
+    private void forEachIterator(long position, boolean emptied) {
+        if (iterators == null) {
+            return;
+        }
+        for (java.util.Iterator<java.lang.ref.WeakReference<Itr>> it = iterators.iterator(); it.hasNext();) {
+            Itr itr = it.next().get();
+            if (itr == null || itr.detached) {
+                it.remove();
+            } else if (emptied) {
+                itr.shutdown();
+            } else {
+                itr.removedAt(position);
+            }
+        }
     }
 
     boolean containsMatch(Object o) {
@@ -157,7 +200,187 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
     }
 
     public Iterator<E> iterator() {
-        return snapshotIterator();
+        return new Itr();
+    }
+
+    private static final long NONE = -1L;
+    private static final long REMOVED = -2L;
+
+    /**
+     * An iterator over the live array. Positions are counted like taken; cursor is the position
+     * read after the cached next element (NONE once the tail was reached), nextPos that element's
+     * position and lastRet the last returned one's (REMOVED when it left the queue meanwhile).
+     */
+    private final class Itr implements Iterator<E> {
+        private E nextItem;
+        private long nextPos = NONE;
+        private long cursor = NONE;
+        private long lastRet = NONE;
+        private E lastItem;
+        private long seenTaken;
+        boolean detached;
+
+        Itr() {
+            lock.lock();
+            try {
+                if (count == 0) {
+                    detached = true;
+                } else {
+                    nextPos = taken;
+                    nextItem = itemAt(taken);
+                    cursor = after(taken);
+                    seenTaken = taken;
+                    if (iterators == null) {
+                        iterators = new java.util.ArrayList<>();
+                    }
+                    forEachIterator(-1L, false);
+                    iterators.add(new java.lang.ref.WeakReference<>(this));
+                }
+            } finally {
+                lock.unlock();
+            }
+        }
+
+        @SuppressWarnings("unchecked")
+        private E itemAt(long position) {
+            return (E) items[(int) (position % items.length)];
+        }
+
+        /** The position after p, or NONE when p is the last element now queued. */
+        private long after(long p) {
+            return p + 1 == taken + count ? NONE : p + 1;
+        }
+
+        /** Catches up with elements taken from the head since this iterator last looked. */
+        private void catchUp() {
+            if (detached || taken == seenTaken) {
+                return;
+            }
+            int len = items.length;
+            if (taken / len - seenTaken / len > 1) {
+                // The head went round the whole array past this iterator: it has lost its place.
+                shutdown();
+                return;
+            }
+            if (lastRet >= 0 && lastRet < taken) {
+                lastRet = REMOVED;
+            }
+            if (nextPos >= 0 && nextPos < taken) {
+                nextPos = REMOVED;
+            }
+            if (cursor >= 0 && cursor < taken) {
+                cursor = taken;
+            }
+            if (cursor < 0 && nextPos < 0 && lastRet < 0) {
+                detached = true;
+            } else {
+                seenTaken = taken;
+            }
+        }
+
+        void removedAt(long position) {
+            if (position < 0) {
+                return;
+            }
+            if (cursor >= 0) {
+                if (cursor == position) {
+                    if (cursor == taken + count) {
+                        cursor = NONE;
+                    }
+                } else if (cursor > position) {
+                    cursor--;
+                }
+            }
+            if (lastRet >= 0) {
+                lastRet = lastRet == position ? REMOVED : lastRet > position ? lastRet - 1 : lastRet;
+            }
+            if (nextPos >= 0) {
+                nextPos = nextPos == position ? REMOVED : nextPos > position ? nextPos - 1 : nextPos;
+            } else if (cursor < 0 && lastRet < 0) {
+                detached = true;
+            }
+        }
+
+        void shutdown() {
+            cursor = NONE;
+            if (nextPos >= 0) {
+                nextPos = REMOVED;
+            }
+            if (lastRet >= 0) {
+                lastRet = REMOVED;
+                lastItem = null;
+            }
+            detached = true;
+        }
+
+        public boolean hasNext() {
+            if (nextItem != null) {
+                return true;
+            }
+            lock.lock();
+            try {
+                catchUp();
+                if (!detached && lastRet >= 0) {
+                    // Finished: remember the last element so that remove can check it is still there.
+                    lastItem = itemAt(lastRet);
+                    detached = true;
+                }
+            } finally {
+                lock.unlock();
+            }
+            return false;
+        }
+
+        public E next() {
+            E x = nextItem;
+            if (x == null) {
+                throw new java.util.NoSuchElementException();
+            }
+            lock.lock();
+            try {
+                catchUp();
+                lastRet = nextPos;
+                if (cursor >= 0) {
+                    nextPos = cursor;
+                    nextItem = itemAt(cursor);
+                    cursor = after(cursor);
+                } else {
+                    nextPos = NONE;
+                    nextItem = null;
+                    if (lastRet == REMOVED) {
+                        detached = true;
+                    }
+                }
+            } finally {
+                lock.unlock();
+            }
+            return x;
+        }
+
+        public void remove() {
+            lock.lock();
+            try {
+                catchUp();
+                long at = lastRet;
+                lastRet = NONE;
+                if (at == NONE) {
+                    throw new IllegalStateException();
+                }
+                if (at >= 0) {
+                    E expected = lastItem;
+                    lastItem = null;
+                    if (!detached || itemAt(at) == expected) {
+                        removeAt((int) (at % items.length));
+                        spaceFreed();
+                    }
+                }
+                if (cursor < 0 && nextPos < 0) {
+                    detached = true;
+                }
+            } finally {
+                lock.unlock();
+            }
+        }
     }
 
     public java.util.Spliterator<E> spliterator() {
