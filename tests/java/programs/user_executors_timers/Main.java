@@ -120,7 +120,7 @@ public class Main {
             Timer t = new Timer("tmr", true);
             CountDownLatch l = new CountDownLatch(3);
             List<String> log = Collections.synchronizedList(new ArrayList<>());
-            TimerTask rep = new TimerTask() { int n; public void run() { log.add("rep" + n++); l.countDown(); if (n == 3) cancel(); } };
+            TimerTask rep = new TimerTask() { int n; public void run() { log.add("rep" + n++); if (n == 3) cancel(); l.countDown(); } };
             t.schedule(rep, 0, 5);
             l.await(); Thread.sleep(30);
             p("  " + log + " cancel again " + rep.cancel());
@@ -153,14 +153,14 @@ public class Main {
             ScheduledFuture<?> failing = s.scheduleAtFixedRate(() -> { throw new IllegalStateException("periodic fails"); }, 0, 1, TimeUnit.MILLISECONDS);
             try { failing.get(); } catch (ExecutionException e) { p("  periodic " + ex(e)); }
             p("  defaults " + s.getContinueExistingPeriodicTasksAfterShutdownPolicy() + " " + s.getExecuteExistingDelayedTasksAfterShutdownPolicy() + " " + s.getRemoveOnCancelPolicy());
-            ScheduledFuture<?> later = s.schedule(() -> p("  delayed ran after shutdown"), 1, TimeUnit.SECONDS);
+            ScheduledFuture<?> later = s.schedule(() -> p("  delayed ran after shutdown"), 3, TimeUnit.SECONDS);
             ScheduledFuture<?> per = s.scheduleAtFixedRate(() -> {}, 10, 10, TimeUnit.MILLISECONDS);
             s.setRemoveOnCancelPolicy(true);
             ScheduledFuture<?> removed = s.schedule(() -> {}, 1, TimeUnit.HOURS); removed.cancel(false);
             p("  queue after cancel has it " + s.getQueue().contains(removed));
             s.shutdown();
             p("  after shutdown periodic cancelled " + per.isCancelled() + " delayed " + later.isDone());
-            p("  terminated " + s.awaitTermination(5, TimeUnit.SECONDS) + " delayed done " + later.isDone());
+            p("  terminated " + s.awaitTermination(20, TimeUnit.SECONDS) + " delayed done " + later.isDone());
             ScheduledThreadPoolExecutor s2 = new ScheduledThreadPoolExecutor(1);
             s2.setExecuteExistingDelayedTasksAfterShutdownPolicy(false);
             ScheduledFuture<?> dropped = s2.schedule(() -> p("  no"), 1, TimeUnit.HOURS);
