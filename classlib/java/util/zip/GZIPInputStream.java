@@ -21,7 +21,13 @@ public class GZIPInputStream extends InflaterInputStream {
     public GZIPInputStream(InputStream in, int size) throws IOException {
         super(in, new Inflater(true), size);
         usesDefaultInflater = true;
-        readHeader(in);
+        try {
+            readHeader(in);
+        } catch (IOException | RuntimeException e) {
+            // Nobody can close a stream whose constructor failed: its inflater's memory goes now.
+            inf.end();
+            throw e;
+        }
     }
 
     public GZIPInputStream(InputStream in) throws IOException {

@@ -118,9 +118,11 @@ public class Main {
         }
         System.out.println("after shutdown: " + rejected);
 
+        // A cached pool may start a thread for every task when its workers are slow to come back idle
+        // (a loaded machine); 400 tasks stay under the VM's 511 threads.
         ExecutorService cached = Executors.newCachedThreadPool();
-        final CountDownLatch done = new CountDownLatch(2000);
-        for (int i = 0; i < 2000; i++) {
+        final CountDownLatch done = new CountDownLatch(400);
+        for (int i = 0; i < 400; i++) {
             cached.execute(new Runnable() {
                 public void run() {
                     done.countDown();

@@ -59,9 +59,13 @@ public class Main {
             Thread sleeper = new Thread(() -> { try { Thread.sleep(20000); p("  no"); } catch (InterruptedException e) { p("  sleeper interrupted flag=" + Thread.currentThread().isInterrupted()); } });
             sleeper.start(); while (sleeper.getState() != Thread.State.TIMED_WAITING) Thread.yield();
             sleeper.interrupt(); sleeper.join();
+            // Joining a thread that has ended returns at once, even with an interrupt pending (whether one
+            // that is still running has ended by the join depends on scheduling, so it is not asked here).
             Thread self = new Thread(() -> {});
+            self.start(); while (self.isAlive()) Thread.yield();
             Thread.currentThread().interrupt();
-            try { self.start(); self.join(); } catch (InterruptedException e) { p("  join pre-interrupted: " + e.getMessage() + " flag=" + Thread.currentThread().isInterrupted()); }
+            try { self.join(); p("  join of an ended thread while interrupted returns, flag=" + Thread.currentThread().isInterrupted()); }
+            catch (InterruptedException e) { p("  join pre-interrupted: " + e.getMessage() + " flag=" + Thread.currentThread().isInterrupted()); }
             Thread.interrupted(); self.join();
             LinkedBlockingQueue<String> bq = new LinkedBlockingQueue<>();
             Thread taker = new Thread(() -> { try { bq.take(); } catch (InterruptedException e) { p("  take interrupted " + e.getMessage() + " flag=" + Thread.currentThread().isInterrupted()); } });
