@@ -154,7 +154,7 @@ public class Main {
             try { failing.get(); } catch (ExecutionException e) { p("  periodic " + ex(e)); }
             p("  defaults " + s.getContinueExistingPeriodicTasksAfterShutdownPolicy() + " " + s.getExecuteExistingDelayedTasksAfterShutdownPolicy() + " " + s.getRemoveOnCancelPolicy());
             ScheduledFuture<?> later = s.schedule(() -> p("  delayed ran after shutdown"), 3, TimeUnit.SECONDS);
-            ScheduledFuture<?> per = s.scheduleAtFixedRate(() -> {}, 10, 10, TimeUnit.MILLISECONDS);
+            ScheduledFuture<?> per = s.scheduleAtFixedRate(() -> {}, 1, 1, TimeUnit.HOURS);   // never running when the pool shuts down
             s.setRemoveOnCancelPolicy(true);
             ScheduledFuture<?> removed = s.schedule(() -> {}, 1, TimeUnit.HOURS); removed.cancel(false);
             p("  queue after cancel has it " + s.getQueue().contains(removed));
