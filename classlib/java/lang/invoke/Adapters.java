@@ -183,11 +183,87 @@ final class Adapters {
         };
     }
 
+    /**
+     * A boxed value of type from as a boxed value of type to, with explicitCastArguments' conversions:
+     * a reference goes unchecked to an interface and is cast to a class; a boxed primitive or wrapper
+     * (a Boolean as 1 or 0, a Character as its code, null as zero) is cast to the primitive as a Java
+     * cast does, a boolean taking the low bit of the value cast to byte.
+     */
+    static Object castValue(Object value, Class<?> from, Class<?> to) {
+        if (to == void.class) {
+            return null;
+        }
+        if (from == void.class) {
+            return zero(to);
+        }
+        if (!to.isPrimitive()) {
+            return to.isInterface() ? value : to.cast(value);
+        }
+        if (value == null) {
+            return zero(to);
+        }
+        long l;
+        double d;
+        boolean floating = value instanceof Float || value instanceof Double;
+        if (value instanceof Boolean) {
+            l = ((Boolean) value).booleanValue() ? 1 : 0;
+        } else if (value instanceof Character) {
+            l = ((Character) value).charValue();
+        } else if (value instanceof Number && MethodType.primitiveOfWrapper(value.getClass()) != null) {
+            l = ((Number) value).longValue();
+        } else {
+            throw new ClassCastException("Cannot cast " + value.getClass().getName() + " to " + to.getName());
+        }
+        d = floating ? ((Number) value).doubleValue() : (double) l;
+        if (to == double.class) {
+            return Double.valueOf(d);
+        }
+        if (to == float.class) {
+            return Float.valueOf(floating ? (float) d : (float) l);
+        }
+        if (to == long.class) {
+            return Long.valueOf(floating ? (long) d : l);
+        }
+        int i = floating ? (int) d : (int) l;
+        if (to == int.class) {
+            return Integer.valueOf(i);
+        }
+        if (to == char.class) {
+            return Character.valueOf((char) i);
+        }
+        if (to == short.class) {
+            return Short.valueOf((short) i);
+        }
+        if (to == byte.class) {
+            return Byte.valueOf((byte) i);
+        }
+        return Boolean.valueOf((value instanceof Boolean ? l : (byte) i & 1) != 0);
+    }
+
+    static MethodHandle explicitCast(final MethodHandle target, final MethodType newType) {
+        final MethodType oldType = target.type();
+        if (oldType.parameterCount() != newType.parameterCount()) {
+            throw new WrongMethodTypeException("cannot explicitly cast " + target + " to " + newType);
+        }
+        if (oldType.equals(newType)) {
+            return target;
+        }
+        return new Generic(newType) {
+            Object invokeBoxed(Object[] args) throws Throwable {
+                Object[] a = new Object[args.length];
+                for (int i = 0; i < a.length; i++) {
+                    a[i] = castValue(args[i], newType.parameterType(i), oldType.parameterType(i));
+                }
+                return castValue(target.invokeBoxed(a), oldType.returnType(), newType.returnType());
+            }
+        };
+    }
+
     // ---- spreading and collecting ----
 
     private static void checkArrayType(Class<?> arrayType) {
         if (!arrayType.isArray()) {
-            throw new IllegalArgumentException("not an array type: " + arrayType.getName());
+            throw new IllegalArgumentException("not an array type: " + arrayType);
         }
     }
 
@@ -238,7 +314,7 @@ final class Adapters {
         final MethodType t = target.type();
         if (t.parameterCount() == 0 || !t.lastParameterType().isAssignableFrom(arrayType)) {
             throw new IllegalArgumentException("array type not assignable to trailing argument: " + target
-                                               + ", " + arrayType.getName());
+                                               + ", " + arrayType);
         }
         final int keep = t.parameterCount() - 1;
         Class<?>[] collected = new Class<?>[n];
@@ -310,7 +386,7 @@ final class Adapters {
         MethodType t = target.type();
         if (t.parameterCount() == 0 || !t.lastParameterType().isAssignableFrom(arrayType)) {
             throw new IllegalArgumentException("array type not assignable to trailing argument: " + target
-                                               + ", " + arrayType.getName());
+                                               + ", " + arrayType);
         }
         if (target.isVarargsCollector() && ((VarargsCollector) target).arrayType == arrayType) {
             return target;

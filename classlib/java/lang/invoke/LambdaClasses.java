@@ -37,6 +37,25 @@ final class LambdaClasses {
         return "L" + internalName(c) + ";";
     }
 
+    /**
+     * Whether a lambda passes a value of type from where type to is declared: primitives widen, box to
+     * a supertype of their wrapper, wrappers unbox and widen; a reference goes to a supertype, or to
+     * any reference or primitive when not strict (a result, which the lambda casts).
+     */
+    private static boolean adaptable(Class<?> from, Class<?> to, boolean strict) {
+        if (from == to) {
+            return true;
+        }
+        if (from.isPrimitive()) {
+            return to.isPrimitive() ? Adapters.widens(from, to) : to.isAssignableFrom(MethodType.wrapperOf(from));
+        }
+        if (to.isPrimitive()) {
+            Class<?> unboxed = MethodType.primitiveOfWrapper(from);
+            return unboxed != null ? Adapters.widens(unboxed, to) : !strict;
+        }
+        return !strict || to.isAssignableFrom(from);
+    }
+
     static CallSite spin(MethodHandles.Lookup caller, String name, MethodType invokedType, MethodType samType,
                          MethodHandle implMethod, MethodType instantiatedType, boolean serializable,
                          Class<?>[] markers, MethodType[] bridges) throws LambdaConversionException {
@@ -72,6 +91,29 @@ final class LambdaClasses {
         if (captured + samType.parameterCount() != callType.parameterCount()) {
             throw new LambdaConversionException("Incorrect number of parameters for " + impl + ": "
                                                 + callType + " against " + invokedType + " and " + samType);
+        }
+        for (int i = 0; i < callType.parameterCount(); i++) {
+            Class<?> expected = callType.parameterType(i);
+            Class<?> found = i < captured ? invokedType.parameterType(i) : instantiatedType.parameterType(i - captured);
+            if (i == 0 && hasReceiver) {
+                if (!expected.isAssignableFrom(found)) {
+                    throw new LambdaConversionException("Invalid receiver type " + found
+                                                        + "; not a subtype of implementation type " + expected);
+                }
+            } else if (i < captured) {
+                if (found != expected) {
+                    throw new LambdaConversionException("Type mismatch in captured lambda parameter " + i
+                                                        + ": expecting " + expected + ", found " + found);
+                }
+            } else if (!adaptable(found, expected, true)) {
+                throw new LambdaConversionException("Type mismatch for lambda argument " + (i - captured) + ": "
+                                                    + found + " is not convertible to " + expected);
+            }
+        }
+        Class<?> wantedReturn = instantiatedType.returnType();
+        if (wantedReturn != void.class && (implReturn == void.class || !adaptable(implReturn, wantedReturn, false))) {
+            throw new LambdaConversionException("Type mismatch for lambda return: " + implReturn
+                                                + " is not convertible to " + wantedReturn);
         }
 
         String className = internalName(host) + "$$Lambda$" + nextNumber();

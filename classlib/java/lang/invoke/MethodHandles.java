@@ -485,18 +485,23 @@ public class MethodHandles {
     }
 
     public static MethodHandle explicitCastArguments(MethodHandle target, MethodType newType) {
-        return target.asType(newType);
+        return Adapters.explicitCast(target, newType);
     }
 
     public static MethodHandle permuteArguments(final MethodHandle target, MethodType newType, final int... reorder) {
         MethodType t = target.type();
-        if (reorder.length != t.parameterCount() || newType.returnType() != t.returnType()) {
+        if (newType.returnType() != t.returnType()) {
+            throw new IllegalArgumentException("return types do not match: " + t + ", " + newType);
+        }
+        if (reorder.length != t.parameterCount()) {
             throw new IllegalArgumentException("bad reorder array: " + java.util.Arrays.toString(reorder));
         }
         for (int i = 0; i < reorder.length; i++) {
-            if (reorder[i] < 0 || reorder[i] >= newType.parameterCount()
-                || newType.parameterType(reorder[i]) != t.parameterType(i)) {
+            if (reorder[i] < 0 || reorder[i] >= newType.parameterCount()) {
                 throw new IllegalArgumentException("bad reorder array: " + java.util.Arrays.toString(reorder));
+            }
+            if (newType.parameterType(reorder[i]) != t.parameterType(i)) {
+                throw new IllegalArgumentException("parameter types do not match after reorder: " + t + ", " + newType);
             }
         }
         final int[] order = reorder.clone();
@@ -523,7 +528,7 @@ public class MethodHandles {
 
     public static MethodHandle identity(Class<?> type) {
         if (type == void.class) {
-            throw new IllegalArgumentException("void type");
+            throw new IllegalArgumentException("parameter type cannot be void");
         }
         return new Adapters.Generic(MethodType.methodType(type, type)) {
             Object invokeBoxed(Object[] args) {
@@ -724,7 +729,10 @@ public class MethodHandles {
             throw new IllegalArgumentException("target and fallback types must match: " + t + " != "
                                                + fallback.type());
         }
-        boolean ok = tt.returnType() == boolean.class && tt.parameterCount() <= t.parameterCount();
+        if (tt.returnType() != boolean.class || tt.parameterCount() > t.parameterCount()) {
+            throw new IllegalArgumentException("guard type is not a predicate " + tt);
+        }
+        boolean ok = true;
         for (int i = 0; ok && i < tt.parameterCount(); i++) {
             ok = tt.parameterType(i) == t.parameterType(i);
         }
@@ -744,8 +752,13 @@ public class MethodHandles {
                                               final MethodHandle handler) {
         MethodType t = target.type();
         MethodType ht = handler.type();
-        boolean ok = ht.returnType() == t.returnType() && ht.parameterCount() >= 1
-                     && ht.parameterType(0).isAssignableFrom(exType) && ht.parameterCount() - 1 <= t.parameterCount();
+        if (ht.parameterCount() < 1 || !ht.parameterType(0).isAssignableFrom(exType)) {
+            throw new IllegalArgumentException("handler does not accept exception type " + exType);
+        }
+        if (ht.returnType() != t.returnType()) {
+            throw new IllegalArgumentException("target and handler return types must match: " + t + " != " + ht);
+        }
+        boolean ok = ht.parameterCount() - 1 <= t.parameterCount();
         for (int i = 1; ok && i < ht.parameterCount(); i++) {
             ok = ht.parameterType(i) == t.parameterType(i - 1);
         }
