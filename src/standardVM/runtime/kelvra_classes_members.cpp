@@ -755,6 +755,16 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
   return VM_OK;
 }
 
+// Steps over n packed integers of image data (which the builder vouches for) without a call per value.
+void skipImageValues(ObjectRef reader, int32_t n) {
+  const uint8_t* start = kelvraRider_currentPointer(reader);
+  if (start == nullptr || n <= 0) return;
+  const uint8_t* p = start;
+  int32_t value;
+  for (int32_t i = 0; i < n; i++) p += kelvraImage_unpackInt(p, nullptr, &value);
+  kelvraRider_skip(reader, int32_t(p - start));
+}
+
 // The Code attribute into the scratch method record.
 VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, ObjectRef m, ObjectRef empty,
                      Attributes* outer) {
@@ -825,6 +835,11 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
       const int32_t count = kelvraRider_readIndex(reader);
       if (kelvraRider_hasError(reader)) break;
       if (count < 0) return failIndex(ctx, cls, "bad line number count %d in '%C'", count);
+      // An image method's table stays in the image: kelvraClasses_imageLineNumberOf reads it there.
+      if (image) {
+        skipImageValues(reader, 2 * count);
+        continue;   // an image attribute has no end to check
+      }
       ObjectRef lines = kelvraGC_allocArray32(ctx, count);
       if (lines == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc line number table");
       kelvraGC_setObjectRefWord(ctx, m, METHOD_LINE_NUMBERS, lines);
@@ -852,9 +867,13 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
         if (table == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc local variable table");
         kelvraGC_setObjectRefWord(ctx, m, METHOD_LOCAL_VARIABLES, table);
       }
-      for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) {
-        const int32_t value = kelvraRider_readIndex(reader);
-        if (table != 0) kelvraGC_SetArray16(table, i, uint32_t(value));
+      if (image) {
+        skipImageValues(reader, 5 * count);
+      } else {
+        for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) {
+          const int32_t value = kelvraRider_readIndex(reader);
+          if (table != 0) kelvraGC_SetArray16(table, i, uint32_t(value));
+        }
       }
     }
     error = endAttribute(ctx, &a, cls, bits);
