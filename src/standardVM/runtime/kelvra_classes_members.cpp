@@ -107,6 +107,19 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
     p += 4;
     return v;
   };
+  // The 5-bit tags, six to a word after the entries, are gathered a word at a time: one store per
+  // six entries instead of a read and a store per entry.
+  const int32_t tagBase = poolEntryCount(pool);
+  int32_t tagWord = -1;
+  uint32_t tags = 0;
+  auto setTag = [&](int32_t i, int32_t tag) {
+    if (i / 6 != tagWord) {
+      if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
+      tagWord = i / 6;
+      tags = uint32_t(kelvraGC_GetArray32Mix(pool, tagBase + tagWord));
+    }
+    tags |= uint32_t(tag & 31) << (5 * (i % 6));
+  };
   for (int32_t i = 1; i < count; i++) {
     kelvraGC_pollSyncPoint(ctx);
     const int32_t tag = *p++;
@@ -125,7 +138,7 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
       case CP_INTEGER: case CP_FLOAT: value = u4(); break;
       case CP_LONG: case CP_DOUBLE:
         kelvraGC_SetArray32Mix(pool, i, int32_t(u4()));
-        kelvraCPool_setTag(ctx, pool, i, tag);
+        setTag(i, tag);
         i++;
         value = u4();
         kelvraGC_SetArray32Mix(pool, i, int32_t(value));
@@ -142,8 +155,9 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
         return fail(ctx, ERR_CLASS_FORMAT, "illegal tag in CPool");
     }
     kelvraGC_SetArray32Mix(pool, i, int32_t(value));
-    kelvraCPool_setTag(ctx, pool, i, tag);
+    setTag(i, tag);
   }
+  if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
   kelvraRider_skip(reader, int32_t(p - kelvraRider_currentPointer(reader)));
   return VM_OK;
 }
