@@ -709,7 +709,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
         }
         int h;
         if (ccl != null && ccl.isPrimitive()) {
-            char code = ObjectStreamClass.signatureOf(ccl).charAt(0);
+            char code = ObjectStreamField.signatureOf(ccl).charAt(0);
             long bytes = (long) len * ObjectStreamClass.primSize(code);
             byte[] data = readBytes((int) Math.min(bytes, Integer.MAX_VALUE));
             if (bytes > Integer.MAX_VALUE) {

@@ -382,30 +382,12 @@ public class ObjectStreamClass implements Serializable {
 
     // ---- the default serialVersionUID: SHA-1 over the class's shape ----
 
-    static String signatureOf(Class<?> c) {
-        if (c.isPrimitive()) {
-            if (c == Integer.TYPE) return "I";
-            if (c == Byte.TYPE) return "B";
-            if (c == Long.TYPE) return "J";
-            if (c == Float.TYPE) return "F";
-            if (c == Double.TYPE) return "D";
-            if (c == Short.TYPE) return "S";
-            if (c == Character.TYPE) return "C";
-            if (c == Boolean.TYPE) return "Z";
-            return "V";
-        }
-        if (c.isArray()) {
-            return "[" + signatureOf(c.getComponentType());
-        }
-        return "L" + c.getName().replace('.', '/') + ";";
-    }
-
     private static String methodSignature(Class<?>[] params, Class<?> ret) {
         StringBuilder sb = new StringBuilder("(");
         for (Class<?> p : params) {
-            sb.append(signatureOf(p));
+            sb.append(ObjectStreamField.signatureOf(p));
         }
-        return sb.append(')').append(signatureOf(ret)).toString();
+        return sb.append(')').append(ObjectStreamField.signatureOf(ret)).toString();
     }
 
     private static int classModifiers(Class<?> c) {
@@ -453,7 +435,7 @@ public class ObjectStreamClass implements Serializable {
                     if ((mods & Modifier.PRIVATE) == 0 || (mods & (Modifier.STATIC | Modifier.TRANSIENT)) == 0) {
                         dout.writeUTF(f.getName());
                         dout.writeInt(mods);
-                        dout.writeUTF(signatureOf(f.getType()));
+                        dout.writeUTF(ObjectStreamField.signatureOf(f.getType()));
                     }
                 }
                 if (hasStaticInitializer(c)) {

@@ -20,7 +20,30 @@ public class ObjectStreamField implements Comparable<Object> {
         this.name = name;
         this.type = type;
         this.unshared = unshared;
-        this.signature = ObjectStreamClass.signatureOf(type).intern();
+        this.signature = signatureOf(type).intern();
+    }
+
+    /**
+     * The type signature of a class ("I", "[J", "Ljava/lang/String;"). Here rather than in
+     * ObjectStreamClass: the library's serializable classes make their fields while the VM starts,
+     * and that need not load the stream-class machinery.
+     */
+    static String signatureOf(Class<?> c) {
+        if (c.isPrimitive()) {
+            if (c == Integer.TYPE) return "I";
+            if (c == Byte.TYPE) return "B";
+            if (c == Long.TYPE) return "J";
+            if (c == Float.TYPE) return "F";
+            if (c == Double.TYPE) return "D";
+            if (c == Short.TYPE) return "S";
+            if (c == Character.TYPE) return "C";
+            if (c == Boolean.TYPE) return "Z";
+            return "V";
+        }
+        if (c.isArray()) {
+            return "[" + signatureOf(c.getComponentType());
+        }
+        return "L" + c.getName().replace('.', '/') + ";";
     }
 
     /** A field described by a stream: its type is known by signature only. */

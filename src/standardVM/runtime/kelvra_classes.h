@@ -627,6 +627,9 @@ void kelvraClasses_exceptionTableEntry(ThreadContext* ctx, ObjectRef method, int
 int32_t kelvraClasses_codeLength(ThreadContext* ctx, ObjectRef method);
 // The class-file code of a method as read, before any rewriting; 0 when it is the code itself.
 ObjectRef kelvraClasses_originalCode(ObjectRef method);
+// The source line of a code position of an image method whose line-number table stays in the
+// image (-1: none); kelvraMisc_lineNumberOf answers for every method.
+int32_t kelvraClasses_imageLineNumberOf(ObjectRef method, int32_t position);
 // The local-variable table: entry count (five values each) and the values in order.
 int32_t kelvraClasses_localVariableCount(ThreadContext* ctx, ObjectRef method, int32_t* position);
 int32_t kelvraClasses_nextLocalVariableValue(ThreadContext* ctx, ObjectRef method, int32_t* position);

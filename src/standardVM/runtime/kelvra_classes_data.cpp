@@ -33,10 +33,18 @@ bool isReferenceWord(ThreadContext* ctx, ObjectRef record, int32_t word) {
 
 // Where the packed code length of an image method lies (null: no code in the image). With a bound
 // register entry words 9-10 hold its stack entry, so the code is found again from the image data.
+const uint8_t* imageCodeData(ObjectRef method);
+
 const uint8_t* imageCodeStart(ObjectRef method) {
   const uint32_t flags = getWord(method, METHOD_FLAGS);
   if ((flags & MEMBER_IN_IMAGE) == 0) return nullptr;
   if ((flags & METHOD_REGISTER_ENTRY_BOUND) == 0) return getPointer(method, METHOD_CODE_POINTER);
+  return imageCodeData(method);
+}
+
+// Where the packed code length of an image method lies, found from its name in the image data:
+// still there when words 9-10 hold something else or the code was copied to a byte[].
+const uint8_t* imageCodeData(ObjectRef method) {
   const uint8_t* p = getPointer(method, METHOD_NAME_AND_TYPE) + 2;
   readPacked(&p);                           // argument words
   readPacked(&p);                           // signature-stub index
@@ -318,6 +326,28 @@ ObjectRef kelvraClasses_originalCode(ObjectRef method) {
   // Only a full record has the word; a smaller one may share its block without owning it.
   if ((getWord(method, METHOD_FLAGS) & MEMBER_IN_IMAGE) != 0 || !hasWord(method, METHOD_PARAMETERS)) return 0;
   return getWord(method, METHOD_ORIGINAL_CODE);
+}
+
+int32_t kelvraClasses_imageLineNumberOf(ObjectRef method, int32_t position) {
+  const uint32_t flags = getWord(method, METHOD_FLAGS);
+  if ((flags & MEMBER_IN_IMAGE) == 0 || (flags & METHOD_ACC_NATIVE) != 0 || position < 0) return -1;
+  const uint8_t* p = imageCodeData(method);
+  if (p == nullptr) return -1;
+  p += readPacked(&p);                      // the code
+  const int32_t handlers = readPacked(&p);
+  for (int32_t i = 0; i < 4 * handlers; i++) readPacked(&p);
+  if ((readPacked(&p) & IMAGE_CODE_LINE_NUMBERS) == 0) return -1;
+  const int32_t count = readPacked(&p);
+  int32_t best = -1, bestPc = -1;
+  for (int32_t i = 0; i < count; i++) {
+    const int32_t pc = readPacked(&p);
+    const int32_t line = readPacked(&p);
+    if (pc == IMAGE_LINE_END_PC) break;
+    // As a class file's table is kept: 16-bit pc and line.
+    const int32_t pc16 = pc & 0xFFFF;
+    if (pc16 <= position && pc16 > bestPc) bestPc = pc16, best = line & 0xFFFF;
+  }
+  return best;
 }
 
 int32_t kelvraClasses_localVariableCount(ThreadContext*, ObjectRef method, int32_t* position) {

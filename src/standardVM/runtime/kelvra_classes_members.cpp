@@ -107,6 +107,19 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
     p += 4;
     return v;
   };
+  // The 5-bit tags, six to a word after the entries, are gathered a word at a time: one store per
+  // six entries instead of a read and a store per entry.
+  const int32_t tagBase = poolEntryCount(pool);
+  int32_t tagWord = -1;
+  uint32_t tags = 0;
+  auto setTag = [&](int32_t i, int32_t tag) {
+    if (i / 6 != tagWord) {
+      if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
+      tagWord = i / 6;
+      tags = uint32_t(kelvraGC_GetArray32Mix(pool, tagBase + tagWord));
+    }
+    tags |= uint32_t(tag & 31) << (5 * (i % 6));
+  };
   for (int32_t i = 1; i < count; i++) {
     kelvraGC_pollSyncPoint(ctx);
     const int32_t tag = *p++;
@@ -125,7 +138,7 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
       case CP_INTEGER: case CP_FLOAT: value = u4(); break;
       case CP_LONG: case CP_DOUBLE:
         kelvraGC_SetArray32Mix(pool, i, int32_t(u4()));
-        kelvraCPool_setTag(ctx, pool, i, tag);
+        setTag(i, tag);
         i++;
         value = u4();
         kelvraGC_SetArray32Mix(pool, i, int32_t(value));
@@ -142,8 +155,9 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
         return fail(ctx, ERR_CLASS_FORMAT, "illegal tag in CPool");
     }
     kelvraGC_SetArray32Mix(pool, i, int32_t(value));
-    kelvraCPool_setTag(ctx, pool, i, tag);
+    setTag(i, tag);
   }
+  if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
   kelvraRider_skip(reader, int32_t(p - kelvraRider_currentPointer(reader)));
   return VM_OK;
 }
@@ -755,6 +769,16 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
   return VM_OK;
 }
 
+// Steps over n packed integers of image data (which the builder vouches for) without a call per value.
+void skipImageValues(ObjectRef reader, int32_t n) {
+  const uint8_t* start = kelvraRider_currentPointer(reader);
+  if (start == nullptr || n <= 0) return;
+  const uint8_t* p = start;
+  int32_t value;
+  for (int32_t i = 0; i < n; i++) p += kelvraImage_unpackInt(p, nullptr, &value);
+  kelvraRider_skip(reader, int32_t(p - start));
+}
+
 // The Code attribute into the scratch method record.
 VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, ObjectRef m, ObjectRef empty,
                      Attributes* outer) {
@@ -825,6 +849,11 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
       const int32_t count = kelvraRider_readIndex(reader);
       if (kelvraRider_hasError(reader)) break;
       if (count < 0) return failIndex(ctx, cls, "bad line number count %d in '%C'", count);
+      // An image method's table stays in the image: kelvraClasses_imageLineNumberOf reads it there.
+      if (image) {
+        skipImageValues(reader, 2 * count);
+        continue;   // an image attribute has no end to check
+      }
       ObjectRef lines = kelvraGC_allocArray32(ctx, count);
       if (lines == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc line number table");
       kelvraGC_setObjectRefWord(ctx, m, METHOD_LINE_NUMBERS, lines);
@@ -852,9 +881,13 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
         if (table == 0) return fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc local variable table");
         kelvraGC_setObjectRefWord(ctx, m, METHOD_LOCAL_VARIABLES, table);
       }
-      for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) {
-        const int32_t value = kelvraRider_readIndex(reader);
-        if (table != 0) kelvraGC_SetArray16(table, i, uint32_t(value));
+      if (image) {
+        skipImageValues(reader, 5 * count);
+      } else {
+        for (int32_t i = 0; i < 5 * count && !kelvraRider_hasError(reader); i++) {
+          const int32_t value = kelvraRider_readIndex(reader);
+          if (table != 0) kelvraGC_SetArray16(table, i, uint32_t(value));
+        }
       }
     }
     error = endAttribute(ctx, &a, cls, bits);

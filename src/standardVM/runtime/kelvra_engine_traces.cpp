@@ -45,9 +45,9 @@ ObjectRef causeOf(ThreadContext* ctx, ObjectRef throwable) {
 }  // namespace
 
 int32_t kelvraMisc_lineNumberOf(ObjectRef method, int32_t position) {
-  if (position < 0 || !kelvraGC_hasFieldAt(method, METHOD_LINE_NUMBERS)) return -1;
-  const ObjectRef lines = word(method, METHOD_LINE_NUMBERS);
-  if (lines == 0) return -1;
+  if (position < 0) return -1;
+  const ObjectRef lines = kelvraGC_hasFieldAt(method, METHOD_LINE_NUMBERS) ? word(method, METHOD_LINE_NUMBERS) : 0;
+  if (lines == 0) return kelvraClasses_imageLineNumberOf(method, position);
   int32_t best = -1, bestPc = -1;
   for (int32_t i = 0; i < kelvraGC_arrayLength(lines); i++) {
     const uint32_t entry = uint32_t(kelvraGC_GetArray32(lines, i));
