@@ -539,6 +539,9 @@ public class Thread implements Runnable {
         if (h != null) {
             return h;
         }
+        if ((flags & FLAG_DIED) != 0) {
+            return null;   // a terminated thread has left its group
+        }
         return group != null ? group : ThreadGroup.mainGroup();
     }
 
