@@ -225,8 +225,37 @@ public class Main {
         t3.cancel();
     }
 
+    @SuppressWarnings("deprecation")
+    static void stops() throws Exception {
+        List<String> log = Collections.synchronizedList(new ArrayList<>());
+        Thread unstarted = new Thread(() -> log.add("body of a thread stopped before start"));
+        unstarted.stop();
+        p("stopped unstarted state " + unstarted.getState());
+        unstarted.start(); unstarted.join();
+        p("started after stop: log " + log + " state " + unstarted.getState());
+        Thread self = new Thread(() -> {
+            try { Thread.currentThread().stop(); log.add("continued after stopping itself"); }
+            catch (ThreadDeath d) { log.add("self stop threw ThreadDeath, interrupted " + Thread.currentThread().isInterrupted()); }
+        });
+        self.start(); self.join();
+        CountDownLatch sleeping = new CountDownLatch(1);
+        Thread sleeper = new Thread(() -> {
+            try { sleeping.countDown(); Thread.sleep(100000); log.add("woke normally"); }
+            catch (InterruptedException e) { log.add("interrupted instead"); }
+            catch (ThreadDeath d) { log.add("sleeper got ThreadDeath"); throw d; }
+        });
+        sleeper.start(); sleeping.await();
+        while (sleeper.getState() != Thread.State.TIMED_WAITING) Thread.sleep(1);
+        sleeper.stop(); sleeper.join();
+        p("stops " + log + " " + sleeper.getState());
+        Thread dead = new Thread(() -> {}); dead.start(); dead.join();
+        dead.stop();
+        p("stop of a dead thread is quiet " + dead.getState());
+    }
+
     public static void main(String[] args) throws Exception {
         threadLocals();
+        stops();
         uncaught();
         joins();
         timers();
