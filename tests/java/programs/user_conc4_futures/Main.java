@@ -143,6 +143,24 @@ public class Main {
         for (Future<Integer> w : waiters) p("waiter " + w.get());
         pool.shutdown(); single.shutdown();
         p("terminated " + pool.awaitTermination(5, TimeUnit.SECONDS) + " " + single.awaitTermination(5, TimeUnit.SECONDS));
+        // a dependent completed by other means before its source: its action never runs
+        List<String> ran = new ArrayList<>();
+        List<Runnable> held = new ArrayList<>();
+        Executor holding = held::add;
+        CompletableFuture<Integer> srcA = new CompletableFuture<>();
+        CompletableFuture<Integer> manualDep = srcA.thenApply(x -> { ran.add("apply"); return x; });
+        CompletableFuture<Void> manualBoth = srcA.thenAcceptBoth(CompletableFuture.completedFuture(2), (x, y) -> ran.add("both"));
+        CompletableFuture<Integer> manualAsync = srcA.thenApplyAsync(x -> { ran.add("async apply"); return x; }, holding);
+        manualDep.complete(99); manualBoth.complete(null); manualAsync.complete(98);
+        srcA.complete(1);
+        p("pre-completed dependents " + manualDep.join() + " " + manualBoth.join() + " " + manualAsync.join() + " ran " + ran + " handed to executor " + held.size());
+        CompletableFuture<Integer> srcB = new CompletableFuture<>();
+        CompletableFuture<Integer> queuedDep = srcB.thenApplyAsync(x -> { ran.add("queued apply"); return x; }, holding);
+        CompletableFuture<String> queuedSupply = CompletableFuture.supplyAsync(() -> { ran.add("supplier"); return "s"; }, holding);
+        srcB.complete(3);
+        queuedDep.complete(-3); queuedSupply.complete("given");
+        for (Runnable r : held) r.run();
+        p("completed while queued " + queuedDep.join() + " " + queuedSupply.join() + " ran " + ran + " tasks " + held.size());
         // toCompletableFuture / minimal
         p("same " + (inc.toCompletableFuture() == inc));
         CompletionStage<String> st = inc;
