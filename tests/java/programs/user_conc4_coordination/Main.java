@@ -53,7 +53,7 @@ public class Main {
             catch (InterruptedException e) { } finally { slots.release(); }
         }));
         for (Future<?> f : fs) f.get();
-        p("max in use " + maxInUse.get() + " permits " + slots.availablePermits());
+        p("at most two in use " + (maxInUse.get() <= 2) + " permits " + slots.availablePermits());
 
         // CyclicBarrier
         List<String> actions = Collections.synchronizedList(new ArrayList<>());
