@@ -183,6 +183,9 @@ public class Thread implements Runnable {
     // ---- Entry points of the VM ----
     /** The body of a started thread; the VM calls it on the new thread. */
     private void go() {
+        if (throwOnStop != null) {
+            return;   // stopped before it ran: the body never starts
+        }
         if (!com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
             run();
         }
@@ -318,7 +321,11 @@ public class Thread implements Runnable {
                 security.checkPermission(new RuntimePermission("stopThread"));
             }
         }
-        throwOnStop = new ThreadDeath();
+        ThreadDeath death = new ThreadDeath();
+        if (this == Thread.currentThread()) {
+            throw death;   // a thread that stops itself ends at once
+        }
+        throwOnStop = death;
         interrupt0();
     }
 
@@ -538,6 +545,9 @@ public class Thread implements Runnable {
         UncaughtExceptionHandler h = uncaughtExceptionHandler;
         if (h != null) {
             return h;
+        }
+        if ((flags & FLAG_DIED) != 0) {
+            return null;   // a terminated thread has left its group
         }
         return group != null ? group : ThreadGroup.mainGroup();
     }

@@ -112,6 +112,9 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                 fired = true;
                 chosen = src == null ? null : src.result;
             }
+            if (dep.result != null) {
+                return;   // completed by other means: the action neither runs nor goes to its executor
+            }
             if (executor == null) {
                 run();
                 return;
@@ -129,6 +132,9 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         }
 
         public void run() {
+            if (dep.result != null) {
+                return;   // completed by other means while the action waited for its executor
+            }
             Object r;
             try {
                 r = compute();

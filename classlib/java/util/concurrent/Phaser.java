@@ -69,7 +69,10 @@ public class Phaser {
             parent.sync();
             if (phase != parent.phase) {
                 phase = parent.phase;
-                unarrived = parties;
+                // the phase that ended the tree starts no new count of arrivals
+                if (!root.terminated) {
+                    unarrived = parties;
+                }
             }
         }
     }
@@ -140,7 +143,8 @@ public class Phaser {
                     advancedByLastArrival = true;
                     boolean end = onAdvance(p, parties);
                     phase = (p + 1) & MAX_PHASE;
-                    unarrived = parties;
+                    // A phaser that ends here counts none of its parties as unarrived in the new phase
+                    unarrived = end ? 0 : parties;
                     if (end) {
                         terminated = true;
                     }

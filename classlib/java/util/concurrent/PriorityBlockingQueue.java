@@ -44,6 +44,15 @@ public class PriorityBlockingQueue<E> extends HeapBlockingQueue<E> implements ja
         rebuild((PriorityQueue<E>) heap);
     }
 
+    /** Without a comparator even the first element must be comparable, though nothing is compared yet. */
+    @Override
+    void insert(E e, boolean front) {
+        if (q.comparator() == null) {
+            Comparable<?> key = (Comparable<?>) e;   // the cast is the check
+        }
+        super.insert(e, front);
+    }
+
     public PriorityBlockingQueue() {
         this(11, null);
     }
