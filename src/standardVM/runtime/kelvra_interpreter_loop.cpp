@@ -761,7 +761,8 @@ KELVRA_INLINE const uint8_t* enterableCode(ThreadContext* ctx, intptr_t top, Obj
   }
   return kelvraInterpreter_directCode(m, flags, info, array);
 }
-// Pushes the frame of `m`, whose argument slots are on top, to run `code` (see enterableCode).
+// Pushes the frame of `m`, whose argument slots are on top, to run `code` (see enterableCode), and
+// points the registers at it. The context's pc and stackTop are left to the next save().
 KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uint32_t flags, uint32_t info,
                                    const uint8_t* code, ObjectRef array) {
   const int32_t caller = ctx->frameIndex;
@@ -779,12 +780,17 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   kelvraGC_shade(ctx->gcRecord, array);
   r.tags[f + FRAME_CODE] = array;
   ctx->frameIndex = int32_t(f);
-  ctx->stackTop = int32_t(f) + FRAME_SYNC_OBJECT;
-  ctx->pc = 0;
   kelvraInterpreter_enterCodeRegisters(ctx, m, flags, info, code, array);
+  // Such a method is not asynchronously interruptible: its branches take the valid token.
+  r.pc = 0;
+  r.sp = f + FRAME_SYNC_OBJECT;
+  r.locals = f - int32_t(info & 0xFFFF);
+  r.code = code;
+  r.branchToken = kelvraInterpreter_validToken;
 }
-// Pushes the frame of `m`, whose argument slots are on top, or calls native `m`; false (nothing
-// changed) when the call needs the full steps. A method whose code starts with `return` (Object's
+// Pushes the frame of `m`, whose argument slots are on top, or calls native `m` (on a saved
+// context), and leaves the registers current; false (nothing changed) when the call needs the full
+// steps. A method whose code starts with `return` (Object's
 // constructor, empty bodies) has nothing to run: its arguments are popped and no frame is pushed.
 // A static call (`isStatic`) calls a native only once its class is initialised (the full call
 // initialises it first).
@@ -796,14 +802,18 @@ KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   const uint8_t* code = enterableCode(ctx, r.sp, m, flags, info, &array);
   if (code == nullptr) {
     constexpr uint32_t kNativeCallFlags = METHOD_ACC_NATIVE | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT;
-    return (flags & kNativeCallFlags) == METHOD_ACC_NATIVE &&
-           (!isStatic || classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) &&
-           kelvraInterpreter_callNativeInLoop(ctx, m);
+    if ((flags & kNativeCallFlags) != METHOD_ACC_NATIVE ||
+        (isStatic && !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) ||
+        !kelvraInterpreter_callNativeInLoop(ctx, m)) {
+      return false;
+    }
+    load(ctx, r);
+    return true;
   }
   if (code[0] == 0xb1) {
     const intptr_t base = r.sp - int32_t((info >> 16) & 0x1FF);
     clearTags(r.tags + base, r.tags + r.sp);
-    ctx->stackTop = int32_t(base);
+    r.sp = base;
     return true;
   }
   pushMethodFrame(ctx, r, m, flags, info, code, array);
@@ -830,8 +840,8 @@ KELVRA_INLINE bool enterForwardTarget(ThreadContext* ctx, Regs& r, ObjectRef sel
   return true;
 }
 
-// The fast path of invokevirtual, invokespecial, invokestatic and invokeinterface on entry `index`;
-// false when the runtime's invoke operation has to run.
+// The fast path of invokevirtual, invokespecial, invokestatic and invokeinterface on entry `index`,
+// on a saved context; false (nothing changed) when the runtime's invoke operation has to run.
 template <Invoke kind>
 KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
   ObjectRef m = 0;
@@ -891,26 +901,15 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
   }
   clearTags(r.tags + (reference ? base + 1 : base), r.tags + r.sp);
   ctx->frameIndex = caller;
-  ctx->pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
-  ctx->stackTop = base + words;
   kelvraInterpreter_enterCodeRegisters(ctx, callerMethod, callerFlags, callerInfo, code, array);
-  load(ctx, r);
+  // The registers go on in the caller (not asynchronously interruptible); the context's pc and
+  // stackTop are left to the next save().
+  r.pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
+  r.sp = base + words;
+  r.locals = caller - int32_t(callerInfo & 0xFFFF);
+  r.code = code;
+  r.branchToken = kelvraInterpreter_validToken;
   return true;
-}
-
-// The two fast paths as calls of their own, on an up-to-date context: inlined into the handlers
-// they would crowd the registers of every other handler of the loop.
-template <Invoke kind>
-__attribute__((noinline)) bool invokeFast(ThreadContext* ctx, int32_t index) {
-  Regs r;
-  load(ctx, r);
-  return invokeResolved<kind>(ctx, r, index);
-}
-template <int32_t words, bool reference>
-__attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
-  Regs r;
-  load(ctx, r);
-  return returnFast(ctx, r, words, reference);
 }
 
 // ---- the handlers, written once ------------------------------------------------------------------------------
@@ -1064,16 +1063,22 @@ __attribute__((noinline)) bool returnFast(ThreadContext* ctx) {
     NEXT_PURE;                                                                         \
   }
 
+// A call or return takes its fast path on the registers, which it leaves current; otherwise the
+// runtime's operation runs.
 #define INVOKE(name, kind, full)                                \
   L_##name : {                                                  \
     const int32_t index = int32_t(Code::u2(ctx, R));            \
-    CALL(if (!invokeFast<kind>(ctx, index)) full(ctx, index));   \
+    save(ctx, R);                                               \
+    if (!invokeResolved<kind>(ctx, R, index)) {                 \
+      full(ctx, index);                                         \
+      load(ctx, R);                                             \
+    }                                                           \
     NEXT;                                                       \
   }
 
 #define RETURN(name, type, words)                                                \
   L_##name : {                                                                   \
-    CALL(if (!(returnFast<words, type == TYPE_ID_REFERENCE>(ctx))) kelvraInterpreter_return(ctx, type)); \
+    if (!returnFast(ctx, R, words, type == TYPE_ID_REFERENCE)) CALL(kelvraInterpreter_return(ctx, type)); \
     NEXT;                                                                        \
   }
 
@@ -1711,7 +1716,11 @@ INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic)
 L_invokeinterface: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   Code::u2(ctx, R);   // count and zero byte
-  CALL(if (!invokeFast<Invoke::Interface>(ctx, index)) kelvraInterpreter_invokeinterface(ctx, index));
+  save(ctx, R);
+  if (!invokeResolved<Invoke::Interface>(ctx, R, index)) {
+    kelvraInterpreter_invokeinterface(ctx, index);
+    load(ctx, R);
+  }
   NEXT;
 }
 L_invokedynamic: {
