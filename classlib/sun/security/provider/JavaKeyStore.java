@@ -373,7 +373,9 @@ public final class JavaKeyStore extends KeyStoreSpi {
         md.update(plain);
         System.arraycopy(md.digest(), 0, data, SALT_LEN + plain.length, DIGEST_LEN);
         Arrays.fill(passwd, (byte) 0);
-        byte[] algorithm = Der.encode(Der.SEQUENCE, Der.encodeOid(KEY_PROTECTION_OID));
+        // the algorithm identifier carries explicit NULL parameters, as stores written elsewhere do
+        byte[] algorithm = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(KEY_PROTECTION_OID),
+                Der.encode(Der.NULL, new byte[0])));
         return Der.encode(Der.SEQUENCE, Der.concat(algorithm, Der.encode(Der.OCTET_STRING, data)));
     }
 
