@@ -16,16 +16,7 @@ public class Main {
         new Emp("ann", "eng", 34, 120.5), new Emp("bob", "ops", 45, 80), new Emp("cid", "eng", 28, 99.25),
         new Emp("dee", "hr", 51, 70), new Emp("eve", "ops", 39, 85.75), new Emp("fay", "eng", 41, 130));
 
-    static void attempt(String label, Supplier<Object> s) {
-        try { System.out.println(label + " -> " + s.get()); }
-        catch (RuntimeException e) { System.out.println(label + " !! " + e.getClass().getName() + ": " + e.getMessage()); }
-    }
-
     static void p(Object o) { System.out.println(o); }
-    static void attemptQuiet(String label, Supplier<Object> s) {
-        try { System.out.println(label + " -> " + s.get()); }
-        catch (RuntimeException e) { System.out.println(label + " !! " + e.getClass().getName()); }
-    }
     public static void main(String[] args) {
         TreeMap<String, List<String>> byDept = EMPS.stream().collect(Collectors.groupingBy(Emp::dept, TreeMap::new, Collectors.mapping(Emp::name, Collectors.toList())));
         System.out.println(byDept + " " + byDept.getClass().getSimpleName());
@@ -45,10 +36,10 @@ public class Main {
         System.out.println(Stream.<Emp>empty().collect(Collectors.summarizingInt(Emp::age)));
         System.out.println(EMPS.stream().collect(Collectors.reducing(0, Emp::age, Integer::sum)) + " " + EMPS.stream().map(Emp::age).collect(Collectors.reducing(Integer::max)) + " " + Stream.<Integer>empty().collect(Collectors.reducing(Integer::max)));
         System.out.println(EMPS.stream().map(Emp::name).collect(Collectors.toCollection(ArrayDeque::new)).peekLast());
-        attempt("toMap merge", () -> EMPS.stream().collect(Collectors.toMap(Emp::dept, Emp::name, (a, b) -> a + "+" + b, TreeMap::new)));
-        attempt("toMap null value", () -> Stream.of("a").collect(Collectors.toMap(s -> s, s -> null)));
-        attempt("groupingBy null key", () -> Stream.of("a", null).collect(Collectors.groupingBy(s -> s)));
-        attempt("averaging empty", () -> Stream.<Integer>empty().collect(Collectors.averagingInt(i -> i)));
+        Attempt.attempt("toMap merge", () -> EMPS.stream().collect(Collectors.toMap(Emp::dept, Emp::name, (a, b) -> a + "+" + b, TreeMap::new)));
+        Attempt.attempt("toMap null value", () -> Stream.of("a").collect(Collectors.toMap(s -> s, s -> null)));
+        Attempt.attempt("groupingBy null key", () -> Stream.of("a", null).collect(Collectors.groupingBy(s -> s)));
+        Attempt.attempt("averaging empty", () -> Stream.<Integer>empty().collect(Collectors.averagingInt(i -> i)));
         ConcurrentMapCheck.run();
         System.out.println(EMPS.parallelStream().collect(Collectors.groupingByConcurrent(Emp::dept, ConcurrentSkipListMapSupplier.get(), Collectors.counting())));
 
@@ -87,17 +78,17 @@ public class Main {
 
         System.out.println(Optional.of(5) + " " + Optional.empty() + " " + OptionalInt.of(3) + " " + OptionalInt.empty() + " " + OptionalLong.of(7) + " " + OptionalDouble.of(2.5) + " " + OptionalDouble.empty() + " " + OptionalLong.empty());
         System.out.println(Optional.ofNullable(null).map(Object::toString).orElse("dflt") + " " + Optional.of("v").filter(s -> s.length() > 3).isPresent() + " " + Optional.of("w").flatMap(s -> Optional.of(s + s)).get() + " " + Optional.of(1).equals(Optional.of(1)) + " " + Optional.empty().hashCode() + " " + Optional.of("a").hashCode());
-        attempt("Optional.get empty", () -> Optional.empty().get());
-        attempt("OptionalInt.getAsInt empty", () -> OptionalInt.empty().getAsInt());
-        attempt("Optional.of null", () -> Optional.of(null));
-        attempt("orElseThrow", () -> Optional.empty().orElseThrow(IllegalStateException::new));
-        attempt("flatMap null", () -> Optional.of(1).flatMap(x -> null));
+        Attempt.attempt("Optional.get empty", () -> Optional.empty().get());
+        Attempt.attempt("OptionalInt.getAsInt empty", () -> OptionalInt.empty().getAsInt());
+        Attempt.attempt("Optional.of null", () -> Optional.of(null));
+        Attempt.attempt("orElseThrow", () -> Optional.empty().orElseThrow(IllegalStateException::new));
+        Attempt.attempt("flatMap null", () -> Optional.of(1).flatMap(x -> null));
 
         List<String> names = Arrays.asList("bob", null, "Al", "carl", null, "al");
         List<String> s1 = new ArrayList<>(names); s1.sort(Comparator.nullsFirst(String.CASE_INSENSITIVE_ORDER)); System.out.println(s1);
         List<String> s2 = new ArrayList<>(names); s2.sort(Comparator.nullsLast(Comparator.<String>naturalOrder().reversed())); System.out.println(s2);
         List<String> s3 = new ArrayList<>(names); s3.sort(Comparator.nullsLast(Comparator.comparing(String::length).thenComparing(Comparator.reverseOrder()))); System.out.println(s3);
-        attemptQuiet("natural with null", () -> { List<String> l = new ArrayList<>(names); l.sort(Comparator.naturalOrder()); return l; });
+        Attempt.quiet("natural with null", () -> { List<String> l = new ArrayList<>(names); l.sort(Comparator.naturalOrder()); return l; });
         List<Emp> es = new ArrayList<>(EMPS);
         es.sort(Comparator.comparing(Emp::dept).reversed().thenComparingDouble(Emp::salary).thenComparing(Emp::name, Comparator.reverseOrder()));
         System.out.println(es);
@@ -124,17 +115,17 @@ public class Main {
         System.out.println(new TreeMap<>(hm) + " " + hm.getOrDefault("missing", -1) + " " + hm.putIfAbsent("a", 0) + " " + hm.replace("a", 7) + " " + hm.replace("a", 7, 8) + " " + hm.get("a"));
         hm.replaceAll((k, v) -> v * 2);
         System.out.println(new TreeMap<>(hm));
-        attempt("merge null value", () -> hm.merge("a", null, Integer::sum));
-        attempt("merge null fn", () -> hm.merge("a", 1, null));
-        attempt("compute null fn", () -> hm.compute("a", null));
-        attemptQuiet("TreeMap compute null key", () -> new TreeMap<String, Integer>().compute(null, (k, v) -> 1));
-        attempt("forEach CME", () -> { List<Integer> l = new ArrayList<>(Arrays.asList(1, 2, 3)); l.forEach(x -> { if (x == 2) l.add(9); }); return l; });
-        attempt("removeIf", () -> { List<Integer> l = new ArrayList<>(Arrays.asList(1, 2, 3, 4)); l.removeIf(x -> x % 2 == 0); return l; });
-        attempt("stream reuse", () -> { Stream<Integer> st = Stream.of(1); st.count(); return st.count(); });
-        attempt("iterator after op", () -> { IntStream st = IntStream.of(1); st.map(i -> i); return st.sum(); });
-        attempt("limit negative", () -> Stream.of(1).limit(-1));
-        attempt("toArray wrong type", () -> Stream.of(1, 2).toArray(String[]::new));
-        attemptQuiet("sorted non-comparable", () -> Stream.of(new Object(), new Object()).sorted().collect(Collectors.toList()));
+        Attempt.attempt("merge null value", () -> hm.merge("a", null, Integer::sum));
+        Attempt.attempt("merge null fn", () -> hm.merge("a", 1, null));
+        Attempt.attempt("compute null fn", () -> hm.compute("a", null));
+        Attempt.quiet("TreeMap compute null key", () -> new TreeMap<String, Integer>().compute(null, (k, v) -> 1));
+        Attempt.attempt("forEach CME", () -> { List<Integer> l = new ArrayList<>(Arrays.asList(1, 2, 3)); l.forEach(x -> { if (x == 2) l.add(9); }); return l; });
+        Attempt.attempt("removeIf", () -> { List<Integer> l = new ArrayList<>(Arrays.asList(1, 2, 3, 4)); l.removeIf(x -> x % 2 == 0); return l; });
+        Attempt.attempt("stream reuse", () -> { Stream<Integer> st = Stream.of(1); st.count(); return st.count(); });
+        Attempt.attempt("iterator after op", () -> { IntStream st = IntStream.of(1); st.map(i -> i); return st.sum(); });
+        Attempt.attempt("limit negative", () -> Stream.of(1).limit(-1));
+        Attempt.attempt("toArray wrong type", () -> Stream.of(1, 2).toArray(String[]::new));
+        Attempt.quiet("sorted non-comparable", () -> Stream.of(new Object(), new Object()).sorted().collect(Collectors.toList()));
     }
 }
 class ConcurrentMapCheck {

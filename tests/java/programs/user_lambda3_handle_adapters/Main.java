@@ -6,15 +6,6 @@ import java.util.function.*;
 // spreading, filters, guards, handlers, permutations and the texts of their argument checks.
 public class Main {
     static final MethodHandles.Lookup L = MethodHandles.lookup();
-    interface Callable { Object call() throws Throwable; }
-    static void attempt(String label, Callable c) {
-        try { System.out.println(label + " -> " + c.call()); }
-        catch (Throwable t) { System.out.println(label + " !! " + t.getClass().getName() + ": " + t.getMessage()); }
-    }
-    static void attemptQuiet(String label, Callable c) {
-        try { System.out.println(label + " -> " + c.call()); }
-        catch (Throwable t) { System.out.println(label + " !! " + t.getClass().getName()); }
-    }
     interface Greeter { default String greet(String n) { return "hello " + n; } static Greeter make() { return () -> "made"; } String name(); }
     static class Impl implements Greeter {
         public String name() { return "impl"; }
@@ -46,32 +37,32 @@ public class Main {
         System.out.println(mix.invoke((byte) 1, 2, 3, 4L, 'B', (byte) 6, (short) 7, false, "n", null, 11));
         System.out.println(mix.invokeWithArguments(1, 2L, 3.0, 4f, 'C', (byte) 6, (short) 7, true, "", "o", 0L));
         System.out.println(mix.invokeWithArguments(Arrays.asList(1, 2, 3.0, 4f, 'C', (byte) 6, (short) 7, true, "", "o", 0)));
-        attempt("invokeWithArguments wrong count", () -> mix.invokeWithArguments(1, 2));
-        attemptQuiet("invokeWithArguments unbox null", () -> mix.invokeWithArguments(null, 2L, 3.0, 4f, 'C', (byte) 6, (short) 7, true, "", "o", 0L));
-        attempt("invoke narrowing", () -> L.findStatic(Main.class, "twice", MethodType.methodType(int.class, int.class)).invoke(3L));
+        Attempt.attempt("invokeWithArguments wrong count", () -> mix.invokeWithArguments(1, 2));
+        Attempt.quiet("invokeWithArguments unbox null", () -> mix.invokeWithArguments(null, 2L, 3.0, 4f, 'C', (byte) 6, (short) 7, true, "", "o", 0L));
+        Attempt.attempt("invoke narrowing", () -> L.findStatic(Main.class, "twice", MethodType.methodType(int.class, int.class)).invoke(3L));
         MethodHandle twice = L.findStatic(Main.class, "twice", MethodType.methodType(int.class, int.class));
         System.out.println(twice.invoke((short) 4) + " " + twice.invoke('a') + " " + twice.invoke(Integer.valueOf(5)) + " " + (long) twice.invoke(6) + " " + (double) twice.invoke(7));
-        attempt("invoke Object to int", () -> { Object o = 3; return twice.invoke(o); });
-        attemptQuiet("invoke Object wrong box", () -> { Object o = "3"; return twice.invoke(o); });
-        attempt("invoke Long box", () -> twice.invoke(Long.valueOf(3)));
+        Attempt.attempt("invoke Object to int", () -> { Object o = 3; return twice.invoke(o); });
+        Attempt.quiet("invoke Object wrong box", () -> { Object o = "3"; return twice.invoke(o); });
+        Attempt.attempt("invoke Long box", () -> twice.invoke(Long.valueOf(3)));
         MethodHandle half = L.findStatic(Main.class, "half", MethodType.methodType(double.class, double.class));
         System.out.println(half.invoke(5) + " " + half.invoke(5L) + " " + half.invoke(2.5f) + " " + half.invoke(Double.valueOf(9)));
         MethodHandle boxed = L.findStatic(Main.class, "boxed", MethodType.methodType(Integer.class, Integer.class));
         System.out.println(boxed.invoke(3) + " " + boxed.invoke((Object) null) + " " + (int) boxed.invoke(4));
-        attemptQuiet("unbox null result", () -> { int r = (int) boxed.invoke(-2 + 1 == -1 ? (Integer) null : 0); return r; });
+        Attempt.quiet("unbox null result", () -> { int r = (int) boxed.invoke(-2 + 1 == -1 ? (Integer) null : 0); return r; });
         MethodHandle noop = L.findStatic(Main.class, "noop", MethodType.methodType(void.class));
         noop.invokeExact();
         System.out.println(noop.invoke() + " " + noop.type() + " " + noop.asType(MethodType.methodType(Object.class)).invoke() + " " + noop.asType(MethodType.methodType(int.class)).invoke());
         System.out.println(MethodHandles.explicitCastArguments(twice, MethodType.methodType(byte.class, long.class)).invoke(200L) + " " + MethodHandles.explicitCastArguments(twice, MethodType.methodType(boolean.class, boolean.class)).invoke(true));
-        attempt("asType int->boolean", () -> twice.asType(MethodType.methodType(boolean.class, int.class)));
+        Attempt.attempt("asType int->boolean", () -> twice.asType(MethodType.methodType(boolean.class, int.class)));
         MethodHandle show = L.findStatic(Main.class, "show", MethodType.methodType(String.class, Object[].class));
         System.out.println(show.invoke() + " " + show.invoke(1, "two") + " " + show.invoke(new Object[]{"arr"}) + " " + show.invoke((Object) new Object[]{"nested"}) + " " + show.invoke(new String[]{"s1", "s2"}));
         System.out.println(show.invokeWithArguments("a", "b", "c") + " " + show.invokeWithArguments() + " " + show.asType(MethodType.methodType(String.class, String.class, int.class)).invoke("q", 1));
         MethodHandle pair = L.findStatic(Main.class, "pair", MethodType.methodType(String.class, String.class, int[].class)).asVarargsCollector(int[].class);
         System.out.println(pair.invoke("p") + " " + pair.invoke("p", 1, 2) + " " + pair.invoke("p", new int[]{3}) + " " + pair.type() + " " + pair.asCollector(int[].class, 2).type());
-        attemptQuiet("asVarargsCollector non-array", () -> twice.asVarargsCollector(int[].class));
-        attemptQuiet("asCollector non-array", () -> twice.asCollector(int[].class, 1));
-        attempt("asSpreader too many", () -> twice.asSpreader(Object[].class, 2));
+        Attempt.quiet("asVarargsCollector non-array", () -> twice.asVarargsCollector(int[].class));
+        Attempt.quiet("asCollector non-array", () -> twice.asCollector(int[].class, 1));
+        Attempt.attempt("asSpreader too many", () -> twice.asSpreader(Object[].class, 2));
         MethodHandle spreadInts = pair.asFixedArity().asSpreader(Object[].class, 2);
         System.out.println(spreadInts.invoke(new Object[]{"sp", new int[]{5}}) + " " + spreadInts.type());
         MethodHandle mixSpread = mix.asSpreader(Object[].class, 3);
@@ -79,42 +70,42 @@ public class Main {
         System.out.println(MethodHandles.collectArguments(show, 0, L.findStatic(Main.class, "collect", MethodType.methodType(Object[].class, Object.class, Object.class))).invoke("x", "y"));
         MethodHandle lenPlusTwice = MethodHandles.filterReturnValue(len, twice);
         System.out.println(lenPlusTwice.invoke("abc") + " " + MethodHandles.filterArguments(twice, 0, len).invoke("four") + " " + MethodHandles.filterArguments(mix, 8, (MethodHandle) null).type());
-        attempt("filterArguments mismatch", () -> MethodHandles.filterArguments(twice, 0, MethodHandles.identity(String.class)));
-        attempt("filterReturnValue mismatch", () -> MethodHandles.filterReturnValue(len, MethodHandles.identity(String.class)));
-        attempt("guardWithTest mismatch", () -> MethodHandles.guardWithTest(MethodHandles.constant(boolean.class, true), twice, len));
-        attempt("guardWithTest bad test", () -> MethodHandles.guardWithTest(twice, twice, twice));
-        attemptQuiet("permute bad index", () -> MethodHandles.permuteArguments(twice, MethodType.methodType(int.class, int.class), 1));
-        attempt("permute bad type", () -> MethodHandles.permuteArguments(twice, MethodType.methodType(int.class, String.class), 0));
-        attempt("insertArguments too many", () -> MethodHandles.insertArguments(twice, 0, 1, 2));
-        attemptQuiet("insertArguments wrong type", () -> MethodHandles.insertArguments(twice, 0, "x"));
+        Attempt.attempt("filterArguments mismatch", () -> MethodHandles.filterArguments(twice, 0, MethodHandles.identity(String.class)));
+        Attempt.attempt("filterReturnValue mismatch", () -> MethodHandles.filterReturnValue(len, MethodHandles.identity(String.class)));
+        Attempt.attempt("guardWithTest mismatch", () -> MethodHandles.guardWithTest(MethodHandles.constant(boolean.class, true), twice, len));
+        Attempt.attempt("guardWithTest bad test", () -> MethodHandles.guardWithTest(twice, twice, twice));
+        Attempt.quiet("permute bad index", () -> MethodHandles.permuteArguments(twice, MethodType.methodType(int.class, int.class), 1));
+        Attempt.attempt("permute bad type", () -> MethodHandles.permuteArguments(twice, MethodType.methodType(int.class, String.class), 0));
+        Attempt.attempt("insertArguments too many", () -> MethodHandles.insertArguments(twice, 0, 1, 2));
+        Attempt.quiet("insertArguments wrong type", () -> MethodHandles.insertArguments(twice, 0, "x"));
         System.out.println(MethodHandles.insertArguments(twice, 0, 21).invoke() + " " + MethodHandles.dropArguments(twice, 0, Arrays.<Class<?>>asList(String.class, long.class)).type() + " " + MethodHandles.dropArguments(twice, 1, String.class).invoke(1, "z"));
-        attemptQuiet("dropArguments bad pos", () -> MethodHandles.dropArguments(twice, 3, String.class));
-        attempt("catchException non-throwable result", () -> MethodHandles.catchException(twice, RuntimeException.class, len));
+        Attempt.quiet("dropArguments bad pos", () -> MethodHandles.dropArguments(twice, 3, String.class));
+        Attempt.attempt("catchException non-throwable result", () -> MethodHandles.catchException(twice, RuntimeException.class, len));
         MethodHandle rethrow = MethodHandles.catchException(MethodHandles.throwException(int.class, IllegalStateException.class).bindTo(new IllegalStateException("inner")),
             IllegalArgumentException.class, MethodHandles.dropArguments(MethodHandles.constant(int.class, 0), 0, IllegalArgumentException.class));
-        attempt("uncaught type passes through", () -> rethrow.invoke());
+        Attempt.attempt("uncaught type passes through", () -> rethrow.invoke());
         MethodHandle caught = MethodHandles.catchException(MethodHandles.throwException(int.class, RuntimeException.class).bindTo(new IllegalArgumentException("inner2")),
             IllegalArgumentException.class, MethodHandles.dropArguments(MethodHandles.constant(int.class, 7), 0, IllegalArgumentException.class));
         System.out.println(caught.invoke());
         MethodHandle aLen = MethodHandles.arrayElementGetter(long[].class);
         System.out.println(aLen.invoke(new long[]{5, 6}, 1) + " " + aLen.type());
-        attempt("arrayElementGetter non-array", () -> MethodHandles.arrayElementGetter(String.class));
-        attemptQuiet("aset store wrong", () -> { MethodHandle s = MethodHandles.arrayElementSetter(Object[].class); s.invoke(new String[1], 0, 1); return "stored"; });
-        attemptQuiet("constant bad", () -> MethodHandles.constant(int.class, "x"));
-        attempt("constant void", () -> MethodHandles.constant(void.class, null));
-        attempt("identity void", () -> MethodHandles.identity(void.class));
+        Attempt.attempt("arrayElementGetter non-array", () -> MethodHandles.arrayElementGetter(String.class));
+        Attempt.quiet("aset store wrong", () -> { MethodHandle s = MethodHandles.arrayElementSetter(Object[].class); s.invoke(new String[1], 0, 1); return "stored"; });
+        Attempt.quiet("constant bad", () -> MethodHandles.constant(int.class, "x"));
+        Attempt.attempt("constant void", () -> MethodHandles.constant(void.class, null));
+        Attempt.attempt("identity void", () -> MethodHandles.identity(void.class));
         System.out.println(MethodHandles.constant(double.class, 3).invoke() + " " + MethodHandles.constant(Object.class, null).invoke() + " " + MethodHandles.constant(char.class, 'c').type());
-        attemptQuiet("findConstructor abstract", () -> L.findConstructor(AbstractList.class, MethodType.methodType(void.class)));
-        attemptQuiet("findConstructor interface", () -> L.findConstructor(Runnable.class, MethodType.methodType(void.class)));
-        attemptQuiet("findVirtual on static", () -> L.findVirtual(Main.class, "twice", MethodType.methodType(int.class, int.class)));
-        attemptQuiet("findStaticGetter on instance", () -> L.findStaticGetter(Impl2.class, "fixed", int.class));
-        attemptQuiet("findSetter final", () -> L.findSetter(Impl2.class, "fixed", int.class));
-        attempt("findVirtual <init>", () -> L.findVirtual(Object.class, "<init>", MethodType.methodType(void.class)));
+        Attempt.quiet("findConstructor abstract", () -> L.findConstructor(AbstractList.class, MethodType.methodType(void.class)));
+        Attempt.quiet("findConstructor interface", () -> L.findConstructor(Runnable.class, MethodType.methodType(void.class)));
+        Attempt.quiet("findVirtual on static", () -> L.findVirtual(Main.class, "twice", MethodType.methodType(int.class, int.class)));
+        Attempt.quiet("findStaticGetter on instance", () -> L.findStaticGetter(Impl2.class, "fixed", int.class));
+        Attempt.quiet("findSetter final", () -> L.findSetter(Impl2.class, "fixed", int.class));
+        Attempt.attempt("findVirtual <init>", () -> L.findVirtual(Object.class, "<init>", MethodType.methodType(void.class)));
         System.out.println(L.findStaticGetter(Impl2.class, "counter", int.class).invoke() + " " + L.findGetter(Impl2.class, "fixed", int.class).invoke(new Impl2()));
         MethodHandle sset = L.findStaticSetter(Impl2.class, "counter", int.class);
         sset.invoke(41);
         System.out.println(Impl2.counter + " " + sset.type());
-        attemptQuiet("getter null receiver", () -> L.findGetter(Impl2.class, "fixed", int.class).invoke((Impl2) null));
+        Attempt.quiet("getter null receiver", () -> L.findGetter(Impl2.class, "fixed", int.class).invoke((Impl2) null));
         MethodHandle hashH = L.findVirtual(Object.class, "hashCode", MethodType.methodType(int.class));
         System.out.println(hashH.invoke("a") + " " + L.findVirtual(Object.class, "toString", MethodType.methodType(String.class)).invoke(new StringBuilder("sb")));
         MethodHandle getClassH = L.findVirtual(Object.class, "getClass", MethodType.methodType(Class.class));
@@ -123,11 +114,11 @@ public class Main {
         System.out.println(MethodType.methodType(int.class).toString() + " " + MethodType.methodType(void.class, int[][].class, Map.Entry.class) + " " + (MethodType.methodType(Object.class, Object.class).hashCode() == MethodType.genericMethodType(1).hashCode()) + " " + MethodType.fromMethodDescriptorString("()V", null).parameterList());
         MethodType gen = MethodType.genericMethodType(3);
         System.out.println(gen + " " + gen.lastParameterType() + " " + MethodType.methodType(void.class).lastParameterType() + " " + Arrays.toString(gen.parameterArray()) + " " + MethodType.methodType(int.class, Integer.class).unwrap() + " " + MethodType.methodType(Integer.class, int.class).wrap());
-        attemptQuiet("dropParameterTypes bad", () -> gen.dropParameterTypes(2, 1));
-        attempt("changeParameterType void", () -> gen.changeParameterType(0, void.class));
-        attemptQuiet("methodType null", () -> MethodType.methodType(null));
-        attemptQuiet("descriptor unterminated", () -> MethodType.fromMethodDescriptorString("(Ljava/lang/String", null));
-        attemptQuiet("descriptor no parens", () -> MethodType.fromMethodDescriptorString("V", null));
+        Attempt.quiet("dropParameterTypes bad", () -> gen.dropParameterTypes(2, 1));
+        Attempt.attempt("changeParameterType void", () -> gen.changeParameterType(0, void.class));
+        Attempt.quiet("methodType null", () -> MethodType.methodType(null));
+        Attempt.quiet("descriptor unterminated", () -> MethodType.fromMethodDescriptorString("(Ljava/lang/String", null));
+        Attempt.quiet("descriptor no parens", () -> MethodType.fromMethodDescriptorString("V", null));
     }
     static class Impl2 { final int fixed = 5; static int counter = 3; }
 }

@@ -29,15 +29,6 @@ public class Main {
         }
     }
 
-    static void attempt(String label, Callable c) {
-        try { System.out.println(label + " -> " + c.call()); }
-        catch (Throwable t) { System.out.println(label + " !! " + t.getClass().getName() + ": " + t.getMessage()); }
-    }
-    static void attemptQuiet(String label, Callable c) {
-        try { System.out.println(label + " -> " + c.call()); }
-        catch (Throwable t) { System.out.println(label + " !! " + t.getClass().getName()); }
-    }
-    interface Callable { Object call() throws Throwable; }
 
     static boolean isEven(int x) { return x % 2 == 0; }
     static String even(int x) { return x + " even"; }
@@ -114,35 +105,35 @@ public class Main {
         String[] sa = new String[2];
         aset.invoke(sa, 1, "set");
         System.out.println(aget.invoke(ia, 2) + " " + aget.type() + " " + Arrays.toString(sa) + " " + aset.type());
-        attemptQuiet("aget oob", () -> aget.invoke(ia, 3));
+        Attempt.quiet("aget oob", () -> aget.invoke(ia, 3));
         MethodHandle k = MethodHandles.constant(String.class, "const");
         MethodHandle kInt = MethodHandles.constant(long.class, 3);
         System.out.println(k.invoke() + " " + k.type() + " " + kInt.invoke() + " " + kInt.type());
         MethodHandle id = MethodHandles.identity(double.class);
         System.out.println(id.invoke(2.5) + " " + id.type());
         MethodHandle thrower = MethodHandles.throwException(String.class, IllegalStateException.class);
-        attempt("throwException", () -> thrower.invoke(new IllegalStateException("thrown by handle")));
+        Attempt.attempt("throwException", () -> thrower.invoke(new IllegalStateException("thrown by handle")));
         System.out.println(thrower.type());
 
         MethodHandle spread = c3.asSpreader(Object[].class, 2);
         System.out.println(spread.invoke("s", new Object[]{"t", "u"}) + " " + spread.type());
-        attempt("spread wrong length", () -> spread.invoke("s", new Object[]{"t"}));
+        Attempt.attempt("spread wrong length", () -> spread.invoke("s", new Object[]{"t"}));
         MethodHandle sumH = L.findStatic(Main.class, "sum", MethodType.methodType(int.class, int[].class));
         MethodHandle coll = sumH.asCollector(int[].class, 3);
         System.out.println(coll.invoke(1, 2, 3) + " " + coll.type() + " " + sumH.isVarargsCollector());
         MethodHandle va = sumH.asVarargsCollector(int[].class);
         System.out.println(va.invoke() + " " + va.invoke(4) + " " + va.invoke(1, 2, 3, 4) + " " + va.invoke(new int[]{9, 9}) + " " + va.isVarargsCollector() + " " + va.asFixedArity().isVarargsCollector());
-        attempt("invokeExact mismatch", () -> { String s = (String) concat.invokeExact("a", (Object) "b"); return s; });
-        attempt("invokeExact return mismatch", () -> { Object s = concat.invokeExact("a", "b"); return s; });
-        attempt("invoke bad arity", () -> concat.invoke("a"));
-        attempt("invoke wrong type", () -> concat.invoke("a", 3));
-        attemptQuiet("invoke null receiver", () -> concat.invoke((String) null, "x"));
-        attempt("asType", () -> len.asType(MethodType.methodType(long.class, Object.class)).invoke("four"));
-        attempt("asType bad", () -> len.asType(MethodType.methodType(String.class, String.class)));
-        attempt("findVirtual missing", () -> L.findVirtual(String.class, "nope", MethodType.methodType(void.class)));
-        attempt("findStatic on virtual", () -> L.findStatic(String.class, "length", MethodType.methodType(int.class)));
-        attempt("findGetter missing", () -> L.findGetter(Account.class, "owner", int.class));
-        attempt("bindTo wrong", () -> dep.bindTo("str"));
+        Attempt.attempt("invokeExact mismatch", () -> { String s = (String) concat.invokeExact("a", (Object) "b"); return s; });
+        Attempt.attempt("invokeExact return mismatch", () -> { Object s = concat.invokeExact("a", "b"); return s; });
+        Attempt.attempt("invoke bad arity", () -> concat.invoke("a"));
+        Attempt.attempt("invoke wrong type", () -> concat.invoke("a", 3));
+        Attempt.quiet("invoke null receiver", () -> concat.invoke((String) null, "x"));
+        Attempt.attempt("asType", () -> len.asType(MethodType.methodType(long.class, Object.class)).invoke("four"));
+        Attempt.attempt("asType bad", () -> len.asType(MethodType.methodType(String.class, String.class)));
+        Attempt.attempt("findVirtual missing", () -> L.findVirtual(String.class, "nope", MethodType.methodType(void.class)));
+        Attempt.attempt("findStatic on virtual", () -> L.findStatic(String.class, "length", MethodType.methodType(int.class)));
+        Attempt.attempt("findGetter missing", () -> L.findGetter(Account.class, "owner", int.class));
+        Attempt.attempt("bindTo wrong", () -> dep.bindTo("str"));
 
         MethodType mt = MethodType.methodType(String.class, int.class, String[].class, List.class);
         System.out.println(mt + " " + mt.toMethodDescriptorString() + " " + mt.parameterCount() + " " + mt.returnType());
@@ -150,8 +141,8 @@ public class Main {
         System.out.println(parsed + " " + parsed.wrap() + " " + parsed.erase() + " " + parsed.generic() + " " + parsed.wrap().unwrap());
         System.out.println(mt.changeParameterType(0, long.class).dropParameterTypes(1, 2).appendParameterTypes(char.class).insertParameterTypes(0, Object.class).changeReturnType(void.class));
         System.out.println(mt.equals(MethodType.methodType(String.class, new Class<?>[]{int.class, String[].class, List.class})) + " " + MethodType.genericMethodType(2, true) + " " + mt.hasPrimitives() + " " + mt.hasWrappers());
-        attemptQuiet("bad descriptor", () -> MethodType.fromMethodDescriptorString("(X)V", null));
-        attempt("void param", () -> MethodType.methodType(void.class, void.class));
+        Attempt.quiet("bad descriptor", () -> MethodType.fromMethodDescriptorString("(X)V", null));
+        Attempt.attempt("void param", () -> MethodType.methodType(void.class, void.class));
 
         MethodType samType = MethodType.methodType(Object.class, Object.class);
         MethodHandle impl = L.findVirtual(String.class, "toUpperCase", MethodType.methodType(String.class));
@@ -179,13 +170,13 @@ public class Main {
         System.out.println(inv.invoke(1));
         mcs.setTarget(L.findStatic(Main.class, "odd", MethodType.methodType(String.class, int.class)));
         System.out.println(inv.invoke(1));
-        attempt("setTarget wrong type", () -> { mcs.setTarget(concat); return null; });
+        Attempt.attempt("setTarget wrong type", () -> { mcs.setTarget(concat); return null; });
         VolatileCallSite vcs = new VolatileCallSite(MethodType.methodType(String.class));
-        attempt("uninit volatile site", () -> vcs.dynamicInvoker().invoke());
+        Attempt.attempt("uninit volatile site", () -> vcs.dynamicInvoker().invoke());
         vcs.setTarget(MethodHandles.constant(String.class, "vol"));
         System.out.println(vcs.dynamicInvoker().invoke());
         ConstantCallSite ccs = new ConstantCallSite(k);
-        attempt("constant site setTarget", () -> { ccs.setTarget(k); return null; });
+        Attempt.attempt("constant site setTarget", () -> { ccs.setTarget(k); return null; });
         SwitchPoint swp = new SwitchPoint();
         MethodHandle guarded = swp.guardWithTest(MethodHandles.constant(String.class, "fast"), MethodHandles.constant(String.class, "slow"));
         System.out.println(guarded.invoke() + " " + swp.hasBeenInvalidated());

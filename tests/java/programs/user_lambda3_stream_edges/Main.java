@@ -5,14 +5,6 @@ import java.util.stream.*;
 // Stream edges: close handlers and their suppressed failures, iterators and spliterators of
 // pipelines, ranges at the integer limits, parallel order, nulls and argument checks.
 public class Main {
-    static void attempt(String label, Supplier<Object> s) {
-        try { System.out.println(label + " -> " + s.get()); }
-        catch (RuntimeException e) { System.out.println(label + " !! " + e.getClass().getName() + ": " + e.getMessage()); }
-    }
-    static void attemptQuiet(String label, Supplier<Object> s) {
-        try { System.out.println(label + " -> " + s.get()); }
-        catch (RuntimeException e) { System.out.println(label + " !! " + e.getClass().getName()); }
-    }
     public static void main(String[] args) {
         List<String> log = new ArrayList<>();
         Stream<String> s = Stream.of("a", "b").onClose(() -> log.add("first")).onClose(() -> log.add("second"));
@@ -62,33 +54,33 @@ public class Main {
         System.out.println(Collections.nCopies(3, "n").stream().collect(Collectors.joining()) + " " + Stream.of(1, 2, 3, 4, 5, 6).parallel().unordered().filter(i -> i % 2 == 0).sorted().collect(Collectors.toList()));
         List<Integer> source = IntStream.range(0, 20).boxed().collect(Collectors.toList());
         System.out.println(source.parallelStream().filter(i -> i % 3 == 0).mapToInt(i -> i).max().getAsInt() + " " + source.stream().mapToDouble(i -> i / 4.0).filter(d -> d == Math.floor(d)).boxed().collect(Collectors.toList()));
-        attemptQuiet("sorted nulls", () -> Stream.of("b", null, "a").sorted().collect(Collectors.toList()).size());
-        attempt("sorted nullsFirst", () -> Stream.of("b", null, "a").sorted(Comparator.nullsFirst(Comparator.naturalOrder())).collect(Collectors.toList()));
-        attempt("joining with null", () -> Stream.of("a", null).collect(Collectors.joining(",")));
-        attempt("findFirst null", () -> Stream.of((String) null).findFirst());
-        attempt("max null", () -> Stream.of("a", null).max(Comparator.nullsLast(Comparator.<String>naturalOrder())));
-        attempt("toList null elements", () -> Stream.of(null, "q", null).collect(Collectors.toList()));
-        attempt("toSet", () -> new TreeSet<>(Stream.of("c", "a", "c").collect(Collectors.toSet())));
-        attempt("iterate null", () -> Stream.iterate((String) null, x -> x == null ? "v" : x + "v").limit(3).collect(Collectors.toList()));
-        attempt("generate null supplier", () -> Stream.generate(null));
-        attemptQuiet("of null array", () -> Stream.of((Object[]) null));
-        attempt("skip negative", () -> Stream.of(1).skip(-2));
-        attempt("range bad", () -> IntStream.range(3, 1).sum());
-        attempt("boxed average", () -> Stream.of(1, 2).mapToInt(Integer::intValue).average().getAsDouble());
-        attempt("distinct with null", () -> Stream.of("a", null, "a", null).distinct().collect(Collectors.toList()));
-        attempt("min on empty", () -> Stream.<Integer>empty().min(Integer::compare));
-        attempt("reduce identity parallel", () -> IntStream.rangeClosed(1, 5).parallel().reduce(1, (a, b) -> a * b));
-        attempt("count after limit", () -> Stream.iterate(0, i -> i + 1).limit(12345).count());
-        attempt("anyMatch infinite", () -> Stream.iterate(0, i -> i + 1).anyMatch(i -> i > 1000));
-        attempt("toArray size", () -> IntStream.range(0, 3).mapToObj(i -> "e" + i).toArray().length);
-        attempt("double stream", () -> DoubleStream.iterate(1.0, d -> d / 2).limit(4).mapToObj(Double::toString).collect(Collectors.joining(" ")));
-        attempt("long boxed", () -> LongStream.of(3, 1, 2).boxed().sorted(Comparator.reverseOrder()).collect(Collectors.toList()));
-        attempt("char stream", () -> "abc".chars().map(Character::toUpperCase).collect(StringBuilder::new, StringBuilder::appendCodePoint, StringBuilder::append).toString());
-        attempt("mapToObj parallel order", () -> IntStream.range(0, 30).parallel().mapToObj(Integer::toString).collect(Collectors.joining(",")));
-        attempt("forEachOrdered parallel", () -> { StringBuilder b = new StringBuilder(); IntStream.range(0, 30).parallel().forEachOrdered(b::append); return b; });
-        attempt("collect summarizing parallel", () -> IntStream.range(0, 1000).parallel().boxed().collect(Collectors.summarizingInt(i -> i)));
-        attempt("averagingDouble", () -> Stream.of(0.1, 0.2, 0.3).collect(Collectors.averagingDouble(d -> d)));
-        attempt("summingDouble", () -> Stream.of(0.1, 0.2, 0.3).collect(Collectors.summingDouble(d -> d)));
-        attempt("counting parallel", () -> IntStream.range(0, 5000).parallel().boxed().collect(Collectors.counting()));
+        Attempt.quiet("sorted nulls", () -> Stream.of("b", null, "a").sorted().collect(Collectors.toList()).size());
+        Attempt.attempt("sorted nullsFirst", () -> Stream.of("b", null, "a").sorted(Comparator.nullsFirst(Comparator.naturalOrder())).collect(Collectors.toList()));
+        Attempt.attempt("joining with null", () -> Stream.of("a", null).collect(Collectors.joining(",")));
+        Attempt.attempt("findFirst null", () -> Stream.of((String) null).findFirst());
+        Attempt.attempt("max null", () -> Stream.of("a", null).max(Comparator.nullsLast(Comparator.<String>naturalOrder())));
+        Attempt.attempt("toList null elements", () -> Stream.of(null, "q", null).collect(Collectors.toList()));
+        Attempt.attempt("toSet", () -> new TreeSet<>(Stream.of("c", "a", "c").collect(Collectors.toSet())));
+        Attempt.attempt("iterate null", () -> Stream.iterate((String) null, x -> x == null ? "v" : x + "v").limit(3).collect(Collectors.toList()));
+        Attempt.attempt("generate null supplier", () -> Stream.generate(null));
+        Attempt.quiet("of null array", () -> Stream.of((Object[]) null));
+        Attempt.attempt("skip negative", () -> Stream.of(1).skip(-2));
+        Attempt.attempt("range bad", () -> IntStream.range(3, 1).sum());
+        Attempt.attempt("boxed average", () -> Stream.of(1, 2).mapToInt(Integer::intValue).average().getAsDouble());
+        Attempt.attempt("distinct with null", () -> Stream.of("a", null, "a", null).distinct().collect(Collectors.toList()));
+        Attempt.attempt("min on empty", () -> Stream.<Integer>empty().min(Integer::compare));
+        Attempt.attempt("reduce identity parallel", () -> IntStream.rangeClosed(1, 5).parallel().reduce(1, (a, b) -> a * b));
+        Attempt.attempt("count after limit", () -> Stream.iterate(0, i -> i + 1).limit(12345).count());
+        Attempt.attempt("anyMatch infinite", () -> Stream.iterate(0, i -> i + 1).anyMatch(i -> i > 1000));
+        Attempt.attempt("toArray size", () -> IntStream.range(0, 3).mapToObj(i -> "e" + i).toArray().length);
+        Attempt.attempt("double stream", () -> DoubleStream.iterate(1.0, d -> d / 2).limit(4).mapToObj(Double::toString).collect(Collectors.joining(" ")));
+        Attempt.attempt("long boxed", () -> LongStream.of(3, 1, 2).boxed().sorted(Comparator.reverseOrder()).collect(Collectors.toList()));
+        Attempt.attempt("char stream", () -> "abc".chars().map(Character::toUpperCase).collect(StringBuilder::new, StringBuilder::appendCodePoint, StringBuilder::append).toString());
+        Attempt.attempt("mapToObj parallel order", () -> IntStream.range(0, 30).parallel().mapToObj(Integer::toString).collect(Collectors.joining(",")));
+        Attempt.attempt("forEachOrdered parallel", () -> { StringBuilder b = new StringBuilder(); IntStream.range(0, 30).parallel().forEachOrdered(b::append); return b; });
+        Attempt.attempt("collect summarizing parallel", () -> IntStream.range(0, 1000).parallel().boxed().collect(Collectors.summarizingInt(i -> i)));
+        Attempt.attempt("averagingDouble", () -> Stream.of(0.1, 0.2, 0.3).collect(Collectors.averagingDouble(d -> d)));
+        Attempt.attempt("summingDouble", () -> Stream.of(0.1, 0.2, 0.3).collect(Collectors.summingDouble(d -> d)));
+        Attempt.attempt("counting parallel", () -> IntStream.range(0, 5000).parallel().boxed().collect(Collectors.counting()));
     }
 }
