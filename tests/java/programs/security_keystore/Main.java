@@ -165,7 +165,9 @@ public class Main {
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         out.store(bytes, "newstorepw".toCharArray());
         final byte[] written = bytes.toByteArray();
-        System.out.println("written " + written.length + " bytes, magic " + Hex.hex(Arrays.copyOf(written, 8)));
+        // (the length is left out: whether a key entry's protection identifier carries NULL parameters varies
+        // between releases)
+        System.out.println("written, magic " + Hex.hex(Arrays.copyOf(written, 8)));
         KeyStore back = load(written, "newstorepw".toCharArray());
         describe("written store", back, "newkeypw".toCharArray());
         System.out.println("same key " + Arrays.equals(back.getKey("mixed case", "newkeypw".toCharArray()).getEncoded(),

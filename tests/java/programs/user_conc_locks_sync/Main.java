@@ -272,6 +272,7 @@ public class Main {
         while (throwing.getNumberWaiting() != 1) Thread.sleep(1);
         try { throwing.await(); } catch (Exception e) { thr.add("last: " + e); }
         other.join();
+        Collections.sort(thr);
         System.out.println(thr + " broken=" + throwing.isBroken());
         try { new CyclicBarrier(0); } catch (IllegalArgumentException e) { System.out.println("parties 0: " + e); }
 
