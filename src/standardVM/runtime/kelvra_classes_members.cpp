@@ -20,15 +20,12 @@ using namespace kelvraReading;
 
 namespace kelvraReading {
 
-int32_t poolEntryCount(ObjectRef pool) {
-  return int32_t((int64_t(6) * kelvraGC_arrayLength(pool)) / 7);
-}
+int32_t poolEntryCount(ObjectRef pool) { return kelvraCPool_entryCount(pool); }
 
 int32_t poolTag(ObjectRef pool, int32_t i) {
   const int32_t n = poolEntryCount(pool);
   if (i <= 0 || i >= n) return 0;
-  const uint32_t slot = uint32_t(kelvraGC_GetArray32Mix(pool, n + i / 6));
-  return int32_t((slot >> (5 * (i % 6))) & 0x1F);
+  return kelvraCPool_tagIn(uint32_t(kelvraGC_GetArray32Mix(pool, kelvraCPool_tagSlot(n, i))), i);
 }
 
 bool isReferenceWord(ThreadContext* ctx, ObjectRef object, int32_t n) {
@@ -107,18 +104,19 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
     p += 4;
     return v;
   };
-  // The 5-bit tags, six to a word after the entries, are gathered a word at a time: one store per
-  // six entries instead of a read and a store per entry.
-  const int32_t tagBase = poolEntryCount(pool);
-  int32_t tagWord = -1;
+  // The tags are gathered a tag slot at a time: one store per slot instead of a read and a store
+  // per entry.
+  const int32_t entries = poolEntryCount(pool);
+  int32_t tagSlot = -1;
   uint32_t tags = 0;
   auto setTag = [&](int32_t i, int32_t tag) {
-    if (i / 6 != tagWord) {
-      if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
-      tagWord = i / 6;
-      tags = uint32_t(kelvraGC_GetArray32Mix(pool, tagBase + tagWord));
+    const int32_t at = kelvraCPool_tagSlot(entries, i);
+    if (at != tagSlot) {
+      if (tagSlot >= 0) kelvraGC_SetArray32Mix(pool, tagSlot, int32_t(tags));
+      tagSlot = at;
+      tags = uint32_t(kelvraGC_GetArray32Mix(pool, tagSlot));
     }
-    tags |= uint32_t(tag & 31) << (5 * (i % 6));
+    tags |= kelvraCPool_tagBits(i, tag);
   };
   for (int32_t i = 1; i < count; i++) {
     kelvraGC_pollSyncPoint(ctx);
@@ -157,7 +155,7 @@ VmErrorCode readImagePool(ThreadContext* ctx, ObjectRef reader, ObjectRef pool, 
     kelvraGC_SetArray32Mix(pool, i, int32_t(value));
     setTag(i, tag);
   }
-  if (tagWord >= 0) kelvraGC_SetArray32Mix(pool, tagBase + tagWord, int32_t(tags));
+  if (tagSlot >= 0) kelvraGC_SetArray32Mix(pool, tagSlot, int32_t(tags));
   kelvraRider_skip(reader, int32_t(p - kelvraRider_currentPointer(reader)));
   return VM_OK;
 }

@@ -49,9 +49,8 @@ int32_t kelvraCPool_size(ThreadContext*, ObjectRef pool) { return entryCount(poo
 ObjectRef kelvraCPool_owner(ObjectRef pool) { return kelvraGC_words(pool)[OBJ_CLASS_WORD]; }
 
 void kelvraCPool_setTag(ThreadContext*, ObjectRef pool, int32_t i, int32_t tag) {
-  const int32_t n = entryCount(pool);
-  const uint32_t slot = uint32_t(kelvraGC_GetArray32Mix(pool, n + i / 6));
-  kelvraGC_SetArray32Mix(pool, n + i / 6, int32_t(slot | (uint32_t(tag & 31) << (5 * (i % 6)))));
+  const int32_t at = kelvraCPool_tagSlot(entryCount(pool), i);
+  kelvraGC_SetArray32Mix(pool, at, int32_t(uint32_t(kelvraGC_GetArray32Mix(pool, at)) | kelvraCPool_tagBits(i, tag)));
 }
 
 int32_t kelvraCPool_isResolved(ThreadContext* ctx, ObjectRef pool, int32_t i) {

@@ -46,13 +46,17 @@ constexpr int32_t CPOOL_POLYMORPHIC_METHODS = 7;
 // ---- layout and plain constants -----------------------------------------------------------------
 ObjectRef kelvraCPool_create(ThreadContext* ctx, ObjectRef owner, int32_t n);
 int32_t kelvraCPool_size(ThreadContext* ctx, ObjectRef pool);
-// The tag of entry i: 5 bits in the tag words after the entries (six to a word). Inline: the
-// loop's constant loads read it on every execution.
+// Where the tags lie: the first 6L/7 slots are the entries; entry i's tag is the 5 bits at
+// 5 * (i % 6) of slot entries + i / 6.
+inline int32_t kelvraCPool_entryCount(ObjectRef pool) { return int32_t(int64_t(6) * kelvraGC_arrayLength(pool) / 7); }
+inline int32_t kelvraCPool_tagSlot(int32_t entries, int32_t i) { return entries + i / 6; }
+inline uint32_t kelvraCPool_tagBits(int32_t i, int32_t tag) { return uint32_t(tag & 31) << (5 * (i % 6)); }
+inline int32_t kelvraCPool_tagIn(uint32_t slot, int32_t i) { return int32_t((slot >> (5 * (i % 6))) & 31); }
+// The tag of entry i. Inline: the loop's constant loads read it on every execution.
 inline int32_t kelvraCPool_getTag(ThreadContext*, ObjectRef pool, int32_t i) {
-  const int32_t n = int32_t(int64_t(6) * kelvraGC_arrayLength(pool) / 7);
   uint32_t slot;
-  __builtin_memcpy(&slot, kelvraGC_arrayElementAddress(pool, n + i / 6, 2), 4);
-  return int32_t((slot >> (5 * (i % 6))) & 31);
+  __builtin_memcpy(&slot, kelvraGC_arrayElementAddress(pool, kelvraCPool_tagSlot(kelvraCPool_entryCount(pool), i), 2), 4);
+  return kelvraCPool_tagIn(slot, i);
 }
 void kelvraCPool_setTag(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t tag);
 // The owning class (the pool's class word).

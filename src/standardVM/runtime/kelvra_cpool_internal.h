@@ -17,7 +17,7 @@ namespace kelvraCPoolInternal {
 
 inline int32_t raw(ObjectRef pool, int32_t i) { return kelvraGC_GetArray32Mix(pool, i); }
 inline int32_t slotCount(ObjectRef pool) { return kelvraGC_arrayLength(pool); }
-inline int32_t entryCount(ObjectRef pool) { return int32_t(int64_t(6) * slotCount(pool) / 7); }
+inline int32_t entryCount(ObjectRef pool) { return kelvraCPool_entryCount(pool); }
 inline bool namePoolMode(ObjectRef pool) { return (raw(pool, 0) & KELVRA_CPOOL_NAME_POOL_MODE) != 0; }
 // A member reference's high half names a class number (pre-resolved) only in pools of at most
 // 32,767 slots.
