@@ -5,8 +5,8 @@ the installed JDK's interpreter (`java -Xint`) and, when the JDK has it, on its 
 reference time; below 1 means the VM is faster) with their geometric means. Then it runs the thread hand-over kernels
 of Concurrency.java (ArrayBlockingQueue hand-overs, contended ReentrantLock acquisitions, a counter
 incremented under synchronized by eight threads) on the VM,
-on `java -Xint` and, when the JDK has it, on its zero interpreter (`java -zero`), and prints each
-one's operations per second, and the loopback kernels of Network.java (echo round trips and bulk
+on `java -Xint`, when the JDK has it on its zero interpreter (`java -zero`), and on the JDK pinned to one
+processor (`taskset -c 0 java`), and prints each one's operations per second, and the loopback kernels of Network.java (echo round trips and bulk
 bytes through socket channels) the same way. It reports only: its exit status is 0 whatever the VM does, and a
 kernel that fails or computes a different checksum is marked as such.
 
@@ -167,7 +167,7 @@ def jni(a, javac, java, vm, classlib, work):
 
 def concurrency(a, javac, java, vm, work):
     """The hand-over kernels of Concurrency.java in operations per second on each interpreter."""
-    rates(a, javac, java, vm, work, 'Concurrency', 'hand-over kernel', 'ops/s')
+    rates(a, javac, java, vm, work, 'Concurrency', 'hand-over kernel', 'ops/s', one_cpu=True)
 
 
 def network(a, javac, java, vm, work):
@@ -175,9 +175,11 @@ def network(a, javac, java, vm, work):
     rates(a, javac, java, vm, work, 'Network', 'network kernel', 'ops/s')
 
 
-def rates(a, javac, java, vm, work, program, title, unit):
+def rates(a, javac, java, vm, work, program, title, unit, one_cpu=False):
     """The kernels of a program that prints its operation count, in operations per second on each
-    interpreter. They use only the standard API, so they are compiled against it (javac --release 8)."""
+    interpreter. They use only the standard API, so they are compiled against it (javac --release 8).
+    With one_cpu the JDK also runs pinned to one processor (`taskset -c 0 java`), the setting this VM's
+    single virtual processor compares with."""
     classes = os.path.join(work, program.lower())
     subprocess.check_call([javac, '--release', '8', '-d', classes, os.path.join(here, program + '.java')])
     has_zero = subprocess.run([java, '-zero', '-version'], stdout=subprocess.DEVNULL,
@@ -185,8 +187,10 @@ def rates(a, javac, java, vm, work, program, title, unit):
     runners = [('kelvravm', [vm, '-cp', classes]), ('java -Xint', [java, '-Xint', '-cp', classes])]
     if has_zero:
         runners.append(('java -zero', [java, '-zero', '-cp', classes]))
+    if one_cpu and shutil.which('taskset'):
+        runners.append(('taskset -c 0 java', ['taskset', '-c', '0', java, '-cp', classes]))
     print()
-    print('%-18s ' % title + ''.join('%-22s' % ('%s (%s)' % (name, unit)) for name, _ in runners) +
+    print('%-18s ' % title + ''.join('%-28s' % ('%s (%s)' % (name, unit)) for name, _ in runners) +
           ('' if has_zero else '(java -zero: the JDK has no zero VM)'))
     kernels = subprocess.run([java, '-cp', classes, program], stdout=subprocess.PIPE,
                              check=True).stdout.decode().split()
@@ -202,7 +206,7 @@ def rates(a, javac, java, vm, work, program, title, unit):
                 reference = r[0]
             rate = r[3] / r[1] if r[1] > 0 else float('inf')
             cells.append(('%.0f' % rate) + ('' if r[0] == reference else ' (checksum differs)'))
-        print('%-18s %s' % (k, ''.join('%-22s' % c for c in cells)))
+        print('%-18s %s' % (k, ''.join('%-28s' % c for c in cells)))
 
 
 if __name__ == '__main__':
