@@ -115,6 +115,11 @@ void kelvraExceptions_popFrame(ThreadContext* ctx);
 ObjectRef kelvraInterpreter_pendingAsyncInterrupt(ThreadContext* ctx);
 void kelvra_throwPendingAsyncInterrupt(ThreadContext* ctx);
 void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx);
+// Throws (and clears) the Throwable that Thread.stop left for the current thread, if any.
+void kelvraExceptions_throwStopRequest(ThreadContext* ctx);
+// Makes a thread whose Thread object holds a Throwable of Thread.stop leave its interpreter loop
+// at the next safe point (a taken branch, call or return) and throw it there.
+void kelvraExceptions_requestStop(ThreadContext* c, ObjectRef thread);
 void kelvraExceptions_throwErrorIf(ThreadContext* ctx, int32_t flag);
 // The throw family (with a message String, without one); the rest are declared above.
 [[noreturn]] void kelvra_throwNullPtrExc(ThreadContext* ctx);
