@@ -205,13 +205,14 @@ enum ThreadWord : int32_t {
 };
 }  // namespace
 
-void kelvraExceptions_throwStopRequest(ThreadContext* ctx) {
+void kelvraExceptions_throwStopRequest(ThreadContext* ctx, bool atInstruction) {
   ctx->stopRequested = 0;
   const ObjectRef thread = ctx->threadObject;
   if (thread == 0) return;
   const ObjectRef stop = ObjectRef(kelvraGC_getObjectWord(thread, WORD_Thread_throwOnStop));
   if (stop == 0) return;
   kelvraGC_setObjectRefWord(ctx, thread, WORD_Thread_throwOnStop, 0);
+  if (atInstruction) ctx->pc++;
   kelvraExceptions_throw(ctx, stop);
 }
 

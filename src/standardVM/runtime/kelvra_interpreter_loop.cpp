@@ -1849,12 +1849,12 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
         if (ctx->dispatchToken != kelvraInterpreter_validToken) continue;
       }
       if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->stopRequested, __ATOMIC_RELAXED) != 0)) {
-        kelvraExceptions_throwStopRequest(ctx);
+        kelvraExceptions_throwStopRequest(ctx, true);
       }
       const uint32_t opcode = ctx->codePointer[ctx->pc++];
       runHandlers<FastCode>(ctx, opcode);
     } else {
-      if (KELVRA_UNLIKELY(ctx->stopRequested != 0)) kelvraExceptions_throwStopRequest(ctx);
+      if (KELVRA_UNLIKELY(ctx->stopRequested != 0)) kelvraExceptions_throwStopRequest(ctx, true);
       const uint32_t opcode = kelvraInterpreter_fetchU1(ctx);
       if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
       runHandlers<ArrayCode>(ctx, opcode);
