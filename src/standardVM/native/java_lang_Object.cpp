@@ -130,16 +130,6 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
   kelvra_throw_wellknown(ctx, WK_com_vantri_kelvra_lang_DeadLockError, message);
 }
 
-// A Throwable that Thread.stop left for this thread is thrown (and cleared) once the wait ends.
-void throwStopRequest(ThreadContext* ctx) {
-  const ObjectRef thread = ctx->threadObject;
-  if (thread == 0) return;
-  const ObjectRef stop = ObjectRef(word(thread, WORD_Thread_throwOnStop));
-  if (stop == 0) return;
-  kelvraGC_setObjectRefWord(ctx, thread, WORD_Thread_throwOnStop, 0);
-  kelvraExceptions_throw(ctx, stop);
-}
-
 }  // namespace
 
 extern "C" {
@@ -165,7 +155,7 @@ bool sleepStep(ThreadContext* ctx, int64_t left) {
                                             int32_t(left % NANOS_PER_MILLI), 0);
   kelvraMonitor_exitHaltOnError(ctx, lock);
   kelvraGC_releaseLocal(ctx);
-  throwStopRequest(ctx);
+  kelvraExceptions_throwStopRequest(ctx);  // a Throwable Thread.stop left ends the wait
   kelvra_throwPendingAsyncInterrupt(ctx);
   switch (result) {
     case MONITOR_WAIT_INTERRUPTED: return false;
@@ -206,7 +196,7 @@ void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t milli
   if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis);
   kelvra_throwPendingAsyncInterrupt(ctx);
   const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, nanos, 0);
-  throwStopRequest(ctx);
+  kelvraExceptions_throwStopRequest(ctx);  // a Throwable Thread.stop left ends the wait
   kelvra_throwPendingAsyncInterrupt(ctx);
   switch (result) {
     case MONITOR_WAIT_INTERRUPTED: kelvra_throwInterruptedExc(ctx);

@@ -85,6 +85,8 @@ void Kvl_java_lang_Thread_interrupt0(ThreadContext* ctx, ObjectRef self) {
     if (vm->plainInterrupt == 0) vm->plainInterrupt = token;
   }
   kelvraMonitor_setThreadInterrupt(ctx, self, vm->plainInterrupt);
+  // Thread.stop interrupts after leaving its Throwable: a running target throws it at its next safe point.
+  kelvraExceptions_requestStop(ctx, self);
 }
 
 uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear) {

@@ -29,11 +29,6 @@
 
 namespace {
 
-enum ThreadWord : int32_t {
-#define KELVRA_WK_FIELD(classId, id, name, desc, word) WORD_##id = word,
-#include "kelvra_wellknown.def"
-};
-
 constexpr const char* kFaultMessage = "a fault occurred in a recent unsafe memory access operation in Java code";
 constexpr const char* kIntArrayMessage = "Unsafe getInt/setInt not supported for arrays other than int[]";
 constexpr const char* kRefArrayMessage = "Unsafe getObject/setObject not supported for non-ref-arrays";
@@ -259,16 +254,6 @@ void copyInUnits(ThreadContext* ctx, ObjectRef src, int64_t srcOffset, ObjectRef
 // ---- parking ----------------------------------------------------------------------------------------
 
 [[noreturn]] void throwNullWith(ThreadContext* ctx, const char* text) { kelvra_throwNullPtrExccmsg(ctx, text); }
-
-// A Throwable that Thread.stop left for this thread is thrown (and cleared) once the park ends.
-void throwStopRequest(ThreadContext* ctx) {
-  const ObjectRef thread = ctx->threadObject;
-  if (thread == 0) return;
-  const ObjectRef stop = ObjectRef(word(thread, WORD_Thread_throwOnStop));
-  if (stop == 0) return;
-  kelvraGC_setObjectRefWord(ctx, thread, WORD_Thread_throwOnStop, 0);
-  kelvraExceptions_throw(ctx, stop);
-}
 
 int32_t classState(ObjectRef cls) {
   return int32_t((word(cls, CLASS_STATE_AND_ACCESS) & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT);
@@ -661,7 +646,7 @@ void Kvl_sun_misc_Unsafe_park(ThreadContext* ctx, ObjectRef, uint8_t isAbsolute,
     }
   }
   kelvraScheduler_unlock(vm);
-  throwStopRequest(ctx);
+  kelvraExceptions_throwStopRequest(ctx);  // a Throwable Thread.stop left ends the park
 }
 
 int32_t Kvl_sun_misc_Unsafe_getLoadAverage(ThreadContext*, ObjectRef, ObjectRef, int32_t) { return -1; }

@@ -287,9 +287,13 @@ int32_t kelvraInterpreter_initialize_class_helper(ThreadContext* ctx, ObjectRef 
       break;
     }
     if (initializingThread(cls) != ctx->threadIndex) {
+      // The wait for another thread's initialisation cannot be interrupted: an interrupt that ends
+      // one of its waits (or is pending at the first) is the thread's again once the class is ready.
+      bool interrupted = false;
       while (kelvraInterpreter_classState(cls) == KELVRA_CLASS_STATE_INITIALIZING) {
-        kelvraMonitor_wait(ctx, cls, 0, 0, 0, 0);
+        if (kelvraMonitor_wait(ctx, cls, 0, 0, 0, 0) == MONITOR_WAIT_INTERRUPTED) interrupted = true;
       }
+      if (interrupted) kelvraMonitor_interruptContext(ctx, ctx, ctx->vm->plainInterrupt);
     }
     const int32_t state = kelvraInterpreter_classState(cls);
     if (state == KELVRA_CLASS_STATE_INITIALIZING || state == KELVRA_CLASS_STATE_INITIALIZED) {

@@ -115,6 +115,13 @@ void kelvraExceptions_popFrame(ThreadContext* ctx);
 ObjectRef kelvraInterpreter_pendingAsyncInterrupt(ThreadContext* ctx);
 void kelvra_throwPendingAsyncInterrupt(ThreadContext* ctx);
 void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx);
+// Throws (and clears) the Throwable that Thread.stop left for the current thread, if any. The loop
+// head passes atInstruction: the pc is the start of the instruction about to run, and the handler
+// search must see that instruction's ranges (it looks at pc - 1, the end of a throwing instruction).
+void kelvraExceptions_throwStopRequest(ThreadContext* ctx, bool atInstruction = false);
+// Makes a thread whose Thread object holds a Throwable of Thread.stop leave its interpreter loop
+// at the next safe point (a taken branch, call or return) and throw it there.
+void kelvraExceptions_requestStop(ThreadContext* c, ObjectRef thread);
 void kelvraExceptions_throwErrorIf(ThreadContext* ctx, int32_t flag);
 // The throw family (with a message String, without one); the rest are declared above.
 [[noreturn]] void kelvra_throwNullPtrExc(ThreadContext* ctx);

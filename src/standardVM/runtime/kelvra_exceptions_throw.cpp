@@ -196,6 +196,37 @@ void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx) {
   kelvraExceptions_throw(ctx, pending);
 }
 
+// ---- Thread.stop ---------------------------------------------------------------------------------
+
+namespace {
+enum ThreadWord : int32_t {
+#define KELVRA_WK_FIELD(classId, id, name, desc, word) WORD_##id = word,
+#include "kelvra_wellknown.def"
+};
+}  // namespace
+
+void kelvraExceptions_throwStopRequest(ThreadContext* ctx, bool atInstruction) {
+  ctx->stopRequested = 0;
+  const ObjectRef thread = ctx->threadObject;
+  if (thread == 0) return;
+  const ObjectRef stop = ObjectRef(kelvraGC_getObjectWord(thread, WORD_Thread_throwOnStop));
+  if (stop == 0) return;
+  kelvraGC_setObjectRefWord(ctx, thread, WORD_Thread_throwOnStop, 0);
+  if (atInstruction) ctx->pc++;
+  kelvraExceptions_throw(ctx, stop);
+}
+
+// The flag is stored before the token is taken: the loop head restores the token before it reads
+// the flag, so the target either sees the flag there or finds the token gone at its next check.
+void kelvraExceptions_requestStop(ThreadContext* c, ObjectRef thread) {
+  if (kelvraGC_getObjectWord(thread, WORD_Thread_throwOnStop) == 0) return;
+  ThreadContext* t = kelvraThreads_lockThreadContext(c, thread);
+  if (t == nullptr) return;
+  __atomic_store_n(&t->stopRequested, 1, __ATOMIC_SEQ_CST);
+  __atomic_store_n(&t->dispatchToken, static_cast<const void*>(nullptr), __ATOMIC_SEQ_CST);
+  kelvraThreads_unlockThreadContext(c, thread);
+}
+
 // ---- recorded VM errors ---------------------------------------------------------------------------
 
 void kelvraExceptions_throwError(ThreadContext* ctx) {

@@ -237,6 +237,13 @@ struct ArrayCode {
       save(ctx, r);
       kelvraScheduler_syncPointFull(ctx);
       load(ctx, r);
+      // A Thread.stop that came while the thread was off the CPU: the loop head throws it before
+      // the opcode just read.
+      if (KELVRA_UNLIKELY(ctx->stopRequested != 0)) {
+        r.pc--;
+        save(ctx, r);
+        return false;
+      }
     }
     return true;
   }
@@ -1841,9 +1848,13 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
         kelvraScheduler_syncPointFull(ctx);
         if (ctx->dispatchToken != kelvraInterpreter_validToken) continue;
       }
+      if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->stopRequested, __ATOMIC_RELAXED) != 0)) {
+        kelvraExceptions_throwStopRequest(ctx, true);
+      }
       const uint32_t opcode = ctx->codePointer[ctx->pc++];
       runHandlers<FastCode>(ctx, opcode);
     } else {
+      if (KELVRA_UNLIKELY(ctx->stopRequested != 0)) kelvraExceptions_throwStopRequest(ctx, true);
       const uint32_t opcode = kelvraInterpreter_fetchU1(ctx);
       if (KELVRA_UNLIKELY(ctx->state != 0)) kelvraScheduler_syncPointFull(ctx);
       runHandlers<ArrayCode>(ctx, opcode);

@@ -87,6 +87,9 @@ struct ThreadContext {
   ThreadContext* nextWaiting;
   ThreadContext* prevWaiting;
   ObjectRef pendingInterrupt;
+  // 1 once Thread.stop left a Throwable in this thread's Thread object: the interpreter loop throws it
+  // at its next safe point (see kelvraExceptions_throwStopRequest).
+  int32_t stopRequested;
   uint16_t* priorityCounterTree;
   uint64_t cpuMask;
   int32_t errorCode;

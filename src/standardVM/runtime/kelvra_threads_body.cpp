@@ -428,6 +428,7 @@ void endJavaThread(ThreadContext* ctx) {
   ctx->plainAllocation = 1;
   ctx->enteringObject = 0;
   ctx->pendingInterrupt = 0;
+  ctx->stopRequested = 0;
   ctx->waitObject = 0;
   ctx->errorCode = 0;
   ctx->errorCMessage = nullptr;

@@ -329,8 +329,9 @@ public class ForkJoinPool extends AbstractExecutorService {
 
     /**
      * Runs a task taken from a deque in the current thread (own is its deque, null outside the
-     * pool): a stolen task is recorded as the worker's current steal while it runs, and a failure
-     * of execute(Runnable) goes to the thread's uncaught-exception handler.
+     * pool): a stolen task is recorded as the worker's current steal while it runs. A failure of
+     * execute(Runnable) leaves here as it was thrown: it ends a worker, whose thread hands it to
+     * its uncaught-exception handler, and the pool starts another worker when tasks wait.
      */
     private static void runTask(WorkQueue own, ForkJoinTask<?> task, boolean stolen) {
         ForkJoinTask<?> previous = null;
@@ -344,11 +345,6 @@ public class ForkJoinPool extends AbstractExecutorService {
             if (own != null && stolen) {
                 own.currentSteal = previous;
             }
-        }
-        Throwable failure = task.uncaughtFailure();
-        if (failure != null) {
-            Thread t = Thread.currentThread();
-            t.getUncaughtExceptionHandler().uncaughtException(t, failure);
         }
     }
 

@@ -118,11 +118,6 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         }
     }
 
-    /** The failure a worker rethrows to its thread after running this task (only for execute(Runnable)). */
-    Throwable uncaughtFailure() {
-        return null;
-    }
-
     /** Waits until the task is done, running it or other queued tasks where that can help. */
     private void awaitDone(boolean interruptible) throws InterruptedException {
         if (status != 0) {
@@ -540,7 +535,7 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
         }
     }
 
-    /** The task of execute(Runnable): a failure is rethrown to the worker thread that ran it. */
+    /** The task of execute(Runnable): a failure is rethrown in the thread that ran it. */
     static final class RunnableExecuteAction extends ForkJoinTask<Void> {
         private static final long serialVersionUID = 5232453952276885070L;
         final Runnable runnable;
@@ -564,8 +559,9 @@ public abstract class ForkJoinTask<V> implements Future<V>, java.io.Serializable
             return true;
         }
 
-        Throwable uncaughtFailure() {
-            return isCompletedAbnormally() && !isCancelled() ? getException() : null;
+        /** The failure leaves the worker running the task after it is recorded (see ForkJoinPool.runTask). */
+        void internalPropagateException(Throwable ex) {
+            sneakyThrow(ex);
         }
     }
 
