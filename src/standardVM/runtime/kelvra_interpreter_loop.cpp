@@ -398,6 +398,26 @@ KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t ind
   return true;
 }
 
+// The class a resolved class entry names, when it is linked (0 otherwise: the runtime path then
+// links it before the type test).
+KELVRA_INLINE ObjectRef linkedClassEntry(ThreadContext* ctx, int32_t index) {
+  ObjectRef cls = 0;
+  if (!resolvedEntry(ctx, ctx->constantPool, index, &cls)) return 0;
+  const uint32_t state = (kelvraGC_words(cls)[CLASS_STATE_AND_ACCESS] & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT;
+  return state == uint32_t(KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) ? 0 : cls;
+}
+// Whether `object` is an instance of linked class `cls`: the object's own class here, the rest by
+// the classes' subtype test.
+KELVRA_INLINE bool isInstanceOf(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
+  const ObjectRef own = ObjectRef(kelvraGC_words(object)[OBJ_CLASS_WORD]);
+  return own == cls || kelvraClasses_compatibleClass(ctx, own, cls) != 0;
+}
+
+// The element class of reference array `array`.
+KELVRA_INLINE ObjectRef elementClassOf(ObjectRef array) {
+  return ObjectRef(kelvraGC_getObjectWord(ObjectRef(kelvraGC_words(array)[OBJ_CLASS_WORD]), CLASS_ELEMENT_OR_HOST));
+}
+
 // Pops index and array (the array's tag cleared) with the checks of the element loads and stores
 // (null array, index out of bounds); the element's address for elements of 2^shift bytes.
 KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) {
@@ -1257,6 +1277,20 @@ L_sastore_body: {
 }
 L_sastore: goto L_sastore_body;
 L_aastore: {
+  // A store that passes the assignment rule (null, or a value in no memory area) and the element
+  // type test is done here; the bounds are checked as the other element stores check them.
+  {
+    const ObjectRef value = ObjectRef(R.values[R.sp - 1]);
+    const ObjectRef array = ObjectRef(R.values[R.sp - 3]);
+    if (KELVRA_LIKELY(array != 0) && (value == 0 || (kelvraInterpreter_inNoArea(ctx, value) &&
+                                                     isInstanceOf(ctx, value, elementClassOf(array))))) {
+      popRef(R);
+      ObjectRef* const slot = reinterpret_cast<ObjectRef*>(arrayElement(ctx, R, 2));
+      kelvraGC_shade(ctx->gcRecord, value);
+      *slot = value;
+      NEXT_PURE;
+    }
+  }
   // The operands stay tagged until the store is done: the checks may allocate.
   save(ctx, R);
   const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop - 1]);
@@ -1706,8 +1740,31 @@ L_new: {
   CALL(kelvraInterpreter_new(ctx, operand));
   NEXT;
 }
-CALL_U2(checkcast, kelvraInterpreter_checkcast(ctx, operand))
-CALL_U2(instanceof, kelvraInterpreter_instanceof(ctx, operand))
+// Type tests: a resolved entry naming a linked class is tested here (the subtype test neither
+// allocates nor throws); a null, an unresolved or unlinked entry and a failed cast take the runtime
+// path, which resolves, links and builds the exception.
+L_checkcast: {
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  const ObjectRef object = ObjectRef(R.values[R.sp - 1]);
+  if (object == 0) NEXT_PURE;
+  const ObjectRef cls = linkedClassEntry(ctx, operand);
+  if (KELVRA_LIKELY(cls != 0) && isInstanceOf(ctx, object, cls)) NEXT_PURE;
+  CALL(kelvraInterpreter_checkcast(ctx, operand));
+  NEXT;
+}
+L_instanceof: {
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  const ObjectRef object = ObjectRef(R.values[R.sp - 1]);
+  const ObjectRef cls = object == 0 ? 0 : linkedClassEntry(ctx, operand);
+  if (object == 0 || KELVRA_LIKELY(cls != 0)) {
+    const int32_t result = object != 0 && isInstanceOf(ctx, object, cls) ? 1 : 0;
+    popRef(R);
+    pushInt(R, result);
+    NEXT_PURE;
+  }
+  CALL(kelvraInterpreter_instanceof(ctx, operand));
+  NEXT;
+}
 
   // ---- invocation and monitors ----
 INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual)
