@@ -14,6 +14,7 @@
 #include "kelvra_interpreter_internal.h"
 #include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
+#include "kelvra_nativeentry.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
@@ -808,6 +809,22 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   r.code = code;
   r.branchToken = kelvraInterpreter_validToken;
 }
+// A call of System.arraycopy (native `m` whose implementation is the arraycopy native) on a
+// saved context: a copy that no check refuses and that needs no store check per element is made
+// here without the native call's steps, its five arguments staying on the stack, tagged, while the
+// elements move (the copy polls sync points). Any other call (false) goes to the native, which
+// throws from its own frame.
+KELVRA_INLINE bool copiedDirectly(ThreadContext* ctx, Regs& r, ObjectRef m) {
+  uint64_t entry;
+  memcpy(&entry, kelvraGC_words(m) + KELVRA_METHOD_WORD_REGISTER_ENTRY, 8);
+  if (entry != reinterpret_cast<uint64_t>(&Kvl_java_lang_System_arraycopy)) return false;
+  const int32_t* const a = r.values + r.sp - 5;
+  if (!kelvra_arraycopyDirect(ctx, ObjectRef(a[0]), a[1], ObjectRef(a[2]), a[3], a[4])) return false;
+  load(ctx, r);
+  r.sp -= 5;
+  clearTags(r.tags + r.sp, r.tags + r.sp + 5);
+  return true;
+}
 // Pushes the frame of `m`, whose argument slots are on top, or calls native `m` (on a saved
 // context), and leaves the registers current; false (nothing changed) when the call needs the full
 // steps. A method whose code starts with `return` (Object's
@@ -823,10 +840,11 @@ KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   if (code == nullptr) {
     constexpr uint32_t kNativeCallFlags = METHOD_ACC_NATIVE | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT;
     if ((flags & kNativeCallFlags) != METHOD_ACC_NATIVE ||
-        (isStatic && !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) ||
-        !kelvraInterpreter_callNativeInLoop(ctx, m)) {
+        (isStatic && !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS]))) {
       return false;
     }
+    if (isStatic && copiedDirectly(ctx, r, m)) return true;
+    if (!kelvraInterpreter_callNativeInLoop(ctx, m)) return false;
     load(ctx, r);
     return true;
   }
