@@ -538,38 +538,78 @@ void copyCheckedReferences(ThreadContext* ctx, ObjectRef src, int32_t srcPos, Ob
   }
 }
 
-}  // namespace
+// What a copy's arrays and positions ask for: one of the refusals, nothing (no elements), or the
+// way the elements go (a primitive copy, a reference copy without a check per element, a copy
+// through the checked store).
+enum class CopyKind { NullArray, Refused, OutOfBounds, Nothing, Primitive, References, Checked };
 
-extern "C" void Kvl_java_lang_System_arraycopy(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
-                                               int32_t dstPos, int32_t length) {
-  if (src == 0 || dst == 0) kelvra_throwNullPtrExc(ctx);
+CopyKind classifyCopy(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
+                      int32_t length) {
+  if (src == 0 || dst == 0) return CopyKind::NullArray;
   const ObjectRef srcClass = classOf(src), dstClass = classOf(dst);
   if ((classWord(srcClass, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) == 0 ||
       (classWord(dstClass, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) == 0) {
-    kelvra_throwArrStoreExc(ctx);
+    return CopyKind::Refused;
   }
   const ObjectRef srcComponent = componentOf(srcClass), dstComponent = componentOf(dstClass);
   const bool srcRefs = typeCodeOf(srcComponent) == TYPE_ID_REFERENCE;
   const bool dstRefs = typeCodeOf(dstComponent) == TYPE_ID_REFERENCE;
   // Arrays that can never hold each other's elements are refused before the positions are looked
   // at, as the Java API orders its exceptions.
-  if (srcRefs != dstRefs || (!srcRefs && srcClass != dstClass)) kelvra_throwArrStoreExc(ctx);
+  if (srcRefs != dstRefs || (!srcRefs && srcClass != dstClass)) return CopyKind::Refused;
   if (srcPos < 0 || dstPos < 0 || length < 0 || kelvraGC_arrayLength(src) - length < srcPos ||
       kelvraGC_arrayLength(dst) - length < dstPos) {
-    kelvra_throwArrIdxOutOfBndsExc(ctx);
+    return CopyKind::OutOfBounds;
   }
-  if (length == 0) return;
+  if (length == 0) return CopyKind::Nothing;
+  if (!srcRefs) return CopyKind::Primitive;
+  if (srcComponent == dstComponent ||
+      (dstComponent == ctx->vm->wkClass_java_lang_Object && sameArea(ctx, src, dst))) {
+    return CopyKind::References;
+  }
+  return CopyKind::Checked;
+}
+
+// The copies that cannot fail; the caller keeps both arrays reachable across the sync points
+// they poll.
+void copyElements(ThreadContext* ctx, CopyKind kind, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
+                  int32_t length) {
+  if (kind == CopyKind::Primitive) {
+    kelvra_copyArray(ctx, src, srcPos, dst, dstPos, length, classOf(src));
+  } else {
+    kelvraGC_copyRefArray(ctx, src, srcPos, dst, dstPos, length);
+  }
+}
+
+}  // namespace
+
+extern "C" void Kvl_java_lang_System_arraycopy(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                                               int32_t dstPos, int32_t length) {
+  const CopyKind kind = classifyCopy(ctx, src, srcPos, dst, dstPos, length);
+  switch (kind) {
+    case CopyKind::NullArray: kelvra_throwNullPtrExc(ctx);
+    case CopyKind::Refused: kelvra_throwArrStoreExc(ctx);
+    case CopyKind::OutOfBounds: kelvra_throwArrIdxOutOfBndsExc(ctx);
+    case CopyKind::Nothing: return;
+    default: break;
+  }
   // Both arrays stay protected across the sync points the copies poll.
   kelvraGC_saveLocal(ctx, src);
   kelvraGC_saveLocal(ctx, dst);
-  if (!srcRefs) {
-    kelvra_copyArray(ctx, src, srcPos, dst, dstPos, length, srcClass);
-  } else if (srcComponent == dstComponent ||
-      (dstComponent == ctx->vm->wkClass_java_lang_Object && sameArea(ctx, src, dst))) {
-    kelvraGC_copyRefArray(ctx, src, srcPos, dst, dstPos, length);
-  } else {
+  if (kind == CopyKind::Checked) {
     copyCheckedReferences(ctx, src, srcPos, dst, dstPos, length);
+  } else {
+    copyElements(ctx, kind, src, srcPos, dst, dstPos, length);
   }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
+}
+
+bool kelvra_arraycopyDirect(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
+                            int32_t length) {
+  const CopyKind kind = classifyCopy(ctx, src, srcPos, dst, dstPos, length);
+  if (kind == CopyKind::Nothing) return true;
+  if (kind != CopyKind::Primitive && kind != CopyKind::References) return false;
+  copyElements(ctx, kind, src, srcPos, dst, dstPos, length);
+  return true;
 }

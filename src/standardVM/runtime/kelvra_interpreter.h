@@ -191,6 +191,12 @@ void kelvraInterpreter_multianewarray(ThreadContext* ctx, int32_t index, int32_t
 ObjectRef kelvraInterpreter_callAllocationHook(ThreadContext* ctx, ObjectRef object);
 void kelvra_copyArray(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
                       int32_t length, ObjectRef cls);
+// System.arraycopy's native (java_lang_System.cpp), and its copy for the loop's call of it: made
+// when no check refuses it and no element needs a store check (true), else nothing done (false).
+extern "C" void Kvl_java_lang_System_arraycopy(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst,
+                                               int32_t dstPos, int32_t length);
+bool kelvra_arraycopyDirect(ThreadContext* ctx, ObjectRef src, int32_t srcPos, ObjectRef dst, int32_t dstPos,
+                            int32_t length);
 ObjectRef kelvraInterpreter_addToRootsIfHeap(ThreadContext* ctx, ObjectRef object);
 void kelvraInterpreter_releaseRootIfHeap(ThreadContext* ctx, ObjectRef holder, ObjectRef object);
 void kelvraInterpreter_getfield(ThreadContext* ctx, int32_t index, ObjectRef receiver);

@@ -14,6 +14,7 @@
 #include "kelvra_interpreter_internal.h"
 #include "kelvra_methodhandles.h"
 #include "kelvra_misc.h"
+#include "kelvra_nativeentry.h"
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
@@ -403,6 +404,26 @@ KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t ind
   memcpy(&value, elementAddress(pool, index, 2), 4);
   *member = ObjectRef(value);
   return true;
+}
+
+// The class a resolved class entry names, when it is linked (0 otherwise: the runtime path then
+// links it before the type test).
+KELVRA_INLINE ObjectRef linkedClassEntry(ThreadContext* ctx, int32_t index) {
+  ObjectRef cls = 0;
+  if (!resolvedEntry(ctx, ctx->constantPool, index, &cls)) return 0;
+  const uint32_t state = (kelvraGC_words(cls)[CLASS_STATE_AND_ACCESS] & CLASS_STATE_MASK) >> CLASS_STATE_SHIFT;
+  return state == uint32_t(KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) ? 0 : cls;
+}
+// Whether `object` is an instance of linked class `cls`: the object's own class here, the rest by
+// the classes' subtype test.
+KELVRA_INLINE bool isInstanceOf(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
+  const ObjectRef own = ObjectRef(kelvraGC_words(object)[OBJ_CLASS_WORD]);
+  return own == cls || kelvraClasses_compatibleClass(ctx, own, cls) != 0;
+}
+
+// The element class of reference array `array`.
+KELVRA_INLINE ObjectRef elementClassOf(ObjectRef array) {
+  return ObjectRef(kelvraGC_getObjectWord(ObjectRef(kelvraGC_words(array)[OBJ_CLASS_WORD]), CLASS_ELEMENT_OR_HOST));
 }
 
 // Pops index and array (the array's tag cleared) with the checks of the element loads and stores
@@ -795,6 +816,22 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   r.code = code;
   r.branchToken = kelvraInterpreter_validToken;
 }
+// A call of System.arraycopy (native `m` whose implementation is the arraycopy native) on a
+// saved context: a copy that no check refuses and that needs no store check per element is made
+// here without the native call's steps, its five arguments staying on the stack, tagged, while the
+// elements move (the copy polls sync points). Any other call (false) goes to the native, which
+// throws from its own frame.
+KELVRA_INLINE bool copiedDirectly(ThreadContext* ctx, Regs& r, ObjectRef m) {
+  uint64_t entry;
+  memcpy(&entry, kelvraGC_words(m) + KELVRA_METHOD_WORD_REGISTER_ENTRY, 8);
+  if (entry != reinterpret_cast<uint64_t>(&Kvl_java_lang_System_arraycopy)) return false;
+  const int32_t* const a = r.values + r.sp - 5;
+  if (!kelvra_arraycopyDirect(ctx, ObjectRef(a[0]), a[1], ObjectRef(a[2]), a[3], a[4])) return false;
+  load(ctx, r);
+  r.sp -= 5;
+  clearTags(r.tags + r.sp, r.tags + r.sp + 5);
+  return true;
+}
 // Pushes the frame of `m`, whose argument slots are on top, or calls native `m` (on a saved
 // context), and leaves the registers current; false (nothing changed) when the call needs the full
 // steps. A method whose code starts with `return` (Object's
@@ -810,10 +847,11 @@ KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
   if (code == nullptr) {
     constexpr uint32_t kNativeCallFlags = METHOD_ACC_NATIVE | METHOD_ASYNC_INTERRUPTIBLE | METHOD_ACC_ABSTRACT;
     if ((flags & kNativeCallFlags) != METHOD_ACC_NATIVE ||
-        (isStatic && !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS])) ||
-        !kelvraInterpreter_callNativeInLoop(ctx, m)) {
+        (isStatic && !classInitialized(kelvraGC_words(m)[METHOD_DECLARING_CLASS]))) {
       return false;
     }
+    if (isStatic && copiedDirectly(ctx, r, m)) return true;
+    if (!kelvraInterpreter_callNativeInLoop(ctx, m)) return false;
     load(ctx, r);
     return true;
   }
@@ -1264,6 +1302,20 @@ L_sastore_body: {
 }
 L_sastore: goto L_sastore_body;
 L_aastore: {
+  // A store that passes the assignment rule (null, or a value in no memory area) and the element
+  // type test is done here; the bounds are checked as the other element stores check them.
+  {
+    const ObjectRef value = ObjectRef(R.values[R.sp - 1]);
+    const ObjectRef array = ObjectRef(R.values[R.sp - 3]);
+    if (KELVRA_LIKELY(array != 0) && (value == 0 || (kelvraInterpreter_inNoArea(ctx, value) &&
+                                                     isInstanceOf(ctx, value, elementClassOf(array))))) {
+      popRef(R);
+      ObjectRef* const slot = reinterpret_cast<ObjectRef*>(arrayElement(ctx, R, 2));
+      kelvraGC_shade(ctx->gcRecord, value);
+      *slot = value;
+      NEXT_PURE;
+    }
+  }
   // The operands stay tagged until the store is done: the checks may allocate.
   save(ctx, R);
   const ObjectRef value = ObjectRef(ctx->valueStack[ctx->stackTop - 1]);
@@ -1713,8 +1765,31 @@ L_new: {
   CALL(kelvraInterpreter_new(ctx, operand));
   NEXT;
 }
-CALL_U2(checkcast, kelvraInterpreter_checkcast(ctx, operand))
-CALL_U2(instanceof, kelvraInterpreter_instanceof(ctx, operand))
+// Type tests: a resolved entry naming a linked class is tested here (the subtype test neither
+// allocates nor throws); a null, an unresolved or unlinked entry and a failed cast take the runtime
+// path, which resolves, links and builds the exception.
+L_checkcast: {
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  const ObjectRef object = ObjectRef(R.values[R.sp - 1]);
+  if (object == 0) NEXT_PURE;
+  const ObjectRef cls = linkedClassEntry(ctx, operand);
+  if (KELVRA_LIKELY(cls != 0) && isInstanceOf(ctx, object, cls)) NEXT_PURE;
+  CALL(kelvraInterpreter_checkcast(ctx, operand));
+  NEXT;
+}
+L_instanceof: {
+  const int32_t operand = int32_t(Code::u2(ctx, R));
+  const ObjectRef object = ObjectRef(R.values[R.sp - 1]);
+  const ObjectRef cls = object == 0 ? 0 : linkedClassEntry(ctx, operand);
+  if (object == 0 || KELVRA_LIKELY(cls != 0)) {
+    const int32_t result = object != 0 && isInstanceOf(ctx, object, cls) ? 1 : 0;
+    popRef(R);
+    pushInt(R, result);
+    NEXT_PURE;
+  }
+  CALL(kelvraInterpreter_instanceof(ctx, operand));
+  NEXT;
+}
 
   // ---- invocation and monitors ----
 INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual)
