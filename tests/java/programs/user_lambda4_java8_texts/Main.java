@@ -5,9 +5,10 @@ import java.util.stream.*;
 import static java.lang.invoke.MethodType.methodType;
 
 // Failure texts pinned to Java 8's: a value asType or invoke cannot unbox fails as a cast to Number
-// (no number at all) or to the primitive's wrapper (a number of the wrong kind), null unboxes to a
-// NullPointerException; the metafactory names the instantiated type that does not fit the interface
-// method's; toMap names the first of two values that meet under one key.
+// (no number at all) or to the primitive's wrapper (a number of the wrong kind); null unboxes to a
+// NullPointerException without message, as a virtual or interface handle called on null fails; the
+// metafactory names the instantiated type that does not fit the interface method's; toMap names the
+// first of two values that meet under one key.
 public class Main {
     static int twice(int x) { return 2 * x; }
     static boolean not(boolean b) { return !b; }
@@ -37,6 +38,10 @@ public class Main {
         Attempt.attempt("explicit int <- String", () -> MethodHandles.explicitCastArguments(echo, methodType(int.class, Object.class)).invoke((Object) "s"));
         Attempt.attempt("explicit int <- BigInteger", () -> MethodHandles.explicitCastArguments(echo, methodType(int.class, Object.class)).invoke((Object) BigInteger.TEN));
 
+        MethodHandle size = L.findVirtual(java.util.List.class, "size", methodType(int.class));
+        MethodHandle length = L.findVirtual(String.class, "length", methodType(int.class));
+        Attempt.attempt("interface handle on null", () -> size.invoke((Object) null));
+        Attempt.attempt("virtual handle on null", () -> (int) length.invokeExact((String) null));
         Attempt.attempt("toMap duplicate", () -> Stream.of("ab", "ac", "b").collect(Collectors.toMap(s -> s.charAt(0), s -> s)));
         MethodHandle hash = L.findVirtual(Object.class, "hashCode", methodType(int.class));
         Object[][] bad = {
