@@ -361,7 +361,7 @@ ObjectRef kelvraMethodHandles_callPolymorphic(ThreadContext* ctx, ObjectRef call
       continue;
     }
     const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
-    if (receiver == 0) kelvra_throwNullPtrExccmsg(ctx, "linkToVirtual/Interface: target is null");
+    if (receiver == 0) kelvra_throwNullPtrExc(ctx);
     if (target == vm->wkMethod_MethodHandle_linkToVirtual) {
       target = kelvraInterpreter_getVirtualMethod(ctx, receiver, m);
     } else {

@@ -103,9 +103,21 @@ final class Adapters {
         }
         Class<?> source = MethodType.primitiveOfWrapper(value.getClass());
         if (source == null || !widens(source, to)) {
-            throw new ClassCastException("Cannot cast " + value.getClass().getName() + " to " + to.getName());
+            throw notUnboxable(value, to);
         }
         return widen(value, to);
+    }
+
+    /**
+     * The failure of unboxing value to the primitive to: a value that is no number, character or
+     * boolean fails as a cast to Number; any other as a cast to the primitive's wrapper.
+     */
+    static ClassCastException notUnboxable(Object value, Class<?> to) {
+        String name = value.getClass().getName();
+        if (!(value instanceof Number || value instanceof Character || value instanceof Boolean)) {
+            return new ClassCastException(name + " cannot be cast to java.lang.Number");
+        }
+        return new ClassCastException("Cannot cast " + name + " to " + MethodType.wrapperOf(to).getName());
     }
 
     static Object widen(Object value, Class<?> to) {
@@ -212,7 +224,7 @@ final class Adapters {
         } else if (value instanceof Number && MethodType.primitiveOfWrapper(value.getClass()) != null) {
             l = ((Number) value).longValue();
         } else {
-            throw new ClassCastException("Cannot cast " + value.getClass().getName() + " to " + to.getName());
+            throw notUnboxable(value, to);
         }
         d = floating ? ((Number) value).doubleValue() : (double) l;
         if (to == double.class) {

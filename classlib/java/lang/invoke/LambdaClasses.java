@@ -115,6 +115,24 @@ final class LambdaClasses {
             throw new LambdaConversionException("Type mismatch for lambda return: " + implReturn
                                                 + " is not convertible to " + wantedReturn);
         }
+        // The instantiated type narrows the interface method's type: each parameter the same type, or
+        // both references and the instantiated one a subtype; the result void for both, or one that
+        // passes to the interface method's result without a cast.
+        for (int i = 0; i < samType.parameterCount(); i++) {
+            Class<?> narrowed = instantiatedType.parameterType(i);
+            Class<?> declared = samType.parameterType(i);
+            if (!declared.isAssignableFrom(narrowed)) {
+                throw new LambdaConversionException("Type mismatch for instantiated parameter " + i + ": "
+                                                    + narrowed + " is not a subtype of " + declared);
+            }
+        }
+        Class<?> narrowedReturn = instantiatedType.returnType();
+        Class<?> declaredReturn = samType.returnType();
+        if (narrowedReturn == void.class || declaredReturn == void.class
+            ? narrowedReturn != declaredReturn : !adaptable(narrowedReturn, declaredReturn, true)) {
+            throw new LambdaConversionException("Type mismatch for lambda expected return: "
+                                                + narrowedReturn + " is not convertible to " + declaredReturn);
+        }
 
         String className = internalName(host) + "$$Lambda$" + nextNumber();
         ArrayList<String> interfaces = new ArrayList<String>();
