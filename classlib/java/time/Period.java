@@ -10,7 +10,7 @@ import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
 
-public final class Period implements TemporalAmount, java.io.Serializable {
+public final class Period implements java.time.chrono.ChronoPeriod, java.io.Serializable {
     private static final long serialVersionUID = -3587258372562876L;
 
     public static final Period ZERO = new Period(0, 0, 0);
@@ -249,6 +249,7 @@ public final class Period implements TemporalAmount, java.io.Serializable {
     }
 
     public Temporal addTo(Temporal temporal) {
+        validateChrono(temporal);
         if (months == 0) {
             if (years != 0) {
                 temporal = temporal.plus(years, ChronoUnit.YEARS);
@@ -266,6 +267,7 @@ public final class Period implements TemporalAmount, java.io.Serializable {
     }
 
     public Temporal subtractFrom(Temporal temporal) {
+        validateChrono(temporal);
         if (months == 0) {
             if (years != 0) {
                 temporal = temporal.minus(years, ChronoUnit.YEARS);
@@ -280,6 +282,17 @@ public final class Period implements TemporalAmount, java.io.Serializable {
             temporal = temporal.minus(days, ChronoUnit.DAYS);
         }
         return temporal;
+    }
+
+    // A period of ISO years and months applies to ISO temporals (and those without a chronology) only.
+    private static void validateChrono(Temporal temporal) {
+        if (temporal == null) {
+            throw new NullPointerException("temporal");
+        }
+        java.time.chrono.Chronology chrono = temporal.query(java.time.temporal.TemporalQueries.chronology());
+        if (chrono != null && !java.time.chrono.IsoChronology.INSTANCE.equals(chrono)) {
+            throw new DateTimeException("Chronology mismatch, expected: ISO, actual: " + chrono.getId());
+        }
     }
 
     public boolean equals(Object obj) {

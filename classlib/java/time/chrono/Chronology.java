@@ -6,6 +6,7 @@ import java.time.Instant;
 import java.time.LocalTime;
 import java.time.ZoneId;
 import java.time.format.DateTimeFormatterBuilder;
+import java.time.format.ResolverStyle;
 import java.time.format.TextStyle;
 import java.time.temporal.ChronoField;
 import java.time.temporal.TemporalAccessor;
@@ -17,9 +18,10 @@ import java.time.temporal.ValueRange;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 import java.util.Set;
 
-/** A calendar system. The library has the ISO calendar system only. */
+/** A calendar system: ISO, Japanese, Minguo or Thai Buddhist. */
 public interface Chronology extends Comparable<Chronology> {
     static Chronology from(TemporalAccessor temporal) {
         if (temporal == null) {
@@ -61,6 +63,9 @@ public interface Chronology extends Comparable<Chronology> {
     static Set<Chronology> getAvailableChronologies() {
         Set<Chronology> chronos = new HashSet<Chronology>();
         chronos.add(IsoChronology.INSTANCE);
+        chronos.add(JapaneseChronology.INSTANCE);
+        chronos.add(MinguoChronology.INSTANCE);
+        chronos.add(ThaiBuddhistChronology.INSTANCE);
         return chronos;
     }
 
@@ -108,9 +113,29 @@ public interface Chronology extends Comparable<Chronology> {
         }
     }
 
-    ChronoZonedDateTime<? extends ChronoLocalDate> zonedDateTime(TemporalAccessor temporal);
+    // The instant in the zone when the temporal has one, else its local date-time in the zone.
+    default ChronoZonedDateTime<? extends ChronoLocalDate> zonedDateTime(TemporalAccessor temporal) {
+        try {
+            ZoneId zone = ZoneId.from(temporal);
+            try {
+                Instant instant = Instant.from(temporal);
+                return zonedDateTime(instant, zone);
+            } catch (DateTimeException ex) {
+                ChronoLocalDateTime<?> ldt = localDateTime(temporal);
+                if (!(ldt instanceof ChronoLocalDateTimeImpl)) {
+                    return java.time.ZonedDateTime.ofLocal((java.time.LocalDateTime) ldt, zone, null);
+                }
+                return ChronoZonedDateTimeImpl.ofBest((ChronoLocalDateTimeImpl<?>) ldt, zone, null);
+            }
+        } catch (DateTimeException ex) {
+            throw new DateTimeException("Unable to obtain ChronoZonedDateTime from TemporalAccessor: "
+                    + temporal.getClass(), ex);
+        }
+    }
 
-    ChronoZonedDateTime<? extends ChronoLocalDate> zonedDateTime(Instant instant, ZoneId zone);
+    default ChronoZonedDateTime<? extends ChronoLocalDate> zonedDateTime(Instant instant, ZoneId zone) {
+        return ChronoZonedDateTimeImpl.ofInstant(this, instant, zone);
+    }
 
     boolean isLeapYear(long prolepticYear);
 
@@ -121,6 +146,12 @@ public interface Chronology extends Comparable<Chronology> {
     List<Era> eras();
 
     ValueRange range(ChronoField field);
+
+    ChronoLocalDate resolveDate(Map<TemporalField, Long> fieldValues, ResolverStyle resolverStyle);
+
+    default ChronoPeriod period(int years, int months, int days) {
+        return new ChronoPeriodImpl(this, years, months, days);
+    }
 
     default String getDisplayName(TextStyle style, Locale locale) {
         final Chronology chrono = this;

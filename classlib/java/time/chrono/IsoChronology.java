@@ -4,15 +4,19 @@ import java.time.Clock;
 import java.time.Instant;
 import java.time.LocalDate;
 import java.time.LocalDateTime;
+import java.time.Period;
 import java.time.ZoneId;
 import java.time.ZonedDateTime;
+import java.time.format.ResolverStyle;
 import java.time.temporal.ChronoField;
 import java.time.temporal.TemporalAccessor;
+import java.time.temporal.TemporalField;
 import java.time.temporal.ValueRange;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Map;
 
-public final class IsoChronology implements Chronology, java.io.Serializable {
+public final class IsoChronology extends AbstractChronology implements java.io.Serializable {
     private static final long serialVersionUID = -1440403870442975015L;
 
     public static final IsoChronology INSTANCE = new IsoChronology();
@@ -102,11 +106,11 @@ public final class IsoChronology implements Chronology, java.io.Serializable {
         return field.range();
     }
 
-    public int compareTo(Chronology other) {
-        return getId().compareTo(other.getId());
+    public LocalDate resolveDate(Map<TemporalField, Long> fieldValues, ResolverStyle resolverStyle) {
+        return (LocalDate) super.resolveDate(fieldValues, resolverStyle);
     }
 
-    public String toString() {
-        return getId();
+    public Period period(int years, int months, int days) {
+        return Period.of(years, months, days);
     }
 }

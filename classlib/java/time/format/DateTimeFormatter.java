@@ -16,6 +16,7 @@ import java.time.Instant;
 import java.time.ZoneId;
 import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
+import java.time.chrono.ChronoLocalDate;
 import java.time.chrono.Chronology;
 import java.time.chrono.IsoChronology;
 import java.time.temporal.ChronoField;
@@ -239,13 +240,9 @@ public final class DateTimeFormatter {
         return chrono;
     }
 
-    // ISO is the only chronology the library has.
     public DateTimeFormatter withChronology(Chronology chrono) {
         if (chrono == null ? this.chrono == null : chrono.equals(this.chrono)) {
             return this;
-        }
-        if (chrono != null && chrono != IsoChronology.INSTANCE) {
-            throw new UnsupportedOperationException("DateTimeFormatter.withChronology(" + chrono + ")");
         }
         return new DateTimeFormatter(printerParser, resolverStyle, zone, decimalStyle, locale, resolverFields, chrono);
     }
@@ -304,7 +301,8 @@ public final class DateTimeFormatter {
     }
 
     // The temporal as the override chronology and zone see it: an instant moves into the override
-    // zone; anything else answers the chronology and zone queries with the overrides.
+    // zone, a whole date becomes a date of the override chronology; anything else answers the
+    // chronology and zone queries with the overrides.
     private TemporalAccessor withOverrides(final TemporalAccessor temporal) {
         Chronology temporalChrono = temporal.query(TemporalQueries.chronology());
         ZoneId temporalZone = temporal.query(TemporalQueries.zoneId());
@@ -313,9 +311,11 @@ public final class DateTimeFormatter {
         if (chronoOverride == null && zoneOverride == null) {
             return temporal;
         }
+        final Chronology effectiveChrono = chronoOverride != null ? chronoOverride : temporalChrono;
         if (zoneOverride != null) {
             if (temporal.isSupported(ChronoField.INSTANT_SECONDS)) {
-                return ZonedDateTime.ofInstant(Instant.from(temporal), zoneOverride);
+                Chronology target = effectiveChrono != null ? effectiveChrono : IsoChronology.INSTANCE;
+                return target.zonedDateTime(Instant.from(temporal), zoneOverride);
             }
             if (zoneOverride.normalized() instanceof ZoneOffset && temporal.isSupported(ChronoField.OFFSET_SECONDS)
                     && temporal.get(ChronoField.OFFSET_SECONDS)
@@ -326,17 +326,40 @@ public final class DateTimeFormatter {
             }
         }
         final ZoneId effectiveZone = zoneOverride != null ? zoneOverride : temporalZone;
-        final Chronology effectiveChrono = chronoOverride != null ? chronoOverride : temporalChrono;
+        ChronoLocalDate overrideDate = null;
+        if (chronoOverride != null) {
+            if (temporal.isSupported(ChronoField.EPOCH_DAY)) {
+                overrideDate = effectiveChrono.date(temporal);
+            } else if (!(chronoOverride == IsoChronology.INSTANCE && temporalChrono == null)) {
+                for (ChronoField f : ChronoField.values()) {
+                    if (f.isDateBased() && temporal.isSupported(f)) {
+                        throw new DateTimeException("Unable to apply override chronology '" + chronoOverride
+                                + "' because the temporal object being formatted contains date fields but"
+                                + " does not represent a whole date: " + temporal);
+                    }
+                }
+            }
+        }
+        final ChronoLocalDate effectiveDate = overrideDate;
         return new TemporalAccessor() {
             public boolean isSupported(TemporalField field) {
+                if (effectiveDate != null && field.isDateBased()) {
+                    return effectiveDate.isSupported(field);
+                }
                 return temporal.isSupported(field);
             }
 
             public java.time.temporal.ValueRange range(TemporalField field) {
+                if (effectiveDate != null && field.isDateBased()) {
+                    return effectiveDate.range(field);
+                }
                 return temporal.range(field);
             }
 
             public long getLong(TemporalField field) {
+                if (effectiveDate != null && field.isDateBased()) {
+                    return effectiveDate.getLong(field);
+                }
                 return temporal.getLong(field);
             }
 
@@ -454,7 +477,8 @@ public final class DateTimeFormatter {
 
     // The fields of the text from the position on, or null with the error index set.
     private Parsed parseUnresolvedFields(CharSequence text, ParsePosition position) {
-        DateTimeFormatterBuilder.ParseContext context = new DateTimeFormatterBuilder.ParseContext(decimalStyle, locale);
+        DateTimeFormatterBuilder.ParseContext context =
+                new DateTimeFormatterBuilder.ParseContext(decimalStyle, locale, chrono);
         int pos = printerParser.parse(context, text, position.getIndex());
         if (pos < 0) {
             position.setErrorIndex(~pos);

@@ -132,7 +132,7 @@ public final class DateTimeFormatterBuilder {
         return this;
     }
 
-    // The base value is the field's value in the base date (an ISO date: the only chronology there is).
+    // The base value is the field's value in the base date, in the chronology printed or parsed.
     public DateTimeFormatterBuilder appendValueReduced(TemporalField field, int width, int maxWidth,
                                                        java.time.chrono.ChronoLocalDate baseDate) {
         if (field == null) {
@@ -342,7 +342,7 @@ public final class DateTimeFormatterBuilder {
         if (locale == null) {
             throw new NullPointerException("locale");
         }
-        return LocalePatterns.pattern(dateStyle, timeStyle, locale);
+        return LocalePatterns.pattern(dateStyle, timeStyle, locale, chrono);
     }
 
     public DateTimeFormatterBuilder appendLocalized(FormatStyle dateStyle, FormatStyle timeStyle) {
@@ -543,7 +543,8 @@ public final class DateTimeFormatterBuilder {
             case 'u':
             case 'y':
                 if (count == 2) {
-                    appendValueReduced(field, 2, 2, 2000);
+                    // Two-letter years count from the start of 2000 in the chronology printed or parsed.
+                    appendValueReduced(field, 2, 2, LocalDate.of(2000, 1, 1));
                 } else if (count < 4) {
                     appendValue(field, count, 19, SignStyle.NORMAL);
                 } else {
@@ -727,19 +728,22 @@ public final class DateTimeFormatterBuilder {
         boolean strict = true;
         final DecimalStyle decimalStyle;
         final Locale locale;
+        final Chronology chrono;
         final List<Parsed> parsed = new ArrayList<Parsed>();
 
-        ParseContext(DecimalStyle decimalStyle, Locale locale) {
+        // The chronology is the formatter's override (ISO without one) until the text names one.
+        ParseContext(DecimalStyle decimalStyle, Locale locale, Chronology chrono) {
             this.decimalStyle = decimalStyle;
             this.locale = locale;
+            this.chrono = chrono != null ? chrono : Parsed.iso();
             Parsed first = new Parsed();
-            first.chrono = Parsed.iso();
+            first.chrono = this.chrono;
             parsed.add(first);
         }
 
         // A context with nothing parsed yet and this one's settings.
         ParseContext fresh() {
-            ParseContext context = new ParseContext(decimalStyle, locale);
+            ParseContext context = new ParseContext(decimalStyle, locale, chrono);
             context.caseSensitive = caseSensitive;
             context.strict = strict;
             return context;
@@ -1146,8 +1150,17 @@ public final class DateTimeFormatterBuilder {
             this.baseDate = baseDate;
         }
 
+        // The base value of a base date is the field's value in the date as the chronology counts it.
+        private int baseValue(Chronology chrono) {
+            if (baseDate instanceof java.time.chrono.ChronoLocalDate && chrono != null) {
+                return chrono.date((java.time.chrono.ChronoLocalDate) baseDate).get(field);
+            }
+            return baseValue;
+        }
+
         long getValue(PrintContext context, long value) {
             long absValue = Math.abs(value);
+            int baseValue = baseValue(context.temporal.query(TemporalQueries.chronology()));
             if (value >= baseValue && value < baseValue + EXCEED_POINTS[minWidth]) {
                 return absValue % EXCEED_POINTS[minWidth];
             }
@@ -1157,6 +1170,7 @@ public final class DateTimeFormatterBuilder {
         int setValue(ParseContext context, long value, int errorPos, int successPos) {
             int parseLen = successPos - errorPos;
             if (parseLen == minWidth && value >= 0) {
+                int baseValue = baseValue(context.current().chrono);
                 long range = EXCEED_POINTS[minWidth];
                 long lastPart = baseValue % range;
                 long basePart = baseValue - lastPart;
@@ -1307,11 +1321,29 @@ public final class DateTimeFormatterBuilder {
             this.lookup = lookup;
         }
 
-        private String textOf(long value, TextStyle style, Locale locale) {
+        // The text of the value; the eras of a calendar system other than ISO have their own names.
+        private String textOf(Chronology chrono, long value, TextStyle style, Locale locale) {
             if (lookup != null) {
                 return lookup.get(value);
             }
+            if (field == ChronoField.ERA && !isIso(chrono)) {
+                return TextNames.eraText(chrono.getCalendarType(), value, style);
+            }
             return TextNames.text(field, value, style, locale);
+        }
+
+        private List<Long> textValues(Chronology chrono) {
+            if (lookup != null) {
+                return new ArrayList<Long>(lookup.keySet());
+            }
+            if (field == ChronoField.ERA && !isIso(chrono)) {
+                return TextNames.eraValues(chrono.getCalendarType());
+            }
+            return TextNames.values(field);
+        }
+
+        private static boolean isIso(Chronology chrono) {
+            return chrono == null || chrono == IsoChronology.INSTANCE;
         }
 
         public boolean format(PrintContext context, StringBuilder buf) {
@@ -1319,7 +1351,8 @@ public final class DateTimeFormatterBuilder {
             if (value == null) {
                 return false;
             }
-            String text = textOf(value, textStyle, context.locale);
+            Chronology chrono = context.temporal.query(TemporalQueries.chronology());
+            String text = textOf(chrono, value, textStyle, context.locale);
             if (text == null) {
                 return new NumberPrinterParser(field, 1, 19, SignStyle.NORMAL).format(context, buf);
             }
@@ -1332,7 +1365,8 @@ public final class DateTimeFormatterBuilder {
             if (position < 0 || position > length) {
                 throw new IndexOutOfBoundsException();
             }
-            List<Long> values = lookup != null ? new ArrayList<Long>(lookup.keySet()) : TextNames.values(field);
+            Chronology chrono = context.current().chrono;
+            List<Long> values = textValues(chrono);
             if (values != null) {
                 TextStyle[] styles = context.strict ? new TextStyle[] {textStyle} : TextStyle.values();
                 int bestEnd = -1;
@@ -1340,7 +1374,7 @@ public final class DateTimeFormatterBuilder {
                 for (TextStyle style : styles) {
                     for (Iterator<Long> it = values.iterator(); it.hasNext();) {
                         long value = it.next();
-                        String text = textOf(value, style, context.locale);
+                        String text = textOf(chrono, value, style, context.locale);
                         if (text != null && text.length() > bestEnd - position
                                 && context.subSequenceEquals(text, 0, parseText, position, text.length())) {
                             bestEnd = position + text.length();
@@ -1884,10 +1918,27 @@ public final class DateTimeFormatterBuilder {
         }
 
         CompositePrinterParser printerParser(Locale locale) {
-            String key = locale.toLanguageTag() + "|" + dateStyle + "|" + timeStyle;
+            return printerParser(locale, IsoChronology.INSTANCE);
+        }
+
+        // The pattern depends on the chronology of the temporal (when formatting) or of the parse.
+        public boolean format(PrintContext context, StringBuilder buf) {
+            Chronology chrono = context.temporal.query(TemporalQueries.chronology());
+            return printerParser(context.locale, chrono).format(context, buf);
+        }
+
+        public int parse(ParseContext context, CharSequence text, int position) {
+            return printerParser(context.locale, context.current().chrono).parse(context, text, position);
+        }
+
+        private CompositePrinterParser printerParser(Locale locale, Chronology chrono) {
+            if (chrono == null) {
+                chrono = IsoChronology.INSTANCE;
+            }
+            String key = chrono.getId() + "|" + locale.toLanguageTag() + "|" + dateStyle + "|" + timeStyle;
             DateTimeFormatter formatter = FORMATTERS.get(key);
             if (formatter == null) {
-                String pattern = LocalePatterns.pattern(dateStyle, timeStyle, locale);
+                String pattern = LocalePatterns.pattern(dateStyle, timeStyle, locale, chrono);
                 formatter = new DateTimeFormatterBuilder().appendPattern(pattern).toFormatter(locale);
                 DateTimeFormatter old = FORMATTERS.putIfAbsent(key, formatter);
                 if (old != null) {

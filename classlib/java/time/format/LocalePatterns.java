@@ -1,5 +1,7 @@
 package java.time.format;
 
+import java.time.chrono.Chronology;
+import java.time.chrono.IsoChronology;
 import java.util.Locale;
 
 /**
@@ -65,12 +67,25 @@ final class LocalePatterns {
         throw new IllegalStateException("no root patterns");
     }
 
+    // The English date patterns FULL, LONG, MEDIUM, SHORT of the calendar systems other than ISO:
+    // the year of era followed by the era.
+    private static final String[] ERA_DATES = {"EEEE, MMMM d, y G", "MMMM d, y G", "MMM d, y G", "M/d/y GGGGG"};
+
     static String pattern(FormatStyle dateStyle, FormatStyle timeStyle, Locale locale) {
+        return pattern(dateStyle, timeStyle, locale, null);
+    }
+
+    // The pattern of the styles for the locale and chronology (null or ISO: the ISO calendar).
+    static String pattern(FormatStyle dateStyle, FormatStyle timeStyle, Locale locale, Chronology chrono) {
         if (dateStyle == null && timeStyle == null) {
             throw new IllegalArgumentException("Either dateStyle or timeStyle must be non-null");
         }
         String[] row = row(locale);
         String date = dateStyle == null ? null : row[1 + dateStyle.ordinal()];
+        if (date != null && chrono != null && chrono != IsoChronology.INSTANCE
+                && locale.getLanguage().equals("en")) {
+            date = ERA_DATES[dateStyle.ordinal()];
+        }
         String time = timeStyle == null ? null : row[5 + timeStyle.ordinal()];
         if (date == null) {
             return time;

@@ -10,9 +10,11 @@ import java.time.Year;
 import java.time.ZoneId;
 import java.time.ZoneOffset;
 import java.time.ZonedDateTime;
+import java.time.chrono.ChronoLocalDate;
 import java.time.chrono.Chronology;
 import java.time.chrono.IsoChronology;
 import java.time.temporal.ChronoField;
+import java.time.temporal.ChronoUnit;
 import java.time.temporal.TemporalAccessor;
 import java.time.temporal.TemporalField;
 import java.time.temporal.TemporalQueries;
@@ -32,6 +34,8 @@ final class Parsed implements TemporalAccessor {
     ZoneId zone;
     Chronology chrono;
     LocalDate date;
+    // The resolved date in the parse's chronology when that is not ISO (the same day as date).
+    ChronoLocalDate chronoDate;
     LocalTime time;
     private Period excessDays = Period.ZERO;
     private ResolverStyle resolverStyle;
@@ -59,6 +63,9 @@ final class Parsed implements TemporalAccessor {
         resolveTimeFields();
         if (date != null && time != null && !excessDays.isZero()) {
             date = date.plus(excessDays);
+            if (chronoDate != null) {
+                chronoDate = chronoDate.plus(excessDays.getDays(), ChronoUnit.DAYS);
+            }
             excessDays = Period.ZERO;
         }
         resolveFractional();
@@ -151,7 +158,25 @@ final class Parsed implements TemporalAccessor {
         fieldValues.put(field, value);
     }
 
+    // The date as the parse's chronology counts it.
+    private TemporalAccessor dateView() {
+        return chronoDate != null ? chronoDate : date;
+    }
+
     private void resolveDateFields() {
+        if (chrono != null && !(chrono instanceof IsoChronology)) {
+            ChronoLocalDate resolved = chrono.resolveDate(fieldValues, resolverStyle);
+            if (resolved != null) {
+                LocalDate iso = LocalDate.ofEpochDay(resolved.toEpochDay());
+                if (date != null && !date.equals(iso)) {
+                    throw new DateTimeException("Conflict found: Fields resolved to two different dates: "
+                            + dateView() + " " + resolved);
+                }
+                date = iso;
+                chronoDate = resolved;
+            }
+            return;
+        }
         if (fieldValues.containsKey(EPOCH_DAY)) {
             updateCheckConflict(LocalDate.ofEpochDay(take(EPOCH_DAY)));
             return;
@@ -405,7 +430,7 @@ final class Parsed implements TemporalAccessor {
 
     private void crossCheck() {
         if (date != null) {
-            crossCheck(date);
+            crossCheck(dateView());
         }
         if (time != null) {
             crossCheck(time);
@@ -434,7 +459,7 @@ final class Parsed implements TemporalAccessor {
     }
 
     public boolean isSupported(TemporalField field) {
-        if (fieldValues.containsKey(field) || (date != null && date.isSupported(field))
+        if (fieldValues.containsKey(field) || (date != null && dateView().isSupported(field))
                 || (time != null && time.isSupported(field))) {
             return true;
         }
@@ -449,7 +474,7 @@ final class Parsed implements TemporalAccessor {
         if (value != null) {
             return value;
         }
-        if (date != null && date.isSupported(field)) {
+        if (date != null && dateView().isSupported(field)) {
             return date.getLong(field);
         }
         if (time != null && time.isSupported(field)) {
@@ -488,7 +513,7 @@ final class Parsed implements TemporalAccessor {
         if (date != null || time != null) {
             buf.append(" resolved to ");
             if (date != null) {
-                buf.append(date);
+                buf.append(dateView());
                 if (time != null) {
                     buf.append('T').append(time);
                 }

@@ -179,6 +179,44 @@ final class TextNames {
         return null;
     }
 
+    // The eras of the other calendar systems: calendar type | first era value | full names | short
+    // names | narrow names. Every language takes these English ones.
+    private static final String[] CHRONO_ERAS = {
+        "roc|0|Before R.O.C.,Minguo|Before R.O.C.,Minguo|Before R.O.C.,Minguo",
+        "buddhist|0|BC,BE|BC,BE|BC,B.E.",
+        "japanese|-1|Meiji,Taisho,Showa,Heisei|Meiji,Taisho,Showa,Heisei|M,T,S,H",
+    };
+
+    // The name of an era of the calendar system, or null where there is none.
+    static String eraText(String calendarType, long value, TextStyle style) {
+        for (String row : CHRONO_ERAS) {
+            String[] parts = row.split("\\|");
+            if (parts[0].equals(calendarType)) {
+                String[] names = parts[2 + form(style)].split(",");
+                long index = value - Integer.parseInt(parts[1]);
+                return index >= 0 && index < names.length ? names[(int) index] : null;
+            }
+        }
+        return null;
+    }
+
+    // The era values of the calendar system that have names, or null for one without them.
+    static List<Long> eraValues(String calendarType) {
+        for (String row : CHRONO_ERAS) {
+            String[] parts = row.split("\\|");
+            if (parts[0].equals(calendarType)) {
+                List<Long> values = new ArrayList<Long>();
+                long first = Integer.parseInt(parts[1]);
+                int count = parts[2].split(",").length;
+                for (long v = first; v < first + count; v++) {
+                    values.add(v);
+                }
+                return values;
+            }
+        }
+        return null;
+    }
+
     private static boolean isEnglish(Locale locale) {
         return locale == null || locale.getLanguage().equals("en") || indexOf(locale.getLanguage()) < 0;
     }
