@@ -5,9 +5,8 @@ package java.util.regex;
  * java.lang.Character classes, Unicode categories, binary properties, blocks and scripts.
  *
  * A class is a kind (one of the constants below) with two arguments (a code-point range or a table
- * index); test answers whether a code point belongs to it. What the library's Character data
- * cannot tell (categories such as punctuation outside ASCII and Latin-1, the Common script) is
- * refused by name with UnsupportedOperationException.
+ * index); test answers whether a code point belongs to it. General categories, scripts and the
+ * category-based properties ask java.lang.Character's tables.
  */
 final class CharClasses {
     private CharClasses() {
@@ -43,17 +42,15 @@ final class CharClasses {
     static final int J_DEFINED = 30;
     static final int J_ID_START = 31;
     static final int J_ID_PART = 32;
-    static final int U_LC = 40;          // Unicode categories and properties
-    static final int U_WHITE_SPACE = 41;
+    static final int U_WHITE_SPACE = 41; // Unicode properties
     static final int U_WORD = 42;
     static final int U_HEX_DIGIT = 43;
     static final int U_ALNUM = 44;
     static final int U_BLANK = 45;
     static final int U_NONCHARACTER = 46;
     static final int U_JOIN_CONTROL = 47;
-    static final int U_PUNCT_LATIN1 = 48;
-    static final int U_ZS = 49;
-    static final int SCRIPT = 50;        // a = index into SCRIPT_RANGES
+    static final int CATEGORY = 49;      // a = mask of general categories (1 << Character.getType)
+    static final int SCRIPT = 50;        // a = ordinal of a Character.UnicodeScript
     static final int DOT = 60;           // any but a line terminator
     static final int UNIX_DOT = 61;      // any but '\n'
     static final int ALL = 62;
@@ -121,8 +118,6 @@ final class CharClasses {
                 return ch < 0x10000 && Character.isJavaIdentifierStart((char) ch);
             case J_ID_PART:
                 return ch < 0x10000 && Character.isJavaIdentifierPart((char) ch);
-            case U_LC:
-                return Character.isUpperCase(ch) || Character.isLowerCase(ch) || test(J_TITLE, 0, 0, ch);
             case U_WHITE_SPACE:
                 return (ch >= '\t' && ch <= '\r') || ch == ' ' || ch == 0x85 || ch == 0xA0 || ch == 0x1680
                         || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F
@@ -138,25 +133,14 @@ final class CharClasses {
                 return Character.isAlphabetic(ch) || Character.isDigit(ch);
             case U_BLANK:
                 return ch == '\t' || (Character.isSpaceChar(ch) && ch != 0x2028 && ch != 0x2029);
-            case U_ZS:
-                return Character.isSpaceChar(ch) && ch != 0x2028 && ch != 0x2029;
             case U_NONCHARACTER:
                 return (ch >= 0xFDD0 && ch <= 0xFDEF) || (ch & 0xFFFE) == 0xFFFE;
             case U_JOIN_CONTROL:
                 return ch == 0x200C || ch == 0x200D;
-            case U_PUNCT_LATIN1:
-                return (test(PUNCT, 0, 0, ch) && "$+<=>^`|~".indexOf(ch) < 0)
-                        || ch == 0xA1 || ch == 0xA7 || ch == 0xAB || ch == 0xB6 || ch == 0xB7 || ch == 0xBB
-                        || ch == 0xBF;
-            case SCRIPT: {
-                int[] ranges = SCRIPT_RANGES[a];
-                for (int i = 0; i < ranges.length; i += 2) {
-                    if (ch >= ranges[i] && ch <= ranges[i + 1]) {
-                        return true;
-                    }
-                }
-                return false;
-            }
+            case CATEGORY:
+                return ((a >>> Character.getType(ch)) & 1) != 0;
+            case SCRIPT:
+                return Character.UnicodeScript.of(ch).ordinal() == a;
             case DOT:
                 return ch != '\n' && ch != '\r' && (ch | 1) != 0x2029 && ch != 0x85;
             case UNIX_DOT:
@@ -178,15 +162,43 @@ final class CharClasses {
         "javaAlphabetic", J_ALPHABETIC, "javaTitleCase", J_TITLE, "javaSpaceChar", J_SPACE_CHAR,
         "javaISOControl", J_ISO_CONTROL, "javaDefined", J_DEFINED, "javaJavaIdentifierStart", J_ID_START,
         "javaJavaIdentifierPart", J_ID_PART,
-        // Unicode general categories the library's character data answers
-        "L", J_LETTER, "Lu", J_UPPER, "Ll", J_LOWER, "Lt", J_TITLE, "LC", U_LC, "LD", J_LETTER_OR_DIGIT,
-        "Nd", J_DIGIT, "Z", J_SPACE_CHAR, "Zs", U_ZS, "Cc", J_ISO_CONTROL, "all", ALL,
+        "all", ALL,
     };
 
-    // Categories given by ranges: {name, low, high}.
-    private static final Object[] CATEGORY_RANGES = {
-        "Zl", 0x2028, 0x2028, "Zp", 0x2029, 0x2029, "Cs", 0xD800, 0xDFFF, "Co", 0xE000, 0xF8FF,
-    };
+    // Unicode general categories: each two-letter name is the category of its Character.getType
+    // value (the index in this string, two characters a type; "Cn" is UNASSIGNED, "--" unused).
+    private static final String TYPE_NAMES = "CnLuLlLtLmLoMnMeMcNdNlNoZsZlZpCcCf--CoCsPdPsPePcPoSmScSkSoPiPf";
+
+    /** The mask of the general category whose name is name ("Lu") or of a group of them ("L"). */
+    static int categoryMask(String name) {
+        if (name.length() == 2) {
+            for (int t = 0; t < TYPE_NAMES.length(); t += 2) {
+                if (TYPE_NAMES.startsWith(name, t)) {
+                    return 1 << (t / 2);
+                }
+            }
+            if (name.equals("LC")) {
+                return categoryMask("Lu") | categoryMask("Ll") | categoryMask("Lt");
+            }
+            if (name.equals("LD")) {
+                return categoryMask("L") | categoryMask("Nd");
+            }
+        } else if (name.length() == 1 && "LMNZCPS".indexOf(name.charAt(0)) >= 0) {
+            int mask = 0;
+            for (int t = 0; t < TYPE_NAMES.length(); t += 2) {
+                if (TYPE_NAMES.charAt(t) == name.charAt(0)) {
+                    mask |= 1 << (t / 2);
+                }
+            }
+            return mask;
+        }
+        return 0;
+    }
+
+    /** Categories that fold to one another when a pattern ignores case: Lu, Ll and Lt fold to LC. */
+    static boolean isCaseCategory(int mask) {
+        return mask == categoryMask("Lu") || mask == categoryMask("Ll") || mask == categoryMask("Lt");
+    }
 
     // Unicode binary properties (\p{IsX}), matched without regard to case, '_' and ' '.
     private static final Object[] BINARY = {
@@ -234,36 +246,6 @@ final class CharClasses {
         0xF0000, 0xFFFFF, 0x100000, 0x10FFFF, 0x0370, 0x03FF,
     };
 
-    // Scripts: names (and ISO 15924 codes) with the ranges of their letters and marks.
-    static final String[] SCRIPT_NAMES = {
-        "latin", "latn", "greek", "grek", "cyrillic", "cyrl", "armenian", "armn", "hebrew", "hebr",
-        "arabic", "arab", "devanagari", "deva", "thai", "thai", "georgian", "geor", "hangul", "hang",
-        "hiragana", "hira", "katakana", "kana", "han", "hani",
-    };
-
-    static final int[][] SCRIPT_RANGES = {
-        {0x41, 0x5A, 0x61, 0x7A, 0xAA, 0xAA, 0xBA, 0xBA, 0xC0, 0xD6, 0xD8, 0xF6, 0xF8, 0x2B8, 0x2E0, 0x2E4,
-         0x1D00, 0x1D25, 0x1E00, 0x1EFF, 0x2071, 0x2071, 0x207F, 0x207F, 0x212A, 0x212B, 0x2132, 0x2132,
-         0x214E, 0x214E, 0x2160, 0x2188, 0x2C60, 0x2C7F, 0xFB00, 0xFB06, 0xFF21, 0xFF3A, 0xFF41, 0xFF5A},
-        {0x370, 0x373, 0x375, 0x377, 0x37A, 0x37D, 0x37F, 0x37F, 0x384, 0x384, 0x386, 0x386, 0x388, 0x38A,
-         0x38C, 0x38C, 0x38E, 0x3A1, 0x3A3, 0x3E1, 0x3F0, 0x3FF, 0x1D26, 0x1D2A, 0x1F00, 0x1FFE, 0x2126, 0x2126},
-        {0x400, 0x484, 0x487, 0x52F, 0x1D2B, 0x1D2B, 0x2DE0, 0x2DFF, 0xA640, 0xA69F},
-        {0x531, 0x556, 0x559, 0x588, 0x58A, 0x58A, 0x58D, 0x58F, 0xFB13, 0xFB17},
-        {0x591, 0x5C7, 0x5D0, 0x5EA, 0x5F0, 0x5F4, 0xFB1D, 0xFB4F},
-        {0x600, 0x604, 0x606, 0x60B, 0x60D, 0x61A, 0x61E, 0x61E, 0x620, 0x63F, 0x641, 0x64A, 0x656, 0x66F,
-         0x671, 0x6DC, 0x6DE, 0x6FF, 0x750, 0x77F, 0xFB50, 0xFDFF, 0xFE70, 0xFEFC},
-        {0x900, 0x950, 0x953, 0x963, 0x966, 0x97F, 0xA8E0, 0xA8FF},
-        {0xE01, 0xE3A, 0xE40, 0xE5B},
-        {0x10A0, 0x10FF, 0x2D00, 0x2D2D},
-        {0x1100, 0x11FF, 0x302E, 0x302F, 0x3131, 0x318E, 0x3200, 0x321E, 0x3260, 0x327E, 0xA960, 0xA97C,
-         0xAC00, 0xD7A3, 0xD7B0, 0xD7FB, 0xFFA0, 0xFFDC},
-        {0x3041, 0x3096, 0x309D, 0x309F},
-        {0x30A1, 0x30FA, 0x30FD, 0x30FF, 0x31F0, 0x31FF, 0x32D0, 0x32FE, 0x3300, 0x3357, 0xFF66, 0xFF6F,
-         0xFF71, 0xFF9D},
-        {0x2E80, 0x2FD5, 0x3005, 0x3005, 0x3007, 0x3007, 0x3021, 0x3029, 0x3038, 0x303B, 0x3400, 0x4DBF,
-         0x4E00, 0x9FFF, 0xF900, 0xFAFF, 0x20000, 0x2FA1F},
-    };
-
     /** Lower case without spaces, '_' and '-': how block, script and property names compare. */
     static String fold(String name) {
         StringBuilder sb = new StringBuilder(name.length());
@@ -283,34 +265,18 @@ final class CharClasses {
                 return new int[] {(Integer) POSIX_AND_JAVA[i + 1], 0, 0};
             }
         }
-        for (int i = 0; i < CATEGORY_RANGES.length; i += 3) {
-            if (CATEGORY_RANGES[i].equals(name)) {
-                return new int[] {RANGE, (Integer) CATEGORY_RANGES[i + 1], (Integer) CATEGORY_RANGES[i + 2]};
-            }
+        if (name.equals("L1")) {
+            return new int[] {RANGE, 0, 0xFF};
         }
-        if (isUnsupportedCategory(name)) {
-            throw new UnsupportedOperationException("Pattern: Unicode category " + name);
-        }
-        return null;
-    }
-
-    /** General categories the library's character data cannot answer. */
-    static boolean isUnsupportedCategory(String name) {
-        String[] names = {"Lm", "Lo", "M", "Mn", "Mc", "Me", "N", "Nl", "No", "P", "Pc", "Pd", "Ps", "Pe", "Pi",
-                          "Pf", "Po", "S", "Sm", "Sc", "Sk", "So", "C", "Cf", "Cn"};
-        for (String n : names) {
-            if (n.equals(name)) {
-                return true;
-            }
-        }
-        return false;
+        int mask = categoryMask(name);
+        return mask == 0 ? null : new int[] {CATEGORY, mask, 0};
     }
 
     /** {kind, a, b} of a binary property (\p{IsAlphabetic}), or null. */
     static int[] forProperty(String name) {
         String f = fold(name);
         if (f.equals("punctuation")) {
-            return new int[] {U_PUNCT_LATIN1, 0, 0};
+            return new int[] {CATEGORY, categoryMask("P"), 0};
         }
         for (int i = 0; i < BINARY.length; i += 2) {
             if (BINARY[i].equals(f)) {
@@ -331,17 +297,12 @@ final class CharClasses {
         return null;
     }
 
-    /** {SCRIPT, index, 0} of a script, or null; the scripts the table does not hold are refused. */
+    /** {SCRIPT, ordinal, 0} of a script named by its name or alias (Latin, Latn), or null. */
     static int[] forScript(String name) {
-        String f = fold(name);
-        for (int i = 0; i < SCRIPT_NAMES.length; i++) {
-            if (SCRIPT_NAMES[i].equals(f)) {
-                return new int[] {SCRIPT, i / 2, 0};
-            }
+        try {
+            return new int[] {SCRIPT, Character.UnicodeScript.forName(name).ordinal(), 0};
+        } catch (IllegalArgumentException e) {
+            return null;
         }
-        if (f.equals("common") || f.equals("zyyy") || f.equals("inherited") || f.equals("zinh")) {
-            throw new UnsupportedOperationException("Pattern: Unicode script " + name);
-        }
-        return null;
     }
 }

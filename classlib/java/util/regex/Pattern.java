@@ -766,8 +766,9 @@ public final class Pattern implements java.io.Serializable {
             int kind = ((Prop) p).kind;
             if (kind == CharClasses.LOWER || kind == CharClasses.UPPER) {
                 p = new Prop(CharClasses.ALPHA, 0, 0);
-            } else if (kind == CharClasses.J_LOWER || kind == CharClasses.J_UPPER || kind == CharClasses.J_TITLE) {
-                p = new Prop(CharClasses.U_LC, 0, 0);
+            } else if (kind == CharClasses.J_LOWER || kind == CharClasses.J_UPPER || kind == CharClasses.J_TITLE
+                    || (kind == CharClasses.CATEGORY && CharClasses.isCaseCategory(((Prop) p).a))) {
+                p = new Prop(CharClasses.CATEGORY, CharClasses.categoryMask("LC"), 0);
             }
         }
         return complement ? new Not(p) : p;
