@@ -27,6 +27,7 @@ struct CodeModel {
   std::vector<std::array<int32_t, 4>> handlers;
   std::vector<std::pair<int32_t, int32_t>> lines;   // image: without the closing pair
   std::optional<std::vector<std::array<int32_t, 5>>> localVariables, localVariableTypes;
+  bool callSites = false;   // class file: a jsr, jsr_w or invokedynamic found in the code; image: its mark
   bool operator==(const CodeModel&) const = default;
 };
 
@@ -156,6 +157,13 @@ ClassModel readClassFileModel(ThreadContext* ctx, ObjectRef r) {
           kelvraRider_readU2(r);   // max_stack is not in the image
           c.maxLocals = int32_t(kelvraRider_readU2(r));
           c.code = readBytes(r, kelvraRider_readCount(r));
+          for (int32_t pc = 0; pc < int32_t(c.code.size());) {
+            const uint8_t op = c.code[size_t(pc)];
+            c.callSites |= op == 0xa8 || op == 0xc9 || op == 0xba;
+            const int32_t n = kelvraClasses_codeInstructionLength(c.code.data(), pc);
+            if (n <= 0) break;
+            pc += n;
+          }
           const int32_t handlers = kelvraRider_readIndex(r);
           for (int32_t h = 0; h < handlers; h++) {
             std::array<int32_t, 4> e{};
@@ -288,6 +296,7 @@ ClassModel readImage(VmRecord* vm, ObjectRef r) {
         c.handlers.push_back(e);
       }
       const int32_t codeBits = kelvraRider_readIndex(r);
+      c.callSites = (codeBits & IMAGE_CODE_CALL_SITES) != 0;
       if (codeBits & IMAGE_CODE_LINE_NUMBERS) {
         const int32_t n = kelvraRider_readCount(r);
         for (int32_t j = 0; j < n; j++) {

@@ -64,6 +64,12 @@ function(kelvra_application name)
   if(KELVRA_LINKER_RESOLVES_UNDEFINED_WEAK)
     target_link_options(${name} PRIVATE -Wl,-z,nodynamic-undefined-weak)
   endif()
+  # The C++ runtime library linked in: the dynamic loader then has no library of its own to look
+  # thousands of symbols up in at every start. The sanitizer build keeps the shared one its
+  # run-time library expects.
+  if(NOT KELVRA_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   kelvra_warnings(${name})
 endfunction()
 

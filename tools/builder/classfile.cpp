@@ -358,7 +358,7 @@ class Parser {
     uint32_t length = in_.u4("Code");
     if (length == 0 || length > 65535) in_.fail("method " + method + ": code length " + std::to_string(length));
     code.bytes = in_.bytes(length, "code");
-    checkCode(code.bytes, method);
+    code.callSites = checkCode(code.bytes, method);
     uint16_t n = in_.u2("exception table");
     for (uint16_t i = 0; i < n; i++) {
       ExceptionEntry e{in_.u2("exception table"), in_.u2("exception table"), in_.u2("exception table"),
@@ -395,9 +395,11 @@ class Parser {
     return code;
   }
 
-  // Walks the code: every opcode must be a standard one and every instruction complete.
-  void checkCode(const Bytes& code, const std::string& method) {
+  // Walks the code: every opcode must be a standard one and every instruction complete. True when
+  // the code holds a jsr, jsr_w or invokedynamic.
+  bool checkCode(const Bytes& code, const std::string& method) {
     size_t pc = 0;
+    bool callSites = false;
     auto u4at = [&](size_t at) -> int32_t {
       if (at + 4 > code.size()) in_.fail("method " + method + ": switch at pc " + std::to_string(pc) + " is truncated");
       return static_cast<int32_t>((static_cast<uint32_t>(code[at]) << 24) | (code[at + 1] << 16) |
@@ -405,6 +407,7 @@ class Parser {
     };
     while (pc < code.size()) {
       uint8_t op = code[pc];
+      callSites |= op == 0xa8 || op == 0xc9 || op == 0xba;
       if (op >= 0xca)
         in_.fail("method " + method + ": illegal opcode " + hex2(op) + " at pc " + std::to_string(pc));
       int64_t len = kelvraImage_fixedInstructionLength(op);
@@ -425,6 +428,7 @@ class Parser {
         in_.fail("method " + method + ": instruction at pc " + std::to_string(pc) + " runs past the end of the code");
       pc += static_cast<size_t>(len);
     }
+    return callSites;
   }
 
   void readClassAttributes(ClassFile& cf) {

@@ -50,6 +50,7 @@ struct Code {
   std::vector<ExceptionEntry> handlers;
   std::vector<std::pair<uint16_t, uint16_t>> lines;            // (pc, line)
   std::optional<std::vector<LocalVariable>> localVariables, localVariableTypes;
+  bool callSites = false;   // a jsr, jsr_w or invokedynamic in the code
 };
 
 struct Method {

@@ -346,7 +346,8 @@ class ImageBuilder {
         }
         uint32_t codeBits = (!c.lines.empty() ? IMAGE_CODE_LINE_NUMBERS : 0) |
                             (c.localVariables ? IMAGE_CODE_LOCAL_VARIABLES : 0) |
-                            (c.localVariableTypes ? IMAGE_CODE_LOCAL_VARIABLE_TYPES : 0);
+                            (c.localVariableTypes ? IMAGE_CODE_LOCAL_VARIABLE_TYPES : 0) |
+                            (c.callSites ? IMAGE_CODE_CALL_SITES : 0);
         out.pk(static_cast<int32_t>(codeBits));
         if (!c.lines.empty()) {
           out.pk(static_cast<int32_t>(c.lines.size() + 1));
@@ -657,6 +658,7 @@ ImageClass readImageClass(const uint8_t* data, size_t size, const std::string& n
         c.handlers.push_back(e);
       }
       int32_t codeBits = in.pk();
+      c.callSites = (codeBits & IMAGE_CODE_CALL_SITES) != 0;
       if (codeBits & IMAGE_CODE_LINE_NUMBERS) {
         int32_t k = in.pk();
         for (int32_t j = 0; j < k; j++) {

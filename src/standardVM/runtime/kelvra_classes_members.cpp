@@ -892,6 +892,8 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
     if (error != VM_OK) return error;
   }
   if (error != VM_OK || kelvraRider_hasError(reader)) return error;
+  // The builder marks image code with call sites to number; other image code needs no walk.
+  if (image && (a.imageBits & IMAGE_CODE_CALL_SITES) == 0) return VM_OK;
   return prepareCode(ctx, cls, m, imageCode, length);
 }
 

@@ -145,6 +145,9 @@ constexpr uint32_t kImageMethodAttributeOrder[] = {0x1, 0x2, 0x20, 0x4, 0x8, 0x4
 constexpr uint32_t IMAGE_CODE_LINE_NUMBERS = 0x1;
 constexpr uint32_t IMAGE_CODE_LOCAL_VARIABLES = 0x2;
 constexpr uint32_t IMAGE_CODE_LOCAL_VARIABLE_TYPES = 0x4;
+// No attribute follows this bit: it says the code holds a jsr, jsr_w or invokedynamic, whose operands
+// the class reader numbers. Code without it is read in place without a walk.
+constexpr uint32_t IMAGE_CODE_CALL_SITES = 0x8;
 
 constexpr uint32_t IMAGE_CLASS_SOURCE_FILE = 0x1;
 constexpr uint32_t IMAGE_CLASS_SIGNATURE = 0x10;
