@@ -962,6 +962,10 @@ public class AffineTransform implements Cloneable, java.io.Serializable {
     }
 
     /** The matrix is the serialized form; the flags follow from it. */
+    private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        s.defaultWriteObject();
+    }
+
     private void readObject(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
         s.defaultReadObject();
         updateState();

@@ -110,6 +110,17 @@ public abstract class Arc2D extends RectangularShape {
         protected Rectangle2D makeBounds(double x, double y, double w, double h) {
             return new Rectangle2D.Float((float) x, (float) y, (float) w, (float) h);
         }
+
+        /** The closure is written after the fields, as a byte. */
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            s.defaultWriteObject();
+            s.writeByte(getArcType());
+        }
+
+        private void readObject(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
+            s.defaultReadObject();
+            readArcType(s);
+        }
     }
 
     public static class Double extends Arc2D implements java.io.Serializable {
@@ -210,6 +221,17 @@ public abstract class Arc2D extends RectangularShape {
         protected Rectangle2D makeBounds(double x, double y, double w, double h) {
             return new Rectangle2D.Double((double) x, (double) y, (double) w, (double) h);
         }
+
+        /** The closure is written after the fields, as a byte. */
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            s.defaultWriteObject();
+            s.writeByte(getArcType());
+        }
+
+        private void readObject(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
+            s.defaultReadObject();
+            readArcType(s);
+        }
     }
 
     protected Arc2D() {
@@ -231,6 +253,14 @@ public abstract class Arc2D extends RectangularShape {
     public abstract void setAngleExtent(double angExt);
 
     protected abstract Rectangle2D makeBounds(double x, double y, double w, double h);
+
+    final void readArcType(java.io.ObjectInputStream s) throws java.io.IOException {
+        try {
+            setArcType(s.readByte());
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+    }
 
     public int getArcType() {
         return type;

@@ -127,6 +127,15 @@ public abstract class Path2D implements Shape, Cloneable {
             return new Rectangle2D.Float((float) b[0], (float) b[1], (float) (b[2] - b[0]), (float) (b[3] - b[1]));
         }
 
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            writePath(s, false);
+        }
+
+        private void readObject(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
+            floatCoords = new float[0];
+            readPath(s);
+        }
+
         @Override
         public final Object clone() {
             if (this instanceof GeneralPath) {
@@ -217,6 +226,15 @@ public abstract class Path2D implements Shape, Cloneable {
         public final synchronized Rectangle2D getBounds2D() {
             double[] b = bounds();
             return new Rectangle2D.Double(b[0], b[1], b[2] - b[0], b[3] - b[1]);
+        }
+
+        private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+            writePath(s, true);
+        }
+
+        private void readObject(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
+            doubleCoords = new double[0];
+            readPath(s);
         }
 
         @Override
@@ -538,4 +556,88 @@ public abstract class Path2D implements Shape, Cloneable {
 
     @Override
     public abstract Object clone();
+
+    // The serialized form: a storage tag, the segment and coordinate counts, the winding rule, then
+    // each segment as a tag (kind and precision) followed by its points, and an end tag.
+    private static final byte SERIAL_STORAGE_FLT_ARRAY = 0x30;
+    private static final byte SERIAL_STORAGE_DBL_ARRAY = 0x31;
+    private static final byte SERIAL_SEG_FLT_MOVETO = 0x40;
+    private static final byte SERIAL_SEG_DBL_MOVETO = 0x50;
+    private static final byte SERIAL_SEG_CLOSE = 0x60;
+    private static final byte SERIAL_PATH_END = 0x61;
+
+    final void writePath(java.io.ObjectOutputStream s, boolean isdbl) throws java.io.IOException {
+        s.defaultWriteObject();
+        s.writeByte(isdbl ? SERIAL_STORAGE_DBL_ARRAY : SERIAL_STORAGE_FLT_ARRAY);
+        s.writeInt(numTypes);
+        s.writeInt(numCoords);
+        s.writeByte((byte) windingRule);
+        int ci = 0;
+        for (int i = 0; i < numTypes; i++) {
+            int type = pointTypes[i];
+            if (type == PathIterator.SEG_CLOSE) {
+                s.writeByte(SERIAL_SEG_CLOSE);
+                continue;
+            }
+            s.writeByte((isdbl ? SERIAL_SEG_DBL_MOVETO : SERIAL_SEG_FLT_MOVETO) + type);
+            for (int n = 2 * SegmentIterator.points(type); n > 0; n--) {
+                if (isdbl) {
+                    s.writeDouble(coord(ci++));
+                } else {
+                    s.writeFloat((float) coord(ci++));
+                }
+            }
+        }
+        s.writeByte(SERIAL_PATH_END);
+    }
+
+    /** Reads what writePath wrote, in either precision; a negative segment count means the end tag decides. */
+    final void readPath(java.io.ObjectInputStream s) throws ClassNotFoundException, java.io.IOException {
+        s.defaultReadObject();
+        s.readByte();   // the storage tag: each segment names its own precision
+        int nT = s.readInt();
+        int nC = s.readInt();
+        try {
+            setWindingRule(s.readByte());
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+        pointTypes = new byte[nT < 0 ? INIT_SIZE : nT];
+        ensureCoords(nC < 0 ? INIT_SIZE * 2 : nC);
+        numTypes = 0;
+        numCoords = 0;
+        double[] c = new double[6];
+        for (int i = 0; nT < 0 || i < nT; i++) {
+            int tag = s.readByte();
+            if (tag == SERIAL_PATH_END) {
+                if (nT < 0) {
+                    break;
+                }
+                throw new java.io.StreamCorruptedException("unexpected PATH_END");
+            }
+            if (tag == SERIAL_SEG_CLOSE) {
+                closePath();
+                continue;
+            }
+            boolean dbl = tag >= SERIAL_SEG_DBL_MOVETO && tag <= SERIAL_SEG_DBL_MOVETO + PathIterator.SEG_CUBICTO;
+            boolean flt = tag >= SERIAL_SEG_FLT_MOVETO && tag <= SERIAL_SEG_FLT_MOVETO + PathIterator.SEG_CUBICTO;
+            if (!dbl && !flt) {
+                throw new java.io.StreamCorruptedException("unrecognized path type");
+            }
+            int type = tag - (dbl ? SERIAL_SEG_DBL_MOVETO : SERIAL_SEG_FLT_MOVETO);
+            int n = 2 * SegmentIterator.points(type);
+            for (int k = 0; k < n; k++) {
+                c[k] = dbl ? s.readDouble() : s.readFloat();
+            }
+            if (type == PathIterator.SEG_MOVETO) {
+                // stored as is: a path may hold a moveTo after a moveTo, which moveTo itself would merge
+                addSegment((byte) type, false, c[0], c[1]);
+            } else {
+                addSegment((byte) type, true, Arrays.copyOf(c, n));
+            }
+        }
+        if (nT >= 0 && s.readByte() != SERIAL_PATH_END) {
+            throw new java.io.StreamCorruptedException("missing PATH_END");
+        }
+    }
 }
