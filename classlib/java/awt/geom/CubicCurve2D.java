@@ -2,6 +2,7 @@ package java.awt.geom;
 
 import java.awt.Rectangle;
 import java.awt.Shape;
+import java.util.Arrays;
 
 /** A cubic curve segment; as a shape, the area between it and its chord, by the even-odd rule. */
 public abstract class CubicCurve2D implements Shape, Cloneable {
@@ -310,6 +311,231 @@ public abstract class CubicCurve2D implements Shape, Cloneable {
     /** Halves the curve at src[srcoff..]; all of it is read before anything is written, so the arrays may overlap. */
     public static void subdivide(double[] src, int srcoff, double[] left, int leftoff, double[] right, int rightoff) {
         FlatteningPathIterator.subdivideCubic(src, srcoff, left, leftoff, right, rightoff);
+    }
+
+    public static int solveCubic(double[] eqn) {
+        return solveCubic(eqn, eqn);
+    }
+
+    /**
+     * The real roots of eqn[3] x^3 + ... + eqn[0] into res (a quadratic when eqn[3] is zero).
+     * Roots come from the trigonometric form (three real roots) or Cardano's (one, or two when
+     * two coincide); then they are polished against the critical points: by Newton's method
+     * within each monotone stretch, or by bisection when the count and the critical points
+     * disagree. Equal roots are reported once.
+     */
+    public static int solveCubic(double[] eqn, double[] res) {
+        double d = eqn[3];
+        if (d == 0) {
+            return QuadCurve2D.solveQuadratic(eqn, res);
+        }
+        double a = eqn[2] / d;
+        double b = eqn[1] / d;
+        double c = eqn[0] / d;
+        double sqA = a * a;
+        double p = 1.0 / 3 * (-1.0 / 3 * sqA + b);
+        double q = 1.0 / 2 * (2.0 / 27 * a * sqA - 1.0 / 3 * a * b + c);
+        double cbP = p * p * p;
+        double disc = q * q + cbP;
+        double sub = 1.0 / 3 * a;
+        int num;
+        if (disc < 0) {
+            double phi = 1.0 / 3 * Math.acos(-q / Math.sqrt(-cbP));
+            double t = 2 * Math.sqrt(-p);
+            if (res == eqn) {
+                eqn = Arrays.copyOf(eqn, 4);
+            }
+            res[0] = t * Math.cos(phi);
+            res[1] = -t * Math.cos(phi + Math.PI / 3);
+            res[2] = -t * Math.cos(phi - Math.PI / 3);
+            num = 3;
+            for (int i = 0; i < num; ++i) {
+                res[i] -= sub;
+            }
+        } else {
+            double sqrtD = Math.sqrt(disc);
+            double u = Math.cbrt(sqrtD - q);
+            double v = -Math.cbrt(sqrtD + q);
+            double uv = u + v;
+            num = 1;
+            double err = 1200000000 * Math.ulp(Math.abs(uv) + Math.abs(sub));
+            if (within(disc, 0, err) || within(u, v, err)) {
+                if (res == eqn) {
+                    eqn = Arrays.copyOf(eqn, 4);
+                }
+                res[1] = -(uv / 2) - sub;
+                num = 2;
+            }
+            res[0] = uv - sub;
+        }
+        if (num > 1) {
+            num = fixRoots(eqn, res, num);
+        }
+        if (num > 2 && (res[2] == res[1] || res[2] == res[0])) {
+            num--;
+        }
+        if (num > 1 && res[1] == res[0]) {
+            res[1] = res[--num];
+        }
+        return num;
+    }
+
+    private static int fixRoots(double[] eqn, double[] res, int num) {
+        double[] crit = {eqn[1], 2 * eqn[2], 3 * eqn[3]};
+        int critCount = QuadCurve2D.solveQuadratic(crit, crit);
+        if (critCount == 2 && crit[0] == crit[1]) {
+            critCount--;
+        }
+        if (critCount == 2 && crit[0] > crit[1]) {
+            double t = crit[0];
+            crit[0] = crit[1];
+            crit[1] = t;
+        }
+        if (num == 3) {
+            double xe = rootUpperBound(eqn);
+            double x0 = -xe;
+            Arrays.sort(res, 0, num);
+            if (critCount == 2) {
+                res[0] = refineRootWithHint(eqn, x0, crit[0], res[0]);
+                res[1] = refineRootWithHint(eqn, crit[0], crit[1], res[1]);
+                res[2] = refineRootWithHint(eqn, crit[1], xe, res[2]);
+                return 3;
+            } else if (critCount == 1) {
+                // the signs at minus and plus infinity
+                double fxe = eqn[3];
+                double fx0 = -fxe;
+                double x1 = crit[0];
+                double fx1 = evaluate(eqn, 3, x1);
+                if (oppositeSigns(fx0, fx1)) {
+                    res[0] = bisectRootWithHint(eqn, x0, x1, res[0]);
+                } else if (oppositeSigns(fx1, fxe)) {
+                    res[0] = bisectRootWithHint(eqn, x1, xe, res[2]);
+                } else {
+                    res[0] = x1;
+                }
+            } else if (critCount == 0) {
+                res[0] = bisectRootWithHint(eqn, x0, xe, res[1]);
+            }
+        } else if (num == 2 && critCount == 2) {
+            // a double root lies at a critical point: keep whichever of it and the computed one is closer to a zero
+            double goodRoot = res[0];
+            double badRoot = res[1];
+            double x1 = crit[0];
+            double x2 = crit[1];
+            double x = Math.abs(x1 - goodRoot) > Math.abs(x2 - goodRoot) ? x1 : x2;
+            double fx = evaluate(eqn, 3, x);
+            if (within(fx, 0, 10000000 * Math.ulp(x))) {
+                double badRootFx = evaluate(eqn, 3, badRoot);
+                res[1] = Math.abs(badRootFx) < Math.abs(fx) ? badRoot : x;
+                return 2;
+            }
+        }
+        return 1;
+    }
+
+    /** Newton's method from t, kept only when it stays near t and within [min, max]. */
+    private static double refineRootWithHint(double[] eqn, double min, double max, double t) {
+        if (!inInterval(t, min, max)) {
+            return t;
+        }
+        double[] deriv = {eqn[1], 2 * eqn[2], 3 * eqn[3]};
+        double origt = t;
+        for (int i = 0; i < 3; i++) {
+            double slope = evaluate(deriv, 2, t);
+            double y = evaluate(eqn, 3, t);
+            double delta = -(y / slope);
+            double newt = t + delta;
+            if (slope == 0 || y == 0 || t == newt) {
+                break;
+            }
+            t = newt;
+        }
+        if (within(t, origt, 1000 * Math.ulp(origt)) && inInterval(t, min, max)) {
+            return t;
+        }
+        return origt;
+    }
+
+    /** Narrows a bracket around the hint while it still holds a sign change, then bisects what is left. */
+    private static double bisectRootWithHint(double[] eqn, double x0, double xe, double hint) {
+        double delta1 = Math.min(Math.abs(hint - x0) / 64, 0.0625);
+        double delta2 = Math.min(Math.abs(hint - xe) / 64, 0.0625);
+        double x02 = hint - delta1;
+        double xe2 = hint + delta2;
+        double fx02 = evaluate(eqn, 3, x02);
+        double fxe2 = evaluate(eqn, 3, xe2);
+        while (oppositeSigns(fx02, fxe2)) {
+            if (x02 >= xe2) {
+                return x02;
+            }
+            x0 = x02;
+            xe = xe2;
+            delta1 /= 64;
+            delta2 /= 64;
+            x02 = hint - delta1;
+            xe2 = hint + delta2;
+            fx02 = evaluate(eqn, 3, x02);
+            fxe2 = evaluate(eqn, 3, xe2);
+        }
+        if (fx02 == 0) {
+            return x02;
+        }
+        if (fxe2 == 0) {
+            return xe2;
+        }
+        return bisectRoot(eqn, x0, xe);
+    }
+
+    private static double bisectRoot(double[] eqn, double x0, double xe) {
+        double fx0 = evaluate(eqn, 3, x0);
+        double m = x0 + (xe - x0) / 2;
+        while (m != x0 && m != xe) {
+            double fm = evaluate(eqn, 3, m);
+            if (fm == 0) {
+                return m;
+            }
+            if (oppositeSigns(fx0, fm)) {
+                xe = m;
+            } else {
+                fx0 = fm;
+                x0 = m;
+            }
+            m = x0 + (xe - x0) / 2;
+        }
+        return m;
+    }
+
+    private static boolean inInterval(double t, double min, double max) {
+        return min <= t && t <= max;
+    }
+
+    private static boolean within(double x, double y, double err) {
+        double d = y - x;
+        return d <= err && d >= -err;
+    }
+
+    private static boolean oppositeSigns(double x1, double x2) {
+        return (x1 < 0 && x2 > 0) || (x1 > 0 && x2 < 0);
+    }
+
+    /** The polynomial of the given order at t, by Horner's rule. */
+    private static double evaluate(double[] eqn, int order, double t) {
+        double v = eqn[order];
+        while (--order >= 0) {
+            v = v * t + eqn[order];
+        }
+        return v;
+    }
+
+    /** A bound on the roots' magnitude (Cauchy's), pushed a little further out. */
+    private static double rootUpperBound(double[] eqn) {
+        double d = eqn[3];
+        double a = eqn[2];
+        double b = eqn[1];
+        double c = eqn[0];
+        double m = 1 + Math.max(Math.max(Math.abs(a), Math.abs(b)), Math.abs(c)) / Math.abs(d);
+        m += Math.ulp(m) + 1;
+        return m;
     }
 
     /** Inside when the ray to the right crosses the chord and the curve an odd number of times. */

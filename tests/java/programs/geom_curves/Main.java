@@ -4,8 +4,9 @@ import java.awt.geom.CubicCurve2D;
 import java.awt.geom.PathIterator;
 import java.awt.geom.QuadCurve2D;
 import java.util.Arrays;
+import java.util.Random;
 
-/** Quadratic and cubic curves: bounds, flatness, halving, insideness against the chord, roots of quadratics. */
+/** Quadratic and cubic curves: bounds, flatness, halving, insideness against the chord, roots of quadratics and cubics. */
 public class Main {
     static String segments(PathIterator pi) {
         StringBuilder sb = new StringBuilder();
@@ -106,8 +107,44 @@ public class Main {
         }
     }
 
+    static void cubicRoots() {
+        System.out.println("== cubic roots");
+        double[][] fixed = {{-6, 11, -6, 1}, {0, 0, 0, 1}, {-1, 3, -3, 1}, {4, -8, 5, -1}, {1, 0, 0, 1}, {0, -1, 0, 1}, {2, -3, 0, 1},
+                            {0, 0, 1, 0}, {1, 1, 1, 0}, {-2, 0, 0, 0}, {0, 0, 0, 0}, {1e-10, 3, -2, 1e-12}, {Double.NaN, 1, 1, 1},
+                            {1, 2, 3, Double.POSITIVE_INFINITY}, {-0.5, 0.75, 1.5, -2}};
+        for (double[] e : fixed) {
+            double[] res = new double[3];
+            int n = CubicCurve2D.solveCubic(e.clone(), res);
+            double[] same = e.clone();
+            int m = CubicCurve2D.solveCubic(same);
+            System.out.println(Arrays.toString(e) + " -> " + n + " " + Arrays.toString(res) + " in place " + m + " " + Arrays.toString(same));
+        }
+        // many equations, random and with known (often repeated) roots, summed up as one hash of the printed results
+        Random r = new Random(42);
+        long hash = 0;
+        for (int i = 0; i < 4000; i++) {
+            double[] e = new double[4];
+            if (i % 4 == 3) {
+                double x1 = r.nextInt(9) - 4;
+                double x2 = r.nextInt(9) - 4;
+                double x3 = r.nextBoolean() ? x2 : r.nextDouble() * 8 - 4;
+                double k = r.nextInt(5) + 1;
+                e = new double[] {-k * x1 * x2 * x3, k * (x1 * x2 + x1 * x3 + x2 * x3), -k * (x1 + x2 + x3), k};
+            } else {
+                for (int j = 0; j < 4; j++) {
+                    e[j] = r.nextInt(3) == 0 ? r.nextInt(7) - 3 : (r.nextDouble() - 0.5) * Math.pow(10, r.nextInt(7) - 3);
+                }
+            }
+            double[] res = new double[3];
+            int n = CubicCurve2D.solveCubic(e, res);
+            hash = hash * 31 + (n + " " + Arrays.toString(res)).hashCode();
+        }
+        System.out.println("hash " + hash);
+    }
+
     public static void main(String[] args) {
         quads();
         cubics();
+        cubicRoots();
     }
 }
