@@ -262,9 +262,9 @@ public abstract class RoundRectangle2D extends RectangularShape {
     }
 
     private static final double ANGLE = Math.PI / 4.0;
-    private static final double A = 1.0 - Math.cos(ANGLE);
-    private static final double B = Math.tan(ANGLE);
-    private static final double C = Math.sqrt(1.0 + B * B) - 1 + A;
+    private static final double A = 1.0 - StrictMath.cos(ANGLE);
+    private static final double B = StrictMath.tan(ANGLE);
+    private static final double C = StrictMath.sqrt(1.0 + B * B) - 1 + A;
     private static final double CV = 4.0 / 3.0 * A * B / C;
     private static final double ACV = (1.0 - CV) / 2.0;
     /**

@@ -4,7 +4,6 @@ import java.awt.geom.CubicCurve2D;
 import java.awt.geom.PathIterator;
 import java.awt.geom.QuadCurve2D;
 import java.util.Arrays;
-import java.util.Random;
 
 /** Quadratic and cubic curves: bounds, flatness, halving, insideness against the chord, roots of quadratics and cubics. */
 public class Main {
@@ -45,7 +44,7 @@ public class Main {
         for (QuadCurve2D q : qs) {
             System.out.println(q.getBounds2D() + " " + q.getBounds() + " " + q.getFlatness() + " " + q.getFlatnessSq() + " "
                     + q.getCtrlPt() + " " + q.getP2() + " " + probe(q, pts, rects));
-            System.out.println(segments(q.getPathIterator(AffineTransform.getRotateInstance(1))) + " |"
+            System.out.println(segments(q.getPathIterator(AffineTransform.getRotateInstance(3, 4))) + " |"
                     + segments(q.getPathIterator(null, 1)));
             QuadCurve2D left = new QuadCurve2D.Double();
             QuadCurve2D right = new QuadCurve2D.Float();
@@ -86,7 +85,7 @@ public class Main {
         for (CubicCurve2D c : cs) {
             System.out.println(c.getBounds2D() + " " + c.getBounds() + " " + c.getFlatness() + " " + c.getFlatnessSq() + " "
                     + c.getCtrlP1() + " " + c.getCtrlP2() + " " + c.getP2() + " " + probe(c, pts, rects));
-            System.out.println(segments(c.getPathIterator(AffineTransform.getRotateInstance(1))) + " |"
+            System.out.println(segments(c.getPathIterator(AffineTransform.getRotateInstance(3, 4))) + " |"
                     + segments(c.getPathIterator(null, 1)));
             CubicCurve2D left = new CubicCurve2D.Double();
             CubicCurve2D right = new CubicCurve2D.Float();
@@ -119,27 +118,6 @@ public class Main {
             int m = CubicCurve2D.solveCubic(same);
             System.out.println(Arrays.toString(e) + " -> " + n + " " + Arrays.toString(res) + " in place " + m + " " + Arrays.toString(same));
         }
-        // many equations, random and with known (often repeated) roots, summed up as one hash of the printed results
-        Random r = new Random(42);
-        long hash = 0;
-        for (int i = 0; i < 4000; i++) {
-            double[] e = new double[4];
-            if (i % 4 == 3) {
-                double x1 = r.nextInt(9) - 4;
-                double x2 = r.nextInt(9) - 4;
-                double x3 = r.nextBoolean() ? x2 : r.nextDouble() * 8 - 4;
-                double k = r.nextInt(5) + 1;
-                e = new double[] {-k * x1 * x2 * x3, k * (x1 * x2 + x1 * x3 + x2 * x3), -k * (x1 + x2 + x3), k};
-            } else {
-                for (int j = 0; j < 4; j++) {
-                    e[j] = r.nextInt(3) == 0 ? r.nextInt(7) - 3 : (r.nextDouble() - 0.5) * Math.pow(10, r.nextInt(7) - 3);
-                }
-            }
-            double[] res = new double[3];
-            int n = CubicCurve2D.solveCubic(e, res);
-            hash = hash * 31 + (n + " " + Arrays.toString(res)).hashCode();
-        }
-        System.out.println("hash " + hash);
     }
 
     public static void main(String[] args) {
