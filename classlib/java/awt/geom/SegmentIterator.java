@@ -23,6 +23,25 @@ abstract class SegmentIterator implements PathIterator {
     /** Stores the points of segment i in pts and returns its type. */
     abstract int segment(int i, double[] pts);
 
+    /**
+     * The iterator of a line or curve given by its coordinates: a moveTo the start, pts[0..1],
+     * then one segment of the given type through the rest of pts.
+     */
+    static SegmentIterator curve(AffineTransform transform, String what, final double[] pts, final int type) {
+        return new SegmentIterator(transform, what) {
+            @Override
+            int count() {
+                return 2;
+            }
+
+            @Override
+            int segment(int i, double[] out) {
+                System.arraycopy(pts, 2 * i, out, 0, i == 0 ? 2 : pts.length - 2);
+                return i == 0 ? SEG_MOVETO : type;
+            }
+        };
+    }
+
     /** How many points a segment of the given type carries. */
     static int points(int type) {
         switch (type) {
