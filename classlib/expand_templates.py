@@ -16,7 +16,7 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
 - `//#for P` ... `//#end` repeats its lines once per primitive type, with $PType$, $Ptype$ and
   $PBoxed$ bound to it (P is one capital letter); `//#for P other` skips the class's own type.
 - `//#if Int,Long` ... [`//#else` ...] `//#end` keeps its lines for those values of $Type$;
-  `//#if P Int` tests the binding P.
+  `//#if P Int` (or a list: `//#if P Float,Double`) tests the binding P.
 - `//@primitives` ... `//@end` (in a template that gives one class) repeats its lines for double,
   long and int, in that order, with $Type$ and $type$ bound to each.
 - A template whose file name contains "_Buf_" gives one class per element type of the buffers
@@ -28,7 +28,8 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   seven types.
 - `//#for P java` (in any template) repeats its lines once per Java primitive type, boolean to
   double in the order of the language, with $PType$, $Ptype$ and $PBoxed$ bound (Boolean, boolean,
-  Boolean; ...; Char, char, Character; ...).
+  Boolean; ...; Char, char, Character; ...). Filtered with `//#if P Float,Double`, it gives the
+  nested Float and Double classes of java.awt.geom (Point2D.Float, Point2D.Double, ...).
 Directive lines are dropped from the output; blocks nest.
 """
 import os
