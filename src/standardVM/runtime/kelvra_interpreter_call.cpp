@@ -152,9 +152,13 @@ bool kelvraInterpreter_callNativeInLoop(ThreadContext* ctx, ObjectRef m) {
     ctx->dispatchToken = nullptr;
     return true;
   }
+  // The token goes back before the thread state and a Thread.stop are read (a stop stores its flag
+  // before it takes the token): either is then served at the loop head.
   (void)__atomic_exchange_n(&ctx->dispatchToken, static_cast<const void*>(kelvraInterpreter_validToken),
                             __ATOMIC_SEQ_CST);
-  if (__atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) ctx->dispatchToken = nullptr;
+  if (__atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0 || __atomic_load_n(&ctx->stopRequested, __ATOMIC_RELAXED) != 0) {
+    ctx->dispatchToken = nullptr;
+  }
   return true;
 }
 
