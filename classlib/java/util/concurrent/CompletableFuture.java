@@ -127,7 +127,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             try {
                 executor.execute(this);
             } catch (Throwable ex) {
-                dep.completeValue(encodeThrowable(ex));
+                dep.completeNested(encodeThrowable(ex));
             }
         }
 
@@ -142,7 +142,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                 r = encodeThrowable(ex);
             }
             if (r != null) {
-                dep.completeValue(r);
+                dep.completeNested(r);
             }
         }
 
@@ -245,6 +245,18 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
 
     /** Sets the result unless there is one, then triggers the dependents. */
     final boolean completeValue(Object r) {
+        return complete(r, false);
+    }
+
+    /**
+     * completeValue for a stage that a dependent completes: inside a walk of dependents its own
+     * dependents join that walk instead of nesting a walk in the call.
+     */
+    final boolean completeNested(Object r) {
+        return complete(r, true);
+    }
+
+    private boolean complete(Object r, boolean nested) {
         Dependent d;
         synchronized (this) {
             if (result != null) {
@@ -254,19 +266,89 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             d = stack;
             stack = null;
         }
-        fire(d);
+        Walk w = nested && d != null ? WALK.get() : null;
+        if (w != null) {
+            w.push(this, d);
+        } else {
+            fire(d);
+        }
         return true;
     }
 
+    /**
+     * Triggers the dependents d taken off this future's stack. A dependent that runs at once may
+     * complete its stage, whose dependents run at once too: a long chain of stages completing one
+     * another in nested calls would overflow the thread's stack (and the error would leave the rest
+     * of the chain waiting for ever). So the stages that dependents complete add their lists to
+     * this walk, which takes the newest list first, in the order nested calls would run them. A
+     * dependent whose trigger throws does not keep the others from running: the first throwable is
+     * thrown once all have run. A future completed by a program's own code (complete, obtrude...)
+     * walks its dependents before that call returns, inside a walk or not.
+     */
     private void fire(Dependent d) {
-        for (; d != null; d = d.next) {
-            if (d.c != null) {
-                d.c.trigger(this);
-            } else {
-                LockSupport.unpark(d.waiter);
+        if (d == null) {
+            return;
+        }
+        Walk outer = WALK.get();
+        Walk w = new Walk();
+        w.push(this, d);
+        WALK.set(w);
+        Throwable failure = null;
+        try {
+            while (w.depth > 0) {
+                int top = w.depth - 1;
+                Dependent x = w.cursors[top];
+                if (x == null) {
+                    w.sources[top] = null;
+                    w.depth = top;
+                    continue;
+                }
+                w.cursors[top] = x.next;
+                try {
+                    if (x.c != null) {
+                        x.c.trigger(w.sources[top]);
+                    } else {
+                        LockSupport.unpark(x.waiter);
+                    }
+                } catch (Throwable t) {
+                    if (failure == null) {
+                        failure = t;
+                    }
+                }
             }
+        } finally {
+            WALK.set(outer);
+        }
+        if (failure instanceof RuntimeException) {
+            throw (RuntimeException) failure;
+        }
+        if (failure instanceof Error) {
+            throw (Error) failure;
+        }
+        if (failure != null) {
+            throw new CompletionException(failure);   // a trigger throws nothing checked
         }
     }
+
+    /** The dependent lists a walk has still to trigger: a stack of (source, next dependent). */
+    private static final class Walk {
+        CompletableFuture<?>[] sources = new CompletableFuture<?>[4];
+        Dependent[] cursors = new Dependent[4];
+        int depth;
+
+        void push(CompletableFuture<?> source, Dependent d) {
+            if (depth == cursors.length) {
+                sources = java.util.Arrays.copyOf(sources, 2 * depth);
+                cursors = java.util.Arrays.copyOf(cursors, 2 * depth);
+            }
+            sources[depth] = source;
+            cursors[depth] = d;
+            depth++;
+        }
+    }
+
+    /** The walk of dependents this thread is in, if any. */
+    private static final ThreadLocal<Walk> WALK = new ThreadLocal<Walk>();
 
     /** Registers c on this source, or triggers it at once when this is complete. */
     final void push(Completion c) {
