@@ -148,6 +148,7 @@ public class Main {
             Inflater inf = new Inflater(); inf.setInput(out, 0, clen);
             byte[] back = new byte[2000]; int blen = inf.inflate(back);
             p("inflate: " + blen + " " + inf.finished() + " " + inf.getRemaining());
+            inf.end(); def.end();   // their native streams are freed now, not when collected
             Adler32 ad = new Adler32(); ad.update("Wikipedia".getBytes("UTF-8"));
             CRC32 c32 = new CRC32(); c32.update("The quick brown fox jumps over the lazy dog".getBytes("UTF-8"));
             p("checksums: " + Long.toHexString(ad.getValue()) + " " + Long.toHexString(c32.getValue()));

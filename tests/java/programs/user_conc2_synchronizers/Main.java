@@ -386,7 +386,9 @@ public class Main {
         Thread x = new Thread(bodies[0], "a-then-b"), y = new Thread(bodies[1], "b-then-a");
         x.start();
         y.start();
-        while (!(a.hasQueuedThread(y) && b.hasQueuedThread(x))) Thread.yield();
+        // queued first, then parked: both must be waiting before their states are read
+        while (!(a.hasQueuedThread(y) && b.hasQueuedThread(x) && x.getState() == Thread.State.WAITING
+                && y.getState() == Thread.State.WAITING)) Thread.yield();
         System.out.println("parked: " + x.getState() + "/" + y.getState() + " blockers are the locks' queues="
                 + (LockSupport.getBlocker(x) != null && LockSupport.getBlocker(y) != null)
                 + " queue lengths=" + a.getQueueLength() + "/" + b.getQueueLength());

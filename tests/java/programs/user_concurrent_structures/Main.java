@@ -17,7 +17,7 @@ public class Main {
         p("fair order " + order);
         Semaphore fs = new Semaphore(0, true); List<String> so = Collections.synchronizedList(new ArrayList<>());
         for (int i = 0; i < 3; i++) { final int k = i; ts[i] = new Thread(() -> { try { fs.acquire(k + 1); so.add("s" + k); } catch (InterruptedException e) {} }); ts[i].start(); while (fs.getQueueLength() < i + 1) Thread.yield(); }
-        fs.release(1); Thread.sleep(20); p("after 1 permit " + so + " avail " + fs.availablePermits());
+        fs.release(1); while (so.size() < 1) Thread.yield(); p("after 1 permit " + so + " avail " + fs.availablePermits());
         fs.release(3); while (so.size() < 2) Thread.yield();
         p("after 3 permits " + so + " avail " + fs.availablePermits() + " queued " + fs.getQueueLength());
         fs.release(2); for (int i = 0; i < 3; i++) ts[i].join(); p("fair semaphore order " + so + " avail " + fs.availablePermits());
