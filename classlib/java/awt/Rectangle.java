@@ -315,20 +315,11 @@ public class Rectangle extends Rectangle2D implements Shape, java.io.Serializabl
         return new Rectangle(tx1, ty1, (int) tx2, (int) ty2);
     }
 
-    /** The bounds of both; a rectangle with a negative side does not count. */
-    public Rectangle union(Rectangle r) {
-        long tx2 = width;
-        long ty2 = height;
-        if ((tx2 | ty2) < 0) {
-            return new Rectangle(r);
-        }
-        long rx2 = r.width;
-        long ry2 = r.height;
-        if ((rx2 | ry2) < 0) {
-            return new Rectangle(this);
-        }
-        int tx1 = x;
-        int ty1 = y;
+    /**
+     * The bounds of the rectangle at (tx1, ty1) with sides tx2 and ty2 and of r (whose sides are rx2
+     * and ry2), each side clamped to the int range.
+     */
+    private static Rectangle span(int tx1, int ty1, long tx2, long ty2, Rectangle r, long rx2, long ry2) {
         tx2 += tx1;
         ty2 += ty1;
         int rx1 = r.x;
@@ -348,6 +339,21 @@ public class Rectangle extends Rectangle2D implements Shape, java.io.Serializabl
             ty2 = ry2;
         }
         return new Rectangle(tx1, ty1, clampMax(tx2 - tx1), clampMax(ty2 - ty1));
+    }
+
+    /** The bounds of both; a rectangle with a negative side does not count. */
+    public Rectangle union(Rectangle r) {
+        long tx2 = width;
+        long ty2 = height;
+        if ((tx2 | ty2) < 0) {
+            return new Rectangle(r);
+        }
+        long rx2 = r.width;
+        long ry2 = r.height;
+        if ((rx2 | ry2) < 0) {
+            return new Rectangle(this);
+        }
+        return span(x, y, tx2, ty2, r, rx2, ry2);
     }
 
     private static int clampMax(long v) {
@@ -397,27 +403,8 @@ public class Rectangle extends Rectangle2D implements Shape, java.io.Serializabl
         if ((rx2 | ry2) < 0) {
             return;
         }
-        int tx1 = x;
-        int ty1 = y;
-        tx2 += tx1;
-        ty2 += ty1;
-        int rx1 = r.x;
-        int ry1 = r.y;
-        rx2 += rx1;
-        ry2 += ry1;
-        if (tx1 > rx1) {
-            tx1 = rx1;
-        }
-        if (ty1 > ry1) {
-            ty1 = ry1;
-        }
-        if (tx2 < rx2) {
-            tx2 = rx2;
-        }
-        if (ty2 < ry2) {
-            ty2 = ry2;
-        }
-        reshape(tx1, ty1, clampMax(tx2 - tx1), clampMax(ty2 - ty1));
+        Rectangle b = span(x, y, tx2, ty2, r, rx2, ry2);
+        reshape(b.x, b.y, b.width, b.height);
     }
 
     /** Moves each side out by h and v (in, when negative), clamped to the int range. */
