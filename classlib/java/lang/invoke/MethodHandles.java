@@ -120,6 +120,13 @@ public class MethodHandles {
                 throws NoSuchMethodException, IllegalAccessException {
             checkSpecialCaller(specialCaller);
             MemberName m = resolveOrFail(MethodHandleNatives.Constants.REF_invokeSpecial, refc, name, type);
+            // an interface's method is called this way from the interface itself or from a class or
+            // interface that names it among its own superinterfaces, never through an inherited one
+            if (refc.isInterface() && refc != specialCaller && !namesInterface(specialCaller, refc)) {
+                throw new IllegalAccessException("no such method: "
+                    + new MemberName(refc, name, type, MethodHandleNatives.Constants.REF_invokeSpecial));
+            }
+            m = specialTarget(refc, m, type, specialCaller);
             return methodHandle(refc, m, MethodHandleNatives.Constants.REF_invokeSpecial,
                                 type.insertParameterTypes(0, specialCaller));
         }
@@ -181,9 +188,14 @@ public class MethodHandles {
             MemberName mn = memberOf(m, MethodHandleNatives.Constants.REF_invokeSpecial);
             // invokespecial is a kind of access setAccessible does not grant
             checkAccess(MethodHandleNatives.Constants.REF_invokeSpecial, m.getDeclaringClass(), mn);
-            MethodType type = MethodType.methodType(m.getReturnType(), m.getParameterTypes())
-                .insertParameterTypes(0, specialCaller);
-            return varargs(DirectMethodHandle.make(mn, type, MethodHandleNatives.Constants.REF_invokeSpecial), mn);
+            MethodType type = MethodType.methodType(m.getReturnType(), m.getParameterTypes());
+            try {
+                mn = specialTarget(m.getDeclaringClass(), mn, type, specialCaller);
+            } catch (NoSuchMethodException e) {
+                throw new InternalError(e);
+            }
+            return varargs(DirectMethodHandle.make(mn, type.insertParameterTypes(0, specialCaller),
+                                                   MethodHandleNatives.Constants.REF_invokeSpecial), mn);
         }
 
         public MethodHandle unreflectConstructor(Constructor<?> c) throws IllegalAccessException {
@@ -348,6 +360,34 @@ public class MethodHandles {
                 return mh.asVarargsCollector(mh.type().lastParameterType());
             }
             return mh;
+        }
+
+        /**
+         * The method an invokespecial in caller runs for m, found through class or interface refc: a
+         * method of a superclass above the caller's direct superclass is looked up again from that
+         * direct superclass, so an override in between is the one run; a caller that is no subclass
+         * of the method's class is refused.
+         */
+        private MemberName specialTarget(Class<?> refc, MemberName m, MethodType type, Class<?> caller)
+                throws NoSuchMethodException, IllegalAccessException {
+            Class<?> direct = caller.getSuperclass();
+            if (!refc.isInterface() && refc != caller && refc != direct && refc.isAssignableFrom(caller)) {
+                m = resolveOrFail(MethodHandleNatives.Constants.REF_invokeSpecial, direct, m.getName(), type);
+            }
+            if (!m.getDeclaringClass().isAssignableFrom(caller)) {
+                throw new IllegalAccessException("caller class must be a subclass below the method: " + m
+                                                 + ", from " + caller);
+            }
+            return m;
+        }
+
+        private static boolean namesInterface(Class<?> c, Class<?> iface) {
+            for (Class<?> i : c.getInterfaces()) {
+                if (i == iface) {
+                    return true;
+                }
+            }
+            return false;
         }
 
         private void checkSpecialCaller(Class<?> specialCaller) throws IllegalAccessException {
