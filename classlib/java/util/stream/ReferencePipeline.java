@@ -875,8 +875,13 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             second.forEachRemaining(action);
         }
 
+        /** Splits off the first spliterator, then splits the second. */
         public Spliterator<T> trySplit() {
-            return null;
+            if (inFirst) {
+                inFirst = false;
+                return first;
+            }
+            return second.trySplit();
         }
 
         public long estimateSize() {
@@ -884,7 +889,14 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         }
 
         public int characteristics() {
-            return concatCharacteristics(first, second);
+            return inFirst ? concatCharacteristics(first, second) : second.characteristics();
+        }
+
+        public java.util.Comparator<? super T> getComparator() {
+            if (inFirst) {
+                throw new IllegalStateException();
+            }
+            return second.getComparator();
         }
     }
 
