@@ -114,6 +114,8 @@ void kelvraExceptions_popFrame(ThreadContext* ctx);
 [[noreturn]] void kelvraInterpreter_athrow(ThreadContext* ctx);
 ObjectRef kelvraInterpreter_pendingAsyncInterrupt(ThreadContext* ctx);
 void kelvra_throwPendingAsyncInterrupt(ThreadContext* ctx);
+// Throws the pending asynchronous interruption where one may be delivered, as an exception of the
+// instruction about to run (pc).
 void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx);
 // Throws (and clears) the Throwable that Thread.stop left for the current thread, if any. The loop
 // head passes atInstruction: the pc is the start of the instruction about to run, and the handler

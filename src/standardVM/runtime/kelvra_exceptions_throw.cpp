@@ -193,6 +193,11 @@ void kelvraInterpreter_checkAsyncInterrupt(ThreadContext* ctx) {
     const ObjectRef method = ObjectRef(ctx->valueStack[f + FRAME_METHOD]);
     if (!kelvraClasses_isApplicationLoaded(ctx, kelvraInterpreter_declaringClass(method))) return;
   }
+  // Every check runs where pc is the instruction about to run (a branch target, a handler, the
+  // instruction after a return); the handler search looks at pc - 1, the end of a throwing
+  // instruction. At a handler that starts right after its own range (a try block ending in a
+  // back-branch) the previous instruction would be in that range again, for ever.
+  ctx->pc++;
   kelvraExceptions_throw(ctx, pending);
 }
 

@@ -217,7 +217,8 @@ public class Proxy implements java.io.Serializable {
             number = counter++;
         }
         String name = proxyPackage + "$Proxy" + number;
-        byte[] bytes = classFile(name.replace('.', '/'), interfaces, methods);
+        // A proxy class is public when all its interfaces are, else it stays in their package.
+        byte[] bytes = classFile(name.replace('.', '/'), proxyPackage == PUBLIC_PROXY_PACKAGE, interfaces, methods);
         Class<?> cl = defineClass0(loader, name, bytes, 0, bytes.length);
 
         Method[] table = new Method[methods.size()];
@@ -377,12 +378,12 @@ public class Proxy implements java.io.Serializable {
         return c == long.class || c == double.class ? 2 : 1;
     }
 
-    private static byte[] classFile(String name, Class<?>[] interfaces, List<ProxyMethod> methods) {
+    private static byte[] classFile(String name, boolean isPublic, Class<?>[] interfaces, List<ProxyMethod> methods) {
         String[] names = new String[interfaces.length];
         for (int i = 0; i < names.length; i++) {
             names[i] = internalName(interfaces[i]);
         }
-        ClassFileWriter w = new ClassFileWriter(ClassFileWriter.ACC_PUBLIC | ClassFileWriter.ACC_FINAL
+        ClassFileWriter w = new ClassFileWriter((isPublic ? ClassFileWriter.ACC_PUBLIC : 0) | ClassFileWriter.ACC_FINAL
                                                 | ClassFileWriter.ACC_SUPER, name, "java/lang/reflect/Proxy", names);
         String handler = "Ljava/lang/reflect/InvocationHandler;";
         w.field(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_STATIC, "m", "[Ljava/lang/reflect/Method;");

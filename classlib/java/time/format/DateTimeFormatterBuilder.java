@@ -2098,7 +2098,7 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
-    /** The chronology by its id; its text is the id too, the name every locale gives the ISO calendar. */
+    /** The chronology by its id, or by its name in the locale's language. */
     static final class ChronoPrinterParser implements PrinterParser {
         private final TextStyle textStyle;
 
@@ -2111,8 +2111,13 @@ public final class DateTimeFormatterBuilder {
             if (chrono == null) {
                 return false;
             }
-            buf.append(chrono.getId());
+            buf.append(name(chrono, context.locale));
             return true;
+        }
+
+        // The id, or with a text style the calendar system's name in the locale.
+        private String name(Chronology chrono, Locale locale) {
+            return textStyle == null ? chrono.getId() : TextNames.chronologyName(chrono.getCalendarType(), chrono.getId(), locale);
         }
 
         public int parse(ParseContext context, CharSequence text, int position) {
@@ -2122,10 +2127,10 @@ public final class DateTimeFormatterBuilder {
             Chronology best = null;
             int bestEnd = -1;
             for (Chronology chrono : Chronology.getAvailableChronologies()) {
-                String id = chrono.getId();
-                if (position + id.length() > bestEnd && context.subSequenceEquals(text, position, id, 0, id.length())) {
+                String name = name(chrono, context.locale);
+                if (position + name.length() > bestEnd && context.subSequenceEquals(text, position, name, 0, name.length())) {
                     best = chrono;
-                    bestEnd = position + id.length();
+                    bestEnd = position + name.length();
                 }
             }
             if (best == null) {

@@ -4,6 +4,7 @@ import java.time.temporal.ChronoField;
 import java.time.temporal.IsoFields;
 import java.time.temporal.TemporalField;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
 
@@ -177,6 +178,36 @@ final class TextNames {
             return texts(locale, form == 0 ? QUARTER_FULL : QUARTER_SHORT)[(int) value - 1];
         }
         return null;
+    }
+
+    // The names of the other calendar systems: calendar type | English | then one per language of
+    // LANGUAGES. A calendar system missing here (ISO's) is named by its id in every locale.
+    private static final String LANGUAGES = "fr,de,it,es,ja,zh,ko";
+    private static final String[] CHRONO_NAMES = {
+        "roc|Minguo Calendar|calendrier r\u00e9publicain chinois|Kalender der Republik China|Calendario Minguo"
+            + "|calendario de la Rep\u00fablica de China|\u4e2d\u83ef\u6c11\u56fd\u66a6|\u6c11\u56fd\u65e5\u5386"
+            + "|\ub300\ub9cc\ub825",
+        "buddhist|Buddhist Calendar|calendrier bouddhiste|Buddhistischer Kalender|Calendario buddista"
+            + "|calendario budista|\u30bf\u30a4\u4ecf\u6559\u66a6|\u4f5b\u6559\u65e5\u5386|\ubd88\uad50\ub825",
+        "japanese|Japanese Calendar|calendrier japonais|Japanischer Kalender|Calendario giapponese"
+            + "|calendario japon\u00e9s|\u548c\u66a6|\u65e5\u672c\u65e5\u5386|\uc77c\ubcf8\ub825",
+    };
+
+    // The name of a calendar system in the locale's language (English for a language without names,
+    // the id for the root locale).
+    static String chronologyName(String calendarType, String id, Locale locale) {
+        for (String row : CHRONO_NAMES) {
+            String[] parts = row.split("\\|");
+            if (parts[0].equals(calendarType)) {
+                String language = locale == null ? "en" : locale.getLanguage();
+                if (language.isEmpty()) {
+                    return id;
+                }
+                int index = Arrays.asList(LANGUAGES.split(",")).indexOf(language);
+                return parts[index < 0 ? 1 : 2 + index];
+            }
+        }
+        return id;
     }
 
     // The eras of the other calendar systems: calendar type | first era value | full names | short

@@ -47,6 +47,7 @@ public class Main {
         periodic();
         coordinated();
         interrupt();
+        interruptAtLoopHead();
         timers();
     }
 
@@ -355,6 +356,54 @@ public class Main {
         firer.join();
         print("fire while running: " + fired[0] + "; " + result[0] + "; " + result[1] + "; " + result[2]
                 + "; spun " + (spins[0] > 0));
+    }
+
+    // The interruption reaches a spinning loop at its back-branch, inside a try block whose handler
+    // follows the loop: the handler's entry delivers the interruption again, which must leave the
+    // method instead of finding the same handler for ever.
+    static void interruptAtLoopHead() throws Exception {
+        final AsynchronouslyInterruptedException aie = new AsynchronouslyInterruptedException();
+        final String[] result = new String[2];
+        final long[] spins = new long[1];
+        RealtimeThread worker = thread(20, new Runnable() {
+            public void run() {
+                boolean ran = aie.doInterruptible(new Interruptible() {
+                    public void run(AsynchronouslyInterruptedException e) throws AsynchronouslyInterruptedException {
+                        try {
+                            state = 10;
+                            while (true) {
+                                spins[0]++;
+                            }
+                        } catch (Exception inMethod) {
+                            result[0] = "handler ran";
+                        }
+                    }
+
+                    public void interruptAction(AsynchronouslyInterruptedException e) {
+                    }
+                });
+                result[1] = "doInterruptible returned " + ran;
+            }
+        });
+        RealtimeThread firer = thread(30, new Runnable() {
+            public void run() {
+                try {
+                    while (state != 10) {
+                        Thread.sleep(5);
+                    }
+                    Thread.sleep(20);
+                } catch (InterruptedException e) {
+                    return;
+                }
+                aie.fire();
+            }
+        });
+        state = 0;
+        firer.start();
+        worker.start();
+        worker.join();
+        firer.join();
+        print("fire at a loop head: handler ran " + (result[0] != null) + "; " + result[1]);
     }
 
     static void timers() throws Exception {
