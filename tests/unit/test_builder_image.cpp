@@ -452,6 +452,15 @@ TEST(BuilderMethodTables, InterfaceMethodsGetSlotsThatSubclassesKeep) {
       {"Sub2", {"O.finalize", "O.hashCode", "A.size", "I.run", "Sub.b", "L.m", "Sub2.c"}},
   };
   for (const auto& [name, slots] : expected) EXPECT_EQ(text(name), slots) << name;
+  // Whether the runtime may take the table as built: not where visiting the interfaces again over
+  // it marks a conflict (X; NC, whose default of R replaced the abstract method of RA while L's
+  // default stays unrelated to R's), nor for an interface.
+  const std::vector<std::pair<std::string, bool>> complete = {
+      {"java/lang/Object", true}, {"A", true}, {"B", true}, {"X", false}, {"Y", true},  {"Z", true},
+      {"Z2", true},               {"W", true}, {"NB", true}, {"NC", false}, {"AD", true}, {"Sub", true},
+      {"I", false},
+  };
+  for (const auto& [name, expect] : complete) EXPECT_EQ(tables.completeAsBuilt(number(name)), expect) << name;
   // Every class keeps every superclass slot's name and descriptor in place.
   for (int32_t k = 0; k < int32_t(classes.size()); k++) {
     const int32_t s = tables.superclassOf(k);

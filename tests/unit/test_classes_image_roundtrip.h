@@ -490,7 +490,7 @@ inline void checkRoundTrip(ClassesVm& v, RoundTrip& out) {
     }
     // Flags: the class-file bits plus the builder's.
     EXPECT_EQ(m.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
-                           ACC_INTERFACE_HAS_DEFAULTS),
+                           ACC_INTERFACE_HAS_DEFAULTS | ACC_CLASS_TABLE_COMPLETE),
               f.access);
     bool declaresDefaults = false;
     for (const MemberModel& method : f.methods) {

@@ -265,6 +265,8 @@ struct EngineVm {
     }
     kelvraGC_setObjectRefWord(ctx, m, METHOD_NEXT, get(cls, CLASS_METHODS));
     kelvraGC_setObjectRefWord(ctx, cls, CLASS_METHODS, m);
+    // The class record keeps its static initialiser, as the class reader leaves it.
+    if (get(m, METHOD_FLAGS) & METHOD_IS_CLINIT) kelvraGC_setObjectRefWord(ctx, cls, CLASS_STATIC_INITIALIZER, m);
     return m;
   }
   static void setTableIndex(ObjectRef m, int32_t index) {

@@ -66,9 +66,11 @@ function(kelvra_application name)
   endif()
   # The C++ runtime library linked in: the dynamic loader then has no library of its own to look
   # thousands of symbols up in at every start. The sanitizer build keeps the shared one its
-  # run-time library expects.
+  # run-time library expects. The executable is linked at a fixed address (-no-pie): the dynamic
+  # loader then applies no relative relocations (some 9,000 words of pointer tables, each page of
+  # them a copy-on-write fault at every start).
   if(NOT KELVRA_SANITIZE)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -no-pie)
   endif()
   kelvra_warnings(${name})
 endfunction()

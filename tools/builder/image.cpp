@@ -290,12 +290,13 @@ class ImageBuilder {
       }
     }
     uint16_t access = cf.access & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
-                                    ACC_INTERFACE_HAS_DEFAULTS);
+                                    ACC_INTERFACE_HAS_DEFAULTS | ACC_CLASS_TABLE_COMPLETE);
     if (inputs_.classes[k].boot) access |= ACC_CLASS_OF_BOOTLOADER;
     if (cf.access & ACC_INTERFACE)
       for (const auto& m : cf.methods)
         if (isVirtual(cf, m) && m.code) access |= ACC_INTERFACE_HAS_DEFAULTS;
     if (!needsInit(k)) access |= ACC_CLASS_NO_NEED_TO_INIT;
+    if (methodTables_.completeAsBuilt(k)) access |= ACC_CLASS_TABLE_COMPLETE;
     out.u2(access);
     out.pk(cf.thisClass);
     out.pk(superEntry);
@@ -607,7 +608,7 @@ ImageClass readImageClass(const uint8_t* data, size_t size, const std::string& n
   };
   ic.imageAccess = in.u2();
   cf.access = ic.imageAccess & ~(ACC_CLASS_NO_NEED_TO_INIT | ACC_CLASS_OF_BOOTLOADER | ACC_CLASS_IN_ROM |
-                                 ACC_INTERFACE_HAS_DEFAULTS);
+                                 ACC_INTERFACE_HAS_DEFAULTS | ACC_CLASS_TABLE_COMPLETE);
   cf.thisClass = poolIndex(in.pk(), IMAGE_CP_CLASS, "this_class");
   int32_t super = in.pk();
   cf.superClass = super == 0 ? 0 : poolIndex(super, IMAGE_CP_IMAGE_CLASS, "super_class");

@@ -84,8 +84,9 @@ bool MethodTables::implementsInterface(int32_t k, int32_t iface, int32_t depth) 
 // specific, and a default of a less specific interface. Two defaults of unrelated interfaces
 // conflict: the slot keeps the first, and the runtime marks the conflict when it completes the
 // table in the same order.
-void MethodTables::addInterfaceMethods(int32_t k, int32_t iface, std::vector<TableSlot>& slots) {
+bool MethodTables::addInterfaceMethods(int32_t k, int32_t iface, std::vector<TableSlot>& slots) {
   const TableClass& ic = classes_[size_t(iface)];
+  bool conflict = false;
   for (size_t m = 0; m < ic.methods.size(); m++) {
     const TableMethod& c = ic.methods[m];
     if (!isVirtualMethod(c)) continue;
@@ -113,23 +114,36 @@ void MethodTables::addInterfaceMethods(int32_t k, int32_t iface, std::vector<Tab
       if (!ownerMoreSpecific) *found = offered;
     } else if (isDefault(e)) {
       const bool ownerMoreSpecific = e.classNumber == iface || implementsInterface(e.classNumber, iface, 0);
-      if (!ownerMoreSpecific && implementsInterface(iface, e.classNumber, 0)) *found = offered;
+      if (ownerMoreSpecific) continue;
+      if (implementsInterface(iface, e.classNumber, 0)) *found = offered;
+      else conflict = true;
     }
   }
+  return conflict;
 }
 
 // Depth first over the direct interfaces of class `start` in declaration order, each before its
 // own superinterfaces; an interface reached on two paths is visited twice.
-void MethodTables::visitInterfaces(int32_t k, int32_t start, std::vector<TableSlot>& slots, int32_t depth) {
+bool MethodTables::visitInterfaces(int32_t k, int32_t start, std::vector<TableSlot>& slots, int32_t depth) {
   const TableClass& c = classes_[size_t(start)];
   if (depth > static_cast<int32_t>(classes_.size()))
     throw BuildError(c.origin + ": interface " + c.name + " extends itself");
+  bool conflict = false;
   for (const std::string& name : c.interfaceNames) {
     const int32_t iface = numberOf(name, c, "interface");
     if (!isInterface(iface)) throw BuildError(c.origin + ": interface " + name + " of class " + c.name + " is a class");
-    addInterfaceMethods(k, iface, slots);
-    visitInterfaces(k, iface, slots, depth + 1);
+    conflict |= addInterfaceMethods(k, iface, slots);
+    conflict |= visitInterfaces(k, iface, slots, depth + 1);
   }
+  return conflict;
+}
+
+// The completion runs over a copy of the table: a slot it changes stays changed (a slot only ever
+// moves to a more specific default), so an equal copy means no change.
+bool MethodTables::completeAsBuilt(int32_t k) {
+  if (isInterface(k)) return false;
+  std::vector<TableSlot> again = table(k);
+  return !visitInterfaces(k, k, again, 0) && again == table(k);
 }
 
 const std::vector<TableSlot>& MethodTables::table(int32_t k) {

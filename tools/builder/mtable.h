@@ -41,6 +41,10 @@ class MethodTables {
 
   // The table of class k; empty for interfaces.
   const std::vector<TableSlot>& table(int32_t k);
+  // Whether the runtime's completion of class k's table (its interfaces visited again in the same
+  // order over the table as built) leaves the table as it is: no slot to add, no default to put in,
+  // no conflict of defaults to mark. False for interfaces.
+  bool completeAsBuilt(int32_t k);
   int32_t superclassOf(int32_t k);       // -1 without superclass
   const TableClass& classAt(int32_t k) const { return classes_[size_t(k)]; }
 
@@ -51,8 +55,9 @@ class MethodTables {
   bool isDefault(const TableSlot& s) const;
   bool sameNameAndType(const TableMethod& a, const TableMethod& b) const;
   bool implementsInterface(int32_t k, int32_t iface, int32_t depth);
-  void addInterfaceMethods(int32_t k, int32_t iface, std::vector<TableSlot>& slots);
-  void visitInterfaces(int32_t k, int32_t start, std::vector<TableSlot>& slots, int32_t depth);
+  // Both return whether two defaults of unrelated interfaces met in a slot.
+  bool addInterfaceMethods(int32_t k, int32_t iface, std::vector<TableSlot>& slots);
+  bool visitInterfaces(int32_t k, int32_t start, std::vector<TableSlot>& slots, int32_t depth);
 
   std::vector<TableClass> classes_;
   std::map<std::string, int32_t> numbers_;

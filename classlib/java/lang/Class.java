@@ -53,7 +53,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     private Object cache;
     private Object extra;
     private ProtectionDomain protectionDomain;
-    private int unused2;
+    private Object staticInitializer;
     private int genericTypeSignatureIndex;
 
     static final int TYPE_ID_VOID = 1;

@@ -51,19 +51,19 @@ enum ClassRecordWord : int32_t {
   CLASS_CACHE = 23,                // reflection cache
   CLASS_EXTRA = 24,                // class-extra object
   CLASS_PROTECTION_DOMAIN = 25,
-  CLASS_UNUSED2 = 26,
+  CLASS_STATIC_INITIALIZER = 26,   // the MethodRecord of <clinit>, 0 when the class has none
   CLASS_GENERIC_SIGNATURE_INDEX = 27,   // Utf8 index of the Signature attribute, 0 when none
   CLASS_RECORD_WORDS = 28,
 };
 
-// Reference words a ClassRecord is allocated with: 1, 3, 4, 6, 7, 10, 12, 13, 15, 17, 19, 21-25
+// Reference words a ClassRecord is allocated with: 1, 3, 4, 6, 7, 10, 12, 13, 15, 17, 19, 21-26
 // (words 11 and 14 become references only while they hold an array or a bit set).
 constexpr uint32_t CLASS_RECORD_BITMAP =
     (1u << 1) | (1u << CLASS_MT) | (1u << CLASS_ANCESTORS) | (1u << CLASS_IMPLS_OR_LINK_NEXT) |
     (1u << CLASS_CPOOL_DATA) | (1u << CLASS_LOADER) | (1u << CLASS_FIELDS) | (1u << CLASS_METHODS) |
     (1u << CLASS_ELEMENT_OR_HOST) | (1u << CLASS_BOOTSTRAP_METHODS) | (1u << CLASS_ARRAY_OF_CLASS) |
     (1u << CLASS_INNER_CLASSES) | (1u << CLASS_DETAIL_ERROR) | (1u << CLASS_CACHE) |
-    (1u << CLASS_EXTRA) | (1u << CLASS_PROTECTION_DOMAIN);
+    (1u << CLASS_EXTRA) | (1u << CLASS_PROTECTION_DOMAIN) | (1u << CLASS_STATIC_INITIALIZER);
 
 // state_and_access: access bits (the class-file bits and ACC_CLASS_* of kelvra_image.h) ...
 constexpr uint32_t ACC_CLASS_FINAL = 0x0010;

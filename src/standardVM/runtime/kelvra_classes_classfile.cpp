@@ -296,7 +296,9 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
 
   // Access flags.
   uint32_t access = kelvraRider_readU2(reader);
+  const bool tableComplete = image && (access & ACC_CLASS_TABLE_COMPLETE) != 0;
   if (image) {
+    access &= ~ACC_CLASS_TABLE_COMPLETE;
     if (loader == 0 && (access & ACC_CLASS_OF_BOOTLOADER) == 0) {
       return fail(ctx, ERR_CLASS_NOT_FOUND, "bootclassloader must not load application classes from ROM");
     }
@@ -388,7 +390,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   if (error != VM_OK) return error;
   error = kelvraRider_checkEnd(ctx, reader, cls);
   if (error != VM_OK) return error;
-  error = kelvraClasses_addDefaultMethods(ctx, cls);
+  if (!tableComplete) error = kelvraClasses_addDefaultMethods(ctx, cls);
   if (error != VM_OK) return error;
   return kelvraClasses_resolveInterfaces(ctx, cls);
 }

@@ -168,6 +168,11 @@ VmErrorCode kelvraClasses_loadClass(ThreadContext* ctx, ObjectRef loader, Object
   }
   ObjectRef found = kelvraClasses_findInLoader(ctx, loader, nameHolder, nameIndex);
   if (found != 0) {
+    // A boot class loaded by its name (the well-known classes) is found by its number from now on.
+    if (loader == 0 && classNumber >= 0 && vm->classLookupTable != 0 &&
+        classNumber < kelvraGC_arrayLength(vm->classLookupTable)) {
+      kelvraGC_SetRefArray(ctx, vm->classLookupTable, classNumber, found);
+    }
     *out = found;
     return VM_OK;
   }

@@ -904,6 +904,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
   const bool isInterface = (getWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_INTERFACE) != 0;
   const int32_t count = kelvraRider_readIndex(reader) & (image ? -1 : 0xFFFF);
   setWord(cls, CLASS_METHODS, 0);
+  setWord(cls, CLASS_STATIC_INITIALIZER, 0);
   const ApplicationConfig& config = ctx->vm->config;
   const bool longRecords = kelvraGC_objectBlockCount(ctx, METHOD_LONG_WORDS) ==
                            kelvraGC_objectBlockCount(ctx, METHOD_FULL_WORDS);
@@ -1114,6 +1115,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
         if (previous == 0) kelvraGC_setObjectRefWord(ctx, cls, CLASS_METHODS, record);
         else kelvraGC_setObjectRefWord(ctx, previous, METHOD_NEXT, record);
         previous = record;   // reachable through the class's method chain
+        if (flags & METHOD_IS_CLINIT) kelvraGC_setObjectRefWord(ctx, cls, CLASS_STATIC_INITIALIZER, record);
       }
     }
   }

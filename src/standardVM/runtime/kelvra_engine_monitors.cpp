@@ -110,12 +110,8 @@ int32_t initializingThread(ObjectRef cls) {
   return int32_t((word(cls, CLASS_TYPE_CODE) & CLASS_INITIALIZING_THREAD_MASK) >> CLASS_INITIALIZING_THREAD_SHIFT);
 }
 
-ObjectRef staticInitializer(ObjectRef cls) {
-  for (ObjectRef m = word(cls, CLASS_METHODS); m != 0; m = word(m, METHOD_NEXT)) {
-    if (word(m, METHOD_FLAGS) & METHOD_IS_CLINIT) return m;
-  }
-  return 0;
-}
+// Kept in the class record when its methods are read.
+ObjectRef staticInitializer(ObjectRef cls) { return word(cls, CLASS_STATIC_INITIALIZER); }
 
 bool declaresDefaults(ThreadContext* ctx, ObjectRef cls) {
   const uint32_t access = word(cls, CLASS_STATE_AND_ACCESS);

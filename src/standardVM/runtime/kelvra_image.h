@@ -118,6 +118,10 @@ constexpr uint32_t ACC_CLASS_OF_BOOTLOADER = 0x0080;
 constexpr uint32_t ACC_CLASS_IN_ROM = 0x0100;
 // On an image interface: it declares default methods (the engine's class initialisation reads it).
 constexpr uint32_t ACC_INTERFACE_HAS_DEFAULTS = 0x8000;
+// On an image class: its method table is complete as built (its interfaces visited again over it
+// would change no slot and find no conflict of defaults), so the reader does not visit them. The
+// reader takes the bit out of the class's access.
+constexpr uint32_t ACC_CLASS_TABLE_COMPLETE = 0x0008;
 
 // ---------------------------------------------------------------------------------------------
 // Attribute bits, written as one packed integer per member and per class, the attributes then

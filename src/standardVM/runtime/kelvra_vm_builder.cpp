@@ -69,7 +69,13 @@ bool bindsOnRead(const ApplicationConfig& config, const NativeBindingRow& row) {
 
 // The boot loader's class of a row that binds on read when it is loaded already, else 0.
 VmErrorCode loadedClassOf(ThreadContext* ctx, const NativeBindingRow& row, ObjectRef* out) {
-  const ObjectRef holder = kelvraUTF8_encode(ctx, 0, ctx->vm->config.classNames[row.classNumber]);
+  const ApplicationConfig& config = ctx->vm->config;
+  // The name pool holds every image class's name: looked up there, the name needs no array.
+  if (config.classNameIndexes != nullptr) {
+    *out = kelvraClasses_findInLoader(ctx, 0, 0, config.classNameIndexes[row.classNumber]);
+    return VM_OK;
+  }
+  const ObjectRef holder = kelvraUTF8_encode(ctx, 0, config.classNames[row.classNumber]);
   if (holder == 0) return svc.kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc string");
   *out = kelvraClasses_findInLoader(ctx, 0, holder, -1);
   return VM_OK;
