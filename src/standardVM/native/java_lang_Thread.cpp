@@ -90,6 +90,10 @@ void Kvl_java_lang_Thread_interrupt0(ThreadContext* ctx, ObjectRef self) {
 }
 
 uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear) {
+  // The calling thread is alive, and an interrupt is posted only by a holder of the CPU, which the
+  // caller holds now: without one pending there is nothing to lock for (every lockInterruptibly and
+  // blocking-queue operation asks this).
+  if (self == ctx->threadObject && ctx->pendingInterrupt == 0) return 0;
   ThreadContext* t = kelvraThreads_lockThreadContext(ctx, self);
   if (t == nullptr) return 0;
   ObjectRef pending;

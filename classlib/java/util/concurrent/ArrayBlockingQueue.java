@@ -77,6 +77,40 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
         return count;
     }
 
+    // put and take, the operations of a producer and a consumer, work on this queue's own fields:
+    // the same steps as the general forms, without their calls for every test.
+    public void put(E e) throws InterruptedException {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        final ReentrantLock lock = this.lock;
+        lock.lockInterruptibly();
+        try {
+            while (count == items.length) {
+                notFull.await();
+            }
+            insert(e, false);
+            notEmpty.signal();
+        } finally {
+            lock.unlock();
+        }
+    }
+
+    public E take() throws InterruptedException {
+        final ReentrantLock lock = this.lock;
+        lock.lockInterruptibly();
+        try {
+            while (count == 0) {
+                notEmpty.await();
+            }
+            E x = extract(false);
+            notFull.signal();
+            return x;
+        } finally {
+            lock.unlock();
+        }
+    }
+
     int capacity() {
         return items.length;
     }

@@ -35,12 +35,26 @@ public class ReentrantLock implements Lock, java.io.Serializable {
             return false;
         }
 
+        /** Takes the lock for lock(), waiting in the queue while another thread holds it. */
+        abstract void lock();
+
+        // The state is the whole hold count, so the release needs none of HoldSync's masking: the
+        // common unlock costs a few calls less.
         protected final boolean tryRelease(int releases) {
-            return HoldSync.release(this, releases, MASK);
+            if (getExclusiveOwnerThread() != Thread.currentThread()) {
+                throw new IllegalMonitorStateException();
+            }
+            int next = getState() - releases;
+            boolean free = next == 0;
+            if (free) {
+                setExclusiveOwnerThread(null);
+            }
+            setState(next);
+            return free;
         }
 
         protected final boolean isHeldExclusively() {
-            return HoldSync.heldByCaller(this);
+            return getExclusiveOwnerThread() == Thread.currentThread();
         }
 
         /** A lock read from a stream is free, whatever its writer held. */
@@ -56,6 +70,15 @@ public class ReentrantLock implements Lock, java.io.Serializable {
         protected boolean tryAcquire(int acquires) {
             return acquireOnce(acquires, true);
         }
+
+        /** A free lock is taken at once with one compare-and-set, before any queued thread. */
+        final void lock() {
+            if (compareAndSetState(0, 1)) {
+                setExclusiveOwnerThread(Thread.currentThread());
+            } else {
+                acquire(1);
+            }
+        }
     }
 
     static final class FairSync extends Sync {
@@ -63,6 +86,10 @@ public class ReentrantLock implements Lock, java.io.Serializable {
 
         protected boolean tryAcquire(int acquires) {
             return acquireOnce(acquires, false);
+        }
+
+        final void lock() {
+            acquire(1);
         }
     }
 
@@ -75,7 +102,7 @@ public class ReentrantLock implements Lock, java.io.Serializable {
     }
 
     public void lock() {
-        sync.acquire(1);
+        sync.lock();
     }
 
     public void lockInterruptibly() throws InterruptedException {
