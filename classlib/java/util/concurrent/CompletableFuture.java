@@ -462,22 +462,35 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         long deadline = timed ? System.nanoTime() + nanos : 0L;
         boolean interrupted = false;
         boolean gaveUp = false;   // interrupted in an interruptible wait
-        while ((r = result) == null) {
-            if (timed) {
-                nanos = deadline - System.nanoTime();
-                if (nanos <= 0L) {
-                    break;
+        // A fork-join worker waits as in a managed block: its pool may start a spare worker for
+        // the tasks still queued, such as the one that completes this future.
+        Thread current = Thread.currentThread();
+        ForkJoinPool pool = (current instanceof ForkJoinWorkerThread) ? ((ForkJoinWorkerThread) current).pool : null;
+        if (pool != null) {
+            pool.beginBlocking();
+        }
+        try {
+            while ((r = result) == null) {
+                if (timed) {
+                    nanos = deadline - System.nanoTime();
+                    if (nanos <= 0L) {
+                        break;
+                    }
+                    LockSupport.parkNanos(this, nanos);
+                } else {
+                    LockSupport.park(this);
                 }
-                LockSupport.parkNanos(this, nanos);
-            } else {
-                LockSupport.park(this);
+                if (Thread.interrupted()) {
+                    if (interruptible) {
+                        gaveUp = true;
+                        break;
+                    }
+                    interrupted = true;
+                }
             }
-            if (Thread.interrupted()) {
-                if (interruptible) {
-                    gaveUp = true;
-                    break;
-                }
-                interrupted = true;
+        } finally {
+            if (pool != null) {
+                pool.endBlocking();
             }
         }
         if (r == null) {

@@ -11,8 +11,10 @@ import java.util.List;
  * from outside the pool wait in a shared submission deque that workers steal from too. A worker
  * joining a task that is not done runs the task itself when it is still queued, else runs other
  * tasks of the worker that stole the task (tasks it forked while running it, which are the joined
- * task's own subtasks), and blocks when there are none; a blocked worker is made up for by a spare
- * worker when new tasks arrive, so a pool never stalls on its own joins. A joining worker never runs
+ * task's own subtasks), and blocks when there are none. A worker that blocks leaving tasks of its
+ * own queued, or as the last worker still running, is made up for by a spare worker when tasks wait,
+ * so a pool never stalls on its own joins; other joiners leave the queued tasks to the workers still
+ * running, so the pool keeps to its parallelism. A joining worker never runs
  * unrelated tasks, so its stack grows no deeper than the joined task's own computation would.
  *
  * One monitor (lock) guards every deque and counter of a pool; quiescence and termination waiters
@@ -271,8 +273,23 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
     }
 
-    /** Starts a worker when tasks wait, none is idle and the running workers are fewer than parallelism. */
+    /**
+     * Wakes an idle worker for new tasks, or starts one while the pool has fewer workers than
+     * parallelism (or all of its workers are blocked).
+     */
     private void signalWork() {
+        startWorker(false);
+    }
+
+    /**
+     * Wakes an idle worker or starts a spare one for queued tasks while workers block: the spare
+     * starts when the workers not blocked are fewer than parallelism.
+     */
+    private void signalSpare() {
+        startWorker(true);
+    }
+
+    private void startWorker(boolean spare) {
         ForkJoinWorkerThread w;
         synchronized (lock) {
             if (idle > 0) {
@@ -280,8 +297,9 @@ public class ForkJoinPool extends AbstractExecutorService {
                 return;
             }
             int size = workers.size();
-            if (runState >= STOP || size - blocked >= parallelism || size >= parallelism + MAX_SPARES
-                || queuedTotal() == 0) {
+            // New tasks count every worker, unless all of them are blocked; spares count those not blocked.
+            int counted = spare || blocked == size ? size - blocked : size;
+            if (runState >= STOP || counted >= parallelism || size >= parallelism + MAX_SPARES || queuedTotal() == 0) {
                 return;
             }
             try {
@@ -421,7 +439,7 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
         signalQuiet();
         if (replace) {
-            signalWork();
+            signalSpare();
         }
     }
 
@@ -514,7 +532,10 @@ public class ForkJoinPool extends AbstractExecutorService {
                             next = stealerTask(task);
                         }
                     }
-                    spare = next == null && queuedTotal() > 0;
+                    // A spare worker makes up for this one only when it leaves tasks of its own
+                    // queued or is the last worker still running: otherwise the running workers
+                    // take the queued tasks, and the pool keeps to its parallelism.
+                    spare = next == null && queuedTotal() > 0 && (own.size() > 0 || active - blocked <= 1);
                     if (next == null) {
                         blocked++;
                     }
@@ -525,7 +546,7 @@ public class ForkJoinPool extends AbstractExecutorService {
                 }
                 try {
                     if (spare) {
-                        signalWork();
+                        signalSpare();
                     }
                     task.awaitDoneBlocking(interruptible);
                 } finally {
@@ -667,7 +688,7 @@ public class ForkJoinPool extends AbstractExecutorService {
         synchronized (lock) {
             blocked++;
         }
-        signalWork();
+        signalSpare();
     }
 
     final void endBlocking() {
@@ -784,9 +805,10 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
     }
 
+    /** Workers running tasks: a worker blocked in a join or a managed block no longer counts. */
     public int getActiveThreadCount() {
         synchronized (lock) {
-            return active;
+            return active - blocked;
         }
     }
 
