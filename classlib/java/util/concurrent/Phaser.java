@@ -203,11 +203,18 @@ public class Phaser {
             return phase;
         }
         boolean interrupted = false;
+        ForkJoinPool pool = null;
         lock.lock();
         try {
             try {
                 int p;
                 while ((p = phaseValue()) == phase) {
+                    if (pool == null && Thread.currentThread() instanceof ForkJoinWorkerThread) {
+                        // A fork-join worker waits as in a managed block: its pool may start a
+                        // spare worker for the tasks still queued, such as those that arrive.
+                        pool = ((ForkJoinWorkerThread) Thread.currentThread()).pool;
+                        pool.beginBlocking();
+                    }
                     try {
                         if (!timed) {
                             advanced.await();
@@ -225,6 +232,9 @@ public class Phaser {
                 }
                 return p;
             } finally {
+                if (pool != null) {
+                    pool.endBlocking();
+                }
                 if (interrupted) {
                     Thread.currentThread().interrupt();
                 }

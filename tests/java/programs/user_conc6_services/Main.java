@@ -233,6 +233,20 @@ public class Main {
         p("terminated " + phases.isTerminated() + " phase " + phases.getPhase());
         readers.shutdown();
         p("readers " + readers.awaitTermination(10, TimeUnit.SECONDS));
+
+        // more parties than a fork/join pool has workers: a worker waiting at the phaser lets the
+        // pool start another for the parties still queued
+        ForkJoinPool small = new ForkJoinPool(2);
+        Phaser rendezvous = new Phaser(3);
+        List<Future<Integer>> arrivals = new ArrayList<>();
+        for (int i = 0; i < 3; i++) {
+            final int id = i;
+            arrivals.add(small.submit(() -> id * 10 + rendezvous.arriveAndAwaitAdvance()));
+        }
+        List<Integer> met = new ArrayList<>();
+        for (Future<Integer> f : arrivals) met.add(f.get(30, TimeUnit.SECONDS));
+        p("phaser in a pool of two " + met);
+        small.shutdown();
     }
 
     public static void main(String[] args) throws Exception {
