@@ -147,13 +147,15 @@ public class Main {
         p("tick cancel again " + tick.cancel());
         TimerTask later = new TimerTask() { @Override public void run() { log.add("never"); } };
         timer.schedule(later, 60000);
+        // The later tasks are cancelled, not the first: the timer thread drops a cancelled first task
+        // itself whenever it looks at the queue, so purge would race with it.
         Timer idle = new Timer("idle", true);
         TimerTask[] far = new TimerTask[3];
         for (int i = 0; i < far.length; i++) {
             far[i] = new TimerTask() { @Override public void run() { log.add("never"); } };
             idle.schedule(far[i], 60000 + i);
         }
-        p("far cancel " + far[0].cancel() + far[2].cancel() + " purge " + idle.purge() + " purge again " + idle.purge());
+        p("far cancel " + far[1].cancel() + far[2].cancel() + " purge " + idle.purge() + " purge again " + idle.purge());
         idle.cancel();
         p("later cancel " + later.cancel());
         try {
