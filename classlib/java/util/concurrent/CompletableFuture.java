@@ -464,11 +464,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         boolean gaveUp = false;   // interrupted in an interruptible wait
         // A fork-join worker waits as in a managed block: its pool may start a spare worker for
         // the tasks still queued, such as the one that completes this future.
-        Thread current = Thread.currentThread();
-        ForkJoinPool pool = (current instanceof ForkJoinWorkerThread) ? ((ForkJoinWorkerThread) current).pool : null;
-        if (pool != null) {
-            pool.beginBlocking();
-        }
+        ForkJoinPool pool = ForkJoinPool.beginBlockingInWorker();
         try {
             while ((r = result) == null) {
                 if (timed) {

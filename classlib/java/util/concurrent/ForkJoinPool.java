@@ -691,6 +691,21 @@ public class ForkJoinPool extends AbstractExecutorService {
         signalSpare();
     }
 
+    /**
+     * When the current thread is a worker, tells its pool that it blocks (the pool may start a spare
+     * worker for the tasks still queued) and answers the pool, which endBlocking must then be told;
+     * null for any other thread.
+     */
+    static ForkJoinPool beginBlockingInWorker() {
+        Thread t = Thread.currentThread();
+        if (!(t instanceof ForkJoinWorkerThread)) {
+            return null;
+        }
+        ForkJoinPool pool = ((ForkJoinWorkerThread) t).pool;
+        pool.beginBlocking();
+        return pool;
+    }
+
     final void endBlocking() {
         synchronized (lock) {
             blocked--;
@@ -996,14 +1011,10 @@ public class ForkJoinPool extends AbstractExecutorService {
     }
 
     public static void managedBlock(ManagedBlocker blocker) throws InterruptedException {
-        Thread t = Thread.currentThread();
-        ForkJoinPool pool = (t instanceof ForkJoinWorkerThread) ? ((ForkJoinWorkerThread) t).pool : null;
         if (blocker.isReleasable()) {
             return;
         }
-        if (pool != null) {
-            pool.beginBlocking();
-        }
+        ForkJoinPool pool = beginBlockingInWorker();
         try {
             while (!blocker.isReleasable() && !blocker.block()) {
                 // block again until released

@@ -204,16 +204,17 @@ public class Phaser {
         }
         boolean interrupted = false;
         ForkJoinPool pool = null;
+        boolean blocking = false;
         lock.lock();
         try {
             try {
                 int p;
                 while ((p = phaseValue()) == phase) {
-                    if (pool == null && Thread.currentThread() instanceof ForkJoinWorkerThread) {
+                    if (!blocking) {
                         // A fork-join worker waits as in a managed block: its pool may start a
                         // spare worker for the tasks still queued, such as those that arrive.
-                        pool = ((ForkJoinWorkerThread) Thread.currentThread()).pool;
-                        pool.beginBlocking();
+                        pool = ForkJoinPool.beginBlockingInWorker();
+                        blocking = true;
                     }
                     try {
                         if (!timed) {
