@@ -379,7 +379,7 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xed, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf2, 0xfe, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;
@@ -495,11 +495,79 @@ TEST_F(InterpreterTest, LoopHeadsComparingAnIntLocalTakeTheirQuickFormWhereTheCo
         const uint32_t quick = form.first[0] == 0x15 ? 0xe5 : 0xe6;
         EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(head))) & 0xFF, shape == 0 ? quick : form.first[0])
             << int(op) << " shape " << shape;
+        // The goto that closes the loop is its quick form once it has fused the loop.
+        EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(back))) & 0xFF, shape == 0 ? 0xedu : 0xa7u);
         for (size_t i = head + 1; i < code.size(); i++) {
+          if (i == back) continue;
           EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, code[i]) << "byte " << i;
         }
       }
     }
+  }
+}
+
+TEST_F(InterpreterTest, DoubleLoadsFollowedByAnOperationFuseInTheLoopsOfCodeKeptAsRead) {
+  // static double f(double x, int n): acc = 0; for (i = 0; i < n; i++) acc = ((acc * x + x) / x - x) +
+  // (x - acc); return acc. Locals: 0-1 x, 2 n, 3-4 acc, 5 i; every load is `dload n`.
+  Code code = {0x0e, 0x39, 3, 0x03, 0x36, 5};           // 0: dconst_0 dstore 3 iconst_0 istore 5
+  const size_t head = code.size();                       // 6: iload 5 iload_2 if_icmpge exit
+  code.insert(code.end(), {0x15, 5, 0x1c, 0xa2, 0, 0});
+  const size_t body = code.size();                       // 12: dload 3
+  code.insert(code.end(), {0x18, 3,
+                           0x18, 0, 0x6b,                // 14: dload 0 dmul
+                           0x18, 0, 0x63,                // 17: dload 0 dadd
+                           0x18, 0, 0x6f,                // 20: dload 0 ddiv
+                           0x18, 0, 0x67,                // 23: dload 0 dsub
+                           0x18, 0, 0x18, 3, 0x67,       // 26: dload 0; 28: dload 3 dsub
+                           0x63, 0x39, 3,                // 31: dadd dstore 3
+                           0x84, 5, 1});                 // 34: iinc 5 1
+  const size_t back = code.size();                       // 37: goto head
+  code.insert(code.end(), {0xa7, 0, 0});
+  const size_t exit = code.size();                       // 40: dload 3 dreturn
+  code.insert(code.end(), {0x18, 3, 0xaf});
+  code[head + 4] = 0;
+  code[head + 5] = uint8_t(exit - (head + 3));
+  code[back + 1] = 0xff;
+  code[back + 2] = uint8_t(int32_t(head) - int32_t(back));
+  const double x = 1.7;
+  double acc = 0;
+  for (int32_t i = 0; i < 25; i++) acc = ((acc * x + x) / x - x) + (x - acc);
+  // The fused bytes, by position: the loads an operation follows, the head and the goto.
+  const std::pair<size_t, uint32_t> fused[] = {{head, 0xe5}, {body + 2, 0xf0}, {body + 5, 0xee}, {body + 8, 0xf1},
+                                               {body + 11, 0xef}, {body + 16, 0xef}, {back, 0xed}};
+  // Heap code with its copy as read is rewritten; without the copy, or as a block tree, it stays
+  // as it is. Every shape computes the same, before and after the rewriting.
+  for (int32_t shape = 0; shape < 3; shape++) {
+    const bool tree = shape == 2;
+    const ObjectRef m = vm.makeMethod(cls, kStatic, 3, 6, code, {}, 16, tree, true);
+    if (shape != 1) {
+      const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
+      for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
+      kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
+    }
+    for (int32_t round = 0; round < 2; round++) {
+      int64_t bits;
+      memcpy(&bits, &x, 8);
+      vm.pushLong(bits);
+      vm.pushInt(25);
+      ASSERT_EQ(vm.call(m), 0u);
+      const int64_t result = vm.popLong();
+      double value;
+      memcpy(&value, &result, 8);
+      EXPECT_EQ(value, acc) << "shape " << shape << " round " << round;
+      EXPECT_TRUE(vm.tagsClearAboveTop());
+    }
+    const ObjectRef bytes = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
+    for (size_t i = 0; i < code.size(); i++) {
+      uint32_t want = code[i];
+      for (const auto& f : fused) {
+        if (f.first == i && shape == 0) want = f.second;
+      }
+      EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, want) << "shape " << shape << " byte " << i;
+    }
+    // The rewritten instructions keep their lengths for the code walkers.
+    EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, int32_t(body + 2)), 2);
+    EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, int32_t(back)), 3);
   }
 }
 

@@ -220,6 +220,8 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op == 0xe5) return 2;                 // iload fused with its loop head's compare
   if (op >= 0xe6 && op <= 0xe9) return 1;   // iload_0 .. iload_3 fused the same way
   if (op >= 0xea && op <= 0xec) return 1;   // aload_1 .. aload_3 fused with the getfield after them
+  if (op == 0xed) return 3;                 // goto that fused its loop
+  if (op >= 0xee && op <= 0xf1) return 2;   // dload fused with the double operation after it
   return -1;
 }
 

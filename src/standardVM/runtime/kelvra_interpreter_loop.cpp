@@ -18,7 +18,7 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The opcodes in table order, 0x00 to 0xec: the class-file instruction set, the illegal opcodes
+// The opcodes in table order, 0x00 to 0xf1: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
@@ -68,16 +68,18 @@
   X(0xe1, putfield_a_quick) X(0xe2, ldc_quick) X(0xe3, ldc_w_quick) X(0xe4, ldc2_w_quick)          \
   X(0xe5, iload_icmp_quick) X(0xe6, iload_0_icmp_quick) X(0xe7, iload_1_icmp_quick)                 \
   X(0xe8, iload_2_icmp_quick) X(0xe9, iload_3_icmp_quick) X(0xea, aload_1_getfield_quick)            \
-  X(0xeb, aload_2_getfield_quick) X(0xec, aload_3_getfield_quick)
+  X(0xeb, aload_2_getfield_quick) X(0xec, aload_3_getfield_quick) X(0xed, goto_quick)                \
+  X(0xee, dload_dadd_quick) X(0xef, dload_dsub_quick) X(0xf0, dload_dmul_quick)                      \
+  X(0xf1, dload_ddiv_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xed;
+constexpr int32_t kHandlerCount = 0xf2;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "237 handlers");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "242 handlers");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -710,10 +712,8 @@ KELVRA_INLINE bool intCompareTaken(uint32_t cond, int32_t a, int32_t b) {
 }
 
 // Rewrites the loop head at code[at] (an int local load that a goto reached) into its quick form
-// when the instructions there are such a sequence, lying wholly in the code, and the method keeps
-// its code as read (for those who read it back).
-__attribute__((noinline)) void fuseLoopHead(ThreadContext* ctx, uint8_t* code, intptr_t at) {
-  const intptr_t length = kelvraGC_arrayLength(ctx->codeArray);
+// when the instructions there are such a sequence lying wholly in the `length` bytes of code.
+void fuseLoopHead(uint8_t* code, intptr_t length, intptr_t at) {
   const uint32_t first = code[at];
   intptr_t p = at + (first == 0x15 ? 2 : 1);
   if (p >= length) return;
@@ -721,9 +721,32 @@ __attribute__((noinline)) void fuseLoopHead(ThreadContext* ctx, uint8_t* code, i
   if (!loadsIntOperand(second)) return;
   p += second == 0x15 || second == 0x10 ? 2 : (second == 0x11 ? 3 : 1);
   if (p + 2 >= length || uint32_t(code[p]) - 0x9f > 5) return;
+  code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
+}
+
+// ---- loops ------------------------------------------------------------------------------------------------------
+// The first run of a goto at code[at] in code the loop may write, in a method that keeps its code
+// as read (for those who read it back), fuses the loop the goto belongs to, once: its head when it
+// is a compare as above, and for a backward goto each `dload n` in the loop's body that an add,
+// subtract, multiply or divide of doubles follows, whose opcode becomes the quick form doing both
+// (0xee-0xf1 in the order of those operations). Only that byte changes: a branch to the operation
+// runs it alone. The goto itself becomes goto_quick, which branches without looking again. The
+// body is walked from the goto's target, an instruction's start, by the instructions' lengths,
+// which the quick forms keep.
+__attribute__((noinline)) void fuseLoop(ThreadContext* ctx, uint8_t* code, intptr_t at, intptr_t target) {
   const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
   if (kelvraClasses_originalCode(method) == 0) return;
-  code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
+  if (mayStartLoopHead(code, target)) fuseLoopHead(code, kelvraGC_arrayLength(ctx->codeArray), target);
+  for (intptr_t pc = target; pc < at;) {
+    const int32_t n = kelvraClasses_codeInstructionLength(code, int32_t(pc));
+    if (n <= 0) break;
+    if (code[pc] == 0x18 && pc + 2 < at) {
+      const uint32_t next = uint32_t(code[pc + 2]) - 0x63;   // dadd, dsub, dmul, ddiv: 0, 4, 8, 12
+      if (next <= 12 && (next & 3) == 0) code[pc] = uint8_t(0xee + next / 4);
+    }
+    pc += n;
+  }
+  code[at] = 0xed;
 }
 
 // ---- receiver loads ---------------------------------------------------------------------------------------------
@@ -1023,6 +1046,17 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     push(R, expr);                          \
     NEXT_PURE;                                   \
   }
+// A double local's load fused with the operation after it (see fuseLoop): the value on top is the
+// first operand, the local the second, and the operation's byte is stepped over.
+#define DLOAD_OPERATE_QUICK(name, expr)                                  \
+  L_##name : {                                                          \
+    double b;                                                           \
+    memcpy(&b, R.values + R.locals + int32_t(Code::u1(ctx, R)), 8);     \
+    R.pc++;                                                             \
+    const double a = popDouble(R);                                      \
+    pushDouble(R, expr);                                                \
+    NEXT_PURE;                                                          \
+  }
 #define CONVERT(name, pop, push, expr) \
   L_##name : {                         \
     const auto a = pop(R);             \
@@ -1131,10 +1165,9 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xed-0xff: no instruction
+      // 0xf2-0xff: no instruction
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
+      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -1401,6 +1434,10 @@ L_swap: {
 
   // ---- arithmetic ----
 BINARY(iadd, int32_t, popInt, pushInt, wrapAdd(a, b))
+DLOAD_OPERATE_QUICK(dload_dadd_quick, a + b)
+DLOAD_OPERATE_QUICK(dload_dsub_quick, a - b)
+DLOAD_OPERATE_QUICK(dload_dmul_quick, a * b)
+DLOAD_OPERATE_QUICK(dload_ddiv_quick, a / b)
 BINARY(ladd, int64_t, popLong, pushLong, wrapAdd(a, b))
 BINARY(fadd, float, popFloat, pushFloat, a + b)
 BINARY(dadd, double, popDouble, pushDouble, a + b)
@@ -1529,10 +1566,14 @@ L_ifnonnull: {
 L_goto: {
   const intptr_t at = R.pc - 1;
   const intptr_t target = at + int16_t(Code::u2(ctx, R));
-  if (Code::kRewritable && KELVRA_UNLIKELY(mayStartLoopHead(R.code, target))) {
-    if (uint8_t* const code = Code::writable(ctx, R)) fuseLoopHead(ctx, code, target);
+  if (Code::kRewritable) {
+    if (uint8_t* const code = Code::writable(ctx, R)) fuseLoop(ctx, code, at, target);
   }
   BRANCH_TO(target);
+}
+L_goto_quick: {
+  const intptr_t at = R.pc - 1;
+  BRANCH_TO(at + int16_t(Code::u2(ctx, R)));
 }
 L_goto_w: {
   const int32_t at = R.pc - 1;
