@@ -144,6 +144,16 @@ public class Main {
             System.out.println("proxy of a class: " + e.getMessage());
         }
 
+        Method max = Math.class.getMethod("max", int.class, int.class);
+        Object[][] maxArgs = {{1, 2}, {1, null}, {1L, 2}, {1}, {(short) 3, 'a'}, {(byte) -1, Integer.valueOf(-2)}};
+        for (Object[] a : maxArgs) {
+            try {
+                System.out.println("max" + Arrays.toString(a) + " = " + max.invoke(null, a));
+            } catch (IllegalArgumentException e) {
+                System.out.println("max" + Arrays.toString(a) + ": " + e);
+            }
+        }
+
         Object ints = Array.newInstance(int.class, 2, 3);
         System.out.println("new int[2][3]: " + ints.getClass().getName() + " " + Array.getLength(Array.get(ints, 1)));
         Object[][] cells = new String[2][2];
