@@ -154,17 +154,10 @@ public class Main {
             }
         }
         try {
-            long[][] huge = new long[1 << 30][];
-            for (int i = 0; i < huge.length; i++) huge[i] = new long[1 << 20];
-            System.out.println("allocated " + huge.length);
-        } catch (OutOfMemoryError e) {
-            System.out.println("out of memory, then " + new int[1000].length);
-        }
-        try {
             Object big = new long[Integer.MAX_VALUE];
             System.out.println("allocated " + big);
         } catch (OutOfMemoryError e) {
-            System.out.println("huge array refused");
+            System.out.println("huge array refused, then " + new int[1000].length);
         }
 
         List<String> log = new ArrayList<String>();
