@@ -230,13 +230,14 @@ TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   EXPECT_EQ(loadtest::errorText(ctx), "class 'cl.Plain' redefined.");
   EXPECT_EQ(findIn(0, "cl/Plain"), first);
   EXPECT_EQ(kelvraClasses_registerClass(ctx, first, 0), 0) << "a registered record again changes nothing";
-  // A definition from data whose class has another name than asked for: error 27; the class is
-  // known under its own name.
+  // A definition from data whose class has another name than asked for: error 27 as soon as the
+  // name is read; the class is known under neither name.
   reader = kelvraRider_createForRomClass(ctx, v.classNumber("cl/Solo"));
   ObjectRef defined = 0;
   EXPECT_EQ(kelvraClasses_defineClassFromReader(ctx, 0, v.name("cl/Alone"), -1, reader, &defined, 0), 27);
-  EXPECT_EQ(loadtest::errorText(ctx), "class file 'cl/Alone' contains class with wrong name 'cl.Solo'");
-  EXPECT_NE(findIn(0, "cl/Solo"), 0u);
+  EXPECT_EQ(loadtest::errorText(ctx), "cl/Alone (wrong name: cl/Solo)");
+  EXPECT_EQ(defined, 0u);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u);
   EXPECT_EQ(findIn(0, "cl/Alone"), 0u);
 }
 

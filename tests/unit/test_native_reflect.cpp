@@ -329,6 +329,7 @@ TEST_F(ReflectiveCalls, ArgumentsAreCheckedAndCalleeExceptionsWrapped) {
   const ObjectRef oneArg = objects({longBox});
   const ObjectRef notAString = objects({longBox});
   const ObjectRef bad = objects({string("x1")});
+  const ObjectRef nullForInt = objects({0, longBox});
   const struct {
     std::function<void()> call;
     const char* expected;
@@ -341,6 +342,8 @@ TEST_F(ReflectiveCalls, ArgumentsAreCheckedAndCalleeExceptionsWrapped) {
        "java.lang.IllegalArgumentException: wrong number of arguments"},
       {[&] { kelvraReflect_invoke(ctx, parse, 0, notAString, stringType, prim(TYPE_ID_INT)); },
        "java.lang.IllegalArgumentException: argument type mismatch"},
+      {[&] { kelvraReflect_invoke(ctx, max, 0, nullForInt, intTypes, prim(TYPE_ID_INT)); },
+       "java.lang.IllegalArgumentException"},
   };
   int n = 0;
   for (const auto& c : cases) EXPECT_EQ(thrownText(c.call), c.expected) << "case " << n++;

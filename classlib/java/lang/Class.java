@@ -180,6 +180,8 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         return forName0(name, initialize, loader, true);
     }
 
+    @sun.reflect.CallerSensitive
+    @SuppressWarnings("unchecked")
     public T newInstance() throws InstantiationException, IllegalAccessException {
         if (isPrimitive() || isArray() || isInterface() || Modifier.isAbstract(getModifiers())) {
             throw new InstantiationException(getName());
@@ -190,8 +192,10 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         } catch (NoSuchMethodException e) {
             throw new InstantiationException(getName());
         }
+        // The rights are those of this method's caller, not of this class.
+        sun.reflect.Reflection.ensureMemberAccess(sun.reflect.Reflection.getCallerClass(), this, null, c.getModifiers());
         try {
-            return c.newInstance();
+            return (T) sun.reflect.NativeConstructorAccessorImpl.newInstance0(c, new Object[0]);
         } catch (InvocationTargetException e) {
             Throwable t = e.getTargetException();
             if (t instanceof Exception) {

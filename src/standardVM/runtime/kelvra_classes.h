@@ -323,9 +323,13 @@ constexpr int32_t CPOOL_CLASS_FILE_MARK = 0xFFFFFF;
 constexpr int32_t ANCESTORS_DEPTH = 1;
 constexpr int32_t ANCESTORS_FIRST = 2;
 
+// The name a class read must have, or none (holder 0, index -1). A class of another name fails
+// with error 27 "<expected> (wrong name: <its name>)" as soon as its name is read, before its
+// supertypes are loaded. The holder must be held by the caller.
+constexpr NameRef NO_EXPECTED_NAME = {0, -1};
 // A new ClassRecord read from the reader for the loader; *out is the class, or 0 on failure.
 VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
-                                      ObjectRef* out);
+                                      ObjectRef* out, NameRef expected = NO_EXPECTED_NAME);
 // Fills the record in *out from the reader (state 2 on success; on failure state 7, *out = 0).
 VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
                                     ObjectRef* out);
@@ -333,7 +337,8 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
 // domain and registration with the loader (error 26 cleared when tolerated).
 VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
                                       int32_t tolerateRedefinition, ObjectRef patches,
-                                      ObjectRef* out, ObjectRef protectionDomain);
+                                      ObjectRef* out, ObjectRef protectionDomain,
+                                      NameRef expected = NO_EXPECTED_NAME);
 // defineClass of an anonymous class of host: host's loader and protection domain (none for a null
 // host), the patches applied, and host recorded as the class's host, whose access it shares.
 VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef host, ObjectRef data, ObjectRef patches,

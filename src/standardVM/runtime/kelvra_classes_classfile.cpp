@@ -250,7 +250,7 @@ bool isNamed(ThreadContext* ctx, ObjectRef cls, const char* text) {
 
 // Steps 3 to 15 of reading a class; the caller does the state, the loading list and the lock.
 VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef cls,
-                     bool* lockHeld) {
+                     NameRef expected, bool* lockHeld) {
   const bool image = kelvraRider_isRomReader(reader) != 0;
   VmRecord* vm = ctx->vm;
   int32_t major = IMAGE_CLASS_FILE_VERSION;
@@ -321,6 +321,12 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   if (!image) {
     error = checkClassName(ctx, cls, name.index);
     if (error != VM_OK) return error;
+  }
+  if ((expected.holder != 0 || expected.index != -1) &&
+      kelvraClasses_compareNameToClass(ctx, int32_t(expected.holder), expected.index, cls) != 0) {
+    return kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME,
+                                     kelvraMisc_createJavaString(ctx, "%U (wrong name: %U)", expected.holder,
+                                                                 expected.index, name.holder, name.index));
   }
 
   // Loading state and the thread's loading list.
@@ -423,9 +429,9 @@ VmErrorCode bindNatives(ThreadContext* ctx, ObjectRef cls) {
   return VM_OK;
 }
 
-}  // namespace
-
-VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out) {
+// kelvraClasses_readClass of a class that must have the expected name.
+VmErrorCode readClassExpecting(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out,
+                               NameRef expected) {
   const ObjectRef cls = *out;
   VmErrorCode error = kelvraThreads_checkNativeStack(ctx);
   if (error != VM_OK) return error;
@@ -437,7 +443,7 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
   kelvraClasses_setObjectClass(ctx, cls, classOfClasses(ctx->vm), kelvraClasses_currentAllocationArea(ctx));
   error = kelvraThreads_checkNativeStack(ctx);
   bool lockHeld = false;
-  if (error == VM_OK) error = readBody(ctx, reader, loader, cls, &lockHeld);
+  if (error == VM_OK) error = readBody(ctx, reader, loader, cls, expected, &lockHeld);
   if (lockHeld) kelvraClasses_exitClassLock(ctx);
   kelvraClasses_finishClassState(ctx, cls, error, KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED);
   *out = error == VM_OK ? cls : 0;
@@ -454,7 +460,14 @@ VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, Object
   return error;
 }
 
-VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out) {
+}  // namespace
+
+VmErrorCode kelvraClasses_readClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out) {
+  return readClassExpecting(ctx, reader, loader, out, NO_EXPECTED_NAME);
+}
+
+VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef* out,
+                                      NameRef expected) {
   kelvraGC_saveLocal(ctx, reader);
   kelvraGC_saveLocal(ctx, loader);
   ObjectRef cls = kelvraGC_allocObject(ctx, CLASS_RECORD_BITMAP, CLASS_RECORD_WORDS);
@@ -466,14 +479,14 @@ VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, Obje
   }
   kelvraGC_saveLocal(ctx, cls);
   *out = cls;
-  const VmErrorCode error = kelvraClasses_readClass(ctx, reader, loader, out);
+  const VmErrorCode error = readClassExpecting(ctx, reader, loader, out, expected);
   kelvraGC_releaseLocal(ctx);
   return error;
 }
 
 VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
                                       int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
-                                      ObjectRef protectionDomain) {
+                                      ObjectRef protectionDomain, NameRef expected) {
   ObjectRef lock = 0;
   *out = 0;
   kelvraGC_saveLocal(ctx, reader);
@@ -484,7 +497,7 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
   if (error == VM_OK) {
     kelvraGC_saveLocal(ctx, lock);
     ObjectRef cls = 0;
-    error = kelvraClasses_createClass(ctx, reader, loader, &cls);
+    error = kelvraClasses_createClass(ctx, reader, loader, &cls, expected);
     if (error == VM_OK) {
       kelvraGC_saveLocal(ctx, cls);
       if (patches != 0) kelvraCPool_applyPatches(ctx, getWord(cls, CLASS_CPOOL_DATA), patches);

@@ -331,19 +331,14 @@ VmErrorCode kelvraClasses_defineClassFromReader(ThreadContext* ctx, ObjectRef lo
   kelvraGC_saveLocal(ctx, reader);
   const ObjectRef area = ctx->allocationArea;
   ctx->allocationArea = 0;
-  rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain);
+  // The name is checked as soon as the class file's is read (kelvraClasses_readClass).
+  rc = kelvraClasses_defineClass(ctx, reader, loader, 0, 0, out, protectionDomain, NameRef{nameHolder, nameIndex});
   ctx->allocationArea = area;
   const bool expected = !(nameHolder == 0 && nameIndex == -1);
-  if (expected && (rc == VM_OK || (rc == VM_ERR_CLASS_REDEFINED && *out != 0))) {
-    if (kelvraClasses_compareNameToClass(ctx, int32_t(nameHolder), nameIndex, *out) != 0) {
-      rc = kelvraExceptions_setError(
-          ctx, VM_ERR_WRONG_NAME,
-          kelvraMisc_createJavaString(ctx, "class file '%U' contains class with wrong name '%C'", nameHolder,
-                                      nameIndex, *out));
-    }
+  if (expected && rc == VM_OK) {
     // The system class loader makes its domains when they are first asked for: its classes are
     // reported as the ones defined with a domain.
-    if (rc == VM_OK && (ctx->vm->verboseFlags & 1) != 0 &&
+    if ((ctx->vm->verboseFlags & 1) != 0 &&
         (word(*out, CLASS_PROTECTION_DOMAIN) != 0 || (loader != 0 && loader == ctx->vm->systemClassLoader))) {
       kelvraGC_saveLocal(ctx, *out);
       ObjectRef location = 0;

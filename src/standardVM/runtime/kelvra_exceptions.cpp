@@ -246,6 +246,16 @@ bool isHiddenFrame(const VmRecord* vm, ObjectRef method) {
          kelvraGC_getObjectWord(declaring, CLASS_ELEMENT_OR_HOST) != 0;
 }
 
+// The native running on top of the walked thread's frames: a native called without a frame of its
+// own runs while the thread's pc is -1 and its caller, an interpreter frame, is the current one;
+// the caller's code slot names it (kelvra_interpreter.h). 0 when no such native runs.
+ObjectRef runningNative(ThreadContext* t) {
+  const int32_t frame = t->frameIndex;
+  if (t->valueStack == nullptr || frame == KELVRA_NO_FRAME || t->pc >= 0 || !isInterpreterFrame(t, frame)) return 0;
+  const ObjectRef method = ObjectRef(t->valueStack[frame + FRAME_CODE]);
+  return method != 0 && (kelvraGC_getObjectWord(method, METHOD_FLAGS) & METHOD_ACC_NATIVE) != 0 ? method : 0;
+}
+
 // An array for the trace: through the engine with the array class once it is known.
 ObjectRef traceArray(ThreadContext* ctx, ObjectRef arrayClass, int32_t length, bool references) {
   if (arrayClass != 0) return kelvraInterpreter_allocSimpleArrayNoThrow(ctx, length, arrayClass);
@@ -258,15 +268,20 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   VmRecord* vm = ctx->vm;
   kelvraGC_saveLocal(ctx, throwable);
   const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
-  // 1. Skip the frames of the throwable's construction.
+  // 1. Skip the frames of the throwable's construction, a running native's first.
   // A context without a value stack (early start-up) has no frames.
+  ObjectRef native = runningNative(frames);
   int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
-  while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
-         isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
-    first = callerFrame(frames, first);
+  if (native != 0 && isConstructionFrame(ctx, throwableClass, native)) native = 0;
+  if (native == 0) {
+    while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
+           isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
+      first = callerFrame(frames, first);
+    }
   }
+  if (isHiddenFrame(vm, native)) native = 0;
   // 2. Count the frames a trace shows from there on.
-  int32_t count = 0;
+  int32_t count = native != 0 ? 1 : 0;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     if (!isHiddenFrame(vm, frameMethod(frames, f))) count++;
   }
@@ -279,8 +294,13 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   const ObjectRef positionArray = kelvraGC_getObjectWord(throwable, THROWABLE_PC_TRACE_WORD);
   const int32_t methodLength = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
   const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
-  // 4. The kept frames, innermost first.
+  // 4. The kept frames, innermost first (a native's without a position).
   int32_t i = 0;
+  if (native != 0) {
+    if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, native);
+    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, -1);
+    i++;
+  }
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);

@@ -7,7 +7,8 @@
 //   f + 0  link: caller frame index (bits 0-27; KELVRA_NO_FRAME = none) | 0x40000000 interpreter
 //          frame | 0x80000000 entered from native code (its return leaves the loop)
 //   f + 1  the frame's pc saved while it calls      f + 2  MethodRecord (tagged)
-//   f + 3  0, tagged with the heap code array        f + 4  sync object (0x220 methods)
+//   f + 3  tagged with the heap code array; its value is 0, or the native the frame called last
+//          (the native running while pc is -1)          f + 4  sync object (0x220 methods)
 //   f + 5  monitors entered by an interruptible method (0x200 methods)
 // Java exceptions travel by longjmp to the innermost HandlerRecord: no object with a non-trivial
 // destructor may live in a frame that a throw can cross.

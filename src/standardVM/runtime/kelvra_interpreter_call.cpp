@@ -40,10 +40,12 @@ void pushTagged(ThreadContext* ctx, ObjectRef object) {
 }
 
 // Makes native m the pending native call. The caller's position also goes into its frame: an
-// exception of the native is searched for from there while pc is -1.
+// exception of the native is searched for from there while pc is -1. The native goes into the
+// value word of the frame's code slot, where a stack trace made while pc is -1 finds it.
 void makeNativePending(ThreadContext* ctx, ObjectRef m) {
-  if (isInterpreterFrame(ctx, ctx->frameIndex) && ctx->pc >= 0) {
-    ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+  if (isInterpreterFrame(ctx, ctx->frameIndex)) {
+    if (ctx->pc >= 0) ctx->valueStack[ctx->frameIndex + FRAME_PC_OR_LONGJMPBUF] = ctx->pc;
+    ctx->valueStack[ctx->frameIndex + FRAME_CODE] = int32_t(m);
   }
   ctx->pendingNativeMethod = int32_t(m);
   ctx->nativeCallerPc = ctx->pc;

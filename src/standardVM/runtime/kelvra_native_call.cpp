@@ -98,6 +98,12 @@ ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t 
   } else {
     const VmErrorCode code = kelvraNativeCall_bind(ctx, method);
     if (code != 0) {
+      // The binding may have run Java code, which set the caller's code slot back: the native is
+      // named there again, as the top frame of the error's stack trace.
+      const int32_t frame = ctx->frameIndex;
+      if (frame != KELVRA_NO_FRAME && (uint32_t(ctx->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0) {
+        ctx->valueStack[frame + FRAME_CODE] = int32_t(method);
+      }
       ObjectRef error = bindingFailure(ctx, method, code);
       kelvraExceptions_setPending(ctx, error);
       return error;

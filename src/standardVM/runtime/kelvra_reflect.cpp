@@ -367,6 +367,7 @@ ObjectRef kelvraReflect_invoke(ThreadContext* ctx, ObjectRef method, ObjectRef r
     const ObjectRef type = kelvraGC_GetRefArray(parameterTypes, k);
     const ObjectRef arg = kelvraGC_GetRefArray(args, k);
     const int32_t code = typeCodeOf(type);
+    if (code != TYPE_ID_REFERENCE && arg == 0) kelvra_throwIllArgExc(ctx);   // null for a primitive: no message
     KelvraPrimValue v;
     const bool fits = code == TYPE_ID_REFERENCE ? (arg == 0 || kelvraClasses_compatibleClass(ctx, classOf(arg), type) != 0)
                                                 : kelvraReflect_unbox(ctx, arg, code, &v) != 0;
