@@ -154,8 +154,10 @@ public class Main {
                 try { for (int v; (v = buf.take()) >= 0; ) { consumedSum[id] += v; consumedCount[id]++; } } catch (InterruptedException e) { }
             });
         }
-        for (Thread t : cs) t.start();
         for (Thread t : ps) t.start();
+        // the consumers start once the buffer is full and a producer waits on it
+        while (ps[0].getState() != Thread.State.WAITING && ps[1].getState() != Thread.State.WAITING && ps[2].getState() != Thread.State.WAITING) Thread.sleep(1);
+        for (Thread t : cs) t.start();
         for (Thread t : ps) t.join();
         buf.put(-1); buf.put(-1);
         for (Thread t : cs) t.join();
