@@ -184,18 +184,14 @@ public class Thread implements Runnable {
     // ---- Entry points of the VM ----
     /** The body of a started thread; the VM calls it on the new thread. */
     private void go() {
-        boolean returned = false;
-        try {
-            // stopped before it ran: the body never starts
-            if (throwOnStop == null && !com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
-                run();
-            }
-            returned = true;
-        } finally {
-            // a thread ended by an exception leaves its group after the handler has seen it
-            if (returned && group != null) {
-                group.threadEnded();
-            }
+        // stopped before it ran: the body never starts
+        if (throwOnStop == null && !com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
+            run();
+        }
+        // (a thread ended by an exception leaves its group in dispatchUncaughtException instead,
+        // after the handler has seen it)
+        if (group != null) {
+            group.threadEnded();
         }
     }
 

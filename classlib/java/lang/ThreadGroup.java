@@ -148,12 +148,16 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         destroy(true);
     }
 
-    // With checkLive a group with a live thread of its own is refused; a daemon group that has
-    // counted its last thread out destroys itself without that check.
+    // With checkLive a group with a live thread of its own is refused; without, a daemon group
+    // that has counted its last thread out destroys itself unless it got a thread or subgroup again.
     private void destroy(boolean checkLive) {
         ThreadGroup[] subs;
         synchronized (this) {
-            if (destroyed || (checkLive && liveThreadsOfThisGroup() > 0)) {
+            if (!checkLive) {
+                if (!isEmptyDaemon()) {
+                    return;
+                }
+            } else if (destroyed || liveThreadsOfThisGroup() > 0) {
                 throw new IllegalThreadStateException();
             }
             subs = groups.clone();
