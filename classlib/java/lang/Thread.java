@@ -149,6 +149,7 @@ public class Thread implements Runnable {
     private Thread(boolean daemon) {
         name = "main";
         group = ThreadGroup.mainGroup();
+        group.addStarted();
         priority = NORM_PRIORITY;
         flags = (daemon ? FLAG_DAEMON : 0) | FLAG_STARTED;
         joined_threads = new Object();
@@ -164,7 +165,7 @@ public class Thread implements Runnable {
         if (g == null) {
             g = parent.group != null ? parent.group : ThreadGroup.mainGroup();
         }
-        g.checkNotDestroyed();
+        g.addUnstarted();
         this.group = g;
         this.name = name;
         this.target = target;
@@ -183,11 +184,14 @@ public class Thread implements Runnable {
     // ---- Entry points of the VM ----
     /** The body of a started thread; the VM calls it on the new thread. */
     private void go() {
-        if (throwOnStop != null) {
-            return;   // stopped before it ran: the body never starts
-        }
-        if (!com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
+        // stopped before it ran: the body never starts
+        if (throwOnStop == null && !com.vantri.kelvra.lang.ThreadRunner.runIfAccepted(this)) {
             run();
+        }
+        // (a thread ended by an exception leaves its group in dispatchUncaughtException instead,
+        // after the handler has seen it)
+        if (group != null) {
+            group.threadEnded();
         }
     }
 
@@ -198,7 +202,13 @@ public class Thread implements Runnable {
 
     /** Hands an exception that ended the thread to its handler; the VM calls it. */
     private void dispatchUncaughtException(Throwable e) {
-        getUncaughtExceptionHandler().uncaughtException(this, e);
+        try {
+            getUncaughtExceptionHandler().uncaughtException(this, e);
+        } finally {
+            if (group != null) {
+                group.threadEnded();
+            }
+        }
     }
 
     // ---- Life cycle ----
@@ -206,11 +216,13 @@ public class Thread implements Runnable {
         if ((flags & FLAG_STARTED) != 0) {
             throw new IllegalThreadStateException();
         }
+        group.threadStarting();
         flags |= FLAG_STARTED;
         startOrder = nextStartOrder();
         int result = start0(isDaemon(), cpu);
         if (result != 0) {
             flags &= ~FLAG_STARTED;
+            group.threadStartFailed();
             throw new OutOfMemoryError(result == 1 ? "maximum number of threads reached"
                                                    : "unable to create new native thread");
         }

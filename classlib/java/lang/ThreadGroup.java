@@ -9,6 +9,10 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
     private boolean destroyed;
     // The subgroups, held until they are destroyed; guarded by this group's lock.
     private ThreadGroup[] groups = new ThreadGroup[0];
+    // Threads made in this group and not started yet, and threads started and not ended; guarded
+    // by this group's lock. A daemon group destroys itself when both are zero and it has no subgroups.
+    private int unstarted;
+    private int started;
 
     private static ThreadGroup systemGroup;
     private static ThreadGroup mainGroup;
@@ -53,27 +57,74 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
         groups = grown;
     }
 
-    private synchronized void removeGroup(ThreadGroup g) {
-        for (int i = 0; i < groups.length; i++) {
-            if (groups[i] == g) {
-                ThreadGroup[] shrunk = new ThreadGroup[groups.length - 1];
-                System.arraycopy(groups, 0, shrunk, 0, i);
-                System.arraycopy(groups, i + 1, shrunk, i, shrunk.length - i);
-                groups = shrunk;
+    // A subgroup was destroyed: a daemon group left without threads and subgroups goes too.
+    private void removeGroup(ThreadGroup g) {
+        synchronized (this) {
+            for (int i = 0; i < groups.length; i++) {
+                if (groups[i] == g) {
+                    ThreadGroup[] shrunk = new ThreadGroup[groups.length - 1];
+                    System.arraycopy(groups, 0, shrunk, 0, i);
+                    System.arraycopy(groups, i + 1, shrunk, i, shrunk.length - i);
+                    groups = shrunk;
+                    break;
+                }
+            }
+            if (!isEmptyDaemon()) {
                 return;
             }
         }
+        destroy(false);
     }
 
     private synchronized ThreadGroup[] subgroups() {
         return groups.clone();
     }
 
-    /** A thread made in a destroyed group is refused. */
-    synchronized void checkNotDestroyed() {
+    // Guarded by this group's lock.
+    private boolean isEmptyDaemon() {
+        return daemon && !destroyed && parent != null && unstarted == 0 && started == 0 && groups.length == 0;
+    }
+
+    /** A thread is made in this group; a destroyed group refuses it. */
+    synchronized void addUnstarted() {
         if (destroyed) {
             throw new IllegalThreadStateException();
         }
+        unstarted++;
+    }
+
+    /** A thread the VM runs itself joins this group already started. */
+    synchronized void addStarted() {
+        started++;
+    }
+
+    /** A thread of this group starts; a group destroyed since the thread was made refuses it. */
+    synchronized void threadStarting() {
+        if (destroyed) {
+            throw new IllegalThreadStateException();
+        }
+        unstarted--;
+        started++;
+    }
+
+    /** The start of a thread of this group failed: it counts as unstarted again. */
+    synchronized void threadStartFailed() {
+        started--;
+        unstarted++;
+    }
+
+    /**
+     * A started thread of this group ends (its uncaught exception, if any, handled): a daemon
+     * group left without threads, unstarted threads and subgroups destroys itself.
+     */
+    void threadEnded() {
+        synchronized (this) {
+            started--;
+            if (!isEmptyDaemon()) {
+                return;
+            }
+        }
+        destroy(false);
     }
 
     public final void checkAccess() {
@@ -94,9 +145,19 @@ public class ThreadGroup implements Thread.UncaughtExceptionHandler {
      */
     public final void destroy() {
         checkAccess();
+        destroy(true);
+    }
+
+    // With checkLive a group with a live thread of its own is refused; without, a daemon group
+    // that has counted its last thread out destroys itself unless it got a thread or subgroup again.
+    private void destroy(boolean checkLive) {
         ThreadGroup[] subs;
         synchronized (this) {
-            if (destroyed || liveThreadsOfThisGroup() > 0) {
+            if (!checkLive) {
+                if (!isEmptyDaemon()) {
+                    return;
+                }
+            } else if (destroyed || liveThreadsOfThisGroup() > 0) {
                 throw new IllegalThreadStateException();
             }
             subs = groups.clone();
