@@ -387,7 +387,8 @@ final class Adapters {
             }
             int collect = n - (t.parameterCount() - 1);
             if (collect < 0) {
-                throw new WrongMethodTypeException("cannot convert " + this + " to " + newType);
+                // fewer arguments than the leading parameters: no collector of any length fits
+                throw new WrongMethodTypeException("cannot build collector");
             }
             return convert(collector(target, arrayType, collect), newType);
         }

@@ -4,19 +4,21 @@ import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 
 /**
- * Instances of single-method interfaces that call a method handle. The class of each instance is
- * generated: its one field holds the target adapted to each abstract method of the interface's one
- * name (overloads and bridges alike), and each method passes its arguments to its handle's
- * invokeWithArguments and unboxes the result. A checked exception the method does not declare
- * reaches the caller wrapped in an UndeclaredThrowableException.
+ * Instances of single-method interfaces that call a method handle. One class is generated for each
+ * interface, on its first use: its one field holds the handles of an instance, the target adapted to
+ * each abstract method of the interface's one name (overloads and bridges alike) followed by the
+ * target itself; each method passes its arguments to its handle's invokeWithArguments and unboxes the
+ * result. A checked exception the method does not declare reaches the caller wrapped in an
+ * UndeclaredThrowableException.
  */
 public class MethodHandleProxies {
     private MethodHandleProxies() {
     }
 
     private static int counter;
-    /** The target of each generated class (one instance per class). */
-    private static final java.util.HashMap<Class<?>, MethodHandle> TARGETS = new java.util.HashMap<Class<?>, MethodHandle>();
+    /** The generated class of each interface, and the interface of each generated class. */
+    private static final java.util.HashMap<Class<?>, Class<?>> CLASSES = new java.util.HashMap<Class<?>, Class<?>>();
+    private static final java.util.HashMap<Class<?>, Class<?>> INTERFACES = new java.util.HashMap<Class<?>, Class<?>>();
     private static MethodHandle rethrow;
 
     public static <T> T asInterfaceInstance(final Class<T> intfc, final MethodHandle target) {
@@ -45,17 +47,29 @@ public class MethodHandleProxies {
             throw new IllegalArgumentException("not a single-method interface: " + intfc.getName());
         }
         target.getClass();   // null check before any class is made
-        MethodHandle[] adapted = new MethodHandle[sams.size()];
-        for (int i = 0; i < adapted.length; i++) {
+        MethodHandle[] handles = new MethodHandle[sams.size() + 1];
+        for (int i = 0; i < sams.size(); i++) {
             Method sam = sams.get(i);
             MethodType samType = MethodType.methodType(sam.getReturnType(), sam.getParameterTypes());
-            adapted[i] = wrapUndeclared(target.asType(samType), sam);
+            handles[i] = wrapUndeclared(target.asType(samType), sam);
         }
-        int number;
-        synchronized (MethodHandleProxies.class) {
-            number = ++counter;
+        handles[sams.size()] = target;
+        Class<?> cls = wrapperClass(intfc, sams, descriptors);
+        try {
+            return intfc.cast(cls.getConstructor(MethodHandle[].class).newInstance((Object) handles));
+        } catch (ReflectiveOperationException e) {
+            throw new InternalError(e);
         }
-        String name = LambdaClasses.internalName(intfc) + "$$Proxy$" + number;
+    }
+
+    /** The generated class of intfc, made on the first call for it. */
+    private static synchronized Class<?> wrapperClass(Class<?> intfc, java.util.ArrayList<Method> sams,
+                                                      java.util.ArrayList<String> descriptors) {
+        Class<?> cls = CLASSES.get(intfc);
+        if (cls != null) {
+            return cls;
+        }
+        String name = LambdaClasses.internalName(intfc) + "$$Proxy$" + (++counter);
         ClassFileWriter w = new ClassFileWriter(ClassFileWriter.ACC_PUBLIC | ClassFileWriter.ACC_FINAL
                                                 | ClassFileWriter.ACC_SUPER | ClassFileWriter.ACC_SYNTHETIC, name,
                                                 "java/lang/Object", new String[] {LambdaClasses.internalName(intfc)});
@@ -96,16 +110,10 @@ public class MethodHandleProxies {
             }
             c.end(slot + 8, slot);
         }
-        Class<?> cls = MethodHandleNatives.defineAnonymousClass(intfc, w.toByteArray());
-        try {
-            Object instance = cls.getConstructor(MethodHandle[].class).newInstance((Object) adapted);
-            synchronized (TARGETS) {
-                TARGETS.put(cls, target);
-            }
-            return intfc.cast(instance);
-        } catch (ReflectiveOperationException e) {
-            throw new InternalError(e);
-        }
+        cls = MethodHandleNatives.defineAnonymousClass(intfc, w.toByteArray());
+        CLASSES.put(intfc, cls);
+        INTERFACES.put(cls, intfc);
+        return cls;
     }
 
     /**
@@ -161,23 +169,34 @@ public class MethodHandleProxies {
     }
 
     public static boolean isWrapperInstance(Object x) {
-        synchronized (TARGETS) {
-            return x != null && TARGETS.containsKey(x.getClass());
+        if (x == null) {
+            return false;
+        }
+        synchronized (MethodHandleProxies.class) {
+            return INTERFACES.containsKey(x.getClass());
         }
     }
 
     public static MethodHandle wrapperInstanceTarget(Object x) {
-        synchronized (TARGETS) {
-            MethodHandle mh = x == null ? null : TARGETS.get(x.getClass());
-            if (mh == null) {
-                throw new IllegalArgumentException("not a wrapper instance");
-            }
-            return mh;
+        if (!isWrapperInstance(x)) {
+            throw new IllegalArgumentException("not a wrapper instance");
+        }
+        try {
+            java.lang.reflect.Field f = x.getClass().getDeclaredField("targets");
+            f.setAccessible(true);
+            MethodHandle[] handles = (MethodHandle[]) f.get(x);
+            return handles[handles.length - 1];
+        } catch (ReflectiveOperationException e) {
+            throw new InternalError(e);
         }
     }
 
     public static Class<?> wrapperInstanceType(Object x) {
-        wrapperInstanceTarget(x);
-        return x.getClass().getInterfaces()[0];
+        if (!isWrapperInstance(x)) {
+            throw new IllegalArgumentException("not a wrapper instance");
+        }
+        synchronized (MethodHandleProxies.class) {
+            return INTERFACES.get(x.getClass());
+        }
     }
 }

@@ -21,7 +21,10 @@ import java.util.function.Supplier;
  * before it whole and in order: the stages before it are evaluated in parallel into a buffer, and
  * the stateful stage and those after it run over the buffer in the caller's thread, so the results
  * of ordered operations are those of the sequential evaluation. A limit over a source of unknown
- * size is evaluated sequentially (the stages before it may be endless).
+ * size is evaluated sequentially (the stages before it may be endless). Over a sized source, a
+ * stateful stage that may stop early (a limit, or any under findFirst, anyMatch, ...) with no
+ * stateful stage before it takes the source in growing prefixes, each evaluated in parallel, until
+ * it wants no more (see evaluateInPrefixes).
  */
 abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implements BaseStream<E_OUT, S> {
     static final String MSG_CONSUMED = "stream has already been operated upon or closed";
@@ -202,6 +205,15 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             return terminal;
         }
         AbstractPipeline<?, ?> before = barrier.previous;
+        if (terminalShortCircuits || source.shortCircuit) {
+            AbstractPipeline<?, ?> p = before;
+            while (p.depth > 0 && !p.isStateful()) {
+                p = p.previous;
+            }
+            if (p.depth == 0) {
+                return evaluateInPrefixes(spliterator, terminal, terminalShortCircuits, before);
+            }
+        }
         Sink.Boxed buffer = (Sink.Boxed) before.evaluateParallel(spliterator, new Sink.Boxed(), false);
         Sink sink = wrapAbove(terminal, before.depth);
         sink.begin(buffer.count);
@@ -209,6 +221,44 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         boolean stopEarly = terminalShortCircuits || source.shortCircuit;
         for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
             before.pushBoxed(items[i], sink);
+        }
+        sink.end();
+        return terminal;
+    }
+
+    /**
+     * The evaluation of a stateful stage that may want only some of its input (a limit, or any under
+     * a terminal operation that ends early) when no stage before it is stateful: the stages before
+     * it run in parallel over successive prefixes of the source, each about twice as long as the one
+     * before, and the stateful stage and those after it take each prefix's results in order in the
+     * caller's thread, until they ask for no more. Only as much of the source as they need, within a
+     * factor of two, is evaluated.
+     */
+    private Sink.Splitting evaluateInPrefixes(Spliterator<?> spliterator, Sink.Splitting terminal,
+                                              boolean terminalShortCircuits, AbstractPipeline<?, ?> before) {
+        Sink sink = wrapAbove(terminal, before.depth);
+        sink.begin(-1);
+        boolean stopEarly = terminalShortCircuits || source.shortCircuit;
+        // the parts of the source not evaluated yet, the first in encounter order on top
+        java.util.ArrayDeque<Spliterator<?>> parts = new java.util.ArrayDeque<Spliterator<?>>();
+        parts.push(spliterator);
+        long length = 1024;
+        while (!parts.isEmpty() && !(stopEarly && sink.cancellationRequested())) {
+            Spliterator<?> part = parts.pop();
+            Spliterator<?> prefix;
+            if (part.estimateSize() > length && (prefix = part.trySplit()) != null) {
+                parts.push(part);
+                parts.push(prefix);
+                continue;
+            }
+            Sink.Boxed buffer = (Sink.Boxed) before.evaluateParallel(part, new Sink.Boxed(), false);
+            Object[] items = buffer.items;
+            for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
+                before.pushBoxed(items[i], sink);
+            }
+            if (length < (1L << 40)) {
+                length <<= 1;
+            }
         }
         sink.end();
         return terminal;
