@@ -13,6 +13,10 @@ final class FloatingText {
     private FloatingText() {
     }
 
+    private static final int[] INT_POW10 = {
+        1, 10, 100, 1_000, 10_000, 100_000, 1_000_000, 10_000_000, 100_000_000,
+    };
+
     // ---- A small non-negative big integer: 32-bit words, least significant first. ----
     private static final class Big {
         int[] w;
@@ -51,6 +55,26 @@ final class FloatingText {
             if (carry != 0) {
                 room(n + 1);
                 w[n++] = (int) carry;
+            }
+        }
+
+        /** this *= 10^count, nine decimal places a step. */
+        void mulPow10(int count) {
+            for (; count >= 9; count -= 9) {
+                mulSmall(1_000_000_000);
+            }
+            if (count > 0) {
+                mulSmall(INT_POW10[count]);
+            }
+        }
+
+        /** this >>>= 1. */
+        void shiftRightOne() {
+            for (int i = 0; i < n; i++) {
+                w[i] = (w[i] >>> 1) | (i + 1 < n ? w[i + 1] << 31 : 0);
+            }
+            if (n > 0 && w[n - 1] == 0) {
+                n--;
             }
         }
 
@@ -176,14 +200,10 @@ final class FloatingText {
         double unit = (double) (f << Long.numberOfLeadingZeros(f) >>> 11) * 0x1p-52;
         int k = (int) Math.floor((unit - 1.5) * 0.289529654 + 0.176091259 + binExp * 0.301029995663981) + 1;
         if (k >= 0) {
-            for (int i = 0; i < k; i++) {
-                s.mulSmall(10);
-            }
+            s.mulPow10(k);
         } else {
-            for (int i = 0; i < -k; i++) {
-                r.mulSmall(10);
-                m.mulSmall(10);
-            }
+            r.mulPow10(-k);
+            m.mulPow10(-k);
         }
         while (r.compareTo(s) >= 0) {
             s.mulSmall(10);
@@ -460,11 +480,10 @@ final class FloatingText {
             a.add(digit);
         }
         Big b = new Big(1);
-        for (int i = 0; i < e10; i++) {
-            a.mulSmall(10);
-        }
-        for (int i = 0; i < -e10; i++) {
-            b.mulSmall(10);
+        if (e10 >= 0) {
+            a.mulPow10(e10);
+        } else {
+            b.mulPow10(-e10);
         }
         // q = floor(a * 2^k / b) with 61 to 63 bits; the value is q * 2^-k (plus the remainder).
         int k = 62 - (a.bitLength() - b.bitLength());
@@ -474,13 +493,14 @@ final class FloatingText {
             b.shiftLeft(-k);
         }
         long q = 0;
+        Big t = b.copy();
+        t.shiftLeft(63);
         for (int i = 63; i >= 0; i--) {
-            Big t = b.copy();
-            t.shiftLeft(i);
             if (t.compareTo(a) <= 0) {
                 a.sub(t);
                 q |= 1L << i;
             }
+            t.shiftRightOne();
         }
         return roundBinary(q, a.n != 0, -k, precision);
     }

@@ -571,6 +571,21 @@ public class DecimalFormat extends NumberFormat {
             int pos = start;
             for (; pos < pattern.length(); pos++) {
                 char ch = pattern.charAt(pos);
+                if (phase == 1 && part == 0) {
+                    // The negative subpattern takes only its affixes: its digits, separators and
+                    // exponents are skipped unchecked (the positive subpattern's number serves both).
+                    if (pc.isNumberChar(ch)) {
+                        continue;
+                    }
+                    if (pattern.regionMatches(pos, pc.exponent, 0, pc.exponent.length())) {
+                        pos += pc.exponent.length() - 1;
+                        continue;
+                    }
+                    phase = 2;
+                    affix = suffix;
+                    pos--;
+                    continue;
+                }
                 if (phase == 1) {
                     if (ch == pc.digit) {
                         if (zeroDigitCount > 0) {

@@ -324,9 +324,7 @@ public class GregorianCalendar extends Calendar {
 
     private static int rawOffsetAt(TimeZone tz, long millis) {
         if (tz instanceof RegionTimeZone) {
-            RegionTimeZone region = (RegionTimeZone) tz;
-            return region.rules().getStandardOffset(Instant.ofEpochMilli(millis)).getTotalSeconds() * 1000
-                    + region.shift();
+            return ((RegionTimeZone) tz).standardOffsetAt(millis);
         }
         return tz.getRawOffset();
     }
@@ -478,7 +476,8 @@ public class GregorianCalendar extends Calendar {
             if (zone instanceof java.time.ZoneOffset || !tz.getID().equals(zone.getId())) {
                 return local - tz.getOffset(local - tz.getRawOffset());
             }
-            return ZonedDateTime.of(ldt, zone).withLaterOffsetAtOverlap().toInstant().toEpochMilli();
+            long utc = ZonedDateTime.of(ldt, zone).withLaterOffsetAtOverlap().toInstant().toEpochMilli();
+            return utc < RegionTimeZone.HISTORY_START ? local - tz.getRawOffset() : utc;
         }
         int offset = tz.getOffset(local - tz.getRawOffset());
         return local - offset;

@@ -78,8 +78,23 @@ final class RegionTimeZone extends TimeZone {
         return rawOffsetShift;
     }
 
+    // The legacy zones keep no history before 1900-01-01T00:00Z: earlier times have the raw offset,
+    // without daylight saving (the local mean times of the zone rules are not used).
+    static final long HISTORY_START = -2208988800000L;
+
     public int getOffset(long date) {
+        if (date < HISTORY_START) {
+            return getRawOffset();
+        }
         return rules.getOffset(Instant.ofEpochMilli(date)).getTotalSeconds() * 1000 + rawOffsetShift;
+    }
+
+    // The standard offset at a time (the raw offset before the history starts).
+    int standardOffsetAt(long date) {
+        if (date < HISTORY_START) {
+            return getRawOffset();
+        }
+        return rules.getStandardOffset(Instant.ofEpochMilli(date)).getTotalSeconds() * 1000 + rawOffsetShift;
     }
 
     // The offset at the local standard time of the date and time given.
@@ -141,7 +156,8 @@ final class RegionTimeZone extends TimeZone {
     }
 
     public boolean inDaylightTime(Date date) {
-        return rules.isDaylightSavings(Instant.ofEpochMilli(date.getTime()));
+        long time = date.getTime();
+        return time >= HISTORY_START && rules.isDaylightSavings(Instant.ofEpochMilli(time));
     }
 
     // A zone file's abbreviation where it is one ("EAT"), not a number ("-03").

@@ -3,6 +3,7 @@ package java.time.format;
 import java.time.DateTimeException;
 import java.time.LocalDate;
 import java.time.LocalDateTime;
+import java.time.Year;
 import java.time.ZoneId;
 import java.time.ZoneOffset;
 import java.time.temporal.ChronoField;
@@ -1401,6 +1402,10 @@ public final class DateTimeFormatterBuilder {
     }
 
     static final class InstantPrinterParser implements PrinterParser {
+        private static final long SECONDS_PER_400_YEARS = 146097L * 86400L;
+        private static final long MIN_LOCAL_SECOND = LocalDate.MIN.toEpochDay() * 86400L;
+        private static final long MAX_LOCAL_SECOND = LocalDate.MAX.toEpochDay() * 86400L + 86399L;
+
         private final int fractionalDigits;
 
         InstantPrinterParser(int fractionalDigits) {
@@ -1418,8 +1423,23 @@ public final class DateTimeFormatterBuilder {
             }
             long inSec = inSecs;
             int inNano = NANO_OF_SECOND.checkValidIntValue(inNanos != null ? inNanos : 0);
+            // An instant's years reach one past LocalDateTime's: such a second is shifted by whole
+            // 400-year cycles (the calendar repeats after each) and its year shifted back.
+            long cycles = 0;
+            if (inSec < MIN_LOCAL_SECOND || inSec > MAX_LOCAL_SECOND) {
+                cycles = inSec / SECONDS_PER_400_YEARS;
+                inSec -= cycles * SECONDS_PER_400_YEARS;
+            }
             LocalDateTime ldt = LocalDateTime.ofEpochSecond(inSec, 0, ZoneOffset.UTC);
-            buf.append(ldt.toLocalDate());
+            if (cycles == 0) {
+                buf.append(ldt.toLocalDate());
+            } else {
+                long year = ldt.getYear() + cycles * 400;
+                int month = ldt.getMonthValue();
+                int day = ldt.getDayOfMonth();
+                buf.append(year > 0 ? "+" : "").append(year).append(month < 10 ? "-0" : "-").append(month)
+                        .append(day < 10 ? "-0" : "-").append(day);
+            }
             buf.append('T');
             int hour = ldt.getHour();
             int minute = ldt.getMinute();
@@ -1475,8 +1495,15 @@ public final class DateTimeFormatterBuilder {
             }
             long instantSecs;
             try {
+                // Years past LocalDateTime's are read 400-year cycles nearer, as they are printed.
+                long cycles = 0;
+                if (yearParsed < Year.MIN_VALUE || yearParsed > Year.MAX_VALUE) {
+                    cycles = yearParsed / 400;
+                    yearParsed -= cycles * 400;
+                }
                 LocalDateTime ldt = LocalDateTime.of((int) yearParsed, month, day, hour, min, sec, 0).plusDays(days);
-                instantSecs = ldt.toEpochSecond(ZoneOffset.UTC);
+                instantSecs = Math.addExact(ldt.toEpochSecond(ZoneOffset.UTC),
+                        Math.multiplyExact(cycles, SECONDS_PER_400_YEARS));
             } catch (RuntimeException ex) {
                 return ~position;
             }

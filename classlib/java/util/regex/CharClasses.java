@@ -49,6 +49,10 @@ final class CharClasses {
     static final int U_BLANK = 45;
     static final int U_NONCHARACTER = 46;
     static final int U_JOIN_CONTROL = 47;
+    static final int U_GRAPH = 51;
+    static final int U_PRINT = 52;
+    static final int U_IDEOGRAPHIC = 53;
+    static final int U_ASSIGNED = 54;
     static final int CATEGORY = 49;      // a = mask of general categories (1 << Character.getType)
     static final int SCRIPT = 50;        // a = ordinal of a Character.UnicodeScript
     static final int DOT = 60;           // any but a line terminator
@@ -127,7 +131,7 @@ final class CharClasses {
                         || ch == '_' || ch == 0x203F || ch == 0x2040 || ch == 0x2054 || ch == 0xFF3F
                         || ch == 0x200C || ch == 0x200D;
             case U_HEX_DIGIT:
-                return test(XDIGIT, 0, 0, ch) || (ch >= 0xFF10 && ch <= 0xFF19) || (ch >= 0xFF21 && ch <= 0xFF26)
+                return Character.isDigit(ch) || test(XDIGIT, 0, 0, ch) || (ch >= 0xFF10 && ch <= 0xFF19) || (ch >= 0xFF21 && ch <= 0xFF26)
                         || (ch >= 0xFF41 && ch <= 0xFF46);
             case U_ALNUM:
                 return Character.isAlphabetic(ch) || Character.isDigit(ch);
@@ -137,6 +141,15 @@ final class CharClasses {
                 return (ch >= 0xFDD0 && ch <= 0xFDEF) || (ch & 0xFFFE) == 0xFFFE;
             case U_JOIN_CONTROL:
                 return ch == 0x200C || ch == 0x200D;
+            case U_GRAPH:
+                return ((NOT_GRAPH >>> Character.getType(ch)) & 1) == 0;
+            case U_PRINT:
+                return (test(U_GRAPH, 0, 0, ch) || test(U_BLANK, 0, 0, ch))
+                        && Character.getType(ch) != Character.CONTROL;
+            case U_IDEOGRAPHIC:
+                return Character.isIdeographic(ch);
+            case U_ASSIGNED:
+                return Character.getType(ch) != Character.UNASSIGNED;
             case CATEGORY:
                 return ((a >>> Character.getType(ch)) & 1) != 0;
             case SCRIPT:
@@ -200,12 +213,28 @@ final class CharClasses {
         return mask == categoryMask("Lu") || mask == categoryMask("Ll") || mask == categoryMask("Lt");
     }
 
-    // Unicode binary properties (\p{IsX}), matched without regard to case, '_' and ' '.
+    // The general categories that are not graphic: separators, controls, surrogates, unassigned.
+    private static final int NOT_GRAPH = (1 << Character.SPACE_SEPARATOR) | (1 << Character.LINE_SEPARATOR)
+            | (1 << Character.PARAGRAPH_SEPARATOR) | (1 << Character.CONTROL) | (1 << Character.SURROGATE)
+            | (1 << Character.UNASSIGNED);
+
+    // Unicode binary properties (\p{IsX}), matched without regard to case; the names with '_' also
+    // without it.
     private static final Object[] BINARY = {
         "alphabetic", J_ALPHABETIC, "letter", J_LETTER, "lowercase", J_LOWER, "uppercase", J_UPPER,
-        "titlecase", J_TITLE, "digit", J_DIGIT, "whitespace", U_WHITE_SPACE, "control", J_ISO_CONTROL,
-        "hexdigit", U_HEX_DIGIT, "alnum", U_ALNUM, "blank", U_BLANK, "word", U_WORD,
-        "noncharactercodepoint", U_NONCHARACTER, "joincontrol", U_JOIN_CONTROL,
+        "titlecase", J_TITLE, "digit", J_DIGIT, "white_space", U_WHITE_SPACE, "whitespace", U_WHITE_SPACE,
+        "control", J_ISO_CONTROL, "hex_digit", U_HEX_DIGIT, "hexdigit", U_HEX_DIGIT, "alnum", U_ALNUM,
+        "blank", U_BLANK, "word", U_WORD, "graph", U_GRAPH, "print", U_PRINT, "ideographic", U_IDEOGRAPHIC,
+        "assigned", U_ASSIGNED, "noncharacter_code_point", U_NONCHARACTER,
+        "noncharactercodepoint", U_NONCHARACTER, "join_control", U_JOIN_CONTROL, "joincontrol", U_JOIN_CONTROL,
+    };
+
+    // The POSIX names that stand for Unicode properties when a pattern has UNICODE_CHARACTER_CLASS
+    // (matched without regard to case): {POSIX name, property name}.
+    private static final String[] POSIX_UNICODE = {
+        "alpha", "alphabetic", "lower", "lowercase", "upper", "uppercase", "space", "white_space",
+        "punct", "punctuation", "xdigit", "hex_digit", "alnum", "alnum", "cntrl", "control",
+        "digit", "digit", "blank", "blank", "graph", "graph", "print", "print",
     };
 
     static final String[] BLOCK_NAMES = {
@@ -274,13 +303,24 @@ final class CharClasses {
 
     /** {kind, a, b} of a binary property (\p{IsAlphabetic}), or null. */
     static int[] forProperty(String name) {
-        String f = fold(name);
+        String f = name.toLowerCase(java.util.Locale.ROOT);
         if (f.equals("punctuation")) {
             return new int[] {CATEGORY, categoryMask("P"), 0};
         }
         for (int i = 0; i < BINARY.length; i += 2) {
             if (BINARY[i].equals(f)) {
                 return new int[] {(Integer) BINARY[i + 1], 0, 0};
+            }
+        }
+        return null;
+    }
+
+    /** {kind, a, b} of the Unicode property a POSIX name stands for (\p{Alpha}: Alphabetic), or null. */
+    static int[] forPosixUnicode(String name) {
+        String f = name.toLowerCase(java.util.Locale.ROOT);
+        for (int i = 0; i < POSIX_UNICODE.length; i += 2) {
+            if (POSIX_UNICODE[i].equals(f)) {
+                return forProperty(POSIX_UNICODE[i + 1]);
             }
         }
         return null;

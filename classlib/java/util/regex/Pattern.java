@@ -813,7 +813,7 @@ public final class Pattern implements java.io.Serializable {
         } else {
             k = null;
             if (has(UNICODE_CHARACTER_CLASS)) {
-                k = CharClasses.forProperty(name);
+                k = CharClasses.forPosixUnicode(name);
             }
             if (k == null) {
                 k = CharClasses.forName(name);
