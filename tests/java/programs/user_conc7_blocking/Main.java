@@ -75,7 +75,10 @@ public class Main {
         unint.start();
         while (unint.getState() != Thread.State.WAITING) Thread.sleep(1);
         unint.interrupt();
+        // the interrupt may wake it for a moment: it goes back to waiting
         Thread.sleep(20);
+        for (long deadline = System.currentTimeMillis() + 10_000;
+             unint.getState() != Thread.State.WAITING && System.currentTimeMillis() < deadline; ) Thread.sleep(1);
         System.out.println("awaitUninterruptibly after interrupt: " + unint.getState());
         freeLock.lock();
         try { freeCond.signal(); } finally { freeLock.unlock(); }
@@ -200,12 +203,15 @@ public class Main {
     }
 
     static void joins() throws Exception {
-        Thread slow = new Thread(() -> { try { Thread.sleep(300); } catch (InterruptedException e) { } }, "slow");
+        Thread slow = new Thread(() -> { try { Thread.sleep(60_000); } catch (InterruptedException e) { } }, "slow");
         slow.start();
         long t0 = System.nanoTime();
         slow.join(50);
         long ms = (System.nanoTime() - t0) / 1_000_000;
+        for (long deadline = System.currentTimeMillis() + 10_000;
+             slow.getState() != Thread.State.TIMED_WAITING && System.currentTimeMillis() < deadline; ) Thread.sleep(1);
         System.out.println("join(50): alive " + slow.isAlive() + " waited>=50 " + (ms >= 49) + " state " + slow.getState());
+        slow.interrupt();
         slow.join(0);
         System.out.println("join(0) waits for the end: alive " + slow.isAlive() + " state " + slow.getState());
         Thread fresh = new Thread(() -> { });
