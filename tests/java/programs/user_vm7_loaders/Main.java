@@ -1,5 +1,3 @@
-import java.io.ByteArrayOutputStream;
-import java.io.InputStream;
 import java.lang.reflect.Method;
 
 // Class loaders as programs write them: the same class in two loaders, a child-first loader,
@@ -7,12 +5,7 @@ import java.lang.reflect.Method;
 // static initialiser seen again.
 public class Main {
     static byte[] classBytes(String name) throws Exception {
-        InputStream in = Main.class.getResourceAsStream("/" + name.replace('.', '/') + ".class");
-        ByteArrayOutputStream out = new ByteArrayOutputStream();
-        byte[] buffer = new byte[4096];
-        for (int n; (n = in.read(buffer)) > 0; ) out.write(buffer, 0, n);
-        in.close();
-        return out.toByteArray();
+        return ClassBytes.of(name);
     }
 
     // Loads the named classes itself (child first), everything else from its parent.

@@ -1,5 +1,3 @@
-import java.io.ByteArrayOutputStream;
-import java.io.InputStream;
 
 // Stack traces of exceptions thrown inside natives (the native is the top frame, shown as a native
 // method), of ordinary throwables (no frame of their construction), and the order of the checks
@@ -38,12 +36,7 @@ public class Main {
     static native void unbound(int x);
 
     static byte[] classBytes(String name) throws Exception {
-        InputStream in = Main.class.getResourceAsStream("/" + name.replace('.', '/') + ".class");
-        ByteArrayOutputStream out = new ByteArrayOutputStream();
-        byte[] buffer = new byte[4096];
-        for (int n; (n = in.read(buffer)) > 0; ) out.write(buffer, 0, n);
-        in.close();
-        return out.toByteArray();
+        return ClassBytes.of(name);
     }
 
     // A loader that asks only the boot loader: classes of the test directory are not found.
