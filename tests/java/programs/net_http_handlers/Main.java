@@ -113,7 +113,8 @@ public class Main {
         StringBuilder sb = new StringBuilder(label + ":");
         try {
             HttpURLConnection c = (HttpURLConnection) url(path).openConnection();
-            c.setReadTimeout(500);
+            // Only the stalled answer is meant to time out: a loaded machine may take a while over the others.
+            c.setReadTimeout(path.equals("/short") ? 500 : 30_000);
             int code = c.getResponseCode();
             sb.append(" code=").append(code);
             InputStream in = code >= 400 ? c.getErrorStream() : c.getInputStream();
