@@ -69,11 +69,19 @@ public class Main {
         }
 
         // hooks
+        // The worker waits at a gate until every task is queued, so that they run in the queue's order
+        // (a worker ended by bad1 could otherwise be replaced by one started for the next task).
         Hooked hk = new Hooked();
+        CountDownLatch hookGate = new CountDownLatch(1);
+        hk.execute(new Runnable() {
+            public void run() { try { hookGate.await(); } catch (InterruptedException e) { } }
+            public String toString() { return "gate"; }
+        });
         hk.execute(new Named("one"));
         hk.execute(new Named("bad1"));
         hk.execute(new Named("two"));
         Future<?> sf = hk.submit(new Named("bad2"));
+        hookGate.countDown();
         hk.shutdown(); hk.awaitTermination(5, TimeUnit.SECONDS);
         for (String s : hk.log) p("hook " + s.replaceAll("java.util.concurrent.FutureTask@[0-9a-f]+.*", "FutureTask"));
         p("hooked completed " + hk.getCompletedTaskCount());
