@@ -206,9 +206,7 @@ namespace {
 int32_t frameLink(ThreadContext* t, int32_t frame) {
   return int32_t(uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_MASK);
 }
-bool isInterpreterFrame(ThreadContext* t, int32_t frame) {
-  return (uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
-}
+bool isInterpreterFrame(ThreadContext* t, int32_t frame) { return kelvraInterpreter_isInterpreterFrame(t, frame); }
 ObjectRef frameMethod(ThreadContext* t, int32_t frame) { return ObjectRef(t->valueStack[frame + FRAME_METHOD]); }
 // The caller of a frame, or no frame. A caller lies below its callee on the value stack; a link that
 // does not (frame words that were never set) ends the walk instead of looping on it.

@@ -19,9 +19,7 @@ namespace {
 
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
 inline ObjectRef wellKnown(ThreadContext* ctx, int32_t id) { return kelvraInterpreter_wellKnownClass(ctx, id); }
-inline bool isInterpreterFrame(ThreadContext* ctx, int32_t frame) {
-  return (uint32_t(ctx->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
-}
+inline bool isInterpreterFrame(ThreadContext* ctx, int32_t frame) { return kelvraInterpreter_isInterpreterFrame(ctx, frame); }
 
 [[noreturn]] void jumpTo(HandlerRecord* record) {
   if (record == nullptr) kelvra_halt("INTERNAL ERROR: ", "Java exception without a handler record\n");

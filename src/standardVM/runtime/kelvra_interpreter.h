@@ -58,6 +58,10 @@ constexpr int32_t FRAME_SYNCCOUNT = 5;
 constexpr uint32_t FRAME_LINK_MASK = 0xfffffff;
 constexpr uint32_t FRAME_LINK_INTERPRETER = 0x40000000;
 constexpr uint32_t FRAME_LINK_FROM_NATIVE = 0x80000000;
+// Whether `frame` of thread `t` (or no frame) is an interpreter frame.
+inline bool kelvraInterpreter_isInterpreterFrame(const ThreadContext* t, int32_t frame) {
+  return frame != KELVRA_NO_FRAME && (uint32_t(t->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
+}
 
 // MethodRecord flag bits the engine reads besides those of kelvra_classes.h.
 constexpr uint32_t METHOD_ACC_SYNCHRONIZED = 0x0020;

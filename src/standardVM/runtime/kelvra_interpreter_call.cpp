@@ -23,10 +23,7 @@ inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_C
 inline ObjectRef currentMethod(ThreadContext* ctx) {
   return ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
 }
-inline bool isInterpreterFrame(ThreadContext* ctx, int32_t frame) {
-  return frame != KELVRA_NO_FRAME &&
-         (uint32_t(ctx->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0;
-}
+inline bool isInterpreterFrame(ThreadContext* ctx, int32_t frame) { return kelvraInterpreter_isInterpreterFrame(ctx, frame); }
 
 [[noreturn]] void throwIncompatible(ThreadContext* ctx, const char* format, ObjectRef method) {
   kelvra_throwIncompClassChangeErrMsg(ctx, kelvraMisc_createJavaString(ctx, format, method));

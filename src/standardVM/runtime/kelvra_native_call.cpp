@@ -5,6 +5,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_exceptions.h"
 #include "kelvra_gc.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_monitor.h"
 #include "kelvra_native.h"
 #include "kelvra_os.h"
@@ -100,9 +101,8 @@ ObjectRef kelvraNativeCall_invoke(ThreadContext* ctx, ObjectRef method, int32_t 
     if (code != 0) {
       // The binding may have run Java code, which set the caller's code slot back: the native is
       // named there again, as the top frame of the error's stack trace.
-      const int32_t frame = ctx->frameIndex;
-      if (frame != KELVRA_NO_FRAME && (uint32_t(ctx->valueStack[frame + FRAME_CALLER_FRAME]) & FRAME_LINK_INTERPRETER) != 0) {
-        ctx->valueStack[frame + FRAME_CODE] = int32_t(method);
+      if (kelvraInterpreter_isInterpreterFrame(ctx, ctx->frameIndex)) {
+        ctx->valueStack[ctx->frameIndex + FRAME_CODE] = int32_t(method);
       }
       ObjectRef error = bindingFailure(ctx, method, code);
       kelvraExceptions_setPending(ctx, error);
