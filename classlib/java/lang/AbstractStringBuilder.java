@@ -223,7 +223,11 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public AbstractStringBuilder append(int i) {
-        return append(Integer.toString(i));
+        int size = Integer.stringSize(i);
+        need(size);
+        Integer.getChars(i, count + size, value);
+        count += size;
+        return this;
     }
 
     public AbstractStringBuilder appendCodePoint(int codePoint) {
@@ -238,7 +242,11 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public AbstractStringBuilder append(long l) {
-        return append(Long.toString(l));
+        int size = Long.stringSize(l);
+        need(size);
+        Long.getChars(l, count + size, value);
+        count += size;
+        return this;
     }
 
     public AbstractStringBuilder append(float f) {

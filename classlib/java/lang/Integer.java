@@ -61,7 +61,34 @@ public final class Integer extends Number implements Comparable<Integer> {
     }
 
     public static String toString(int i) {
-        return toString(i, 10);
+        int size = stringSize(i);
+        char[] buf = new char[size];
+        getChars(i, size, buf);
+        return String.adopt(buf, size);
+    }
+
+    /** The number of characters of i in decimal, its sign included. */
+    static int stringSize(int i) {
+        int v = i < 0 ? i : -i;   // negative, so that MIN_VALUE needs no special case
+        int size = i < 0 ? 2 : 1;
+        for (int bound = -10; size < (i < 0 ? 11 : 10) && v <= bound; bound *= 10) {
+            size++;
+        }
+        return size;
+    }
+
+    /** Writes i in decimal into buf, its last character at end - 1 (stringSize(i) characters). */
+    static void getChars(int i, int end, char[] buf) {
+        int v = i < 0 ? i : -i;
+        int p = end;
+        do {
+            int q = v / 10;
+            buf[--p] = (char) ('0' + (q * 10 - v));
+            v = q;
+        } while (v != 0);
+        if (i < 0) {
+            buf[--p] = '-';
+        }
     }
 
     private static String toUnsignedPowerOfTwo(int i, int shift) {

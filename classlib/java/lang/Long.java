@@ -61,7 +61,40 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     public static String toString(long i) {
-        return toString(i, 10);
+        int size = stringSize(i);
+        char[] buf = new char[size];
+        getChars(i, size, buf);
+        return String.adopt(buf, size);
+    }
+
+    /** The number of characters of i in decimal, its sign included. */
+    static int stringSize(long i) {
+        long v = i < 0 ? i : -i;   // negative, so that MIN_VALUE needs no special case
+        int size = i < 0 ? 2 : 1;
+        for (long bound = -10; size < (i < 0 ? 20 : 19) && v <= bound; bound *= 10) {
+            size++;
+        }
+        return size;
+    }
+
+    /** Writes i in decimal into buf, its last character at end - 1 (stringSize(i) characters). */
+    static void getChars(long i, int end, char[] buf) {
+        long v = i < 0 ? i : -i;
+        int p = end;
+        while (v <= Integer.MIN_VALUE) {
+            long q = v / 10;
+            buf[--p] = (char) ('0' + (int) (q * 10 - v));
+            v = q;
+        }
+        int w = (int) v;   // the remaining digits in int arithmetic
+        do {
+            int q = w / 10;
+            buf[--p] = (char) ('0' + (q * 10 - w));
+            w = q;
+        } while (w != 0);
+        if (i < 0) {
+            buf[--p] = '-';
+        }
     }
 
     private static String toUnsignedPowerOfTwo(long i, int shift) {
