@@ -16,8 +16,16 @@
 constexpr uint32_t CALL_INFO_SMALL_STACK = 1u << 30;
 constexpr int32_t CALL_INFO_SMALL_STACK_SLOTS = 256;
 
-// The four header words every frame has, for a frame at f with link word `link`.
+// The return slot of the frame at index f (ThreadContext::frameReturns): frames lie at least four
+// slots apart.
+inline FrameReturnSlot& kelvraInterpreter_frameReturnSlot(ThreadContext* ctx, int32_t f) {
+  return ctx->frameReturns[(f >> 2) & (THREAD_FRAME_RETURN_SLOTS - 1)];
+}
+
+// The four header words every frame has, for a frame at f with link word `link`. The frame's return
+// slot is cleared: its return looks up the caller's code.
 inline void kelvraInterpreter_writeFrameHeader(ThreadContext* ctx, int32_t f, uint32_t link, ObjectRef method) {
+  kelvraInterpreter_frameReturnSlot(ctx, f).key = 0;
   int32_t* v = ctx->valueStack;
   ObjectRef* t = ctx->refTags;
   v[f + FRAME_CALLER_FRAME] = int32_t(link);

@@ -819,6 +819,14 @@ KELVRA_INLINE void pushMethodFrame(ThreadContext* ctx, Regs& r, ObjectRef m, uin
   const int32_t caller = ctx->frameIndex;
   const intptr_t f = r.sp - int32_t((info >> 16) & 0x1FF) + int32_t(info & 0xFFFF);
   r.values[caller + FRAME_PC_OR_LONGJMPBUF] = int32_t(r.pc);
+  // The caller's code state, for the frame's return: only that of direct code in a method that is
+  // not asynchronously interruptible, which a fast return may go back to.
+  FrameReturnSlot& back = kelvraInterpreter_frameReturnSlot(ctx, int32_t(f));
+  back.key = r.code != nullptr && ctx->interruptibleMethod == 0 ? int32_t(f) + 1 : 0;
+  back.locals = int32_t(r.locals);
+  back.codeArray = ctx->codeArray;
+  back.constantPool = ctx->constantPool;
+  back.code = r.code;
   // The header lies above the caller's top, where every tag is already 0: only the method's and
   // the code array's tags are written (the header kelvraInterpreter_writeFrameHeader and
   // kelvraInterpreter_enterCode write, through the registers).
@@ -949,13 +957,30 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     return false;
   }
   const int32_t caller = int32_t(link & FRAME_LINK_MASK);
-  const ObjectRef callerMethod = ObjectRef(r.values[caller + FRAME_METHOD]);
-  const uint32_t callerFlags = kelvraGC_words(callerMethod)[METHOD_FLAGS];
-  if ((callerFlags & METHOD_ASYNC_INTERRUPTIBLE) != 0) return false;
-  const uint32_t callerInfo = kelvraGC_getObjectWord(callerMethod, METHOD_CALL_INFO);
-  ObjectRef array = 0;
-  const uint8_t* code = kelvraInterpreter_directCode(callerMethod, callerFlags, callerInfo, &array);
-  if (code == nullptr) return false;
+  const FrameReturnSlot& back = kelvraInterpreter_frameReturnSlot(ctx, f);
+  const uint8_t* code;
+  int32_t callerLocals;
+  if (KELVRA_LIKELY(back.key == f + 1)) {
+    // Pushed by the loop: the caller's state as it was at the call.
+    code = back.code;
+    callerLocals = back.locals;
+    ctx->codePointer = code;
+    ctx->codeArray = back.codeArray;
+    ctx->localsBase = callerLocals;
+    ctx->interruptibleMethod = 0;
+    ctx->constantPool = back.constantPool;
+  } else {
+    const ObjectRef callerMethod = ObjectRef(r.values[caller + FRAME_METHOD]);
+    const uint32_t callerFlags = kelvraGC_words(callerMethod)[METHOD_FLAGS];
+    if ((callerFlags & METHOD_ASYNC_INTERRUPTIBLE) != 0) return false;
+    const uint32_t callerInfo = kelvraGC_getObjectWord(callerMethod, METHOD_CALL_INFO);
+    ObjectRef array = 0;
+    code = kelvraInterpreter_directCode(callerMethod, callerFlags, callerInfo, &array);
+    if (code == nullptr) return false;
+    callerLocals = caller - int32_t(callerInfo & 0xFFFF);
+    ctx->frameIndex = caller;
+    kelvraInterpreter_enterCodeRegisters(ctx, callerMethod, callerFlags, callerInfo, code, array);
+  }
   const int32_t base = r.locals;
   if (words == 2) {
     memcpy(r.values + base, r.values + r.sp - 2, 8);
@@ -969,12 +994,11 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
   }
   clearTags(r.tags + (reference ? base + 1 : base), r.tags + r.sp);
   ctx->frameIndex = caller;
-  kelvraInterpreter_enterCodeRegisters(ctx, callerMethod, callerFlags, callerInfo, code, array);
   // The registers go on in the caller (not asynchronously interruptible); the context's pc and
   // stackTop are left to the next save().
   r.pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
   r.sp = base + words;
-  r.locals = caller - int32_t(callerInfo & 0xFFFF);
+  r.locals = callerLocals;
   r.code = code;
   r.branchToken = kelvraInterpreter_validToken;
   return true;

@@ -14,6 +14,19 @@ constexpr int32_t THREAD_DEEP_LOCKS = 8;
 
 using BlockingWakeupFunction = int32_t (*)(PlatformThread* thread, int32_t* retry);
 
+// The code state a frame's caller runs with, kept by the bytecode loop when it pushes the frame
+// itself, so that the frame's return need not look it up again (see kelvra_interpreter_loop). A
+// slot is keyed by its frame's index + 1 (0: none); every push of a frame writes or clears the slot
+// of its index, so a slot whose key matches describes the caller of the frame now at that index.
+struct FrameReturnSlot {
+  int32_t key;
+  int32_t locals;                // the caller's locals base
+  ObjectRef codeArray;
+  ObjectRef constantPool;
+  const uint8_t* code;
+};
+constexpr int32_t THREAD_FRAME_RETURN_SLOTS = 64;
+
 // The per-thread VM record. Its first word is the JNI function table, so a ThreadContext is also
 // the thread's JNIEnv. The record is followed in the same allocation by the thread's Java value
 // stack and then by its priority counter tree.
@@ -119,6 +132,7 @@ struct ThreadContext {
   // The OS policy and priority last applied to this thread through the priority map (-1: unknown),
   // so that a recomputation that changes nothing at the OS level makes no system call.
   int32_t appliedOsPolicy, appliedOsPriority;
+  FrameReturnSlot frameReturns[THREAD_FRAME_RETURN_SLOTS];
 };
 
 // ---------------------------------------------------------------------------------------------
