@@ -43,7 +43,7 @@ public final class Boolean implements java.io.Serializable, Comparable<Boolean> 
     }
 
     public int hashCode() {
-        return hashCode(value);
+        return value ? 1231 : 1237;
     }
 
     public static int hashCode(boolean value) {
@@ -51,7 +51,7 @@ public final class Boolean implements java.io.Serializable, Comparable<Boolean> 
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Boolean && value == ((Boolean) obj).booleanValue();
+        return obj instanceof Boolean && value == ((Boolean) obj).value;
     }
 
     public static boolean getBoolean(String name) {

@@ -101,7 +101,7 @@ public final class Byte extends Number implements Comparable<Byte> {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Byte && value == ((Byte) obj).byteValue();
+        return obj instanceof Byte && value == ((Byte) obj).value;
     }
 
     public int compareTo(Byte other) {

@@ -229,7 +229,7 @@ public final class Integer extends Number implements Comparable<Integer> {
     }
 
     public int hashCode() {
-        return hashCode(value);
+        return value;
     }
 
     public static int hashCode(int v) {
@@ -237,7 +237,7 @@ public final class Integer extends Number implements Comparable<Integer> {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Integer && value == ((Integer) obj).intValue();
+        return obj instanceof Integer && value == ((Integer) obj).value;
     }
 
     public int compareTo(Integer other) {

@@ -235,7 +235,7 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     public int hashCode() {
-        return hashCode(value);
+        return (int) (value ^ (value >>> 32));
     }
 
     public static int hashCode(long v) {
@@ -243,7 +243,7 @@ public final class Long extends Number implements Comparable<Long> {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Long && value == ((Long) obj).longValue();
+        return obj instanceof Long && value == ((Long) obj).value;
     }
 
     public int compareTo(Long other) {

@@ -101,7 +101,7 @@ public final class Short extends Number implements Comparable<Short> {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof Short && value == ((Short) obj).shortValue();
+        return obj instanceof Short && value == ((Short) obj).value;
     }
 
     public int compareTo(Short other) {

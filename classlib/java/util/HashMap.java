@@ -282,11 +282,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public V get(Object key) {
         Node<K, V> e = getNode(key);
-        if (e == null) {
-            return null;
-        }
-        afterNodeAccess(e);
-        return e.value;
+        return e == null ? null : e.value;
     }
 
     public boolean containsKey(Object key) {
@@ -321,11 +317,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public V getOrDefault(Object key, V defaultValue) {
         Node<K, V> e = getNode(key);
-        if (e == null) {
-            return defaultValue;
-        }
-        afterNodeAccess(e);
-        return e.value;
+        return e == null ? defaultValue : e.value;
     }
 
     // A value that does not match leaves the entry as it was: an access-ordered map does not count

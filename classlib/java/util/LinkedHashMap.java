@@ -77,6 +77,24 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         return p;
     }
 
+    public V get(Object key) {
+        Node<K, V> e = getNode(key);
+        if (e == null) {
+            return null;
+        }
+        afterNodeAccess(e);
+        return e.value;
+    }
+
+    public V getOrDefault(Object key, V defaultValue) {
+        Node<K, V> e = getNode(key);
+        if (e == null) {
+            return defaultValue;
+        }
+        afterNodeAccess(e);
+        return e.value;
+    }
+
     void afterNodeAccess(HashMap.Node<K, V> e) {
         if (accessOrder && tail != e) {
             LinkedNode<K, V> p = (LinkedNode<K, V>) e;
