@@ -29,6 +29,11 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
     }
 
     public void ensureCapacity(int minCapacity) {
+        grow(minCapacity);
+    }
+
+    // The list's own growth: never the public ensureCapacity, which a subclass may override.
+    private void grow(int minCapacity) {
         if (minCapacity > elementData.length) {
             int newCapacity = elementData.length + (elementData.length >> 1) + 1;
             if (newCapacity < minCapacity) {
@@ -130,28 +135,41 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
 
     private void checkIndex(int index) {
         if (index < 0 || index >= size) {
-            throw new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
+            throw outOfBounds(index);
         }
     }
 
+    private IndexOutOfBoundsException outOfBounds(int index) {
+        return new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
+    }
+
+    // get, set and add test in place: a call per access would cost more than the access.
     @SuppressWarnings("unchecked")
     public E get(int index) {
-        checkIndex(index);
+        if (index < 0 || index >= size) {
+            throw outOfBounds(index);
+        }
         return (E) elementData[index];
     }
 
     @SuppressWarnings("unchecked")
     public E set(int index, E element) {
-        checkIndex(index);
+        if (index < 0 || index >= size) {
+            throw outOfBounds(index);
+        }
         E old = (E) elementData[index];
         elementData[index] = element;
         return old;
     }
 
     public boolean add(E e) {
-        ensureCapacity(size + 1);
+        int n = size;
+        if (n == elementData.length) {
+            grow(n + 1);
+        }
         modCount++;
-        elementData[size++] = e;
+        elementData[n] = e;
+        size = n + 1;
         return true;
     }
 
@@ -159,7 +177,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         if (index < 0 || index > size) {
             throw new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
         }
-        ensureCapacity(size + 1);
+        grow(size + 1);
         modCount++;
         System.arraycopy(elementData, index, elementData, index + 1, size - index);
         elementData[index] = element;
@@ -195,7 +213,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
 
     public boolean addAll(Collection<? extends E> c) {
         Object[] a = c.toArray();
-        ensureCapacity(size + a.length);
+        grow(size + a.length);
         modCount++;
         System.arraycopy(a, 0, elementData, size, a.length);
         size += a.length;
@@ -205,7 +223,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
     public boolean addAll(int index, Collection<? extends E> c) {
         checkPositionIndex(index, size);
         Object[] a = c.toArray();
-        ensureCapacity(size + a.length);
+        grow(size + a.length);
         modCount++;
         System.arraycopy(elementData, index, elementData, index + a.length, size - index);
         System.arraycopy(a, 0, elementData, index, a.length);
