@@ -18,6 +18,7 @@ os.makedirs(src)
 EDITS = [
     (r'^package java\.lang;', 'package hosttest;'),
     (r'String\.copyOf\(', 'new String('),
+    (r'String\.adopt\((\w+), (\w+)\)', r'new String(\1, 0, \2)'),
     (r'NumberFormatException\.forInputString\((\w+)\)', r'new NumberFormatException("For input string: \\"" + \1 + "\\"")'),
     (r'NumberFormatException\.forInputString\((\w+), (\w+)\)',
      r'new NumberFormatException("For input string: \\"" + \1 + "\\"" + (\2 == 10 ? "" : " under radix " + \2))'),
