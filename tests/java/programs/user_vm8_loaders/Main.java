@@ -140,6 +140,12 @@ public class Main {
             }
             return super.findClass(name);
         }
+
+        // Defines Counter's bytes under the name given.
+        Class<?> define(String name) throws Exception {
+            byte[] b = ClassBytes.of("plug.Counter");
+            return defineClass(name, b, 0, b.length);
+        }
     }
 
     public static void main(String[] args) throws Exception {
@@ -200,6 +206,15 @@ public class Main {
             }
         });
 
+        // Array names: a primitive named as a class is no element type.
+        for (final String n : new String[] {"[Lint;", "[[Lplug.Counter;", "[Lplug/Counter;", "[Lvoid;", "[J"}) {
+            attempt("forName " + n, new Attempt() {
+                public Object run() throws Throwable {
+                    return Class.forName(n, false, fromJar).getName();
+                }
+            });
+        }
+
         // Resources: one, all (in search order), streams, and from classes.
         System.out.println("dir data: " + text(fromDir.getResourceAsStream("plug/data.txt")));
         System.out.println("jar data: " + text(fromJar.getResourceAsStream("plug/data.txt")));
@@ -249,6 +264,16 @@ public class Main {
                 }
             });
         }
+        attempt("define in package java", new Attempt() {
+            public Object run() throws Throwable {
+                return odd.define("java.lang.Counter");
+            }
+        });
+        attempt("define in package javax", new Attempt() {
+            public Object run() throws Throwable {
+                return odd.define("javax.Counter");
+            }
+        });
         attempt("define with null name", new Attempt() {
             public Object run() throws Throwable {
                 Class<?> c = odd.loadClass("plug.Counter");
