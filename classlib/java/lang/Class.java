@@ -183,17 +183,29 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     @sun.reflect.CallerSensitive
     @SuppressWarnings("unchecked")
     public T newInstance() throws InstantiationException, IllegalAccessException {
-        if (isPrimitive() || isArray() || isInterface() || Modifier.isAbstract(getModifiers())) {
-            throw new InstantiationException(getName());
+        // Primitives, arrays and interfaces have no constructor; an abstract class's is checked for
+        // access before the class is refused.
+        Constructor<T> c = null;
+        NoSuchMethodException missing = null;
+        if (isPrimitive() || isArray() || isInterface()) {
+            missing = new NoSuchMethodException(getName() + ".<init>()");
+        } else {
+            try {
+                c = getDeclaredConstructor();
+            } catch (NoSuchMethodException e) {
+                missing = e;
+            }
         }
-        Constructor<T> c;
-        try {
-            c = getDeclaredConstructor();
-        } catch (NoSuchMethodException e) {
-            throw new InstantiationException(getName());
+        if (missing != null) {
+            InstantiationException e = new InstantiationException(getName());
+            e.initCause(missing);
+            throw e;
         }
         // The rights are those of this method's caller, not of this class.
         sun.reflect.Reflection.ensureMemberAccess(sun.reflect.Reflection.getCallerClass(), this, null, c.getModifiers());
+        if (Modifier.isAbstract(getModifiers())) {
+            throw new InstantiationException(getName());
+        }
         try {
             return (T) sun.reflect.NativeConstructorAccessorImpl.newInstance0(c, new Object[0]);
         } catch (InvocationTargetException e) {

@@ -200,6 +200,30 @@ public class Main {
         System.out.println("inherited static of a superclass: " + Sub.class.getMethod("helper").getDeclaringClass().getName()
                 + " " + countNamed(Sub.class.getMethods(), "helper"));
 
+        // What reflection refuses to make, and why: no constructor, no access, abstract, an enum.
+        Object[][] makes = {{Runnable.class}, {int.class}, {String[].class}, {java.util.AbstractList.class},
+                {Abstract.class}, {java.util.Collections.class}, {Kind.class, String.class, int.class},
+                {Abstract.class, int.class}};
+        for (Object[] k : makes) {
+            Class<?> type = (Class<?>) k[0];
+            try {
+                Object made;
+                if (k.length == 1) {
+                    made = type.newInstance();
+                } else {
+                    Class<?>[] params = Arrays.copyOfRange(k, 1, k.length, Class[].class);
+                    Constructor<?> ctor = type.getDeclaredConstructor(params);
+                    ctor.setAccessible(true);
+                    made = ctor.newInstance(params.length == 2 ? new Object[] {"X", 3} : new Object[] {1});
+                }
+                System.out.println("make " + type.getName() + ": " + made);
+            } catch (Exception e) {
+                System.out.println("make " + type.getName() + ": " + e.getClass().getName()
+                        + (e instanceof IllegalArgumentException ? ": " + e.getMessage() : "")
+                        + (e.getCause() == null ? "" : " caused by " + e.getCause()));
+            }
+        }
+
         // A class with sixty interfaces.
         Wide w = new Wide();
         long sum = 0;
@@ -273,6 +297,18 @@ public class Main {
             Proxy.newProxyInstance(Main.class.getClassLoader(), new Class<?>[] {Circle.class}, h);
         } catch (IllegalArgumentException e) {
             System.out.println("class for interface: " + e.getMessage());
+        }
+    }
+
+    enum Kind {
+        ONE, TWO
+    }
+
+    abstract static class Abstract {
+        Abstract() {
+        }
+
+        Abstract(int x) {
         }
     }
 
