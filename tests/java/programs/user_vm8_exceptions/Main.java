@@ -229,6 +229,7 @@ public class Main {
         blocked.join();
         System.out.println("finished: " + sleeper.getStackTrace().length + " " + waiter.getStackTrace().length + " "
                 + blocked.getState());
+        Flags.run();
     }
 
     static void sleepLong() throws InterruptedException {
