@@ -183,17 +183,29 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     @sun.reflect.CallerSensitive
     @SuppressWarnings("unchecked")
     public T newInstance() throws InstantiationException, IllegalAccessException {
-        if (isPrimitive() || isArray() || isInterface() || Modifier.isAbstract(getModifiers())) {
-            throw new InstantiationException(getName());
+        // Primitives, arrays and interfaces have no constructor; an abstract class's is checked for
+        // access before the class is refused.
+        Constructor<T> c = null;
+        NoSuchMethodException missing = null;
+        if (isPrimitive() || isArray() || isInterface()) {
+            missing = new NoSuchMethodException(getName() + ".<init>()");
+        } else {
+            try {
+                c = getDeclaredConstructor();
+            } catch (NoSuchMethodException e) {
+                missing = e;
+            }
         }
-        Constructor<T> c;
-        try {
-            c = getDeclaredConstructor();
-        } catch (NoSuchMethodException e) {
-            throw new InstantiationException(getName());
+        if (missing != null) {
+            InstantiationException e = new InstantiationException(getName());
+            e.initCause(missing);
+            throw e;
         }
         // The rights are those of this method's caller, not of this class.
         sun.reflect.Reflection.ensureMemberAccess(sun.reflect.Reflection.getCallerClass(), this, null, c.getModifiers());
+        if (Modifier.isAbstract(getModifiers())) {
+            throw new InstantiationException(getName());
+        }
         try {
             return (T) sun.reflect.NativeConstructorAccessorImpl.newInstance0(c, new Object[0]);
         } catch (InvocationTargetException e) {
@@ -584,20 +596,22 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
-        Method m = findDeclaredMethod(name, parameterTypes, false);
+        Method m = findDeclaredMethod(name, parameterTypes, false, true);
         if (m == null) {
             throw new NoSuchMethodException(methodToString(name, parameterTypes));
         }
         return m;
     }
 
-    private Method findDeclaredMethod(String name, Class<?>[] parameterTypes, boolean publicOnly) {
+    /** With withStatic false, static methods are passed over (those of a superinterface are no members). */
+    private Method findDeclaredMethod(String name, Class<?>[] parameterTypes, boolean publicOnly, boolean withStatic) {
         Method best = null;
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
             if (!getFeatureName(r).equals(name)) {
                 continue;
             }
-            if (publicOnly && !Modifier.isPublic(getFeatureAccessFlags(r, true))) {
+            int flags = getFeatureAccessFlags(r, true);
+            if ((publicOnly && !Modifier.isPublic(flags)) || (!withStatic && Modifier.isStatic(flags))) {
                 continue;
             }
             Method m = createMethod(r);
@@ -613,13 +627,17 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     public Method[] getMethods() {
         ArrayList<Method> list = new ArrayList<Method>();
-        collectPublicMethods(list);
+        collectPublicMethods(list, true);
         return list.toArray(new Method[list.size()]);
     }
 
-    private void collectPublicMethods(ArrayList<Method> list) {
+    /** own: this is the class asked, whose static methods count even when it is an interface. */
+    private void collectPublicMethods(ArrayList<Method> list, boolean own) {
+        boolean withStatic = own || !isInterface();
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
-            if (getFeatureName(r).charAt(0) == '<' || !Modifier.isPublic(getFeatureAccessFlags(r, true))) {
+            int flags = getFeatureAccessFlags(r, true);
+            if (getFeatureName(r).charAt(0) == '<' || !Modifier.isPublic(flags)
+                    || (!withStatic && Modifier.isStatic(flags))) {
                 continue;
             }
             Method m = createMethod(r);
@@ -638,17 +656,17 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         }
         Class<?> s = getSuperclass();
         if (s != null) {
-            s.collectPublicMethods(list);
+            s.collectPublicMethods(list, false);
         }
         Class<?>[] ifs = getInterfaces();
         for (int i = 0; i < ifs.length; i++) {
-            ifs[i].collectPublicMethods(list);
+            ifs[i].collectPublicMethods(list, false);
         }
     }
 
     public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
         for (Class<?> c = this; c != null; c = c.getSuperclass()) {
-            Method m = c.findDeclaredMethod(name, parameterTypes, true);
+            Method m = c.findDeclaredMethod(name, parameterTypes, true, true);
             if (m != null) {
                 return m;
             }
@@ -664,7 +682,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         for (; c != null; c = c.getSuperclass()) {
             Class<?>[] ifs = c.getInterfaces();
             for (int i = 0; i < ifs.length; i++) {
-                Method m = ifs[i].findDeclaredMethod(name, parameterTypes, true);
+                Method m = ifs[i].findDeclaredMethod(name, parameterTypes, true, false);
                 if (m == null) {
                     m = findInterfaceMethod(ifs[i], name, parameterTypes);
                 }

@@ -176,6 +176,9 @@ public abstract class ClassLoader {
         if (off < 0 || len < 0 || off > b.length - len) {
             throw new ArrayIndexOutOfBoundsException();
         }
+        if (name != null && name.startsWith("java.")) {
+            throw new SecurityException("Prohibited package name: " + name.substring(0, name.lastIndexOf('.')));
+        }
         return defineClass0(name, b, off, len, pd);
     }
 

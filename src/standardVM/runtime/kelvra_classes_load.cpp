@@ -97,7 +97,11 @@ VmErrorCode loadArrayClass(ThreadContext* ctx, ObjectRef loader, ObjectRef nameH
     if (elementName == 0) {
       return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc element class name");
     }
+    kelvraGC_saveLocal(ctx, elementName);
     VmErrorCode rc = kelvraClasses_loadClass(ctx, loader, elementName, -1, -1, &element);
+    // "[Lint;" names no array: no class is called int.
+    if (rc == VM_OK && element != 0 && (word(element, CLASS_TYPE_CODE) & 0xF) != TYPE_ID_REFERENCE) rc = notFound(ctx, elementName, -1);
+    kelvraGC_releaseLocal(ctx);
     if (rc != VM_OK) return rc;
   } else {
     const int32_t code = length == d + 1 ? primitiveTypeCode(kelvraUTF8_byteAt(vm, nameHolder, nameIndex, d)) : 0;

@@ -145,6 +145,9 @@ public final class Constructor<T> extends Executable {
         if (!override) {
             checkAccess(sun.reflect.Reflection.getCallerClass(), clazz, modifiers, null);
         }
+        if ((clazz.getModifiers() & Modifier.ENUM) != 0) {
+            throw new IllegalArgumentException("Cannot reflectively create enum objects");
+        }
         if (Modifier.isAbstract(clazz.getModifiers())) {
             throw new InstantiationException(clazz.getName());
         }

@@ -16,6 +16,7 @@ public class Modifier {
     static final int BRIDGE = 0x00000040;
     static final int VARARGS = 0x00000080;
     static final int SYNTHETIC = 0x00001000;
+    static final int ENUM = 0x00004000;
 
     public static boolean isPublic(int mod) {
         return (mod & PUBLIC) != 0;

@@ -1,0 +1,7 @@
+package plug;
+
+public class AlphaService implements Service {
+    public String name() {
+        return "alpha";
+    }
+}

@@ -1,0 +1,7 @@
+package plug;
+
+public class BetaService implements Service {
+    public String name() {
+        return "beta";
+    }
+}

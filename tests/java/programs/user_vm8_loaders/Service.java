@@ -1,0 +1,6 @@
+package plug;
+
+// The interface of the services the program's jar provides.
+public interface Service {
+    String name();
+}
