@@ -123,10 +123,7 @@ public final class Constructor<T> extends Executable {
 
     public String toString() {
         StringBuilder sb = new StringBuilder();
-        int mod = modifiers & Modifier.methodModifiers();
-        if (mod != 0) {
-            sb.append(Modifier.toString(mod)).append(' ');
-        }
+        appendModifiers(sb);
         sb.append(clazz.getTypeName()).append('(');
         appendTypeList(sb, parameterTypes);
         sb.append(')');

@@ -97,12 +97,25 @@ public abstract class Executable extends AccessibleObject implements Member, Gen
      * The modifiers, the type parameters (by name, as Java 8 lists them) and the part after them, with
      * generic types, for toGenericString.
      */
+    // The modifiers of toString and toGenericString: the access first, then "default" for an
+    // interface's default method, then the others.
+    void appendModifiers(StringBuilder sb) {
+        int mod = getModifiers() & Modifier.methodModifiers();
+        int access = mod & (Modifier.PUBLIC | Modifier.PROTECTED | Modifier.PRIVATE);
+        if (access != 0) {
+            sb.append(Modifier.toString(access)).append(' ');
+        }
+        if (this instanceof Method && ((Method) this).isDefault()) {
+            sb.append("default ");
+        }
+        if ((mod & ~access) != 0) {
+            sb.append(Modifier.toString(mod & ~access)).append(' ');
+        }
+    }
+
     String genericString(String returnAndName) {
         StringBuilder sb = new StringBuilder();
-        int mod = getModifiers() & Modifier.methodModifiers();
-        if (mod != 0) {
-            sb.append(Modifier.toString(mod)).append(' ');
-        }
+        appendModifiers(sb);
         TypeVariable<?>[] vars = getTypeParameters();
         if (vars.length > 0) {
             sb.append('<');

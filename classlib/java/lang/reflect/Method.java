@@ -152,10 +152,7 @@ public final class Method extends Executable {
 
     public String toString() {
         StringBuilder sb = new StringBuilder();
-        int mod = modifiers & Modifier.methodModifiers();
-        if (mod != 0) {
-            sb.append(Modifier.toString(mod)).append(' ');
-        }
+        appendModifiers(sb);
         sb.append(returnType.getTypeName()).append(' ').append(clazz.getTypeName()).append('.').append(name);
         sb.append('(');
         appendTypeList(sb, parameterTypes);
