@@ -333,7 +333,11 @@ public class ObjectStreamClass implements Serializable {
         return m;
     }
 
-    /** Calls a serialization method, its checked exceptions passed on as they are. */
+    /**
+     * Calls a serialization method, its IOExceptions, ClassNotFoundExceptions and unchecked exceptions
+     * passed on as they are; any other checked exception (a readResolve that fails by reflection, as a
+     * stale lambda's does) becomes an IOException "unexpected exception type" caused by it.
+     */
     static Object invoke(Method m, Object target, Object... args) throws IOException, ClassNotFoundException {
         try {
             return m.invoke(target, args);
@@ -348,7 +352,9 @@ public class ObjectStreamClass implements Serializable {
             } else if (t instanceof Error) {
                 throw (Error) t;
             }
-            throw new InternalError(t);
+            IOException unexpected = new IOException("unexpected exception type");
+            unexpected.initCause(t);
+            throw unexpected;
         } catch (IllegalAccessException e) {
             throw new InternalError(e);
         }
