@@ -94,8 +94,6 @@ public class Thread implements Runnable {
 
     public static native void yield();
 
-    private static native boolean nativeHoldsLock(Object obj);
-
     private native void suspend0();
 
     private native void resume0();
@@ -438,12 +436,7 @@ public class Thread implements Runnable {
         contextClassLoader = cl;
     }
 
-    public static boolean holdsLock(Object obj) {
-        if (obj == null) {
-            throw new NullPointerException();
-        }
-        return nativeHoldsLock(obj);
-    }
+    public static native boolean holdsLock(Object obj);
 
     /** The live threads of the VM's thread table, in table order. */
     static Thread[] liveThreads() {
