@@ -7,7 +7,8 @@ import java.util.concurrent.atomic.*;
 // uncaught-exception handling (the pool's handler, and the default handler for any thread that
 // is not a worker), never the thread that waits for quiescence, which returns normally, and every other document is
 // still indexed. Then the same with a pool whose parallelism is one, with subtasks forked from
-// a task that waits for quiescence inside the pool, and with the pool used again afterwards.
+// a task that waits for quiescence inside the pool, and with the pool used again afterwards;
+// last a caller that is interrupted while it waits.
 public class Main {
     static final List<String> failures = Collections.synchronizedList(new ArrayList<String>());
     static final Thread.UncaughtExceptionHandler collect = (t, e) -> failures.add(e.getClass().getSimpleName() + ": " + e.getMessage());
@@ -62,6 +63,24 @@ public class Main {
             report("after shutdown");
         }
         Thread.setDefaultUncaughtExceptionHandler(null);
+        interruptedWaiter();
+    }
+
+    // The caller's interrupt does not cut the wait for quiescence short, and stays set.
+    static void interruptedWaiter() throws Exception {
+        ForkJoinPool pool = new ForkJoinPool(2);
+        final CountDownLatch started = new CountDownLatch(1);
+        pool.execute(() -> {
+            started.countDown();
+            try { Thread.sleep(100); } catch (InterruptedException e) { System.out.println("the task was interrupted"); }
+        });
+        started.await();
+        Thread.currentThread().interrupt();
+        long start = System.nanoTime();
+        boolean quiet = pool.awaitQuiescence(30, TimeUnit.SECONDS);
+        System.out.println("interrupted caller: quiescent " + quiet + ", waited for the task " + (System.nanoTime() - start >= 50_000_000L)
+                + ", still interrupted " + Thread.interrupted());
+        pool.shutdown();
     }
 
     // A worker hands its failure to the handler as its thread ends, which may be after the pool went
