@@ -15,7 +15,7 @@ ObjectRef Kvl_java_lang_Object_getClass(ThreadContext* ctx, ObjectRef self);
 ObjectRef Kvl_java_lang_Object_clone(ThreadContext* ctx, ObjectRef self);
 void Kvl_java_lang_Object_notify(ThreadContext* ctx, ObjectRef self);
 void Kvl_java_lang_Object_notifyAll(ThreadContext* ctx, ObjectRef self);
-void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos);
+void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis);
 void Kvl_java_lang_Thread_sleep(ThreadContext* ctx, int64_t millis);
 int32_t Kvl_java_lang_Float_floatToRawIntBits(ThreadContext* ctx, float value);
 float Kvl_java_lang_Float_intBitsToFloat(ThreadContext* ctx, int32_t bits);

@@ -208,8 +208,8 @@ TEST_F(ObjectNatives, NotifyAndWaitNeedTheMonitor) {
   using Call = void (*)(ThreadContext*, ObjectRef);
   const Call calls[] = {
       Kvl_java_lang_Object_notify, Kvl_java_lang_Object_notifyAll,
-      [](ThreadContext* c, ObjectRef x) { Kvl_java_lang_Object_wait(c, x, 0, 0); },
-      [](ThreadContext* c, ObjectRef x) { Kvl_java_lang_Object_wait(c, x, 10, 0); }};
+      [](ThreadContext* c, ObjectRef x) { Kvl_java_lang_Object_wait(c, x, 0); },
+      [](ThreadContext* c, ObjectRef x) { Kvl_java_lang_Object_wait(c, x, 10); }};
   for (Call call : calls) {
     const ObjectRef e = v.thrownBy([&] { call(ctx(), o); });
     ASSERT_NE(e, 0u);
@@ -223,30 +223,19 @@ TEST_F(ObjectNatives, NotifyAndWaitNeedTheMonitor) {
   EXPECT_TRUE(kelvraMonitor_isOwner(ctx(), o));
 }
 
-TEST_F(ObjectNatives, WaitRejectsArgumentsOutOfRangeBeforeReleasingAnything) {
+// wait(long) is the native (wait() and wait(long, int) are Java methods over it): a negative
+// timeout is refused with Java's text before the monitor is released.
+TEST_F(ObjectNatives, WaitRejectsNegativeTimeoutsBeforeReleasingAnything) {
   const ObjectRef o = v.keep(kelvraGC_allocObject(ctx(), 0, 3));
   ASSERT_EQ(kelvraMonitor_enter(ctx(), o), MONITOR_ENTERED);
-  struct Case {
-    int64_t millis;
-    int32_t nanos;
-    const char* message;
-  };
-  // Java's texts; a negative timeout is named even when the nanoseconds are out of range too.
-  const char* negative = "timeout value is negative";
-  const char* nanosOut = "nanosecond timeout value out of range";
-  const Case cases[] = {{-1, 0, negative},
-                        {0, 1000000, nanosOut},
-                        {0, -1, nanosOut},
-                        {-5000000000LL, 5, negative},
-                        {3000000000LL, -7, nanosOut},
-                        {INT64_MIN, INT32_MIN, negative}};
-  for (const Case& c : cases) {
-    const ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, c.millis, c.nanos); });
-    ASSERT_NE(e, 0u) << c.message;
+  for (const int64_t millis : {int64_t(-1), int64_t(-5000000000LL), INT64_MIN}) {
+    const ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, millis); });
+    ASSERT_NE(e, 0u) << millis;
     EXPECT_EQ(EngineVm::classOf(e), v.wk(WK_java_lang_IllegalArgumentException));
-    EXPECT_EQ(EngineVm::message(e), c.message);
+    EXPECT_EQ(EngineVm::message(e), "timeout value is negative");
     EXPECT_TRUE(kelvraMonitor_isOwner(ctx(), o));
     EXPECT_EQ((kelvraMonitor_lockValue(o) >> MONITOR_COUNT_SHIFT) & MONITOR_COUNT_MASK, 1u) << "entered once";
+    EXPECT_EQ(ctx()->frameIndex, KELVRA_NO_FRAME) << "the wait frame is unwound";
   }
 }
 
@@ -259,7 +248,7 @@ TEST_F(ObjectNatives, InterruptsAndStopRequestsEndAWait) {
   v.vm->plainInterrupt = v.keep(kelvraGC_allocObject(ctx(), 0, 3));
 
   ctx()->pendingInterrupt = v.vm->plainInterrupt;
-  ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 0, 0); });
+  ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 0); });
   ASSERT_NE(e, 0u);
   EXPECT_EQ(EngineVm::classOf(e), v.wk(WK_java_lang_InterruptedException));
   EXPECT_EQ(ctx()->pendingInterrupt, 0u);
@@ -268,7 +257,7 @@ TEST_F(ObjectNatives, InterruptsAndStopRequestsEndAWait) {
 
   const ObjectRef asyncInterrupt = v.keep(kelvraClasses_newException(ctx(), v.error, 0));
   ctx()->pendingInterrupt = asyncInterrupt;
-  e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 5, 0); });
+  e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 5); });
   EXPECT_EQ(e, asyncInterrupt);
   EXPECT_TRUE(kelvraMonitor_isOwner(ctx(), o));
   ctx()->pendingInterrupt = 0;
@@ -276,7 +265,7 @@ TEST_F(ObjectNatives, InterruptsAndStopRequestsEndAWait) {
   const ObjectRef stop = v.keep(kelvraClasses_newException(ctx(), v.error, 0));
   kelvraGC_setObjectRefWord(ctx(), ctx()->threadObject, THREAD_THROW_ON_STOP_WORD, stop);
   ctx()->pendingInterrupt = v.vm->plainInterrupt;
-  e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 0, 0); });
+  e = v.thrownBy([&] { Kvl_java_lang_Object_wait(ctx(), o, 0); });
   EXPECT_EQ(e, stop);
   EXPECT_EQ(EngineVm::get(ctx()->threadObject, THREAD_THROW_ON_STOP_WORD), 0u);
   EXPECT_TRUE(kelvraMonitor_isOwner(ctx(), o));

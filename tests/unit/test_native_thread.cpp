@@ -12,7 +12,7 @@ int32_t Kvl_java_lang_Thread_getNumberOfThreads(ThreadContext* ctx);
 ObjectRef Kvl_java_lang_Thread_nativeGetThreadAt(ThreadContext* ctx, int32_t i);
 void Kvl_java_lang_Thread_interrupt0(ThreadContext* ctx, ObjectRef self);
 uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear);
-uint8_t Kvl_java_lang_Thread_nativeHoldsLock(ThreadContext* ctx, ObjectRef object);
+uint8_t Kvl_java_lang_Thread_holdsLock(ThreadContext* ctx, ObjectRef object);
 void Kvl_java_lang_Thread_suspend0(ThreadContext* ctx, ObjectRef self);
 void Kvl_java_lang_Thread_resume0(ThreadContext* ctx, ObjectRef self);
 int32_t Kvl_java_lang_Thread_countStackFrames0(ThreadContext* ctx, ObjectRef self);
@@ -233,12 +233,12 @@ TEST_F(NativeThread, HoldsLockAsksTheMonitorOwner) {
   ThreadContext* ctx = v.ctx;
   const ObjectRef o = v.object();
   kelvraGC_saveLocal(ctx, o);
-  EXPECT_EQ(Kvl_java_lang_Thread_nativeHoldsLock(ctx, o), 0);
+  EXPECT_EQ(Kvl_java_lang_Thread_holdsLock(ctx, o), 0);
   ASSERT_EQ(kelvraMonitor_enter(ctx, o), 0);
-  EXPECT_EQ(Kvl_java_lang_Thread_nativeHoldsLock(ctx, o), 1);
+  EXPECT_EQ(Kvl_java_lang_Thread_holdsLock(ctx, o), 1);
   ASSERT_GT(kelvraMonitor_exit(ctx, o), 0);
-  EXPECT_EQ(Kvl_java_lang_Thread_nativeHoldsLock(ctx, o), 0);
-  const ObjectRef e = catchJava(ctx, [&] { Kvl_java_lang_Thread_nativeHoldsLock(ctx, 0); });
+  EXPECT_EQ(Kvl_java_lang_Thread_holdsLock(ctx, o), 0);
+  const ObjectRef e = catchJava(ctx, [&] { Kvl_java_lang_Thread_holdsLock(ctx, 0); });
   ASSERT_NE(e, 0u);
   EXPECT_EQ(kindOf(e), ctx->vm->wkClass_java_lang_NullPointerException);
 }

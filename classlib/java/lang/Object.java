@@ -29,15 +29,28 @@ public class Object {
 
     public final native void notifyAll();
 
-    public final void wait(long timeout) throws InterruptedException {
-        wait(timeout, 0);
+    /** Waits at most timeout milliseconds; 0 waits without limit. */
+    public final native void wait(long timeout) throws InterruptedException;
+
+    /**
+     * Waits at most timeout milliseconds plus nanos nanoseconds, in whole milliseconds: half a
+     * millisecond or more counts as one more, and so does any nanosecond count with a zero timeout.
+     */
+    public final void wait(long timeout, int nanos) throws InterruptedException {
+        if (timeout < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        if (nanos < 0 || nanos > 999999) {
+            throw new IllegalArgumentException("nanosecond timeout value out of range");
+        }
+        if (nanos >= 500000 || (nanos != 0 && timeout == 0)) {
+            timeout++;
+        }
+        wait(timeout);
     }
 
-    /** Waits at most timeout milliseconds plus nanos nanoseconds; 0 and 0 wait without limit. */
-    public final native void wait(long timeout, int nanos) throws InterruptedException;
-
     public final void wait() throws InterruptedException {
-        wait(0L, 0);
+        wait(0);
     }
 
     protected void finalize() throws Throwable {

@@ -94,8 +94,6 @@ public class Thread implements Runnable {
 
     public static native void yield();
 
-    private static native boolean nativeHoldsLock(Object obj);
-
     private native void suspend0();
 
     private native void resume0();
@@ -239,10 +237,33 @@ public class Thread implements Runnable {
         return (f & FLAG_STARTED) != 0 && (f & FLAG_DIED) == 0;
     }
 
+    /** Waits in whole milliseconds on the joined-threads monitor, which a dying thread notifies. */
     public final void join(long millis) throws InterruptedException {
-        join(millis, 0);
+        if (millis < 0) {
+            throw new IllegalArgumentException("timeout value is negative");
+        }
+        Object lock = joined_threads;
+        synchronized (lock) {
+            if (millis == 0) {
+                while (isAlive()) {
+                    lock.wait(0);
+                }
+                return;
+            }
+            // Beyond about 146 years the limit is the same as none; the difference to nanoTime stays exact.
+            long span = millis > (Long.MAX_VALUE >> 1) / 1000000L ? Long.MAX_VALUE >> 1 : millis * 1000000L;
+            long deadline = System.nanoTime() + span;
+            while (isAlive()) {
+                long left = deadline - System.nanoTime();
+                if (left <= 0) {
+                    return;
+                }
+                lock.wait((left + 999999L) / 1000000L);
+            }
+        }
     }
 
+    /** Java's rounding to whole milliseconds: half a millisecond or more, or any nanos alone, adds one. */
     public final void join(long millis, int nanos) throws InterruptedException {
         if (millis < 0) {
             throw new IllegalArgumentException("timeout value is negative");
@@ -250,27 +271,14 @@ public class Thread implements Runnable {
         if (nanos < 0 || nanos > 999999) {
             throw new IllegalArgumentException("nanosecond timeout value out of range");
         }
-        Object lock = joined_threads;
-        synchronized (lock) {
-            if (millis == 0 && nanos == 0) {
-                while (isAlive()) {
-                    lock.wait(0L, 0);
-                }
-                return;
-            }
-            long deadline = System.nanoTime() + millis * 1000000L + nanos;
-            while (isAlive()) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return;
-                }
-                lock.wait(left / 1000000L, (int) (left % 1000000L));
-            }
+        if (nanos >= 500000 || (nanos != 0 && millis == 0)) {
+            millis++;
         }
+        join(millis);
     }
 
     public final void join() throws InterruptedException {
-        join(0L, 0);
+        join(0);
     }
 
     /**
@@ -438,12 +446,7 @@ public class Thread implements Runnable {
         contextClassLoader = cl;
     }
 
-    public static boolean holdsLock(Object obj) {
-        if (obj == null) {
-            throw new NullPointerException();
-        }
-        return nativeHoldsLock(obj);
-    }
+    public static native boolean holdsLock(Object obj);
 
     /** The live threads of the VM's thread table, in table order. */
     static Thread[] liveThreads() {

@@ -130,162 +130,162 @@ public class Timer {
         }
         return result;
     }
+}
 
-    /** The timer's thread: takes each task when it is due and runs it. */
-    private static final class TimerThread extends Thread {
-        private final TaskQueue queue;
+/** A timer's thread: takes each task when it is due and runs it. Named in stack traces of failing tasks. */
+final class TimerThread extends Thread {
+    private final TaskQueue queue;
 
-        TimerThread(TaskQueue queue, String name) {
-            super(name);
-            this.queue = queue;
-        }
+    TimerThread(TaskQueue queue, String name) {
+        super(name);
+        this.queue = queue;
+    }
 
-        public void run() {
-            try {
-                mainLoop();
-            } finally {
-                synchronized (queue) {
-                    queue.newTasksMayBeScheduled = false;
-                    queue.clear();
-                }
-            }
-        }
-
-        private void mainLoop() {
-            while (true) {
-                try {
-                    TimerTask task;
-                    boolean taskFired;
-                    synchronized (queue) {
-                        while (queue.isEmpty() && queue.newTasksMayBeScheduled) {
-                            queue.wait();
-                        }
-                        if (queue.isEmpty()) {
-                            break;
-                        }
-                        long currentTime;
-                        long executionTime;
-                        task = queue.getMin();
-                        synchronized (task.lock) {
-                            if (task.state == TimerTask.CANCELLED) {
-                                queue.removeMin();
-                                continue;
-                            }
-                            currentTime = System.currentTimeMillis();
-                            executionTime = task.nextExecutionTime;
-                            taskFired = executionTime <= currentTime;
-                            if (taskFired) {
-                                if (task.period == 0) {
-                                    queue.removeMin();
-                                    task.state = TimerTask.EXECUTED;
-                                } else {
-                                    queue.rescheduleMin(task.period < 0 ? currentTime - task.period
-                                                                        : executionTime + task.period);
-                                }
-                            }
-                        }
-                        if (!taskFired) {
-                            queue.wait(executionTime - currentTime);
-                        }
-                    }
-                    if (taskFired) {
-                        task.run();
-                    }
-                } catch (InterruptedException ignored) {
-                    // the loop looks at the queue again
-                }
+    public void run() {
+        try {
+            mainLoop();
+        } finally {
+            synchronized (queue) {
+                queue.newTasksMayBeScheduled = false;
+                queue.clear();
             }
         }
     }
 
-    /** A binary heap of tasks by next execution time, in queue[1..size]. */
-    private static final class TaskQueue {
-        private TimerTask[] queue = new TimerTask[128];
-        private int size;
-        boolean newTasksMayBeScheduled = true;
-
-        int size() {
-            return size;
-        }
-
-        boolean isEmpty() {
-            return size == 0;
-        }
-
-        TimerTask getMin() {
-            return queue[1];
-        }
-
-        TimerTask get(int i) {
-            return queue[i];
-        }
-
-        void add(TimerTask task) {
-            if (size + 1 == queue.length) {
-                queue = Arrays.copyOf(queue, 2 * queue.length);
-            }
-            queue[++size] = task;
-            fixUp(size);
-        }
-
-        void removeMin() {
-            queue[1] = queue[size];
-            queue[size--] = null;
-            fixDown(1);
-        }
-
-        void quickRemove(int i) {
-            queue[i] = queue[size];
-            queue[size--] = null;
-        }
-
-        void rescheduleMin(long newTime) {
-            queue[1].nextExecutionTime = newTime;
-            fixDown(1);
-        }
-
-        void clear() {
-            for (int i = 1; i <= size; i++) {
-                queue[i] = null;
-            }
-            size = 0;
-        }
-
-        private void fixUp(int k) {
-            while (k > 1) {
-                int j = k >> 1;
-                if (queue[j].nextExecutionTime <= queue[k].nextExecutionTime) {
-                    break;
+    private void mainLoop() {
+        while (true) {
+            try {
+                TimerTask task;
+                boolean taskFired;
+                synchronized (queue) {
+                    while (queue.isEmpty() && queue.newTasksMayBeScheduled) {
+                        queue.wait();
+                    }
+                    if (queue.isEmpty()) {
+                        break;
+                    }
+                    long currentTime;
+                    long executionTime;
+                    task = queue.getMin();
+                    synchronized (task.lock) {
+                        if (task.state == TimerTask.CANCELLED) {
+                            queue.removeMin();
+                            continue;
+                        }
+                        currentTime = System.currentTimeMillis();
+                        executionTime = task.nextExecutionTime;
+                        taskFired = executionTime <= currentTime;
+                        if (taskFired) {
+                            if (task.period == 0) {
+                                queue.removeMin();
+                                task.state = TimerTask.EXECUTED;
+                            } else {
+                                queue.rescheduleMin(task.period < 0 ? currentTime - task.period
+                                                                    : executionTime + task.period);
+                            }
+                        }
+                    }
+                    if (!taskFired) {
+                        queue.wait(executionTime - currentTime);
+                    }
                 }
-                swap(j, k);
-                k = j;
-            }
-        }
-
-        private void fixDown(int k) {
-            int j;
-            while ((j = k << 1) <= size && j > 0) {
-                if (j < size && queue[j].nextExecutionTime > queue[j + 1].nextExecutionTime) {
-                    j++;
+                if (taskFired) {
+                    task.run();
                 }
-                if (queue[k].nextExecutionTime <= queue[j].nextExecutionTime) {
-                    break;
-                }
-                swap(j, k);
-                k = j;
+            } catch (InterruptedException ignored) {
+                // the loop looks at the queue again
             }
         }
+    }
+}
 
-        private void swap(int i, int j) {
-            TimerTask t = queue[i];
-            queue[i] = queue[j];
-            queue[j] = t;
+/** A binary heap of tasks by next execution time, in queue[1..size]. */
+final class TaskQueue {
+    private TimerTask[] queue = new TimerTask[128];
+    private int size;
+    boolean newTasksMayBeScheduled = true;
+
+    int size() {
+        return size;
+    }
+
+    boolean isEmpty() {
+        return size == 0;
+    }
+
+    TimerTask getMin() {
+        return queue[1];
+    }
+
+    TimerTask get(int i) {
+        return queue[i];
+    }
+
+    void add(TimerTask task) {
+        if (size + 1 == queue.length) {
+            queue = Arrays.copyOf(queue, 2 * queue.length);
         }
+        queue[++size] = task;
+        fixUp(size);
+    }
 
-        void heapify() {
-            for (int i = size / 2; i >= 1; i--) {
-                fixDown(i);
+    void removeMin() {
+        queue[1] = queue[size];
+        queue[size--] = null;
+        fixDown(1);
+    }
+
+    void quickRemove(int i) {
+        queue[i] = queue[size];
+        queue[size--] = null;
+    }
+
+    void rescheduleMin(long newTime) {
+        queue[1].nextExecutionTime = newTime;
+        fixDown(1);
+    }
+
+    void clear() {
+        for (int i = 1; i <= size; i++) {
+            queue[i] = null;
+        }
+        size = 0;
+    }
+
+    private void fixUp(int k) {
+        while (k > 1) {
+            int j = k >> 1;
+            if (queue[j].nextExecutionTime <= queue[k].nextExecutionTime) {
+                break;
             }
+            swap(j, k);
+            k = j;
+        }
+    }
+
+    private void fixDown(int k) {
+        int j;
+        while ((j = k << 1) <= size && j > 0) {
+            if (j < size && queue[j].nextExecutionTime > queue[j + 1].nextExecutionTime) {
+                j++;
+            }
+            if (queue[k].nextExecutionTime <= queue[j].nextExecutionTime) {
+                break;
+            }
+            swap(j, k);
+            k = j;
+        }
+    }
+
+    private void swap(int i, int j) {
+        TimerTask t = queue[i];
+        queue[i] = queue[j];
+        queue[j] = t;
+    }
+
+    void heapify() {
+        for (int i = size / 2; i >= 1; i--) {
+            fixDown(i);
         }
     }
 }

@@ -662,7 +662,7 @@ void Kvl_com_vantri_kelvra_lang_Debug_nativeFillMethodList(ThreadContext* ctx, O
   if (threads == 0 || methods == 0 || kinds == 0) kelvra_throwNullPtrExccmsg(ctx, "com.vantri.kelvra.lang.Debug.nativeFillMethodList");
   VmRecord* vm = ctx->vm;
   ObjectRef waitMethod = 0, sleepMethod = 0;
-  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Object, "wait", "(JI)V", &waitMethod);
+  kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Object, "wait", "(J)V", &waitMethod);
   kelvraClasses_findMethodByCName(ctx, vm->wkClass_java_lang_Thread, "sleep", "(J)V", &sleepMethod);
   kelvraExceptions_clearError(ctx);
   ctx->noPreemptCount++;

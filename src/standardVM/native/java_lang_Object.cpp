@@ -28,7 +28,6 @@ enum ThreadWord : int32_t {
 
 constexpr int32_t FIRST_INSTANCE_WORD = 3;
 constexpr int32_t SMALL_OBJECT_WORDS = 32;   // the reference map of a class covers words 0-31
-constexpr int32_t MAX_NANOS = 999999;
 
 inline uint32_t word(ObjectRef object, int32_t n) { return kelvraGC_getObjectWord(object, n); }
 inline ObjectRef classOf(ObjectRef object) { return kelvraGC_words(object)[OBJ_CLASS_WORD]; }
@@ -106,10 +105,9 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
 
 // ---- wait --------------------------------------------------------------------------------------
 
-// The texts of Java's own wait(long, int): a negative timeout is named before the nanoseconds.
-[[noreturn]] void throwIllegalWaitArguments(ThreadContext* ctx, int64_t millis) {
-  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, millis < 0 ? "timeout value is negative"
-                                                                            : "nanosecond timeout value out of range"));
+// The text of Java's own wait(long) and sleep(long) for a negative timeout.
+[[noreturn]] void throwNegativeTimeout(ThreadContext* ctx) {
+  kelvra_throwIllArgExcMsg(ctx, kelvraMisc_createJavaString(ctx, "timeout value is negative"));
 }
 
 [[noreturn]] void throwDeadlock(ThreadContext* ctx, ObjectRef monitor) {
@@ -188,14 +186,15 @@ void Kvl_java_lang_Object_notifyAll(ThreadContext* ctx, ObjectRef self) {
   if (kelvraMonitor_notify(ctx, self, 1) == 0) kelvra_throwIllMonitorStateExc(ctx);
 }
 
-// The frame pushed here names Object.wait in stack walks and thread dumps while the thread waits;
-// a throw unwinds it with the rest of the stack.
-void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis, int32_t nanos) {
+// Object.wait(long); wait() and wait(long, int) are Java methods over it. The frame pushed here names
+// Object.wait in stack walks and thread dumps while the thread waits; a throw unwinds it with the
+// rest of the stack.
+void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t millis) {
   VmRecord* vm = ctx->vm;
   kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Object_wait);
-  if (millis < 0 || uint32_t(nanos) > uint32_t(MAX_NANOS)) throwIllegalWaitArguments(ctx, millis);
+  if (millis < 0) throwNegativeTimeout(ctx);
   kelvra_throwPendingAsyncInterrupt(ctx);
-  const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, nanos, 0);
+  const int32_t result = kelvraMonitor_wait(ctx, self, vm->relativeClock, millis, 0, 0);
   kelvraExceptions_throwStopRequest(ctx);  // a Throwable Thread.stop left ends the wait
   kelvra_throwPendingAsyncInterrupt(ctx);
   switch (result) {
@@ -216,7 +215,7 @@ void Kvl_java_lang_Object_wait(ThreadContext* ctx, ObjectRef self, int64_t milli
 void Kvl_java_lang_Thread_sleep(ThreadContext* ctx, int64_t millis) {
   VmRecord* vm = ctx->vm;
   kelvra_createTXRFrame(ctx, -1, vm->wkMethod_Thread_sleep);
-  if (millis < 0) throwIllegalWaitArguments(ctx, millis);
+  if (millis < 0) throwNegativeTimeout(ctx);
   kelvra_throwPendingAsyncInterrupt(ctx);
   bool asleep = Kvl_java_lang_Thread_interrupted0(ctx, ctx->threadObject, 1) == 0;
   if (asleep && millis == 0) kelvraScheduler_yield(ctx);

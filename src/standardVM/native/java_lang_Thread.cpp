@@ -122,7 +122,7 @@ int32_t Kvl_java_lang_Thread_getMaxPriority(ThreadContext* ctx) { return ctx->vm
 
 void Kvl_java_lang_Thread_yield(ThreadContext* ctx) { kelvraScheduler_yield(ctx); }
 
-uint8_t Kvl_java_lang_Thread_nativeHoldsLock(ThreadContext* ctx, ObjectRef object) {
+uint8_t Kvl_java_lang_Thread_holdsLock(ThreadContext* ctx, ObjectRef object) {
   if (object == 0) kelvra_throwNullPtrExc(ctx);
   return kelvraMonitor_getOwner(ctx, object) == ctx ? 1 : 0;
 }

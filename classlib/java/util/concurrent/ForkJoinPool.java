@@ -986,26 +986,29 @@ public class ForkJoinPool extends AbstractExecutorService {
             helpQuiescePool(((ForkJoinWorkerThread) t).workQueue);
             return true;
         }
+        // Outside the pool the caller only waits: the workers run what is queued, so that a failing
+        // task of execute(Runnable) reaches a worker's uncaught-exception handling, not this caller.
+        // An interrupt does not end the wait; the caller's interrupt status stays set.
         long deadline = System.nanoTime() + nanos;
-        while (true) {
-            ForkJoinTask<?> task = pollExternal();
-            if (task != null) {
-                runTask(null, task, false);
-                continue;
-            }
+        boolean interrupted = false;
+        try {
             synchronized (quiet) {
-                if (isQuiescent()) {
-                    return true;
+                while (!isQuiescent()) {
+                    long left = deadline - System.nanoTime();
+                    if (left <= 0L) {
+                        return false;
+                    }
+                    try {
+                        MonitorWait.awaitNanos(quiet, left);
+                    } catch (InterruptedException ie) {
+                        interrupted = true;
+                    }
                 }
-                long left = deadline - System.nanoTime();
-                if (left <= 0L) {
-                    return false;
-                }
-                try {
-                    MonitorWait.awaitNanos(quiet, left);
-                } catch (InterruptedException ie) {
-                    return false;
-                }
+                return true;
+            }
+        } finally {
+            if (interrupted) {
+                Thread.currentThread().interrupt();
             }
         }
     }
