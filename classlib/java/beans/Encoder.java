@@ -53,8 +53,8 @@ public class Encoder {
     }
 
     /**
-     * The delegate set for the type, else the built-in one: arrays, enums, dates, lists, maps and other
-     * collections have their own; anything else is written as a JavaBean, by the constructor marked with
+     * The delegate set for the type, else the built-in one: arrays, enums, dates and the library's lists,
+     * maps and other collections have their own; anything else is written as a JavaBean, by the constructor marked with
      * {@link ConstructorProperties} if it has one.
      */
     public PersistenceDelegate getPersistenceDelegate(Class<?> type) {
@@ -79,14 +79,17 @@ public class Encoder {
         if (type == Date.class) {
             return DATE_DELEGATE;
         }
-        if (List.class.isAssignableFrom(type)) {
-            return LIST_DELEGATE;
-        }
-        if (Map.class.isAssignableFrom(type)) {
-            return MAP_DELEGATE;
-        }
-        if (Collection.class.isAssignableFrom(type)) {
-            return COLLECTION_DELEGATE;
+        // an application's subclass of a container is a bean whose superclass writes the elements
+        if (type.getName().startsWith("java.")) {
+            if (List.class.isAssignableFrom(type)) {
+                return LIST_DELEGATE;
+            }
+            if (Map.class.isAssignableFrom(type)) {
+                return MAP_DELEGATE;
+            }
+            if (Collection.class.isAssignableFrom(type)) {
+                return COLLECTION_DELEGATE;
+            }
         }
         return new DefaultPersistenceDelegate(constructorProperties(type));
     }

@@ -291,7 +291,7 @@ public class XMLEncoder extends Encoder implements AutoCloseable {
 
     // The element of a statement (or of the expression that makes a value): "object" for a value used
     // as an argument, "void" for one run for its effect, "array" for a new array; its attributes name
-    // the class, id, index, length, method, property or field; its content is the arguments and then
+    // the class (and an array's length), then the id, then the index, method or property; its content is the arguments and then
     // the statements on the value.
     private void writeStatementElement(Statement stm, Object outer, boolean isArgument) throws IOException {
         Object target = stm.getTarget();
@@ -326,7 +326,7 @@ public class XMLEncoder extends Encoder implements AutoCloseable {
         if (target == Array.class && method.equals("newInstance") && args.length == 2 && args[0] instanceof Class) {
             tag = "array";
             attrs.append(" class=").append(quote(((Class<?>) args[0]).getName()));
-            tail = " length=" + quote(String.valueOf(args[1]));
+            attrs.append(" length=").append(quote(String.valueOf(args[1])));
             firstArg = 2;
         } else if (target instanceof Class && target != outer) {
             attrs.append(" class=").append(quote(((Class<?>) target).getName()));

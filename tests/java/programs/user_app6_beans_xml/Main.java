@@ -141,6 +141,14 @@ public class Main {
         void reject(Address address);
     }
 
+    /** An application's list that is a bean as well. */
+    public static class TagList extends ArrayList<String> {
+        private String owner;
+
+        public String getOwner() { return owner; }
+        public void setOwner(String owner) { this.owner = owner; }
+    }
+
     static final List<String> heard = new ArrayList<>();
     static final ExceptionListener LISTENER = new ExceptionListener() {
         @Override
@@ -201,6 +209,9 @@ public class Main {
     static String render(Object o) {
         if (o instanceof Contact) {
             return ((Contact) o).describe();
+        }
+        if (o instanceof TagList) {
+            return "TagList " + o + " owner=" + ((TagList) o).getOwner();
         }
         if (o instanceof Object[]) {
             return Arrays.deepToString((Object[]) o);
@@ -276,6 +287,13 @@ public class Main {
 
         Address a = new Address();
         a.setCity("Bergen");
+        Object[] selfArray = new Object[2];
+        selfArray[1] = selfArray;
+        TagList tagList = new TagList();
+        tagList.add("red");
+        tagList.setOwner("ann");
+        roundTrip("an array holding itself and a list subclass with a property", selfArray, tagList);
+
         roundTrip("arrays of beans, of arrays and of boxes",
                 new Object[] {a, a, new int[0]}, new int[][] {{1}, {0, 2}}, new Integer[] {null, 7},
                 new char[] {'\u0001', 'z'}, new Date(86400000L));
