@@ -20,8 +20,6 @@ EDITS = [
     (r'String\.copyOf\(', 'new String('),
     (r'String\.adopt\((\w+), (\w+)\)', r'new String(\1, 0, \2)'),
     (r'NumberFormatException\.forInputString\((\w+)\)', r'new NumberFormatException("For input string: \\"" + \1 + "\\"")'),
-    (r'NumberFormatException\.forInputString\((\w+), (\w+)\)',
-     r'new NumberFormatException("For input string: \\"" + \1 + "\\"" + (\2 == 10 ? "" : " under radix " + \2))'),
     (r'\(Class<(\w+)>\) Class\.getPrimitiveClass\(\'.\'\)', 'null'),
     # The VM's own natives (the hardware square root) are the JDK's here.
     (r'public static native double sqrt\(double a\);', 'public static double sqrt(double a) { return java.lang.StrictMath.sqrt(a); }'),

@@ -126,7 +126,7 @@ public final class Integer extends Number implements Comparable<Integer> {
         }
         int len = s.length();
         if (len == 0) {
-            throw NumberFormatException.forInputString(s, radix);
+            throw NumberFormatException.forInputString(s);
         }
         int i = 0;
         boolean negative = false;
@@ -139,7 +139,7 @@ public final class Integer extends Number implements Comparable<Integer> {
             }
             i = 1;
             if (len == 1) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
         }
         int multmin = limit / radix;
@@ -148,11 +148,11 @@ public final class Integer extends Number implements Comparable<Integer> {
         for (; i < len; i++) {
             int d = Character.digit(s.charAt(i), radix);
             if (d < 0 || result < multmin) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
             result *= radix;
             if (result < limit + d) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
             result -= d;
         }

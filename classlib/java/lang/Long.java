@@ -132,7 +132,7 @@ public final class Long extends Number implements Comparable<Long> {
         }
         int len = s.length();
         if (len == 0) {
-            throw NumberFormatException.forInputString(s, radix);
+            throw NumberFormatException.forInputString(s);
         }
         int i = 0;
         boolean negative = false;
@@ -145,7 +145,7 @@ public final class Long extends Number implements Comparable<Long> {
             }
             i = 1;
             if (len == 1) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
         }
         long multmin = limit / radix;
@@ -154,11 +154,11 @@ public final class Long extends Number implements Comparable<Long> {
         for (; i < len; i++) {
             int d = Character.digit(s.charAt(i), radix);
             if (d < 0 || result < multmin) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
             result *= radix;
             if (result < limit + d) {
-                throw NumberFormatException.forInputString(s, radix);
+                throw NumberFormatException.forInputString(s);
             }
             result -= d;
         }

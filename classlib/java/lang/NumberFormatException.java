@@ -11,12 +11,8 @@ public class NumberFormatException extends IllegalArgumentException {
         super(message);
     }
 
+    /** The message of a text that is no number, whatever the radix it was read in. */
     static NumberFormatException forInputString(String s) {
         return new NumberFormatException("For input string: \"" + s + "\"");
-    }
-
-    /** The message names the radix when it is not 10. */
-    static NumberFormatException forInputString(String s, int radix) {
-        return new NumberFormatException("For input string: \"" + s + "\"" + (radix == 10 ? "" : " under radix " + radix));
     }
 }

@@ -4,7 +4,8 @@ public class Main {
         try {
             return Integer.toString(Integer.parseInt(s, radix));
         } catch (NumberFormatException e) {
-            return "NFE(" + e.getMessage() + ")";
+            // Java 8 names no radix in the message, later versions name one other than 10
+            return radix == 10 ? "NFE(" + e.getMessage() + ")" : "NFE";
         }
     }
 
