@@ -814,7 +814,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput, Objec
             readSerialData(obj, desc);
         }
         if (obj != null && handleErrors.get(h) == null && desc.readResolveMethod != null) {
-            Object rep = ObjectStreamClass.invoke(desc.readResolveMethod, obj);
+            Object rep = ObjectStreamClass.invokeReplacing(desc.readResolveMethod, obj);
             if (rep != obj) {
                 obj = rep;
                 if (!unshared) {

@@ -210,7 +210,7 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
             if (rep == null) {
                 break;
             }
-            obj = invoke(rep, obj);
+            obj = ObjectStreamClass.invokeReplacing(rep, obj);
             if (obj == null || obj.getClass() == cl) {
                 break;
             }
@@ -250,14 +250,6 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
             writeOrdinaryObject(obj, desc, unshared);
         } else {
             throw new NotSerializableException(cl.getName());
-        }
-    }
-
-    private static Object invoke(Method m, Object target, Object... args) throws IOException {
-        try {
-            return ObjectStreamClass.invoke(m, target, args);
-        } catch (ClassNotFoundException e) {
-            throw new InvalidClassException(m.getDeclaringClass().getName(), "serialization method failed: " + e);
         }
     }
 
@@ -439,7 +431,7 @@ public class ObjectOutputStream extends OutputStream implements ObjectOutput, Ob
                 curPut = null;
                 try {
                     setBlockDataMode(true);
-                    invoke(d.writeObjectMethod, obj, this);
+                    ObjectStreamClass.invokeWriting(d.writeObjectMethod, obj, this);
                     setBlockDataMode(false);
                     writeRawByte(TC_ENDBLOCKDATA);
                 } finally {

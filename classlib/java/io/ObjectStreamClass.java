@@ -334,30 +334,62 @@ public class ObjectStreamClass implements Serializable {
     }
 
     /**
-     * Calls a serialization method, its IOExceptions, ClassNotFoundExceptions and unchecked exceptions
-     * passed on as they are; any other checked exception (a readResolve that fails by reflection, as a
-     * stale lambda's does) becomes an IOException "unexpected exception type" caused by it.
+     * Calls readObject or readObjectNoData: its IOExceptions, ClassNotFoundExceptions and unchecked
+     * exceptions go on as they are; any other checked exception becomes an IOException "unexpected
+     * exception type" caused by it.
      */
     static Object invoke(Method m, Object target, Object... args) throws IOException, ClassNotFoundException {
         try {
             return m.invoke(target, args);
         } catch (InvocationTargetException e) {
-            Throwable t = e.getCause();
-            if (t instanceof IOException) {
-                throw (IOException) t;
-            } else if (t instanceof ClassNotFoundException) {
-                throw (ClassNotFoundException) t;
-            } else if (t instanceof RuntimeException) {
-                throw (RuntimeException) t;
-            } else if (t instanceof Error) {
-                throw (Error) t;
+            if (e.getCause() instanceof ClassNotFoundException) {
+                throw (ClassNotFoundException) e.getCause();
             }
-            IOException unexpected = new IOException("unexpected exception type");
-            unexpected.initCause(t);
-            throw unexpected;
+            throw passedOn(e.getCause(), true);
         } catch (IllegalAccessException e) {
             throw new InternalError(e);
         }
+    }
+
+    /** Calls writeObject: as invoke, but a ClassNotFoundException is unexpected too. */
+    static Object invokeWriting(Method m, Object target, Object... args) throws IOException {
+        try {
+            return m.invoke(target, args);
+        } catch (InvocationTargetException e) {
+            throw passedOn(e.getCause(), true);
+        } catch (IllegalAccessException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    /**
+     * Calls readResolve or writeReplace: only an ObjectStreamException and unchecked exceptions go
+     * on as they are (a stale lambda's readResolve fails by reflection).
+     */
+    static Object invokeReplacing(Method m, Object target) throws IOException {
+        try {
+            return m.invoke(target);
+        } catch (InvocationTargetException e) {
+            throw passedOn(e.getCause(), false);
+        } catch (IllegalAccessException e) {
+            throw new InternalError(e);
+        }
+    }
+
+    // The exception a serialization method's failure t is passed on as: an unchecked one is thrown
+    // here; an ObjectStreamException, or any IOException when `anyIO`, goes on; any other becomes
+    // "unexpected exception type".
+    private static IOException passedOn(Throwable t, boolean anyIO) {
+        if (t instanceof RuntimeException) {
+            throw (RuntimeException) t;
+        } else if (t instanceof Error) {
+            throw (Error) t;
+        } else if (t instanceof ObjectStreamException || (anyIO && t instanceof IOException)) {
+            return (IOException) t;
+        }
+        IOException unexpected = new IOException("unexpected exception type");
+        unexpected.initCause(t);
+        return unexpected;
     }
 
     boolean isInstantiable() {
