@@ -78,7 +78,7 @@ int32_t waitForWakeup(PlatformThread* thread, pthread_mutex_t* mutex, pthread_co
     pthread_mutex_unlock(mutex);
     released();
     rc = pthread_mutex_lock(mutex);
-    if (rc != 0) kelvra_halt(kInternal, "cannot lock scheduler semaphore");
+    if (rc != 0) kelvra_halt(kInternal, "cannot lock scheduler semaphore (error %d, after a released wait)", rc);
     if (thread->waitToken == nullptr) return 1;
   }
   do {

@@ -256,7 +256,8 @@ int32_t kelvraScheduler_findNormalPriorityBound(VmRecord* vm, int32_t n) {
 
 void kelvraScheduler_lock(VmRecord* vm, ThreadContext* holder) {
   VmRecord* s = (vm);
-  if (pthread_mutex_lock(&s->schedulerMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore");
+  const int rc = pthread_mutex_lock(&s->schedulerMutex);
+  if (rc != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore (error %d, holder %p)", rc, static_cast<void*>(holder));
   s->schedulerLockHolder = holder;
 }
 

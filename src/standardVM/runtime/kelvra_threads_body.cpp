@@ -57,7 +57,8 @@ int32_t pushString(ThreadContext* ctx, const char* text, const char* what) {
 // pattern, and entry into the VM.
 void enterBody(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
-  if (pthread_mutex_lock(&vm->schedulerMutex) != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore");
+  const int rc = pthread_mutex_lock(&vm->schedulerMutex);
+  if (rc != 0) kelvra_halt(KELVRA_INTERNAL, "cannot lock scheduler semaphore (error %d, thread body entry)", rc);
   pthread_mutex_unlock(&vm->schedulerMutex);
   char here;
   char* top;
