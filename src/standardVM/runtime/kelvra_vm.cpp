@@ -91,11 +91,12 @@ int32_t kelvraVM_main(int32_t argc, char** argv, void* data) {
     }
     __atomic_store_n(&vm->exiting, 1, __ATOMIC_RELEASE);
     // A native thread still attached may be inside the VM (the one whose detach ran the exit
-    // sequence goes on from posting the exit semaphore to ending itself), and the stop cannot
-    // end or join it: nothing is freed, the process ends with the status. (Asked before the stop,
-    // which empties the thread table.)
+    // sequence goes on from posting the exit semaphore to locking the scheduler mutex and ending
+    // itself), and the stop cannot end or join it: the stop leaves the mutexes and the semaphore
+    // alone, nothing is freed, the process ends with the status. (Asked before the stop, which
+    // empties the thread table.)
     const bool attachedRemains = attachedThreadRemains(vm);
-    kelvraVM_startStop(vm, 2);
+    kelvraVM_startStop(vm, attachedRemains ? 3 : 2);
     if (attachedRemains) return result;
   }
   kelvraVM_destroy(vm, data);

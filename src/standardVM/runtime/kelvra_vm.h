@@ -299,7 +299,9 @@ int32_t kelvraVM_create(int32_t argc, char** argv, void* data, VmRecord** vm);
 int32_t kelvraVM_nativeSubsystems(int32_t mode, void* data);
 // mode 1 configure / 2 release -> 0 or the first non-zero stage result.
 int32_t kelvraVM_configure(int32_t mode, int32_t argc, char** argv, VmRecord** vm);
-// mode 1 start -> 0, 66, 68 or 69; mode 2 stop -> 0 (a failing stop ends the process with 70).
+// mode 1 start -> 0, 66, 68 or 69; mode 2 stop -> 0 (a failing stop ends the process with 70);
+// mode 3 the stop without destroying the scheduler mutexes and the exit semaphore, which a native
+// thread still attached may yet use.
 int32_t kelvraVM_startStop(VmRecord* vm, int32_t mode);
 void kelvraVM_readyStartupThread(VmRecord* vm);
 [[noreturn]] void kelvraVM_exit(ThreadContext* ctx, int32_t value);

@@ -133,6 +133,7 @@ int32_t kelvraVM_startStop(VmRecord* vm, int32_t mode) {
     }
     return 0;
   }
-  for (int32_t stage = 3; stage >= 0; stage--) kelvraVM_stopStage(vm, stage);
+  const int32_t last = mode == 3 ? 2 : 0;
+  for (int32_t stage = 3; stage >= last; stage--) kelvraVM_stopStage(vm, stage);
   return 0;
 }
