@@ -116,7 +116,9 @@ public class Main {
         } catch (RejectedExecutionException e) {
             rejected = describe(e);
         }
-        System.out.println("after shutdown: " + rejected);
+        // A terminated pool's workers leave its worker set just after the pool counts them gone, so
+        // the size its text shows right after termination depends on timing.
+        System.out.println("after shutdown: " + rejected.replaceAll("pool size = \\d+", "pool size = ?"));
 
         // A cached pool may start a thread for every task when its workers are slow to come back idle
         // (a loaded machine); 400 tasks stay under the VM's 511 threads.
