@@ -964,6 +964,7 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     // Pushed by the loop: the caller's state as it was at the call.
     code = back.code;
     callerLocals = back.locals;
+    ctx->frameIndex = caller;
     ctx->codePointer = code;
     ctx->codeArray = back.codeArray;
     ctx->localsBase = callerLocals;
@@ -993,7 +994,6 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     r.tags[base] = value;
   }
   clearTags(r.tags + (reference ? base + 1 : base), r.tags + r.sp);
-  ctx->frameIndex = caller;
   // The registers go on in the caller (not asynchronously interruptible); the context's pc and
   // stackTop are left to the next save().
   r.pc = r.values[caller + FRAME_PC_OR_LONGJMPBUF];
