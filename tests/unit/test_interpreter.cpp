@@ -379,7 +379,7 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf2, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf8, 0xfe, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;
@@ -421,6 +421,39 @@ TEST_F(InterpreterTest, NumberConstantsTakeTheirQuickFormsInWritableCodeOnly) {
       EXPECT_EQ(kelvraGC_GetArray8(code, 1), c.code[1]);
       // The quick forms keep their instruction's length for the code walkers.
       EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, 0), int32_t(c.code.size()) - 1) << int(c.code[0]);
+    }
+  }
+}
+
+TEST_F(InterpreterTest, InvokesAndStaticAccessesOfResolvedEntriesTakeTheirQuickFormsInWritableCodeOnly) {
+  // static int counter (entry 2); static int add3(int n) { return n + 3; } (entry 3);
+  // f(n) { counter = counter + add3(n); return counter; }
+  const ObjectRef counter = vm.makeField(cls, METHOD_ACC_STATIC, TYPE_ID_INT, 0);
+  vm.resolve(cls, 2, counter);
+  vm.resolve(cls, 3, vm.makeMethod(cls, kStatic, 1, 1, {0x1a, 0x06, 0x60, 0xac}));
+  const Code code = {0xb2, 0, 2, 0x1a, 0xb8, 0, 3, 0x60, 0xb3, 0, 2, 0xb2, 0, 2, 0xac};
+  // The quick form of each rewritten opcode, by position; every other byte stays.
+  const std::pair<int32_t, uint32_t> quick[] = {{0, 0xf6}, {4, 0xf4}, {8, 0xf7}, {11, 0xf6}};
+  for (bool tree : {false, true}) {
+    EngineVm::set(counter, FIELD_OFFSET_OR_VALUE, 100);
+    const ObjectRef m = vm.makeMethod(cls, kStatic, 1, 1, code, {}, 16, tree);
+    for (int32_t run = 1; run <= 3; run++) {
+      vm.pushInt(run);
+      ASSERT_EQ(vm.call(m), 0u);
+      // 100 + (1 + 3) + (2 + 3) + (3 + 3), run by run, before and after the rewriting.
+      EXPECT_EQ(vm.popInt(), 100 + run * (run + 1) / 2 + 3 * run) << "run " << run << " tree " << tree;
+      EXPECT_TRUE(vm.tagsClearAboveTop());
+    }
+    const ObjectRef bytes = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
+    size_t next = 0;
+    for (int32_t i = 0; i < int32_t(code.size()); i++) {
+      uint32_t expected = code[size_t(i)];
+      if (!tree && next < std::size(quick) && quick[next].first == i) expected = quick[next++].second;
+      EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, i)) & 0xFF, expected) << "byte " << i << " tree " << tree;
+    }
+    // The quick forms keep their instruction's length for the code walkers.
+    for (const auto& [at, op] : quick) {
+      EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, at), 3) << "at " << at << " tree " << tree;
     }
   }
 }

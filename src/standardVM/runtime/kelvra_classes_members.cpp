@@ -244,6 +244,7 @@ constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a meth
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
 constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_PUTFIELD = 0xb5, OP_ALOAD_0_GETFIELD = 0xd7;
 constexpr int32_t OP_IF_ICMPEQ = 0x9f, OP_IF_ICMPLE = 0xa4, OP_GOTO = 0xa7;
+constexpr int32_t OP_GETSTATIC = 0xb2, OP_INVOKEINTERFACE = 0xb9;
 constexpr int32_t OP_LDC = 0x12, OP_LDC2_W = 0x14;
 constexpr int32_t OP_LAST_STANDARD = 0xc9;
 constexpr int32_t MAX_METHODS = 4095;
@@ -701,13 +702,13 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
     const int32_t op = classFile ? int32_t(kelvraGC_GetArray8(code, pc) & 0xFF) : int32_t(imageCode[pc]);
     if (op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC) count++;
     rewritten |= op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC || (op >= OP_LDC && op <= OP_LDC2_W) ||
-                 op == OP_GETFIELD || op == OP_PUTFIELD || (op >= OP_IF_ICMPEQ && op <= OP_IF_ICMPLE) ||
+                 (op >= OP_GETSTATIC && op <= OP_INVOKEINTERFACE) || (op >= OP_IF_ICMPEQ && op <= OP_IF_ICMPLE) ||
                  op == OP_GOTO;
     pc += n;
   }
   // Class-file code that this reader or the interpreter rewrites in place (jsr and call-site
-  // operands, the aload_0-getfield pair, the quick forms of constant loads and field accesses, the
-  // loops that a goto closes)
+  // operands, the aload_0-getfield pair, the quick forms of constant loads, field accesses and
+  // invokes, the loops that a goto closes)
   // keeps a copy as read, for those who read the code back.
   if (classFile && rewritten) {
     ObjectRef original = kelvraGC_allocArray8(ctx, length);

@@ -222,6 +222,9 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op >= 0xea && op <= 0xec) return 1;   // aload_1 .. aload_3 fused with the getfield after them
   if (op == 0xed) return 3;                 // goto that fused its loop
   if (op >= 0xee && op <= 0xf1) return 2;   // dload fused with the double operation after it
+  if (op >= 0xf2 && op <= 0xf4) return 3;   // invokevirtual, invokespecial, invokestatic quick forms
+  if (op == 0xf5) return 5;                 // invokeinterface quick form
+  if (op == 0xf6 || op == 0xf7) return 3;   // getstatic and putstatic quick forms
   return -1;
 }
 

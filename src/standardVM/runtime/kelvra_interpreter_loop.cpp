@@ -70,16 +70,18 @@
   X(0xe8, iload_2_icmp_quick) X(0xe9, iload_3_icmp_quick) X(0xea, aload_1_getfield_quick)            \
   X(0xeb, aload_2_getfield_quick) X(0xec, aload_3_getfield_quick) X(0xed, goto_quick)                \
   X(0xee, dload_dadd_quick) X(0xef, dload_dsub_quick) X(0xf0, dload_dmul_quick)                      \
-  X(0xf1, dload_ddiv_quick)
+  X(0xf1, dload_ddiv_quick) X(0xf2, invokevirtual_quick) X(0xf3, invokespecial_quick)                \
+  X(0xf4, invokestatic_quick) X(0xf5, invokeinterface_quick) X(0xf6, getstatic_quick)               \
+  X(0xf7, putstatic_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xf2;
+constexpr int32_t kHandlerCount = 0xf8;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "242 handlers");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "a handler for each opcode up to 0xf7");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -407,6 +409,14 @@ KELVRA_INLINE bool resolvedEntry(ThreadContext* ctx, ObjectRef pool, int32_t ind
   *member = ObjectRef(value);
   return true;
 }
+// The member entry `index` of the current pool holds, for the quick forms of invokes and static
+// accesses: the loop writes one only after finding its entry resolved, and a resolved entry keeps
+// its member, so the entry's word is read without the reference test.
+KELVRA_INLINE ObjectRef knownEntry(ThreadContext* ctx, int32_t index) {
+  int32_t value;
+  memcpy(&value, elementAddress(ctx->constantPool, index, 2), 4);
+  return ObjectRef(value);
+}
 
 // The class a resolved class entry names, when it is linked (0 otherwise: the runtime path then
 // links it before the type test).
@@ -666,8 +676,15 @@ KELVRA_INLINE bool classInitialized(ObjectRef cls) {
          uint32_t(KELVRA_CLASS_STATE_INITIALIZED);
 }
 
-// The static field a resolved entry names when its class is initialised, else 0.
+// The static field a resolved entry names when its class is initialised, else 0. The quick form
+// (`known`) was written once that held, and neither the entry nor the class's state goes back.
+template <bool known = false>
 KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint32_t* type) {
+  if (known) {
+    const ObjectRef field = knownEntry(ctx, index);
+    *type = kelvraGC_getObjectWord(field, FIELD_FLAGS) >> FIELD_TYPE_SHIFT;
+    return field;
+  }
   ObjectRef field = 0;
   if (!resolvedEntry(ctx, ctx->constantPool, index, &field)) return 0;
   const uint32_t flags = kelvraGC_getObjectWord(field, FIELD_FLAGS);
@@ -918,10 +935,19 @@ KELVRA_INLINE bool enterForwardTarget(ThreadContext* ctx, Regs& r, ObjectRef sel
 
 // The fast path of invokevirtual, invokespecial, invokestatic and invokeinterface on entry `index`,
 // on a saved context; false (nothing changed) when the runtime's invoke operation has to run.
-template <Invoke kind>
-KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index) {
+// The quick forms (`known`) read the entry without testing it; an invoke in code the loop may write
+// (`writable`, else null) becomes its quick form `quick` at code[at] once its entry is resolved.
+template <Invoke kind, bool known = false>
+KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index, uint8_t* writable = nullptr,
+                                  intptr_t at = 0, uint32_t quick = 0) {
   ObjectRef m = 0;
-  if (!resolvedEntry(ctx, ctx->constantPool, index, &m)) return false;
+  if (known) {
+    m = knownEntry(ctx, index);
+  } else if (!resolvedEntry(ctx, ctx->constantPool, index, &m)) {
+    return false;
+  } else if (writable != nullptr) {
+    writable[at] = uint8_t(quick);
+  }
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
   if ((info & (CALL_INFO_VALID | CALL_INFO_POLYMORPHIC)) != CALL_INFO_VALID) return false;
   const bool isStatic = (kelvraGC_words(m)[METHOD_FLAGS] & METHOD_ACC_STATIC) != 0;
@@ -1168,15 +1194,31 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
 
 // A call or return takes its fast path on the registers, which it leaves current; otherwise the
 // runtime's operation runs.
-#define INVOKE(name, kind, full)                                \
-  L_##name : {                                                  \
-    const int32_t index = int32_t(Code::u2(ctx, R));            \
-    save(ctx, R);                                               \
-    if (!invokeResolved<kind>(ctx, R, index)) {                 \
-      full(ctx, index);                                         \
-      load(ctx, R);                                             \
-    }                                                           \
-    NEXT;                                                       \
+// An invoke in code the loop may write becomes its quick form (the opcode byte only) once its
+// entry is resolved.
+#define INVOKE(name, kind, full, quick)                                          \
+  L_##name : {                                                                   \
+    const intptr_t at = R.pc - 1;                                                \
+    const int32_t index = int32_t(Code::u2(ctx, R));                             \
+    if (kind == Invoke::Interface) Code::u2(ctx, R);   /* count and zero byte */ \
+    uint8_t* const writable = Code::writable(ctx, R);                            \
+    save(ctx, R);                                                                \
+    if (!invokeResolved<kind>(ctx, R, index, writable, at, quick)) {             \
+      full(ctx, index);                                                          \
+      load(ctx, R);                                                              \
+    }                                                                            \
+    NEXT;                                                                        \
+  }
+#define INVOKE_QUICK(name, kind, full)                                           \
+  L_##name : {                                                                   \
+    const int32_t index = int32_t(Code::u2(ctx, R));                             \
+    if (kind == Invoke::Interface) Code::u2(ctx, R);                             \
+    save(ctx, R);                                                                \
+    if (!invokeResolved<kind, true>(ctx, R, index)) {                            \
+      full(ctx, index);                                                          \
+      load(ctx, R);                                                              \
+    }                                                                            \
+    NEXT;                                                                        \
   }
 
 #define RETURN(name, type, words)                                                \
@@ -1189,9 +1231,9 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xf2-0xff: no instruction
+      // 0xf8-0xff: no instruction
       &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
+      &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -1657,65 +1699,79 @@ RETURN(return, TYPE_ID_VOID, 0)
 L_athrow: THROW(kelvraInterpreter_athrow(ctx));
 
   // ---- objects and fields ----
-L_getstatic: {
-  // Common path without a runtime call: a resolved static field of an initialised class (a
-  // reference outside no-heap threads).
-  const int32_t index = int32_t(Code::u2(ctx, R));
-  uint32_t type = 0;
-  const ObjectRef field = readyStaticField(ctx, index, &type);
-  if (field != 0) {
-    if (type != uint32_t(TYPE_ID_REFERENCE)) {
-      const uint32_t* value = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);
-      pushInt(R, int32_t(value[0]));
-      if ((type & 3) == 3) pushInt(R, int32_t(value[1]));
-      NEXT;
-    }
-    if (!ctx->noHeapThread) {
-      pushRef(ctx, R, ObjectRef(kelvraGC_getObjectWord(field, FIELD_REFERENCE_VALUE)));
-      NEXT;
-    }
+// A static access of a resolved field of an initialised class (a reference outside no-heap threads)
+// takes no runtime call; in code the loop may write it then becomes its quick form (the opcode byte
+// only), which takes the field from the entry without testing the entry or the class again.
+#define GETSTATIC(name, known)                                                          \
+  L_##name : {                                                                          \
+    const intptr_t at = R.pc - 1;                                                       \
+    const int32_t index = int32_t(Code::u2(ctx, R));                                    \
+    uint32_t type = 0;                                                                  \
+    const ObjectRef field = readyStaticField<known>(ctx, index, &type);                 \
+    if (field != 0) {                                                                   \
+      if (!known) {                                                                     \
+        if (uint8_t* const code = Code::writable(ctx, R)) code[at] = 0xf6;              \
+      }                                                                                 \
+      if (type != uint32_t(TYPE_ID_REFERENCE)) {                                        \
+        const uint32_t* value = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE); \
+        pushInt(R, int32_t(value[0]));                                                  \
+        if ((type & 3) == 3) pushInt(R, int32_t(value[1]));                             \
+        NEXT_PURE;                                                                      \
+      }                                                                                 \
+      if (!ctx->noHeapThread) {                                                         \
+        pushRef(ctx, R, ObjectRef(kelvraGC_getObjectWord(field, FIELD_REFERENCE_VALUE))); \
+        NEXT;                                                                           \
+      }                                                                                 \
+    }                                                                                   \
+    CALL(kelvraInterpreter_getstatic(ctx, index));                                      \
+    NEXT;                                                                               \
   }
-  CALL(kelvraInterpreter_getstatic(ctx, index));
-  NEXT;
-}
-L_putstatic: {
-  // Common path without a runtime call: a static field of an initialised class, a primitive
-  // value narrowed to the field's type as the runtime's store does, a reference that the
-  // assignment rule lets into any holder (null, or in no memory area) stored into a word that
-  // already holds a reference.
-  const int32_t index = int32_t(Code::u2(ctx, R));
-  uint32_t type = 0;
-  const ObjectRef field = readyStaticField(ctx, index, &type);
-  if (field != 0 && type == uint32_t(TYPE_ID_REFERENCE)) {
-    const ObjectRef value = ObjectRef(R.values[R.sp - 1]);
-    uint32_t* word = kelvraGC_objectWordAddress(field, FIELD_REFERENCE_VALUE);
-    if (kelvraGC_wordHoldsRef(ctx->gcRecord, word) && (value == 0 || kelvraInterpreter_inNoArea(ctx, value))) {
-      kelvraGC_shade(ctx->gcRecord, value);
-      *word = value;
-      popRef(R);
-      NEXT;
-    }
+// A store: a primitive value narrowed to the field's type as the runtime's store does, a reference
+// that the assignment rule lets into any holder (null, or in no memory area) stored into a word that
+// already holds a reference; anything else takes the runtime's store.
+#define PUTSTATIC(name, known)                                                          \
+  L_##name : {                                                                          \
+    const intptr_t at = R.pc - 1;                                                       \
+    const int32_t index = int32_t(Code::u2(ctx, R));                                    \
+    uint32_t type = 0;                                                                  \
+    const ObjectRef field = readyStaticField<known>(ctx, index, &type);                 \
+    if (!known && field != 0) {                                                         \
+      if (uint8_t* const code = Code::writable(ctx, R)) code[at] = 0xf7;                \
+    }                                                                                   \
+    if (field != 0 && type == uint32_t(TYPE_ID_REFERENCE)) {                            \
+      const ObjectRef value = ObjectRef(R.values[R.sp - 1]);                            \
+      uint32_t* word = kelvraGC_objectWordAddress(field, FIELD_REFERENCE_VALUE);        \
+      if (kelvraGC_wordHoldsRef(ctx->gcRecord, word) && (value == 0 || kelvraInterpreter_inNoArea(ctx, value))) { \
+        kelvraGC_shade(ctx->gcRecord, value);                                           \
+        *word = value;                                                                  \
+        popRef(R);                                                                      \
+        NEXT;                                                                           \
+      }                                                                                 \
+    }                                                                                   \
+    if (field != 0 && type != uint32_t(TYPE_ID_REFERENCE)) {                            \
+      uint32_t* words = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);       \
+      if ((type & 3) == 3) {                                                            \
+        words[1] = uint32_t(popInt(R));                                                 \
+        words[0] = uint32_t(popInt(R));                                                 \
+        NEXT_PURE;                                                                      \
+      }                                                                                 \
+      int32_t value = popInt(R);                                                        \
+      switch (type) {                                                                   \
+        case TYPE_ID_BOOLEAN: case TYPE_ID_BYTE: value = int8_t(value); break;          \
+        case TYPE_ID_CHAR: value = uint16_t(value); break;                              \
+        case TYPE_ID_SHORT: value = int16_t(value); break;                              \
+        default: break;                                                                 \
+      }                                                                                 \
+      words[0] = uint32_t(value);                                                       \
+      NEXT_PURE;                                                                        \
+    }                                                                                   \
+    CALL(kelvraInterpreter_putstatic(ctx, index));                                      \
+    NEXT;                                                                               \
   }
-  if (field != 0 && type != uint32_t(TYPE_ID_REFERENCE)) {
-    uint32_t* words = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE);
-    if ((type & 3) == 3) {
-      words[1] = uint32_t(popInt(R));
-      words[0] = uint32_t(popInt(R));
-      NEXT;
-    }
-    int32_t value = popInt(R);
-    switch (type) {
-      case TYPE_ID_BOOLEAN: case TYPE_ID_BYTE: value = int8_t(value); break;
-      case TYPE_ID_CHAR: value = uint16_t(value); break;
-      case TYPE_ID_SHORT: value = int16_t(value); break;
-      default: break;
-    }
-    words[0] = uint32_t(value);
-    NEXT;
-  }
-  CALL(kelvraInterpreter_putstatic(ctx, index));
-  NEXT;
-}
+GETSTATIC(getstatic, false)
+GETSTATIC(getstatic_quick, true)
+PUTSTATIC(putstatic, false)
+PUTSTATIC(putstatic_quick, true)
 L_getfield: {
   const int32_t at = R.pc - 1;
   const int32_t index = int32_t(Code::u2(ctx, R));
@@ -1857,19 +1913,14 @@ L_instanceof: {
 }
 
   // ---- invocation and monitors ----
-INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual)
-INVOKE(invokespecial, Invoke::Special, kelvraInterpreter_invokespecial)
-INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic)
-L_invokeinterface: {
-  const int32_t index = int32_t(Code::u2(ctx, R));
-  Code::u2(ctx, R);   // count and zero byte
-  save(ctx, R);
-  if (!invokeResolved<Invoke::Interface>(ctx, R, index)) {
-    kelvraInterpreter_invokeinterface(ctx, index);
-    load(ctx, R);
-  }
-  NEXT;
-}
+INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual, 0xf2)
+INVOKE(invokespecial, Invoke::Special, kelvraInterpreter_invokespecial, 0xf3)
+INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic, 0xf4)
+INVOKE(invokeinterface, Invoke::Interface, kelvraInterpreter_invokeinterface, 0xf5)
+INVOKE_QUICK(invokevirtual_quick, Invoke::Virtual, kelvraInterpreter_invokevirtual)
+INVOKE_QUICK(invokespecial_quick, Invoke::Special, kelvraInterpreter_invokespecial)
+INVOKE_QUICK(invokestatic_quick, Invoke::Static, kelvraInterpreter_invokestatic)
+INVOKE_QUICK(invokeinterface_quick, Invoke::Interface, kelvraInterpreter_invokeinterface)
 L_invokedynamic: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   const int32_t site = int32_t(Code::u2(ctx, R));
@@ -1969,6 +2020,9 @@ ALOAD_GETFIELD_QUICK(aload_3_getfield_quick, 3)
 #undef GETFIELD_QUICK
 #undef PUTFIELD_QUICK
 #undef INVOKE
+#undef INVOKE_QUICK
+#undef GETSTATIC
+#undef PUTSTATIC
 #undef LOOP_HEAD_QUICK
 #undef RETURN
 #undef KELVRA_INLINE
