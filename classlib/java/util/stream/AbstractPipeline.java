@@ -20,7 +20,9 @@ import java.util.function.Supplier;
  * combined in encounter order. A stateful stage (sorted, distinct, limit, skip) needs the elements
  * before it whole and in order: the stages before it are evaluated in parallel into a buffer, and
  * the stateful stage and those after it run over the buffer in the caller's thread, so the results
- * of ordered operations are those of the sequential evaluation. A limit over a source of unknown
+ * of ordered operations are those of the sequential evaluation (a stateful stage right after the
+ * source takes the source's elements directly, a skip there leaving out whole leading parts of a
+ * SUBSIZED source unvisited: see evaluateFromSource). A limit over a source of unknown
  * size is evaluated sequentially (the stages before it may be endless). Over a sized source, a
  * stateful stage that may stop early (a limit, or any under findFirst, anyMatch, ...) with no
  * stateful stage before it takes the source in growing prefixes, each evaluated in parallel, until
@@ -200,11 +202,14 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             long threshold = Math.max(est / (ForkJoinPool.getCommonPoolParallelism() << 2), 1L);
             return new EvaluationTask(this, spliterator, terminal, threshold, terminalShortCircuits).invoke();
         }
+        AbstractPipeline<?, ?> before = barrier.previous;
+        if (before.depth == 0) {
+            return evaluateFromSource(spliterator, terminal, terminalShortCircuits);
+        }
         if (source.shortCircuit && spliterator.getExactSizeIfKnown() < 0) {
             run(spliterator, wrap(terminal), terminalShortCircuits);
             return terminal;
         }
-        AbstractPipeline<?, ?> before = barrier.previous;
         if (terminalShortCircuits || source.shortCircuit) {
             AbstractPipeline<?, ?> p = before;
             while (p.depth > 0 && !p.isStateful()) {
@@ -221,6 +226,53 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         boolean stopEarly = terminalShortCircuits || source.shortCircuit;
         for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
             before.pushBoxed(items[i], sink);
+        }
+        sink.end();
+        return terminal;
+    }
+
+    /**
+     * The evaluation of a stateful stage right after the source: no stage runs before it, so the
+     * source's elements go into it in the caller's thread as they are (a parallel copy of them would
+     * gain nothing). A skip there drops the leading parts of a source that splits into parts of
+     * known sizes (SUBSIZED) without visiting their elements.
+     */
+    private Sink.Splitting evaluateFromSource(Spliterator<?> spliterator, Sink.Splitting terminal,
+                                              boolean terminalShortCircuits) {
+        Sink sink = wrapAbove(terminal, 0);
+        sink.begin(exactSize(spliterator));
+        java.util.ArrayDeque<Spliterator<?>> parts = new java.util.ArrayDeque<Spliterator<?>>();
+        parts.push(spliterator);
+        if (sink instanceof ReferencePipeline.SliceSink
+                && (spliterator.characteristics() & Spliterator.SUBSIZED) != 0) {
+            ReferencePipeline.SliceSink slice = (ReferencePipeline.SliceSink) sink;
+            long toDrop = slice.leftToSkip();
+            // the parts still to push, the first in encounter order on top
+            while (toDrop > 0 && !parts.isEmpty()) {
+                Spliterator<?> part = parts.pop();
+                long size = part.getExactSizeIfKnown();
+                if (size >= 0 && size <= toDrop) {
+                    toDrop -= size;
+                    continue;
+                }
+                Spliterator<?> prefix = part.trySplit();
+                parts.push(part);
+                if (prefix == null) {
+                    break;
+                }
+                parts.push(prefix);
+            }
+            slice.skipped(slice.leftToSkip() - toDrop);
+        }
+        boolean stopEarly = terminalShortCircuits || source.shortCircuit;
+        while (!parts.isEmpty() && !(stopEarly && sink.cancellationRequested())) {
+            Spliterator<?> part = parts.pop();
+            if (stopEarly) {
+                while (!sink.cancellationRequested() && source.pushOne(part, sink)) {
+                }
+            } else {
+                source.pushAll(part, sink);
+            }
         }
         sink.end();
         return terminal;

@@ -328,6 +328,16 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             downstream.begin(size < 0 ? -1 : Math.min(Math.max(size - skip, 0), remaining));
         }
 
+        /** How many elements this sink has yet to drop. */
+        long leftToSkip() {
+            return skip;
+        }
+
+        /** Counts count elements as dropped that were never pushed (parts of the source left out). */
+        void skipped(long count) {
+            skip -= count;
+        }
+
         private boolean take() {
             if (skip > 0) {
                 skip--;
