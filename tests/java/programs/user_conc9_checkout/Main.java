@@ -178,17 +178,19 @@ public class Main {
 
         // Completed from another thread: a waiter in get() is woken.
         CompletableFuture<String> manual = new CompletableFuture<>();
+        String[] completions = new String[1];
         Thread completer = new Thread(() -> {
             try {
                 Thread.sleep(20);
             } catch (InterruptedException e) {
                 return;
             }
-            System.out.println("complete: " + manual.complete("from completer") + ", again: " + manual.complete("twice"));
+            completions[0] = "complete: " + manual.complete("from completer") + ", again: " + manual.complete("twice");
         }, "completer");
         completer.start();
         System.out.println("got " + manual.get());
         completer.join();
+        System.out.println(completions[0]);
         System.out.println("dependents left: " + manual.getNumberOfDependents() + " dependents");
     }
 }

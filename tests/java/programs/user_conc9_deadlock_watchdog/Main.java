@@ -107,8 +107,8 @@ public class Main {
         }, "cancel");
         reserve.start();
         cancel.start();
-        awaitState(reserve, Thread.State.WAITING);
-        awaitState(cancel, Thread.State.WAITING);
+        // Both wait at the barrier first: wait until each is queued on the other's lock.
+        while (!orders.hasQueuedThread(reserve) || !inventory.hasQueuedThread(cancel)) Thread.sleep(1);
         Map<Long, String> all2 = names(reserve, cancel);
         System.out.println("all deadlocks: " + sortedNames(cycles(mx), all2));
         System.out.println("monitor only: " + sortedNames(mx.findMonitorDeadlockedThreads(), all2));
