@@ -84,6 +84,11 @@ public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements Bl
         addInitial(c, "Deque full");
     }
 
+    /** put, take and their end forms answer an interrupt only when they have to wait. */
+    boolean interruptibleEntry() {
+        return false;
+    }
+
     // ---- Links (lock held) ----
 
     int count() {

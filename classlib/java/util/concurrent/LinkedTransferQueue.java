@@ -1,16 +1,23 @@
 package java.util.concurrent;
 
+import java.util.ArrayDeque;
 import java.util.Collection;
 
 /**
- * An unbounded transfer queue of linked nodes, on the package's lock-based blocking queue. An
- * element offered while a consumer waits goes to that consumer (it is signalled and takes it);
- * a transferring producer otherwise queues its element and waits on the condition notFull until
- * its node's item is cleared, which happens when a consumer took it. Since several transferring
- * producers may wait at once, every removal wakes them all and each looks at its own node.
+ * An unbounded transfer queue of linked nodes, on the package's lock-based blocking queue.
+ * Consumers that find the queue empty wait in a queue of their own (oldest first), each on a
+ * condition of its own; an element offered while one waits goes straight to the oldest and never
+ * enters the queue, so the element belongs to that consumer at once (size, peek and poll no longer
+ * see it, whether or not the consumer has run since). A transferring producer that finds no
+ * waiting consumer queues its element and waits on the condition notFull until its node's item is
+ * cleared, which happens when a consumer took it. Since several transferring producers may wait at
+ * once, every removal wakes them all and each looks at its own node.
  */
 public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements TransferQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
+
+    // The consumers waiting for an element, oldest first; only while the queue is empty. Lock held.
+    private transient ArrayDeque<HandOffWaiter> consumers = new ArrayDeque<HandOffWaiter>();
 
     /** The serialized form: no fields, then each element in order, then null. */
     private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
@@ -21,6 +28,7 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
     @SuppressWarnings("unchecked")
     private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
         s.defaultReadObject();
+        consumers = new ArrayDeque<HandOffWaiter>();
         for (Object e : SerialElements.read(s)) {
             offer((E) e);
         }
@@ -39,29 +47,85 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
         notFull.signalAll();
     }
 
-    /** Hands e to a consumer that waits and has not been signalled yet; false when none. Lock held. */
+    /** Hands e to the oldest waiting consumer; false when none waits. Lock held. */
     private boolean handOff(E e) {
-        if (!lock.hasWaiters(notEmpty)) {
+        HandOffWaiter w = consumers.pollFirst();
+        if (w == null) {
             return false;
         }
-        nodes.add(e);
-        notEmpty.signal();
+        w.match(e);
         return true;
+    }
+
+    /**
+     * Takes the head, or waits as a consumer until a producer hands an element over, for at most
+     * nanos when timed (null when none came). An element at hand is taken even with an interrupt
+     * pending, which then stays pending.
+     */
+    @SuppressWarnings("unchecked")
+    private E receive(boolean timed, long nanos) throws InterruptedException {
+        lock.lock();
+        try {
+            E x = pollAt(false);
+            if (x != null) {
+                return x;
+            }
+            if (Thread.interrupted()) {
+                throw new InterruptedException();
+            }
+            if (timed && nanos <= 0L) {
+                return null;
+            }
+            HandOffWaiter w = new HandOffWaiter(lock, null);
+            consumers.addLast(w);
+            return HandOffWaiter.await(consumers, w, timed, nanos) ? (E) w.item : null;
+        } finally {
+            lock.unlock();
+        }
+    }
+
+    public E take() throws InterruptedException {
+        return receive(false, 0L);
+    }
+
+    public E poll(long timeout, TimeUnit unit) throws InterruptedException {
+        return receive(true, unit.toNanos(timeout));
+    }
+
+    /** Gives e to a waiting consumer, else queues it. */
+    public boolean offer(E e) {
+        if (e == null) {
+            throw new NullPointerException();
+        }
+        lock.lock();
+        try {
+            if (!handOff(e)) {
+                nodes.add(e);
+            }
+            return true;
+        } finally {
+            lock.unlock();
+        }
     }
 
     /**
      * Hands e over to a waiting consumer, or queues it and waits until a consumer took it, for at
      * most nanos when timed. A producer that stops waiting (time-out, interrupt) takes its element
      * back out; one whose element was taken meanwhile keeps the success and its interrupt status.
+     * With no consumer waiting, a pending interrupt ends the transfer at once.
      */
     private boolean transfer(E e, boolean timed, long nanos) throws InterruptedException {
         if (e == null) {
             throw new NullPointerException();
         }
-        lock.lockInterruptibly();
+        lock.lock();
         try {
+            // A waiting consumer takes e even when this thread has an interrupt pending.
             if (handOff(e)) {
                 return true;
+            }
+            if (Thread.interrupted()) {
+                throw new InterruptedException();
             }
             if (timed && nanos <= 0L) {
                 return false;
@@ -137,7 +201,7 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
     public int getWaitingConsumerCount() {
         lock.lock();
         try {
-            return lock.getWaitQueueLength(notEmpty);
+            return consumers.size();
         } finally {
             lock.unlock();
         }

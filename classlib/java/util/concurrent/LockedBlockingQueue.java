@@ -11,7 +11,9 @@ import java.util.concurrent.locks.ReentrantLock;
  * not) guards a subclass's storage; consumers wait on the condition notEmpty and producers on
  * notFull. Each insertion signals one consumer and each removal one producer, with the lock held,
  * so a fair queue serves its blocked threads in the order they came. Waits are interruptible and
- * timed waits run on the lock's conditions, that is on the VM's parking clock.
+ * timed waits run on the lock's conditions, that is on the VM's parking clock. A waiting operation
+ * fails on an interrupt pending at entry, except put and take of a subclass that answers an
+ * interrupt only once they have to wait (interruptibleEntry).
  *
  * A subclass supplies its storage through the hooks below, each called with the lock held. A
  * double-ended subclass uses the end flags (front for an insertion, back for a removal); the
@@ -115,6 +117,24 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
         notFull.signal();
     }
 
+    /**
+     * Whether put and take (the untimed waits) fail on an interrupt pending at entry even when
+     * they need not wait; a subclass whose untimed operations answer an interrupt only while they
+     * wait says false.
+     */
+    boolean interruptibleEntry() {
+        return true;
+    }
+
+    /** Takes the lock for a waiting operation: interruptibly, unless an untimed one need not be. */
+    private void lockToWait(boolean timed) throws InterruptedException {
+        if (timed || interruptibleEntry()) {
+            lock.lockInterruptibly();
+        } else {
+            lock.lock();
+        }
+    }
+
     /** Whether an element may be taken at once. */
     private boolean available() {
         return count() > 0 && headDelay() <= 0L;
@@ -182,7 +202,7 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
         if (e == null) {
             throw new NullPointerException();
         }
-        lock.lockInterruptibly();
+        lockToWait(timed);
         try {
             if (!awaitSpace(timed, nanos)) {
                 return false;
@@ -205,7 +225,7 @@ abstract class LockedBlockingQueue<E> extends AbstractQueue<E> implements Blocki
 
     /** Takes an element at one end, waiting for at most nanos when timed; null when none came. */
     final E pollAt(boolean back, boolean timed, long nanos) throws InterruptedException {
-        lock.lockInterruptibly();
+        lockToWait(timed);
         try {
             return awaitElement(timed, nanos) ? taken(back) : null;
         } finally {

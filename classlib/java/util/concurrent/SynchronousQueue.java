@@ -74,19 +74,23 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
      */
     private Object transfer(Object e, boolean wait, boolean timed, long nanos) throws InterruptedException {
         boolean producer = e != null;
-        if (wait) {
-            lock.lockInterruptibly();
-        } else {
-            lock.lock();
-        }
+        lock.lock();
         try {
+            // A partner that waits is matched even when this thread has an interrupt pending: the
+            // interrupt ends only a wait, and stays pending.
             if (!waiters.isEmpty() && waitersAreProducers != producer) {
                 HandOffWaiter m = fair ? waiters.pollFirst() : waiters.pollLast();
                 Object x = producer ? e : m.item;
                 m.match(producer ? e : null);
                 return x;
             }
-            if (!wait || (timed && nanos <= 0L)) {
+            if (!wait) {
+                return null;
+            }
+            if (Thread.interrupted()) {
+                throw new InterruptedException();
+            }
+            if (timed && nanos <= 0L) {
                 return null;
             }
             HandOffWaiter w = new HandOffWaiter(lock, e);
