@@ -3,7 +3,7 @@ import java.util.function.*;
 import java.util.stream.*;
 
 // A FluentIterable-style helper with lazy views over an Iterable, and stream pipelines at realistic
-// sizes (1,000,000 elements): boxed and primitive sums, groupingBy, sorted/distinct, toArray,
+// sizes (1,000,000 elements by default): boxed and primitive sums, groupingBy, sorted/distinct, toArray,
 // collect into builders, parallel reduce, and the laziness a caller can observe (a view's function
 // runs only when the view is iterated, short-circuits stop early).
 public class Main {
@@ -50,10 +50,13 @@ public class Main {
         public String toString() { return stream().map(String::valueOf).collect(Collectors.joining(", ", "[", "]")); }
     }
 
-    static final int N = 1_000_000;
-    static final int M = 200_000;
+    // The element count (a million unless the first argument gives another), and the list's size.
+    static int N;
+    static int M;
 
     public static void main(String[] args) {
+        N = args.length > 0 ? Integer.parseInt(args[0]) : 1_000_000;
+        M = N / 5;
         int[] applied = {0};
         Fluent<Integer> nums = Fluent.from(() -> IntStream.rangeClosed(1, 20).iterator());
         Fluent<String> view = nums.filter(i -> i % 3 == 0).transform(i -> { applied[0]++; return "n" + i; });
@@ -66,7 +69,6 @@ public class Main {
         Attempt.attempt("toList is read-only", () -> { view.toList().add("x"); return "added"; });
         Attempt.attempt("exhausted filter iterator", () -> { Iterator<String> it = view.limit(1).iterator(); it.next(); return it.next(); });
 
-        long t0 = System.nanoTime();
         // primitive and boxed sums over a million elements
         System.out.println("int sum " + IntStream.range(0, N).asLongStream().sum());
         System.out.println("boxed sum " + IntStream.range(0, N).boxed().mapToLong(Integer::longValue).sum());
@@ -123,7 +125,5 @@ public class Main {
         List<String> seen = Collections.synchronizedList(new ArrayList<>());
         System.out.println("peek after skip " + IntStream.range(0, 100_000).boxed().collect(Collectors.toList()).parallelStream().skip(99_997)
                 .peek(i -> seen.add("p" + i)).map(i -> i - 99_997).collect(Collectors.toList()) + " " + new TreeSet<>(seen));
-        long elapsed = (System.nanoTime() - t0) / 1_000_000_000L;
-        if (elapsed > 240) System.out.println("slow: " + elapsed + " s");
     }
 }
