@@ -251,8 +251,17 @@ bool isNamed(ThreadContext* ctx, ObjectRef cls, const char* text) {
 }
 
 // Steps 3 to 15 of reading a class; the caller does the state, the loading list and the lock.
-// Package java and the packages below it belong to the boot loader: a class file another loader
-// defines there is refused as soon as its name is read, before its superclass is loaded.
+// Whether the loader is an instance of java/lang/ClassLoader (the loaders Java code defines
+// classes with; not the boot loader, 0).
+bool isJavaClassLoader(ThreadContext* ctx, ObjectRef loader) {
+  if (loader == 0) return false;
+  const ObjectRef base = ctx->vm->wkClass_java_lang_ClassLoader;
+  const ObjectRef type = ObjectRef(getWord(loader, OBJ_CLASS_WORD));
+  return base != 0 && type != 0 && (type == base || kelvraClasses_compatibleClass(ctx, type, base) != 0);
+}
+
+// Package java and the packages below it belong to the boot loader: a class file a Java class
+// loader defines there is refused as soon as its name is read, before its superclass is loaded.
 VmErrorCode checkPackageOfLoader(ThreadContext* ctx, NameRef name) {
   static constexpr char kPrefix[] = "java/";
   static constexpr char kText[] = "Prohibited package name: ";
@@ -356,7 +365,7 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
                                      kelvraMisc_createJavaString(ctx, "%U (wrong name: %U)", expected.holder,
                                                                  expected.index, name.holder, name.index));
   }
-  if (!image && loader != 0) {
+  if (!image && isJavaClassLoader(ctx, loader)) {
     error = checkPackageOfLoader(ctx, name);
     if (error != VM_OK) return error;
   }
