@@ -354,15 +354,6 @@ const MalformedCase kMalformed[] = {
     {"code in an abstract method", [](Parts& p) { p.access |= 0x400; p.methods = methodWithCode({0xb1}, 0x401); }, 22,
      "unexpected Code attribute of method 0 in 'T'"},
     {"code length 0", [](Parts& p) { p.methods = methodWithCode({}); }, 22, "bad code length 0 in 'T'"},
-    {"internal opcode in class-file code", [](Parts& p) { p.methods = methodWithCode({0x2a, 0xd7, 0xb1}); }, 22,
-     "illegal instruction at pc 1 in 'T'"},
-    {"instruction past the end of the code", [](Parts& p) { p.methods = methodWithCode({0x00, 0x11, 0x01}); }, 22,
-     "illegal instruction at pc 1 in 'T'"},
-    {"tableswitch past the end of the code",
-     [](Parts& p) { p.methods = methodWithCode({0x03, 0xaa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0xb1}); }, 22,
-     "illegal instruction at pc 1 in 'T'"},
-    {"jsr out of the code", [](Parts& p) { p.methods = methodWithCode({0xa8, 0x00, 0x40, 0xb1}); }, 22,
-     "jsr target out of the code at pc 0 in 'T'"},
     {"handler out of the code",
      [](Parts& p) { p.methods = methodWithCode({0x00, 0xb1}, 1, 1, ClassBytes().u2(0).u2(1).u2(7).u2(0).b); }, 22,
      "exception table entry 0 out of the code in 'T'"},
@@ -411,6 +402,40 @@ TEST_F(ClassFileTest, TheValidBaseClassIsAccepted) {
   EXPECT_EQ(getWord(jsr, JSR_TARGET_PC), 4u);
   EXPECT_EQ(getWord(jsr, JSR_RETURN_PC), 3u);
   EXPECT_EQ(kelvraClasses_codeU2(v.ctx, run, 1), 0u) << "the jsr names its slot";
+}
+
+// Code with an instruction that cannot run is no format error: the class is defined with the
+// method marked and its code left as read (the aload_0-getfield pair in front stays unfused), and
+// linking reports it.
+TEST_F(ClassFileTest, CodeThatCannotRunIsMarkedForTheVerifier) {
+  const struct {
+    const char* what;
+    Bytes code;
+  } cases[] = {
+      {"internal opcode", {0x2a, 0xb4, 0x00, 0x02, 0x57, 0xd7, 0xb1}},
+      {"instruction past the end of the code", {0x2a, 0xb4, 0x00, 0x02, 0x57, 0x11, 0x01}},
+      {"tableswitch past the end of the code", {0x2a, 0xb4, 0x00, 0x02, 0x57, 0x03, 0xaa, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                 0, 0, 9, 0xb1}},
+      {"jsr out of the code", {0x2a, 0xb4, 0x00, 0x02, 0x57, 0xa8, 0x00, 0x40, 0xb1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.classes.clear();
+    Parts p;
+    p.methods = methodWithCode(c.code);
+    ObjectRef cls = 0;
+    ASSERT_EQ(world.define(p.bytes(), &cls), VM_OK) << errorText();
+    ObjectRef m = getWord(cls, CLASS_METHODS);
+    EXPECT_NE(getWord(m, METHOD_FLAGS) & METHOD_BAD_CODE, 0u);
+    EXPECT_EQ(kelvraClasses_jsrEntryCount(v.ctx, m), 0);
+    EXPECT_EQ(kelvraGC_GetArray8(getWord(m, METHOD_CODE_ARRAY), 0) & 0xFF, 0x2au);
+  }
+  world.classes.clear();
+  Parts good;
+  good.methods = methodWithCode({0x2a, 0xb4, 0x00, 0x02, 0x57, 0xb1});
+  ObjectRef cls = 0;
+  ASSERT_EQ(world.define(good.bytes(), &cls), VM_OK) << errorText();
+  EXPECT_EQ(getWord(getWord(cls, CLASS_METHODS), METHOD_FLAGS) & METHOD_BAD_CODE, 0u);
 }
 
 TEST_F(ClassFileTest, MalformedClassFilesFailWithTheirMessages) {

@@ -65,15 +65,14 @@ TEST_F(LoaderNatives, OnlyTheBootLoaderDefinesClassesOfPackageJava) {
               Kvl_java_lang_ClassLoader_defineClass0(ctx, loader, string("java.lang.Fake"), byteArray(bytes), 0,
                                                      int32_t(bytes.size()), 0);
             })),
-            "java.lang.NoClassDefFoundError: only the boot loader may load classes in package java. ('java.lang.Fake')");
-  // The refused class stays in the loader's set, in the error state: of no use afterwards.
-  const ObjectRef refused = Kvl_java_lang_ClassLoader_findLoadedClass0(ctx, loader, string("java.lang.Fake"));
-  ASSERT_NE(refused, 0u);
-  EXPECT_EQ(Kvl_java_lang_Class_inError(ctx, refused), 1);
-  EXPECT_EQ(describe(thrown([&] { Kvl_java_lang_Class_verify(ctx, refused); })),
-            "java.lang.NoClassDefFoundError: java.lang.Fake");
-  EXPECT_EQ(describe(thrown([&] { Kvl_java_lang_ClassLoader_resolveClass0(ctx, refused); })).substr(0, 30),
-            "java.lang.NoClassDefFoundError");
+            "java.lang.SecurityException: Prohibited package name: java.lang");
+  // Refused before the loader registers it: the loader does not know the class afterwards.
+  EXPECT_EQ(Kvl_java_lang_ClassLoader_findLoadedClass0(ctx, loader, string("java.lang.Fake")), 0u);
+  // Without a name, the name the bytes give is checked.
+  EXPECT_EQ(describe(thrown([&] {
+              Kvl_java_lang_ClassLoader_defineClass0(ctx, loader, 0, byteArray(bytes), 0, int32_t(bytes.size()), 0);
+            })),
+            "java.lang.SecurityException: Prohibited package name: java.lang");
   const ObjectRef cls =
       Kvl_java_lang_ClassLoader_defineClass0(ctx, 0, string("java.lang.Fake"), byteArray(bytes), 0, int32_t(bytes.size()), 0);
   ASSERT_NE(cls, 0u);

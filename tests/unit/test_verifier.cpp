@@ -85,6 +85,7 @@ struct Method {
   int32_t maxLocals = 4;
   std::vector<uint8_t> code;
   std::vector<uint16_t> exceptions;
+  int32_t codeAsRead = 0;
 };
 
 vtest::Hierarchy& hierarchy() {
@@ -123,6 +124,7 @@ std::string verify(Pool& pool, const Method& m) {
   v.exceptionTable = m.exceptions.data();
   v.exceptionCount = int32_t(m.exceptions.size() / 4);
   v.pool = pool.finish();
+  v.codeAsRead = m.codeAsRead;
   VerifierClassOracle oracle = hierarchy().oracle();
   VerifierResult result;
   int32_t ok = kelvraVerifier_verifyMethod(&v, &oracle, &result);
@@ -244,10 +246,20 @@ const std::vector<BadCase>& badCases() {
        [](Pool&, Method& m) { m.code = {0xB1}; }},
       {"a float returned as int", "()I", 0x8, 4, 1, "float cannot be assigned to int",
        [](Pool&, Method& m) { m.code = {0x0B, 0xAC}; }},
-      {"the internal fused opcode without its getfield", "(LT;)V", 0x8, 4, 0, "unknown bytecode 0xd7 at 0",
+      {"the internal fused opcode without its getfield", "(LT;)V", 0x8, 4, 0, "Bad instruction 0xd7 at 0",
        [](Pool&, Method& m) { m.code = {0xD7, 0x57, 0xB1}; }},
-      {"an internal opcode", "()V", 0x8, 4, 0, "unknown bytecode 0xcb at 0",
+      {"an internal opcode", "()V", 0x8, 4, 0, "Bad instruction 0xcb at 0",
        [](Pool&, Method& m) { m.code = {0xCB, 0xB1}; }},
+      {"the fused opcode before a getfield in code as read", "(LT;)I", 0x8, 4, 0, "Bad instruction 0xd7 at 0",
+       [](Pool& p, Method& m) {
+         uint16_t f = p.field("T", "x", "I");
+         m.code = {0xD7, 0xB4, hi(f), lo(f), 0xAC};
+         m.codeAsRead = 1;
+       }},
+      {"wide of an instruction without a local", "()V", 0x8, 4, 1, "Bad instruction 0x60 after wide at 1",
+       [](Pool&, Method& m) { m.code = {0x00, 0xC4, 0x60, 0x00, 0x01, 0xB1}; }},
+      {"a tableswitch without offsets (high one below low)", "(I)I", 0x8, 4, 1, "Bad instruction 0xaa at 1",
+       [](Pool&, Method& m) { m.code = {0x1A, 0xAA, 0, 0, 0, 0, 0, 16, 0, 0, 0, 5, 0, 0, 0, 4, 0x1A, 0xAC}; }},
       {"ldc2_w of an int constant", "()V", 0x8, 4, 0, "wrong cpool tag 3 (shoud  be 2 slots)",
        [](Pool& p, Method& m) {
          uint16_t k = p.integer();
@@ -344,10 +356,6 @@ TEST(Verifier, GoodMethodsVerify) {
        [](Pool&, Method& m) {
          m.code = {0x04, 0x3B, 0xA8, 0x00, 0x10, 0x1A, 0x57, 0x0B, 0x43, 0xA8, 0x00, 0x09,
                    0x22, 0x57, 0xB1, 0x00, 0x00, 0x00, 0x4C, 0xA9, 0x01};
-       }},
-      {"a tableswitch without offsets", "(I)V", 0x8, "m",
-       [](Pool&, Method& m) {
-         m.code = {0x1A, 0xAA, 0, 0, 0, 0, 0, 15, 0, 0, 0, 5, 0, 0, 0, 4, 0xB1};
        }},
       {"baload on a boolean array", "([Z)I", 0x8, "m",
        [](Pool&, Method& m) { m.code = {0x2A, 0x03, 0x33, 0xAC}; }},

@@ -173,13 +173,21 @@ public abstract class ClassLoader {
 
     protected final Class<?> defineClass(String name, byte[] b, int off, int len, ProtectionDomain pd)
             throws ClassFormatError {
-        if (off < 0 || len < 0 || off > b.length - len) {
-            throw new ArrayIndexOutOfBoundsException();
+        if (!isBinaryNameForm(name)) {
+            throw new NoClassDefFoundError("IllegalName: " + name);
         }
         if (name != null && name.startsWith("java.")) {
             throw new SecurityException("Prohibited package name: " + name.substring(0, name.lastIndexOf('.')));
         }
+        if (off < 0 || len < 0 || off > b.length - len) {
+            throw new ArrayIndexOutOfBoundsException();
+        }
         return defineClass0(name, b, off, len, pd);
+    }
+
+    /** Whether a name given to defineClass can be a binary name: none, or one without '/' that names no array. */
+    private static boolean isBinaryNameForm(String name) {
+        return name == null || name.isEmpty() || (name.indexOf('/') < 0 && name.charAt(0) != '[');
     }
 
     /** Defines a class whose name the bytes give. */

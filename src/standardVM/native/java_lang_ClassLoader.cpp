@@ -29,9 +29,6 @@ using kelvraNativeClass::word;
 
 // Bytes of the symbol-name buffer of getLibrarySymbolAddress0.
 constexpr int32_t SYMBOL_NAME_BUFFER = 256;
-// The package only the boot loader may define classes in.
-constexpr char JAVA_PACKAGE_PREFIX[] = "java/";
-constexpr int32_t JAVA_PACKAGE_PREFIX_LENGTH = 5;
 
 // The instance word of a field record (its byte offset divided by 4).
 int32_t fieldWord(ObjectRef field) { return int32_t(word(field, FIELD_OFFSET_OR_VALUE)) / 4; }
@@ -62,18 +59,6 @@ void setLibraryHandle(ObjectRef lib, ObjectRef field, void* handle) {
 // Stores a reference into the instance field of a well-known field record.
 void setRefField(ThreadContext* ctx, ObjectRef object, ObjectRef field, ObjectRef value) {
   kelvraGC_setObjectRefWord(ctx, object, fieldWord(field), value);
-}
-
-// True when the class's name lies in package java or below.
-bool inJavaPackage(ThreadContext* ctx, ObjectRef cls) {
-  ObjectRef holder;
-  int32_t index;
-  kelvraClasses_getClassName(cls, &holder, &index);
-  if (kelvraUTF8_length(ctx->vm, holder, index) <= 4) return false;
-  for (int32_t i = 0; i < JAVA_PACKAGE_PREFIX_LENGTH; i++) {
-    if (kelvraUTF8_byteAt(ctx->vm, holder, index, i) != JAVA_PACKAGE_PREFIX[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -112,22 +97,11 @@ ObjectRef Kvl_java_lang_ClassLoader_defineClass0(ThreadContext* ctx, ObjectRef s
     }
   }
   kelvraGC_saveLocal(ctx, expected);
-  // 4. Parsing, the name check and the registration with the loader.
+  // 4. Parsing, the name checks (package java belongs to the boot loader) and the registration
+  // with the loader.
   ObjectRef cls = 0;
-  VmErrorCode rc = kelvraClasses_defineClassFromReader(ctx, self, expected, -1, reader, &cls, pd);
-  // 5. Package java belongs to the boot loader. The class is registered with the loader by now: it
-  // is put into the error state, so that the loader cannot use it afterwards.
-  if (rc == VM_OK && self != 0 && cls != 0 && inJavaPackage(ctx, cls)) {
-    kelvraGC_saveLocal(ctx, cls);
-    const ObjectRef message =
-        kelvraMisc_createJavaString(ctx, "only the boot loader may load classes in package java. ('%C')", cls);
-    kelvraGC_saveLocal(ctx, message);
-    kelvraClasses_setClassError(ctx, cls, VM_ERR_WRONG_NAME, message, ObjectRef(0));
-    rc = kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME, message);
-    kelvraGC_releaseLocal(ctx);
-    kelvraGC_releaseLocal(ctx);
-  }
-  // 6.
+  const VmErrorCode rc = kelvraClasses_defineClassFromReader(ctx, self, expected, -1, reader, &cls, pd);
+  // 5.
   throwIfError(ctx, rc);
   for (int32_t i = 0; i < 5; i++) kelvraGC_releaseLocal(ctx);
   return cls;

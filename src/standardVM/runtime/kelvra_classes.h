@@ -177,6 +177,10 @@ constexpr uint32_t METHOD_ACC_ABSTRACT = 0x0400;
 constexpr uint32_t METHOD_REGISTER_ENTRY_BOUND = 0x2000;
 constexpr uint32_t METHOD_IS_CLINIT = 0x4000;
 constexpr uint32_t MEMBER_IN_IMAGE = 0x10000;            // words 2-3 point into the image
+// Class-file code that holds an instruction no opcode table knows, one cut off by the code's end
+// or a jsr out of the code: kept as read (nothing rewritten); linking the class ends in the
+// verifier's error for it, whether or not the class is verified otherwise.
+constexpr uint32_t METHOD_BAD_CODE = 0x20000;
 constexpr int32_t METHOD_MT_INDEX_SHIFT = 20;
 constexpr uint32_t METHOD_MT_INDEX_NONE = 0xFFF;
 

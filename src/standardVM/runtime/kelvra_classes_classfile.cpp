@@ -13,6 +13,8 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
+#include <cstring>
+
 using namespace kelvraReading;
 
 namespace {
@@ -249,6 +251,41 @@ bool isNamed(ThreadContext* ctx, ObjectRef cls, const char* text) {
 }
 
 // Steps 3 to 15 of reading a class; the caller does the state, the loading list and the lock.
+// Whether the loader is an instance of java/lang/ClassLoader (the loaders Java code defines
+// classes with; not the boot loader, 0).
+bool isJavaClassLoader(ThreadContext* ctx, ObjectRef loader) {
+  if (loader == 0) return false;
+  const ObjectRef base = ctx->vm->wkClass_java_lang_ClassLoader;
+  const ObjectRef type = ObjectRef(getWord(loader, OBJ_CLASS_WORD));
+  return base != 0 && type != 0 && (type == base || kelvraClasses_compatibleClass(ctx, type, base) != 0);
+}
+
+// Package java and the packages below it belong to the boot loader: a class file a Java class
+// loader defines there is refused as soon as its name is read, before its superclass is loaded.
+VmErrorCode checkPackageOfLoader(ThreadContext* ctx, NameRef name) {
+  static constexpr char kPrefix[] = "java/";
+  static constexpr char kText[] = "Prohibited package name: ";
+  const int32_t length = kelvraUTF8_length(ctx->vm, name.holder, name.index);
+  const int32_t prefixLength = int32_t(sizeof kPrefix) - 1;
+  if (length <= prefixLength) return VM_OK;
+  int32_t lastSlash = -1;
+  for (int32_t i = 0; i < length; i++) {
+    const int32_t b = kelvraUTF8_byteAt(ctx->vm, name.holder, name.index, i);
+    if (i < prefixLength && b != kPrefix[i]) return VM_OK;
+    if (b == '/') lastSlash = i;
+  }
+  // The package in its dotted form; a name too long for the text is cut.
+  char text[512];
+  int32_t at = int32_t(sizeof kText) - 1;
+  memcpy(text, kText, size_t(at));
+  for (int32_t i = 0; i < lastSlash && at < int32_t(sizeof text) - 1; i++) {
+    const int32_t b = kelvraUTF8_byteAt(ctx->vm, name.holder, name.index, i);
+    text[at++] = b == '/' ? '.' : char(b);
+  }
+  text[at] = 0;
+  return failWithException(ctx, ctx->vm->wkClass_java_lang_SecurityException, text);
+}
+
 VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef cls,
                      NameRef expected, bool* lockHeld) {
   const bool image = kelvraRider_isRomReader(reader) != 0;
@@ -327,6 +364,10 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     return kelvraExceptions_setError(ctx, VM_ERR_WRONG_NAME,
                                      kelvraMisc_createJavaString(ctx, "%U (wrong name: %U)", expected.holder,
                                                                  expected.index, name.holder, name.index));
+  }
+  if (!image && isJavaClassLoader(ctx, loader)) {
+    error = checkPackageOfLoader(ctx, name);
+    if (error != VM_OK) return error;
   }
 
   // Loading state and the thread's loading list.

@@ -695,11 +695,23 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
   ObjectRef code = classFile ? ObjectRef(getWord(m, METHOD_CODE_ARRAY)) : 0;
   int32_t count = 0;
   bool rewritten = false;
+  // Class-file code with an instruction that cannot run is left as read: the verifier reports it
+  // when the class is linked.
+  auto markBad = [m]() {
+    setWord(m, METHOD_FLAGS, getWord(m, METHOD_FLAGS) | METHOD_BAD_CODE);
+    return VM_OK;
+  };
   for (int32_t pc = 0; pc < length;) {
     const int32_t n = classFile ? classFileInstructionLength(code, length, pc)
                                 : kelvraClasses_codeInstructionLength(imageCode, pc);
-    if (n <= 0) return failIndex(ctx, cls, "illegal instruction at pc %d in '%C'", pc);
+    if (n <= 0) return classFile ? markBad() : failIndex(ctx, cls, "illegal instruction at pc %d in '%C'", pc);
     const int32_t op = classFile ? int32_t(kelvraGC_GetArray8(code, pc) & 0xFF) : int32_t(imageCode[pc]);
+    if (classFile && (op == OP_JSR || op == OP_JSR_W)) {
+      uint32_t offset = 0;
+      for (int32_t i = 1; i < (op == OP_JSR ? 3 : 5); i++) offset = (offset << 8) | (kelvraGC_GetArray8(code, pc + i) & 0xFF);
+      const int64_t target = int64_t(pc) + (op == OP_JSR ? int32_t(int16_t(offset)) : int32_t(offset));
+      if (target < 0 || target >= length) return markBad();
+    }
     if (op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC) count++;
     rewritten |= op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC || (op >= OP_LDC && op <= OP_LDC2_W) ||
                  (op >= OP_GETSTATIC && op <= OP_INVOKEINTERFACE) || (op >= OP_IF_ICMPEQ && op <= OP_IF_ICMPLE) ||
@@ -1045,6 +1057,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
       ObjectRef nh, dh;
       int32_t ni, di;
       kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
+      flags |= getWord(m, METHOD_FLAGS) & METHOD_BAD_CODE;
       if ((access & METHOD_ACC_STATIC) && kelvraUTF8_compareCString(ctx, nh, ni, "<clinit>") == 0 &&
           kelvraUTF8_compareCString(ctx, dh, di, "()V") == 0) {
         flags |= METHOD_IS_CLINIT;

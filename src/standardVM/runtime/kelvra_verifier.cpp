@@ -340,6 +340,7 @@ int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierRes
   m.exceptionTable = exceptions;
   m.exceptionCount = entries;
   m.pool = &view->pool;
+  m.codeAsRead = (flags & METHOD_BAD_CODE) != 0;
   // The class reader turned every jsr operand into the number of its jsr record.
   int32_t jsrCount = kelvraClasses_jsrEntryCount(ctx, method);
   if (jsrCount > 0) {
@@ -365,6 +366,13 @@ int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierRes
   int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, result);
   dropCache(s);
   int32_t r = ok ? 0 : result->failed == 2 && s->failure != 0 ? 2 : 1;
+  if (r == 0 && m.codeAsRead) {
+    // The reader refused to run this code: it never passes.
+    snprintf(result->message, sizeof result->message, "%.*s.%.*s%.*s: Bad instruction", m.classNameLength,
+             reinterpret_cast<const char*>(m.className), m.nameLength, reinterpret_cast<const char*>(m.name),
+             m.descriptorLength, reinterpret_cast<const char*>(m.descriptor));
+    r = 1;
+  }
   if (r == 2) {
     // The method being verified, for the message of a wrapped load failure.
     snprintf(result->message, sizeof result->message, "%.*s.%.*s%.*s", m.classNameLength,
@@ -447,9 +455,22 @@ int32_t checkSuperinterfaces(ThreadContext* ctx, ObjectRef cls, const ClassView*
   return 0;
 }
 
+// Whether the class reader left a method of the class with code it cannot run.
+bool hasBadCode(ThreadContext* ctx, ObjectRef cls) {
+  for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
+    if (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) return true;
+  }
+  return false;
+}
+
 int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, ObjectRef* loadFailure,
                      int32_t depth) {
-  if (!kelvraVerifier_needsVerification(ctx, cls)) return 0;
+  // A class that is not verified still has its methods with code that cannot run verified: they
+  // fail, so that no such code runs.
+  const bool full = kelvraVerifier_needsVerification(ctx, cls) != 0;
+  if (!full && ((kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_IN_ROM) != 0 || !hasBadCode(ctx, cls))) {
+    return 0;
+  }
   if (depth > 64) {
     snprintf(result->message, sizeof result->message, "interfaces nested too deeply");
     return 1;
@@ -463,11 +484,12 @@ int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, 
     DriverState s{ctx, cls, 0, 0, 0};
     for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && r == 0;
          m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
+      if (!full && (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) == 0) continue;
       poll(&s);
       r = verifyOne(&s, &view, m, result);
     }
     if (r == 2) *loadFailure = s.failure;
-    if (r == 0) r = checkSuperinterfaces(ctx, cls, &view, result, loadFailure, depth);
+    if (r == 0 && full) r = checkSuperinterfaces(ctx, cls, &view, result, loadFailure, depth);
   }
   releaseAll(&view.buffers);
   kelvraGC_releaseLocal(ctx);

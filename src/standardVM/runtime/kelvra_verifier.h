@@ -85,6 +85,9 @@ struct VerifierMethod {
   const int32_t* jsrTargets;
   const int32_t* jsrReturns;
   int32_t jsrCount;
+  // The code is as the class file has it (the reader found an instruction it cannot run and
+  // rewrote nothing): no internal opcode is accepted.
+  int32_t codeAsRead;
 };
 
 // Hierarchy questions of the verifier. Names are class names in internal form, never arrays and

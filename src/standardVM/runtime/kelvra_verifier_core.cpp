@@ -1209,7 +1209,7 @@ int32_t apply(Verifier* v, int32_t pc) {
       return 1;
     }
     case OP_FUSED_ALOAD0_GETFIELD: pushLocal(v, 0, T_REF); return 1;
-    default: fail(v, "unknown bytecode 0x%x at %d", op, pc);
+    default: fail(v, "Bad instruction 0x%x at %d", op, pc);
   }
 }
 
@@ -1221,12 +1221,18 @@ void scanCode(Verifier* v) {
   while (pc < v->codeLength) {
     v->pc = pc;
     uint32_t op = v->code[pc];
-    if (op >= 0xCA && !(op == OP_FUSED_ALOAD0_GETFIELD && pc + 1 < v->codeLength &&
+    if (op >= 0xCA && !(op == OP_FUSED_ALOAD0_GETFIELD && !v->m->codeAsRead && pc + 1 < v->codeLength &&
                         v->code[pc + 1] == OP_GETFIELD)) {
-      fail(v, "unknown bytecode 0x%x at %d", op, pc);
+      fail(v, "Bad instruction 0x%x at %d", op, pc);
     }
     int32_t n = kelvraVerifier_instructionLength(v->code, v->codeLength, pc);
-    if (n <= 0) fail(v, "instruction at %d runs past the end of the code", pc);
+    if (n <= 0) fail(v, "Bad instruction 0x%x at %d (malformed, or cut off by the end of the code)", op, pc);
+    if (op == 0xC4) {
+      const uint32_t sub = v->code[pc + 1];
+      if (!((sub >= 0x15 && sub <= 0x19) || (sub >= 0x36 && sub <= 0x3A) || sub == 0x84 || sub == 0xA9)) {
+        fail(v, "Bad instruction 0x%x after wide at %d", sub, pc);
+      }
+    }
     v->starts[pc] = 1;
     if (op == 0xA8 || op == 0xC9) sites++;
     pc += n;
@@ -1367,7 +1373,7 @@ int32_t kelvraVerifier_instructionLength(const uint8_t* code, int32_t length, in
     int64_t count;
     if (op == 0xAA) {
       count = int64_t(s4(p + 8)) - s4(p + 4) + 1;
-      if (count < 0) return 0;
+      if (count <= 0) return 0;
       n = p + 12 + 4 * count - pc;
     } else {
       count = s4(p + 4);

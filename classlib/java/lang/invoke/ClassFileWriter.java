@@ -171,6 +171,7 @@ public final class ClassFileWriter {
         final String name;
         final String descriptor;
         final Bytes bytes = new Bytes();
+        String[] thrown;
 
         Code(ClassFileWriter writer, int access, String name, String descriptor) {
             this.writer = writer;
@@ -246,12 +247,19 @@ public final class ClassFileWriter {
             return this;
         }
 
+        /** The checked exceptions the method declares (internal names), written as its Exceptions attribute. */
+        public Code declares(String[] internalNames) {
+            thrown = internalNames;
+            return this;
+        }
+
         public void end(int maxStack, int maxLocals) {
             Bytes m = writer.methods;
+            boolean declares = thrown != null && thrown.length > 0;
             m.u2(access);
             m.u2(writer.utf8(name));
             m.u2(writer.utf8(descriptor));
-            m.u2(1);
+            m.u2(declares ? 2 : 1);
             m.u2(writer.utf8("Code"));
             m.u4(12 + bytes.length);
             m.u2(maxStack);
@@ -260,6 +268,14 @@ public final class ClassFileWriter {
             m.bytes(bytes);
             m.u2(0);   // exception table
             m.u2(0);   // attributes
+            if (declares) {
+                m.u2(writer.utf8("Exceptions"));
+                m.u4(2 + 2 * thrown.length);
+                m.u2(thrown.length);
+                for (int i = 0; i < thrown.length; i++) {
+                    m.u2(writer.classRef(thrown[i]));
+                }
+            }
             writer.methodCount++;
         }
     }

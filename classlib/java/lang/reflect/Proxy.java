@@ -403,6 +403,13 @@ public class Proxy implements java.io.Serializable {
             }
             desc.append(')').append(descriptorOf(pm.returnType));
             c = w.method(ClassFileWriter.ACC_PUBLIC | ClassFileWriter.ACC_FINAL, pm.method.getName(), desc.toString());
+            // The method declares the checked exceptions all its interface methods allow.
+            Class<?>[] allowed = pm.allowedExceptions();
+            String[] thrown = new String[allowed.length];
+            for (int j = 0; j < allowed.length; j++) {
+                thrown[j] = internalName(allowed[j]);
+            }
+            c.declares(thrown);
             c.local(ClassFileWriter.ALOAD, 0).field(ClassFileWriter.GETFIELD, "java/lang/reflect/Proxy", "h", handler);
             c.local(ClassFileWriter.ALOAD, 0);
             c.field(ClassFileWriter.GETSTATIC, name, "m", "[Ljava/lang/reflect/Method;").pushInt(i)
