@@ -1194,27 +1194,16 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
 
 // A call or return takes its fast path on the registers, which it leaves current; otherwise the
 // runtime's operation runs.
-// An invoke in code the loop may write becomes its quick form (the opcode byte only) once its
-// entry is resolved.
-#define INVOKE(name, kind, full, quick)                                          \
+// An invoke in code the loop may write becomes its quick form `quick` (the opcode byte only) once
+// its entry is resolved; the quick form (`known`) reads the entry without testing it.
+#define INVOKE(name, kind, full, known, quick)                                   \
   L_##name : {                                                                   \
     const intptr_t at = R.pc - 1;                                                \
     const int32_t index = int32_t(Code::u2(ctx, R));                             \
     if (kind == Invoke::Interface) Code::u2(ctx, R);   /* count and zero byte */ \
-    uint8_t* const writable = Code::writable(ctx, R);                            \
+    uint8_t* const writable = known ? nullptr : Code::writable(ctx, R);          \
     save(ctx, R);                                                                \
-    if (!invokeResolved<kind>(ctx, R, index, writable, at, quick)) {             \
-      full(ctx, index);                                                          \
-      load(ctx, R);                                                              \
-    }                                                                            \
-    NEXT;                                                                        \
-  }
-#define INVOKE_QUICK(name, kind, full)                                           \
-  L_##name : {                                                                   \
-    const int32_t index = int32_t(Code::u2(ctx, R));                             \
-    if (kind == Invoke::Interface) Code::u2(ctx, R);                             \
-    save(ctx, R);                                                                \
-    if (!invokeResolved<kind, true>(ctx, R, index)) {                            \
+    if (!invokeResolved<kind, known>(ctx, R, index, writable, at, quick)) {      \
       full(ctx, index);                                                          \
       load(ctx, R);                                                              \
     }                                                                            \
@@ -1913,14 +1902,14 @@ L_instanceof: {
 }
 
   // ---- invocation and monitors ----
-INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual, 0xf2)
-INVOKE(invokespecial, Invoke::Special, kelvraInterpreter_invokespecial, 0xf3)
-INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic, 0xf4)
-INVOKE(invokeinterface, Invoke::Interface, kelvraInterpreter_invokeinterface, 0xf5)
-INVOKE_QUICK(invokevirtual_quick, Invoke::Virtual, kelvraInterpreter_invokevirtual)
-INVOKE_QUICK(invokespecial_quick, Invoke::Special, kelvraInterpreter_invokespecial)
-INVOKE_QUICK(invokestatic_quick, Invoke::Static, kelvraInterpreter_invokestatic)
-INVOKE_QUICK(invokeinterface_quick, Invoke::Interface, kelvraInterpreter_invokeinterface)
+INVOKE(invokevirtual, Invoke::Virtual, kelvraInterpreter_invokevirtual, false, 0xf2)
+INVOKE(invokespecial, Invoke::Special, kelvraInterpreter_invokespecial, false, 0xf3)
+INVOKE(invokestatic, Invoke::Static, kelvraInterpreter_invokestatic, false, 0xf4)
+INVOKE(invokeinterface, Invoke::Interface, kelvraInterpreter_invokeinterface, false, 0xf5)
+INVOKE(invokevirtual_quick, Invoke::Virtual, kelvraInterpreter_invokevirtual, true, 0)
+INVOKE(invokespecial_quick, Invoke::Special, kelvraInterpreter_invokespecial, true, 0)
+INVOKE(invokestatic_quick, Invoke::Static, kelvraInterpreter_invokestatic, true, 0)
+INVOKE(invokeinterface_quick, Invoke::Interface, kelvraInterpreter_invokeinterface, true, 0)
 L_invokedynamic: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   const int32_t site = int32_t(Code::u2(ctx, R));
@@ -2020,7 +2009,6 @@ ALOAD_GETFIELD_QUICK(aload_3_getfield_quick, 3)
 #undef GETFIELD_QUICK
 #undef PUTFIELD_QUICK
 #undef INVOKE
-#undef INVOKE_QUICK
 #undef GETSTATIC
 #undef PUTSTATIC
 #undef LOOP_HEAD_QUICK
