@@ -3,9 +3,10 @@ package java.lang;
 /**
  * Conversions between binary floating point and decimal text.
  *
- * Formatting gives the digits Java prints (a digit generation that stops within half the smaller
- * neighbour gap, with exact multi-word integer arithmetic; not always the shortest digits), laid
- * out as Double.toString and Float.toString specify, and the hexadecimal texts of toHexString.
+ * Formatting gives the digits Java prints (a digit generation that stops within half the ulp, in
+ * 32-bit or 64-bit words where the scaled values fit them, with those words' wrap-around, else in
+ * multi-word integers; not always the shortest or the nearest digits), laid out as Double.toString
+ * and Float.toString specify, and the hexadecimal texts of toHexString.
  * Parsing gives the correctly rounded double or float (ties to even, one rounding) for any number
  * of decimal or hexadecimal digits.
  */
@@ -65,6 +66,20 @@ final class FloatingText {
             }
             if (count > 0) {
                 mulSmall(INT_POW10[count]);
+            }
+        }
+
+        /** this *= 5^count, thirteen factors a step. */
+        void mulPow5(int count) {
+            for (; count >= 13; count -= 13) {
+                mulSmall(1_220_703_125);
+            }
+            int p = 1;
+            for (; count > 0; count--) {
+                p *= 5;
+            }
+            if (p != 1) {
+                mulSmall(p);
             }
         }
 
@@ -160,6 +175,24 @@ final class FloatingText {
         }
     }
 
+    /** Bit lengths of 5^i (0 for i = 0, where the factor leaves the significand's length alone). */
+    private static final int[] FIVE_POW_BITS = {
+        0, 3, 5, 7, 10, 12, 14, 17, 19, 21, 24, 26, 28, 31, 33, 35, 38, 40, 42, 45, 47, 49, 52, 54, 56, 59, 61,
+    };
+
+    private static int fivePowBits(int i) {
+        return i < FIVE_POW_BITS.length ? FIVE_POW_BITS[i] : i * 3;
+    }
+
+    /** 5^i in a long, i < 27. */
+    private static long fivePow(int i) {
+        long p = 1;
+        for (; i > 0; i--) {
+            p *= 5;
+        }
+        return p;
+    }
+
     /**
      * The digits of the positive finite value f * 2^e (f of at most precisionBits bits; minExp is
      * the exponent of the subnormals) as Java prints them, with the decimal exponent (value =
@@ -167,90 +200,176 @@ final class FloatingText {
      *
      * An integer below 2^63 prints its exact digits, less those below the leading decimal place of
      * half its ulp. Any other value generates digits one at a time and stops at the first digit
-     * whose decimal lies strictly within m of the value, where m is half the gap to the value's
-     * nearer neighbour (so a power of two, whose lower gap is the smaller one, uses a quarter of its
-     * upper gap on both sides and may print more digits than the shortest text needs). At the last
-     * digit the remainder decides: under half rounds down, half or more up. Text in the E form
-     * shows two significant digits at least, so there the first digit never ends the generation.
+     * whose decimal lies strictly within m of the value, where m is half the ulp (halved again
+     * for a significand of a single bit, a power of two, so it may print more digits than the
+     * shortest text needs). At the last digit the remainder decides: under half rounds down,
+     * half or more up. Text in the E form shows two significant digits at least, so there the
+     * first digit never ends the generation.
+     *
+     * The scaled value b, the scaled power of ten s and the scaled margin m are held in 32-bit
+     * words when b and 10 s fit them, in 64-bit words when they fit those, else in big integers.
+     * The word forms wrap: m times ten may overflow (then both ends count as reached) and so may
+     * b + m, which then does not count as reaching the upper end; Java's texts keep the digits
+     * this gives (a last digit rounded down although nearer the upper decimal), so these do too.
      */
     private static char[] javaDigits(long f, int e, int precisionBits, int minExp, int[] out) {
         int tz = Long.numberOfTrailingZeros(f);
         int binExp = e + 63 - Long.numberOfLeadingZeros(f);        // value in [2^binExp, 2^(binExp+1))
-        if (e + tz >= 0 && binExp <= 62) {
-            return integerDigits(e >= 0 ? f << e : f >> -e, binExp - precisionBits - 1, out);
+        int significantBits = 64 - Long.numberOfLeadingZeros(f);  // precisionBits, fewer for a subnormal
+        long fraction = f >>> tz;
+        int fractionBits = 64 - Long.numberOfLeadingZeros(fraction);
+        int tinyBits = Math.max(0, fractionBits - binExp - 1);     // binary places after the point
+        if (tinyBits == 0 && binExp <= 62) {
+            return integerDigits(e >= 0 ? f << e : f >> -e, binExp - significantBits - 1, out);
         }
-        boolean powerOfTwo = (f & (f - 1)) == 0 && e + tz > minExp;
-        // value = r / s and m = mval * s; scaled by 2^scale so that m is an integer.
-        int scale = powerOfTwo ? 2 : 1;
-        Big r = new Big(f);
-        Big s = new Big(1);
-        Big m = new Big(1);
-        if (e >= 0) {
-            r.shiftLeft(e + scale);
-            s.shiftLeft(scale);
-            m.shiftLeft(e);
-        } else {
-            r.shiftLeft(scale);
-            s.shiftLeft(scale - e);
-        }
-        // The decimal exponent k (value = 0.d1d2... * 10^k) comes from the tangent of log10 at 1.5
-        // over the significand in [1, 2): log10(x) ~ log10(1.5) + (x - 1.5) / (1.5 ln 10). That line
-        // lies above log10, so k may be one too large: the first digit is then 0 and is dropped
-        // unless the value already rounds up to 10^k.
+        // The decimal exponent dec (value in [10^dec, 10^(dec+1))) comes from the tangent of log10
+        // at 1.5 over the significand in [1, 2): log10(x) ~ log10(1.5) + (x - 1.5) / (1.5 ln 10).
+        // That line lies above log10, so dec may be one too large: the first digit is then 0 and
+        // is dropped unless the value already rounds up to 10^dec.
         double unit = (double) (f << Long.numberOfLeadingZeros(f) >>> 11) * 0x1p-52;
-        int k = (int) Math.floor((unit - 1.5) * 0.289529654 + 0.176091259 + binExp * 0.301029995663981) + 1;
-        if (k >= 0) {
-            s.mulPow10(k);
-        } else {
-            r.mulPow10(-k);
-            m.mulPow10(-k);
+        int dec = (int) Math.floor((unit - 1.5) * 0.289529654 + 0.176091259 + binExp * 0.301029995663981);
+        // value * 10^-dec = b / s and m / s is half the ulp, b = fraction * 5^b5 * 2^b2 and so on.
+        int b5 = Math.max(0, -dec);
+        int s5 = Math.max(0, dec);
+        int b2 = b5 + tinyBits + binExp;
+        int s2 = s5 + tinyBits;
+        int m2 = b2 - significantBits;
+        b2 -= fractionBits - 1;
+        int common = Math.min(b2, s2);
+        b2 -= common;
+        s2 -= common;
+        m2 -= common;
+        if (fractionBits == 1) {
+            m2--;
         }
-        while (r.compareTo(s) >= 0) {
-            s.mulSmall(10);
-            k++;
+        if (m2 < 0) {
+            b2 -= m2;
+            s2 -= m2;
+            m2 = 0;
         }
-        boolean eForm = k <= -3 || k > 7;
+        int bBits = fractionBits + b2 + fivePowBits(b5);
+        int tenSBits = s2 + 1 + fivePowBits(s5 + 1);
+        boolean eForm = dec < -3 || dec >= 8;
         char[] digits = new char[26];
+        int count;
+        if (bBits < 64 && tenSBits < 64) {
+            count = wordDigits(fraction * fivePow(b5) << b2, fivePow(s5) << s2, fivePow(b5) << m2,
+                               bBits < 32 && tenSBits < 32, eForm, digits);
+        } else {
+            count = bigDigits(fraction, b5, b2, s5, s2, b5, m2, eForm, digits);
+        }
+        if (count < 0) {                                           // the first digit was a dropped 0
+            dec--;
+            count = -count;
+        }
+        return finish(digits, count, dec + 1, out);
+    }
+
+    /** Wraps a word value to 32 bits when narrow. */
+    private static long wrap(long v, boolean narrow) {
+        return narrow ? (int) v : v;
+    }
+
+    /**
+     * Generates the digits of b / s with the margin m in words (32-bit ones when narrow), rounding
+     * the last one; the count, negated when a leading 0 was dropped (the decimal exponent one lower).
+     */
+    private static int wordDigits(long b, long s, long m, boolean narrow, boolean eForm, char[] digits) {
+        long tens = s * 10;
         int count = 0;
+        boolean dropped = false;
+        int q = (int) (b / s);
+        b = 10 * (b % s);
+        m = wrap(m * 10, narrow);
+        boolean low = b < m;
+        boolean high = wrap(b + m, narrow) > tens;
+        if (q == 0 && !high) {
+            dropped = true;
+        } else {
+            digits[count++] = (char) ('0' + q);
+        }
+        if (eForm) {
+            low = false;
+            high = false;
+        }
+        while (!low && !high) {
+            q = (int) (b / s);
+            b = 10 * (b % s);
+            m = wrap(m * 10, narrow);
+            if (m > 0) {
+                low = b < m;
+                high = wrap(b + m, narrow) > tens;
+            } else {
+                low = true;
+                high = true;
+            }
+            digits[count++] = (char) ('0' + q);
+        }
+        if (high) {
+            long difference = wrap(wrap(b << 1, narrow) - tens, narrow);
+            if (!low || difference > 0 || (difference == 0 && (digits[count - 1] & 1) != 0)) {
+                digits[count - 1]++;
+            }
+        }
+        return dropped ? -count : count;
+    }
+
+    /**
+     * Generates the digits of b / s with the margin m, b = fraction * 5^b5 * 2^b2, s = 5^s5 * 2^s2,
+     * m = 5^m5 * 2^m2, in big integers; the count as wordDigits gives it.
+     */
+    private static int bigDigits(long fraction, int b5, int b2, int s5, int s2, int m5, int m2, boolean eForm,
+                                 char[] digits) {
+        Big r = new Big(fraction);
+        r.mulPow5(b5);
+        r.shiftLeft(b2);
+        Big s = new Big(1);
+        s.mulPow5(s5);
+        s.shiftLeft(s2);
+        Big m = new Big(1);
+        m.mulPow5(m5);
+        m.shiftLeft(m2);
+        Big tens = s.copy();
+        tens.mulSmall(10);
+        int count = 0;
+        boolean dropped = false;
         boolean first = true;
-        while (true) {
-            r.mulSmall(10);
-            m.mulSmall(10);
+        boolean low;
+        boolean high;
+        do {
             int d = 0;
             while (r.compareTo(s) >= 0) {
                 r.sub(s);
                 d++;
             }
-            boolean low = r.compareTo(m) < 0;
-            boolean high = r.compareSum(m, s) > 0;
-            if (first) {
+            r.mulSmall(10);
+            m.mulSmall(10);
+            low = r.compareTo(m) < 0;
+            high = r.compareSum(m, tens) > 0;
+            if (!first) {
+                digits[count++] = (char) ('0' + d);
+            } else {
                 first = false;
                 if (d == 0 && !high) {
-                    k--;
-                    continue;
+                    dropped = true;
+                } else {
+                    digits[count++] = (char) ('0' + d);
                 }
                 if (eForm) {
                     low = false;
                     high = false;
                 }
             }
-            if (!low && !high) {
-                digits[count++] = (char) ('0' + d);
-                continue;
+        } while (!low && !high);
+        if (high) {
+            Big twice = r.copy();
+            twice.shiftLeft(1);
+            int c = twice.compareTo(tens);
+            if (!low || c > 0 || (c == 0 && (digits[count - 1] & 1) != 0)) {
+                digits[count - 1]++;
             }
-            if (high) {
-                // Nearer the upper decimal, or the only one in reach: round up; a tie goes to even.
-                Big twice = r.copy();
-                twice.shiftLeft(1);
-                int c = twice.compareTo(s);
-                if (!low || c > 0 || (c == 0 && (d & 1) != 0)) {
-                    d++;
-                }
-            }
-            digits[count++] = (char) ('0' + d);
-            break;
         }
-        return finish(digits, count, k, out);
+        return dropped ? -count : count;
     }
 
     /**

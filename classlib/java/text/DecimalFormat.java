@@ -347,7 +347,7 @@ public class DecimalFormat extends NumberFormat {
         } else {
             int end = parseDigits(text, position, d);
             if (end < 0) {
-                pos.errorIndex = position;
+                pos.errorIndex = start;             // no digit after the prefix: the text fails from its start
                 return null;
             }
             position = end;

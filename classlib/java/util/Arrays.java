@@ -1104,52 +1104,15 @@ public class Arrays {
         sort(a, 0, a.length, c);
     }
 
-    /** Stable merge sort; a null comparator means the elements' natural order. */
+    /** Stable, adaptive merge sort of natural runs (RunMergeSort); a null comparator means the natural order. */
     public static <T> void sort(T[] a, int fromIndex, int toIndex, Comparator<? super T> c) {
         rangeCheck(a.length, fromIndex, toIndex);
-        if (toIndex - fromIndex < 2) {
-            return;
-        }
-        Object[] work = new Object[toIndex - fromIndex];
-        mergeSort(a, work, fromIndex, toIndex, c);
+        RunMergeSort.sort(a, fromIndex, toIndex, c);
     }
 
     @SuppressWarnings("unchecked")
     private static int compare(Object x, Object y, Comparator<?> c) {
         return c == null ? ((Comparable<Object>) x).compareTo(y) : ((Comparator<Object>) c).compare(x, y);
-    }
-
-    private static void mergeSort(Object[] a, Object[] work, int from, int to, Comparator<?> c) {
-        int n = to - from;
-        if (n < 7) {
-            for (int i = from + 1; i < to; i++) {           // insertion sort, stable
-                Object v = a[i];
-                int j = i - 1;
-                while (j >= from && compare(a[j], v, c) > 0) {
-                    a[j + 1] = a[j];
-                    j--;
-                }
-                a[j + 1] = v;
-            }
-            return;
-        }
-        int mid = (from + to) >>> 1;
-        mergeSort(a, work, from, mid, c);
-        mergeSort(a, work, mid, to, c);
-        if (compare(a[mid - 1], a[mid], c) <= 0) {
-            return;
-        }
-        System.arraycopy(a, from, work, 0, n);
-        int i = 0;
-        int iEnd = mid - from;
-        int j = iEnd;
-        for (int k = from; k < to; k++) {
-            if (j >= n || (i < iEnd && compare(work[i], work[j], c) <= 0)) {
-                a[k] = work[i++];
-            } else {
-                a[k] = work[j++];
-            }
-        }
     }
 
     public static int binarySearch(Object[] a, Object key) {

@@ -934,7 +934,7 @@ public final class Pattern implements java.io.Serializable {
         }
         if (peek() == '-') {
             int after = temp[cursor + 1];
-            if (after != '[' && after != ']' && !(after == 0 && cursor + 1 >= patternLength)) {
+            if (after != '[' && after != ']') {        // a '-' at the pattern's end makes a range up to 0
                 next();
                 int hi;
                 if (peek() == '\\') {

@@ -3,8 +3,7 @@ import java.util.Random;
 /**
  * Double and Float texts as Java prints them (which are not always the shortest digits), their
  * hexadecimal texts, and parsing back: a table of hard values, then pseudo-random bit patterns
- * hashed into one line per kind. Values in [2^82, 2^86) are left out of the generated ones: there
- * Java's own printing sometimes rounds the last digit down, which this library does not copy.
+ * hashed into one line per kind.
  */
 public class Main {
     static final double[] DOUBLES = {
@@ -85,12 +84,6 @@ public class Main {
             float f = Float.intBitsToFloat(rnd.nextInt());
             if (Double.isNaN(d) || Double.isInfinite(d)) {
                 d = i;
-            }
-            if (Math.abs(d) >= 0x1p82 && Math.abs(d) < 0x1p86) {
-                d = 0x1p-82 * d;
-            }
-            if (Math.abs(f) >= 0x1p82f && Math.abs(f) < 0x1p86f) {
-                f = 0x1p-82f * f;
             }
             String text = Double.toString(d);
             doubleHash = doubleHash * 31 + text.hashCode();
