@@ -46,7 +46,7 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'InvalidPropertiesFormatException', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'KeyComparators', 'concurrent/ConcurrentMap',
         'concurrent/ConcurrentHashMap']
-UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements']
+UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort']
 # The per-primitive helpers of Arrays and Random are expanded from their templates.
 sys.path.insert(0, os.path.join(here, '..'))
 import expand_templates  # noqa: E402
