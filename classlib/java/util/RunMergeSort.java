@@ -195,51 +195,7 @@ final class RunMergeSort {
      * count of elements below key. The search starts at base + hint and gallops from there.
      */
     private int gallopLeft(Object key, Object[] r, int base, int len, int hint) {
-        int last = 0;
-        int ofs = 1;
-        if (compare(key, r[base + hint]) > 0) {
-            // r[base + hint + last] < key <= r[base + hint + ofs]
-            int max = len - hint;
-            while (ofs < max && compare(key, r[base + hint + ofs]) > 0) {
-                last = ofs;
-                ofs = (ofs << 1) + 1;
-                if (ofs <= 0) {
-                    ofs = max;
-                }
-            }
-            if (ofs > max) {
-                ofs = max;
-            }
-            last += hint;
-            ofs += hint;
-        } else {
-            // r[base + hint - ofs] < key <= r[base + hint - last]
-            int max = hint + 1;
-            while (ofs < max && compare(key, r[base + hint - ofs]) <= 0) {
-                last = ofs;
-                ofs = (ofs << 1) + 1;
-                if (ofs <= 0) {
-                    ofs = max;
-                }
-            }
-            if (ofs > max) {
-                ofs = max;
-            }
-            int t = last;
-            last = hint - ofs;
-            ofs = hint - t;
-        }
-        // r[base + last] < key <= r[base + ofs]: binary search in between.
-        last++;
-        while (last < ofs) {
-            int m = last + ((ofs - last) >>> 1);
-            if (compare(key, r[base + m]) > 0) {
-                last = m + 1;
-            } else {
-                ofs = m;
-            }
-        }
-        return ofs;
+        return gallop(key, r, base, len, hint, false);
     }
 
     /**
@@ -247,12 +203,41 @@ final class RunMergeSort {
      * count of elements not above key. The search starts at base + hint and gallops from there.
      */
     private int gallopRight(Object key, Object[] r, int base, int len, int hint) {
+        return gallop(key, r, base, len, hint, true);
+    }
+
+    /** Whether key goes after element x: after an equal one too when {@code right}. */
+    private boolean after(Object key, Object x, boolean right) {
+        int c = compare(key, x);
+        return right ? c >= 0 : c > 0;
+    }
+
+    /**
+     * Both gallops: from base + hint outwards by offsets 1, 3, 7, ... to bracket the place, then a
+     * binary search inside the bracket; {@code right} puts key after its equal elements.
+     */
+    private int gallop(Object key, Object[] r, int base, int len, int hint, boolean right) {
         int last = 0;
         int ofs = 1;
-        if (compare(key, r[base + hint]) < 0) {
-            // r[base + hint - ofs] <= key < r[base + hint - last]
+        if (after(key, r[base + hint], right)) {
+            // key goes after r[base + hint + last] and before r[base + hint + ofs]
+            int max = len - hint;
+            while (ofs < max && after(key, r[base + hint + ofs], right)) {
+                last = ofs;
+                ofs = (ofs << 1) + 1;
+                if (ofs <= 0) {
+                    ofs = max;
+                }
+            }
+            if (ofs > max) {
+                ofs = max;
+            }
+            last += hint;
+            ofs += hint;
+        } else {
+            // key goes after r[base + hint - ofs] and before r[base + hint - last]
             int max = hint + 1;
-            while (ofs < max && compare(key, r[base + hint - ofs]) < 0) {
+            while (ofs < max && !after(key, r[base + hint - ofs], right)) {
                 last = ofs;
                 ofs = (ofs << 1) + 1;
                 if (ofs <= 0) {
@@ -265,30 +250,15 @@ final class RunMergeSort {
             int t = last;
             last = hint - ofs;
             ofs = hint - t;
-        } else {
-            // r[base + hint + last] <= key < r[base + hint + ofs]
-            int max = len - hint;
-            while (ofs < max && compare(key, r[base + hint + ofs]) >= 0) {
-                last = ofs;
-                ofs = (ofs << 1) + 1;
-                if (ofs <= 0) {
-                    ofs = max;
-                }
-            }
-            if (ofs > max) {
-                ofs = max;
-            }
-            last += hint;
-            ofs += hint;
         }
-        // r[base + last] <= key < r[base + ofs]: binary search in between.
+        // key goes after r[base + last] and before r[base + ofs]: binary search in between.
         last++;
         while (last < ofs) {
             int m = last + ((ofs - last) >>> 1);
-            if (compare(key, r[base + m]) < 0) {
-                ofs = m;
-            } else {
+            if (after(key, r[base + m], right)) {
                 last = m + 1;
+            } else {
+                ofs = m;
             }
         }
         return ofs;
