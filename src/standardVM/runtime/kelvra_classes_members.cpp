@@ -242,7 +242,7 @@ namespace {
 constexpr uint32_t ATTRIBUTE_SKIP = 0x80000000u;
 constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a method is read
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
-constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_PUTFIELD = 0xb5, OP_ALOAD_0_GETFIELD = 0xd7;
+constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_ALOAD_0_GETFIELD = 0xd7;
 constexpr int32_t OP_IF_ICMPEQ = 0x9f, OP_IF_ICMPLE = 0xa4, OP_GOTO = 0xa7;
 constexpr int32_t OP_GETSTATIC = 0xb2, OP_INVOKEINTERFACE = 0xb9;
 constexpr int32_t OP_LDC = 0x12, OP_LDC2_W = 0x14;
