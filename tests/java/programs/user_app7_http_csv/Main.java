@@ -16,6 +16,7 @@ import java.nio.charset.CoderResult;
 import java.nio.charset.CodingErrorAction;
 import java.nio.charset.MalformedInputException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -346,8 +347,10 @@ public class Main {
         replaced.get(replacedBytes);
         System.out.println("ascii replace " + hex(replacedBytes, 16) + " malformed "
                 + StandardCharsets.UTF_8.newEncoder().canEncode("\ud800"));
-        for (Path p : Files.newDirectoryStream(dir)) {
-            Files.delete(p);
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(dir)) {
+            for (Path p : entries) {
+                Files.delete(p);
+            }
         }
         Files.delete(dir);
     }
