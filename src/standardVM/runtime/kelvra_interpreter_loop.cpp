@@ -886,8 +886,7 @@ KELVRA_INLINE bool copiedDirectly(ThreadContext* ctx, Regs& r, ObjectRef m) {
 // constructor, empty bodies) has nothing to run: its arguments are popped and no frame is pushed.
 // A static call (`isStatic`) calls a native only once its class is initialised (the full call
 // initialises it first).
-template <bool isStatic = false>
-KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m) {
+KELVRA_INLINE bool enterMethod(ThreadContext* ctx, Regs& r, ObjectRef m, bool isStatic) {
   const uint32_t flags = kelvraGC_words(m)[METHOD_FLAGS];
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
   ObjectRef array = 0;
@@ -933,39 +932,62 @@ KELVRA_INLINE bool enterForwardTarget(ThreadContext* ctx, Regs& r, ObjectRef sel
   return true;
 }
 
+// The runtime's invoke operation of `kind` on entry `index`.
+void invokeOperation(ThreadContext* ctx, Invoke kind, int32_t index) {
+  switch (kind) {
+    case Invoke::Virtual: kelvraInterpreter_invokevirtual(ctx, index); return;
+    case Invoke::Special: kelvraInterpreter_invokespecial(ctx, index); return;
+    case Invoke::Static: kelvraInterpreter_invokestatic(ctx, index); return;
+    case Invoke::Interface: kelvraInterpreter_invokeinterface(ctx, index); return;
+  }
+}
+
+// What the fast path of an invoke found: the runtime's invoke operation has to run (nothing changed),
+// the call is made (a lambda's forwarding target entered), or the method to enter.
+enum class Selected { Full, Entered, Enter };
+
 // The fast path of invokevirtual, invokespecial, invokestatic and invokeinterface on entry `index`,
-// on a saved context; false (nothing changed) when the runtime's invoke operation has to run.
-// The quick forms (`known`) read the entry without testing it; an invoke in code the loop may write
-// (`writable`, else null) becomes its quick form `quick` at code[at] once its entry is resolved.
+// on a saved context: the method the call selects (*target), entered by the loop's one copy of
+// enterMethod, which all invokes share. The quick forms (`known`) read the entry without testing it;
+// an invoke in code the loop may write (`writable`, else null) becomes its quick form `quick` at
+// code[at] once its entry is resolved.
 template <Invoke kind, bool known = false>
-KELVRA_INLINE bool invokeResolved(ThreadContext* ctx, Regs& r, int32_t index, uint8_t* writable = nullptr,
-                                  intptr_t at = 0, uint32_t quick = 0) {
+KELVRA_INLINE Selected selectResolved(ThreadContext* ctx, Regs& r, int32_t index, uint8_t* writable, intptr_t at,
+                                      uint32_t quick, ObjectRef* target) {
   ObjectRef m = 0;
   if (known) {
     m = knownEntry(ctx, index);
   } else if (!resolvedEntry(ctx, ctx->constantPool, index, &m)) {
-    return false;
+    return Selected::Full;
   } else if (writable != nullptr) {
     writable[at] = uint8_t(quick);
   }
   const uint32_t info = kelvraGC_getObjectWord(m, METHOD_CALL_INFO);
-  if ((info & (CALL_INFO_VALID | CALL_INFO_POLYMORPHIC)) != CALL_INFO_VALID) return false;
+  if ((info & (CALL_INFO_VALID | CALL_INFO_POLYMORPHIC)) != CALL_INFO_VALID) return Selected::Full;
   const bool isStatic = (kelvraGC_words(m)[METHOD_FLAGS] & METHOD_ACC_STATIC) != 0;
   // A static bytecode method's small-stack bit is set only once its class is initialised, so
   // enterMethod's check of that bit stands for the initialisation check.
-  if (kind == Invoke::Static) return isStatic && enterMethod<true>(ctx, r, m);
-  if (isStatic) return false;
+  if (isStatic != (kind == Invoke::Static)) return Selected::Full;
+  if (kind == Invoke::Static) {
+    *target = m;
+    return Selected::Enter;
+  }
   const int32_t slots = int32_t((info >> 16) & 0x1FF);
   const ObjectRef receiver = ObjectRef(r.values[r.sp - slots]);
-  if (receiver == 0) return false;
-  if (kind == Invoke::Special) return enterMethod(ctx, r, m);
-  if (kind == Invoke::Virtual) return enterMethod(ctx, r, kelvraInterpreter_selectVirtual(receiver, m));
-  const ObjectRef selected = kelvraInterpreter_selectInterface(receiver, m);
-  if (selected == 0) return false;
-  if ((kelvraGC_words(selected)[METHOD_FLAGS] & METHOD_FORWARDS_STATIC) != 0) {
-    return enterForwardTarget(ctx, r, selected, slots);
+  if (receiver == 0) return Selected::Full;
+  if (kind == Invoke::Special) {
+    *target = m;
+  } else if (kind == Invoke::Virtual) {
+    *target = kelvraInterpreter_selectVirtual(receiver, m);
+  } else {
+    const ObjectRef selected = kelvraInterpreter_selectInterface(receiver, m);
+    if (selected == 0) return Selected::Full;
+    if ((kelvraGC_words(selected)[METHOD_FLAGS] & METHOD_FORWARDS_STATIC) != 0) {
+      return enterForwardTarget(ctx, r, selected, slots) ? Selected::Entered : Selected::Full;
+    }
+    *target = selected;
   }
-  return enterMethod(ctx, r, selected);
+  return Selected::Enter;
 }
 
 // A return from a method without a monitor or interrupt count to an interpreter frame whose code the
@@ -1196,18 +1218,23 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
 // runtime's operation runs.
 // An invoke in code the loop may write becomes its quick form `quick` (the opcode byte only) once
 // its entry is resolved; the quick form (`known`) reads the entry without testing it.
-#define INVOKE(name, kind, full, known, quick)                                   \
-  L_##name : {                                                                   \
-    const intptr_t at = R.pc - 1;                                                \
-    const int32_t index = int32_t(Code::u2(ctx, R));                             \
-    if (kind == Invoke::Interface) Code::u2(ctx, R);   /* count and zero byte */ \
-    uint8_t* const writable = known ? nullptr : Code::writable(ctx, R);          \
-    save(ctx, R);                                                                \
-    if (!invokeResolved<kind, known>(ctx, R, index, writable, at, quick)) {      \
-      full(ctx, index);                                                          \
-      load(ctx, R);                                                              \
-    }                                                                            \
-    NEXT;                                                                        \
+#define INVOKE(name, kind, full, known, quick)                                                        \
+  L_##name : {                                                                                        \
+    const intptr_t at = R.pc - 1;                                                                     \
+    const int32_t index = int32_t(Code::u2(ctx, R));                                                  \
+    if (kind == Invoke::Interface) Code::u2(ctx, R);   /* count and zero byte */                      \
+    uint8_t* const writable = known ? nullptr : Code::writable(ctx, R);                               \
+    save(ctx, R);                                                                                     \
+    const Selected selected_ = selectResolved<kind, known>(ctx, R, index, writable, at, quick, &call.target); \
+    if (selected_ == Selected::Enter) {                                                               \
+      call.site = index << 2 | int32_t(kind);                                                         \
+      goto L_enter_selected;                                                                          \
+    }                                                                                                 \
+    if (selected_ == Selected::Full) {                                                                \
+      full(ctx, index);                                                                               \
+      load(ctx, R);                                                                                   \
+    }                                                                                                 \
+    NEXT;                                                                                             \
   }
 
 #define RETURN(name, type, words)                                                \
@@ -1226,6 +1253,13 @@ void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
+  // The method an invoke's fast path selected, for the shared entry at L_enter_selected, with what
+  // the invoke runs when that entry cannot be made here.
+  // (site: the entry's index << 2 | the Invoke kind).
+  struct {
+    ObjectRef target;
+    int32_t site;
+  } call{0, 0};
   load(ctx, R);
   goto* table[opcode & 0xFF];
 
@@ -1910,6 +1944,14 @@ INVOKE(invokevirtual_quick, Invoke::Virtual, kelvraInterpreter_invokevirtual, tr
 INVOKE(invokespecial_quick, Invoke::Special, kelvraInterpreter_invokespecial, true, 0)
 INVOKE(invokestatic_quick, Invoke::Static, kelvraInterpreter_invokestatic, true, 0)
 INVOKE(invokeinterface_quick, Invoke::Interface, kelvraInterpreter_invokeinterface, true, 0)
+L_enter_selected: {
+  const Invoke kind = Invoke(call.site & 3);
+  if (!enterMethod(ctx, R, call.target, kind == Invoke::Static)) {
+    invokeOperation(ctx, kind, call.site >> 2);
+    load(ctx, R);
+  }
+  NEXT;
+}
 L_invokedynamic: {
   const int32_t index = int32_t(Code::u2(ctx, R));
   const int32_t site = int32_t(Code::u2(ctx, R));
