@@ -25,36 +25,45 @@ struct BitSetBitmap {
 };
 
 // Builds the object tree of words 7..n-1 below an allocated head block. Links are plain stores:
-// every block is new (born black) and reachable from the head on the tag stack.
+// every block is new (born black) and reachable from the head on the tag stack. Consecutive words
+// mostly share their block (the same link count and the same links but the last digit): the block
+// the last walk reached is used again without a walk.
 template <class Bits>
 ObjectRef buildObjectTree(ThreadContext* ctx, ObjectRef head, int32_t n, const Bits& bits) {
   GcRecord* gc = ctx->gcRecord;
   WordPath last = wordPath(n - 1);
   bool foldLast = last.inLeaf && int32_t(last.p & 7) < pathDigit(last.p, 1);
+  uint8_t* reachedBitmap = nullptr;
+  uint64_t reachedKey = ~uint64_t(0);
   for (int32_t w = 7; w < n; w++) {
     WordPath path = wordPath(w);
-    ObjectRef cur = head;
-    int32_t pos = 7;
-    for (int32_t step = path.k; step >= 1; step--) {
-      // step counts the links still to follow; the last one (step 1) reaches the data block.
-      uint32_t* cw = kelvraGC_words(cur);
-      ObjectRef child = cw[pos];
-      if (child == 0) {
-        bool fold = step == 1 && foldLast && path.k == last.k && (path.p >> 3) == (last.p >> 3);
-        if (fold) {
-          child = cur;
-        } else {
-          kelvraGC_pollSyncPoint(ctx);
-          child = kelvraGC_allocBlock(ctx, 0, 0);
-          if (child == 0) return 0;
+    const uint64_t key = (uint64_t(path.k) << 58) | (path.p >> 3);
+    if (key != reachedKey) {
+      ObjectRef cur = head;
+      int32_t pos = 7;
+      for (int32_t step = path.k; step >= 1; step--) {
+        // step counts the links still to follow; the last one (step 1) reaches the data block.
+        uint32_t* cw = kelvraGC_words(cur);
+        ObjectRef child = cw[pos];
+        if (child == 0) {
+          bool fold = step == 1 && foldLast && path.k == last.k && (path.p >> 3) == (last.p >> 3);
+          if (fold) {
+            child = cur;
+          } else {
+            kelvraGC_pollSyncPoint(ctx);
+            child = kelvraGC_allocBlock(ctx, 0, 0);
+            if (child == 0) return 0;
+          }
+          cw[pos] = child;
+          *kelvraGC_bitmap(gc, cur) |= uint8_t(1u << pos);
         }
-        cw[pos] = child;
-        *kelvraGC_bitmap(gc, cur) |= uint8_t(1u << pos);
+        cur = child;
+        pos = step > 1 ? pathDigit(path.p, step - 1) : 0;
       }
-      cur = child;
-      pos = step > 1 ? pathDigit(path.p, step - 1) : int32_t(path.p & 7);
+      reachedBitmap = kelvraGC_bitmap(gc, cur);
+      reachedKey = key;
     }
-    if (bits.test(w)) *kelvraGC_bitmap(gc, cur) |= uint8_t(1u << pos);
+    if (bits.test(w)) *reachedBitmap |= uint8_t(1u << (path.p & 7));
   }
   return head;
 }
