@@ -677,9 +677,12 @@ KELVRA_INLINE bool classInitialized(ObjectRef cls) {
 }
 
 // The static field a resolved entry names when its class is initialised, else 0. The quick form
-// (`known`) was written once that held, and neither the entry nor the class's state goes back.
+// (`known`) was written once that held, and neither the entry nor the class's state goes back: an
+// access in code the loop may write (`writable`, else null) becomes its quick form `quick` at
+// code[at] then.
 template <bool known = false>
-KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint32_t* type) {
+KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint32_t* type, uint8_t* writable,
+                                         intptr_t at, uint32_t quick) {
   if (known) {
     const ObjectRef field = knownEntry(ctx, index);
     *type = kelvraGC_getObjectWord(field, FIELD_FLAGS) >> FIELD_TYPE_SHIFT;
@@ -692,6 +695,7 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
     return 0;
   }
   *type = flags >> FIELD_TYPE_SHIFT;
+  if (writable != nullptr) writable[at] = uint8_t(quick);
   return field;
 }
 
@@ -1730,11 +1734,9 @@ L_athrow: THROW(kelvraInterpreter_athrow(ctx));
     const intptr_t at = R.pc - 1;                                                       \
     const int32_t index = int32_t(Code::u2(ctx, R));                                    \
     uint32_t type = 0;                                                                  \
-    const ObjectRef field = readyStaticField<known>(ctx, index, &type);                 \
+    uint8_t* const writable = known ? nullptr : Code::writable(ctx, R);                 \
+    const ObjectRef field = readyStaticField<known>(ctx, index, &type, writable, at, 0xf6); \
     if (field != 0) {                                                                   \
-      if (!known) {                                                                     \
-        if (uint8_t* const code = Code::writable(ctx, R)) code[at] = 0xf6;              \
-      }                                                                                 \
       if (type != uint32_t(TYPE_ID_REFERENCE)) {                                        \
         const uint32_t* value = kelvraGC_objectWordAddress(field, FIELD_OFFSET_OR_VALUE); \
         pushInt(R, int32_t(value[0]));                                                  \
@@ -1757,10 +1759,8 @@ L_athrow: THROW(kelvraInterpreter_athrow(ctx));
     const intptr_t at = R.pc - 1;                                                       \
     const int32_t index = int32_t(Code::u2(ctx, R));                                    \
     uint32_t type = 0;                                                                  \
-    const ObjectRef field = readyStaticField<known>(ctx, index, &type);                 \
-    if (!known && field != 0) {                                                         \
-      if (uint8_t* const code = Code::writable(ctx, R)) code[at] = 0xf7;                \
-    }                                                                                   \
+    uint8_t* const writable = known ? nullptr : Code::writable(ctx, R);                 \
+    const ObjectRef field = readyStaticField<known>(ctx, index, &type, writable, at, 0xf7); \
     if (field != 0 && type == uint32_t(TYPE_ID_REFERENCE)) {                            \
       const ObjectRef value = ObjectRef(R.values[R.sp - 1]);                            \
       uint32_t* word = kelvraGC_objectWordAddress(field, FIELD_REFERENCE_VALUE);        \
