@@ -361,6 +361,14 @@ public class Collections {
         public Set<Map.Entry<K, V>> entrySet() {
             return emptySet();
         }
+
+        public Set<K> keySet() {
+            return emptySet();
+        }
+
+        public Collection<V> values() {
+            return emptySet();
+        }
     }
 
     @SuppressWarnings("unchecked")
