@@ -119,7 +119,19 @@ public class Main {
         Function<String, Integer> unbound = String::length;
         try { unbound.apply(null); } catch (NullPointerException e) { System.out.println("unbound null NPE"); }
         BiFunction<String, Integer, Character> charAtB = String::charAt;
-        try { charAtB.apply("ab", 5); } catch (StringIndexOutOfBoundsException e) { System.out.println("SIOOBE " + e.getClass().getName()); }
+        for (int index : new int[]{5, -1, 2}) {
+            try { charAtB.apply("ab", index); } catch (StringIndexOutOfBoundsException e) { System.out.println("SIOOBE " + e.getMessage()); }
+        }
+        // String.join refuses a null delimiter even when nothing goes between the elements
+        BiFunction<CharSequence, CharSequence[], String> joinArray = String::join;
+        BiFunction<CharSequence, Iterable<String>, String> joinIterable = String::join;
+        System.out.println(joinArray.apply("+", new CharSequence[]{"a", null, "c"}) + " " + joinIterable.apply("+", Arrays.asList("x")));
+        List<Supplier<String>> badJoins = Arrays.asList(() -> joinArray.apply(null, new CharSequence[]{"one"}),
+            () -> joinArray.apply(null, new CharSequence[0]), () -> joinIterable.apply(null, Collections.emptyList()),
+            () -> joinIterable.apply(",", null), () -> joinArray.apply(",", null));
+        for (Supplier<String> bad : badJoins) {
+            try { System.out.println("joined " + bad.get()); } catch (NullPointerException e) { System.out.println("join NPE"); }
+        }
 
         // super:: and interface super
         Derived d = new Derived();
