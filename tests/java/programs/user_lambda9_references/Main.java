@@ -161,6 +161,14 @@ public class Main {
         List<Point> pts = Arrays.asList(new Point(2, 1), new Point(1, 5), new Point(2, 9), new Point(1, 1));
         pts.sort(pc);
         System.out.println(pts + " " + pts.stream().max(pc).get() + " " + pts.stream().min(pc.reversed()).get());
+        // reversals of one comparator are equal, hash alike, and undo each other
+        Comparator<String> ci = String.CASE_INSENSITIVE_ORDER;
+        Comparator<String> rev1 = Collections.reverseOrder(ci), rev2 = Collections.reverseOrder(ci);
+        System.out.println("reversals equal " + rev1.equals(rev2) + " " + (rev1.hashCode() == rev2.hashCode()) + " " + rev1.equals(Collections.reverseOrder(byLen))
+            + " " + rev1.equals(ci) + " " + (Collections.reverseOrder(rev1) == ci) + " " + (rev1.reversed() == ci));
+        TreeSet<String> revSet = new TreeSet<>(rev1);
+        revSet.addAll(Arrays.asList("b", "A", "c"));
+        System.out.println("reversed set " + revSet + " same comparator " + revSet.comparator().equals(rev2));
         System.out.println(BinaryOperator.minBy(byLen).apply("aa", "bb") + " " + BinaryOperator.maxBy(byLen).apply("aa", "bb"));
 
         // Function / Predicate / BiFunction / UnaryOperator compositions
