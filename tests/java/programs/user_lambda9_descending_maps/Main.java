@@ -57,5 +57,22 @@ public class Main {
         } catch (ConcurrentModificationException e) {
             System.out.println("replaceAll CME " + board);
         }
+        // the descending iterators of sorted sets walk the live set
+        TreeSet<Integer> ranks = IntStream.rangeClosed(1, 6).boxed().collect(Collectors.toCollection(TreeSet::new));
+        Iterator<Integer> down = ranks.headSet(5, false).descendingIterator();
+        StringBuilder walked = new StringBuilder();
+        while (down.hasNext()) { int r = down.next(); walked.append(r); if (r % 2 == 0) down.remove(); }
+        System.out.println(walked + " " + ranks);
+        try { down.remove(); down.remove(); } catch (IllegalStateException e) { System.out.println("second remove ISE " + ranks); }
+        Iterator<Integer> up = ranks.descendingSet().descendingIterator();
+        System.out.println("reversed twice starts at " + up.next());
+        Iterator<Integer> live = ranks.descendingIterator();
+        live.next();
+        ranks.add(0);
+        try { live.next(); System.out.println("no CME"); } catch (ConcurrentModificationException e) { System.out.println("descendingIterator CME"); }
+        Iterator<String> keysDown = board.navigableKeySet().descendingIterator();
+        keysDown.next();
+        keysDown.remove();
+        System.out.println("key removed through descendingIterator " + board.lastKey());
     }
 }
