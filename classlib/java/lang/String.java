@@ -4,6 +4,7 @@ import com.vantri.kelvra.lang.CharCodec;
 import java.io.UnsupportedEncodingException;
 import java.nio.charset.Charset;
 import java.util.Comparator;
+import java.util.Objects;
 
 /**
  * A string is its own character array: the VM stores the characters as the elements of a 16-bit
@@ -659,6 +660,8 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public static String join(CharSequence delimiter, CharSequence... elements) {
+        Objects.requireNonNull(delimiter);   // even when no delimiter goes between elements
+        Objects.requireNonNull(elements);
         StringBuilder sb = new StringBuilder();
         for (int i = 0; i < elements.length; i++) {
             if (i > 0) {
@@ -670,6 +673,8 @@ public final class String implements java.io.Serializable, Comparable<String>, C
     }
 
     public static String join(CharSequence delimiter, Iterable<? extends CharSequence> elements) {
+        Objects.requireNonNull(delimiter);   // even when no delimiter goes between elements
+        Objects.requireNonNull(elements);
         StringBuilder sb = new StringBuilder();
         boolean first = true;
         for (CharSequence cs : elements) {

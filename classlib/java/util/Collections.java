@@ -254,6 +254,15 @@ public class Collections {
         public Comparator<T> reversed() {
             return cmp;
         }
+
+        /** Two reversals are equal when the comparators they reverse are. */
+        public boolean equals(Object o) {
+            return o == this || (o instanceof ReverseComparator2 && cmp.equals(((ReverseComparator2<?>) o).cmp));
+        }
+
+        public int hashCode() {
+            return cmp.hashCode() ^ Integer.MIN_VALUE;
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -359,6 +368,14 @@ public class Collections {
         }
 
         public Set<Map.Entry<K, V>> entrySet() {
+            return emptySet();
+        }
+
+        public Set<K> keySet() {
+            return emptySet();
+        }
+
+        public Collection<V> values() {
             return emptySet();
         }
     }

@@ -162,22 +162,31 @@ final class DescendingMap<K, V> extends AbstractMap<K, V> implements NavigableMa
         return tailMap(fromKey, true);
     }
 
-    /** Walks the other map from its last entry down; remove takes the last entry returned out. */
+    /**
+     * Walks the other map from its last entry down, handing out the tree's own entries, so that an
+     * entry's setValue writes through; a change to the map other than by remove ends the walk with a
+     * ConcurrentModificationException. The other map is a tree map or a range view of one.
+     */
     final class Walk implements Iterator<Map.Entry<K, V>> {
-        private Map.Entry<K, V> next = m.lastEntry();
-        private Map.Entry<K, V> last;
+        private final TreeMap<K, V> tree = m instanceof TreeMap ? (TreeMap<K, V>) m : ((TreeMap.View<K, V>) m).m;
+        private TreeMap.Node<K, V> next = m == tree ? tree.lastNode() : ((TreeMap.View<K, V>) m).highest();
+        private TreeMap.Node<K, V> last;
+        private int expectedModCount = tree.modCount;
 
         public boolean hasNext() {
             return next != null;
         }
 
         public Map.Entry<K, V> next() {
-            Map.Entry<K, V> e = next;
+            TreeMap.Node<K, V> e = next;
             if (e == null) {
                 throw new NoSuchElementException();
             }
+            if (tree.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
             last = e;
-            next = m.lowerEntry(e.getKey());
+            next = m == tree ? tree.floorNode(e.key, false) : ((TreeMap.View<K, V>) m).floor(e.key, false);
             return e;
         }
 
@@ -185,7 +194,11 @@ final class DescendingMap<K, V> extends AbstractMap<K, V> implements NavigableMa
             if (last == null) {
                 throw new IllegalStateException();
             }
-            m.remove(last.getKey());
+            if (tree.modCount != expectedModCount) {
+                throw new ConcurrentModificationException();
+            }
+            m.remove(last.key);
+            expectedModCount = tree.modCount;
             last = null;
         }
     }

@@ -331,6 +331,65 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         }
     }
 
+    /** What a view's spliterator hands out. */
+    private static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
+
+    /**
+     * The spliterator of a view: keys and entries are DISTINCT, and every view is SIZED until split.
+     * An entry it hands out is an immutable copy that compares by equals.
+     */
+    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
+        private final IdentityHashMap<K, V> map;
+        private final int kind;
+
+        ViewSpliterator(IdentityHashMap<K, V> map, int kind) {
+            this.map = map;
+            this.kind = kind;
+        }
+
+        private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
+            super(parent, origin, fence);
+            this.map = parent.map;
+            this.kind = parent.kind;
+        }
+
+        Node<K, V>[] table() {
+            return map.buckets;
+        }
+
+        int mapSize() {
+            return map.size;
+        }
+
+        int modCount() {
+            return map.modCount;
+        }
+
+        Node<K, V> next(Node<K, V> node) {
+            return node.next;
+        }
+
+        @SuppressWarnings("unchecked")
+        boolean emit(Node<K, V> node, java.util.function.Consumer<? super T> action) {
+            Object element = kind == KEYS ? node.key : kind == VALUES ? node.value
+                : new AbstractMap.SimpleImmutableEntry<K, V>(node.key, node.value);
+            action.accept((T) element);
+            return true;
+        }
+
+        BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
+            return new ViewSpliterator<K, V, T>(this, origin, fence);
+        }
+
+        int baseCharacteristics() {
+            return kind == VALUES ? 0 : Spliterator.DISTINCT;
+        }
+
+        boolean sizedWhileWhole() {
+            return true;
+        }
+    }
+
     private transient Set<Map.Entry<K, V>> entrySet;
 
     public Set<Map.Entry<K, V>> entrySet() {
@@ -347,6 +406,10 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
 
                 public int size() {
                     return size;
+                }
+
+                public Spliterator<Map.Entry<K, V>> spliterator() {
+                    return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, ENTRIES);
                 }
 
                 public boolean contains(Object o) {
@@ -392,6 +455,10 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
 
                 public int size() {
                     return size;
+                }
+
+                public Spliterator<K> spliterator() {
+                    return new ViewSpliterator<K, V, K>(IdentityHashMap.this, KEYS);
                 }
 
                 public boolean contains(Object o) {
@@ -457,6 +524,10 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
 
                 public int size() {
                     return size;
+                }
+
+                public Spliterator<V> spliterator() {
+                    return new ViewSpliterator<K, V, V>(IdentityHashMap.this, VALUES);
                 }
 
                 public boolean contains(Object o) {

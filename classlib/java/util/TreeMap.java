@@ -1172,28 +1172,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return new NodeSpliterator<E, Object, E>(view, NodeSpliterator.KEYS, descending);
         }
 
+        /** The live iterator of the reversed keys: it fails fast like the ascending one. */
         public Iterator<E> descendingIterator() {
-            Object[] all = toArray();
-            final ArrayList<Object> list = new ArrayList<Object>(Arrays.asList(all));
-            Collections.reverse(list);
-            final Iterator<Object> it = list.iterator();
-            return new Iterator<E>() {
-                Object last;
-
-                public boolean hasNext() {
-                    return it.hasNext();
-                }
-
-                @SuppressWarnings("unchecked")
-                public E next() {
-                    last = it.next();
-                    return (E) last;
-                }
-
-                public void remove() {
-                    m.remove(last);
-                }
-            };
+            return descendingSet().iterator();
         }
 
         public NavigableSet<E> descendingSet() {

@@ -2,6 +2,8 @@ package java.util;
 
 import java.lang.ref.ReferenceQueue;
 import java.lang.ref.WeakReference;
+import java.util.function.BiConsumer;
+import java.util.function.BiFunction;
 
 /**
  * A hash map whose keys are held weakly: an entry whose key the collector has cleared is dropped
@@ -319,8 +321,53 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     }
 
     @Override
+    public void forEach(BiConsumer<? super K, ? super V> action) {
+        Objects.requireNonNull(action);
+        int expected = modCount;
+        for (Node<K, V> head : getTable()) {
+            for (Node<K, V> e = head; e != null; e = e.next) {
+                Object k = e.get();   // held while the action runs
+                if (k != null) {
+                    action.accept(unmaskNull(k), e.value);
+                }
+                if (modCount != expected) {
+                    throw new ConcurrentModificationException();
+                }
+            }
+        }
+    }
+
+    @Override
+    public void replaceAll(BiFunction<? super K, ? super V, ? extends V> function) {
+        Objects.requireNonNull(function);
+        int expected = modCount;
+        for (Node<K, V> head : getTable()) {
+            for (Node<K, V> e = head; e != null; e = e.next) {
+                Object k = e.get();
+                if (k != null) {
+                    e.value = function.apply(unmaskNull(k), e.value);
+                }
+                if (modCount != expected) {
+                    throw new ConcurrentModificationException();
+                }
+            }
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private static <K> K unmaskNull(Object k) {
+        return k == NULL_KEY ? null : (K) k;
+    }
+
+    private transient Set<Map.Entry<K, V>> entrySet;
+
+    @Override
     public Set<Map.Entry<K, V>> entrySet() {
-        return new AbstractSet<Map.Entry<K, V>>() {
+        Set<Map.Entry<K, V>> es = entrySet;
+        if (es != null) {
+            return es;
+        }
+        return entrySet = new AbstractSet<Map.Entry<K, V>>() {
             @Override
             public int size() {
                 return WeakHashMap.this.size();
@@ -335,7 +382,180 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             public Iterator<Map.Entry<K, V>> iterator() {
                 return new EntryIterator();
             }
+
+            @Override
+            public Spliterator<Map.Entry<K, V>> spliterator() {
+                return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, ENTRIES);
+            }
         };
+    }
+
+    @Override
+    public Set<K> keySet() {
+        Set<K> ks = keySet;
+        if (ks != null) {
+            return ks;
+        }
+        return keySet = new AbstractSet<K>() {
+            @Override
+            public int size() {
+                return WeakHashMap.this.size();
+            }
+
+            @Override
+            public boolean contains(Object o) {
+                return containsKey(o);
+            }
+
+            @Override
+            public boolean remove(Object o) {
+                if (!containsKey(o)) {
+                    return false;
+                }
+                WeakHashMap.this.remove(o);
+                return true;
+            }
+
+            @Override
+            public void clear() {
+                WeakHashMap.this.clear();
+            }
+
+            @Override
+            public Iterator<K> iterator() {
+                final Iterator<Map.Entry<K, V>> entries = new EntryIterator();
+                return new Iterator<K>() {
+                    public boolean hasNext() {
+                        return entries.hasNext();
+                    }
+
+                    public K next() {
+                        return entries.next().getKey();
+                    }
+
+                    public void remove() {
+                        entries.remove();
+                    }
+                };
+            }
+
+            @Override
+            public Spliterator<K> spliterator() {
+                return new ViewSpliterator<K, V, K>(WeakHashMap.this, KEYS);
+            }
+        };
+    }
+
+    @Override
+    public Collection<V> values() {
+        Collection<V> vs = values;
+        if (vs != null) {
+            return vs;
+        }
+        return values = new AbstractCollection<V>() {
+            @Override
+            public int size() {
+                return WeakHashMap.this.size();
+            }
+
+            @Override
+            public boolean contains(Object o) {
+                return containsValue(o);
+            }
+
+            @Override
+            public void clear() {
+                WeakHashMap.this.clear();
+            }
+
+            @Override
+            public Iterator<V> iterator() {
+                final Iterator<Map.Entry<K, V>> entries = new EntryIterator();
+                return new Iterator<V>() {
+                    public boolean hasNext() {
+                        return entries.hasNext();
+                    }
+
+                    public V next() {
+                        return entries.next().getValue();
+                    }
+
+                    public void remove() {
+                        entries.remove();
+                    }
+                };
+            }
+
+            @Override
+            public Spliterator<V> spliterator() {
+                return new ViewSpliterator<K, V, V>(WeakHashMap.this, VALUES);
+            }
+        };
+    }
+
+    /** What a view's spliterator hands out. */
+    private static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
+
+    /**
+     * The spliterator of a view, from the first bucket to the last (the iterators walk the other
+     * way): keys and entries are DISTINCT, nothing is SIZED, as keys may be cleared at any time. It
+     * passes over cleared keys and hands out an entry as an immutable copy, which holds its key.
+     */
+    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
+        private final WeakHashMap<K, V> map;
+        private final int kind;
+
+        ViewSpliterator(WeakHashMap<K, V> map, int kind) {
+            this.map = map;
+            this.kind = kind;
+        }
+
+        private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
+            super(parent, origin, fence);
+            this.map = parent.map;
+            this.kind = parent.kind;
+        }
+
+        Node<K, V>[] table() {
+            return map.getTable();
+        }
+
+        int mapSize() {
+            return map.size();
+        }
+
+        int modCount() {
+            return map.modCount;
+        }
+
+        Node<K, V> next(Node<K, V> node) {
+            return node.next;
+        }
+
+        @SuppressWarnings("unchecked")
+        boolean emit(Node<K, V> node, java.util.function.Consumer<? super T> action) {
+            Object k = node.get();
+            if (k == null) {
+                return false;
+            }
+            K key = unmaskNull(k);
+            Object element = kind == KEYS ? key : kind == VALUES ? node.value
+                : new AbstractMap.SimpleImmutableEntry<K, V>(key, node.value);
+            action.accept((T) element);
+            return true;
+        }
+
+        BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
+            return new ViewSpliterator<K, V, T>(this, origin, fence);
+        }
+
+        int baseCharacteristics() {
+            return kind == VALUES ? 0 : Spliterator.DISTINCT;
+        }
+
+        boolean sizedWhileWhole() {
+            return false;
+        }
     }
 
     // Walks the buckets from the last to the first, holding each key strongly while it is visited.

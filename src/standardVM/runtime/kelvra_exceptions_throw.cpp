@@ -327,9 +327,10 @@ void kelvra_throwMemAccessErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_javax
 void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message) {
   throwWellKnown(ctx, WK_java_lang_AssertionError, message);
 }
-void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low, int32_t high) {
+// The message Java gives a bad string index; the valid range [low..high] is not part of it.
+void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t /*low*/, int32_t /*high*/) {
   throwWellKnown(ctx, WK_java_lang_StringIndexOutOfBoundsException,
-                 kelvraMisc_createJavaString(ctx, "%d, expected [%d..%d]", index, low, high));
+                 kelvraMisc_createJavaString(ctx, "String index out of range: %d", index));
 }
 
 void kelvra_throwOutOfMemErr(ThreadContext* ctx) {
