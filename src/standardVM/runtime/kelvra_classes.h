@@ -181,6 +181,9 @@ constexpr uint32_t MEMBER_IN_IMAGE = 0x10000;            // words 2-3 point into
 // or a jsr out of the code: kept as read (nothing rewritten); linking the class ends in the
 // verifier's error for it, whether or not the class is verified otherwise.
 constexpr uint32_t METHOD_BAD_CODE = 0x20000;
+// Class-file code with a StackMapTable attribute (class files of version 51 and later must have
+// one in every method with a branch, a handler or code after an unconditional jump).
+constexpr uint32_t METHOD_HAS_STACK_MAP_TABLE = 0x40000;
 constexpr int32_t METHOD_MT_INDEX_SHIFT = 20;
 constexpr uint32_t METHOD_MT_INDEX_NONE = 0xFFF;
 

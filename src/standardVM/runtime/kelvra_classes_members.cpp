@@ -240,6 +240,7 @@ VmErrorCode checkBootstrapReferences(ThreadContext* ctx, ObjectRef cls) {
 namespace {
 
 constexpr uint32_t ATTRIBUTE_SKIP = 0x80000000u;
+constexpr uint32_t ATTRIBUTE_STACK_MAP_TABLE = 0x40000000u;   // noted on the method, contents skipped
 constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a method is read
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
 constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_ALOAD_0_GETFIELD = 0xd7;
@@ -266,7 +267,7 @@ constexpr AttributeName kMethodAttributes[] = {
     {"MethodParameters", IMAGE_METHOD_PARAMETERS}};
 constexpr AttributeName kCodeAttributes[] = {
     {"LineNumberTable", IMAGE_CODE_LINE_NUMBERS}, {"LocalVariableTable", IMAGE_CODE_LOCAL_VARIABLES},
-    {"LocalVariableTypeTable", IMAGE_CODE_LOCAL_VARIABLE_TYPES}, {"StackMapTable", ATTRIBUTE_SKIP}};
+    {"LocalVariableTypeTable", IMAGE_CODE_LOCAL_VARIABLE_TYPES}, {"StackMapTable", ATTRIBUTE_STACK_MAP_TABLE}};
 constexpr AttributeName kClassAttributes[] = {
     {"SourceFile", IMAGE_CLASS_SOURCE_FILE}, {"InnerClasses", IMAGE_CLASS_INNER_CLASSES},
     {"EnclosingMethod", IMAGE_CLASS_ENCLOSING_METHOD}, {"Signature", IMAGE_CLASS_SIGNATURE},
@@ -857,6 +858,10 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
   uint32_t bits;
   VmErrorCode error;
   while ((error = nextAttribute(ctx, &a, cls, kCodeAttributes, &bits)) == VM_OK && bits != 0) {
+    if (bits == ATTRIBUTE_STACK_MAP_TABLE) {
+      setWord(m, METHOD_FLAGS, getWord(m, METHOD_FLAGS) | METHOD_HAS_STACK_MAP_TABLE);
+      bits = ATTRIBUTE_SKIP;
+    }
     if (bits == IMAGE_CODE_LINE_NUMBERS) {
       const int32_t count = kelvraRider_readIndex(reader);
       if (kelvraRider_hasError(reader)) break;
@@ -1057,7 +1062,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
       ObjectRef nh, dh;
       int32_t ni, di;
       kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
-      flags |= getWord(m, METHOD_FLAGS) & METHOD_BAD_CODE;
+      flags |= getWord(m, METHOD_FLAGS) & (METHOD_BAD_CODE | METHOD_HAS_STACK_MAP_TABLE);
       if ((access & METHOD_ACC_STATIC) && kelvraUTF8_compareCString(ctx, nh, ni, "<clinit>") == 0 &&
           kelvraUTF8_compareCString(ctx, dh, di, "()V") == 0) {
         flags |= METHOD_IS_CLINIT;
