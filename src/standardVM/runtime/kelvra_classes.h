@@ -184,6 +184,10 @@ constexpr uint32_t METHOD_BAD_CODE = 0x20000;
 // Class-file code with a StackMapTable attribute (class files of version 51 and later must have
 // one in every method with a branch, a handler or code after an unconditional jump).
 constexpr uint32_t METHOD_HAS_STACK_MAP_TABLE = 0x40000;
+// Class-file code whose last instruction passes control on to the next one: running it would
+// leave the code unless the verifier shows that the instruction cannot be reached. The method is
+// verified at link time even when its class is not verified otherwise.
+constexpr uint32_t METHOD_MAY_FALL_OFF = 0x80000;
 constexpr int32_t METHOD_MT_INDEX_SHIFT = 20;
 constexpr uint32_t METHOD_MT_INDEX_NONE = 0xFFF;
 

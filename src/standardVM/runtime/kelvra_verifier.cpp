@@ -605,18 +605,23 @@ int32_t checkSuperinterfaces(ThreadContext* ctx, ObjectRef cls, const ClassView*
   return 0;
 }
 
-// Whether the class reader left a method of the class with code it cannot run.
+// Methods verified even in a class that is not verified: code the class reader cannot run, and
+// code whose last instruction passes control on past the end (the verifier shows whether that
+// instruction can be reached; nothing may run off the end of the code).
+constexpr uint32_t kAlwaysVerified = METHOD_BAD_CODE | METHOD_MAY_FALL_OFF;
+
+// Whether the class has a method that is always verified.
 bool hasBadCode(ThreadContext* ctx, ObjectRef cls) {
   for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-    if (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) return true;
+    if (kelvraGC_getObjectWord(m, METHOD_FLAGS) & kAlwaysVerified) return true;
   }
   return false;
 }
 
 int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, ObjectRef* loadFailure,
                      int32_t depth) {
-  // A class that is not verified still has its methods with code that cannot run verified: they
-  // fail, so that no such code runs.
+  // A class that is not verified still has its methods with code that cannot run, or that may run
+  // off its end, verified, so that no such code runs.
   const bool full = kelvraVerifier_needsVerification(ctx, cls) != 0;
   if (!full && ((kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_IN_ROM) != 0 || !hasBadCode(ctx, cls))) {
     return 0;
@@ -634,7 +639,7 @@ int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, 
     DriverState s{ctx, cls, 0, 0, 0};
     for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && r == 0;
          m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-      if (!full && (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) == 0) continue;
+      if (!full && (kelvraGC_getObjectWord(m, METHOD_FLAGS) & kAlwaysVerified) == 0) continue;
       poll(&s);
       r = verifyOne(&s, &view, m, full, result);
     }
