@@ -93,6 +93,9 @@ constexpr uint32_t CLASS_LAYOUT_WORDS_MASK = 0xFFFF;
 constexpr int32_t CLASS_LAYOUT_FREE_HALF_SHIFT = 16;   // 3 bits
 constexpr int32_t CLASS_LAYOUT_FREE_BYTE_SHIFT = 19;   // 4 bits
 constexpr int32_t CLASS_LAYOUT_VERSION_SHIFT = 23;     // 4 bits
+// Set once the class has been verified for reflection on its members (Class.verify), which then
+// does not verify it again.
+constexpr uint32_t CLASS_LAYOUT_VERIFIED = 1u << 27;
 constexpr int32_t CLASS_FILE_BASE_VERSION = 45;
 constexpr int32_t IMAGE_CLASS_FILE_VERSION = 52;       // recorded for every image class
 

@@ -7,7 +7,7 @@ import java.io.IOException;
 // StackMapTable a class of version 51 or later fails to link with a VerifyError that names the
 // first instruction, in code order, that needs a frame, and shows the code and its handlers; one
 // of version 50 links and runs; one with the frames links and runs. Code that needs no frame links
-// without them.
+// without them. Reflection on a class's members links the class first, and so shows the error.
 public class Main {
     /** Pool entries: 1 this class, 3 Object, 5 "m", 6 descriptor, 7 "Code", 9 Throwable, 10 "StackMapTable". */
     static byte[] classFile(int major, String name, String desc, int maxStack, int maxLocals, byte[] code,
@@ -181,6 +181,44 @@ public class Main {
             c.getMethod("m", int.class).invoke(null, 1);
         } catch (VerifyError e) {
             System.out.println("Lazy on first use: " + e.getMessage().split("\n")[0]);
+        }
+        reflection(forward);
+    }
+
+    interface Query {
+        Object ask(Class<?> c) throws Exception;
+    }
+
+    /** Reflection on a class's members links it first (its VerifyError shows there); other questions do not. */
+    static void reflection(byte[] code) throws Exception {
+        String[] labels = {"getDeclaredMethods", "getMethods", "getDeclaredMethod", "getMethod", "getDeclaredConstructors",
+                "getConstructors", "getDeclaredConstructor", "getDeclaredFields", "getFields", "getDeclaredField",
+                "newInstance", "getModifiers", "getSuperclass", "getInterfaces", "isInstance", "getName"};
+        Query[] queries = {c -> c.getDeclaredMethods(), c -> c.getMethods(), c -> c.getDeclaredMethod("m", int.class),
+                c -> c.getMethod("m", int.class), c -> c.getDeclaredConstructors(), c -> c.getConstructors(),
+                c -> c.getDeclaredConstructor(), c -> c.getDeclaredFields(), c -> c.getFields(),
+                c -> c.getDeclaredField("none"), c -> c.newInstance(), c -> c.getModifiers(), c -> c.getSuperclass(),
+                c -> c.getInterfaces(), c -> c.isInstance("x"), c -> c.getName()};
+        for (int i = 0; i < queries.length; i++) {
+            String name = "Reflected" + i;
+            Class<?> c = new Loader().define(name, classFile(52, name, "(I)I", 1, 1, code, NONE, null));
+            String outcome;
+            try {
+                queries[i].ask(c);
+                outcome = "answered without linking";
+            } catch (VerifyError e) {
+                outcome = "VerifyError";
+            } catch (ReflectiveOperationException e) {
+                outcome = e.getClass().getName();
+            }
+            String again;
+            try {
+                c.getDeclaredMethods();
+                again = "linked";
+            } catch (VerifyError e) {
+                again = "VerifyError";
+            }
+            System.out.println(labels[i] + ": " + outcome + "; then getDeclaredMethods: " + again);
         }
     }
 }
