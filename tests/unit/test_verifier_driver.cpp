@@ -142,7 +142,9 @@ class VerifierDriverTest : public ::testing::Test {
     int32_t r = kelvraVerifier_checkClass(ctx, cls, &result, &loadFailure);
     EXPECT_NE(r, 2);
     EXPECT_EQ(loadFailure, 0u);
-    return r == 0 ? std::string() : std::string(result.message);
+    std::string text = r == 0 ? std::string() : std::string(result.longMessage != nullptr ? result.longMessage : result.message);
+    kelvraVerifier_releaseResult(&result);
+    return text;
   }
 
   size_t reserved = 0;
@@ -229,3 +231,63 @@ TEST_F(VerifierDriverTest, WhichClassesAreVerified) {
 }
 
 }  // namespace
+
+TEST_F(VerifierDriverTest, ClassFilesOfVersion51OnNeedStackMapFramesWhereTheCodeBranches) {
+  // iload_0; ifeq +5; iconst_1; ireturn; iconst_2; ireturn
+  const std::vector<uint8_t> branch = {0x1A, 0x99, 0x00, 0x05, 0x04, 0xAC, 0x05, 0xAC};
+  const std::string missing =
+      "Expecting a stackmap frame at branch target 6\nException Details:\n  Location:\n    p/Map.m(I)I @1: ifeq\n"
+      "  Reason:\n    Expected stackmap frame at this location.\n  Bytecode:\n"
+      "    0000000: 1a99 0005 04ac 05ac                    \n";
+  struct Case {
+    int32_t version;
+    uint32_t flags;
+    std::vector<uint8_t> code;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {50, kStatic, branch, ""},
+      {52, kStatic | METHOD_HAS_STACK_MAP_TABLE, branch, ""},
+      {52, kStatic, branch, missing},
+      {51, kStatic, branch, missing},
+      // Straight-line code needs no frame.
+      {52, kStatic, {0x1A, 0x04, 0x60, 0xAC}, ""},
+      // iconst_1; ireturn; iconst_2: the instruction after an unconditional jump needs a frame.
+      {52, kStatic, {0x04, 0xAC, 0x05},
+       "Expecting a stack map frame\nException Details:\n  Location:\n    p/Map.m(I)I @2: iconst_2\n"
+       "  Reason:\n    Error exists in the bytecode\n  Bytecode:\n"
+       "    0000000: 04ac 05                                \n"},
+      // A type error before the branch comes first: iload_0; fneg; ...
+      {52, kStatic, {0x1A, 0x76, 0x99, 0x00, 0x03, 0xAC}, "p/Map.m(I)I: pc 1: "},
+  };
+  for (const Case& c : cases) {
+    ObjectRef cls = makeClass("p/Map", {{"m", "(I)I", c.flags, c.code}});
+    *kelvraGCBlocks::objectWord(cls, CLASS_LAYOUT) = int32_t(uint32_t(c.version - CLASS_FILE_BASE_VERSION)
+                                                              << CLASS_LAYOUT_VERSION_SHIFT);
+    const std::string text = check(cls);
+    if (c.expected.size() > 0 && c.expected.back() == ' ') {
+      EXPECT_EQ(text.substr(0, c.expected.size()), c.expected) << c.version;
+    } else {
+      EXPECT_EQ(text, c.expected) << c.version << " " << c.code.size();
+    }
+  }
+}
+
+TEST_F(VerifierDriverTest, TheReportOfAMissingFrameShowsAllTheCodeAndTheHandlers) {
+  // iload_0; ifeq +15; then iconst_0, pop pairs and a return: 40 bytes, longer than any short message.
+  std::vector<uint8_t> code = {0x1A, 0x99, 0x00, 0x0F};
+  while (code.size() < 38) {
+    code.push_back(0x03);
+    code.push_back(0x57);
+  }
+  code.push_back(0xB1);
+  code.push_back(0xB1);
+  ObjectRef cls = makeClass("p/Long", {{"m", "(I)V", kStatic, code}});
+  *kelvraGCBlocks::objectWord(cls, CLASS_LAYOUT) = int32_t(7u << CLASS_LAYOUT_VERSION_SHIFT);
+  EXPECT_EQ(check(cls),
+            "Expecting a stackmap frame at branch target 16\nException Details:\n  Location:\n"
+            "    p/Long.m(I)V @1: ifeq\n  Reason:\n    Expected stackmap frame at this location.\n  Bytecode:\n"
+            "    0000000: 1a99 000f 0357 0357 0357 0357 0357 0357\n"
+            "    0000010: 0357 0357 0357 0357 0357 0357 0357 0357\n"
+            "    0000020: 0357 0357 0357 b1b1                    \n");
+}

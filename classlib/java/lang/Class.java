@@ -117,6 +117,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     private native Object[] getEnclosingMethod0();
 
+    /** Links (verifies) the class, as reflection on its members does first: a VerifyError of its code shows there. */
     native void verify();
 
     /** The declared field record after f, or the first one when f is null; null at the end. */
@@ -537,6 +538,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     // ---- Reflection ----
     public Field[] getDeclaredFields() {
+        verify();
         ArrayList<Field> list = new ArrayList<Field>();
         for (Object f = getNextField(null); f != null; f = getNextField(f)) {
             list.add(createField(f));
@@ -545,6 +547,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field getDeclaredField(String name) throws NoSuchFieldException {
+        verify();
         for (Object f = getNextField(null); f != null; f = getNextField(f)) {
             if (getFeatureName(f).equals(name)) {
                 return createField(f);
@@ -554,6 +557,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field[] getFields() {
+        verify();
         ArrayList<Field> list = new ArrayList<Field>();
         collectPublicFields(list);
         return list.toArray(new Field[list.size()]);
@@ -586,6 +590,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method[] getDeclaredMethods() {
+        verify();
         ArrayList<Method> list = new ArrayList<Method>();
         for (Object m = getNextRoutine(null); m != null; m = getNextRoutine(m)) {
             if (getFeatureName(m).charAt(0) != '<') {
@@ -596,6 +601,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        verify();
         Method m = findDeclaredMethod(name, parameterTypes, false, true);
         if (m == null) {
             throw new NoSuchMethodException(methodToString(name, parameterTypes));
@@ -626,6 +632,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method[] getMethods() {
+        verify();
         ArrayList<Method> list = new ArrayList<Method>();
         collectPublicMethods(list, true);
         return list.toArray(new Method[list.size()]);
@@ -665,6 +672,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        verify();
         for (Class<?> c = this; c != null; c = c.getSuperclass()) {
             Method m = c.findDeclaredMethod(name, parameterTypes, true, true);
             if (m != null) {
@@ -696,6 +704,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     @SuppressWarnings("unchecked")
     public Constructor<?>[] getDeclaredConstructors() {
+        verify();
         ArrayList<Constructor<?>> list = new ArrayList<Constructor<?>>();
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
             if (getFeatureName(r).equals("<init>")) {
@@ -718,6 +727,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     @SuppressWarnings("unchecked")
     public Constructor<T> getDeclaredConstructor(Class<?>... parameterTypes) throws NoSuchMethodException {
+        verify();
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
             if (getFeatureName(r).equals("<init>")) {
                 Constructor<T> c = (Constructor<T>) createConstructor(r);

@@ -323,11 +323,14 @@ void Kvl_java_lang_Class_verify(ThreadContext* ctx, ObjectRef self) {
     kelvraNativeClass::throwIfError(ctx, kelvraClasses_ensureLinked(ctx, self));
   }
   int32_t state = stateOf(self);
-  if (state == KELVRA_CLASS_STATE_LOADED) {
+  if (state == KELVRA_CLASS_STATE_LOADED && (word(self, CLASS_LAYOUT) & CLASS_LAYOUT_VERIFIED) == 0) {
     kelvraInterpreter_enterMonitor(ctx, self);
     state = stateOf(self);
     ObjectRef failure = 0;
     if (state == KELVRA_CLASS_STATE_LOADED) failure = kelvraVerifier_verifyClass(ctx, self);
+    if (state == KELVRA_CLASS_STATE_LOADED && failure == 0) {
+      *kelvraGC_objectWordAddress(self, CLASS_LAYOUT) |= CLASS_LAYOUT_VERIFIED;
+    }
     kelvraGC_saveLocal(ctx, failure);
     kelvraInterpreter_exitMonitor(ctx, self);
     kelvraGC_releaseLocal(ctx);
@@ -343,9 +346,9 @@ void Kvl_java_lang_Class_verify(ThreadContext* ctx, ObjectRef self) {
     case KELVRA_CLASS_STATE_LOADED:
     case KELVRA_CLASS_STATE_INITIALIZING:
     case KELVRA_CLASS_STATE_INITIALIZED:
-      return;
+    // A class whose initialisation failed was linked before: its members are still there to see.
     case KELVRA_CLASS_STATE_ERROR:
-      kelvra_throwNoClassDefFndErrMsg(ctx, kelvraMisc_createJavaString(ctx, "%C", self));
+      return;
     default:
       kelvra_haltUnhandledCase();
   }

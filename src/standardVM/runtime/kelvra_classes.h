@@ -93,6 +93,9 @@ constexpr uint32_t CLASS_LAYOUT_WORDS_MASK = 0xFFFF;
 constexpr int32_t CLASS_LAYOUT_FREE_HALF_SHIFT = 16;   // 3 bits
 constexpr int32_t CLASS_LAYOUT_FREE_BYTE_SHIFT = 19;   // 4 bits
 constexpr int32_t CLASS_LAYOUT_VERSION_SHIFT = 23;     // 4 bits
+// Set once the class has been verified for reflection on its members (Class.verify), which then
+// does not verify it again.
+constexpr uint32_t CLASS_LAYOUT_VERIFIED = 1u << 27;
 constexpr int32_t CLASS_FILE_BASE_VERSION = 45;
 constexpr int32_t IMAGE_CLASS_FILE_VERSION = 52;       // recorded for every image class
 
@@ -181,6 +184,13 @@ constexpr uint32_t MEMBER_IN_IMAGE = 0x10000;            // words 2-3 point into
 // or a jsr out of the code: kept as read (nothing rewritten); linking the class ends in the
 // verifier's error for it, whether or not the class is verified otherwise.
 constexpr uint32_t METHOD_BAD_CODE = 0x20000;
+// Class-file code with a StackMapTable attribute (class files of version 51 and later must have
+// one in every method with a branch, a handler or code after an unconditional jump).
+constexpr uint32_t METHOD_HAS_STACK_MAP_TABLE = 0x40000;
+// Class-file code whose last instruction passes control on to the next one: running it would
+// leave the code unless the verifier shows that the instruction cannot be reached. The method is
+// verified at link time even when its class is not verified otherwise.
+constexpr uint32_t METHOD_MAY_FALL_OFF = 0x80000;
 constexpr int32_t METHOD_MT_INDEX_SHIFT = 20;
 constexpr uint32_t METHOD_MT_INDEX_NONE = 0xFFF;
 

@@ -240,6 +240,7 @@ VmErrorCode checkBootstrapReferences(ThreadContext* ctx, ObjectRef cls) {
 namespace {
 
 constexpr uint32_t ATTRIBUTE_SKIP = 0x80000000u;
+constexpr uint32_t ATTRIBUTE_STACK_MAP_TABLE = 0x40000000u;   // noted on the method, contents skipped
 constexpr int32_t STAGING_EXCEPTIONS = 22;   // declared exceptions while a method is read
 constexpr int32_t OP_JSR = 0xa8, OP_JSR_W = 0xc9, OP_INVOKEDYNAMIC = 0xba;
 constexpr int32_t OP_ALOAD_0 = 0x2a, OP_GETFIELD = 0xb4, OP_ALOAD_0_GETFIELD = 0xd7;
@@ -247,6 +248,8 @@ constexpr int32_t OP_IF_ICMPEQ = 0x9f, OP_IF_ICMPLE = 0xa4, OP_GOTO = 0xa7;
 constexpr int32_t OP_GETSTATIC = 0xb2, OP_INVOKEINTERFACE = 0xb9;
 constexpr int32_t OP_LDC = 0x12, OP_LDC2_W = 0x14;
 constexpr int32_t OP_LAST_STANDARD = 0xc9;
+constexpr int32_t OP_RET = 0xa9, OP_TABLESWITCH = 0xaa, OP_LOOKUPSWITCH = 0xab, OP_IRETURN = 0xac;
+constexpr int32_t OP_RETURN = 0xb1, OP_ATHROW = 0xbf, OP_WIDE = 0xc4, OP_GOTO_W = 0xc8;
 constexpr int32_t MAX_METHODS = 4095;
 
 struct AttributeName {
@@ -266,7 +269,7 @@ constexpr AttributeName kMethodAttributes[] = {
     {"MethodParameters", IMAGE_METHOD_PARAMETERS}};
 constexpr AttributeName kCodeAttributes[] = {
     {"LineNumberTable", IMAGE_CODE_LINE_NUMBERS}, {"LocalVariableTable", IMAGE_CODE_LOCAL_VARIABLES},
-    {"LocalVariableTypeTable", IMAGE_CODE_LOCAL_VARIABLE_TYPES}, {"StackMapTable", ATTRIBUTE_SKIP}};
+    {"LocalVariableTypeTable", IMAGE_CODE_LOCAL_VARIABLE_TYPES}, {"StackMapTable", ATTRIBUTE_STACK_MAP_TABLE}};
 constexpr AttributeName kClassAttributes[] = {
     {"SourceFile", IMAGE_CLASS_SOURCE_FILE}, {"InnerClasses", IMAGE_CLASS_INNER_CLASSES},
     {"EnclosingMethod", IMAGE_CLASS_ENCLOSING_METHOD}, {"Signature", IMAGE_CLASS_SIGNATURE},
@@ -688,7 +691,16 @@ int32_t classFileInstructionLength(ObjectRef code, int32_t length, int32_t pc) {
   return int32_t(n);
 }
 
-// Counts jsr, jsr_w and invokedynamic; for class files checks that every instruction lies in the code.
+// Whether class-file code never goes on to the instruction after the one at pc (a return, athrow,
+// goto, switch or ret).
+bool endsFlow(ObjectRef code, int32_t pc, int32_t op) {
+  if (op == OP_WIDE) return (kelvraGC_GetArray8(code, pc + 1) & 0xFF) == uint32_t(OP_RET);
+  return op == OP_GOTO || op == OP_GOTO_W || op == OP_RET || op == OP_TABLESWITCH || op == OP_LOOKUPSWITCH ||
+         (op >= OP_IRETURN && op <= OP_RETURN) || op == OP_ATHROW;
+}
+
+// Counts jsr, jsr_w and invokedynamic; for class files checks that every instruction lies in the
+// code and marks code whose last instruction passes control on past the end.
 // An image method's code is read in place (imageCode), a class file's from its byte[].
 VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const uint8_t* imageCode, int32_t length) {
   const bool classFile = imageCode == nullptr;
@@ -713,6 +725,9 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
       if (target < 0 || target >= length) return markBad();
     }
     if (op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC) count++;
+    if (classFile && pc + n == length && !endsFlow(code, pc, op)) {
+      setWord(m, METHOD_FLAGS, getWord(m, METHOD_FLAGS) | METHOD_MAY_FALL_OFF);
+    }
     rewritten |= op == OP_JSR || op == OP_JSR_W || op == OP_INVOKEDYNAMIC || (op >= OP_LDC && op <= OP_LDC2_W) ||
                  (op >= OP_GETSTATIC && op <= OP_INVOKEINTERFACE) || (op >= OP_IF_ICMPEQ && op <= OP_IF_ICMPLE) ||
                  op == OP_GOTO;
@@ -857,6 +872,10 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
   uint32_t bits;
   VmErrorCode error;
   while ((error = nextAttribute(ctx, &a, cls, kCodeAttributes, &bits)) == VM_OK && bits != 0) {
+    if (bits == ATTRIBUTE_STACK_MAP_TABLE) {
+      setWord(m, METHOD_FLAGS, getWord(m, METHOD_FLAGS) | METHOD_HAS_STACK_MAP_TABLE);
+      bits = ATTRIBUTE_SKIP;
+    }
     if (bits == IMAGE_CODE_LINE_NUMBERS) {
       const int32_t count = kelvraRider_readIndex(reader);
       if (kelvraRider_hasError(reader)) break;
@@ -1057,7 +1076,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
       ObjectRef nh, dh;
       int32_t ni, di;
       kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
-      flags |= getWord(m, METHOD_FLAGS) & METHOD_BAD_CODE;
+      flags |= getWord(m, METHOD_FLAGS) & (METHOD_BAD_CODE | METHOD_HAS_STACK_MAP_TABLE | METHOD_MAY_FALL_OFF);
       if ((access & METHOD_ACC_STATIC) && kelvraUTF8_compareCString(ctx, nh, ni, "<clinit>") == 0 &&
           kelvraUTF8_compareCString(ctx, dh, di, "()V") == 0) {
         flags |= METHOD_IS_CLINIT;

@@ -166,7 +166,7 @@ void kelvraInterpreter_athrow(ThreadContext* ctx) {
   ctx->stackTop--;
   const ObjectRef exception = ObjectRef(ctx->valueStack[ctx->stackTop]);
   ctx->refTags[ctx->stackTop] = 0;
-  if (exception == 0) kelvra_throwNullPtrExccmsg(ctx, "Tried to throw <null>.");
+  if (exception == 0) kelvra_throwNullPtrExc(ctx);
   kelvraExceptions_throw(ctx, exception);
 }
 
@@ -327,13 +327,14 @@ void kelvra_throwMemAccessErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_javax
 void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message) {
   throwWellKnown(ctx, WK_java_lang_AssertionError, message);
 }
-// The message Java gives a bad string index; the valid range [low..high] is not part of it.
-void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t /*low*/, int32_t /*high*/) {
+void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low, int32_t high) {
   throwWellKnown(ctx, WK_java_lang_StringIndexOutOfBoundsException,
-                 kelvraMisc_createJavaString(ctx, "String index out of range: %d", index));
+                 kelvraMisc_createJavaString(ctx, "%d, expected [%d..%d]", index, low, high));
 }
 
-void kelvra_throwOutOfMemErr(ThreadContext* ctx) {
+void kelvra_throwOutOfMemErr(ThreadContext* ctx) { kelvra_throwOutOfMemErrText(ctx, nullptr); }
+
+void kelvra_throwOutOfMemErrText(ThreadContext* ctx, const char* text) {
   VmRecord* vm = ctx->vm;
   const char* command = vm != nullptr ? vm->onOutOfMemoryError : nullptr;
   if (command != nullptr) {
@@ -347,7 +348,11 @@ void kelvra_throwOutOfMemErr(ThreadContext* ctx) {
     }
     if (child < 0) kelvraPrint_printOut(ctx, "** WARNING kelvravm: failed to execute '%s'\n", command);
   }
-  ObjectRef error = kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_OutOfMemoryError), 0);
+  // The message may not fit in what is left of the heap: the error then goes without it.
+  const ObjectRef message = text != nullptr ? kelvraMisc_createJavaString(ctx, "%s", text) : 0;
+  kelvraGC_saveLocal(ctx, message);
+  ObjectRef error = kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_OutOfMemoryError), message);
+  kelvraGC_releaseLocal(ctx);
   if (error == 0 && vm != nullptr) error = vm->preallocatedOutOfMemoryError;
   kelvraExceptions_throw(ctx, error);
 }

@@ -7,6 +7,7 @@
 // The views are copies in tracked memory (code bytes, exception table, names and the pool's
 // tags, raw values and Utf8 bytes), so the core holds no heap reference while classes are loaded
 // or the collector runs at a sync point.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -284,9 +285,146 @@ int32_t outOfMemory(VerifierResult* result) {
   return 1;
 }
 
+// ---- stack map frames of class files of version 51 and later ---------------------------------------
+// The verifier infers the types at every instruction and does not read the frames; it only checks
+// that a method that needs frames has them, and reports a missing frame the way a verifier that
+// reads them does: at the first instruction, in code order, that needs one.
+
+constexpr int32_t FIRST_MAP_VERSION = 51;
+
+// Mnemonics of the standard opcodes.
+constexpr const char* kMnemonics[] = {
+    "nop", "aconst_null", "iconst_m1", "iconst_0", "iconst_1", "iconst_2", "iconst_3", "iconst_4",
+    "iconst_5", "lconst_0", "lconst_1", "fconst_0", "fconst_1", "fconst_2", "dconst_0", "dconst_1",
+    "bipush", "sipush", "ldc", "ldc_w", "ldc2_w", "iload", "lload", "fload", "dload", "aload",
+    "iload_0", "iload_1", "iload_2", "iload_3", "lload_0", "lload_1", "lload_2", "lload_3",
+    "fload_0", "fload_1", "fload_2", "fload_3", "dload_0", "dload_1", "dload_2", "dload_3",
+    "aload_0", "aload_1", "aload_2", "aload_3", "iaload", "laload", "faload", "daload", "aaload",
+    "baload", "caload", "saload", "istore", "lstore", "fstore", "dstore", "astore",
+    "istore_0", "istore_1", "istore_2", "istore_3", "lstore_0", "lstore_1", "lstore_2", "lstore_3",
+    "fstore_0", "fstore_1", "fstore_2", "fstore_3", "dstore_0", "dstore_1", "dstore_2", "dstore_3",
+    "astore_0", "astore_1", "astore_2", "astore_3", "iastore", "lastore", "fastore", "dastore",
+    "aastore", "bastore", "castore", "sastore", "pop", "pop2", "dup", "dup_x1", "dup_x2", "dup2",
+    "dup2_x1", "dup2_x2", "swap", "iadd", "ladd", "fadd", "dadd", "isub", "lsub", "fsub", "dsub",
+    "imul", "lmul", "fmul", "dmul", "idiv", "ldiv", "fdiv", "ddiv", "irem", "lrem", "frem", "drem",
+    "ineg", "lneg", "fneg", "dneg", "ishl", "lshl", "ishr", "lshr", "iushr", "lushr", "iand", "land",
+    "ior", "lor", "ixor", "lxor", "iinc", "i2l", "i2f", "i2d", "l2i", "l2f", "l2d", "f2i", "f2l",
+    "f2d", "d2i", "d2l", "d2f", "i2b", "i2c", "i2s", "lcmp", "fcmpl", "fcmpg", "dcmpl", "dcmpg",
+    "ifeq", "ifne", "iflt", "ifge", "ifgt", "ifle", "if_icmpeq", "if_icmpne", "if_icmplt",
+    "if_icmpge", "if_icmpgt", "if_icmple", "if_acmpeq", "if_acmpne", "goto", "jsr", "ret",
+    "tableswitch", "lookupswitch", "ireturn", "lreturn", "freturn", "dreturn", "areturn", "return",
+    "getstatic", "putstatic", "getfield", "putfield", "invokevirtual", "invokespecial",
+    "invokestatic", "invokeinterface", "invokedynamic", "new", "newarray", "anewarray",
+    "arraylength", "athrow", "checkcast", "instanceof", "monitorenter", "monitorexit", "wide",
+    "multianewarray", "ifnull", "ifnonnull", "goto_w", "jsr_w"};
+constexpr int32_t kOpcodeCount = int32_t(sizeof kMnemonics / sizeof kMnemonics[0]);
+static_assert(kOpcodeCount == 0xCA, "one mnemonic per standard opcode");
+
+int32_t s4At(const uint8_t* code, int32_t at) {
+  return int32_t(uint32_t(code[at]) << 24 | uint32_t(code[at + 1]) << 16 | uint32_t(code[at + 2]) << 8 |
+                 code[at + 3]);
+}
+
+// Whether control never goes on from the instruction at pc to the next one.
+bool endsFlow(const uint8_t* code, int32_t pc) {
+  const uint32_t op = code[pc];
+  if (op == 0xC4) return code[pc + 1] == 0xA9;   // wide ret
+  return op == 0xA7 || op == 0xC8 || op == 0xA9 || op == 0xAA || op == 0xAB || (op >= 0xAC && op <= 0xB1) ||
+         op == 0xBF;
+}
+
+// Where code without stack map frames first needs one, in code order: the pc of the instruction
+// that needs it, with *target the pc that needs the frame (a branch target, default first, then a
+// handler of the instruction), or -1 when the instruction itself needs one because it follows an
+// unconditional jump. -> -1 when no frame is needed before the code ends, or when the code holds
+// something the core refuses on its own (a bad instruction, jsr).
+int32_t firstMissingFrame(const uint8_t* code, int32_t length, const uint16_t* handlers, int32_t handlerCount,
+                          int32_t* target) {
+  bool flowEnded = false;
+  for (int32_t pc = 0; pc < length;) {
+    const int32_t n = kelvraVerifier_instructionLength(code, length, pc);
+    const uint32_t op = code[pc];
+    if (n <= 0 || op >= uint32_t(kOpcodeCount) || op == 0xA8 || op == 0xC9) return -1;
+    if (flowEnded) {
+      *target = -1;
+      return pc;
+    }
+    int64_t branch = -1;
+    if ((op >= 0x99 && op <= 0xA7) || op == 0xC6 || op == 0xC7) {
+      branch = int64_t(pc) + int16_t(uint16_t(code[pc + 1] << 8 | code[pc + 2]));
+    } else if (op == 0xC8) {
+      branch = int64_t(pc) + s4At(code, pc + 1);
+    } else if (op == 0xAA || op == 0xAB) {
+      branch = int64_t(pc) + s4At(code, (pc + 4) & ~3);
+    }
+    if (branch >= 0 && branch <= INT32_MAX) {
+      *target = int32_t(branch);
+      return pc;
+    }
+    for (int32_t e = 0; e < handlerCount; e++) {
+      if (pc >= handlers[4 * e] && pc < handlers[4 * e + 1]) {
+        *target = handlers[4 * e + 2];
+        return pc;
+      }
+    }
+    flowEnded = endsFlow(code, pc);
+    pc += n;
+  }
+  return -1;
+}
+
+// Appends to a text of `capacity` bytes of which `*used` are filled (cut at the capacity).
+__attribute__((format(printf, 4, 5))) void append(char* text, size_t capacity, size_t* used, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = vsnprintf(text + *used, capacity - *used, format, args);
+  va_end(args);
+  if (n > 0) *used = *used + size_t(n) < capacity ? *used + size_t(n) : capacity - 1;
+}
+
+// The report of a missing frame at instruction `at` (see firstMissingFrame) into
+// result->longMessage, its start into result->message: the failure, where it is, why, the code
+// as bytes and the exception handlers. -> 1 (a VerifyError; "out of memory" when the report
+// cannot be made).
+int32_t reportMissingFrame(const VerifierMethod* m, const uint8_t* code, int32_t at, int32_t target,
+                           VerifierResult* result) {
+  const size_t capacity = 600 + size_t(m->classNameLength + m->nameLength + m->descriptorLength) +
+                          64 * (size_t(m->codeLength) / 16 + 2) + 64 * size_t(m->exceptionCount);
+  char* text = static_cast<char*>(kelvraResources_callocBasic(1, capacity, "verifier report", __LINE__));
+  if (text == nullptr) return outOfMemory(result);
+  size_t used = 0;
+  if (target >= 0) append(text, capacity, &used, "Expecting a stackmap frame at branch target %d\n", target);
+  else append(text, capacity, &used, "Expecting a stack map frame\n");
+  append(text, capacity, &used, "Exception Details:\n  Location:\n    %.*s.%.*s%.*s @%d: %s\n  Reason:\n    %s\n  Bytecode:\n",
+         m->classNameLength, reinterpret_cast<const char*>(m->className), m->nameLength,
+         reinterpret_cast<const char*>(m->name), m->descriptorLength, reinterpret_cast<const char*>(m->descriptor),
+         at, kMnemonics[code[at]],
+         target >= 0 ? "Expected stackmap frame at this location." : "Error exists in the bytecode");
+  // Sixteen bytes a line, in pairs; every line as wide as a full one, and a line for the offset
+  // just past the code when it ends a full line.
+  for (int32_t line = 0; line <= m->codeLength; line += 16) {
+    char bytes[48] = "";
+    int32_t k = 0;
+    for (int32_t i = line; i < line + 16 && i < m->codeLength; i++) {
+      k += snprintf(bytes + k, sizeof bytes - size_t(k), (i & 1) != 0 && i + 1 < line + 16 ? "%02x " : "%02x", code[i]);
+    }
+    append(text, capacity, &used, "    %07x: %-39s\n", line, bytes);
+  }
+  if (m->exceptionCount > 0) append(text, capacity, &used, "  Exception Handler Table:\n");
+  for (int32_t e = 0; e < m->exceptionCount; e++) {
+    const uint16_t* x = m->exceptionTable + 4 * e;
+    append(text, capacity, &used, "    bci [%d, %d] => handler: %d\n", x[0], x[1], x[2]);
+  }
+  snprintf(result->message, sizeof result->message, "%s", text);
+  result->longMessage = text;
+  result->failed = 1;
+  result->pc = at;
+  return 1;
+}
+
 // Verifies one method (code copied out of its record). -> 0, 1 (message in result) or 2 (the
 // exception of a failed class load in s->failure).
-int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierResult* result) {
+int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, bool full, VerifierResult* result) {
   ThreadContext* ctx = s->ctx;
   uint32_t flags = kelvraGC_getObjectWord(method, METHOD_FLAGS);
   ObjectRef code = kelvraGC_hasFieldAt(method, kMethodCodeWords) ? kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY) : 0;
@@ -366,6 +504,18 @@ int32_t verifyOne(DriverState* s, ClassView* view, ObjectRef method, VerifierRes
   int32_t ok = kelvraVerifier_verifyMethod(&m, &oracle, result);
   dropCache(s);
   int32_t r = ok ? 0 : result->failed == 2 && s->failure != 0 ? 2 : 1;
+  if (full && !m.codeAsRead && (flags & METHOD_HAS_STACK_MAP_TABLE) == 0 &&
+      kelvraClasses_classFileVersion(s->cls) >= FIRST_MAP_VERSION && (r == 0 || result->pc >= 0)) {
+    // The frames are looked for in the code as the class file has it; a failure the core found
+    // earlier in the code comes first.
+    ObjectRef original = kelvraGC_hasFieldAt(method, METHOD_ORIGINAL_CODE) ? kelvraGC_getObjectWord(method, METHOD_ORIGINAL_CODE) : 0;
+    if (original != 0 && kelvraGC_arrayLength(original) == length) {
+      for (int32_t i = 0; i < length; i++) bytes[i] = uint8_t(kelvraGC_GetArray8(original, i));
+    }
+    int32_t target = -1;
+    const int32_t at = firstMissingFrame(bytes, length, exceptions, entries, &target);
+    if (at >= 0 && (r == 0 || result->pc > at)) r = reportMissingFrame(&m, bytes, at, target, result);
+  }
   if (r == 0 && m.codeAsRead) {
     // The reader refused to run this code: it never passes.
     snprintf(result->message, sizeof result->message, "%.*s.%.*s%.*s: Bad instruction", m.classNameLength,
@@ -455,18 +605,23 @@ int32_t checkSuperinterfaces(ThreadContext* ctx, ObjectRef cls, const ClassView*
   return 0;
 }
 
-// Whether the class reader left a method of the class with code it cannot run.
+// Methods verified even in a class that is not verified: code the class reader cannot run, and
+// code whose last instruction passes control on past the end (the verifier shows whether that
+// instruction can be reached; nothing may run off the end of the code).
+constexpr uint32_t kAlwaysVerified = METHOD_BAD_CODE | METHOD_MAY_FALL_OFF;
+
+// Whether the class has a method that is always verified.
 bool hasBadCode(ThreadContext* ctx, ObjectRef cls) {
   for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0; m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-    if (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) return true;
+    if (kelvraGC_getObjectWord(m, METHOD_FLAGS) & kAlwaysVerified) return true;
   }
   return false;
 }
 
 int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, ObjectRef* loadFailure,
                      int32_t depth) {
-  // A class that is not verified still has its methods with code that cannot run verified: they
-  // fail, so that no such code runs.
+  // A class that is not verified still has its methods with code that cannot run, or that may run
+  // off its end, verified, so that no such code runs.
   const bool full = kelvraVerifier_needsVerification(ctx, cls) != 0;
   if (!full && ((kelvraGC_getObjectWord(cls, CLASS_STATE_AND_ACCESS) & ACC_CLASS_IN_ROM) != 0 || !hasBadCode(ctx, cls))) {
     return 0;
@@ -484,9 +639,9 @@ int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, 
     DriverState s{ctx, cls, 0, 0, 0};
     for (ObjectRef m = kelvraGC_getObjectWord(cls, CLASS_METHODS); m != 0 && r == 0;
          m = kelvraGC_getObjectWord(m, METHOD_NEXT)) {
-      if (!full && (kelvraGC_getObjectWord(m, METHOD_FLAGS) & METHOD_BAD_CODE) == 0) continue;
+      if (!full && (kelvraGC_getObjectWord(m, METHOD_FLAGS) & kAlwaysVerified) == 0) continue;
       poll(&s);
-      r = verifyOne(&s, &view, m, result);
+      r = verifyOne(&s, &view, m, full, result);
     }
     if (r == 2) *loadFailure = s.failure;
     if (r == 0 && full) r = checkSuperinterfaces(ctx, cls, &view, result, loadFailure, depth);
@@ -498,11 +653,17 @@ int32_t checkClassAt(ThreadContext* ctx, ObjectRef cls, VerifierResult* result, 
 
 }  // namespace
 
+void kelvraVerifier_releaseResult(VerifierResult* result) {
+  if (result->longMessage != nullptr) kelvraResources_freeBasic(result->longMessage);
+  result->longMessage = nullptr;
+}
+
 int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef cls, VerifierResult* result,
                                   ObjectRef* loadFailure) {
   *loadFailure = 0;
   result->failed = 0;
   result->message[0] = 0;
+  result->longMessage = nullptr;
   return checkClassAt(ctx, cls, result, loadFailure, 0);
 }
 
@@ -551,9 +712,12 @@ ObjectRef wrapLoadFailure(ThreadContext* ctx, ObjectRef failure, const char* whe
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef cls) {
   VerifierResult result;
   ObjectRef loadFailure;
+  ObjectRef error;
   switch (kelvraVerifier_checkClass(ctx, cls, &result, &loadFailure)) {
-    case 0: return 0;
-    case 2: return loadFailure == 0 ? verifyError(ctx, result.message) : wrapLoadFailure(ctx, loadFailure, result.message);
-    default: return verifyError(ctx, result.message);
+    case 0: error = 0; break;
+    case 2: error = loadFailure == 0 ? verifyError(ctx, result.message) : wrapLoadFailure(ctx, loadFailure, result.message); break;
+    default: error = verifyError(ctx, result.longMessage != nullptr ? result.longMessage : result.message); break;
   }
+  kelvraVerifier_releaseResult(&result);
+  return error;
 }

@@ -1,4 +1,6 @@
-// Bytecode verifier: data-flow type inference over a method's code (stack maps are not read).
+// Bytecode verifier: data-flow type inference over a method's code (stack maps are not read; the
+// class driver only checks that a method of a class file of version 51 or later has them where its
+// code needs them).
 //
 // The core works on a VerifierMethod: the bytes of one method with its limits, exception table
 // and a read-only view of its class's constant pool. It needs no heap and no loaded classes; the
@@ -115,7 +117,13 @@ struct VerifierResult {
   int32_t failed;           // 0 verified; 1 VerifyError; 2 the oracle failed (class loading)
   int32_t pc;               // pc of the failing instruction, -1 when before the first
   char message[VERIFIER_MESSAGE_SIZE];   // "Class.name(desc): pc N: text"
+  // The class driver's whole message when it is longer than `message` (which then holds its
+  // start), in tracked memory, or null; kelvraVerifier_releaseResult releases it.
+  char* longMessage;
 };
+
+// Releases a result's long message (a result without one is left as it is).
+void kelvraVerifier_releaseResult(VerifierResult* result);
 
 // Verifies one method. -> 1 when it verifies; 0 with the result filled in otherwise.
 int32_t kelvraVerifier_verifyMethod(const VerifierMethod* method, const VerifierClassOracle* oracle,
@@ -134,8 +142,10 @@ int32_t kelvraVerifier_instructionLength(const uint8_t* code, int32_t length, in
 // No exception is left pending.
 ObjectRef kelvraVerifier_verifyClass(ThreadContext* ctx, ObjectRef classRecord);
 // The same without making the exception: -> 0 verified (or not to be verified), 1 a VerifyError
-// with result->message ("Class.name(desc): pc N: text"), 2 a class load failed (its exception in
-// *loadFailure, the method or class being verified in result->message).
+// with result->message ("Class.name(desc): pc N: text", or for a method of a class file of version
+// 51 or later that lacks the stack map frames it needs, the whole report in result->longMessage),
+// 2 a class load failed (its exception in *loadFailure, the method or class being verified in
+// result->message). The caller releases the result with kelvraVerifier_releaseResult.
 int32_t kelvraVerifier_checkClass(ThreadContext* ctx, ObjectRef classRecord, VerifierResult* result,
                                   ObjectRef* loadFailure);
 // Whether a class is to be verified at all (the configuration's flags, image classes, the classes
