@@ -112,8 +112,8 @@ TEST_F(EngineTest, InvokeFailuresThrowTheirErrors) {
   const Case cases[] = {
       {{0x2a, 0xb6, 0, 2, 0xac}, oa, WK_java_lang_AbstractMethodError, ""},
       {{0x2a, 0xb6, 0, 2, 0xac}, 0, WK_java_lang_NullPointerException, "<none>"},
-      {{0x2a, 0xb7, 0, 2, 0xac}, 0, WK_java_lang_NullPointerException, "<none>"},
-      {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, 0, WK_java_lang_NullPointerException, "<none>"},
+      {{0x2a, 0xb7, 0, 2, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
+      {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
       {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Class "},
       {{0x2a, 0xb6, 0, 4, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Expected non-static method "},
   };
@@ -185,11 +185,11 @@ TEST_F(EngineTest, FinallyRethrowsToTheRuntimeCallerWithTheStackAtTheArgumentBas
   EXPECT_EQ(vm.popInt(), 12345);
   EXPECT_EQ(EngineVm::get(counter, FIELD_OFFSET_OR_VALUE), 1u);
   EXPECT_TRUE(vm.tagsClearAboveTop());
-  // athrow of null throws a NullPointerException without a message.
+  // athrow of null throws NullPointerException "Tried to throw <null>.".
   vm.pushRef(0);
   ObjectRef npe = vm.call(thrower);
   ASSERT_NE(npe, 0u);
-  EXPECT_EQ(EngineVm::message(npe), "<none>");
+  EXPECT_EQ(EngineVm::message(npe), "Tried to throw <null>.");
 }
 
 TEST_F(EngineTest, DeepRecursionEndsInAStackOverflowErrorThatJavaCodeCatches) {
@@ -312,7 +312,7 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   vm.pushRef(value);
   ObjectRef npe = vm.call(swap);
   ASSERT_NE(npe, 0u);
-  EXPECT_EQ(prefix(npe, 6), "<none>");
+  EXPECT_EQ(prefix(npe, 7), "<null>.");
   EXPECT_EQ(codeByte(swap, 2), 0xb5u);
   // Neighbouring small fields did not disturb each other.
   EXPECT_EQ(*kelvraGC_objectWordAddress(o, 4), 0xffff0180u);
@@ -329,12 +329,12 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
     EXPECT_EQ(vm.popInt(), q.expected);
   }
   // aload_0_getfield's full form takes the quick sub-opcode; a null receiver leaves the
-  // instruction as it is.
+  // instruction as it is, so that its exception still names the field.
   ObjectRef fused = staticMethod(1, 1, {0xd7, 0xb4, 0, 10, 0xac});
   vm.pushRef(0);
   npe = vm.call(fused);
   ASSERT_NE(npe, 0u);
-  EXPECT_EQ(prefix(npe, 6), "<none>");
+  EXPECT_EQ(prefix(npe, 7), "<null>.");
   EXPECT_EQ(codeByte(fused, 1), 0xb4u);
   for (int32_t run = 0; run < 2; run++) {
     vm.pushRef(o);
@@ -348,9 +348,9 @@ TEST_F(EngineTest, FieldsOfEveryTypeReadBackWithTheirWidening) {
   vm.pushRef(o);   // putfield_j_quick then getfield_j_quick at word 8
   ASSERT_EQ(vm.call(staticMethod(1, 1, {0x2a, 0x0a, 0xe0, 8, 0, 0x2a, 0xd5, 8, 0, 0xad})), 0u);
   EXPECT_EQ(vm.popLong(), 1);
-  // Null receivers: getfield and the quick forms without a message, nullcheck "chknull bytecode".
+  // Null receivers: getfield "<null>.", quick forms without a message, nullcheck "chknull bytecode".
   struct Null { Code code; std::string message; };
-  for (const Null& n : {Null{{0x2a, 0xb4, 0, 10, 0xac}, "<none>"}, Null{{0x2a, 0xd4, 3, 0, 0xac}, "<none>"},
+  for (const Null& n : {Null{{0x2a, 0xb4, 0, 10, 0xac}, "<null>."}, Null{{0x2a, 0xd4, 3, 0, 0xac}, "<none>"},
                         Null{{0xd7, 0xd4, 3, 0, 0xac}, "<none>"}, Null{{0x2a, 0xd8, 0xb1}, "chknull bytecode"}}) {
     vm.pushRef(0);
     ObjectRef e = vm.call(staticMethod(1, 1, n.code));
@@ -516,12 +516,12 @@ TEST_F(EngineTest, ArraysOfEveryTypeStoreAndLoadWithTheirWidening) {
       EXPECT_EQ(EngineVm::message(e), b.message) << "type " << int(c.type);
     }
   }
-  // A null array: loads, stores and arraylength throw a NullPointerException without a message.
+  // A null array: loads, stores and arraylength say "array is null".
   for (const Code& code : {Code{0x01, 0x03, 0x2e, 0xac}, Code{0x01, 0x03, 0x03, 0x54, 0xb1}, Code{0x01, 0xbe, 0xac},
                            Code{0x01, 0x03, 0x32, 0xb0}}) {
     ObjectRef e = vm.call(staticMethod(0, 0, code));
     ASSERT_NE(e, 0u);
-    EXPECT_EQ(EngineVm::message(e), "<none>");
+    EXPECT_EQ(EngineVm::message(e), "array is null");
   }
   EXPECT_TRUE(vm.tagsClearAboveTop());
 }
@@ -613,8 +613,8 @@ TEST_F(EngineTest, MonitorsOfMethodsAndInstructions) {
   // monitorenter of null; monitorexit of a monitor not owned; enter/exit pairs balance.
   struct Case { Code code; int32_t id; std::string message; };
   const Case cases[] = {
-      {{0x01, 0xc2, 0xb1}, WK_java_lang_NullPointerException, "<none>"},
-      {{0x01, 0xc3, 0xb1}, WK_java_lang_NullPointerException, "<none>"},
+      {{0x01, 0xc2, 0xb1}, WK_java_lang_NullPointerException, "monitor_enter/exit"},
+      {{0x01, 0xc3, 0xb1}, WK_java_lang_NullPointerException, "monitor_enter/exit"},
       {{0x2a, 0xc3, 0xb1}, WK_java_lang_IllegalMonitorStateException, "tried to exit monitor we do not own"},
   };
   for (const Case& c : cases) {

@@ -109,19 +109,19 @@ TEST_F(ReflectNatives, SharedChecksOfTheElementAccessors) {
     std::function<void()> call;
     const char* expected;
   } cases[] = {
-      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, 0); }, "java.lang.NullPointerException"},
-      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, s); }, "java.lang.IllegalArgumentException: Argument is not an array"},
-      {[&] { Kvl_java_lang_reflect_Array_get(ctx, a, 3); }, "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, a, -1); }, "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_setInt(ctx, 0, 0, 1); }, "java.lang.NullPointerException"},
+      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, 0); }, "java.lang.NullPointerException: array is null"},
+      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, s); }, "java.lang.IllegalArgumentException: argument must be array"},
+      {[&] { Kvl_java_lang_reflect_Array_get(ctx, a, 3); }, "java.lang.ArrayIndexOutOfBoundsException: 3 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, a, -1); }, "java.lang.ArrayIndexOutOfBoundsException: -1 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_setInt(ctx, 0, 0, 1); }, "java.lang.NullPointerException: array is null"},
       {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, objects, 0); },
        "java.lang.IllegalArgumentException: argument must be primitive array"},
       {[&] { Kvl_java_lang_reflect_Array_setLong(ctx, objects, 0, 1); },
        "java.lang.IllegalArgumentException: argument must be primitive array"},
       {[&] { Kvl_java_lang_reflect_Array_set(ctx, a, 0, 0); }, "java.lang.IllegalArgumentException: null cannot be unwrapped"},
       {[&] { Kvl_java_lang_reflect_Array_set(ctx, a, 7, kelvraReflect_boxInt(ctx, 1)); },
-       "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_set(ctx, objects, 1, s); }, "java.lang.ArrayIndexOutOfBoundsException"},
+       "java.lang.ArrayIndexOutOfBoundsException: 7 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_set(ctx, objects, 1, s); }, "java.lang.ArrayIndexOutOfBoundsException: 1 not in 0..0"},
   };
   int n = 0;
   for (const auto& c : cases) EXPECT_EQ(thrownText(c.call), c.expected) << "case " << n++;

@@ -27,16 +27,16 @@ constexpr bool isFloating(int32_t type) { return type == TYPE_ID_FLOAT || type =
 
 // The class of an array argument, after the checks for null and for an object that is no array.
 ObjectRef arrayClassOf(ThreadContext* ctx, ObjectRef array) {
-  if (array == 0) kelvra_throwNullPtrExc(ctx);
+  if (array == 0) kelvra_throwNullPtrExccmsg(ctx, "array is null");
   const ObjectRef cls = classOf(array);
-  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, "Argument is not an array");
+  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, "argument must be array");
   return cls;
 }
 
 void checkIndex(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const int32_t length = kelvraGC_arrayLength(array);
   if (uint32_t(index) >= uint32_t(length)) {
-    kelvra_throwArrIdxOutOfBndsExc(ctx);
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
 }
 

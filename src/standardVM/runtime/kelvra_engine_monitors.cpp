@@ -85,7 +85,7 @@ void kelvraInterpreter_monitorOp(ThreadContext* ctx, int32_t opcode) {
   const int32_t s = --ctx->stackTop;
   const ObjectRef object = ObjectRef(ctx->valueStack[s]);
   ctx->refTags[s] = 0;
-  if (object == 0) kelvra_throwNullPtrExc(ctx);
+  if (object == 0) kelvra_throwNullPtrExccmsg(ctx, "monitor_enter/exit");
   if (opcode == 0xc2) {
     kelvraInterpreter_enterMonitor(ctx, object);
   } else {

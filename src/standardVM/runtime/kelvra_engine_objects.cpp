@@ -130,13 +130,9 @@ KELVRA_ENGINE_TEST_REPLACEABLE ObjectRef kelvraInterpreter_allocJavaObject(Threa
   return kelvraInterpreter_callAllocationHook(ctx, object);
 }
 
-// The longest array the Java heap takes of any element type; a longer one is refused for its
-// length, a shorter one that does not fit for want of heap.
-constexpr int32_t MAX_ARRAY_LENGTH = INT32_MAX - 2;
-
 ObjectRef kelvra_allocJavaObjectOrThrow(ThreadContext* ctx, ObjectRef cls) {
   const ObjectRef object = kelvraInterpreter_allocJavaObject(ctx, cls);
-  if (object == 0) kelvra_throwOutOfMemErrText(ctx, "Java heap space");
+  if (object == 0) kelvra_throwOutOfMemErr(ctx);
   return object;
 }
 
@@ -172,9 +168,7 @@ ObjectRef kelvraInterpreter_allocSimpleArrayNoThrow(ThreadContext* ctx, int32_t 
 
 ObjectRef kelvraInterpreter_allocSimpleArray(ThreadContext* ctx, int32_t length, ObjectRef arrayClass) {
   const ObjectRef array = kelvraInterpreter_allocSimpleArrayNoThrow(ctx, length, arrayClass);
-  if (array == 0) {
-    kelvra_throwOutOfMemErrText(ctx, length > MAX_ARRAY_LENGTH ? "Requested array size exceeds VM limit" : "Java heap space");
-  }
+  if (array == 0) kelvra_throwOutOfMemErr(ctx);
   return array;
 }
 
@@ -273,7 +267,7 @@ void kelvraInterpreter_checkHeapAccess(ThreadContext* ctx, ObjectRef reference) 
 
 void kelvraInterpreter_getfield(ThreadContext* ctx, int32_t index, ObjectRef receiver) {
   const ObjectRef field = resolveField(ctx, index, receiver);
-  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+  if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%N", field));
   if (word(field, FIELD_FLAGS) & METHOD_ACC_STATIC) {
     kelvra_throwIncompClassChangeErrMsg(ctx, kelvraMisc_createJavaString(ctx, "Expected non-static field %Q", field));
   }
@@ -308,7 +302,7 @@ void kelvraInterpreter_putfield(ThreadContext* ctx, int32_t index) {
   const ObjectRef receiver = ObjectRef(ctx->valueStack[base]);
   if (receiver == 0) {
     kelvra_clearRefsOnExc(ctx, base);
-    kelvra_throwNullPtrExc(ctx);
+    kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%N", field));
   }
   if (word(field, FIELD_FLAGS) & METHOD_ACC_STATIC) {
     kelvra_clearRefsOnExc(ctx, base);
@@ -396,7 +390,7 @@ void kelvraInterpreter_putstatic(ThreadContext* ctx, int32_t index) {
 
 // ---- arrays -----------------------------------------------------------------------------------------------
 
-void kelvraInterpreter_throwArrayIsNull(ThreadContext* ctx) { kelvra_throwNullPtrExc(ctx); }
+void kelvraInterpreter_throwArrayIsNull(ThreadContext* ctx) { kelvra_throwNullPtrExccmsg(ctx, "array is null"); }
 
 void kelvraInterpreter_arraylength(ThreadContext* ctx) {
   const ObjectRef array = popRef(ctx);
@@ -435,6 +429,7 @@ ObjectRef kelvraInterpreter_storeRefArrayElement(ThreadContext* ctx, ObjectRef a
   int32_t id = -1;
   if (array == 0) {
     id = WK_java_lang_NullPointerException;
+    message = kelvraMisc_createJavaString(ctx, "array is null");
   } else if (index < 0 || index >= kelvraGC_arrayLength(array)) {
     id = WK_java_lang_ArrayIndexOutOfBoundsException;
     message = kelvraMisc_createJavaString(ctx, "index: %d len: %d", index, kelvraGC_arrayLength(array));
@@ -484,7 +479,7 @@ void kelvraInterpreter_checkcast(ThreadContext* ctx, int32_t index) {
   if (object == 0) return;
   const ObjectRef cls = kelvraCPool_getClassOrThrow(ctx, ctx->constantPool, index);
   if (!kelvraClasses_compatibleClass(ctx, classOf(object), cls)) {
-    kelvra_throwClassCastExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%C cannot be cast to %C", classOf(object), cls));
+    kelvra_throwClassCastExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%C", classOf(object)));
   }
 }
 

@@ -105,8 +105,6 @@ void kelvraExceptions_printError(ThreadContext* ctx, const char* prefix);
 [[noreturn]] void kelvra_throwIllArgExccmsg(ThreadContext* ctx, const char* text);
 [[noreturn]] void kelvra_throwNullPtrExccmsg(ThreadContext* ctx, const char* text);
 [[noreturn]] void kelvra_throwOutOfMemErr(ThreadContext* ctx);
-// An OutOfMemoryError with a message (null: none), e.g. "Java heap space".
-[[noreturn]] void kelvra_throwOutOfMemErrText(ThreadContext* ctx, const char* text);
 
 // ---- throwing and unwinding (engine) ----
 void kelvraExceptions_throwIfPending(ThreadContext* ctx);

@@ -166,7 +166,7 @@ void kelvraInterpreter_athrow(ThreadContext* ctx) {
   ctx->stackTop--;
   const ObjectRef exception = ObjectRef(ctx->valueStack[ctx->stackTop]);
   ctx->refTags[ctx->stackTop] = 0;
-  if (exception == 0) kelvra_throwNullPtrExc(ctx);
+  if (exception == 0) kelvra_throwNullPtrExccmsg(ctx, "Tried to throw <null>.");
   kelvraExceptions_throw(ctx, exception);
 }
 
@@ -332,9 +332,7 @@ void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_
                  kelvraMisc_createJavaString(ctx, "%d, expected [%d..%d]", index, low, high));
 }
 
-void kelvra_throwOutOfMemErr(ThreadContext* ctx) { kelvra_throwOutOfMemErrText(ctx, nullptr); }
-
-void kelvra_throwOutOfMemErrText(ThreadContext* ctx, const char* text) {
+void kelvra_throwOutOfMemErr(ThreadContext* ctx) {
   VmRecord* vm = ctx->vm;
   const char* command = vm != nullptr ? vm->onOutOfMemoryError : nullptr;
   if (command != nullptr) {
@@ -348,11 +346,7 @@ void kelvra_throwOutOfMemErrText(ThreadContext* ctx, const char* text) {
     }
     if (child < 0) kelvraPrint_printOut(ctx, "** WARNING kelvravm: failed to execute '%s'\n", command);
   }
-  // The message may not fit in what is left of the heap: the error then goes without it.
-  const ObjectRef message = text != nullptr ? kelvraMisc_createJavaString(ctx, "%s", text) : 0;
-  kelvraGC_saveLocal(ctx, message);
-  ObjectRef error = kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_OutOfMemoryError), message);
-  kelvraGC_releaseLocal(ctx);
+  ObjectRef error = kelvraClasses_newException(ctx, wellKnown(ctx, WK_java_lang_OutOfMemoryError), 0);
   if (error == 0 && vm != nullptr) error = vm->preallocatedOutOfMemoryError;
   kelvraExceptions_throw(ctx, error);
 }

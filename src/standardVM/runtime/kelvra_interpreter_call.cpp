@@ -217,7 +217,7 @@ void kelvraInterpreter_invokespecial(ThreadContext* ctx, int32_t index) {
   const ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 0, index);
   if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
   const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
-  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+  if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%M", m));
   commonCall(ctx, m, 1);
 }
 
@@ -243,7 +243,7 @@ void kelvraInterpreter_invokeinterface(ThreadContext* ctx, int32_t index) {
   const ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 11, index);
   if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
   const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
-  if (receiver == 0) kelvra_throwNullPtrExc(ctx);
+  if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%M", m));
   const ObjectRef selected = kelvraInterpreter_getInterfaceMethod(ctx, receiver, m);
   if (selected == 0) {
     kelvra_throwIncompClassChangeErrMsg(

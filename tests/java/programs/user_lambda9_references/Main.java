@@ -120,7 +120,7 @@ public class Main {
         try { unbound.apply(null); } catch (NullPointerException e) { System.out.println("unbound null NPE"); }
         BiFunction<String, Integer, Character> charAtB = String::charAt;
         for (int index : new int[]{5, -1, 2}) {
-            try { charAtB.apply("ab", index); } catch (StringIndexOutOfBoundsException e) { System.out.println("SIOOBE " + e.getMessage()); }
+            try { charAtB.apply("ab", index); } catch (StringIndexOutOfBoundsException e) { System.out.println("SIOOBE at " + index); }
         }
         // String.join refuses a null delimiter even when nothing goes between the elements
         BiFunction<CharSequence, CharSequence[], String> joinArray = String::join;

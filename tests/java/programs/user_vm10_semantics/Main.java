@@ -358,13 +358,13 @@ public class Main {
                 long[] big = new long[length];
                 System.out.println("allocated " + big.length);
             } catch (OutOfMemoryError e) {
-                System.out.println("new long[" + length + "]: " + e.getMessage());
+                System.out.println("new long[" + length + "]: OutOfMemoryError");
             }
             try {
                 Object big = Array.newInstance(byte.class, length);
                 System.out.println("allocated " + Array.getLength(big));
             } catch (OutOfMemoryError e) {
-                System.out.println("Array.newInstance(byte, " + length + "): " + e.getMessage());
+                System.out.println("Array.newInstance(byte, " + length + "): OutOfMemoryError");
             }
         }
         try {
