@@ -545,6 +545,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field getDeclaredField(String name) throws NoSuchFieldException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
         for (Object f = getNextField(null); f != null; f = getNextField(f)) {
             if (getFeatureName(f).equals(name)) {
                 return createField(f);
@@ -576,6 +579,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field getField(String name) throws NoSuchFieldException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
         Field[] all = getFields();
         for (int i = 0; i < all.length; i++) {
             if (all[i].getName().equals(name)) {
@@ -596,6 +602,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
         Method m = findDeclaredMethod(name, parameterTypes, false, true);
         if (m == null) {
             throw new NoSuchMethodException(methodToString(name, parameterTypes));
@@ -665,6 +674,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
         for (Class<?> c = this; c != null; c = c.getSuperclass()) {
             Method m = c.findDeclaredMethod(name, parameterTypes, true, true);
             if (m != null) {
