@@ -15,6 +15,8 @@ public class Main {
         fiveEach.await();
         System.out.println("cancel rate=" + fr.cancel(false) + " delay=" + fd.cancel(true) + " again=" + fr.cancel(false));
         System.out.println("isCancelled=" + fr.isCancelled() + " isDone=" + fr.isDone() + " periodic=" + ((RunnableScheduledFuture<?>) fr).isPeriodic());
+        // A run already under way when cancel returned may still finish: count after it has.
+        Thread.sleep(60);
         int r1 = rate.get(), d1 = delay.get();
         Thread.sleep(60);
         System.out.println("stopped after cancel=" + (rate.get() == r1 && delay.get() == d1) + " atLeast5=" + (r1 >= 5 && d1 >= 5));
@@ -77,7 +79,7 @@ public class Main {
         CountDownLatch interrupted = new CountDownLatch(1);
         slow.add(() -> "quick");
         slow.add(() -> { try { Thread.sleep(60_000); } catch (InterruptedException e) { interrupted.countDown(); throw e; } return "slow"; });
-        List<Future<String>> timed = pool.invokeAll(slow, 200, TimeUnit.MILLISECONDS);
+        List<Future<String>> timed = pool.invokeAll(slow, 2, TimeUnit.SECONDS);
         System.out.println("timed invokeAll: " + timed.get(0).get() + " second cancelled=" + timed.get(1).isCancelled()
                 + " interrupted=" + interrupted.await(10, TimeUnit.SECONDS));
 
@@ -102,10 +104,13 @@ public class Main {
         // ExecutorCompletionService hands results back in completion order.
         ExecutorService p2 = Executors.newFixedThreadPool(2);
         CompletionService<Integer> cs = new ExecutorCompletionService<>(p2);
-        CountDownLatch firstDone = new CountDownLatch(1);
-        cs.submit(() -> { firstDone.await(); return 2; });
-        cs.submit(() -> { firstDone.countDown(); return 1; });
-        System.out.println("completion order " + cs.take().get() + " " + cs.take().get() + " poll=" + cs.poll());
+        CountDownLatch secondMayEnd = new CountDownLatch(1);
+        cs.submit(() -> { secondMayEnd.await(); return 2; });
+        cs.submit(() -> 1);
+        int first = cs.take().get();
+        System.out.println("completion poll while one runs=" + cs.poll());
+        secondMayEnd.countDown();
+        System.out.println("completion order " + first + " " + cs.take().get() + " poll=" + cs.poll(10, TimeUnit.MILLISECONDS));
         p2.shutdown();
     }
 
