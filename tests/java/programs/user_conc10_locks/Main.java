@@ -171,9 +171,22 @@ public class Main {
         LockSupport.unpark(Thread.currentThread());
         LockSupport.unpark(Thread.currentThread());
         LockSupport.park();
-        long t0 = System.nanoTime();
-        LockSupport.parkNanos(TimeUnit.MILLISECONDS.toNanos(20));
-        System.out.println("second park waited=" + (System.nanoTime() - t0 >= TimeUnit.MILLISECONDS.toNanos(15)));
+        // The second park must block: a helper unparks main only once it has seen main parked.
+        Thread self = Thread.currentThread();
+        AtomicBoolean sawParked = new AtomicBoolean();
+        AtomicBoolean giveUp = new AtomicBoolean();
+        Thread helper = new Thread(() -> {
+            while (!giveUp.get()) {
+                if (self.getState() == Thread.State.WAITING && LockSupport.getBlocker(self) == blocker) { sawParked.set(true); break; }
+                Thread.yield();
+            }
+            LockSupport.unpark(self);
+        });
+        helper.start();
+        LockSupport.park(blocker);
+        giveUp.set(true);
+        helper.join();
+        System.out.println("second park blocked=" + sawParked.get());
         Thread.currentThread().interrupt();
         LockSupport.park();
         System.out.println("park with interrupt returns, flag kept=" + Thread.interrupted());

@@ -43,7 +43,7 @@ public class Main {
         // Notified while main holds the monitor: the waiter must get the monitor back first.
         synchronized (monitor) {
             monitor.notify();
-            Thread.sleep(20);
+            for (int i = 0; i < 2000 && waiter.getState() != Thread.State.BLOCKED; i++) Thread.sleep(5);
             System.out.println("notified but monitor held: " + waiter.getState());
         }
         waiter.join();
@@ -194,10 +194,10 @@ public class Main {
         timer.schedule(never2, 60_000);
         System.out.println("cancel pending=" + never.cancel() + " purge=" + timer.purge() + " purge again=" + timer.purge());
         try { timer.schedule(never, 10); } catch (IllegalStateException e) { System.out.println("reschedule cancelled task: " + e.getMessage()); }
-        TimerTask once = new TimerTask() { public void run() { } };
+        CountDownLatch onceRan = new CountDownLatch(1);
+        TimerTask once = new TimerTask() { public void run() { onceRan.countDown(); } };
         timer.schedule(once, 0);
-        while (once.scheduledExecutionTime() == 0) Thread.sleep(2);
-        Thread.sleep(20);
+        onceRan.await();
         System.out.println("cancel after one-shot ran=" + once.cancel());
         try { timer.schedule(once, 10); } catch (IllegalStateException e) { System.out.println("reschedule ran task: " + e.getMessage()); }
         try { timer.schedule(new TimerTask() { public void run() { } }, -1); } catch (IllegalArgumentException e) { System.out.println("negative delay: " + e.getMessage()); }
@@ -207,11 +207,11 @@ public class Main {
         System.out.println("purge after cancel=" + timer.purge());
 
         // A task that throws kills the timer thread: later scheduling fails.
-        Timer fragile = new Timer();
-        CountDownLatch ran = new CountDownLatch(1);
-        fragile.schedule(new TimerTask() { public void run() { ran.countDown(); throw new IllegalStateException("task failed"); } }, 0);
-        ran.await();
-        Thread.sleep(50);
+        Timer fragile = new Timer("fragile-timer");
+        fragile.schedule(new TimerTask() { public void run() { throw new IllegalStateException("task failed"); } }, 0);
+        Thread[] all = new Thread[Thread.activeCount() + 10];
+        int n = Thread.enumerate(all);
+        for (int i = 0; i < n; i++) if (all[i].getName().equals("fragile-timer")) all[i].join();
         try { fragile.schedule(new TimerTask() { public void run() { } }, 10); System.out.println("still accepts"); }
         catch (IllegalStateException e) { System.out.println("after failure: " + e.getMessage()); }
     }
