@@ -188,11 +188,15 @@ public class Main {
         timer.scheduleAtFixedRate(repeating, 0, 5);
         five.await();
         System.out.println("cancel repeating=" + repeating.cancel() + " again=" + repeating.cancel());
+        // Purge counts on a timer of its own: the cancelled repeating task leaves the ticker's queue
+        // whenever its thread next reaches it.
+        Timer store = new Timer("store", true);
         TimerTask never = new TimerTask() { public void run() { System.out.println("never runs"); } };
-        timer.schedule(never, 60_000);
+        store.schedule(never, 60_000);
         TimerTask never2 = new TimerTask() { public void run() { } };
-        timer.schedule(never2, 60_000);
-        System.out.println("cancel pending=" + never.cancel() + " purge=" + timer.purge() + " purge again=" + timer.purge());
+        store.schedule(never2, 60_000);
+        System.out.println("cancel pending=" + never.cancel() + " purge=" + store.purge() + " purge again=" + store.purge());
+        store.cancel();
         try { timer.schedule(never, 10); } catch (IllegalStateException e) { System.out.println("reschedule cancelled task: " + e.getMessage()); }
         CountDownLatch onceRan = new CountDownLatch(1);
         TimerTask once = new TimerTask() { public void run() { onceRan.countDown(); } };
