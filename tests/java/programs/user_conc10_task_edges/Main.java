@@ -19,6 +19,8 @@ public class Main {
     static final class Root extends CountedCompleter<String> {
         final List<String> log = Collections.synchronizedList(new ArrayList<>());
         final boolean fail; final List<String> events = Collections.synchronizedList(new ArrayList<>());
+        // The root is marked failed before its handler hears of it: a joiner waits for the handler.
+        final CountDownLatch told = new CountDownLatch(1);
         Root(boolean fail) { this.fail = fail; }
         public void compute() {
             setPendingCount(4);
@@ -28,6 +30,7 @@ public class Main {
         public void onCompletion(CountedCompleter<?> caller) { events.add("onCompletion"); }
         public boolean onExceptionalCompletion(Throwable ex, CountedCompleter<?> caller) {
             events.add("onExceptionalCompletion " + ex.getMessage() + " from leaf=" + (caller instanceof Leaf));
+            told.countDown();
             return true;
         }
         public String getRawResult() { return "leaves=" + log.size(); }
@@ -40,6 +43,7 @@ public class Main {
         Root bad = new Root(true);
         try { pool.invoke(bad); } catch (IllegalArgumentException e) { System.out.println("bad: rethrown " + root(e)); }
         bad.quietlyJoin();
+        System.out.println("handler told=" + bad.told.await(20, TimeUnit.SECONDS));
         System.out.println("bad events=" + bad.events + " abnormal=" + bad.isCompletedAbnormally());
         CountedCompleter<Void> c = new CountedCompleter<Void>() { public void compute() { } };
         c.setPendingCount(2);
