@@ -128,7 +128,8 @@ public class Main {
         while (!nf.hasQueuedThread(w2)) Thread.sleep(2);
         Thread r2 = new Thread(() -> { nf.readLock().lock(); order2.add("reader"); nf.readLock().unlock(); });
         r2.start();
-        Thread.sleep(30);
+        // The reader either queues behind the writer or (wrongly) joins the current reader.
+        for (int i = 0; i < 2000 && !nf.hasQueuedThread(r2) && nf.getReadLockCount() < 2; i++) Thread.sleep(5);
         System.out.println("nonfair reader queued=" + nf.hasQueuedThread(r2) + " readers=" + nf.getReadLockCount());
         nf.readLock().unlock();
         w2.join(); r2.join();
