@@ -79,9 +79,10 @@ public class Main {
         synchronized (m) { try { m.wait(60_000); } catch (InterruptedException e) { System.out.println("pending interrupt: wait throws"); } }
         Thread.currentThread().interrupt();
         try { Thread.sleep(0); System.out.println("sleep(0) with flag returned"); } catch (InterruptedException e) { System.out.println("sleep(0) with flag throws"); }
-        Thread.currentThread().interrupt();
         Thread done = new Thread(() -> { });
         done.start();
+        waitState(done, Thread.State.TERMINATED);
+        Thread.currentThread().interrupt();
         try { done.join(); System.out.println("join of ended thread with flag returned"); } catch (InterruptedException e) { System.out.println("join of ended thread with flag throws"); }
         System.out.println("flag now=" + Thread.interrupted() + " then=" + Thread.interrupted());
         // (An interrupt of a thread that is not alive is kept only by later releases: not asked here.)
