@@ -548,6 +548,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     public Field getDeclaredField(String name) throws NoSuchFieldException {
         verify();
+        if (name == null) {
+            throw new NullPointerException();
+        }
         for (Object f = getNextField(null); f != null; f = getNextField(f)) {
             if (getFeatureName(f).equals(name)) {
                 return createField(f);
@@ -580,6 +583,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field getField(String name) throws NoSuchFieldException {
+        if (name == null) {
+            throw new NullPointerException();
+        }
         Field[] all = getFields();
         for (int i = 0; i < all.length; i++) {
             if (all[i].getName().equals(name)) {
@@ -602,6 +608,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
         verify();
+        if (name == null) {
+            throw new NullPointerException();
+        }
         Method m = findDeclaredMethod(name, parameterTypes, false, true);
         if (m == null) {
             throw new NoSuchMethodException(methodToString(name, parameterTypes));
@@ -673,6 +682,9 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
         verify();
+        if (name == null) {
+            throw new NullPointerException();
+        }
         for (Class<?> c = this; c != null; c = c.getSuperclass()) {
             Method m = c.findDeclaredMethod(name, parameterTypes, true, true);
             if (m != null) {

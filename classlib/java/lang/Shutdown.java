@@ -39,10 +39,23 @@ final class Shutdown {
     }
 
     /**
+     * Held by the thread that runs the shutdown sequence until the VM halts, so a later exit (from
+     * a hook's thread or any other) stays blocked on it and cannot cut the hooks short.
+     */
+    private static final Object sequence = new Object();
+
+    /**
      * Runs the hooks (each on its own thread, all joined), then halts with the status. A hook that
-     * cannot be started (the application started it itself) is left out.
+     * cannot be started (the application started it itself) is left out. Once a shutdown has begun,
+     * a further exit blocks for good: the VM ends with the status of the first.
      */
     static void exit(int status) {
+        synchronized (sequence) {
+            runSequence(status);
+        }
+    }
+
+    private static void runSequence(int status) {
         ArrayList<Thread> toRun = null;
         synchronized (lock) {
             if (!shuttingDown) {

@@ -191,6 +191,7 @@ public class Thread implements Runnable {
         if (group != null) {
             group.threadEnded();
         }
+        uncaughtExceptionHandler = null;   // an ended thread has no handler any more
     }
 
     /** Ends the VM after the last non-daemon thread has ended: runs the shutdown hooks, then halts. */
@@ -206,6 +207,7 @@ public class Thread implements Runnable {
             if (group != null) {
                 group.threadEnded();
             }
+            uncaughtExceptionHandler = null;
         }
     }
 

@@ -84,11 +84,13 @@ public abstract class AtomicReferenceFieldUpdater<T, V> {
         Impl(Class<?> caller, Class<T> tclass, Class<V> vclass, String fieldName) {
             access = new UpdaterField(caller, tclass, fieldName);
             Field field = access.field;
-            if (vclass.isPrimitive()) {
-                throw new IllegalArgumentException("Must be reference type");
-            }
+            // The type must be the field's own (a null or wider one is a ClassCastException) before
+            // a primitive field is refused.
             if (field.getType() != vclass) {
                 throw new ClassCastException();
+            }
+            if (vclass.isPrimitive()) {
+                throw new IllegalArgumentException("Must be reference type");
             }
             int modifiers = access.modifiers;
             if (!Modifier.isVolatile(modifiers)) {

@@ -6,8 +6,9 @@ import java.lang.reflect.Modifier;
 /**
  * The field of a field updater, checked the way the updaters' factories check it: it exists, and the
  * class that asked for the updater may access it. Failures are a RuntimeException whose cause is the
- * NoSuchFieldException or IllegalAccessException. A protected field reached by a subclass in another
- * package may be updated only in instances of that subclass (receiverClass).
+ * NoSuchFieldException, the IllegalAccessException, or the NullPointerException of a null class or
+ * name. A protected field reached by a subclass in another package may be updated only in instances
+ * of that subclass (receiverClass).
  */
 final class UpdaterField {
     final Field field;
@@ -18,8 +19,8 @@ final class UpdaterField {
     UpdaterField(Class<?> caller, Class<?> tclass, String fieldName) {
         try {
             field = tclass.getDeclaredField(fieldName);
-        } catch (NoSuchFieldException e) {
-            throw new RuntimeException(e);
+        } catch (NoSuchFieldException | RuntimeException e) {
+            throw new RuntimeException(e);    // a null class or name too: its NullPointerException is the cause
         }
         modifiers = field.getModifiers();
         if (!accessible(caller, tclass, modifiers)) {
