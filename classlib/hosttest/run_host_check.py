@@ -46,8 +46,9 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'InvalidPropertiesFormatException', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'KeyComparators', 'concurrent/ConcurrentMap',
         'concurrent/ConcurrentHashMap']
-UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort']
-# The per-primitive helpers of Arrays and Random are expanded from their templates.
+UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort', 'PrimitiveSort']
+# The per-primitive helpers of Arrays and Random (and the sorts of PrimitiveSort) are expanded from
+# their templates.
 sys.path.insert(0, os.path.join(here, '..'))
 import expand_templates  # noqa: E402
 

@@ -118,8 +118,14 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public void getChars(int srcBegin, int srcEnd, char[] dst, int dstBegin) {
-        if (srcBegin < 0 || srcEnd > count || srcBegin > srcEnd) {
-            throw new StringIndexOutOfBoundsException(srcBegin < 0 ? srcBegin : srcEnd);
+        if (srcBegin < 0) {
+            throw new StringIndexOutOfBoundsException(srcBegin);
+        }
+        if (srcEnd < 0 || srcEnd > count) {
+            throw new StringIndexOutOfBoundsException(srcEnd);
+        }
+        if (srcBegin > srcEnd) {
+            throw new StringIndexOutOfBoundsException("srcBegin > srcEnd");
         }
         System.arraycopy(value, srcBegin, dst, dstBegin, srcEnd - srcBegin);
     }
@@ -184,7 +190,7 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
             s = "null";
         }
         if (start < 0 || start > end || end > s.length()) {
-            throw new IndexOutOfBoundsException("start " + start + ", end " + end + ", length " + s.length());
+            throw new IndexOutOfBoundsException("start " + start + ", end " + end + ", s.length() " + s.length());
         }
         need(end - start);
         if (s instanceof String) {
@@ -285,8 +291,14 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public AbstractStringBuilder replace(int start, int end, String str) {
-        if (start < 0 || start > count || start > end) {
+        if (start < 0) {
             throw new StringIndexOutOfBoundsException(start);
+        }
+        if (start > count) {
+            throw new StringIndexOutOfBoundsException("start > length()");
+        }
+        if (start > end) {
+            throw new StringIndexOutOfBoundsException("start > end");
         }
         if (end > count) {
             end = count;
@@ -309,8 +321,14 @@ abstract class AbstractStringBuilder implements Appendable, CharSequence {
     }
 
     public String substring(int start, int end) {
-        if (start < 0 || end > count || start > end) {
-            throw new StringIndexOutOfBoundsException(start < 0 ? start : end);
+        if (start < 0) {
+            throw new StringIndexOutOfBoundsException(start);
+        }
+        if (end > count) {
+            throw new StringIndexOutOfBoundsException(end);
+        }
+        if (start > end) {
+            throw new StringIndexOutOfBoundsException(end - start);   // the negative length
         }
         return String.copyOf(value, start, end - start);
     }

@@ -2,8 +2,9 @@ package java.util;
 
 /**
  * Sorting, searching, filling, copying, comparing and printing of arrays. Primitive arrays are
- * sorted in place by heap sort (float and double in the order of Float.compare and Double.compare:
- * -0.0 before 0.0, NaN last); object arrays by a stable merge sort.
+ * sorted in place by PrimitiveSort, a quicksort with two pivots that counts long byte, short and
+ * char ranges (float and double in the order of Float.compare and Double.compare: -0.0 before 0.0,
+ * NaN last); object arrays by a stable merge sort.
  */
 public class Arrays {
     private Arrays() {
@@ -47,44 +48,12 @@ public class Arrays {
     }
 
     public static void sort(int[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(int[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(int[] a, int base, int i, int n) {
-        int v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && a[base + child] < a[base + child + 1]) {
-                child++;
-            }
-            if (!(v < a[base + child])) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(int[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            int top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(int[] a, int key) {
@@ -110,44 +79,12 @@ public class Arrays {
     }
 
     public static void sort(long[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(long[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(long[] a, int base, int i, int n) {
-        long v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && a[base + child] < a[base + child + 1]) {
-                child++;
-            }
-            if (!(v < a[base + child])) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(long[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            long top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(long[] a, long key) {
@@ -173,44 +110,12 @@ public class Arrays {
     }
 
     public static void sort(short[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(short[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(short[] a, int base, int i, int n) {
-        short v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && a[base + child] < a[base + child + 1]) {
-                child++;
-            }
-            if (!(v < a[base + child])) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(short[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            short top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(short[] a, short key) {
@@ -236,44 +141,12 @@ public class Arrays {
     }
 
     public static void sort(char[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(char[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(char[] a, int base, int i, int n) {
-        char v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && a[base + child] < a[base + child + 1]) {
-                child++;
-            }
-            if (!(v < a[base + child])) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(char[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            char top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(char[] a, char key) {
@@ -299,44 +172,12 @@ public class Arrays {
     }
 
     public static void sort(byte[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(byte[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(byte[] a, int base, int i, int n) {
-        byte v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && a[base + child] < a[base + child + 1]) {
-                child++;
-            }
-            if (!(v < a[base + child])) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(byte[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            byte top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(byte[] a, byte key) {
@@ -362,44 +203,12 @@ public class Arrays {
     }
 
     public static void sort(float[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(float[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(float[] a, int base, int i, int n) {
-        float v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && Float.compare(a[base + child], a[base + child + 1]) < 0) {
-                child++;
-            }
-            if (!(Float.compare(v, a[base + child]) < 0)) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(float[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            float top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(float[] a, float key) {
@@ -425,44 +234,12 @@ public class Arrays {
     }
 
     public static void sort(double[] a) {
-        heapSort(a, 0, a.length);
+        PrimitiveSort.sort(a, 0, a.length);
     }
 
     public static void sort(double[] a, int fromIndex, int toIndex) {
         rangeCheck(a.length, fromIndex, toIndex);
-        heapSort(a, fromIndex, toIndex);
-    }
-
-    private static void siftDown(double[] a, int base, int i, int n) {
-        double v = a[base + i];
-        while (true) {
-            int child = 2 * i + 1;
-            if (child >= n) {
-                break;
-            }
-            if (child + 1 < n && Double.compare(a[base + child], a[base + child + 1]) < 0) {
-                child++;
-            }
-            if (!(Double.compare(v, a[base + child]) < 0)) {
-                break;
-            }
-            a[base + i] = a[base + child];
-            i = child;
-        }
-        a[base + i] = v;
-    }
-
-    private static void heapSort(double[] a, int from, int to) {
-        int n = to - from;
-        for (int i = n / 2 - 1; i >= 0; i--) {
-            siftDown(a, from, i, n);
-        }
-        for (int end = n - 1; end > 0; end--) {
-            double top = a[from];
-            a[from] = a[from + end];
-            a[from + end] = top;
-            siftDown(a, from, 0, end);
-        }
+        PrimitiveSort.sort(a, fromIndex, toIndex);
     }
 
     public static int binarySearch(double[] a, double key) {

@@ -709,12 +709,21 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
         }
     }
 
+    // A composite conversion that the temporal cannot give names the letter of the part that failed.
     private static void temporalField(StringBuilder sb, char c, java.time.temporal.TemporalAccessor t, Locale l) {
         String parts = composite(c);
         if (parts != null) {
             compose(sb, parts, null, t, l);
             return;
         }
+        try {
+            temporalLetter(sb, c, t, l);
+        } catch (java.time.DateTimeException e) {
+            throw new IllegalFormatConversionException(c, t.getClass());
+        }
+    }
+
+    private static void temporalLetter(StringBuilder sb, char c, java.time.temporal.TemporalAccessor t, Locale l) {
         java.time.temporal.ChronoField f;
         switch (c) {
             case 'H': case 'I': case 'k': case 'l': case 'p': case 'P':

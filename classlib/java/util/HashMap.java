@@ -372,8 +372,41 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         return value;
     }
 
+    /**
+     * computeIfAbsent, compute and merge grow the table when they start, if an earlier insertion left
+     * it over its threshold; they never grow it after they insert.
+     */
+    private void growBeforeCompute() {
+        if (size > threshold || table == null || table.length == 0) {
+            resize();
+        }
+    }
+
+    /**
+     * A new key as computeIfAbsent, compute and merge add it: at the head of its bucket (put adds
+     * at the tail), the table grown afterwards only when the bucket becomes long.
+     */
+    private void insertFirst(int h, K key, V value) {
+        Node<K, V>[] tab = table;
+        int i = h & (tab.length - 1);
+        int length = 0;
+        for (Node<K, V> p = tab[i]; p != null; p = p.next) {
+            length++;
+        }
+        Node<K, V> node = newNode(h, key, value);
+        node.next = tab[i];
+        tab[i] = node;
+        if (length + 1 >= LONG_BUCKET && tab.length < MIN_LONG_BUCKET_CAPACITY) {
+            resize();
+        }
+        modCount++;
+        size++;
+        afterNodeInsertion();
+    }
+
     public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
         Objects.requireNonNull(mappingFunction);
+        growBeforeCompute();
         Node<K, V> e = getNode(key);
         if (e != null && e.value != null) {
             afterNodeAccess(e);
@@ -388,7 +421,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         if (e != null) {
             return update(e, v);
         }
-        putVal(hash(key), key, v, false);
+        insertFirst(hash(key), key, v);
         return v;
     }
 
@@ -406,6 +439,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
+        growBeforeCompute();
         Node<K, V> e = getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, e == null ? null : e.value);
@@ -414,7 +448,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             return update(e, v);
         }
         if (v != null) {
-            putVal(hash(key), key, v, false);
+            insertFirst(hash(key), key, v);
         }
         return v;
     }
@@ -423,9 +457,10 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         if (value == null || remappingFunction == null) {
             throw new NullPointerException();
         }
+        growBeforeCompute();
         Node<K, V> e = getNode(key);
         if (e == null) {
-            putVal(hash(key), key, value, false);
+            insertFirst(hash(key), key, value);
             return value;
         }
         V v = value;

@@ -46,6 +46,7 @@ public final class Pattern implements java.io.Serializable {
     private transient int patternLength;
     private transient int curFlags;
     private transient Node lastTail;  // the tail of what sequence() and group() built last
+    private transient boolean escapedSupplementary;  // an escape gave a surrogate or a code point above it
 
     private Pattern(String p, int f) {
         pattern = p;
@@ -196,8 +197,18 @@ public final class Pattern implements java.io.Serializable {
         if (matchRoot instanceof Anchor && ((Anchor) matchRoot).anchorsBeginning()) {
             root = matchRoot;
         } else {
-            root = new Start(matchRoot, info.min);
+            root = new Start(matchRoot, info.min, escapedSupplementary || hasSupplementary(temp, patternLength));
         }
+    }
+
+    /** Whether the first length code points of the pattern hold a supplementary one or a surrogate. */
+    private static boolean hasSupplementary(int[] codePoints, int length) {
+        for (int i = 0; i < length; i++) {
+            if (isSupplementary(codePoints[i])) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /** The pattern's code points followed by two zeros. */
@@ -476,6 +487,20 @@ public final class Pattern implements java.io.Serializable {
      * are errors.
      */
     private int escape(boolean inClass, boolean create) {
+        int ch = escapeValue(inClass, create);
+        if (isSupplementary(ch)) {
+            escapedSupplementary = true;
+        }
+        return ch;
+    }
+
+    /** A code point outside the basic plane or a surrogate (alone, it is a code point of its own). */
+    private static boolean isSupplementary(int ch) {
+        return ch >= Character.MIN_SUPPLEMENTARY_CODE_POINT
+                || (ch >= Character.MIN_SURROGATE && ch <= Character.MAX_SURROGATE);
+    }
+
+    private int escapeValue(boolean inClass, boolean create) {
         int ch = nextEscaped();
         cursor++;
         escapeNode = null;
@@ -1260,22 +1285,29 @@ public final class Pattern implements java.io.Serializable {
         }
     }
 
-    /** Tries the pattern at every position of the region (find). */
+    /**
+     * Tries the pattern at every position of the region from the given one on (find): at every char
+     * index, or, for a pattern that holds a code point outside the basic plane, at every code point
+     * (the positions inside a surrogate pair after the first one tried are passed over).
+     */
     static final class Start extends Node {
         private final int minLength;
+        private final boolean byCodePoint;
 
-        Start(Node next, int minLength) {
+        Start(Node next, int minLength, boolean byCodePoint) {
             this.next = next;
             this.minLength = minLength;
+            this.byCodePoint = byCodePoint;
         }
 
         @Override
         boolean match(Matcher m, int i, CharSequence seq) {
             int guard = m.to - minLength;
+            int start = i;
             for (; i <= guard; i++) {
-                if (i > m.from && i < m.to && Character.isLowSurrogate(seq.charAt(i))
+                if (byCodePoint && i > start && i < m.to && Character.isLowSurrogate(seq.charAt(i))
                         && Character.isHighSurrogate(seq.charAt(i - 1))) {
-                    continue;              // never start inside a surrogate pair
+                    continue;
                 }
                 m.first = i;
                 if (next.match(m, i, seq)) {
