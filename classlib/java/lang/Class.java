@@ -120,6 +120,16 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     /** Links (verifies) the class, as reflection on its members does first: a VerifyError of its code shows there. */
     native void verify();
 
+    /**
+     * Links (and verifies) this class before its members are handed out, as the first use of a
+     * member would; a class whose initialisation failed was linked before and keeps its members.
+     */
+    private void linkForMembers() {
+        if (!inError()) {
+            verify();
+        }
+    }
+
     /** The declared field record after f, or the first one when f is null; null at the end. */
     private native Object getNextField(Object f);
 
@@ -538,7 +548,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     // ---- Reflection ----
     public Field[] getDeclaredFields() {
-        verify();
+        linkForMembers();
         ArrayList<Field> list = new ArrayList<Field>();
         for (Object f = getNextField(null); f != null; f = getNextField(f)) {
             list.add(createField(f));
@@ -547,7 +557,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field getDeclaredField(String name) throws NoSuchFieldException {
-        verify();
+        linkForMembers();
         if (name == null) {
             throw new NullPointerException();
         }
@@ -560,7 +570,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Field[] getFields() {
-        verify();
+        linkForMembers();
         ArrayList<Field> list = new ArrayList<Field>();
         collectPublicFields(list);
         return list.toArray(new Field[list.size()]);
@@ -596,7 +606,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method[] getDeclaredMethods() {
-        verify();
+        linkForMembers();
         ArrayList<Method> list = new ArrayList<Method>();
         for (Object m = getNextRoutine(null); m != null; m = getNextRoutine(m)) {
             if (getFeatureName(m).charAt(0) != '<') {
@@ -607,7 +617,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getDeclaredMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
-        verify();
+        linkForMembers();
         if (name == null) {
             throw new NullPointerException();
         }
@@ -641,7 +651,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method[] getMethods() {
-        verify();
+        linkForMembers();
         ArrayList<Method> list = new ArrayList<Method>();
         collectPublicMethods(list, true);
         return list.toArray(new Method[list.size()]);
@@ -681,7 +691,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     }
 
     public Method getMethod(String name, Class<?>... parameterTypes) throws NoSuchMethodException {
-        verify();
+        linkForMembers();
         if (name == null) {
             throw new NullPointerException();
         }
@@ -716,7 +726,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     @SuppressWarnings("unchecked")
     public Constructor<?>[] getDeclaredConstructors() {
-        verify();
+        linkForMembers();
         ArrayList<Constructor<?>> list = new ArrayList<Constructor<?>>();
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
             if (getFeatureName(r).equals("<init>")) {
@@ -739,7 +749,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     @SuppressWarnings("unchecked")
     public Constructor<T> getDeclaredConstructor(Class<?>... parameterTypes) throws NoSuchMethodException {
-        verify();
+        linkForMembers();
         for (Object r = getNextRoutine(null); r != null; r = getNextRoutine(r)) {
             if (getFeatureName(r).equals("<init>")) {
                 Constructor<T> c = (Constructor<T>) createConstructor(r);

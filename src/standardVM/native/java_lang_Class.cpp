@@ -346,9 +346,9 @@ void Kvl_java_lang_Class_verify(ThreadContext* ctx, ObjectRef self) {
     case KELVRA_CLASS_STATE_LOADED:
     case KELVRA_CLASS_STATE_INITIALIZING:
     case KELVRA_CLASS_STATE_INITIALIZED:
-    // A class whose initialisation failed was linked before: its members are still there to see.
-    case KELVRA_CLASS_STATE_ERROR:
       return;
+    case KELVRA_CLASS_STATE_ERROR:
+      kelvra_throwNoClassDefFndErrMsg(ctx, kelvraMisc_createJavaString(ctx, "%C", self));
     default:
       kelvra_haltUnhandledCase();
   }

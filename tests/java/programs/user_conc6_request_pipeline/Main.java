@@ -78,9 +78,9 @@ public class Main {
         CountDownLatch started = new CountDownLatch(3);
         CountDownLatch finished = new CountDownLatch(3);
         Map<String, Callable<String>> slow = new LinkedHashMap<>();
-        slow.put("sleep", () -> { started.countDown(); try { Thread.sleep(60000); return "woke"; } finally { finished.countDown(); } });
-        slow.put("wait", () -> { started.countDown(); try { synchronized (monitor) { monitor.wait(); } return "notified"; } finally { finished.countDown(); } });
-        slow.put("take", () -> { started.countDown(); try { return never.take(); } finally { finished.countDown(); } });
+        slow.put("sleep", () -> { started.countDown(); Thread.sleep(60000); return "woke"; });
+        slow.put("wait", () -> { started.countDown(); synchronized (monitor) { monitor.wait(); } return "notified"; });
+        slow.put("take", () -> { started.countDown(); return never.take(); });
         Map<String, Future<String>> running = new LinkedHashMap<>();
         for (Map.Entry<String, Callable<String>> e : slow.entrySet()) {
             String kind = e.getKey();
@@ -91,6 +91,9 @@ public class Main {
                 } catch (InterruptedException ie) {
                     interrupted.add(kind + " interrupted, flag " + Thread.currentThread().isInterrupted());
                     throw ie;
+                } finally {
+                    // counted once the interruption is recorded, so the report below sees every one
+                    finished.countDown();
                 }
             }));
         }

@@ -193,7 +193,9 @@ public class Main {
             t.shutdown(); t.awaitTermination(5, TimeUnit.SECONDS);
             Thread.setDefaultUncaughtExceptionHandler(old);
             p("  " + log + " completed " + t.getCompletedTaskCount() + " largest " + t.getLargestPoolSize());
-            p("  " + t.toString().replaceAll("@[0-9a-f]+", "@x"));
+            // The last worker may still be leaving the worker set when termination is announced, so the
+            // pool size in the text is not fixed on a multiprocessor.
+            p("  " + t.toString().replaceAll("@[0-9a-f]+", "@x").replaceAll("pool size = \\d+", "pool size = n"));
             ExecutorService fixed = Executors.newFixedThreadPool(2);
             Future<?> fut = fixed.submit(() -> { throw new IllegalStateException("submitted"); });
             try { fut.get(); } catch (ExecutionException e) { p("  submit " + ex(e)); }
