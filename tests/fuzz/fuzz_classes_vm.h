@@ -17,11 +17,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <csetjmp>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -212,6 +214,10 @@ struct RuntimeVm {
       ObjectRef c = kelvraGC_GetRefArray(table, i);
       if (c != 0 && kept.count(c) == 0) kelvraGC_SetRefArray(ctx, table, i, 0);
     }
+    // The lookup's cache of boot classes is no root either.
+    for (ObjectRef& c : vm->bootClassCache) {
+      if (c != 0 && kept.count(c) == 0) c = 0;
+    }
   }
 
   std::string nameOf(ObjectRef cls) {
@@ -258,9 +264,13 @@ struct RuntimeVm {
     // slots are no roots, and this world's classes are garbage afterwards.
     ObjectRef wellKnown[WK_CLASS_COUNT];
     for (int32_t id = 0; id < WK_CLASS_COUNT; id++) wellKnown[id] = *kelvraInterpreter_wellKnownSlot(vm, id);
+    // So are the lookup's cached boot classes: this world starts without them and leaves none.
+    std::vector<ObjectRef> cached(std::begin(vm->bootClassCache), std::end(vm->bootClassCache));
+    std::fill(std::begin(vm->bootClassCache), std::end(vm->bootClassCache), ObjectRef(0));
     vm->bootClassSet = set;
     Outcome out = attempt(bytes, size);
     vm->bootClassSet = saved;
+    std::copy(cached.begin(), cached.end(), std::begin(vm->bootClassCache));
     for (int32_t id = 0; id < WK_CLASS_COUNT; id++) *kelvraInterpreter_wellKnownSlot(vm, id) = wellKnown[id];
     for (size_t i = 0; i < entries.size(); i++) kelvraGC_SetRefArray(ctx, table, int32_t(i), entries[i]);
     kelvraGC_releaseLocal(ctx);

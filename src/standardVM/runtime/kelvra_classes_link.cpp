@@ -77,36 +77,55 @@ ObjectRef popLinkList(LinkContext* link) {
   return d;
 }
 
-// Whether the member has exactly the key's name and descriptor.
-bool hasNameAndType(ThreadContext* ctx, ObjectRef member, const MemberKey* key) {
-  ObjectRef nameHolder, descHolder;
-  int32_t nameIndex, descIndex;
-  kelvraClasses_getMemberNameAndType(ctx, member, &nameHolder, &nameIndex, &descHolder, &descIndex);
-  return kelvraUTF8_equalsKey(ctx, &key->name, nameHolder, nameIndex) &&
-         kelvraUTF8_equalsKey(ctx, &key->descriptor, descHolder, descIndex);
-}
-
-// The implementation of an interface method for class k: the last entry of a method table with
-// the method's name and descriptor, from k up its superclass chain. The method's names are located
-// once (its class, and so its pool, stays reachable while k is linked).
-VmErrorCode findImplementation(ThreadContext* ctx, ObjectRef k, ObjectRef method, ObjectRef* out) {
-  *out = 0;
-  ObjectRef nameHolder, descHolder;
-  int32_t nameIndex, descIndex;
-  kelvraClasses_getMemberNameAndType(ctx, method, &nameHolder, &nameIndex, &descHolder, &descIndex);
-  MemberKey key;
-  kelvraClasses_memberKey(ctx, nameHolder, nameIndex, descHolder, descIndex, &key);
-  for (ObjectRef cls = k; cls != 0;) {
-    ObjectRef mt = ref(cls, CLASS_MT);
-    if (mt != 0) {
-      for (int32_t i = kelvraGC_arrayLength(mt) - 1; i >= 0; i--) {
-        ObjectRef m = kelvraGC_GetRefArray(mt, i);
-        if (m != 0 && hasNameAndType(ctx, m, &key)) {
-          *out = m;
-          return VM_OK;
+// Fills slots [first, first + n) of `table` (one per declared method of an interface, in the
+// order of `methods`, the first of them) with the implementations for class k: for each method the
+// last entry of a method table with its name and descriptor, from k up its superclass chain. The
+// interface methods' names are located once; each method-table entry's name is located once and
+// matched against every method still without an implementation, length first. The names stay
+// where they are: their classes, and so their pools, stay reachable while k is linked.
+constexpr int32_t kMatchBatch = 32;
+VmErrorCode matchImplementations(ThreadContext* ctx, ObjectRef k, ObjectRef methods, int32_t first, int32_t n,
+                                 ObjectRef table) {
+  MemberKey keys[kMatchBatch];
+  int32_t pending[kMatchBatch];
+  int32_t open = 0;
+  for (ObjectRef m = methods; open < n; m = ref(m, METHOD_NEXT)) {
+    ObjectRef nameHolder, descHolder;
+    int32_t nameIndex, descIndex;
+    kelvraClasses_getMemberNameAndType(ctx, m, &nameHolder, &nameIndex, &descHolder, &descIndex);
+    kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &keys[open].name);
+    kelvraUTF8_key(ctx->vm, descHolder, descIndex, &keys[open].descriptor);
+    pending[open] = open;
+    open++;
+  }
+  for (ObjectRef cls = k; cls != 0 && open > 0;) {
+    const ObjectRef mt = ref(cls, CLASS_MT);
+    for (int32_t i = mt != 0 ? kelvraGC_arrayLength(mt) - 1 : -1; i >= 0 && open > 0; i--) {
+      const ObjectRef m = kelvraGC_GetRefArray(mt, i);
+      if (m == 0) continue;
+      ObjectRef nameHolder, descHolder;
+      int32_t nameIndex, descIndex;
+      kelvraClasses_getMemberNameAndType(ctx, m, &nameHolder, &nameIndex, &descHolder, &descIndex);
+      Utf8Key name, descriptor;
+      kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &name);
+      bool described = false;
+      for (int32_t p = 0; p < open;) {
+        const MemberKey& want = keys[pending[p]];
+        if (want.name.length == name.length && kelvraUTF8_keysEqual(ctx, &want.name, &name)) {
+          if (!described) {
+            kelvraUTF8_key(ctx->vm, descHolder, descIndex, &descriptor);
+            described = true;
+          }
+          if (kelvraUTF8_keysEqual(ctx, &want.descriptor, &descriptor)) {
+            kelvraGC_SetRefArray(ctx, table, first + pending[p], m);
+            pending[p] = pending[--open];
+            continue;
+          }
         }
+        p++;
       }
     }
+    if (open == 0) break;
     ObjectRef super;
     VmErrorCode rc = kelvraClasses_getSuperclass(ctx, cls, &super);
     if (rc != VM_OK) return rc;
@@ -123,11 +142,11 @@ VmErrorCode buildMethodTable(ThreadContext* ctx, ObjectRef k, ObjectRef iface, O
   if (table == 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc implements array");
   kelvraGC_saveLocal(ctx, table);
   VmErrorCode rc = VM_OK;
-  int32_t i = 0;
-  for (ObjectRef m = ref(iface, CLASS_METHODS); m != 0 && rc == VM_OK; m = ref(m, METHOD_NEXT), i++) {
-    ObjectRef impl;
-    rc = findImplementation(ctx, k, m, &impl);
-    if (rc == VM_OK) kelvraGC_SetRefArray(ctx, table, i, impl);
+  ObjectRef m = ref(iface, CLASS_METHODS);
+  for (int32_t first = 0; first < n && rc == VM_OK; first += kMatchBatch) {
+    const int32_t batch = n - first < kMatchBatch ? n - first : kMatchBatch;
+    rc = matchImplementations(ctx, k, m, first, batch, table);
+    for (int32_t i = 0; i < batch; i++) m = ref(m, METHOD_NEXT);
   }
   kelvraGC_releaseLocal(ctx);
   *out = rc == VM_OK ? table : 0;

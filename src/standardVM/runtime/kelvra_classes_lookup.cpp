@@ -176,14 +176,28 @@ ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, Objec
                                      int32_t nameIndex) {
   ObjectRef set = kelvraClasses_classTableOf(ctx, loader);
   if (set == 0) return 0;
+  Utf8Key key;
+  kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key);
+  // A boot class found before is taken from the cache once its name is seen to match.
+  constexpr int32_t kCacheBits = 9;
+  static_assert(sizeof ctx->vm->bootClassCache / sizeof(ObjectRef) == 1u << kCacheBits);
+  uint32_t hash = 0;
+  ObjectRef* slot = loader == 0 && kelvraUTF8_cacheHash(&key, &hash)
+                        ? &ctx->vm->bootClassCache[hash >> (32 - kCacheBits)]
+                        : nullptr;
+  if (slot != nullptr) {
+    const ObjectRef cached = __atomic_load_n(slot, __ATOMIC_RELAXED);
+    if (cached != 0 && compareKeyToClass(ctx, &key, cached) == 0) return cached;
+  }
   kelvraGC_saveLocal(ctx, set);
   kelvraMonitor_enterHaltOnError(ctx, set);
   // The set is searched by the order of its own comparator, which is the names' byte order here.
-  Utf8Key key;
+  // The name is located again: entering the monitor may have waited.
   kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key);
   ObjectRef found = kelvraSortedSet_findWithProbe(ctx, compareKeyToClass, &key, set);
   kelvraMonitor_exitHaltOnError(ctx, set);
   kelvraGC_releaseLocal(ctx);
+  if (found != 0 && slot != nullptr) __atomic_store_n(slot, found, __ATOMIC_RELAXED);
   return found;
 }
 

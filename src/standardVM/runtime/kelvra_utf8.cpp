@@ -537,6 +537,23 @@ int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef h
   return equalSources(ctx, *key, other, sameSource(*key, other));
 }
 
+bool kelvraUTF8_cacheHash(const Utf8Key* key, uint32_t* hash) {
+  if (key->store == Store::POOL) {
+    *hash = uint32_t(key->poolIndex) * 0x9E3779B1u;
+    return true;
+  }
+  const uint8_t* bytes = flatBytes(*key);
+  if (bytes == nullptr) return false;
+  uint32_t h = 2166136261u;
+  for (int32_t i = 0; i < key->length; i++) h = (h ^ bytes[i]) * 16777619u;
+  *hash = h;
+  return true;
+}
+
+int32_t kelvraUTF8_keysEqual(ThreadContext* ctx, const Utf8Key* a, const Utf8Key* b) {
+  return equalSources(ctx, *a, *b, sameSource(*a, *b));
+}
+
 int32_t kelvraUTF8_compareKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index) {
   const Source other = resolve(ctx->vm, holder, index);
   return compareSources(ctx, *key, other, sameSource(*key, other));

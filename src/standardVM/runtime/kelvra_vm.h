@@ -274,6 +274,10 @@ struct VmRecord {
   int64_t startMillis;
   uint32_t startStamp;                  // 0xcafebabe once the start-up thread is made ready
 
+  // Boot classes found by name lately, by a hash of the name (class lookup's cache: a slot is
+  // checked against the sought name before use; boot classes are never unloaded).
+  ObjectRef bootClassCache[1 << 9];
+
   // ---- three class-loading words (class loading) ----
   // ---- end three class-loading words ----
 
