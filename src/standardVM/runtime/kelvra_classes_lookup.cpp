@@ -172,20 +172,32 @@ int32_t compareKeyToClass(ThreadContext* ctx, const void* key, ObjectRef classRe
 }
 }  // namespace
 
+namespace {
+// The boot class lookup's cache slot and filter bit of a name's hash: the slot from its high bits,
+// the bit from its low bits.
+constexpr int32_t kCacheBits = 9;
+constexpr uint32_t kFilterBits = sizeof(VmRecord::bootClassFilter) * 8;
+static_assert(sizeof(VmRecord::bootClassCache) / sizeof(ObjectRef) == 1u << kCacheBits);
+static_assert((kFilterBits & (kFilterBits - 1)) == 0);
+inline ObjectRef* cacheSlot(VmRecord* vm, uint32_t hash) { return &vm->bootClassCache[hash >> (32 - kCacheBits)]; }
+inline uint64_t* filterWord(VmRecord* vm, uint32_t hash) { return &vm->bootClassFilter[(hash & (kFilterBits - 1)) >> 6]; }
+inline uint64_t filterBit(uint32_t hash) { return uint64_t(1) << (hash & 63); }
+}  // namespace
+
 ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, ObjectRef nameHolder,
                                      int32_t nameIndex) {
   ObjectRef set = kelvraClasses_classTableOf(ctx, loader);
   if (set == 0) return 0;
+  VmRecord* vm = ctx->vm;
   Utf8Key key;
-  kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key);
-  // A boot class found before is taken from the cache once its name is seen to match.
-  constexpr int32_t kCacheBits = 9;
-  static_assert(sizeof ctx->vm->bootClassCache / sizeof(ObjectRef) == 1u << kCacheBits);
-  uint32_t hash = 0;
-  ObjectRef* slot = loader == 0 && kelvraUTF8_cacheHash(&key, &hash)
-                        ? &ctx->vm->bootClassCache[hash >> (32 - kCacheBits)]
-                        : nullptr;
-  if (slot != nullptr) {
+  kelvraUTF8_key(vm, nameHolder, nameIndex, &key);
+  // The boot loader has no class of a name whose filter bit is clear, and a boot class found
+  // before is taken from the cache once its name is seen to match.
+  ObjectRef* slot = nullptr;
+  if (loader == 0) {
+    const uint32_t hash = kelvraUTF8_hash(&key);
+    if ((*filterWord(vm, hash) & filterBit(hash)) == 0) return 0;
+    slot = cacheSlot(vm, hash);
     const ObjectRef cached = __atomic_load_n(slot, __ATOMIC_RELAXED);
     if (cached != 0 && compareKeyToClass(ctx, &key, cached) == 0) return cached;
   }
@@ -193,7 +205,7 @@ ObjectRef kelvraClasses_findInLoader(ThreadContext* ctx, ObjectRef loader, Objec
   kelvraMonitor_enterHaltOnError(ctx, set);
   // The set is searched by the order of its own comparator, which is the names' byte order here.
   // The name is located again: entering the monitor may have waited.
-  kelvraUTF8_key(ctx->vm, nameHolder, nameIndex, &key);
+  kelvraUTF8_key(vm, nameHolder, nameIndex, &key);
   ObjectRef found = kelvraSortedSet_findWithProbe(ctx, compareKeyToClass, &key, set);
   kelvraMonitor_exitHaltOnError(ctx, set);
   kelvraGC_releaseLocal(ctx);
@@ -213,7 +225,30 @@ VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecor
   ObjectRef set = kelvraClasses_classTableOf(ctx, loader);
   ObjectRef canonical = classRecord;
   kelvraGC_saveLocal(ctx, classRecord);
-  VmErrorCode rc = kelvraSortedSet_intern(ctx, &canonical, set);
+  VmErrorCode rc;
+  if (loader == 0) {
+    // A name whose filter bit is clear is new to the boot loader: the class goes in without a
+    // search. The bit is read and set under the set's lock.
+    ObjectRef holder;
+    int32_t index;
+    kelvraClasses_getClassName(classRecord, &holder, &index);
+    Utf8Key key;
+    kelvraUTF8_key(ctx->vm, holder, index, &key);
+    const uint32_t hash = kelvraUTF8_hash(&key);
+    uint64_t* const filter = filterWord(ctx->vm, hash);
+    kelvraGC_saveLocal(ctx, set);
+    rc = kelvraClasses_lockObject(ctx, set);
+    if (rc == VM_OK) {
+      rc = (*filter & filterBit(hash)) == 0 ? kelvraSortedSet_insert(ctx, classRecord, set)
+                                            : kelvraSortedSet_findOrInsert(ctx, &canonical, set);
+      if (rc == VM_OK) *filter |= filterBit(hash);
+      const VmErrorCode unlock = kelvraClasses_unlockObject(ctx, set);
+      if (unlock != VM_OK) rc = unlock;
+    }
+    kelvraGC_releaseLocal(ctx);
+  } else {
+    rc = kelvraSortedSet_intern(ctx, &canonical, set);
+  }
   if (rc == VM_OK && canonical != classRecord) {
     rc = kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED,
                                    kelvraMisc_createJavaString(ctx, "class '%C' redefined.", classRecord));

@@ -537,17 +537,14 @@ int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef h
   return equalSources(ctx, *key, other, sameSource(*key, other));
 }
 
-bool kelvraUTF8_cacheHash(const Utf8Key* key, uint32_t* hash) {
-  if (key->store == Store::POOL) {
-    *hash = uint32_t(key->poolIndex) * 0x9E3779B1u;
-    return true;
-  }
-  const uint8_t* bytes = flatBytes(*key);
-  if (bytes == nullptr) return false;
+uint32_t kelvraUTF8_hash(const Utf8Key* key) {
   uint32_t h = 2166136261u;
-  for (int32_t i = 0; i < key->length; i++) h = (h ^ bytes[i]) * 16777619u;
-  *hash = h;
-  return true;
+  if (const uint8_t* bytes = flatBytes(*key); bytes != nullptr) {
+    for (int32_t i = 0; i < key->length; i++) h = (h ^ bytes[i]) * 16777619u;
+  } else {
+    for (int32_t i = 0; i < key->length; i++) h = (h ^ uint32_t(sourceByte(*key, i))) * 16777619u;
+  }
+  return h;
 }
 
 int32_t kelvraUTF8_keysEqual(ThreadContext* ctx, const Utf8Key* a, const Utf8Key* b) {

@@ -102,9 +102,8 @@ struct Utf8Key {
 void kelvraUTF8_key(VmRecord* vm, ObjectRef holder, int32_t index, Utf8Key* key);
 // kelvraUTF8_equals with the first name given as a key.
 int32_t kelvraUTF8_equalsKey(ThreadContext* ctx, const Utf8Key* key, ObjectRef holder, int32_t index);
-// A hash of the key's name for a cache, or false when its bytes are not at hand in one piece.
-// Equal names may hash apart when one is a pool name and the other is not.
-bool kelvraUTF8_cacheHash(const Utf8Key* key, uint32_t* hash);
+// A hash of the key's bytes (equal names hash alike wherever their bytes lie).
+uint32_t kelvraUTF8_hash(const Utf8Key* key);
 // Whether two keys name the same bytes.
 int32_t kelvraUTF8_keysEqual(ThreadContext* ctx, const Utf8Key* a, const Utf8Key* b);
 // kelvraUTF8_compare with the first name given as a key.

@@ -277,6 +277,9 @@ struct VmRecord {
   // Boot classes found by name lately, by a hash of the name (class lookup's cache: a slot is
   // checked against the sought name before use; boot classes are never unloaded).
   ObjectRef bootClassCache[1 << 9];
+  // One bit per hash of a name that a boot class was registered with: a clear bit means no boot
+  // class has that name (class lookup's filter; bits are only ever set).
+  uint64_t bootClassFilter[1 << 9];
 
   // ---- three class-loading words (class loading) ----
   // ---- end three class-loading words ----
