@@ -219,6 +219,31 @@ public class Main {
         try { lock.unlock(); } catch (IllegalMonitorStateException e) { System.out.println("unlock not held: IllegalMonitorStateException"); }
     }
 
+    /** A cache guarded by a stamped lock handed to code that only knows Lock and ReadWriteLock. */
+    static void stampedViews() throws Exception {
+        StampedLock sl = new StampedLock();
+        Lock read = sl.asReadLock(), write = sl.asWriteLock();
+        ReadWriteLock both = sl.asReadWriteLock();
+        System.out.println("views kept: " + (read == sl.asReadLock()) + " " + (write == sl.asWriteLock()) + " " + (both == sl.asReadWriteLock())
+            + " " + (both.readLock() == read) + " " + (both.writeLock() == write)
+            + " classes " + read.getClass().getSimpleName() + " " + write.getClass().getSimpleName() + " " + both.getClass().getSimpleName());
+        read.lock();
+        both.readLock().lock();
+        System.out.println("two reads " + sl.getReadLockCount() + " write tryLock " + write.tryLock() + " timed " + write.tryLock(1, TimeUnit.MILLISECONDS) + " " + sl.toString().replaceAll("^.*\\[", "["));
+        read.unlock();
+        read.unlock();
+        try { read.unlock(); } catch (IllegalMonitorStateException e) { System.out.println("read view unlock not held: IllegalMonitorStateException"); }
+        write.lock();
+        System.out.println("write view " + sl.isWriteLocked() + " read tryLock " + read.tryLock() + " " + sl.toString().replaceAll("^.*\\[", "["));
+        write.unlock();
+        try { write.unlock(); } catch (IllegalMonitorStateException e) { System.out.println("write view unlock not held: IllegalMonitorStateException"); }
+        Thread.currentThread().interrupt();
+        try { write.lockInterruptibly(); System.out.println("acquired although interrupted"); write.unlock(); } catch (InterruptedException e) { System.out.println("write view lockInterruptibly interrupted"); }
+        Thread.interrupted();
+        try { read.newCondition(); } catch (UnsupportedOperationException e) { System.out.println("read view newCondition: UnsupportedOperationException"); }
+        try { write.newCondition(); } catch (UnsupportedOperationException e) { System.out.println("write view newCondition: UnsupportedOperationException"); }
+    }
+
     static void waitArguments() throws Exception {
         Object o = new Object();
         long[][] cases = {{-1, 0}, {0, -1}, {0, 1000000}, {5, 999999}, {0, 1}, {1, 0}};
@@ -335,6 +360,7 @@ public class Main {
         holdsLock();
         manyWaiters();
         lockInterrupts();
+        stampedViews();
         waitArguments();
         timerFailure();
         priorities();
