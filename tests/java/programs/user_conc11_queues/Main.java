@@ -111,9 +111,9 @@ public class Main {
 
     static void delayedAndPriority() throws Exception {
         DelayQueue<Job> dq = new DelayQueue<>();
-        dq.add(new Job("late", 150));
+        dq.add(new Job("late", 900));
         dq.add(new Job("now", -5));
-        dq.add(new Job("soon", 40));
+        dq.add(new Job("soon", 500));
         dq.add(new Job("past", -10));
         List<Job> ready = new ArrayList<>();
         System.out.println("dq drainTo ready " + dq.drainTo(ready) + " " + ready + " peek " + dq.peek() + " poll " + dq.poll() + " size " + dq.size());
