@@ -23,6 +23,7 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
     private transient long taken;
     // The live iterators, told of removals from the middle and of the queue becoming empty.
     private transient java.util.ArrayList<java.lang.ref.WeakReference<Itr>> iterators;
+    private transient int sweepAt;            // where the next sweep of iterators starts
     // The base class's lock and conditions, held here too: the serialized form is this class's
     // default one (no writeObject), and they are among its fields.
     private final ReentrantLock lock;
@@ -212,6 +213,35 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
         }
     }
 
+    private static final int SWEEP_PROBES = 16;
+
+    /**
+     * Drops finished or collected iterators from the list, looking at a few entries from where
+     * the last sweep stopped, so that making an iterator costs the same however many were made
+     * and left unfinished before. An iterator the head went round past is finished here too.
+     */
+    private void sweepIterators() {
+        java.util.ArrayList<java.lang.ref.WeakReference<Itr>> list = iterators;
+        int i = sweepAt;
+        for (int k = 0; k < SWEEP_PROBES && !list.isEmpty(); k++) {
+            if (i >= list.size()) {
+                i = 0;
+            }
+            Itr itr = list.get(i).get();
+            if (itr != null) {
+                itr.catchUp();
+            }
+            if (itr == null || itr.detached) {
+                int last = list.size() - 1;
+                list.set(i, list.get(last));
+                list.remove(last);
+            } else {
+                i++;
+            }
+        }
+        sweepAt = i;
+    }
+
     boolean containsMatch(Object o) {
         return indexOf(o, false) >= 0;
     }
@@ -267,7 +297,7 @@ public class ArrayBlockingQueue<E> extends LockedBlockingQueue<E> implements jav
                     if (iterators == null) {
                         iterators = new java.util.ArrayList<>();
                     }
-                    forEachIterator(-1L, false);
+                    sweepIterators();
                     iterators.add(new java.lang.ref.WeakReference<>(this));
                 }
             } finally {

@@ -290,67 +290,92 @@ public class StampedLock implements java.io.Serializable {
     }
 
     // ---- views ----
+    // Each view is made once and kept (the same object every time it is asked for).
+
+    private transient ReadLockView readLockView;
+    private transient WriteLockView writeLockView;
+    private transient ReadWriteLockView readWriteLockView;
 
     public Lock asReadLock() {
-        return new View(false);
+        ReadLockView v = readLockView;
+        return v != null ? v : (readLockView = new ReadLockView());
     }
 
     public Lock asWriteLock() {
-        return new View(true);
+        WriteLockView v = writeLockView;
+        return v != null ? v : (writeLockView = new WriteLockView());
     }
 
     public ReadWriteLock asReadWriteLock() {
-        return new ReadWriteLock() {
-            public Lock readLock() {
-                return asReadLock();
-            }
-
-            public Lock writeLock() {
-                return asWriteLock();
-            }
-        };
+        ReadWriteLockView v = readWriteLockView;
+        return v != null ? v : (readWriteLockView = new ReadWriteLockView());
     }
 
-    /** The read or write mode as a plain Lock: no stamps, no conditions. */
-    private final class View implements Lock {
-        private final boolean write;
-
-        View(boolean write) {
-            this.write = write;
-        }
-
+    /** The read mode as a plain Lock: no stamps, no conditions. */
+    final class ReadLockView implements Lock {
         public void lock() {
-            if (write) {
-                writeLock();
-            } else {
-                readLock();
-            }
+            readLock();
         }
 
         public void lockInterruptibly() throws InterruptedException {
-            if (write) {
-                writeLockInterruptibly();
-            } else {
-                readLockInterruptibly();
-            }
+            readLockInterruptibly();
         }
 
         public boolean tryLock() {
-            return (write ? tryWriteLock() : tryReadLock()) != 0L;
+            return tryReadLock() != 0L;
         }
 
         public boolean tryLock(long time, TimeUnit unit) throws InterruptedException {
-            return (write ? tryWriteLock(time, unit) : tryReadLock(time, unit)) != 0L;
+            return tryReadLock(time, unit) != 0L;
         }
 
         public void unlock() {
-            if (!(write ? tryUnlockWrite() : tryUnlockRead())) {
+            if (!tryUnlockRead()) {
                 throw new IllegalMonitorStateException();
             }
         }
 
         public Condition newCondition() {
             throw new UnsupportedOperationException();
+        }
+    }
+
+    /** The write mode as a plain Lock: no stamps, no conditions. */
+    final class WriteLockView implements Lock {
+        public void lock() {
+            writeLock();
+        }
+
+        public void lockInterruptibly() throws InterruptedException {
+            writeLockInterruptibly();
+        }
+
+        public boolean tryLock() {
+            return tryWriteLock() != 0L;
+        }
+
+        public boolean tryLock(long time, TimeUnit unit) throws InterruptedException {
+            return tryWriteLock(time, unit) != 0L;
+        }
+
+        public void unlock() {
+            if (!tryUnlockWrite()) {
+                throw new IllegalMonitorStateException();
+            }
+        }
+
+        public Condition newCondition() {
+            throw new UnsupportedOperationException();
+        }
+    }
+
+    final class ReadWriteLockView implements ReadWriteLock {
+        public Lock readLock() {
+            return asReadLock();
+        }
+
+        public Lock writeLock() {
+            return asWriteLock();
         }
     }
 }
