@@ -114,6 +114,31 @@ public class Main {
         }
         ZonedDateTime z = when.atZone(ZoneId.of("Europe/Berlin"));
         System.out.println(show(DateTimeFormatter.ofLocalizedDateTime(FormatStyle.FULL).withLocale(Locale.US).format(z)));
+        ZonedDateTime summer = z.withMonth(7);
+        for (Locale l : new Locale[] {Locale.GERMANY, Locale.FRANCE, Locale.CANADA_FRENCH, new Locale("de", "AT")}) {
+            System.out.println(show(l + ": " + DateTimeFormatter.ofLocalizedDateTime(FormatStyle.LONG).withLocale(l).format(z) + " | "
+                + DateTimeFormatter.ofPattern("zzzz z", l).format(summer) + " | "
+                + DateTimeFormatter.ofPattern("zzzz", l).format(summer.withZoneSameInstant(ZoneId.of("America/New_York")))));
+            TimeZone tz = TimeZone.getTimeZone("Europe/Lisbon");
+            System.out.println(show("  " + tz.getDisplayName(false, TimeZone.SHORT, l) + " " + tz.getDisplayName(true, TimeZone.LONG, l)
+                + " | " + TimeZone.getTimeZone("Asia/Tokyo").getDisplayName(l) + " | " + TimeZone.getTimeZone("UTC").getDisplayName(l)));
+            SimpleDateFormat sdf = new SimpleDateFormat("d MMM yyyy HH:mm z (zzzz)", l);
+            sdf.setTimeZone(TimeZone.getTimeZone("Europe/Paris"));
+            String text = sdf.format(new Date(1720000000000L));
+            System.out.println(show("  " + text));
+            try {
+                System.out.println("  parsed back " + sdf.parse(text).getTime());
+            } catch (ParseException e) {
+                System.out.println("  parse failed at " + e.getErrorOffset());
+            }
+            String[][] zs = DateFormatSymbols.getInstance(l).getZoneStrings();
+            for (String[] row : zs) {
+                if (row[0].equals("Europe/Berlin")) System.out.println(show("  " + Arrays.toString(Arrays.copyOf(row, 5))));
+            }
+        }
+        DateTimeFormatter zoneParser = DateTimeFormatter.ofPattern("d.M.uuuu HH:mm zzzz", Locale.GERMANY);
+        System.out.println(ZonedDateTime.parse("5.7.2024 10:00 Mitteleurop\u00e4ische Sommerzeit", zoneParser).toInstant()
+            + " " + ZonedDateTime.parse("5.7.2024 10:00 \u00d6stliche Sommerzeit", zoneParser).toInstant());
         LocalDate parsed = LocalDate.parse("05.03.24", DateTimeFormatter.ofLocalizedDate(FormatStyle.SHORT).withLocale(Locale.GERMANY));
         System.out.println(parsed + " " + LocalDate.parse("5 mars 2024", DateTimeFormatter.ofLocalizedDate(FormatStyle.LONG).withLocale(Locale.FRANCE)));
         for (Locale l : new Locale[] {Locale.US, Locale.GERMANY, Locale.FRANCE}) {
