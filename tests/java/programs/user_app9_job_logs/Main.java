@@ -246,9 +246,33 @@ public class Main {
         return sb.toString();
     }
 
+    /** Levels from a logging configuration; bad level values are reported on the error stream. */
+    static void configured() throws IOException {
+        String cfg = "handlers=\n.level=WARNING\njob.level=FINE\njob.db.level = FINEST\njob.web.level=LOUD\n"
+            + "job.cache.level=\nother.level=1200\n";
+        Logger db = Logger.getLogger("job.db");
+        Logger web = Logger.getLogger("job.web");
+        web.setLevel(Level.SEVERE);
+        PrintStream err = System.err;
+        ByteArrayOutputStream captured = new ByteArrayOutputStream();
+        System.setErr(new PrintStream(captured, true));
+        try {
+            LogManager.getLogManager().readConfiguration(new ByteArrayInputStream(cfg.getBytes("ISO-8859-1")));
+        } finally {
+            System.setErr(err);
+        }
+        List<String> reported = new ArrayList<>(Arrays.asList(captured.toString().split(System.lineSeparator())));
+        Collections.sort(reported);   // in the order of the properties' table
+        System.out.println(reported);
+        System.out.println(Logger.getLogger("job").getLevel() + " " + db.getLevel() + " " + web.getLevel() + " "
+            + Logger.getLogger("job.cache").getLevel() + " " + Logger.getLogger("").getLevel() + " "
+            + Logger.getLogger("other").getLevel() + " " + Logger.getLogger("other").isLoggable(Level.SEVERE));
+    }
+
     public static void main(String[] args) throws IOException {
         config();
         logging();
         text();
+        configured();
     }
 }
