@@ -47,6 +47,12 @@ public final class Currency implements java.io.Serializable {
         {"US", "USD", "$"},
     };
 
+    // Locale, a currency of another country, its symbol in that locale.
+    private static final String[][] FOREIGN_SYMBOLS = {
+        {"da_DK", "EUR", "\u20ac"}, {"en_CA", "USD", "US$"}, {"en_GB", "EUR", "\u20ac"}, {"es_MX", "USD", "US$"},
+        {"pt_BR", "USD", "US$"}, {"sv_SE", "EUR", "\u20ac"},
+    };
+
     private static final HashMap<String, Currency> instances = new HashMap<String, Currency>();
 
     private final String currencyCode;
@@ -124,6 +130,12 @@ public final class Currency implements java.io.Serializable {
         String[] row = countryRow(locale.getCountry());
         if (row != null && row[1].equals(currencyCode)) {
             return row[2];
+        }
+        String tag = locale.getLanguage() + "_" + locale.getCountry();
+        for (String[] foreign : FOREIGN_SYMBOLS) {
+            if (foreign[0].equals(tag) && foreign[1].equals(currencyCode)) {
+                return foreign[2];
+            }
         }
         return currencyCode;
     }

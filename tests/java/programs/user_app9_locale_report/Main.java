@@ -59,6 +59,18 @@ public class Main {
         } catch (IllegalArgumentException e) {
             System.out.println("bad currency: " + e.getClass().getSimpleName());
         }
+        // Prices of imported goods: the symbol of a foreign currency where the locale has one.
+        Locale[] shops = {Locale.UK, Locale.CANADA, Locale.CANADA_FRENCH, new Locale("pt", "BR"), new Locale("es", "MX"),
+            new Locale("sv", "SE"), new Locale("da", "DK"), Locale.GERMANY, Locale.US};
+        for (Locale shop : shops) {
+            StringBuilder sb = new StringBuilder(shop + ":");
+            for (String code : new String[] {"USD", "EUR", "GBP"}) {
+                NumberFormat f = NumberFormat.getCurrencyInstance(shop);
+                f.setCurrency(Currency.getInstance(code));
+                sb.append(" ").append(f.format(19.99)).append(" [").append(Currency.getInstance(code).getSymbol(shop)).append("]");
+            }
+            System.out.println(show(sb.toString()));
+        }
         NumberFormat de = NumberFormat.getCurrencyInstance(Locale.GERMANY);
         de.setCurrency(Currency.getInstance("USD"));
         System.out.println(show(de.format(new BigDecimal("1234.5"))));
