@@ -141,7 +141,7 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
 
     // The zone names without a copy (the library's own table unless set).
     String[][] zones() {
-        return zoneStrings != null ? zoneStrings : DateFormatData.ZONES;
+        return zoneStrings != null ? zoneStrings : DateFormatData.zones(locale);
     }
 
     public String getLocalPatternChars() {

@@ -7,20 +7,32 @@ package java.util;
 public final class Currency implements java.io.Serializable {
     private static final long serialVersionUID = -158308464356906721L;
 
-    // Code, numeric code, default fraction digits, English display name.
+    // Code, numeric code, default fraction digits, display name in English, German and French.
     private static final String[][] CURRENCIES = {
-        {"AUD", "36", "2", "Australian Dollar"}, {"BRL", "986", "2", "Brazilian Real"},
-        {"CAD", "124", "2", "Canadian Dollar"}, {"CHF", "756", "2", "Swiss Franc"},
-        {"CNY", "156", "2", "Chinese Yuan"}, {"CZK", "203", "2", "Czech Republic Koruna"},
-        {"DKK", "208", "2", "Danish Krone"}, {"EUR", "978", "2", "Euro"},
-        {"GBP", "826", "2", "British Pound Sterling"}, {"HUF", "348", "2", "Hungarian Forint"},
-        {"ILS", "376", "2", "Israeli New Sheqel"}, {"INR", "356", "2", "Indian Rupee"},
-        {"JPY", "392", "0", "Japanese Yen"}, {"KRW", "410", "0", "South Korean Won"},
-        {"MXN", "484", "2", "Mexican Peso"}, {"NOK", "578", "2", "Norwegian Krone"},
-        {"NZD", "554", "2", "New Zealand Dollar"}, {"PLN", "985", "2", "Polish Zloty"},
-        {"RUB", "643", "2", "Russian Ruble"}, {"SEK", "752", "2", "Swedish Krona"},
-        {"TRY", "949", "2", "Turkish Lira"}, {"TWD", "901", "2", "New Taiwan Dollar"},
-        {"USD", "840", "2", "US Dollar"}, {"XXX", "999", "-1", "Unknown Currency"},
+        {"AUD", "36", "2", "Australian Dollar", "Australischer Dollar", "dollar australien"},
+        {"BRL", "986", "2", "Brazilian Real", "Real", "r\u00e9al br\u00e9silien"},
+        {"CAD", "124", "2", "Canadian Dollar", "Kanadischer Dollar", "dollar canadien"},
+        {"CHF", "756", "2", "Swiss Franc", "Schweizer Franken", "franc suisse"},
+        {"CNY", "156", "2", "Chinese Yuan", "Renminbi Yuan", "yuan renminbi chinois"},
+        {"CZK", "203", "2", "Czech Republic Koruna", "Tschechische Krone", "couronne tch\u00e8que"},
+        {"DKK", "208", "2", "Danish Krone", "D\u00e4nische Krone", "couronne danoise"},
+        {"EUR", "978", "2", "Euro", "Euro", "euro"},
+        {"GBP", "826", "2", "British Pound Sterling", "Pfund Sterling", "livre sterling"},
+        {"HUF", "348", "2", "Hungarian Forint", "Forint", "forint hongrois"},
+        {"ILS", "376", "2", "Israeli New Sheqel", "Schekel", "nouveau shekel isra\u00e9lien"},
+        {"INR", "356", "2", "Indian Rupee", "Indische Rupie", "roupie indienne"},
+        {"JPY", "392", "0", "Japanese Yen", "Yen", "yen japonais"},
+        {"KRW", "410", "0", "South Korean Won", "S\u00fcdkoreanischer Won", "won sud-cor\u00e9en"},
+        {"MXN", "484", "2", "Mexican Peso", "Mexikanischer Peso", "peso mexicain"},
+        {"NOK", "578", "2", "Norwegian Krone", "Norwegische Krone", "couronne norv\u00e9gienne"},
+        {"NZD", "554", "2", "New Zealand Dollar", "Neuseeland-Dollar", "dollar n\u00e9o-z\u00e9landais"},
+        {"PLN", "985", "2", "Polish Zloty", "Zloty", "zloty polonais"},
+        {"RUB", "643", "2", "Russian Ruble", "Russischer Rubel (neu)", "rouble russe"},
+        {"SEK", "752", "2", "Swedish Krona", "Schwedische Krone", "couronne su\u00e9doise"},
+        {"TRY", "949", "2", "Turkish Lira", "T\u00fcrkische Lira", "nouvelle livre turque"},
+        {"TWD", "901", "2", "New Taiwan Dollar", "Neuer Taiwan-Dollar", "nouveau dollar ta\u00efwanais"},
+        {"USD", "840", "2", "US Dollar", "US-Dollar", "dollar des \u00c9tats-Unis"},
+        {"XXX", "999", "-1", "Unknown Currency", "Unbekannte W\u00e4hrung", "devise inconnue ou non valide"},
     };
     // Country, its currency, the currency's symbol in the country's locales.
     private static final String[][] COUNTRIES = {
@@ -35,18 +47,24 @@ public final class Currency implements java.io.Serializable {
         {"US", "USD", "$"},
     };
 
+    // Locale, a currency of another country, its symbol in that locale.
+    private static final String[][] FOREIGN_SYMBOLS = {
+        {"da_DK", "EUR", "\u20ac"}, {"en_CA", "USD", "US$"}, {"en_GB", "EUR", "\u20ac"}, {"es_MX", "USD", "US$"},
+        {"pt_BR", "USD", "US$"}, {"sv_SE", "EUR", "\u20ac"},
+    };
+
     private static final HashMap<String, Currency> instances = new HashMap<String, Currency>();
 
     private final String currencyCode;
     private final transient int numericCode;
     private final transient int fractionDigits;
-    private final transient String displayName;
+    private final transient String[] displayNames;   // in English, German, French
 
     private Currency(String[] row) {
         currencyCode = row[0];
         numericCode = Integer.parseInt(row[1]);
         fractionDigits = Integer.parseInt(row[2]);
-        displayName = row[3];
+        displayNames = new String[] {row[3], row[4], row[5]};
     }
 
     public static Currency getInstance(String currencyCode) {
@@ -113,6 +131,12 @@ public final class Currency implements java.io.Serializable {
         if (row != null && row[1].equals(currencyCode)) {
             return row[2];
         }
+        String tag = locale.getLanguage() + "_" + locale.getCountry();
+        for (String[] foreign : FOREIGN_SYMBOLS) {
+            if (foreign[0].equals(tag) && foreign[1].equals(currencyCode)) {
+                return foreign[2];
+            }
+        }
         return currencyCode;
     }
 
@@ -128,12 +152,13 @@ public final class Currency implements java.io.Serializable {
         return getDisplayName(Locale.getDefault(Locale.Category.DISPLAY));
     }
 
-    // Display names are in English whatever the locale.
+    // Names are held in English, German and French; English serves every other language.
     public String getDisplayName(Locale locale) {
-        if (locale == null) {
-            throw new NullPointerException();
+        switch (locale.getLanguage()) {
+            case "de": return displayNames[1];
+            case "fr": return displayNames[2];
+            default: return displayNames[0];
         }
-        return displayName;
     }
 
     @Override

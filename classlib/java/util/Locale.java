@@ -38,26 +38,66 @@ public final class Locale implements Cloneable, java.io.Serializable {
         DISPLAY, FORMAT
     }
 
-    // Language code, English name, ISO 639-2 code.
+    // Language code, English name, ISO 639-2 code, German name, French name.
     private static final String[][] LANGUAGES = {
-        {"ar", "Arabic", "ara"}, {"cs", "Czech", "ces"}, {"da", "Danish", "dan"}, {"de", "German", "deu"},
-        {"el", "Greek", "ell"}, {"en", "English", "eng"}, {"es", "Spanish", "spa"}, {"fi", "Finnish", "fin"},
-        {"fr", "French", "fra"}, {"hu", "Hungarian", "hun"}, {"it", "Italian", "ita"}, {"iw", "Hebrew", "heb"},
-        {"ja", "Japanese", "jpn"}, {"ko", "Korean", "kor"}, {"nl", "Dutch", "nld"}, {"no", "Norwegian", "nor"},
-        {"pl", "Polish", "pol"}, {"pt", "Portuguese", "por"}, {"ru", "Russian", "rus"}, {"sv", "Swedish", "swe"},
-        {"tr", "Turkish", "tur"}, {"zh", "Chinese", "zho"},
+        {"ar", "Arabic", "ara", "Arabisch", "arabe"},
+        {"cs", "Czech", "ces", "Tschechisch", "tch\u00e8que"},
+        {"da", "Danish", "dan", "D\u00e4nisch", "danois"},
+        {"de", "German", "deu", "Deutsch", "allemand"},
+        {"el", "Greek", "ell", "Griechisch", "grec"},
+        {"en", "English", "eng", "Englisch", "anglais"},
+        {"es", "Spanish", "spa", "Spanisch", "espagnol"},
+        {"fi", "Finnish", "fin", "Finnisch", "finnois"},
+        {"fr", "French", "fra", "Franz\u00f6sisch", "fran\u00e7ais"},
+        {"hu", "Hungarian", "hun", "Ungarisch", "hongrois"},
+        {"it", "Italian", "ita", "Italienisch", "italien"},
+        {"iw", "Hebrew", "heb", "Hebr\u00e4isch", "h\u00e9breu"},
+        {"ja", "Japanese", "jpn", "Japanisch", "japonais"},
+        {"ko", "Korean", "kor", "Koreanisch", "cor\u00e9en"},
+        {"nl", "Dutch", "nld", "Niederl\u00e4ndisch", "n\u00e9erlandais"},
+        {"no", "Norwegian", "nor", "Norwegisch", "norv\u00e9gien"},
+        {"pl", "Polish", "pol", "Polnisch", "polonais"},
+        {"pt", "Portuguese", "por", "Portugiesisch", "portugais"},
+        {"ru", "Russian", "rus", "Russisch", "russe"},
+        {"sv", "Swedish", "swe", "Schwedisch", "su\u00e9dois"},
+        {"tr", "Turkish", "tur", "T\u00fcrkisch", "turc"},
+        {"zh", "Chinese", "zho", "Chinesisch", "chinois"},
     };
-    // Country code, English name, ISO 3166 alpha-3 code.
+    // Country code, English name, ISO 3166 alpha-3 code, German name, French name.
     private static final String[][] COUNTRIES = {
-        {"AT", "Austria", "AUT"}, {"AU", "Australia", "AUS"}, {"BE", "Belgium", "BEL"}, {"BR", "Brazil", "BRA"},
-        {"CA", "Canada", "CAN"}, {"CH", "Switzerland", "CHE"}, {"CN", "China", "CHN"}, {"CZ", "Czech Republic", "CZE"},
-        {"DE", "Germany", "DEU"}, {"DK", "Denmark", "DNK"}, {"ES", "Spain", "ESP"}, {"FI", "Finland", "FIN"},
-        {"FR", "France", "FRA"}, {"GB", "United Kingdom", "GBR"}, {"GR", "Greece", "GRC"}, {"HU", "Hungary", "HUN"},
-        {"IE", "Ireland", "IRL"}, {"IL", "Israel", "ISR"}, {"IN", "India", "IND"}, {"IT", "Italy", "ITA"},
-        {"JP", "Japan", "JPN"}, {"KR", "South Korea", "KOR"}, {"MX", "Mexico", "MEX"}, {"NL", "Netherlands", "NLD"},
-        {"NO", "Norway", "NOR"}, {"NZ", "New Zealand", "NZL"}, {"PL", "Poland", "POL"}, {"PT", "Portugal", "PRT"},
-        {"RU", "Russia", "RUS"}, {"SE", "Sweden", "SWE"}, {"TR", "Turkey", "TUR"}, {"TW", "Taiwan", "TWN"},
-        {"US", "United States", "USA"},
+        {"AT", "Austria", "AUT", "\u00d6sterreich", "Autriche"},
+        {"AU", "Australia", "AUS", "Australien", "Australie"},
+        {"BE", "Belgium", "BEL", "Belgien", "Belgique"},
+        {"BR", "Brazil", "BRA", "Brasilien", "Br\u00e9sil"},
+        {"CA", "Canada", "CAN", "Kanada", "Canada"},
+        {"CH", "Switzerland", "CHE", "Schweiz", "Suisse"},
+        {"CN", "China", "CHN", "China", "Chine"},
+        {"CZ", "Czech Republic", "CZE", "Tschechische Republik", "R\u00e9publique Tch\u00e8que"},
+        {"DE", "Germany", "DEU", "Deutschland", "Allemagne"},
+        {"DK", "Denmark", "DNK", "D\u00e4nemark", "Danemark"},
+        {"ES", "Spain", "ESP", "Spanien", "Espagne"},
+        {"FI", "Finland", "FIN", "Finnland", "Finlande"},
+        {"FR", "France", "FRA", "Frankreich", "France"},
+        {"GB", "United Kingdom", "GBR", "Vereinigtes K\u00f6nigreich", "Royaume-Uni"},
+        {"GR", "Greece", "GRC", "Griechenland", "Gr\u00e8ce"},
+        {"HU", "Hungary", "HUN", "Ungarn", "Hongrie"},
+        {"IE", "Ireland", "IRL", "Irland", "Irlande"},
+        {"IL", "Israel", "ISR", "Israel", "Isra\u00ebl"},
+        {"IN", "India", "IND", "Indien", "Inde"},
+        {"IT", "Italy", "ITA", "Italien", "Italie"},
+        {"JP", "Japan", "JPN", "Japan", "Japon"},
+        {"KR", "South Korea", "KOR", "S\u00fcdkorea", "Cor\u00e9e du Sud"},
+        {"MX", "Mexico", "MEX", "Mexiko", "Mexique"},
+        {"NL", "Netherlands", "NLD", "Niederlande", "Pays-Bas"},
+        {"NO", "Norway", "NOR", "Norwegen", "Norv\u00e8ge"},
+        {"NZ", "New Zealand", "NZL", "Neuseeland", "Nouvelle-Z\u00e9lande"},
+        {"PL", "Poland", "POL", "Polen", "Pologne"},
+        {"PT", "Portugal", "PRT", "Portugal", "Portugal"},
+        {"RU", "Russia", "RUS", "Russland", "Russie"},
+        {"SE", "Sweden", "SWE", "Schweden", "Su\u00e8de"},
+        {"TR", "Turkey", "TUR", "T\u00fcrkei", "Turquie"},
+        {"TW", "Taiwan", "TWN", "Taiwan", "Taiwan"},
+        {"US", "United States", "USA", "Vereinigte Staaten von Amerika", "Etats-Unis"},
     };
     // The locales the library has data for, as language_COUNTRY.
     private static final String[] AVAILABLE = {
@@ -493,10 +533,21 @@ public final class Locale implements Cloneable, java.io.Serializable {
         return getDisplayLanguage(getDefault(Category.DISPLAY));
     }
 
-    // Display names are in English whatever the display locale.
+    /**
+     * The column of a language or country row that holds its name in inLocale's language: German
+     * and French names are held, English serves every other language.
+     */
+    static int nameColumn(Locale inLocale) {
+        switch (inLocale.language) {
+            case "de": return 3;
+            case "fr": return 4;
+            default: return 1;
+        }
+    }
+
     public String getDisplayLanguage(Locale inLocale) {
         String[] row = find(LANGUAGES, language);
-        return row != null ? row[1] : language;
+        return row != null ? row[nameColumn(inLocale)] : language;
     }
 
     public String getDisplayScript() {
@@ -513,7 +564,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
 
     public String getDisplayCountry(Locale inLocale) {
         String[] row = find(COUNTRIES, country);
-        return row != null ? row[1] : country;
+        return row != null ? row[nameColumn(inLocale)] : country;
     }
 
     public final String getDisplayVariant() {

@@ -54,8 +54,8 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
         return getDisplayName(daylight, style, Locale.getDefault(Locale.Category.DISPLAY));
     }
 
-    // The English names of the library's zone table, by id; a zone it lacks is named by its offset
-    // (or, short, by its zone file's abbreviation). The names are not localized.
+    // The names of the library's zone table, by id, in German, French or English (for the other
+    // languages); a zone it lacks is named by its offset (or, short, by its zone file's abbreviation).
     public String getDisplayName(boolean daylight, int style, Locale locale) {
         if (style != SHORT && style != LONG) {
             throw new IllegalArgumentException("Illegal style: " + style);
@@ -64,7 +64,7 @@ public abstract class TimeZone implements java.io.Serializable, Cloneable {
             throw new NullPointerException();
         }
         String id = getID();
-        String[] names = id != null ? com.vantri.kelvra.time.ZoneNames.names(id) : null;
+        String[] names = id != null ? com.vantri.kelvra.time.ZoneNames.names(id, locale) : null;
         if (names != null) {
             int kind = daylight ? com.vantri.kelvra.time.ZoneNames.DAYLIGHT : com.vantri.kelvra.time.ZoneNames.STANDARD;
             return names[kind + (style == LONG ? 1 : 0)];

@@ -2065,7 +2065,7 @@ public final class DateTimeFormatterBuilder {
                 return false;
             }
             String text = zone.getId();
-            String[] names = zone instanceof ZoneOffset ? null : ZoneNames.names(text);
+            String[] names = zone instanceof ZoneOffset ? null : ZoneNames.names(text, context.locale);
             if (names != null) {
                 int kind = ZoneNames.GENERIC;
                 if (context.temporal.isSupported(INSTANT_SECONDS)) {
@@ -2092,7 +2092,7 @@ public final class DateTimeFormatterBuilder {
                 if (!available.contains(id)) {
                     continue;
                 }
-                String[] names = ZoneNames.names(id);
+                String[] names = ZoneNames.names(id, context.locale);
                 boolean preferred = preferredIds.contains(id);
                 for (int kind = 0; kind < 6; kind += 2) {
                     String name = names[nameIndex(kind)];

@@ -1,5 +1,6 @@
 package java.time.format;
 
+import java.text.DateFormatSymbols;
 import java.time.temporal.ChronoField;
 import java.time.temporal.IsoFields;
 import java.time.temporal.TemporalField;
@@ -10,7 +11,9 @@ import java.util.Locale;
 
 /**
  * The texts of the fields that have them, per language and text style. A language without texts
- * of its own, or without one kind of text, takes the English ones.
+ * of its own takes the month, weekday, AM/PM and short era names of its locale's DateFormatSymbols
+ * and the English ones of the other kinds; a language here without one kind of text takes the
+ * English ones.
  */
 final class TextNames {
     private TextNames() {
@@ -96,11 +99,40 @@ final class TextNames {
 
     private static final String[][][] PARSED = new String[TABLE.length][][];
 
-    // The texts of one kind for the language, or null where neither it nor English has them.
+    // The texts of one kind for the language, or null where neither it nor English has them. A
+    // language without a row here takes the month, weekday, AM/PM and short era names of
+    // DateFormatSymbols for the locale.
     private static String[] texts(Locale locale, int kind) {
         String language = locale == null ? "en" : locale.getLanguage();
-        String[] own = kindOf(indexOf(language), kind);
+        int index = indexOf(language);
+        if (index < 0 && locale != null) {
+            String[] symbols = symbolTexts(locale, kind);
+            if (symbols != null) {
+                return symbols;
+            }
+        }
+        String[] own = kindOf(index, kind);
         return own != null ? own : kindOf(0, kind);
+    }
+
+    // The texts of one kind from the locale's DateFormatSymbols, days from Monday; null for a kind
+    // they do not hold.
+    private static String[] symbolTexts(Locale locale, int kind) {
+        DateFormatSymbols symbols = DateFormatSymbols.getInstance(locale);
+        switch (kind) {
+            case MONTH_FULL: return Arrays.copyOf(symbols.getMonths(), 12);
+            case MONTH_SHORT: return Arrays.copyOf(symbols.getShortMonths(), 12);
+            case DAY_FULL: return fromMonday(symbols.getWeekdays());
+            case DAY_SHORT: return fromMonday(symbols.getShortWeekdays());
+            case AMPM: return symbols.getAmPmStrings();
+            case ERA_SHORT: return symbols.getEras();
+            default: return null;
+        }
+    }
+
+    // Calendar's weekday texts (index 1 Sunday to 7 Saturday) reordered from Monday to Sunday.
+    private static String[] fromMonday(String[] days) {
+        return new String[] {days[2], days[3], days[4], days[5], days[6], days[7], days[1]};
     }
 
     private static int indexOf(String language) {

@@ -2,21 +2,26 @@ package java.util.logging;
 
 import java.io.Serializable;
 import java.util.ArrayList;
+import java.util.Locale;
+import java.util.ResourceBundle;
 
 /** A logging level: a name and an integer value; the standard levels are constants. */
 public class Level implements Serializable {
     private static final long serialVersionUID = -8176160795706313070L;
     private static final ArrayList<Level> KNOWN = new ArrayList<Level>();
 
-    public static final Level OFF = new Level("OFF", Integer.MAX_VALUE);
-    public static final Level SEVERE = new Level("SEVERE", 1000);
-    public static final Level WARNING = new Level("WARNING", 900);
-    public static final Level INFO = new Level("INFO", 800);
-    public static final Level CONFIG = new Level("CONFIG", 700);
-    public static final Level FINE = new Level("FINE", 500);
-    public static final Level FINER = new Level("FINER", 400);
-    public static final Level FINEST = new Level("FINEST", 300);
-    public static final Level ALL = new Level("ALL", Integer.MIN_VALUE);
+    // The bundle of the standard levels' localized names.
+    private static final String STANDARD_BUNDLE = "sun.util.logging.resources.logging";
+
+    public static final Level OFF = new Level("OFF", Integer.MAX_VALUE, STANDARD_BUNDLE);
+    public static final Level SEVERE = new Level("SEVERE", 1000, STANDARD_BUNDLE);
+    public static final Level WARNING = new Level("WARNING", 900, STANDARD_BUNDLE);
+    public static final Level INFO = new Level("INFO", 800, STANDARD_BUNDLE);
+    public static final Level CONFIG = new Level("CONFIG", 700, STANDARD_BUNDLE);
+    public static final Level FINE = new Level("FINE", 500, STANDARD_BUNDLE);
+    public static final Level FINER = new Level("FINER", 400, STANDARD_BUNDLE);
+    public static final Level FINEST = new Level("FINEST", 300, STANDARD_BUNDLE);
+    public static final Level ALL = new Level("ALL", Integer.MIN_VALUE, STANDARD_BUNDLE);
 
     private final String name;
     private final int value;
@@ -46,8 +51,18 @@ public class Level implements Serializable {
         return name;
     }
 
+    /** The level's name in its bundle for the default locale; the name itself without one. */
     public String getLocalizedName() {
-        return name;
+        if (resourceBundleName == null) {
+            return name;
+        }
+        try {
+            ResourceBundle rb = ResourceBundle.getBundle(resourceBundleName, Locale.getDefault(),
+                                                         ClassLoader.getSystemClassLoader());
+            return rb.getString(name);
+        } catch (RuntimeException e) {   // no bundle or no such key
+            return name;
+        }
     }
 
     public final String toString() {

@@ -146,14 +146,23 @@ public class LogManager {
         synchronized (this) {
             props = p;
             rootHandlersDone = false;
-            for (Logger l : loggers.values()) {
-                String level = p.getProperty(l.getName().isEmpty() ? ".level" : l.getName() + ".level");
-                if (level != null) {
-                    try {
-                        l.setLevel(Level.parse(level.trim()));
-                    } catch (IllegalArgumentException e) {
-                        // ignored
-                    }
+            // Every NAME.level property: a bad value is reported and skipped, a good one sets the
+            // level of the logger of that name if it exists ("" names the root logger).
+            for (Enumeration<?> e = p.propertyNames(); e.hasMoreElements();) {
+                String key = (String) e.nextElement();
+                if (!key.endsWith(".level")) {
+                    continue;
+                }
+                Level level;
+                try {
+                    level = Level.parse(p.getProperty(key).trim());
+                } catch (IllegalArgumentException ex) {
+                    System.err.println("Bad level value for property: " + key);
+                    continue;
+                }
+                Logger l = loggers.get(key.substring(0, key.length() - ".level".length()));
+                if (l != null) {
+                    l.setLevel(level);
                 }
             }
         }

@@ -97,7 +97,7 @@ final class Globs {
                 i++;
             }
             if (i < n && glob.charAt(i) == '-') {
-                regex.append('-');
+                regex.append("\\-");   // escaped: after "^/" a bare dash would make a range
                 i++;
             }
         }
@@ -121,9 +121,14 @@ final class Globs {
                     throw new PatternSyntaxException("Invalid range", glob, i - 1);
                 }
                 if (i == n) {
+                    i++;   // the missing ']' is reported past the dash
                     break;
                 }
-                c = glob.charAt(i++);
+                c = glob.charAt(i);
+                if (c == ']') {
+                    continue;   // a dash before the closing ']' stands for itself
+                }
+                i++;
                 if (c < last) {
                     throw new PatternSyntaxException("Invalid range", glob, i - 3);
                 }
