@@ -2,12 +2,14 @@ import java.util.HashMap;
 import java.util.Map;
 
 // Thousands of classes the program writes itself, loaded by custom loaders: one loader defining
-// 3000 classes on request, each class naming the next one in a class constant (so resolving the
-// constant loads its neighbour), and 2000 loaders defining one class of the same name each (every
-// loader sees its own). A class asked for twice is the same class; a name the loader does not know
+// 2000 classes on request, each class naming the next one in a class constant (so resolving the
+// constant loads its neighbour), and 4000 loaders defining one class of the same name each (every
+// loader sees its own; in a small heap, which holds them only when the classes of loaders no longer
+// reachable are unloaded). A class asked for twice is the same class; a name the loader does not know
 // is a ClassNotFoundException, and afterwards the program goes on loading.
 public class Main {
     static final int SIPUSH = 0x11, LDC = 0x12, IRETURN = 0xac, ARETURN = 0xb0;
+    static final int LOADERS = 4000;
 
     /** Class Gen<i>: static int value() returns i, static Class next() the class Gen<i+1> (a class constant). */
     static byte[] chained(int i) {
@@ -20,12 +22,34 @@ public class Main {
         return b.bytes();
     }
 
-    /** Class Same with static int id() returning the given number. */
-    static byte[] numbered(int id) {
+    /**
+     * Class Same with static int id() returning a number, and 32 more methods, so that the classes of
+     * all the loaders together would not fit in the heap if none were unloaded. Written once with a
+     * marker for the number, which each copy replaces.
+     */
+    static final byte[] SAME;
+    static final int NUMBER_AT;
+
+    static {
         Builder b = new Builder("Same", "java/lang/Object");
-        b.method(Builder.PUBLIC | Builder.STATIC, "id", "()I", 1, 0,
-                Builder.Code.of(SIPUSH, id >> 8, id & 0xff, IRETURN));
-        return b.bytes();
+        b.method(Builder.PUBLIC | Builder.STATIC, "id", "()I", 1, 0, Builder.Code.of(SIPUSH, 0x7f, 0x7e, IRETURN));
+        for (int i = 0; i < 32; i++) {
+            b.method(Builder.PUBLIC | Builder.STATIC, "pad" + i, "()I", 1, 0, Builder.Code.of(SIPUSH, 0, i, IRETURN));
+        }
+        SAME = b.bytes();
+        int at = -1;
+        for (int i = 0; i + 3 < SAME.length && at < 0; i++) {
+            boolean marker = SAME[i] == SIPUSH && SAME[i + 1] == 0x7f && SAME[i + 2] == 0x7e;
+            if (marker && SAME[i + 3] == (byte) IRETURN) at = i + 1;
+        }
+        NUMBER_AT = at;
+    }
+
+    static byte[] numbered(int id) {
+        byte[] b = SAME.clone();
+        b[NUMBER_AT] = (byte) (id >> 8);
+        b[NUMBER_AT + 1] = (byte) id;
+        return b;
     }
 
     static final class Generating extends ClassLoader {
@@ -67,7 +91,7 @@ public class Main {
 
     public static void main(String[] args) throws Exception {
         Generating loader = new Generating();
-        final int count = 3000;
+        final int count = 2000;
         // Each class's next() resolves its class constant, which loads the following class.
         long sum = 0;
         Class<?> c = loader.loadClass("Gen0");
@@ -92,7 +116,7 @@ public class Main {
         Map<Integer, Integer> seen = new HashMap<Integer, Integer>();
         Class<?> first = null;
         boolean allDistinct = true;
-        for (int id = 0; id < 2000; id++) {
+        for (int id = 0; id < LOADERS; id++) {
             Class<?> same = new One(id).loadClass("Same");
             if (first == null) first = same;
             else allDistinct &= same != first;
@@ -102,7 +126,7 @@ public class Main {
         for (Map.Entry<Integer, Integer> e : seen.entrySet()) {
             if (e.getKey().equals(e.getValue())) matching++;
         }
-        System.out.println("2000 loaders: " + matching + " classes named Same answer their own number, distinct "
+        System.out.println(LOADERS + " loaders: " + matching + " classes named Same answer their own number, distinct "
                 + allDistinct);
     }
 }
