@@ -519,7 +519,7 @@ public class MethodHandles {
 
     public static MethodHandle spreadInvoker(MethodType type, int leadingArgCount) {
         if (leadingArgCount < 0 || leadingArgCount > type.parameterCount()) {
-            throw new IllegalArgumentException("bad argument count " + leadingArgCount);
+            throw new IllegalArgumentException("bad argument count: " + leadingArgCount);
         }
         return invoker(type).asSpreader(Object[].class, type.parameterCount() - leadingArgCount);
     }

@@ -4,6 +4,7 @@ import java.lang.invoke.ClassFileWriter;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.HashSet;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 
@@ -105,10 +106,13 @@ public class Proxy implements java.io.Serializable {
 
     // ---- generation ----
 
-    /** One method of the proxy class: the Method given to the handler, and what the class method declares. */
+    /**
+     * One method of the proxy class, for the interface methods of one signature and one return type: the
+     * Method given to the handler (the first of them), and what the class method declares.
+     */
     private static final class ProxyMethod {
         final Method method;
-        Class<?> returnType;
+        final Class<?> returnType;
         final List<Method> all = new ArrayList<Method>();
 
         ProxyMethod(Method m) {
@@ -208,9 +212,7 @@ public class Proxy implements java.io.Serializable {
                 }
             }
         }
-        for (int i = 0; i < methods.size(); i++) {
-            checkReturnTypes(methods.get(i));
-        }
+        checkReturnTypes(methods);
 
         int number;
         synchronized (CACHE) {
@@ -240,47 +242,89 @@ public class Proxy implements java.io.Serializable {
         return cl;
     }
 
-    private static void addMethod(List<ProxyMethod> methods, Map<String, ProxyMethod> bySignature, Method m) {
+    /** The name and parameter descriptors of a method, without its return type. */
+    private static String signatureOf(Method m) {
         StringBuilder key = new StringBuilder(m.getName()).append('(');
         Class<?>[] params = m.getParameterTypes();
         for (int i = 0; i < params.length; i++) {
             key.append(descriptorOf(params[i]));
         }
-        ProxyMethod known = bySignature.get(key.toString());
+        return key.append(')').toString();
+    }
+
+    /** Adds m to the proxy method of its signature and return type, made when it is the first. */
+    private static void addMethod(List<ProxyMethod> methods, Map<String, ProxyMethod> bySignature, Method m) {
+        String key = signatureOf(m) + descriptorOf(m.getReturnType());
+        ProxyMethod known = bySignature.get(key);
         if (known == null) {
             known = new ProxyMethod(m);
-            bySignature.put(key.toString(), known);
+            bySignature.put(key, known);
             methods.add(known);
         } else if (!known.all.contains(m)) {
             known.all.add(m);
         }
     }
 
-    /** Among methods of one signature, the return type that all others' return types accept. */
-    private static void checkReturnTypes(ProxyMethod pm) {
-        Class<?> best = pm.returnType;
-        for (int i = 0; i < pm.all.size(); i++) {
-            Class<?> r = pm.all.get(i).getReturnType();
-            if (best.isPrimitive() || r.isPrimitive()) {
-                if (best != r) {
-                    throw incompatible(pm);
+    /**
+     * Proxy methods of one signature with different return types need one return type more specific
+     * than all the others (the class then has a method for each return type); a primitive or void
+     * return type allows no other. Each signature's return types are taken in order, keeping those no
+     * other one taken is more specific than; a type more specific than kept ones takes the place of
+     * the first of them.
+     */
+    private static void checkReturnTypes(List<ProxyMethod> methods) {
+        LinkedHashMap<String, List<ProxyMethod>> bySignature = new LinkedHashMap<String, List<ProxyMethod>>();
+        for (int i = 0; i < methods.size(); i++) {
+            ProxyMethod pm = methods.get(i);
+            String signature = signatureOf(pm.method);
+            List<ProxyMethod> group = bySignature.get(signature);
+            if (group == null) {
+                group = new ArrayList<ProxyMethod>();
+                bySignature.put(signature, group);
+            }
+            group.add(pm);
+        }
+        for (List<ProxyMethod> group : bySignature.values()) {
+            if (group.size() < 2) {
+                continue;
+            }
+            ArrayList<Class<?>> uncovered = new ArrayList<Class<?>>();
+            for (int i = 0; i < group.size(); i++) {
+                Class<?> r = group.get(i).returnType;
+                if (r.isPrimitive()) {
+                    throw incompatible(group.get(0).method, r.getName() + " and others");
                 }
-            } else if (best.isAssignableFrom(r)) {
-                best = r;
+                boolean covered = false;
+                for (int j = 0; j < uncovered.size() && !covered; j++) {
+                    covered = r.isAssignableFrom(uncovered.get(j));
+                }
+                if (covered) {
+                    continue;
+                }
+                int place = uncovered.size();
+                for (int j = uncovered.size() - 1; j >= 0; j--) {
+                    if (uncovered.get(j).isAssignableFrom(r)) {
+                        uncovered.remove(j);
+                        place = j;
+                    }
+                }
+                uncovered.add(place, r);
+            }
+            if (uncovered.size() > 1) {
+                throw incompatible(group.get(0).method, uncovered.toString());
             }
         }
-        for (int i = 0; i < pm.all.size(); i++) {
-            if (!pm.all.get(i).getReturnType().isAssignableFrom(best)) {
-                throw incompatible(pm);
-            }
-        }
-        pm.returnType = best;
     }
 
-    private static IllegalArgumentException incompatible(ProxyMethod pm) {
-        return new IllegalArgumentException("methods with same signature " + pm.method.getName()
-                                            + " but incompatible return types: " + pm.method.getReturnType().getName()
-                                            + " and others");
+    /** The error for methods of m's signature whose return types (shown as given) do not agree. */
+    private static IllegalArgumentException incompatible(Method m, String returnTypes) {
+        StringBuilder friendly = new StringBuilder(m.getName()).append('(');
+        Class<?>[] params = m.getParameterTypes();
+        for (int i = 0; i < params.length; i++) {
+            friendly.append(i == 0 ? "" : ",").append(params[i].getTypeName());
+        }
+        return new IllegalArgumentException("methods with same signature " + friendly.append(')')
+                                            + " but incompatible return types: " + returnTypes);
     }
 
     static String descriptorOf(Class<?> c) {

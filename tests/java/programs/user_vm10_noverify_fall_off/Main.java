@@ -1,60 +1,13 @@
-import java.io.ByteArrayOutputStream;
-import java.io.DataOutputStream;
-import java.io.IOException;
-
 // Run with verification off: code whose last instruction can be reached and passes control on past
 // the end of the code is still refused (the class fails to link with a VerifyError, every time it
 // is used), where running it would leave the code. Code that only ends in an instruction that
 // cannot be reached, or ends in a return, athrow, goto or switch, links and runs; so does a method
 // the verifier would refuse for its types (the class is not verified otherwise).
 public class Main {
-    /** Pool: 1 this class, 3 Object, 5 "m", 6 descriptor, 7 "Code". */
-    static byte[] classFile(int major, String name, String desc, int maxStack, int maxLocals, byte[] code)
-            throws IOException {
-        ByteArrayOutputStream out = new ByteArrayOutputStream();
-        DataOutputStream d = new DataOutputStream(out);
-        d.writeInt(0xCAFEBABE);
-        d.writeShort(0);
-        d.writeShort(major);
-        d.writeShort(8);
-        d.writeByte(1);
-        d.writeUTF(name);
-        d.writeByte(7);
-        d.writeShort(1);
-        d.writeByte(1);
-        d.writeUTF("java/lang/Object");
-        d.writeByte(7);
-        d.writeShort(3);
-        for (String s : new String[] {"m", desc, "Code"}) {
-            d.writeByte(1);
-            d.writeUTF(s);
-        }
-        d.writeShort(0x21);
-        d.writeShort(2);
-        d.writeShort(4);
-        d.writeShort(0);
-        d.writeShort(0);
-        d.writeShort(1);
-        d.writeShort(0x9);
-        d.writeShort(5);
-        d.writeShort(6);
-        d.writeShort(1);
-        d.writeShort(7);
-        d.writeInt(12 + code.length);
-        d.writeShort(maxStack);
-        d.writeShort(maxLocals);
-        d.writeInt(code.length);
-        d.write(code);
-        d.writeShort(0);
-        d.writeShort(0);
-        d.writeShort(0);
-        return out.toByteArray();
-    }
-
-    static byte[] bytes(int... b) {
-        byte[] out = new byte[b.length];
-        for (int i = 0; i < b.length; i++) out[i] = (byte) b[i];
-        return out;
+    static byte[] classFile(int major, String name, String desc, int maxStack, int maxLocals, byte[] code) {
+        Builder b = new Builder(name, "java/lang/Object");
+        b.major = major;
+        return b.method(Builder.PUBLIC | Builder.STATIC, "m", desc, maxStack, maxLocals, code).bytes();
     }
 
     static final class Loader extends ClassLoader {
@@ -74,7 +27,7 @@ public class Main {
         String name = "C" + count++;
         System.out.print(label + " (version " + major + "):");
         try {
-            Class<?> c = new Loader().define(name, classFile(major, name, desc, maxStack, maxLocals, bytes(code)));
+            Class<?> c = new Loader().define(name, classFile(major, name, desc, maxStack, maxLocals, Builder.Code.of(code)));
             boolean takesInt = desc.startsWith("(I)");
             for (int arg = 1; arg >= 0; arg--) {
                 try {

@@ -1,7 +1,3 @@
-import java.io.ByteArrayOutputStream;
-import java.io.DataOutputStream;
-import java.io.IOException;
-
 // Class files of versions 50 to 52 written by the program, each with one static method m whose
 // code needs stack map frames (a branch, a handler, code after an unconditional jump): without a
 // StackMapTable a class of version 51 or later fails to link with a VerifyError that names the
@@ -9,68 +5,24 @@ import java.io.IOException;
 // of version 50 links and runs; one with the frames links and runs. Code that needs no frame links
 // without them. Reflection on a class's members links the class first, and so shows the error.
 public class Main {
-    /** Pool entries: 1 this class, 3 Object, 5 "m", 6 descriptor, 7 "Code", 9 Throwable, 10 "StackMapTable". */
+    /**
+     * A class with one static method m; the last of each four handler numbers is the caught class, 0 for
+     * any and 1 for Throwable.
+     */
     static byte[] classFile(int major, String name, String desc, int maxStack, int maxLocals, byte[] code,
-                            int[] handlers, byte[] stackMap) throws IOException {
-        ByteArrayOutputStream out = new ByteArrayOutputStream();
-        DataOutputStream d = new DataOutputStream(out);
-        d.writeInt(0xCAFEBABE);
-        d.writeShort(0);
-        d.writeShort(major);
-        d.writeShort(11);
-        d.writeByte(1);
-        d.writeUTF(name);
-        d.writeByte(7);
-        d.writeShort(1);
-        d.writeByte(1);
-        d.writeUTF("java/lang/Object");
-        d.writeByte(7);
-        d.writeShort(3);
-        for (String s : new String[] {"m", desc, "Code"}) {
-            d.writeByte(1);
-            d.writeUTF(s);
+                            int[] handlers, byte[] stackMap) {
+        Builder b = new Builder(name, "java/lang/Object");
+        b.major = major;
+        int[] table = handlers.clone();
+        for (int i = 3; i < table.length; i += 4) {
+            if (table[i] != 0) table[i] = b.cls("java/lang/Throwable");
         }
-        d.writeByte(1);
-        d.writeUTF("java/lang/Throwable");
-        d.writeByte(7);
-        d.writeShort(8);
-        d.writeByte(1);
-        d.writeUTF("StackMapTable");
-        d.writeShort(0x21);
-        d.writeShort(2);
-        d.writeShort(4);
-        d.writeShort(0);
-        d.writeShort(0);
-        d.writeShort(1);
-        d.writeShort(0x9);
-        d.writeShort(5);
-        d.writeShort(6);
-        d.writeShort(1);
-        d.writeShort(7);
-        int mapBytes = stackMap == null ? 0 : 6 + stackMap.length;
-        d.writeInt(12 + code.length + 2 * handlers.length + mapBytes);
-        d.writeShort(maxStack);
-        d.writeShort(maxLocals);
-        d.writeInt(code.length);
-        d.write(code);
-        d.writeShort(handlers.length / 4);
-        for (int h : handlers) d.writeShort(h);
-        if (stackMap == null) {
-            d.writeShort(0);
-        } else {
-            d.writeShort(1);
-            d.writeShort(10);
-            d.writeInt(stackMap.length);
-            d.write(stackMap);
-        }
-        d.writeShort(0);
-        return out.toByteArray();
+        return b.method(Builder.PUBLIC | Builder.STATIC, "m", desc, maxStack, maxLocals, code, table, stackMap)
+                .bytes();
     }
 
     static byte[] bytes(int... b) {
-        byte[] out = new byte[b.length];
-        for (int i = 0; i < b.length; i++) out[i] = (byte) b[i];
-        return out;
+        return Builder.Code.of(b);
     }
 
     static final class Loader extends ClassLoader {
@@ -131,13 +83,13 @@ public class Main {
                 0, 0, 0, 20, 0xb1, 0xb1), NONE, null);
         // nop; nop; return; pop; return; pop; return -- two handlers, the second covering pc 0
         run("handlers", 52, "Handlers", "()V", 1, 0, bytes(0x00, 0x00, 0xb1, 0x57, 0xb1, 0x57, 0xb1),
-                new int[] {1, 2, 3, 0, 0, 2, 5, 9}, null);
+                new int[] {1, 2, 3, 0, 0, 2, 5, 1}, null);
         // iload_0; ifeq +4 (pc 5) inside a try range whose handler is pc 7: the branch target comes first
         run("branch inside a try range", 52, "BranchInTry", "(I)V", 1, 1,
                 bytes(0x1a, 0x99, 0, 4, 0xb1, 0x57, 0xb1, 0x57, 0xb1), new int[] {1, 4, 7, 0}, null);
         // wide iinc 0 1 inside a try range
         run("wide instruction in a try range", 52, "WideInTry", "(I)V", 1, 1,
-                bytes(0xc4, 0x84, 0, 0, 0, 1, 0xb1, 0x57, 0xb1), new int[] {0, 6, 7, 9}, null);
+                bytes(0xc4, 0x84, 0, 0, 0, 1, 0xb1, 0x57, 0xb1), new int[] {0, 6, 7, 1}, null);
         // return; nop; return: code after an unconditional jump needs a frame of its own
         run("code after return", 52, "AfterReturn", "()V", 0, 0, bytes(0xb1, 0x00, 0xb1), NONE, null);
         run("code after return", 50, "AfterReturn50", "()V", 0, 0, bytes(0xb1, 0x00, 0xb1), NONE, null);

@@ -63,6 +63,17 @@ final class Builder {
     }
 
     Builder method(int access, String name, String type, int maxStack, int maxLocals, byte[] code) {
+        return method(access, name, type, maxStack, maxLocals, code, new int[0], null);
+    }
+
+    /**
+     * A method whose code has exception handlers (four numbers each: start, end, handler pc and the pool
+     * index of the caught class, 0 for any) and, unless stackMap is null, a StackMapTable attribute whose
+     * contents (the frame count, then the frames) are stackMap.
+     */
+    Builder method(int access, String name, String type, int maxStack, int maxLocals, byte[] code, int[] handlers,
+                   byte[] stackMap) {
+        if (handlers.length % 4 != 0) throw new IllegalArgumentException("handlers come in fours");
         try {
             ByteArrayOutputStream b = new ByteArrayOutputStream();
             DataOutputStream d = new DataOutputStream(b);
@@ -71,13 +82,22 @@ final class Builder {
             d.writeShort(utf(type));
             d.writeShort(1);
             d.writeShort(utf("Code"));
-            d.writeInt(12 + code.length);
+            int mapBytes = stackMap == null ? 0 : 6 + stackMap.length;
+            d.writeInt(12 + code.length + 2 * handlers.length + mapBytes);
             d.writeShort(maxStack);
             d.writeShort(maxLocals);
             d.writeInt(code.length);
             d.write(code);
-            d.writeShort(0);
-            d.writeShort(0);
+            d.writeShort(handlers.length / 4);
+            for (int h : handlers) d.writeShort(h);
+            if (stackMap == null) {
+                d.writeShort(0);
+            } else {
+                d.writeShort(1);
+                d.writeShort(utf("StackMapTable"));
+                d.writeInt(stackMap.length);
+                d.write(stackMap);
+            }
             methods.add(b.toByteArray());
         } catch (IOException e) {
             throw new IllegalStateException(e);
