@@ -184,6 +184,14 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
         return new SubList<E>(this, fromIndex, toIndex);
     }
 
+    /**
+     * The spliterator a sub-list view of [from, to) hands out, checking modifications against
+     * expectedModCount; null for the view's own iterator-based one.
+     */
+    Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
+        return null;
+    }
+
     /** A window on a range of a list; changes go through to the list. */
     private static final class SubList<E> extends AbstractList<E> {
         private final AbstractList<E> root;
@@ -242,6 +250,20 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
             root.removeRange(offset + fromIndex, offset + toIndex);
             modCount = root.modCount;
             size -= toIndex - fromIndex;
+        }
+
+        Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
+            return root.rangeSpliterator(offset + from, offset + to, expectedModCount);
+        }
+
+        /** The list's own range spliterator where it has one (an array list's splits in halves). */
+        public Spliterator<E> spliterator() {
+            Spliterator<E> range = rangeSpliterator(0, size, modCount);
+            if (range == null) {
+                return super.spliterator();
+            }
+            checkForComodification();
+            return range;
         }
     }
 

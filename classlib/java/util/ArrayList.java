@@ -303,6 +303,10 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         return new Splitter<E>(this, null, 0, -1, 0);
     }
 
+    Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
+        return new Splitter<E>(this, elementData, from, to, expectedModCount);
+    }
+
     private static final class Splitter<E> extends ArrayBackedLists.ListSpliterator<E> {
         Splitter(ArrayList<E> list, Object[] array, int origin, int fence, int expectedModCount) {
             super(list, array, origin, fence, expectedModCount);

@@ -941,8 +941,9 @@ public class Arrays {
             return a.length;
         }
 
+        /** A copy of the backing array, of its runtime type (a String[] for a list of a String[]). */
         public Object[] toArray() {
-            return Arrays.copyOf(a, a.length, Object[].class);
+            return a.clone();
         }
 
         public E get(int index) {

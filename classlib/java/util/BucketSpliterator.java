@@ -6,13 +6,19 @@ import java.util.function.Consumer;
  * A spliterator over the chained buckets [index, fence) of a map's table, from the first bucket to
  * the last, for the maps whose views report no SUBSIZED: it binds to the table, the map's size and
  * its modification count at its first use; a split halves the bucket range and the estimate of both
- * parts. A map supplies the table, the chain links and what a node hands out; a node for which
- * {@link #emit} hands out nothing (a cleared weak key) is passed over.
+ * parts. It hands out a view's keys, values or entries (an entry as an immutable copy); keys and
+ * entries are DISTINCT. A map supplies the table, the chain links and a node's key and value; a node
+ * for which {@link #emit} hands out nothing (a cleared weak key) is passed over.
  *
  * @param <N> the map's node type
  * @param <T> what the spliterator hands out
  */
 abstract class BucketSpliterator<N, T> implements Spliterator<T> {
+    /** What a view's spliterator hands out. */
+    static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
+
+    private final int kind;
+    private final boolean sizedWhileWhole;
     private N[] tab;
     private N current;           // the next node of the bucket being walked, or null
     private int index;           // the next bucket to start
@@ -20,11 +26,19 @@ abstract class BucketSpliterator<N, T> implements Spliterator<T> {
     private int est;
     private int expectedModCount;
 
-    BucketSpliterator() {
+    /**
+     * A spliterator of the kind KEYS, VALUES or ENTRIES; sizedWhileWhole: whether it reports SIZED
+     * while it still knows the map's size exactly.
+     */
+    BucketSpliterator(int kind, boolean sizedWhileWhole) {
+        this.kind = kind;
+        this.sizedWhileWhole = sizedWhileWhole;
     }
 
     /** A part of a split: buckets [origin, fence) of the table the splitting spliterator bound. */
     BucketSpliterator(BucketSpliterator<N, T> parent, int origin, int fence) {
+        this.kind = parent.kind;
+        this.sizedWhileWhole = parent.sizedWhileWhole;
         this.tab = parent.tab;
         this.index = origin;
         this.fence = fence;
@@ -48,11 +62,13 @@ abstract class BucketSpliterator<N, T> implements Spliterator<T> {
     /** The spliterator of buckets [origin, fence) of this one's table, for a split. */
     abstract BucketSpliterator<N, T> part(int origin, int fence);
 
-    /** The characteristics a bound spliterator reports besides SIZED. */
-    abstract int baseCharacteristics();
-
-    /** Whether the spliterator reports SIZED while it still knows the map's size exactly. */
-    abstract boolean sizedWhileWhole();
+    /** What this spliterator hands out for a node of the key and value. */
+    @SuppressWarnings("unchecked")
+    final T element(Object key, Object value) {
+        Object element = kind == KEYS ? key : kind == VALUES ? value
+            : new AbstractMap.SimpleImmutableEntry<Object, Object>(key, value);
+        return (T) element;
+    }
 
     private int fence() {
         if (fence < 0) {
@@ -125,7 +141,7 @@ abstract class BucketSpliterator<N, T> implements Spliterator<T> {
     }
 
     public int characteristics() {
-        boolean sized = sizedWhileWhole() && (fence < 0 || est == mapSize());
-        return baseCharacteristics() | (sized ? Spliterator.SIZED : 0);
+        boolean sized = sizedWhileWhole && (fence < 0 || est == mapSize());
+        return (kind == VALUES ? 0 : Spliterator.DISTINCT) | (sized ? Spliterator.SIZED : 0);
     }
 }

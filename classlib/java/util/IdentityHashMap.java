@@ -331,26 +331,21 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         }
     }
 
-    /** What a view's spliterator hands out. */
-    private static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
-
     /**
-     * The spliterator of a view: keys and entries are DISTINCT, and every view is SIZED until split.
-     * An entry it hands out is an immutable copy that compares by equals.
+     * The spliterator of a view: every view is SIZED until split. An entry it hands out compares by
+     * equals.
      */
     private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
         private final IdentityHashMap<K, V> map;
-        private final int kind;
 
         ViewSpliterator(IdentityHashMap<K, V> map, int kind) {
+            super(kind, true);
             this.map = map;
-            this.kind = kind;
         }
 
         private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
             super(parent, origin, fence);
             this.map = parent.map;
-            this.kind = parent.kind;
         }
 
         Node<K, V>[] table() {
@@ -369,24 +364,13 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
             return node.next;
         }
 
-        @SuppressWarnings("unchecked")
         boolean emit(Node<K, V> node, java.util.function.Consumer<? super T> action) {
-            Object element = kind == KEYS ? node.key : kind == VALUES ? node.value
-                : new AbstractMap.SimpleImmutableEntry<K, V>(node.key, node.value);
-            action.accept((T) element);
+            action.accept(element(node.key, node.value));
             return true;
         }
 
         BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
             return new ViewSpliterator<K, V, T>(this, origin, fence);
-        }
-
-        int baseCharacteristics() {
-            return kind == VALUES ? 0 : Spliterator.DISTINCT;
-        }
-
-        boolean sizedWhileWhole() {
-            return true;
         }
     }
 
@@ -409,7 +393,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
                 }
 
                 public Spliterator<Map.Entry<K, V>> spliterator() {
-                    return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, ENTRIES);
+                    return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, BucketSpliterator.ENTRIES);
                 }
 
                 public boolean contains(Object o) {
@@ -458,7 +442,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
                 }
 
                 public Spliterator<K> spliterator() {
-                    return new ViewSpliterator<K, V, K>(IdentityHashMap.this, KEYS);
+                    return new ViewSpliterator<K, V, K>(IdentityHashMap.this, BucketSpliterator.KEYS);
                 }
 
                 public boolean contains(Object o) {
@@ -527,7 +511,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
                 }
 
                 public Spliterator<V> spliterator() {
-                    return new ViewSpliterator<K, V, V>(IdentityHashMap.this, VALUES);
+                    return new ViewSpliterator<K, V, V>(IdentityHashMap.this, BucketSpliterator.VALUES);
                 }
 
                 public boolean contains(Object o) {

@@ -60,6 +60,10 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
     private PriorityQueue(Collection<? extends E> c, Comparator<? super E> comparator) {
         this.comparator = comparator;
         Object[] a = c.toArray();
+        if (a.getClass() != Object[].class) {
+            // a collection's toArray may hand out an array of a narrower type, which later offers could not hold
+            a = Arrays.copyOf(a, a.length, Object[].class);
+        }
         for (Object o : a) {
             if (o == null) {
                 throw new NullPointerException();

@@ -385,7 +385,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
             @Override
             public Spliterator<Map.Entry<K, V>> spliterator() {
-                return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, ENTRIES);
+                return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, BucketSpliterator.ENTRIES);
             }
         };
     }
@@ -441,7 +441,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
             @Override
             public Spliterator<K> spliterator() {
-                return new ViewSpliterator<K, V, K>(WeakHashMap.this, KEYS);
+                return new ViewSpliterator<K, V, K>(WeakHashMap.this, BucketSpliterator.KEYS);
             }
         };
     }
@@ -488,32 +488,27 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
             @Override
             public Spliterator<V> spliterator() {
-                return new ViewSpliterator<K, V, V>(WeakHashMap.this, VALUES);
+                return new ViewSpliterator<K, V, V>(WeakHashMap.this, BucketSpliterator.VALUES);
             }
         };
     }
 
-    /** What a view's spliterator hands out. */
-    private static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
-
     /**
      * The spliterator of a view, from the first bucket to the last (the iterators walk the other
-     * way): keys and entries are DISTINCT, nothing is SIZED, as keys may be cleared at any time. It
-     * passes over cleared keys and hands out an entry as an immutable copy, which holds its key.
+     * way): nothing is SIZED, as keys may be cleared at any time. It passes over cleared keys; an
+     * entry it hands out holds its key.
      */
     private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
         private final WeakHashMap<K, V> map;
-        private final int kind;
 
         ViewSpliterator(WeakHashMap<K, V> map, int kind) {
+            super(kind, false);
             this.map = map;
-            this.kind = kind;
         }
 
         private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
             super(parent, origin, fence);
             this.map = parent.map;
-            this.kind = parent.kind;
         }
 
         Node<K, V>[] table() {
@@ -532,29 +527,17 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             return node.next;
         }
 
-        @SuppressWarnings("unchecked")
         boolean emit(Node<K, V> node, java.util.function.Consumer<? super T> action) {
             Object k = node.get();
             if (k == null) {
                 return false;
             }
-            K key = unmaskNull(k);
-            Object element = kind == KEYS ? key : kind == VALUES ? node.value
-                : new AbstractMap.SimpleImmutableEntry<K, V>(key, node.value);
-            action.accept((T) element);
+            action.accept(element(unmaskNull(k), node.value));
             return true;
         }
 
         BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
             return new ViewSpliterator<K, V, T>(this, origin, fence);
-        }
-
-        int baseCharacteristics() {
-            return kind == VALUES ? 0 : Spliterator.DISTINCT;
-        }
-
-        boolean sizedWhileWhole() {
-            return false;
         }
     }
 

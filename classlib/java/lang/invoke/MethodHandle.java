@@ -64,7 +64,9 @@ public abstract class MethodHandle {
     }
 
     public Object invokeWithArguments(Object... arguments) throws Throwable {
-        Object[] args = arguments == null ? new Object[0] : arguments.clone();
+        // an Object[] copy: the arguments are reboxed in place, which an array of a narrower type could not hold
+        Object[] args = arguments == null ? new Object[0]
+            : java.util.Arrays.copyOf(arguments, arguments.length, Object[].class);
         MethodHandle generic = asType(MethodType.genericMethodType(args.length));
         return generic.invokeBoxed(args);
     }

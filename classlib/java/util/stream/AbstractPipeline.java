@@ -44,6 +44,9 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     final AbstractPipeline<?, ?> previous;
     final int depth;
     final int flags;
+    /** What this stage adds to and takes from its upstream's flags. */
+    private final int setFlags;
+    private final int clearFlags;
     private boolean linkedOrConsumed;
 
     // Only meaningful on the source stage.
@@ -69,6 +72,8 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         this.previous = null;
         this.depth = 0;
         this.flags = characteristics & STREAM_FLAGS;
+        this.setFlags = 0;
+        this.clearFlags = 0;
         this.sourceCharacteristics = characteristics;
         this.parallel = parallel;
     }
@@ -100,6 +105,8 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         this.previous = upstream;
         this.depth = upstream.depth + 1;
         this.flags = (upstream.flags & ~clearFlags) | setFlags;
+        this.setFlags = setFlags;
+        this.clearFlags = clearFlags;
         if (shortCircuit) {
             source.shortCircuit = true;
         }
@@ -113,6 +120,11 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     /** Whether this stage needs all elements before it to pass one on (sorted, distinct, limit, skip). */
     boolean isStateful() {
         return false;
+    }
+
+    /** The elements a skip or limit stage drops first and passes at most (-1: all); null for any other stage. */
+    long[] sliceBounds() {
+        return null;
     }
 
     /** Pushes one element of this stage's shape, boxed, into the sink. */
@@ -383,12 +395,42 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     /**
      * The base of the spliterator over a stream with stages: the source's elements are pushed through
      * the stages into a buffer as far as needed to hand out the next element.
+     *
+     * Over a parallel stream a skip or limit stage reports what its elements are known to be:
+     * - when the size of its input is known (and not 0) and the source splits into parts of known
+     *   sizes (SUBSIZED), its elements are counted as they pass (SIZED, the source's SUBSIZED, the
+     *   size left of the slice as the estimate);
+     * - otherwise, when its input is ordered, the stages up to it are evaluated (in parallel) when the
+     *   spliterator is first used, and the stages after it run over their results (SIZED, and
+     *   SUBSIZED only when there are none, the results left as the estimate);
+     * - otherwise (unordered) it keeps no size.
+     * A sort, and a distinct over ordered elements not known distinct, are evaluated ahead likewise
+     * (SIZED and SUBSIZED: their results are one array, or one ordered set).
      */
     abstract static class Wrapping {
         private final AbstractPipeline<?, ?> pipeline;
         private final Spliterator<?> spliterator;
         private Sink sink;
         private boolean finished;
+        private boolean prepared;
+        private int characteristics;
+        /** The last slice whose size is counted as its elements pass, its input's size and sink. */
+        private AbstractPipeline<?, ?> countedSlice;
+        private long countedInput;
+        private ReferencePipeline.SliceSink countedSink;
+        /** The stage evaluated ahead (null when none), its results and the next of them to push. */
+        private AbstractPipeline<?, ?> evaluated;
+        private Object[] results;
+        private int resultCount;
+        private int next;
+        /** How the estimate of the results evaluated ahead goes down as they are handed out. */
+        private int resultShape;
+        /** One array: the results left. */
+        private static final int FLAT = 0;
+        /** The parts of a parallel evaluation: all results until the last is handed out. */
+        private static final int PARTS = 1;
+        /** An ordered set: all results throughout. */
+        private static final int SET = 2;
 
         Wrapping(AbstractPipeline<?, ?> pipeline) {
             this.pipeline = pipeline;
@@ -400,18 +442,134 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
 
         abstract boolean bufferEmpty();
 
+        /** Works out the characteristics and, over a parallel stream, evaluates ahead what must be. */
+        private void prepare() {
+            if (prepared) {
+                return;
+            }
+            prepared = true;
+            if (!pipeline.source.parallel) {
+                characteristics = pipeline.wrappedCharacteristics();
+                return;
+            }
+            AbstractPipeline<?, ?>[] stages = new AbstractPipeline<?, ?>[pipeline.depth + 1];
+            for (AbstractPipeline<?, ?> p = pipeline; p != null; p = p.previous) {
+                stages[p.depth] = p;
+            }
+            int c = stages[0].flags;
+            boolean subsized = (pipeline.source.sourceCharacteristics & Spliterator.SUBSIZED) != 0;
+            // the size of the elements reaching the stage, -1 when unknown
+            long size = (c & Spliterator.SIZED) != 0 ? spliterator.getExactSizeIfKnown() : -1;
+            for (int d = 1; d < stages.length; d++) {
+                AbstractPipeline<?, ?> p = stages[d];
+                long[] bounds = p.sliceBounds();
+                boolean sort = bounds == null && p.isStateful() && (p.setFlags & Spliterator.ORDERED) != 0;
+                boolean distinct = bounds == null && p.isStateful() && !sort;
+                if (distinct && (p.setFlags & c & Spliterator.DISTINCT) != 0) {
+                    // its input is known distinct: it passes everything on, and the size with it
+                    continue;
+                }
+                if (distinct && (c & Spliterator.ORDERED) != 0) {
+                    c = (c & ~p.clearFlags) | p.setFlags | Spliterator.SIZED;
+                    size = evaluateAhead(p, SET);
+                    subsized = true;
+                } else if (bounds == null && !sort) {
+                    c = (c & ~p.clearFlags) | p.setFlags;
+                    if ((c & Spliterator.SIZED) == 0) {
+                        size = -1;
+                    }
+                } else if (sort) {
+                    // sorted into one array, unless its input is known sorted already
+                    boolean flat = (p.setFlags & c & Spliterator.SORTED) == 0;
+                    c = (c & ~p.clearFlags) | p.setFlags | Spliterator.SIZED;
+                    size = evaluateAhead(p, flat ? FLAT : PARTS);
+                    subsized = flat || size == 0;
+                } else if (size > 0 && subsized) {
+                    countedSlice = p;
+                    countedInput = size;
+                    size = Math.max(sliceFence(size, bounds) - bounds[0], 0);
+                } else if ((c & Spliterator.ORDERED) != 0) {
+                    c |= Spliterator.SIZED;
+                    size = evaluateAhead(p, PARTS);
+                    subsized = size == 0;
+                } else {
+                    c &= ~Spliterator.SIZED;
+                    size = -1;
+                }
+            }
+            if ((c & Spliterator.SIZED) != 0 && !subsized) {
+                c &= ~Spliterator.SUBSIZED;
+            } else if ((c & Spliterator.SIZED) != 0) {
+                c |= Spliterator.SUBSIZED;
+            }
+            characteristics = c;
+        }
+
+        /**
+         * Evaluates the stages up to stage (in parallel from the source, or over the results evaluated
+         * before) and keeps its results for the stages after it; answers how many there are.
+         */
+        private long evaluateAhead(AbstractPipeline<?, ?> stage, int shape) {
+            Sink.Boxed boxed;
+            if (evaluated == null) {
+                boxed = (Sink.Boxed) stage.evaluateParallel(spliterator, new Sink.Boxed(), false);
+            } else {
+                boxed = new Sink.Boxed();
+                Sink chain = stage.wrapAbove(boxed, evaluated.depth);
+                chain.begin(resultCount);
+                for (int i = 0; i < resultCount && !chain.cancellationRequested(); i++) {
+                    evaluated.pushBoxed(results[i], chain);
+                }
+                chain.end();
+            }
+            evaluated = stage;
+            resultShape = shape;
+            countedSlice = null;
+            results = boxed.items;
+            resultCount = boxed.count;
+            return resultCount;
+        }
+
+        /** Where a slice of an input of size elements ends. */
+        private static long sliceFence(long size, long[] bounds) {
+            long end = bounds[1] < 0 ? Long.MAX_VALUE : bounds[0] + bounds[1];
+            return Math.min(size, end < 0 ? Long.MAX_VALUE : end);
+        }
+
         /** Fills the buffer with at least one element; false when the stream has no more. */
         final boolean fill() {
+            prepare();
             if (sink == null) {
-                sink = pipeline.wrap(buffer());
-                sink.begin(pipeline.exactSize(spliterator));
+                Sink s = buffer();
+                int base = evaluated == null ? 0 : evaluated.depth;
+                for (AbstractPipeline<?, ?> p = pipeline; p.depth > base; p = p.previous) {
+                    s = p.opWrapSink(s);
+                    if (p == countedSlice) {
+                        countedSink = (ReferencePipeline.SliceSink) s;
+                    }
+                }
+                sink = s;
+                sink.begin(evaluated == null ? pipeline.exactSize(spliterator) : resultCount);
             }
             AbstractPipeline<?, ?> s = pipeline.source;
             while (bufferEmpty()) {
                 if (finished) {
                     return false;
                 }
-                if (sink.cancellationRequested() || !s.pushOne(spliterator, sink)) {
+                boolean more;
+                if (sink.cancellationRequested()) {
+                    more = false;
+                } else if (evaluated == null) {
+                    more = s.pushOne(spliterator, sink);
+                } else if (next < resultCount) {
+                    Object element = results[next];
+                    results[next++] = null;
+                    evaluated.pushBoxed(element, sink);
+                    more = true;
+                } else {
+                    more = false;
+                }
+                if (!more) {
                     finished = true;
                     sink.end();
                 }
@@ -420,11 +578,23 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         }
 
         public final long estimateSize() {
+            prepare();
+            if (countedSlice != null) {
+                long[] bounds = countedSlice.sliceBounds();
+                long fence = sliceFence(countedInput, bounds);
+                long received = countedSink == null ? 0 : countedSink.received();
+                return bounds[0] < fence ? Math.max(fence - Math.max(bounds[0], received), 0) : 0;
+            }
+            if (evaluated != null) {
+                return resultShape == FLAT ? resultCount - next
+                    : resultShape == PARTS && finished ? 0 : resultCount;
+            }
             return spliterator.estimateSize();
         }
 
         public final int characteristics() {
-            return pipeline.wrappedCharacteristics();
+            prepare();
+            return characteristics;
         }
 
         /** The natural order, the only one a stream's elements are reported sorted in. */

@@ -289,6 +289,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
                 return true;
             }
 
+            long[] sliceBounds() {
+                return new long[] {0, maxSize};
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new SliceSink(sink, 0, maxSize);
             }
@@ -307,6 +311,10 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
                 return true;
             }
 
+            long[] sliceBounds() {
+                return new long[] {n, -1};
+            }
+
             Sink opWrapSink(Sink sink) {
                 return new SliceSink(sink, n, -1);
             }
@@ -317,6 +325,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
     static final class SliceSink extends Sink.Chained {
         private long skip;
         private long remaining;
+        private long received;
 
         SliceSink(Sink downstream, long skip, long limit) {
             super(downstream);
@@ -338,7 +347,13 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             skip -= count;
         }
 
+        /** How many elements have been pushed into this sink. */
+        long received() {
+            return received;
+        }
+
         private boolean take() {
+            received++;
             if (skip > 0) {
                 skip--;
                 return false;
