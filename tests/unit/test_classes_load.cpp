@@ -241,6 +241,27 @@ TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   EXPECT_EQ(findIn(0, "cl/Alone"), 0u);
 }
 
+// The boot loader's lookup answers by the name itself: a cached class of another name is passed
+// over, a filter bit that is set for a name no class has leads to a search that finds nothing, and a
+// class registered under such a bit is entered and found.
+TEST_F(LoadTest, BootLookupCacheAndFilterNeverAnswerForAnotherName) {
+  const ObjectRef plain = v.boot("cl/Plain", false);
+  ASSERT_NE(plain, 0u);
+  for (ObjectRef& slot : v.vm->bootClassCache) slot = plain;
+  for (uint64_t& bits : v.vm->bootClassFilter) bits = ~uint64_t(0);
+  EXPECT_EQ(findIn(0, "cl/Plain"), plain);
+  EXPECT_EQ(findIn(0, "cl/Solo"), 0u);
+  ObjectRef solo = 0;
+  ASSERT_EQ(load(0, "cl/Solo", &solo), VM_OK);
+  ASSERT_NE(solo, 0u);
+  EXPECT_NE(solo, plain);
+  EXPECT_EQ(findIn(0, "cl/Solo"), solo);
+  EXPECT_EQ(findIn(0, "cl/Plain"), plain);
+  ObjectRef again = 0;
+  EXPECT_EQ(load(0, "cl/Solo", &again), VM_OK);
+  EXPECT_EQ(again, solo);
+}
+
 TEST_F(LoadTest, JavaLoaderIsAskedOnceAndKnowsTheClassAfterwards) {
   ObjectRef loader = newLoader();
   const ObjectRef thrown = kelvraGC_allocRootObject(ctx, 0, 4);   // the exception loadClass throws
