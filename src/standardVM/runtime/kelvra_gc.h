@@ -250,7 +250,18 @@ inline void kelvraGC_shadeHead(int32_t whiteWord, ObjectRef& greyHead, ObjectRef
     greyHead = r;
   }
 }
+#if defined(KELVRA_GC_VERIFY)
+// Stops the VM: the barrier met white object r during the sweep, when every object still
+// referenced is marked. r is garbage a thread kept (a reference held across a sync point
+// without being a root) and may already be freed and handed out again.
+[[noreturn]] void kelvraGC_haltOnUnmarkedShade(GcRecord* gc, ObjectRef r);
+#endif
 inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
+#if defined(KELVRA_GC_VERIFY)
+  if (r != 0 && gc->phase == GC_PHASE_SWEEP && int32_t(kelvraGC_words(r)[OBJ_COLLECTOR_WORD]) == gc->whiteWord) {
+    kelvraGC_haltOnUnmarkedShade(gc, r);
+  }
+#endif
   if (r != 0) kelvraGC_shadeHead(gc->whiteWord, gc->greyHead, r);
 }
 // Bit 4i is set for each block i of a descriptor group whose colour is grey (both colour bits).

@@ -142,6 +142,8 @@ void foldWorkTicks(GcRecord* gc) {
 void kelvraGC_flip(ThreadContext* ctx) {
   GcRecord* gc = ctx->gcRecord;
   gc->completedFlips += 1;
+  // Marking starts with the colour swap: the shading below is marking's, not a sweep's.
+  gc->phase = GC_PHASE_MARK;
   gc->whiteColour ^= 3;
   gc->allocationColour ^= 3;
   int32_t w = gc->whiteWord;
@@ -155,7 +157,6 @@ void kelvraGC_flip(ThreadContext* ctx) {
   // them through int fields the collector does not trace: a registered area stays alive until it
   // is destroyed or unregistered, so that neither table nor list ever names a freed object.
   for (ObjectRef area : gc->memoryAreaSlots) kelvraGC_shade(gc, area);
-  gc->phase = GC_PHASE_MARK;
   gc->phaseFunction = gc->markFunction;
 }
 

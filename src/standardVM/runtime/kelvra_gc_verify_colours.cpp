@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "kelvra_gc.h"
+#include "kelvra_print.h"
 
 namespace {
 
@@ -126,3 +127,10 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
   }
   return faults;
 }
+
+#if defined(KELVRA_GC_VERIFY)
+void kelvraGC_haltOnUnmarkedShade(GcRecord* gc, ObjectRef r) {
+  kelvra_halt("INTERNAL ERROR: ", "collector cycle %d: unmarked object %u referenced during the sweep",
+              gc->completedFlips, r);
+}
+#endif
