@@ -396,10 +396,7 @@ ObjectRef kelvraClasses_newStringFromName(ThreadContext* ctx, int32_t dotted, Ob
     if (length < 0) length = 0;
     string = kelvraGC_allocArray16(ctx, length);
     if (string == 0) return 0;
-    // Decoding polls sync points: the new string is a local root until it is filled.
-    kelvraGC_saveLocal(ctx, string);
     if (kelvraUTF8_decodeToChars(ctx, text, string, start, length) != VM_OK) forgetBrokenUtf8(ctx);
-    kelvraGC_releaseLocal(ctx);
     if (dotted) {
       for (int32_t i = 0; i < length; i++) {
         if (kelvraGC_GetArray16(string, i) == '/') kelvraGC_SetArray16(string, i, '.');
