@@ -19,6 +19,7 @@ import java.time.format.DateTimeFormatterBuilder;
 import java.time.format.DateTimeParseException;
 import java.time.format.FormatStyle;
 import java.time.format.ResolverStyle;
+import java.time.format.SignStyle;
 import java.time.temporal.ChronoField;
 import java.time.temporal.ChronoUnit;
 import java.time.temporal.IsoFields;
@@ -141,6 +142,12 @@ public class Main {
                 System.out.println(in + " -> " + e.getMessage());
             }
         }
+        // a month field whose day defaults to the first; the formatter's text names its parts
+        DateTimeFormatter yearMonth = new DateTimeFormatterBuilder().appendValue(ChronoField.YEAR, 4, 10, SignStyle.EXCEEDS_PAD)
+            .appendLiteral('/').appendValue(ChronoField.MONTH_OF_YEAR, 2).optionalStart().appendLiteral('/')
+            .appendValue(ChronoField.DAY_OF_MONTH, 2).optionalEnd().parseDefaulting(ChronoField.DAY_OF_MONTH, 1).toFormatter();
+        System.out.println(LocalDate.parse("2024/03", yearMonth) + " " + LocalDate.parse("2024/03/09", yearMonth) + " "
+                           + yearMonth.format(LocalDate.of(12345, 1, 2)) + " " + yearMonth.toString().replaceAll("@[0-9a-f]+$", "@"));
         DateTimeFormatter strict = DateTimeFormatter.ofPattern("uuuu-MM-dd").withResolverStyle(ResolverStyle.STRICT);
         DateTimeFormatter lenient = DateTimeFormatter.ofPattern("uuuu-MM-dd").withResolverStyle(ResolverStyle.LENIENT);
         for (String in : new String[] {"2023-02-29", "2024-02-30", "2024-01-32"}) {
