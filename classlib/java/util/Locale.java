@@ -557,21 +557,22 @@ public final class Locale implements Cloneable, java.io.Serializable {
     private static final String[] NAME_LANGUAGES = {"de", "fr", "it", "es"};
 
     /**
-     * The name a row of LANGUAGES, COUNTRIES or SCRIPTS gives in inLocale's language: its English name
-     * (column 1) serves every language without a column of its own; firstColumn is the row's German one.
+     * The name a row of a table of names (LANGUAGES, COUNTRIES, SCRIPTS, Currency's) gives in inLocale's
+     * language: the German, French, Italian and Spanish names follow each other from column
+     * firstTranslated; the English one (column english) serves every other language.
      */
-    private static String nameIn(String[] row, int firstColumn, Locale inLocale) {
+    static String nameIn(String[] row, int english, int firstTranslated, Locale inLocale) {
         for (int i = 0; i < NAME_LANGUAGES.length; i++) {
             if (NAME_LANGUAGES[i].equals(inLocale.language)) {
-                return row[firstColumn + i];
+                return row[firstTranslated + i];
             }
         }
-        return row[1];
+        return row[english];
     }
 
     public String getDisplayLanguage(Locale inLocale) {
         String[] row = find(LANGUAGES, language);
-        return row != null ? nameIn(row, 3, inLocale) : language;
+        return row != null ? nameIn(row, 1, 3, inLocale) : language;
     }
 
     public String getDisplayScript() {
@@ -580,7 +581,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
 
     public String getDisplayScript(Locale inLocale) {
         String[] row = find(SCRIPTS, script);
-        return row != null ? nameIn(row, 2, inLocale) : script;
+        return row != null ? nameIn(row, 1, 2, inLocale) : script;
     }
 
     public final String getDisplayCountry() {
@@ -589,7 +590,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
 
     public String getDisplayCountry(Locale inLocale) {
         String[] row = find(COUNTRIES, country);
-        return row != null ? nameIn(row, 3, inLocale) : country;
+        return row != null ? nameIn(row, 1, 3, inLocale) : country;
     }
 
     public final String getDisplayVariant() {

@@ -1,9 +1,11 @@
 import java.io.PrintStream;
+import java.util.Currency;
 import java.util.Locale;
 
 /**
  * A language picker of a web shop: it lists the shop's locales by name in the shopper's language,
- * with scripts for the Chinese and Serbian storefronts, and labels each entry by its parts.
+ * with scripts for the Chinese and Serbian storefronts, labels each entry by its parts and names the
+ * currencies it takes.
  */
 public class Main {
     static final String[] STORE = {
@@ -17,6 +19,10 @@ public class Main {
         "zh-Hans-CN", "zh-Hant-TW", "ja-Jpan-JP", "ko-Kore-KR", "ru-Cyrl", "el-Grek-GR", "iw-Hebr-IL",
         "ar-Arab", "und-Latn", "und-Thai-TR", "ja-Hira", "ja-Kana", "ko-Hang", "zh-Hani", "und-Deva",
         "und-Armn", "und-Geor", "de-Qaaa-DE", "xx-Latn-IT",
+    };
+    static final String[] CURRENCIES = {
+        "AUD", "BRL", "CAD", "CHF", "CNY", "CZK", "DKK", "EUR", "GBP", "HUF", "ILS", "INR", "JPY", "KRW", "MXN",
+        "NOK", "NZD", "PLN", "RUB", "SEK", "TRY", "TWD", "USD", "XXX",
     };
     // the shopper's languages: the Italian and Spanish regions take their language's names
     static final Locale[] SHOPPERS = {
@@ -42,6 +48,11 @@ public class Main {
                 Locale l = Locale.forLanguageTag(t);
                 out.println(t + " = " + l.getDisplayName(shopper) + " [" + l.getDisplayScript(shopper) + "]");
             }
+            StringBuilder prices = new StringBuilder("prices in");
+            for (String code : CURRENCIES) {
+                prices.append(' ').append(Currency.getInstance(code).getDisplayName(shopper)).append(';');
+            }
+            out.println(prices);
         }
         // English names of the scripts
         for (String t : TAGS) {
