@@ -58,6 +58,11 @@ public class Main {
         describe("bytes, read-only", ByteBuffer.allocate(4).asReadOnlyBuffer(), b -> ((ByteBuffer) b).put((byte) 1));
         describe("bytes, read-only slice", ByteBuffer.wrap(new byte[6], 1, 4).asReadOnlyBuffer().slice(),
                  b -> ((ByteBuffer) b).putInt(0, 7));
+        describe("direct bytes, read-only", ByteBuffer.allocateDirect(4).asReadOnlyBuffer(),
+                 b -> ((ByteBuffer) b).put((byte) 1));
+        describe("direct bytes, read-only slice", ((ByteBuffer) ByteBuffer.allocateDirect(8).asReadOnlyBuffer().position(2)).slice(),
+                 b -> ((ByteBuffer) b).putLong(0, 1L));
+        describe("direct bytes, duplicate", ByteBuffer.allocateDirect(4).duplicate(), b -> ((ByteBuffer) b).put((byte) 1));
         describe("shorts, read-only", ShortBuffer.allocate(2).asReadOnlyBuffer(), b -> ((ShortBuffer) b).put((short) 1));
         describe("ints, read-only", IntBuffer.wrap(new int[3]).asReadOnlyBuffer(), b -> ((IntBuffer) b).put(1));
         describe("longs, read-only", LongBuffer.allocate(2).asReadOnlyBuffer().duplicate(), b -> ((LongBuffer) b).put(1L));
@@ -100,6 +105,14 @@ public class Main {
         report("Files.createTempFile", p.getParent().toString(), p.getFileName().toString(), "spool", ".tmp", digits);
         System.out.println("  mode " + java.nio.file.attribute.PosixFilePermissions.toString(
                 Files.getPosixFilePermissions(p)));
+        // a spooled page mapped for reading is a read-only direct buffer
+        Files.write(p, "mapped page".getBytes("US-ASCII"));
+        try (java.nio.channels.FileChannel ch = java.nio.channels.FileChannel.open(p)) {
+            ByteBuffer mapped = ch.map(java.nio.channels.FileChannel.MapMode.READ_ONLY, 0, ch.size());
+            describe("mapped for reading", mapped, b -> ((ByteBuffer) b).put((byte) 1));
+            describe("its read-only slice", mapped.slice(), b -> ((ByteBuffer) b).put((byte) 1));
+            System.out.println("  first byte " + (char) mapped.get(0));
+        }
         Files.delete(p);
         p = Files.createTempFile(null, null);
         report("Files.createTempFile unnamed", p.getParent().toString(), p.getFileName().toString(), "", ".tmp", digits);
