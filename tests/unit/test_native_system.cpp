@@ -351,7 +351,7 @@ TEST_F(SystemNatives, SystemPropertiesDescribeThePlatformAndTheVm) {
   EXPECT_EQ(m["java.class.path"], "/app/classes:/app/lib.jar");
   EXPECT_EQ(m["sun.boot.class.path"], "/boot/classes");
   EXPECT_EQ(m["kelvra.boot.class.path"], "/boot/classes");
-  EXPECT_EQ(m["java.io.tmpdir"], "/tmp") << "an empty TEMPDIR";
+  EXPECT_EQ(m["java.io.tmpdir"], "/tmp");
   EXPECT_EQ(m["user.home"], "/home/tester");
   EXPECT_EQ(m.count("java.library.path"), 0u) << "LD_LIBRARY_PATH unset";
   EXPECT_EQ(m.count("kelvra.xprof"), 0u);
@@ -375,22 +375,25 @@ TEST_F(SystemNatives, SystemPropertiesDescribeThePlatformAndTheVm) {
   EXPECT_FALSE(m["file.encoding"].empty());
   EXPECT_EQ(m["file.encoding"], m["sun.jnu.encoding"]);
 
-  // A long library path comes whole; the profiling flag and a null class path show.
+  // A long library path comes whole; the profiling flag and a null class path show; the temporary
+  // directory stays /tmp whatever the environment names.
   const std::string longPath(5000, 'p');
   setenv("LD_LIBRARY_PATH", longPath.c_str(), 1);
   setenv("TEMPDIR", "/var/tmp/x", 1);
+  setenv("TMPDIR", "/var/tmp/y", 1);
   vm->profiling = 1;
   vm->classPath = nullptr;
   vm->home = nullptr;
   m = asMap(pairs(Kvl_java_lang_System_nativeGetSystemProperties(ctx)));
   EXPECT_EQ(m["java.library.path"], longPath);
-  EXPECT_EQ(m["java.io.tmpdir"], "/var/tmp/x");
+  EXPECT_EQ(m["java.io.tmpdir"], "/tmp");
   EXPECT_EQ(m["kelvra.xprof"], "10");
   for (const char* key : {"java.class.path", "java.home", "kelvra.home", "sun.boot.library.path"}) {
     EXPECT_EQ(m.count(key), 0u) << key;
   }
   unsetenv("LD_LIBRARY_PATH");
   unsetenv("TEMPDIR");
+  unsetenv("TMPDIR");
   EXPECT_EQ(ctx->stackTop, base);
   EXPECT_EQ(liveMemory(), memoryBefore) << "the scratch buffers are released";
 }

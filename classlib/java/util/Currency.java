@@ -7,32 +7,33 @@ package java.util;
 public final class Currency implements java.io.Serializable {
     private static final long serialVersionUID = -158308464356906721L;
 
-    // Code, numeric code, default fraction digits, display name in English, German and French.
+    // Code, numeric code, default fraction digits, display name in English, German, French, Italian and
+    // Spanish.
     private static final String[][] CURRENCIES = {
-        {"AUD", "36", "2", "Australian Dollar", "Australischer Dollar", "dollar australien"},
-        {"BRL", "986", "2", "Brazilian Real", "Real", "r\u00e9al br\u00e9silien"},
-        {"CAD", "124", "2", "Canadian Dollar", "Kanadischer Dollar", "dollar canadien"},
-        {"CHF", "756", "2", "Swiss Franc", "Schweizer Franken", "franc suisse"},
-        {"CNY", "156", "2", "Chinese Yuan", "Renminbi Yuan", "yuan renminbi chinois"},
-        {"CZK", "203", "2", "Czech Republic Koruna", "Tschechische Krone", "couronne tch\u00e8que"},
-        {"DKK", "208", "2", "Danish Krone", "D\u00e4nische Krone", "couronne danoise"},
-        {"EUR", "978", "2", "Euro", "Euro", "euro"},
-        {"GBP", "826", "2", "British Pound Sterling", "Pfund Sterling", "livre sterling"},
-        {"HUF", "348", "2", "Hungarian Forint", "Forint", "forint hongrois"},
-        {"ILS", "376", "2", "Israeli New Sheqel", "Schekel", "nouveau shekel isra\u00e9lien"},
-        {"INR", "356", "2", "Indian Rupee", "Indische Rupie", "roupie indienne"},
-        {"JPY", "392", "0", "Japanese Yen", "Yen", "yen japonais"},
-        {"KRW", "410", "0", "South Korean Won", "S\u00fcdkoreanischer Won", "won sud-cor\u00e9en"},
-        {"MXN", "484", "2", "Mexican Peso", "Mexikanischer Peso", "peso mexicain"},
-        {"NOK", "578", "2", "Norwegian Krone", "Norwegische Krone", "couronne norv\u00e9gienne"},
-        {"NZD", "554", "2", "New Zealand Dollar", "Neuseeland-Dollar", "dollar n\u00e9o-z\u00e9landais"},
-        {"PLN", "985", "2", "Polish Zloty", "Zloty", "zloty polonais"},
-        {"RUB", "643", "2", "Russian Ruble", "Russischer Rubel (neu)", "rouble russe"},
-        {"SEK", "752", "2", "Swedish Krona", "Schwedische Krone", "couronne su\u00e9doise"},
-        {"TRY", "949", "2", "Turkish Lira", "T\u00fcrkische Lira", "nouvelle livre turque"},
-        {"TWD", "901", "2", "New Taiwan Dollar", "Neuer Taiwan-Dollar", "nouveau dollar ta\u00efwanais"},
-        {"USD", "840", "2", "US Dollar", "US-Dollar", "dollar des \u00c9tats-Unis"},
-        {"XXX", "999", "-1", "Unknown Currency", "Unbekannte W\u00e4hrung", "devise inconnue ou non valide"},
+        {"AUD", "36", "2", "Australian Dollar", "Australischer Dollar", "dollar australien", "Dollaro Australiano", "d\u00f3lar australiano"},
+        {"BRL", "986", "2", "Brazilian Real", "Real", "r\u00e9al br\u00e9silien", "Real Brasiliano", "real brasile\u00f1o"},
+        {"CAD", "124", "2", "Canadian Dollar", "Kanadischer Dollar", "dollar canadien", "Dollaro Canadese", "d\u00f3lar canadiense"},
+        {"CHF", "756", "2", "Swiss Franc", "Schweizer Franken", "franc suisse", "Franco Svizzero", "franco suizo"},
+        {"CNY", "156", "2", "Chinese Yuan", "Renminbi Yuan", "yuan renminbi chinois", "Renmimbi Cinese", "yuan renminbi chino"},
+        {"CZK", "203", "2", "Czech Republic Koruna", "Tschechische Krone", "couronne tch\u00e8que", "Corona Ceca", "corona checa"},
+        {"DKK", "208", "2", "Danish Krone", "D\u00e4nische Krone", "couronne danoise", "Corona Danese", "corona danesa"},
+        {"EUR", "978", "2", "Euro", "Euro", "euro", "Euro", "euro"},
+        {"GBP", "826", "2", "British Pound Sterling", "Pfund Sterling", "livre sterling", "Sterlina Inglese", "libra esterlina brit\u00e1nica"},
+        {"HUF", "348", "2", "Hungarian Forint", "Forint", "forint hongrois", "Fiorino Ungherese", "flor\u00edn h\u00fangaro"},
+        {"ILS", "376", "2", "Israeli New Sheqel", "Schekel", "nouveau shekel isra\u00e9lien", "Nuovo sheqel israeliano", "nuevo sheqel israel\u00ed"},
+        {"INR", "356", "2", "Indian Rupee", "Indische Rupie", "roupie indienne", "Rupia Indiana", "rupia india"},
+        {"JPY", "392", "0", "Japanese Yen", "Yen", "yen japonais", "Yen Giapponese", "yen japon\u00e9s"},
+        {"KRW", "410", "0", "South Korean Won", "S\u00fcdkoreanischer Won", "won sud-cor\u00e9en", "Won Sudcoreano", "won surcoreano"},
+        {"MXN", "484", "2", "Mexican Peso", "Mexikanischer Peso", "peso mexicain", "Peso Messicano", "peso mexicano"},
+        {"NOK", "578", "2", "Norwegian Krone", "Norwegische Krone", "couronne norv\u00e9gienne", "Corona Norvegese", "corona noruega"},
+        {"NZD", "554", "2", "New Zealand Dollar", "Neuseeland-Dollar", "dollar n\u00e9o-z\u00e9landais", "Dollaro Neozelandese", "d\u00f3lar neozeland\u00e9s"},
+        {"PLN", "985", "2", "Polish Zloty", "Zloty", "zloty polonais", "Zloty Polacco", "zloty polaco"},
+        {"RUB", "643", "2", "Russian Ruble", "Russischer Rubel (neu)", "rouble russe", "Rublo Russo", "rublo ruso"},
+        {"SEK", "752", "2", "Swedish Krona", "Schwedische Krone", "couronne su\u00e9doise", "Corona Svedese", "corona sueca"},
+        {"TRY", "949", "2", "Turkish Lira", "T\u00fcrkische Lira", "nouvelle livre turque", "lira turca", "nueva lira turca"},
+        {"TWD", "901", "2", "New Taiwan Dollar", "Neuer Taiwan-Dollar", "nouveau dollar ta\u00efwanais", "Nuovo dollaro taiwanese", "nuevo d\u00f3lar taiwan\u00e9s"},
+        {"USD", "840", "2", "US Dollar", "US-Dollar", "dollar des \u00c9tats-Unis", "Dollaro Statunitense", "d\u00f3lar estadounidense"},
+        {"XXX", "999", "-1", "Unknown Currency", "Unbekannte W\u00e4hrung", "devise inconnue ou non valide", "Nessuna valuta", "Sin divisa"},
     };
     // Country, its currency, the currency's symbol in the country's locales.
     private static final String[][] COUNTRIES = {
@@ -58,13 +59,13 @@ public final class Currency implements java.io.Serializable {
     private final String currencyCode;
     private final transient int numericCode;
     private final transient int fractionDigits;
-    private final transient String[] displayNames;   // in English, German, French
+    private final transient String[] row;   // its row of CURRENCIES
 
     private Currency(String[] row) {
         currencyCode = row[0];
         numericCode = Integer.parseInt(row[1]);
         fractionDigits = Integer.parseInt(row[2]);
-        displayNames = new String[] {row[3], row[4], row[5]};
+        this.row = row;
     }
 
     public static Currency getInstance(String currencyCode) {
@@ -152,13 +153,8 @@ public final class Currency implements java.io.Serializable {
         return getDisplayName(Locale.getDefault(Locale.Category.DISPLAY));
     }
 
-    // Names are held in English, German and French; English serves every other language.
     public String getDisplayName(Locale locale) {
-        switch (locale.getLanguage()) {
-            case "de": return displayNames[1];
-            case "fr": return displayNames[2];
-            default: return displayNames[0];
-        }
+        return Locale.nameIn(row, 3, 4, locale);
     }
 
     @Override

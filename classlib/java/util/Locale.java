@@ -38,66 +38,86 @@ public final class Locale implements Cloneable, java.io.Serializable {
         DISPLAY, FORMAT
     }
 
-    // Language code, English name, ISO 639-2 code, German name, French name.
+    // Language code, English name, ISO 639-2 code, German, French, Italian and Spanish names.
     private static final String[][] LANGUAGES = {
-        {"ar", "Arabic", "ara", "Arabisch", "arabe"},
-        {"cs", "Czech", "ces", "Tschechisch", "tch\u00e8que"},
-        {"da", "Danish", "dan", "D\u00e4nisch", "danois"},
-        {"de", "German", "deu", "Deutsch", "allemand"},
-        {"el", "Greek", "ell", "Griechisch", "grec"},
-        {"en", "English", "eng", "Englisch", "anglais"},
-        {"es", "Spanish", "spa", "Spanisch", "espagnol"},
-        {"fi", "Finnish", "fin", "Finnisch", "finnois"},
-        {"fr", "French", "fra", "Franz\u00f6sisch", "fran\u00e7ais"},
-        {"hu", "Hungarian", "hun", "Ungarisch", "hongrois"},
-        {"it", "Italian", "ita", "Italienisch", "italien"},
-        {"iw", "Hebrew", "heb", "Hebr\u00e4isch", "h\u00e9breu"},
-        {"ja", "Japanese", "jpn", "Japanisch", "japonais"},
-        {"ko", "Korean", "kor", "Koreanisch", "cor\u00e9en"},
-        {"nl", "Dutch", "nld", "Niederl\u00e4ndisch", "n\u00e9erlandais"},
-        {"no", "Norwegian", "nor", "Norwegisch", "norv\u00e9gien"},
-        {"pl", "Polish", "pol", "Polnisch", "polonais"},
-        {"pt", "Portuguese", "por", "Portugiesisch", "portugais"},
-        {"ru", "Russian", "rus", "Russisch", "russe"},
-        {"sv", "Swedish", "swe", "Schwedisch", "su\u00e9dois"},
-        {"tr", "Turkish", "tur", "T\u00fcrkisch", "turc"},
-        {"zh", "Chinese", "zho", "Chinesisch", "chinois"},
+        {"ar", "Arabic", "ara", "Arabisch", "arabe", "arabo", "\u00e1rabe"},
+        {"cs", "Czech", "ces", "Tschechisch", "tch\u00e8que", "ceco", "checo"},
+        {"da", "Danish", "dan", "D\u00e4nisch", "danois", "danese", "dan\u00e9s"},
+        {"de", "German", "deu", "Deutsch", "allemand", "tedesco", "alem\u00e1n"},
+        {"el", "Greek", "ell", "Griechisch", "grec", "greco", "griego"},
+        {"en", "English", "eng", "Englisch", "anglais", "inglese", "ingl\u00e9s"},
+        {"es", "Spanish", "spa", "Spanisch", "espagnol", "spagnolo", "espa\u00f1ol"},
+        {"fi", "Finnish", "fin", "Finnisch", "finnois", "finlandese", "fin\u00e9s"},
+        {"fr", "French", "fra", "Franz\u00f6sisch", "fran\u00e7ais", "francese", "franc\u00e9s"},
+        {"hu", "Hungarian", "hun", "Ungarisch", "hongrois", "ungherese", "h\u00fangaro"},
+        {"it", "Italian", "ita", "Italienisch", "italien", "italiano", "italiano"},
+        {"iw", "Hebrew", "heb", "Hebr\u00e4isch", "h\u00e9breu", "ebraico", "hebreo"},
+        {"ja", "Japanese", "jpn", "Japanisch", "japonais", "giapponese", "japon\u00e9s"},
+        {"ko", "Korean", "kor", "Koreanisch", "cor\u00e9en", "coreano", "coreano"},
+        {"nl", "Dutch", "nld", "Niederl\u00e4ndisch", "n\u00e9erlandais", "neerlandese", "neerland\u00e9s"},
+        {"no", "Norwegian", "nor", "Norwegisch", "norv\u00e9gien", "norvegese", "noruego"},
+        {"pl", "Polish", "pol", "Polnisch", "polonais", "polacco", "polaco"},
+        {"pt", "Portuguese", "por", "Portugiesisch", "portugais", "portoghese", "portugu\u00e9s"},
+        {"ru", "Russian", "rus", "Russisch", "russe", "russo", "ruso"},
+        {"sv", "Swedish", "swe", "Schwedisch", "su\u00e9dois", "svedese", "sueco"},
+        {"tr", "Turkish", "tur", "T\u00fcrkisch", "turc", "turco", "turco"},
+        {"zh", "Chinese", "zho", "Chinesisch", "chinois", "cinese", "chino"},
     };
-    // Country code, English name, ISO 3166 alpha-3 code, German name, French name.
+    // Country code, English name, ISO 3166 alpha-3 code, German, French, Italian and Spanish names.
     private static final String[][] COUNTRIES = {
-        {"AT", "Austria", "AUT", "\u00d6sterreich", "Autriche"},
-        {"AU", "Australia", "AUS", "Australien", "Australie"},
-        {"BE", "Belgium", "BEL", "Belgien", "Belgique"},
-        {"BR", "Brazil", "BRA", "Brasilien", "Br\u00e9sil"},
-        {"CA", "Canada", "CAN", "Kanada", "Canada"},
-        {"CH", "Switzerland", "CHE", "Schweiz", "Suisse"},
-        {"CN", "China", "CHN", "China", "Chine"},
-        {"CZ", "Czech Republic", "CZE", "Tschechische Republik", "R\u00e9publique Tch\u00e8que"},
-        {"DE", "Germany", "DEU", "Deutschland", "Allemagne"},
-        {"DK", "Denmark", "DNK", "D\u00e4nemark", "Danemark"},
-        {"ES", "Spain", "ESP", "Spanien", "Espagne"},
-        {"FI", "Finland", "FIN", "Finnland", "Finlande"},
-        {"FR", "France", "FRA", "Frankreich", "France"},
-        {"GB", "United Kingdom", "GBR", "Vereinigtes K\u00f6nigreich", "Royaume-Uni"},
-        {"GR", "Greece", "GRC", "Griechenland", "Gr\u00e8ce"},
-        {"HU", "Hungary", "HUN", "Ungarn", "Hongrie"},
-        {"IE", "Ireland", "IRL", "Irland", "Irlande"},
-        {"IL", "Israel", "ISR", "Israel", "Isra\u00ebl"},
-        {"IN", "India", "IND", "Indien", "Inde"},
-        {"IT", "Italy", "ITA", "Italien", "Italie"},
-        {"JP", "Japan", "JPN", "Japan", "Japon"},
-        {"KR", "South Korea", "KOR", "S\u00fcdkorea", "Cor\u00e9e du Sud"},
-        {"MX", "Mexico", "MEX", "Mexiko", "Mexique"},
-        {"NL", "Netherlands", "NLD", "Niederlande", "Pays-Bas"},
-        {"NO", "Norway", "NOR", "Norwegen", "Norv\u00e8ge"},
-        {"NZ", "New Zealand", "NZL", "Neuseeland", "Nouvelle-Z\u00e9lande"},
-        {"PL", "Poland", "POL", "Polen", "Pologne"},
-        {"PT", "Portugal", "PRT", "Portugal", "Portugal"},
-        {"RU", "Russia", "RUS", "Russland", "Russie"},
-        {"SE", "Sweden", "SWE", "Schweden", "Su\u00e8de"},
-        {"TR", "Turkey", "TUR", "T\u00fcrkei", "Turquie"},
-        {"TW", "Taiwan", "TWN", "Taiwan", "Taiwan"},
-        {"US", "United States", "USA", "Vereinigte Staaten von Amerika", "Etats-Unis"},
+        {"AT", "Austria", "AUT", "\u00d6sterreich", "Autriche", "Austria", "Austria"},
+        {"AU", "Australia", "AUS", "Australien", "Australie", "Australia", "Australia"},
+        {"BE", "Belgium", "BEL", "Belgien", "Belgique", "Belgio", "B\u00e9lgica"},
+        {"BR", "Brazil", "BRA", "Brasilien", "Br\u00e9sil", "Brasile", "Brasil"},
+        {"CA", "Canada", "CAN", "Kanada", "Canada", "Canada", "Canad\u00e1"},
+        {"CH", "Switzerland", "CHE", "Schweiz", "Suisse", "Svizzera", "Suiza"},
+        {"CN", "China", "CHN", "China", "Chine", "Cina", "China"},
+        {"CZ", "Czech Republic", "CZE", "Tschechische Republik", "R\u00e9publique Tch\u00e8que", "Repubblica Ceca", "Chequia"},
+        {"DE", "Germany", "DEU", "Deutschland", "Allemagne", "Germania", "Alemania"},
+        {"DK", "Denmark", "DNK", "D\u00e4nemark", "Danemark", "Danimarca", "Dinamarca"},
+        {"ES", "Spain", "ESP", "Spanien", "Espagne", "Spagna", "Espa\u00f1a"},
+        {"FI", "Finland", "FIN", "Finnland", "Finlande", "Finlandia", "Finlandia"},
+        {"FR", "France", "FRA", "Frankreich", "France", "Francia", "Francia"},
+        {"GB", "United Kingdom", "GBR", "Vereinigtes K\u00f6nigreich", "Royaume-Uni", "Regno Unito", "Reino Unido"},
+        {"GR", "Greece", "GRC", "Griechenland", "Gr\u00e8ce", "Grecia", "Grecia"},
+        {"HU", "Hungary", "HUN", "Ungarn", "Hongrie", "Ungheria", "Hungr\u00eda"},
+        {"IE", "Ireland", "IRL", "Irland", "Irlande", "Irlanda", "Irlanda"},
+        {"IL", "Israel", "ISR", "Israel", "Isra\u00ebl", "Israele", "Israel"},
+        {"IN", "India", "IND", "Indien", "Inde", "India", "India"},
+        {"IT", "Italy", "ITA", "Italien", "Italie", "Italia", "Italia"},
+        {"JP", "Japan", "JPN", "Japan", "Japon", "Giappone", "Jap\u00f3n"},
+        {"KR", "South Korea", "KOR", "S\u00fcdkorea", "Cor\u00e9e du Sud", "Corea del Sud", "Corea del Sur"},
+        {"MX", "Mexico", "MEX", "Mexiko", "Mexique", "Messico", "M\u00e9xico"},
+        {"NL", "Netherlands", "NLD", "Niederlande", "Pays-Bas", "Paesi Bassi", "Holanda"},
+        {"NO", "Norway", "NOR", "Norwegen", "Norv\u00e8ge", "Norvegia", "Noruega"},
+        {"NZ", "New Zealand", "NZL", "Neuseeland", "Nouvelle-Z\u00e9lande", "Nuova Zelanda", "Nueva Zelanda"},
+        {"PL", "Poland", "POL", "Polen", "Pologne", "Polonia", "Polonia"},
+        {"PT", "Portugal", "PRT", "Portugal", "Portugal", "Portogallo", "Portugal"},
+        {"RU", "Russia", "RUS", "Russland", "Russie", "Russia", "Rusia"},
+        {"SE", "Sweden", "SWE", "Schweden", "Su\u00e8de", "Svezia", "Suecia"},
+        {"TR", "Turkey", "TUR", "T\u00fcrkei", "Turquie", "Turchia", "Turqu\u00eda"},
+        {"TW", "Taiwan", "TWN", "Taiwan", "Taiwan", "Taiwan", "Taiw\u00e1n"},
+        {"US", "United States", "USA", "Vereinigte Staaten von Amerika", "Etats-Unis", "Stati Uniti", "Estados Unidos"},
+    };
+    // Script code, English, German, French, Italian and Spanish names.
+    private static final String[][] SCRIPTS = {
+        {"Arab", "Arabic", "Arabisch", "Arabe", "Arabo", "\u00e1rabe"},
+        {"Armn", "Armenian", "Armenisch", "Arm\u00e9nien", "Armeno", "armenio"},
+        {"Cyrl", "Cyrillic", "Kyrillisch", "Cyrillique", "Cirillico", "cir\u00edlico"},
+        {"Deva", "Devanagari", "Devanagari", "Devanagari", "Devanagari", "devanagari"},
+        {"Geor", "Georgian", "Georgisch", "G\u00e9orgien", "Georgiano", "georgiano"},
+        {"Grek", "Greek", "Griechisch", "Grec", "Greco", "griego"},
+        {"Hang", "Hangul", "Hangul", "Hangul", "Hangul", "hangul"},
+        {"Hani", "Han", "Chinesisch", "Id\u00e9ogrammes han", "Han", "han"},
+        {"Hans", "Simplified", "Vereinfachte Chinesische Schrift", "Id\u00e9ogrammes han simplifi\u00e9s", "Han semplificato", "han simplificado"},
+        {"Hant", "Traditional", "Traditionelle Chinesische Schrift", "Id\u00e9ogrammes han traditionnels", "Han tradizionale", "han tradicional"},
+        {"Hebr", "Hebrew", "Hebr\u00e4isch", "H\u00e9breu", "Ebraico", "hebreo"},
+        {"Hira", "Hiragana", "Hiragana", "Hiragana", "Hiragana", "hiragana"},
+        {"Jpan", "Japanese", "Japanisch", "Japonais", "Giapponese", "japon\u00e9s"},
+        {"Kana", "Katakana", "Katakana", "Katakana", "Katakana", "katakana"},
+        {"Kore", "Korean", "Koreanisch", "Cor\u00e9en", "Coreano", "coreano"},
+        {"Latn", "Latin", "Lateinisch", "Latin", "Latino", "lat\u00edn"},
+        {"Thai", "Thai", "Thai", "Tha\u00ef", "Tailandese", "tailand\u00e9s"},
     };
     // The locales the library has data for, as language_COUNTRY.
     private static final String[] AVAILABLE = {
@@ -533,21 +553,26 @@ public final class Locale implements Cloneable, java.io.Serializable {
         return getDisplayLanguage(getDefault(Category.DISPLAY));
     }
 
+    /** The display languages that have names of their own in the tables, in the order of their columns. */
+    private static final String[] NAME_LANGUAGES = {"de", "fr", "it", "es"};
+
     /**
-     * The column of a language or country row that holds its name in inLocale's language: German
-     * and French names are held, English serves every other language.
+     * The name a row of a table of names (LANGUAGES, COUNTRIES, SCRIPTS, Currency's) gives in inLocale's
+     * language: the German, French, Italian and Spanish names follow each other from column
+     * firstTranslated; the English one (column english) serves every other language.
      */
-    static int nameColumn(Locale inLocale) {
-        switch (inLocale.language) {
-            case "de": return 3;
-            case "fr": return 4;
-            default: return 1;
+    static String nameIn(String[] row, int english, int firstTranslated, Locale inLocale) {
+        for (int i = 0; i < NAME_LANGUAGES.length; i++) {
+            if (NAME_LANGUAGES[i].equals(inLocale.language)) {
+                return row[firstTranslated + i];
+            }
         }
+        return row[english];
     }
 
     public String getDisplayLanguage(Locale inLocale) {
         String[] row = find(LANGUAGES, language);
-        return row != null ? row[nameColumn(inLocale)] : language;
+        return row != null ? nameIn(row, 1, 3, inLocale) : language;
     }
 
     public String getDisplayScript() {
@@ -555,7 +580,8 @@ public final class Locale implements Cloneable, java.io.Serializable {
     }
 
     public String getDisplayScript(Locale inLocale) {
-        return script;
+        String[] row = find(SCRIPTS, script);
+        return row != null ? nameIn(row, 1, 2, inLocale) : script;
     }
 
     public final String getDisplayCountry() {
@@ -564,7 +590,7 @@ public final class Locale implements Cloneable, java.io.Serializable {
 
     public String getDisplayCountry(Locale inLocale) {
         String[] row = find(COUNTRIES, country);
-        return row != null ? row[nameColumn(inLocale)] : country;
+        return row != null ? nameIn(row, 1, 3, inLocale) : country;
     }
 
     public final String getDisplayVariant() {

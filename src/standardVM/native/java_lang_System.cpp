@@ -356,8 +356,8 @@ void fillSystem(ThreadContext* ctx, PropertyTable* t, Scratch* scratch) {
   addText(ctx, t, "user.dir", haveCwd ? buffer : "");
   const char* home = envIntoBuffer("HOME", buffer);
   addText(ctx, t, "user.home", home != nullptr ? home : "");
-  const char* tmp = envIntoBuffer("TEMPDIR", buffer);
-  addText(ctx, t, "java.io.tmpdir", tmp != nullptr && tmp[0] != 0 ? tmp : "/tmp");
+  // the system's directory for temporary files, whatever the environment says (-D can still set it)
+  addText(ctx, t, "java.io.tmpdir", "/tmp");
   addText(ctx, t, "java.library.path", envAnyLength(ctx, "LD_LIBRARY_PATH", scratch));
   releaseExtra(ctx, scratch);
 

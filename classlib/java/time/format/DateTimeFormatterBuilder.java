@@ -76,7 +76,7 @@ public final class DateTimeFormatterBuilder {
         if (field == null) {
             throw new NullPointerException("field");
         }
-        appendInternal(new DefaultValue(field, value));
+        appendInternal(new DefaultValueParser(field, value));
         return this;
     }
 
@@ -899,11 +899,12 @@ public final class DateTimeFormatterBuilder {
         }
     }
 
-    static final class DefaultValue implements PrinterParser {
+    /** Sets a field to a value when the parsed text gave none; the formatter's text names it by its class. */
+    static final class DefaultValueParser implements PrinterParser {
         private final TemporalField field;
         private final long value;
 
-        DefaultValue(TemporalField field, long value) {
+        DefaultValueParser(TemporalField field, long value) {
             this.field = field;
             this.value = value;
         }
