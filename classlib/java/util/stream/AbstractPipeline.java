@@ -434,7 +434,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         private int resultCount;
         /** Pushes a result evaluated ahead into the stages after the stage that made it. */
         private java.util.function.Consumer<Object> resultPusher;
-        /** How the results evaluated ahead are handed out and split. */
+        // How the results evaluated ahead are handed out and split:
         /** One array: split in halves, the results left as the estimate. */
         private static final int FLAT = 0;
         /** The parts of a parallel evaluation: no split, all results as the estimate until the last is handed out. */
@@ -545,8 +545,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                     subsized = flat || size == 0;
                 } else if (size > 0 && subsized) {
                     long end = bounds[1] < 0 ? Long.MAX_VALUE : bounds[0] + bounds[1];
-                    CountedSlice slice = new CountedSlice(p, bounds[0], end < 0 ? Long.MAX_VALUE : end,
-                            0, Math.min(size, end < 0 ? Long.MAX_VALUE : end));
+                    if (end < 0) {
+                        end = Long.MAX_VALUE;
+                    }
+                    CountedSlice slice = new CountedSlice(p, bounds[0], end, 0, Math.min(size, end));
                     slices = java.util.Arrays.copyOf(slices, slices.length + 1);
                     slices[slices.length - 1] = slice;
                     size = slice.estimate();
