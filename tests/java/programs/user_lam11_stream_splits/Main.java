@@ -123,6 +123,20 @@ public class Main {
                 IntStream.rangeClosed(1, 1000).parallel().skip(100).limit(500).map(i -> i * 2).spliterator(), true)
                 .asLongStream().sum();
         System.out.println("restreamed sum " + sum);
+        // large pipelines split by a parallel stream over their spliterators give the sequential results
+        List<Integer> big = list(20000);
+        List<Supplier<Stream<Integer>>> pipelines = Arrays.asList(
+                () -> big.stream().map(i -> i * 3).filter(i -> i % 7 != 0),
+                () -> big.stream().sorted().skip(1234).limit(15000).map(i -> i + 1),
+                () -> big.stream().map(i -> i % 5000).distinct().sorted(Comparator.reverseOrder()),
+                () -> big.stream().skip(77).limit(19000).skip(5).limit(17000),
+                () -> big.stream().flatMap(i -> i % 100 == 0 ? Stream.of(i, i) : Stream.empty()));
+        for (Supplier<Stream<Integer>> p : pipelines) {
+            List<Integer> sequential = p.get().collect(Collectors.toList());
+            List<Integer> split = StreamSupport.stream(p.get().parallel().spliterator(), true)
+                    .map(i -> i).collect(Collectors.toList());
+            System.out.println("split pipeline " + sequential.size() + " same " + sequential.equals(split));
+        }
         System.out.println("concat " + Stream.concat(
                 forty.parallelStream().filter(i -> i < 10), forty.parallelStream().map(i -> -i).limit(5))
                 .collect(Collectors.toList()));
