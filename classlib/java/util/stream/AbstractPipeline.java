@@ -414,9 +414,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
      * this spliterator starts and ends; a split goes on splitting while the part split off lies
      * wholly before the slice (it is dropped) or the rest wholly after it (that is dropped), so every
      * part handed out covers some of the slice. The characteristics are those of the stages, with the
-     * sizes (SIZED, SUBSIZED) of the spliterator under it. It does not split under a skip, limit or
-     * distinct over unordered elements (each part would need what the others pass), nor over the
-     * results of a slice or a sort of sorted elements evaluated ahead.
+     * sizes (SIZED, SUBSIZED) of the spliterator under it. A distinct over unordered elements passes an
+     * element in whichever part meets it first. It does not split under a skip or limit over unordered
+     * elements that is not counted (each part would need what the others pass), nor over the results
+     * of a slice or a sort of sorted elements evaluated ahead.
      */
     abstract static class Wrapping {
         private final AbstractPipeline<?, ?> pipeline;
@@ -428,6 +429,8 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         private int characteristics;
         /** The slices whose sizes are counted as their elements pass, the first stage's first. */
         private CountedSlice[] slices = new CountedSlice[0];
+        /** The distinct stages over unordered elements, each with the elements it has passed in any part. */
+        private SharedDistinct[] distincts = new SharedDistinct[0];
         /** The stage evaluated ahead (null when none), its results and how many. */
         private AbstractPipeline<?, ?> evaluated;
         private Object[] results;
@@ -476,6 +479,57 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             }
         }
 
+        /**
+         * A distinct over unordered elements: the parts share the elements it has passed, so an element
+         * passes in whichever part meets it first.
+         */
+        private static final class SharedDistinct {
+            private static final Object NULL = new Object();
+            final AbstractPipeline<?, ?> stage;
+            private final java.util.concurrent.ConcurrentHashMap<Object, Boolean> seen =
+                    new java.util.concurrent.ConcurrentHashMap<Object, Boolean>();
+
+            SharedDistinct(AbstractPipeline<?, ?> stage) {
+                this.stage = stage;
+            }
+
+            boolean first(Object element) {
+                return seen.putIfAbsent(element == null ? NULL : element, Boolean.TRUE) == null;
+            }
+
+            Sink wrap(Sink downstream) {
+                return new Sink.Chained(downstream) {
+                    void begin(long size) {
+                        downstream.begin(-1);
+                    }
+
+                    public void accept(Object t) {
+                        if (first(t)) {
+                            downstream.accept(t);
+                        }
+                    }
+
+                    public void accept(int value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+
+                    public void accept(long value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+
+                    public void accept(double value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+                };
+            }
+        }
+
         Wrapping(AbstractPipeline<?, ?> pipeline) {
             this.pipeline = pipeline;
             this.spliterator = pipeline.consume();
@@ -489,6 +543,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             this.characteristics = whole.characteristics;
             this.evaluated = whole.evaluated;
             this.slices = new CountedSlice[whole.slices.length];
+            this.distincts = whole.distincts;
         }
 
         /** The buffer the stages' results go into. */
@@ -536,7 +591,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                     if ((c & Spliterator.SIZED) == 0) {
                         size = -1;
                     }
-                    splittable &= !distinct;
+                    if (distinct) {
+                        distincts = java.util.Arrays.copyOf(distincts, distincts.length + 1);
+                        distincts[distincts.length - 1] = new SharedDistinct(p);
+                    }
                 } else if (sort) {
                     // sorted into one array, unless its input is known sorted already
                     boolean flat = (p.setFlags & c & Spliterator.SORTED) == 0;
@@ -589,6 +647,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             }
             evaluated = stage;
             slices = new CountedSlice[0];
+            distincts = new SharedDistinct[0];
             results = boxed.items;
             resultCount = boxed.count;
             if (shape == FLAT) {
@@ -648,8 +707,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 Sink s = buffer();
                 int base = evaluated == null ? 0 : evaluated.depth;
                 for (AbstractPipeline<?, ?> p = pipeline; p.depth > base; p = p.previous) {
-                    CountedSlice slice = countedSlice(p);
-                    s = slice != null ? slice.wrap(s) : p.opWrapSink(s);
+                    s = wrapStage(p, s);
                 }
                 sink = s;
                 sink.begin(evaluated == null ? pipeline.exactSize(spliterator) : resultCount);
@@ -686,14 +744,19 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             return true;
         }
 
-        /** The counted slice of stage, or null when it is none. */
-        private CountedSlice countedSlice(AbstractPipeline<?, ?> stage) {
+        /** The sink of stage over downstream: its own, or the one of its counted slice or shared distinct. */
+        private Sink wrapStage(AbstractPipeline<?, ?> stage, Sink downstream) {
             for (CountedSlice slice : slices) {
                 if (slice.stage == stage) {
-                    return slice;
+                    return slice.wrap(downstream);
                 }
             }
-            return null;
+            for (SharedDistinct distinct : distincts) {
+                if (distinct.stage == stage) {
+                    return distinct.wrap(downstream);
+                }
+            }
+            return stage.opWrapSink(downstream);
         }
 
         /** Splits off the first part of the elements as another spliterator; null when it does not split. */

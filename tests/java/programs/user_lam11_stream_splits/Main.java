@@ -90,6 +90,12 @@ public class Main {
         show("int sorted", () -> IntStream.of(9, 3, 7, 1, 8, 2, 6, 4, 5, 0).parallel().sorted(), 3);
         show("int distinct", () -> IntStream.of(3, 1, 3, 2, 1, 5, 5, 4).parallel().distinct(), 2);
 
+        // a distinct over unordered elements: its parts share the elements passed
+        show("ArrayList unordered distinct", () -> dup.parallelStream().unordered().distinct(), 2);
+        show("HashSet map distinct", () -> hashed.parallelStream().map(i -> i % 6).distinct().map(i -> i * 10), 3);
+        show("int unordered distinct", () -> IntStream.of(3, 1, 3, 2, 1, 5, 5, 4, 2, 6).parallel().unordered().distinct(), 2);
+        show("HashSet distinct sorted", () -> hashed.parallelStream().map(i -> i % 9).distinct().sorted(), 2);
+
         // slices whose input has a known size: parts outside the slice are dropped as it splits
         show("ArrayList skip", () -> forty.parallelStream().skip(13), 4);
         show("ArrayList limit", () -> forty.parallelStream().limit(27), 4);
@@ -130,13 +136,18 @@ public class Main {
                 () -> big.stream().sorted().skip(1234).limit(15000).map(i -> i + 1),
                 () -> big.stream().map(i -> i % 5000).distinct().sorted(Comparator.reverseOrder()),
                 () -> big.stream().skip(77).limit(19000).skip(5).limit(17000),
-                () -> big.stream().flatMap(i -> i % 100 == 0 ? Stream.of(i, i) : Stream.empty()));
+                () -> big.stream().flatMap(i -> i % 100 == 0 ? Stream.of(i, i) : Stream.empty()),
+                () -> big.stream().unordered().map(i -> i % 3001).distinct().sorted());
         for (Supplier<Stream<Integer>> p : pipelines) {
             List<Integer> sequential = p.get().collect(Collectors.toList());
             List<Integer> split = StreamSupport.stream(p.get().parallel().spliterator(), true)
                     .map(i -> i).collect(Collectors.toList());
             System.out.println("split pipeline " + sequential.size() + " same " + sequential.equals(split));
         }
+        List<Integer> shared = StreamSupport.stream(big.parallelStream().unordered().map(i -> i % 3001).distinct()
+                .spliterator(), true).collect(Collectors.toList());
+        System.out.println("split unordered distinct " + shared.size() + " " + new TreeSet<>(shared).size()
+                + " " + new TreeSet<>(shared).equals(big.stream().map(i -> i % 3001).collect(Collectors.toCollection(TreeSet::new))));
         System.out.println("concat " + Stream.concat(
                 forty.parallelStream().filter(i -> i < 10), forty.parallelStream().map(i -> -i).limit(5))
                 .collect(Collectors.toList()));
