@@ -393,8 +393,9 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
     }
 
     /**
-     * The base of the spliterator over a stream with stages: the source's elements are pushed through
-     * the stages into a buffer as far as needed to hand out the next element.
+     * The base of the spliterator over a stream with stages: the elements of the spliterator under
+     * it (the source's, or the results of a stage evaluated ahead) are pushed through the stages into
+     * a buffer as far as needed to hand out the next element.
      *
      * Over a parallel stream a skip or limit stage reports what its elements are known to be:
      * - when the size of its input is known (and not 0) and the source splits into parts of known
@@ -406,41 +407,152 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
      * - otherwise (unordered) it keeps no size.
      * A sort, and a distinct over ordered elements not known distinct, are evaluated ahead likewise
      * (SIZED and SUBSIZED: their results are one array, or one ordered set).
+     *
+     * Over a parallel stream it splits until it hands out its first element: the spliterator under it
+     * splits, and the part split off is another of these over the same stages. A counted slice keeps,
+     * in the indexes of its input, where it starts and ends and where the part of its input under
+     * this spliterator starts and ends; a split goes on splitting while the part split off lies
+     * wholly before the slice (it is dropped) or the rest wholly after it (that is dropped), so every
+     * part handed out covers some of the slice. The characteristics are those of the stages, with the
+     * sizes (SIZED, SUBSIZED) of the spliterator under it. A distinct over unordered elements passes an
+     * element in whichever part meets it first. It does not split under a skip or limit over unordered
+     * elements that is not counted (each part would need what the others pass), nor over the results
+     * of a slice or a sort of sorted elements evaluated ahead.
      */
     abstract static class Wrapping {
         private final AbstractPipeline<?, ?> pipeline;
-        private final Spliterator<?> spliterator;
+        private Spliterator<?> spliterator;
         private Sink sink;
         private boolean finished;
         private boolean prepared;
+        private boolean splittable;
         private int characteristics;
-        /** The last slice whose size is counted as its elements pass, its input's size and sink. */
-        private AbstractPipeline<?, ?> countedSlice;
-        private long countedInput;
-        private ReferencePipeline.SliceSink countedSink;
-        /** The stage evaluated ahead (null when none), its results and the next of them to push. */
+        /** The slices whose sizes are counted as their elements pass, the first stage's first. */
+        private CountedSlice[] slices = new CountedSlice[0];
+        /** The distinct stages over unordered elements, each with the elements it has passed in any part. */
+        private SharedDistinct[] distincts = new SharedDistinct[0];
+        /** The stage evaluated ahead (null when none), its results and how many. */
         private AbstractPipeline<?, ?> evaluated;
         private Object[] results;
         private int resultCount;
-        private int next;
-        /** How the estimate of the results evaluated ahead goes down as they are handed out. */
-        private int resultShape;
-        /** One array: the results left. */
+        /** Pushes a result evaluated ahead into the stages after the stage that made it. */
+        private java.util.function.Consumer<Object> resultPusher;
+        // How the results evaluated ahead are handed out and split:
+        /** One array: split in halves, the results left as the estimate. */
         private static final int FLAT = 0;
-        /** The parts of a parallel evaluation: all results until the last is handed out. */
+        /** The parts of a parallel evaluation: no split, all results as the estimate until the last is handed out. */
         private static final int PARTS = 1;
-        /** An ordered set: all results throughout. */
+        /** An ordered set: split in batches, all results not split off as the estimate. */
         private static final int SET = 2;
+
+        /**
+         * A skip or limit whose input has a known size, in the indexes of its input: where the slice
+         * starts (origin) and ends (end, unbounded by the input's size), where the part of the input
+         * under this spliterator starts (index) and the index after its end (fence).
+         */
+        private static final class CountedSlice {
+            final AbstractPipeline<?, ?> stage;
+            final long origin;
+            final long end;
+            long index;
+            long fence;
+            /** The sink of the stage once elements pass, with the number received. */
+            ReferencePipeline.SliceSink sink;
+
+            CountedSlice(AbstractPipeline<?, ?> stage, long origin, long end, long index, long fence) {
+                this.stage = stage;
+                this.origin = origin;
+                this.end = end;
+                this.index = index;
+                this.fence = fence;
+            }
+
+            long estimate() {
+                long at = index + (sink == null ? 0 : sink.received());
+                return origin < fence ? Math.max(fence - Math.max(origin, at), 0) : 0;
+            }
+
+            Sink wrap(Sink downstream) {
+                sink = new ReferencePipeline.SliceSink(downstream, Math.max(origin - index, 0),
+                        Math.max(fence - Math.max(origin, index), 0));
+                return sink;
+            }
+        }
+
+        /**
+         * A distinct over unordered elements: the parts share the elements it has passed, so an element
+         * passes in whichever part meets it first.
+         */
+        private static final class SharedDistinct {
+            private static final Object NULL = new Object();
+            final AbstractPipeline<?, ?> stage;
+            private final java.util.concurrent.ConcurrentHashMap<Object, Boolean> seen =
+                    new java.util.concurrent.ConcurrentHashMap<Object, Boolean>();
+
+            SharedDistinct(AbstractPipeline<?, ?> stage) {
+                this.stage = stage;
+            }
+
+            boolean first(Object element) {
+                return seen.putIfAbsent(element == null ? NULL : element, Boolean.TRUE) == null;
+            }
+
+            Sink wrap(Sink downstream) {
+                return new Sink.Chained(downstream) {
+                    void begin(long size) {
+                        downstream.begin(-1);
+                    }
+
+                    public void accept(Object t) {
+                        if (first(t)) {
+                            downstream.accept(t);
+                        }
+                    }
+
+                    public void accept(int value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+
+                    public void accept(long value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+
+                    public void accept(double value) {
+                        if (first(value)) {
+                            downstream.accept(value);
+                        }
+                    }
+                };
+            }
+        }
 
         Wrapping(AbstractPipeline<?, ?> pipeline) {
             this.pipeline = pipeline;
             this.spliterator = pipeline.consume();
         }
 
+        /** A part split off whole: the same stages, what the split makes of the rest filled in by it. */
+        Wrapping(Wrapping whole) {
+            this.pipeline = whole.pipeline;
+            this.prepared = true;
+            this.splittable = true;
+            this.characteristics = whole.characteristics;
+            this.evaluated = whole.evaluated;
+            this.slices = new CountedSlice[whole.slices.length];
+            this.distincts = whole.distincts;
+        }
+
         /** The buffer the stages' results go into. */
         abstract Sink buffer();
 
         abstract boolean bufferEmpty();
+
+        /** A new, empty part of this spliterator (see Wrapping(Wrapping)). */
+        abstract Wrapping newPart();
 
         /** Works out the characteristics and, over a parallel stream, evaluates ahead what must be. */
         private void prepare() {
@@ -452,6 +564,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 characteristics = pipeline.wrappedCharacteristics();
                 return;
             }
+            splittable = true;
             AbstractPipeline<?, ?>[] stages = new AbstractPipeline<?, ?>[pipeline.depth + 1];
             for (AbstractPipeline<?, ?> p = pipeline; p != null; p = p.previous) {
                 stages[p.depth] = p;
@@ -478,6 +591,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                     if ((c & Spliterator.SIZED) == 0) {
                         size = -1;
                     }
+                    if (distinct) {
+                        distincts = java.util.Arrays.copyOf(distincts, distincts.length + 1);
+                        distincts[distincts.length - 1] = new SharedDistinct(p);
+                    }
                 } else if (sort) {
                     // sorted into one array, unless its input is known sorted already
                     boolean flat = (p.setFlags & c & Spliterator.SORTED) == 0;
@@ -485,9 +602,14 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                     size = evaluateAhead(p, flat ? FLAT : PARTS);
                     subsized = flat || size == 0;
                 } else if (size > 0 && subsized) {
-                    countedSlice = p;
-                    countedInput = size;
-                    size = Math.max(sliceFence(size, bounds) - bounds[0], 0);
+                    long end = bounds[1] < 0 ? Long.MAX_VALUE : bounds[0] + bounds[1];
+                    if (end < 0) {
+                        end = Long.MAX_VALUE;
+                    }
+                    CountedSlice slice = new CountedSlice(p, bounds[0], end, 0, Math.min(size, end));
+                    slices = java.util.Arrays.copyOf(slices, slices.length + 1);
+                    slices[slices.length - 1] = slice;
+                    size = slice.estimate();
                 } else if ((c & Spliterator.ORDERED) != 0) {
                     c |= Spliterator.SIZED;
                     size = evaluateAhead(p, PARTS);
@@ -495,6 +617,7 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 } else {
                     c &= ~Spliterator.SIZED;
                     size = -1;
+                    splittable = false;
                 }
             }
             if ((c & Spliterator.SIZED) != 0 && !subsized) {
@@ -523,17 +646,58 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 chain.end();
             }
             evaluated = stage;
-            resultShape = shape;
-            countedSlice = null;
+            slices = new CountedSlice[0];
+            distincts = new SharedDistinct[0];
             results = boxed.items;
             resultCount = boxed.count;
+            if (shape == FLAT) {
+                spliterator = java.util.Spliterators.spliterator(results, 0, resultCount,
+                        Spliterator.ORDERED | Spliterator.IMMUTABLE);
+            } else if (shape == SET) {
+                spliterator = java.util.Spliterators.spliterator(
+                        java.util.Arrays.asList(results).subList(0, resultCount),
+                        Spliterator.DISTINCT | Spliterator.ORDERED);
+            } else {
+                spliterator = new PartsSpliterator(results, resultCount);
+            }
             return resultCount;
         }
 
-        /** Where a slice of an input of size elements ends. */
-        private static long sliceFence(long size, long[] bounds) {
-            long end = bounds[1] < 0 ? Long.MAX_VALUE : bounds[0] + bounds[1];
-            return Math.min(size, end < 0 ? Long.MAX_VALUE : end);
+        /** The results of an evaluation in parallel parts: see PARTS. */
+        private static final class PartsSpliterator implements Spliterator<Object> {
+            private final Object[] items;
+            private final int count;
+            private int next;
+            private boolean done;
+
+            PartsSpliterator(Object[] items, int count) {
+                this.items = items;
+                this.count = count;
+            }
+
+            public boolean tryAdvance(java.util.function.Consumer<? super Object> action) {
+                Objects.requireNonNull(action);
+                if (next < count) {
+                    Object element = items[next];
+                    items[next++] = null;
+                    action.accept(element);
+                    return true;
+                }
+                done = true;
+                return false;
+            }
+
+            public Spliterator<Object> trySplit() {
+                return null;
+            }
+
+            public long estimateSize() {
+                return done ? 0 : count;
+            }
+
+            public int characteristics() {
+                return Spliterator.ORDERED | Spliterator.SIZED | (count == 0 ? Spliterator.SUBSIZED : 0);
+            }
         }
 
         /** Fills the buffer with at least one element; false when the stream has no more. */
@@ -543,13 +707,19 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 Sink s = buffer();
                 int base = evaluated == null ? 0 : evaluated.depth;
                 for (AbstractPipeline<?, ?> p = pipeline; p.depth > base; p = p.previous) {
-                    s = p.opWrapSink(s);
-                    if (p == countedSlice) {
-                        countedSink = (ReferencePipeline.SliceSink) s;
-                    }
+                    s = wrapStage(p, s);
                 }
                 sink = s;
                 sink.begin(evaluated == null ? pipeline.exactSize(spliterator) : resultCount);
+                if (evaluated != null) {
+                    final Sink chain = s;
+                    final AbstractPipeline<?, ?> stage = evaluated;
+                    resultPusher = new java.util.function.Consumer<Object>() {
+                        public void accept(Object element) {
+                            stage.pushBoxed(element, chain);
+                        }
+                    };
+                }
             }
             AbstractPipeline<?, ?> s = pipeline.source;
             while (bufferEmpty()) {
@@ -561,13 +731,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                     more = false;
                 } else if (evaluated == null) {
                     more = s.pushOne(spliterator, sink);
-                } else if (next < resultCount) {
-                    Object element = results[next];
-                    results[next++] = null;
-                    evaluated.pushBoxed(element, sink);
-                    more = true;
                 } else {
-                    more = false;
+                    @SuppressWarnings("unchecked")
+                    Spliterator<Object> under = (Spliterator<Object>) spliterator;
+                    more = under.tryAdvance(resultPusher);
                 }
                 if (!more) {
                     finished = true;
@@ -577,24 +744,84 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             return true;
         }
 
+        /** The sink of stage over downstream: its own, or the one of its counted slice or shared distinct. */
+        private Sink wrapStage(AbstractPipeline<?, ?> stage, Sink downstream) {
+            for (CountedSlice slice : slices) {
+                if (slice.stage == stage) {
+                    return slice.wrap(downstream);
+                }
+            }
+            for (SharedDistinct distinct : distincts) {
+                if (distinct.stage == stage) {
+                    return distinct.wrap(downstream);
+                }
+            }
+            return stage.opWrapSink(downstream);
+        }
+
+        /** Splits off the first part of the elements as another spliterator; null when it does not split. */
+        final Wrapping trySplitWrapping() {
+            prepare();
+            if (!splittable || sink != null || finished) {
+                return null;
+            }
+            Wrapping part = newPart();
+            return splitInto(slices.length - 1, part) ? part : null;
+        }
+
+        /**
+         * Splits what lies under the counted slice at level (the spliterator under all of them when
+         * level is -1): the first part goes into part's spliterator and slices up to level, this one
+         * keeps the rest; false when it does not split.
+         */
+        private boolean splitInto(int level, Wrapping part) {
+            if (level < 0) {
+                Spliterator<?> first = spliterator.trySplit();
+                part.spliterator = first;
+                return first != null;
+            }
+            CountedSlice slice = slices[level];
+            if (slice.origin >= slice.fence || slice.index >= slice.fence) {
+                return false;
+            }
+            while (splitInto(level - 1, part)) {
+                long firstEnd = slice.index + part.estimateBelow(level);
+                long firstFence = Math.min(firstEnd, slice.end);
+                if (slice.origin >= firstFence) {
+                    // the first part lies before the slice
+                    slice.index = firstFence;
+                } else if (firstFence >= slice.end) {
+                    // the rest lies after the slice: this one takes the first part's place
+                    spliterator = part.spliterator;
+                    System.arraycopy(part.slices, 0, slices, 0, level);
+                    slice.fence = firstFence;
+                } else {
+                    part.slices[level] = new CountedSlice(slice.stage, slice.origin, slice.end, slice.index, firstFence);
+                    slice.index = firstFence;
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        /** The estimate of the elements reaching the counted slice at level. */
+        private long estimateBelow(int level) {
+            return level == 0 ? spliterator.estimateSize() : slices[level - 1].estimate();
+        }
+
         public final long estimateSize() {
             prepare();
-            if (countedSlice != null) {
-                long[] bounds = countedSlice.sliceBounds();
-                long fence = sliceFence(countedInput, bounds);
-                long received = countedSink == null ? 0 : countedSink.received();
-                return bounds[0] < fence ? Math.max(fence - Math.max(bounds[0], received), 0) : 0;
-            }
-            if (evaluated != null) {
-                return resultShape == FLAT ? resultCount - next
-                    : resultShape == PARTS && finished ? 0 : resultCount;
-            }
-            return spliterator.estimateSize();
+            return slices.length > 0 ? slices[slices.length - 1].estimate() : spliterator.estimateSize();
         }
 
         public final int characteristics() {
             prepare();
-            return characteristics;
+            int c = characteristics;
+            if ((c & Spliterator.SIZED) != 0) {
+                int sizes = Spliterator.SIZED | Spliterator.SUBSIZED;
+                c = (c & ~sizes) | (spliterator.characteristics() & sizes);
+            }
+            return c;
         }
 
         /** The natural order, the only one a stream's elements are reported sorted in. */

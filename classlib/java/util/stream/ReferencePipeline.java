@@ -777,6 +777,14 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
             super(pipeline);
         }
 
+        WrappingSpliterator(WrappingSpliterator<T> whole) {
+            super(whole);
+        }
+
+        AbstractPipeline.Wrapping newPart() {
+            return new WrappingSpliterator<T>(this);
+        }
+
         Sink buffer() {
             return buffer;
         }
@@ -795,7 +803,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         }
 
         public Spliterator<T> trySplit() {
-            return null;
+            return (Spliterator<T>) trySplitWrapping();
         }
     }
 
