@@ -266,16 +266,24 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   VmRecord* vm = ctx->vm;
   kelvraGC_saveLocal(ctx, throwable);
   const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
-  // 1. Skip the frames of the throwable's construction, a running native's first.
-  // A context without a value stack (early start-up) has no frames.
+  // 1. Skip the frames of the throwable's own construction, a running native's first; another
+  // thread's frames all count. A context without a value stack (early start-up) has no frames.
+  // Another thread may be entering the monitor of a synchronized method it calls: that method
+  // stands on top, at its start, as the native it runs would.
   ObjectRef native = runningNative(frames);
   int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
-  if (native != 0 && isConstructionFrame(ctx, throwableClass, native)) native = 0;
-  if (native == 0) {
-    while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
-           isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
-      first = callerFrame(frames, first);
+  int32_t top = -1;
+  if (frames == ctx) {
+    if (native != 0 && isConstructionFrame(ctx, throwableClass, native)) native = 0;
+    if (native == 0) {
+      while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
+             isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
+        first = callerFrame(frames, first);
+      }
     }
+  } else if (native == 0 && frames->enteringMethod != 0) {
+    native = frames->enteringMethod;
+    top = 0;
   }
   if (isHiddenFrame(vm, native)) native = 0;
   // 2. Count the frames a trace shows from there on.
@@ -292,20 +300,23 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   const ObjectRef positionArray = kelvraGC_getObjectWord(throwable, THROWABLE_PC_TRACE_WORD);
   const int32_t methodLength = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
   const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
-  // 4. The kept frames, innermost first (a native's without a position).
+  // 4. The kept frames, innermost first (a native's without a position). The current frame's
+  // position lies inside the instruction it runs, pc being past that instruction's opcode; another
+  // thread's may be pc itself (ThreadContext::pcBeforeInstruction).
   int32_t i = 0;
   if (native != 0) {
     if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, native);
-    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, -1);
+    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, top);
     i++;
   }
+  const int32_t topPosition = frames != ctx && frames->pcBeforeInstruction != 0 ? frames->pc : frames->pc - 1;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
     if (isHiddenFrame(vm, method)) continue;
     int32_t position = -1;
     if (isInterpreterFrame(frames, f)) {
-      position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1
+      position = (f == frames->frameIndex && frames->pc >= 0) ? topPosition
                                                                : frames->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
     }
     if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);
