@@ -179,6 +179,20 @@ public class Main {
             show("blocked entering a synchronized method", b);
         }
 
+        synchronized (Main.class) {
+            Thread b = start("reflective", new Runnable() {
+                public void run() {
+                    try {
+                        Main.class.getDeclaredMethod("blockedMethod").invoke(null);
+                    } catch (ReflectiveOperationException e) {
+                        throw new AssertionError(e);
+                    }
+                }
+            });
+            await(b, Thread.State.BLOCKED);
+            show("blocked entering a synchronized method called through reflection", b);
+        }
+
         // A running thread: wherever it is taken, each trace holds only the program's frames with
         // their lines, above Thread.run.
         Thread running = start("running", new Runnable() {
