@@ -77,6 +77,14 @@ public class Main {
         }
     }
 
+    // Starts a thread, waits until it is in the given state and shows its trace.
+    static Thread observe(String what, Thread.State state, Runnable r) throws InterruptedException {
+        Thread t = start(what, r);
+        await(t, state);
+        show(what, t);
+        return t;
+    }
+
     static boolean program(StackTraceElement e) {
         return e.getClassName().equals("Main") || e.getClassName().startsWith("Main$");
     }
@@ -102,45 +110,35 @@ public class Main {
     }
 
     public static void main(String[] args) throws Exception {
-        Thread sleeping = start("sleeping", new Runnable() {
+        Thread sleeping = observe("sleep", Thread.State.TIMED_WAITING, new Runnable() {
             public void run() {
                 sleeper();
             }
         });
-        await(sleeping, Thread.State.TIMED_WAITING);
-        show("sleep", sleeping);
 
-        Thread waiting = start("waiting", new Runnable() {
+        Thread waiting = observe("wait", Thread.State.WAITING, new Runnable() {
             public void run() {
                 waiter(0);
             }
         });
-        await(waiting, Thread.State.WAITING);
-        show("wait", waiting);
 
-        Thread timed = start("timed", new Runnable() {
+        Thread timed = observe("timed wait", Thread.State.TIMED_WAITING, new Runnable() {
             public void run() {
                 waiter(600000);
             }
         });
-        await(timed, Thread.State.TIMED_WAITING);
-        show("timed wait", timed);
 
-        Thread parked = start("parked", new Runnable() {
+        Thread parked = observe("park", Thread.State.WAITING, new Runnable() {
             public void run() {
                 parker();
             }
         });
-        await(parked, Thread.State.WAITING);
-        show("park", parked);
 
-        Thread joining = start("joining", new Runnable() {
+        Thread joining = observe("join", Thread.State.WAITING, new Runnable() {
             public void run() {
                 joiner(sleeping);
             }
         });
-        await(joining, Thread.State.WAITING);
-        show("join", joining);
 
         final CountDownLatch latch = new CountDownLatch(1);
         Thread latched = start("latched", new Runnable() {
@@ -161,26 +159,22 @@ public class Main {
         }
 
         synchronized (held) {
-            Thread b = start("block", new Runnable() {
+            observe("blocked in a synchronized block", Thread.State.BLOCKED, new Runnable() {
                 public void run() {
                     blockedInBlock();
                 }
             });
-            await(b, Thread.State.BLOCKED);
-            show("blocked in a synchronized block", b);
         }
         synchronized (Main.class) {
-            Thread b = start("method", new Runnable() {
+            observe("blocked entering a synchronized method", Thread.State.BLOCKED, new Runnable() {
                 public void run() {
                     blockedMethod();
                 }
             });
-            await(b, Thread.State.BLOCKED);
-            show("blocked entering a synchronized method", b);
         }
 
         synchronized (Main.class) {
-            Thread b = start("reflective", new Runnable() {
+            observe("blocked entering a synchronized method called through reflection", Thread.State.BLOCKED, new Runnable() {
                 public void run() {
                     try {
                         Main.class.getDeclaredMethod("blockedMethod").invoke(null);
@@ -189,8 +183,6 @@ public class Main {
                     }
                 }
             });
-            await(b, Thread.State.BLOCKED);
-            show("blocked entering a synchronized method called through reflection", b);
         }
 
         // A running thread: wherever it is taken, each trace holds only the program's frames with
