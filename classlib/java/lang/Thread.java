@@ -103,7 +103,9 @@ public class Thread implements Runnable {
     /** 1 runnable, 2 blocked, 3 waiting, 4 timed waiting, 5 terminated or no thread. */
     private native int getState0();
 
-    private static native Throwable nativeFillInStackTraceFor(Thread t, Throwable e);
+    // Records t's frames in e and answers e; null when t is not alive. On the calling thread itself
+    // this native is the trace's top frame.
+    private static native Throwable dumpThreads(Thread t, Throwable e);
 
     private native void setNativeName();
 
@@ -491,7 +493,9 @@ public class Thread implements Runnable {
         Thread[] live = liveThreads();
         java.util.HashMap<Thread, StackTraceElement[]> traces = new java.util.HashMap<Thread, StackTraceElement[]>();
         for (int i = 0; i < live.length; i++) {
-            traces.put(live[i], live[i].getStackTrace());
+            // A thread that ended meanwhile has no frames.
+            Throwable t = dumpThreads(live[i], new Exception());
+            traces.put(live[i], t != null ? t.getStackTrace() : new StackTraceElement[0]);
         }
         return traces;
     }
@@ -505,7 +509,7 @@ public class Thread implements Runnable {
             // The trace starts with this method's own frame, as callers that index it expect.
             return new Exception().getStackTrace();
         }
-        Throwable t = nativeFillInStackTraceFor(this, new Exception());
+        Throwable t = dumpThreads(this, new Exception());
         return t == null ? new StackTraceElement[0] : t.getStackTrace();
     }
 

@@ -84,6 +84,16 @@ void Kvl_java_lang_Thread_interrupt0(ThreadContext* ctx, ObjectRef self) {
     if (token == 0) kelvra_throwOutOfMemErr(ctx);
     if (vm->plainInterrupt == 0) vm->plainInterrupt = token;
   }
+  // An interrupt also gives the thread the permit of LockSupport.park when it is not parked (a
+  // parked one wakes for the interrupt): its next park returns at once even after the interrupt
+  // status was cleared.
+  kelvraScheduler_lock(vm, ctx);
+  ThreadContext* t = kelvraThreads_contextOfThread(self);
+  if (t != nullptr && !(__atomic_load_n(&t->state, __ATOMIC_ACQUIRE) == THREAD_BLOCKED &&
+                        (t->blockedReasons & (BLOCK_UNSAFE_PARK | BLOCK_UNSAFE_TIMED_PARK)) != 0)) {
+    t->unparkPermit = 1;
+  }
+  kelvraScheduler_unlock(vm);
   kelvraMonitor_setThreadInterrupt(ctx, self, vm->plainInterrupt);
   // Thread.stop interrupts after leaving its Throwable: a running target throws it at its next safe point.
   kelvraExceptions_requestStop(ctx, self);
@@ -185,7 +195,7 @@ void Kvl_java_lang_Thread_setNativeName(ThreadContext* ctx, ObjectRef self) {
 
 // Records the frames of a live thread in the throwable, the thread stopped for the walk; null when
 // the thread is not alive.
-ObjectRef Kvl_java_lang_Thread_nativeFillInStackTraceFor(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable) {
+ObjectRef Kvl_java_lang_Thread_dumpThreads(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable) {
   if (thread == 0) kelvra_throwNullPtrExccmsg(ctx, "fillInStackTraceFor: javaThread");
   if (throwable == 0) kelvra_throwNullPtrExccmsg(ctx, "fillInStackTraceFor: throwable");
   ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);

@@ -87,7 +87,11 @@ void kelvraInterpreter_monitorOp(ThreadContext* ctx, int32_t opcode) {
   ctx->refTags[s] = 0;
   if (object == 0) kelvra_throwNullPtrExccmsg(ctx, "monitor_enter/exit");
   if (opcode == 0xc2) {
-    kelvraInterpreter_enterMonitor(ctx, object);
+    // pc stands after the monitorenter, where a trace another thread takes meanwhile shows it.
+    ctx->pcBeforeInstruction = 1;
+    const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(ctx, object);
+    ctx->pcBeforeInstruction = 0;
+    if (refused != 0) kelvraExceptions_throw(ctx, refused);
   } else {
     kelvraInterpreter_exitMonitor(ctx, object);
   }

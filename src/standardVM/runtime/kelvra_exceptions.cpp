@@ -266,20 +266,26 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   VmRecord* vm = ctx->vm;
   kelvraGC_saveLocal(ctx, throwable);
   const ObjectRef throwableClass = kelvraGC_getObjectWord(throwable, OBJ_CLASS_WORD);
-  // 1. Skip the frames of the throwable's construction, a running native's first.
-  // A context without a value stack (early start-up) has no frames.
+  // 1. Skip the frames of the throwable's own construction, a running native's first; another
+  // thread's frames all count. A context without a value stack (early start-up) has no frames.
+  // Another thread may be entering the monitor of a synchronized method it calls (from bytecode
+  // or from a native): that method stands on top, at its start.
   ObjectRef native = runningNative(frames);
+  ObjectRef entering = frames != ctx ? frames->enteringMethod : 0;
   int32_t first = frames->valueStack != nullptr ? frames->frameIndex : KELVRA_NO_FRAME;
-  if (native != 0 && isConstructionFrame(ctx, throwableClass, native)) native = 0;
-  if (native == 0) {
-    while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
-           isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
-      first = callerFrame(frames, first);
+  if (frames == ctx) {
+    if (native != 0 && isConstructionFrame(ctx, throwableClass, native)) native = 0;
+    if (native == 0) {
+      while (first != KELVRA_NO_FRAME && frameMethod(frames, first) != 0 &&
+             isConstructionFrame(ctx, throwableClass, frameMethod(frames, first))) {
+        first = callerFrame(frames, first);
+      }
     }
   }
   if (isHiddenFrame(vm, native)) native = 0;
+  if (isHiddenFrame(vm, entering)) entering = 0;
   // 2. Count the frames a trace shows from there on.
-  int32_t count = native != 0 ? 1 : 0;
+  int32_t count = (entering != 0 ? 1 : 0) + (native != 0 ? 1 : 0);
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     if (!isHiddenFrame(vm, frameMethod(frames, f))) count++;
   }
@@ -292,20 +298,25 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
   const ObjectRef positionArray = kelvraGC_getObjectWord(throwable, THROWABLE_PC_TRACE_WORD);
   const int32_t methodLength = methodArray != 0 ? kelvraGC_arrayLength(methodArray) : 0;
   const int32_t positionLength = positionArray != 0 ? kelvraGC_arrayLength(positionArray) : 0;
-  // 4. The kept frames, innermost first (a native's without a position).
+  // 4. The kept frames, innermost first (a native's without a position). The current frame's
+  // position lies inside the instruction it runs, pc being past that instruction's opcode; another
+  // thread's may be pc itself (ThreadContext::pcBeforeInstruction).
   int32_t i = 0;
-  if (native != 0) {
-    if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, native);
-    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, -1);
+  const ObjectRef tops[2] = {entering, native};
+  for (int32_t k = 0; k < 2; k++) {
+    if (tops[k] == 0) continue;
+    if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, tops[k]);
+    if (i < positionLength) kelvraGC_SetArray32(positionArray, i, k == 0 ? 0 : -1);
     i++;
   }
+  const int32_t topPosition = frames != ctx && frames->pcBeforeInstruction != 0 ? frames->pc : frames->pc - 1;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
     if (isHiddenFrame(vm, method)) continue;
     int32_t position = -1;
     if (isInterpreterFrame(frames, f)) {
-      position = (f == frames->frameIndex && frames->pc >= 0) ? frames->pc - 1
+      position = (f == frames->frameIndex && frames->pc >= 0) ? topPosition
                                                                : frames->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
     }
     if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);

@@ -81,7 +81,9 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
   if (flags & METHOD_ACC_SYNCHRONIZED) {
     sync = (flags & METHOD_ACC_STATIC) ? kelvraInterpreter_declaringClass(m)
                                        : ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
+    ctx->enteringMethod = m;
     const ObjectRef refused = kelvraInterpreter_tryEnterMonitor(ctx, sync);
+    ctx->enteringMethod = 0;
     if (refused != 0) kelvraExceptions_throw(ctx, refused);
   }
   const int32_t maxLocals = int32_t(info & 0xFFFF);

@@ -2069,7 +2069,9 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
       (void)__atomic_exchange_n(&ctx->dispatchToken, static_cast<const void*>(kelvraInterpreter_validToken),
                                 __ATOMIC_SEQ_CST);
       if (__atomic_load_n(&ctx->state, __ATOMIC_RELAXED) != 0) {
+        ctx->pcBeforeInstruction = 1;
         kelvraScheduler_syncPointFull(ctx);
+        ctx->pcBeforeInstruction = 0;
         if (ctx->dispatchToken != kelvraInterpreter_validToken) continue;
       }
       if (KELVRA_UNLIKELY(__atomic_load_n(&ctx->stopRequested, __ATOMIC_RELAXED) != 0)) {

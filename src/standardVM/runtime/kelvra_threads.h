@@ -93,6 +93,13 @@ struct ThreadContext {
   int32_t lockWordCopy;
   ThreadContext* nextWaiter;
   ObjectRef enteringObject;
+  // The synchronized bytecode method whose monitor the thread is entering, before that method's
+  // frame exists (0 otherwise): a stack trace taken meanwhile shows it on top.
+  ObjectRef enteringMethod;
+  // 1 while pc itself is the position a trace another thread takes shows for the current frame:
+  // at the interpreter loop's head, where pc is on the next instruction, not yet begun, and while
+  // a monitorenter waits (elsewhere pc lies past the current instruction's opcode).
+  int32_t pcBeforeInstruction;
   ThreadContext* topWaiter;
   ThreadContext* nextTopWaiter;
   ObjectRef waitObject;

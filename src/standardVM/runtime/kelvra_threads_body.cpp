@@ -428,6 +428,8 @@ void endJavaThread(ThreadContext* ctx) {
   ctx->allocationArea = 0;
   ctx->plainAllocation = 1;
   ctx->enteringObject = 0;
+  ctx->enteringMethod = 0;
+  ctx->pcBeforeInstruction = 0;
   ctx->pendingInterrupt = 0;
   ctx->stopRequested = 0;
   ctx->waitObject = 0;

@@ -218,6 +218,7 @@ public class ForkJoinPool extends AbstractExecutorService {
     private int idle;                         // workers waiting for a task
     private int active;                       // workers running a task taken from a deque
     private int blocked;                      // active workers blocked in a join or a managed block
+    private int quiescing;                    // active workers in helpQuiesce with nothing to run
     private int scanStart;                    // where the next steal looks first
     private long stealCount;                  // tasks a worker took from a deque not its own
     private int runState = RUNNING;
@@ -628,21 +629,34 @@ public class ForkJoinPool extends AbstractExecutorService {
             ForkJoinTask<?> task;
             synchronized (lock) {
                 task = nextTask(own);
-                if (task == null && active - blocked <= 1 && queuedTotal() == 0) {
+                // Workers that help to quiesce with nothing left to run wait for the others only:
+                // when every running worker does so, the pool is quiet but for their own tasks.
+                if (task == null && active - blocked - quiescing <= 1 && queuedTotal() == 0) {
                     return;
+                }
+                if (task == null) {
+                    quiescing++;
                 }
             }
             if (task != null) {
                 runTask(own, task, true);
                 continue;
             }
-            synchronized (quiet) {
-                try {
+            boolean interrupted = false;
+            try {
+                synchronized (quiet) {
                     quiet.wait(1L);
-                } catch (InterruptedException ie) {
-                    Thread.currentThread().interrupt();
-                    return;
                 }
+            } catch (InterruptedException ie) {
+                interrupted = true;
+            } finally {
+                synchronized (lock) {
+                    quiescing--;
+                }
+            }
+            if (interrupted) {
+                Thread.currentThread().interrupt();
+                return;
             }
         }
     }
