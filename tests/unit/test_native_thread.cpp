@@ -17,7 +17,7 @@ void Kvl_java_lang_Thread_suspend0(ThreadContext* ctx, ObjectRef self);
 void Kvl_java_lang_Thread_resume0(ThreadContext* ctx, ObjectRef self);
 int32_t Kvl_java_lang_Thread_countStackFrames0(ThreadContext* ctx, ObjectRef self);
 int32_t Kvl_java_lang_Thread_getState0(ThreadContext* ctx, ObjectRef self);
-ObjectRef Kvl_java_lang_Thread_dumpThreads(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable);
+ObjectRef Kvl_java_lang_Thread_nativeFillInStackTraceFor(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable);
 ObjectRef Kvl_java_lang_Throwable_fillInStackTrace(ThreadContext* ctx, ObjectRef self, int32_t unused);
 int32_t Kvl_java_lang_Throwable_getStackTraceDepth(ThreadContext* ctx, ObjectRef self);
 ObjectRef Kvl_java_lang_Throwable_getStackTraceElement(ThreadContext* ctx, ObjectRef self, int32_t i);
@@ -311,7 +311,7 @@ TEST_F(NativeThread, FillInStackTraceForAnotherThread) {
   kelvraGC_saveLocal(ctx, peer);
   const ObjectRef e = v.throwable();
   kelvraGC_saveLocal(ctx, e);
-  EXPECT_EQ(Kvl_java_lang_Thread_dumpThreads(ctx, peer, e), e);
+  EXPECT_EQ(Kvl_java_lang_Thread_nativeFillInStackTraceFor(ctx, peer, e), e);
   ASSERT_EQ(Kvl_java_lang_Throwable_getStackTraceDepth(ctx, e), 3);
   const ObjectRef methods = kelvraGC_getObjectWord(e, THROWABLE_BACKTRACE_WORD);
   EXPECT_EQ(kelvraGC_GetRefArray(methods, 0), a);
@@ -322,13 +322,13 @@ TEST_F(NativeThread, FillInStackTraceForAnotherThread) {
 
   const ObjectRef ended = thread(context(3), kDied);
   kelvraGC_saveLocal(ctx, ended);
-  EXPECT_EQ(Kvl_java_lang_Thread_dumpThreads(ctx, ended, e), 0u);
+  EXPECT_EQ(Kvl_java_lang_Thread_nativeFillInStackTraceFor(ctx, ended, e), 0u);
 
   struct Case { ObjectRef thread, throwable; const char* message; };
   const Case cases[] = {{0, e, "fillInStackTraceFor: javaThread"}, {peer, 0, "fillInStackTraceFor: throwable"}};
   for (const Case& c : cases) {
     const ObjectRef thrown =
-        catchJava(ctx, [&] { Kvl_java_lang_Thread_dumpThreads(ctx, c.thread, c.throwable); });
+        catchJava(ctx, [&] { Kvl_java_lang_Thread_nativeFillInStackTraceFor(ctx, c.thread, c.throwable); });
     ASSERT_NE(thrown, 0u) << c.message;
     EXPECT_EQ(kindOf(thrown), ctx->vm->wkClass_java_lang_NullPointerException);
     EXPECT_EQ(messageOf(thrown), c.message);

@@ -105,7 +105,7 @@ public class Thread implements Runnable {
 
     // Records t's frames in e and answers e; null when t is not alive. On the calling thread itself
     // this native is the trace's top frame.
-    private static native Throwable dumpThreads(Thread t, Throwable e);
+    private static native Throwable nativeFillInStackTraceFor(Thread t, Throwable e);
 
     private native void setNativeName();
 
@@ -494,7 +494,7 @@ public class Thread implements Runnable {
         java.util.HashMap<Thread, StackTraceElement[]> traces = new java.util.HashMap<Thread, StackTraceElement[]>();
         for (int i = 0; i < live.length; i++) {
             // A thread that ended meanwhile has no frames.
-            Throwable t = dumpThreads(live[i], new Exception());
+            Throwable t = nativeFillInStackTraceFor(live[i], new Exception());
             traces.put(live[i], t != null ? t.getStackTrace() : new StackTraceElement[0]);
         }
         return traces;
@@ -509,7 +509,7 @@ public class Thread implements Runnable {
             // The trace starts with this method's own frame, as callers that index it expect.
             return new Exception().getStackTrace();
         }
-        Throwable t = dumpThreads(this, new Exception());
+        Throwable t = nativeFillInStackTraceFor(this, new Exception());
         return t == null ? new StackTraceElement[0] : t.getStackTrace();
     }
 

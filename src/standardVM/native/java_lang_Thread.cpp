@@ -195,7 +195,7 @@ void Kvl_java_lang_Thread_setNativeName(ThreadContext* ctx, ObjectRef self) {
 
 // Records the frames of a live thread in the throwable, the thread stopped for the walk; null when
 // the thread is not alive.
-ObjectRef Kvl_java_lang_Thread_dumpThreads(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable) {
+ObjectRef Kvl_java_lang_Thread_nativeFillInStackTraceFor(ThreadContext* ctx, ObjectRef thread, ObjectRef throwable) {
   if (thread == 0) kelvra_throwNullPtrExccmsg(ctx, "fillInStackTraceFor: javaThread");
   if (throwable == 0) kelvra_throwNullPtrExccmsg(ctx, "fillInStackTraceFor: throwable");
   ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
