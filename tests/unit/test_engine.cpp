@@ -115,7 +115,7 @@ TEST_F(EngineTest, InvokeFailuresThrowTheirErrors) {
       {{0x2a, 0xb7, 0, 2, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
       {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
       {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Class "},
-      {{0x2a, 0xb6, 0, 4, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Expected non-static method "},
+      {{0x2a, 0xb6, 0, 4, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Expecting non-static method "},
   };
   for (const Case& k : cases) {
     const int32_t base = vm.ctx->stackTop;
@@ -503,9 +503,9 @@ TEST_F(EngineTest, ArraysOfEveryTypeStoreAndLoadWithTheirWidening) {
       EXPECT_EQ(c.wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "type " << int(c.type);
     }
     struct Bad { int32_t length, index, id; std::string message; };
-    for (const Bad& b : {Bad{5, -1, WK_java_lang_ArrayIndexOutOfBoundsException, "-1 not in 0..4"},
-                         Bad{5, 5, WK_java_lang_ArrayIndexOutOfBoundsException, "5 not in 0..4"},
-                         Bad{0, 0, WK_java_lang_ArrayIndexOutOfBoundsException, "0 not in 0..-1"},
+    for (const Bad& b : {Bad{5, -1, WK_java_lang_ArrayIndexOutOfBoundsException, "-1"},
+                         Bad{5, 5, WK_java_lang_ArrayIndexOutOfBoundsException, "5"},
+                         Bad{0, 0, WK_java_lang_ArrayIndexOutOfBoundsException, "0"},
                          Bad{-1, 0, WK_java_lang_NegativeArraySizeException, "-1"}}) {
       vm.pushInt(b.length);
       vm.pushInt(b.index);

@@ -233,7 +233,13 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
 
     // ---- Names and kinds ----
     public String getName() {
-        return getName0();
+        String name = getName0();
+        if (elementOrHostClass != null && !isArray()) {
+            // An anonymous class of a host: no loader knows it by its name, which any number of
+            // them may share; its identity tells them apart.
+            return name + "/" + System.identityHashCode(this);
+        }
+        return name;
     }
 
     public String getTypeName() {
@@ -438,7 +444,8 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         if (!isArray()) {
             return null;
         }
-        return classForDescriptor(getName().substring(1).replace('.', '/'), loader);
+        Class<?> component = elementOrHostClass;
+        return component != null ? component : classForDescriptor(getName().substring(1).replace('.', '/'), loader);
     }
 
     public Class<?> getDeclaringClass() {
@@ -800,7 +807,7 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
     /** Makes the Field object of a field record; called by the VM as well. */
     private Field createField(Object record) {
         String desc = getFeatureDescriptor(record);
-        return new Field(this, getFeatureName(record), classForDescriptor(desc, loader),
+        return new Field(this, getFeatureName(record), memberType(desc),
                          getFeatureAccessFlags(record, false), getFieldSlot(record),
                          getGenericFeatureDescriptor(record, false), getFieldAnnotations(record));
     }
@@ -812,8 +819,8 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         if (exceptions == null) {
             exceptions = new Class<?>[0];
         }
-        return new Method(this, getFeatureName(record), parameterTypesOf(desc, loader),
-                          classForDescriptor(desc.substring(desc.indexOf(')') + 1), loader),
+        return new Method(this, getFeatureName(record), parameterTypesOf(desc),
+                          memberType(desc.substring(desc.indexOf(')') + 1)),
                           exceptions, getFeatureAccessFlags(record, true), getMethodSlot(record),
                           getGenericFeatureDescriptor(record, true), getMethodAnnotations(record),
                           getMethodParameterAnnotations(record), getMethodAnnotationDefault(record));
@@ -826,13 +833,13 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         if (exceptions == null) {
             exceptions = new Class<?>[0];
         }
-        return new Constructor<T>(this, parameterTypesOf(desc, loader), exceptions,
+        return new Constructor<T>(this, parameterTypesOf(desc), exceptions,
                                   getFeatureAccessFlags(record, true), getMethodSlot(record),
                                   getGenericFeatureDescriptor(record, true), getMethodAnnotations(record),
                                   getMethodParameterAnnotations(record));
     }
 
-    private static Class<?>[] parameterTypesOf(String desc, ClassLoader loader) {
+    private Class<?>[] parameterTypesOf(String desc) {
         ArrayList<Class<?>> list = new ArrayList<Class<?>>();
         int i = 1;
         while (desc.charAt(i) != ')') {
@@ -844,10 +851,25 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
                 end = desc.indexOf(';', end);
             }
             end++;
-            list.add(classForDescriptor(desc.substring(i, end), loader));
+            list.add(memberType(desc.substring(i, end)));
             i = end;
         }
         return list.toArray(new Class<?>[list.size()]);
+    }
+
+    /**
+     * The class of a field descriptor in one of this class's members: this class itself where an
+     * anonymous class names its own type, which no loader finds by that name; else as
+     * classForDescriptor with this class's loader.
+     */
+    private Class<?> memberType(String desc) {
+        if (elementOrHostClass != null && !isArray() && desc.charAt(0) == 'L') {
+            String own = getName0();
+            if (desc.length() == own.length() + 2 && desc.startsWith(own.replace('.', '/'), 1)) {
+                return this;
+            }
+        }
+        return classForDescriptor(desc, loader);
     }
 
     /** The class of a field descriptor ("I", "[J", "Ljava/lang/String;"), loaded without initialising. */

@@ -353,8 +353,9 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
                                       int32_t tolerateRedefinition, ObjectRef patches,
                                       ObjectRef* out, ObjectRef protectionDomain,
                                       NameRef expected = NO_EXPECTED_NAME);
-// defineClass of an anonymous class of host: host's loader and protection domain (none for a null
-// host), the patches applied, and host recorded as the class's host, whose access it shares.
+// An anonymous class of host: host's loader and protection domain (none for a null host), the
+// patches applied, and host recorded as the class's host, whose access it shares. No loader's table
+// holds it, so every call makes a new class; its pool's class entries of its own name resolve to it.
 VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef host, ObjectRef data, ObjectRef patches,
                                                ObjectRef* out);
 // Member readers (class-definition lock held): fields with the instance layout and reference map,

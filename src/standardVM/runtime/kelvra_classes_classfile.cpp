@@ -525,9 +525,14 @@ VmErrorCode kelvraClasses_createClass(ThreadContext* ctx, ObjectRef reader, Obje
   return error;
 }
 
-VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
-                                      int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
-                                      ObjectRef protectionDomain, NameRef expected) {
+namespace {
+
+// Reads a class for the loader under the loader's lock, patches and protection domain applied.
+// Entered in the loader's table when entered is set (a class already there of that name fails
+// unless tolerateRedefinition), else known only by its references (an anonymous class).
+VmErrorCode defineForLoader(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, bool entered,
+                            int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
+                            ObjectRef protectionDomain, NameRef expected) {
   ObjectRef lock = 0;
   *out = 0;
   kelvraGC_saveLocal(ctx, reader);
@@ -543,7 +548,7 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
       kelvraGC_saveLocal(ctx, cls);
       if (patches != 0) kelvraCPool_applyPatches(ctx, getWord(cls, CLASS_CPOOL_DATA), patches);
       kelvraGC_setObjectRefWord(ctx, cls, CLASS_PROTECTION_DOMAIN, protectionDomain);
-      error = kelvraClasses_registerClass(ctx, cls, loader);
+      if (entered) error = kelvraClasses_registerClass(ctx, cls, loader);
       if (error == ERR_CLASS_REDEFINED && tolerateRedefinition) {
         kelvraExceptions_clearError(ctx);
         error = VM_OK;
@@ -557,6 +562,33 @@ VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, Obje
   }
   for (int32_t i = 0; i < 4; i++) kelvraGC_releaseLocal(ctx);
   return error;
+}
+
+// Resolves the class entries of cls's pool that name cls itself to cls: a class no loader holds
+// is not found by its name, yet its code refers to itself (its own fields, methods and instances).
+void resolveSelfEntries(ThreadContext* ctx, ObjectRef cls) {
+  const ObjectRef pool = getWord(cls, CLASS_CPOOL_DATA);
+  ObjectRef ownHolder;
+  int32_t ownIndex;
+  kelvraClasses_getClassName(cls, &ownHolder, &ownIndex);
+  kelvraGC_saveLocal(ctx, cls);
+  const int32_t n = kelvraCPool_entryCount(pool);
+  for (int32_t i = 1; i < n; i++) {
+    if (kelvraCPool_getTag(ctx, pool, i) != CPOOL_TAG_CLASS || kelvraCPool_isResolved(ctx, pool, i)) continue;
+    ObjectRef holder;
+    int32_t index;
+    kelvraCPool_getClassName(ctx, pool, i, &holder, &index);
+    if (kelvraUTF8_equals(ctx, holder, index, ownHolder, ownIndex) != 0) kelvraGC_setArray32MixRef(ctx, pool, i, cls);
+  }
+  kelvraGC_releaseLocal(ctx);
+}
+
+}  // namespace
+
+VmErrorCode kelvraClasses_defineClass(ThreadContext* ctx, ObjectRef reader, ObjectRef loader,
+                                      int32_t tolerateRedefinition, ObjectRef patches, ObjectRef* out,
+                                      ObjectRef protectionDomain, NameRef expected) {
+  return defineForLoader(ctx, reader, loader, true, tolerateRedefinition, patches, out, protectionDomain, expected);
 }
 
 VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef host, ObjectRef data, ObjectRef patches,
@@ -575,10 +607,11 @@ VmErrorCode kelvraClasses_defineAnonymousClass(ThreadContext* ctx, ObjectRef hos
     const ObjectRef loader = host != 0 ? getWord(host, CLASS_LOADER) : 0;
     const ObjectRef domain = host != 0 ? getWord(host, CLASS_PROTECTION_DOMAIN) : 0;
     ObjectRef cls = 0;
-    error = kelvraClasses_defineClass(ctx, reader, loader, 0, patches, &cls, domain);
+    error = defineForLoader(ctx, reader, loader, false, 0, patches, &cls, domain, NO_EXPECTED_NAME);
     if (error == VM_OK) {
       // The host's access goes with the class: members the host may use, it may use too.
       kelvraGC_setObjectRefWord(ctx, cls, CLASS_ELEMENT_OR_HOST, host);
+      resolveSelfEntries(ctx, cls);
       *out = cls;
     }
     ctx->allocationArea = area;

@@ -21,8 +21,11 @@ final class LambdaClasses {
         return ++counter;
     }
 
+    /** The name c's class file has (an anonymous class's without the "/" and identity of its getName). */
     static String internalName(Class<?> c) {
-        return c.getName().replace('.', '/');
+        String name = c.getName();
+        int slash = name.indexOf('/');
+        return (slash < 0 ? name : name.substring(0, slash)).replace('.', '/');
     }
 
     static String descriptor(Class<?> c) {

@@ -71,7 +71,7 @@ public class MethodHandleProxies {
         }
         String name = LambdaClasses.internalName(intfc) + "$$Proxy$" + (++counter);
         ClassFileWriter w = new ClassFileWriter(ClassFileWriter.ACC_PUBLIC | ClassFileWriter.ACC_FINAL
-                                                | ClassFileWriter.ACC_SUPER | ClassFileWriter.ACC_SYNTHETIC, name,
+                                                | ClassFileWriter.ACC_SUPER, name,
                                                 "java/lang/Object", new String[] {LambdaClasses.internalName(intfc)});
         String mhs = "[Ljava/lang/invoke/MethodHandle;";
         w.field(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_FINAL, "targets", mhs);
