@@ -115,7 +115,7 @@ TEST_F(EngineTest, InvokeFailuresThrowTheirErrors) {
       {{0x2a, 0xb7, 0, 2, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
       {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, 0, WK_java_lang_NullPointerException, "<null>."},
       {{0x2a, 0xb9, 0, 3, 1, 0, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Class "},
-      {{0x2a, 0xb6, 0, 4, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Expecting non-static method "},
+      {{0x2a, 0xb6, 0, 4, 0xac}, oa, WK_java_lang_IncompatibleClassChangeError, "Expected non-static method "},
   };
   for (const Case& k : cases) {
     const int32_t base = vm.ctx->stackTop;

@@ -66,8 +66,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
     if (conflict != 0) kelvra_throwIncompClassChangeErrMsg(ctx, conflict);
     const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - slots]);
     const ObjectRef cls = receiver != 0 ? classOf(receiver) : 0;
-    // As Java names it: the receiver's class, then the method's name and descriptor.
-    ObjectRef message = kelvraMisc_createJavaString(ctx, "%C.%M", cls, m);
+    ObjectRef message = kelvraMisc_createJavaString(ctx, "%Q called on instance of %C", m, cls);
     kelvra_throw_wellknown(ctx, WK_java_lang_AbstractMethodError, message);
   }
   if (flags & (METHOD_ACC_NATIVE | METHOD_REGISTER_ENTRY_BOUND)) {
@@ -204,7 +203,7 @@ ObjectRef kelvraInterpreter_getInterfaceMethod(ThreadContext*, ObjectRef receive
 
 void kelvraInterpreter_invokevirtual(ThreadContext* ctx, int32_t index) {
   ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 10, index);
-  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expecting non-static method %Q", m);
+  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
   if (kelvraInterpreter_argumentWords(m) < 0) {
     ObjectRef appendix = 0;
     m = kelvraMethodHandles_callPolymorphic(ctx, currentMethod(ctx), m, index, &appendix);
@@ -218,7 +217,7 @@ void kelvraInterpreter_invokevirtual(ThreadContext* ctx, int32_t index) {
 
 void kelvraInterpreter_invokespecial(ThreadContext* ctx, int32_t index) {
   const ObjectRef m = kelvraInterpreter_resolvedMember(ctx, 0, index);
-  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expecting non-static method %Q", m);
+  if (word(m, METHOD_FLAGS) & METHOD_ACC_STATIC) throwIncompatible(ctx, "Expected non-static method %Q", m);
   const ObjectRef receiver = ObjectRef(ctx->valueStack[ctx->stackTop - kelvraInterpreter_argumentSlots(m)]);
   if (receiver == 0) kelvra_throwNullPtrExcMsg(ctx, kelvraMisc_createJavaString(ctx, "<null>.%M", m));
   commonCall(ctx, m, 1);
@@ -250,8 +249,8 @@ void kelvraInterpreter_invokeinterface(ThreadContext* ctx, int32_t index) {
   const ObjectRef selected = kelvraInterpreter_getInterfaceMethod(ctx, receiver, m);
   if (selected == 0) {
     kelvra_throwIncompClassChangeErrMsg(
-        ctx, kelvraMisc_createJavaString(ctx, "Class %C does not implement the requested interface %C",
-                                         classOf(receiver), kelvraInterpreter_declaringClass(m)));
+        ctx, kelvraMisc_createJavaString(ctx, "Class %C does not implement the interface method %Q",
+                                         classOf(receiver), m));
   }
   if (word(selected, METHOD_FLAGS) & METHOD_FORWARDS_STATIC) {
     // A lambda's method that only passes its arguments on: its static target is called in its

@@ -1,5 +1,3 @@
-// MethodHandleProxies: the wrapper's class and interfaces, recovering the target and interface of a
-// wrapper, refusing other objects, and the exceptions a wrapper passes on or wraps.
 import java.lang.invoke.*;
 import java.lang.reflect.Modifier;
 import java.util.Comparator;
@@ -34,18 +32,22 @@ public class Main {
         } catch (WrongMethodTypeException e) {
             System.out.println("WMTE");
         }
-        java.util.List<java.util.function.Function<Object, Object>> recoveries = java.util.Arrays.asList(
-            MethodHandleProxies::wrapperInstanceTarget, MethodHandleProxies::wrapperInstanceType);
         for (Object x : new Object[] {lambda, "text", null}) {
-            for (java.util.function.Function<Object, Object> recover : recoveries) {
-                try {
-                    recover.apply(x);
-                    System.out.println("no exception");
-                } catch (IllegalArgumentException e) {
-                    System.out.println("IAE " + e.getMessage());
-                } catch (NullPointerException e) {
-                    System.out.println("NPE");
-                }
+            try {
+                MethodHandleProxies.wrapperInstanceTarget(x);
+                System.out.println("no exception");
+            } catch (IllegalArgumentException e) {
+                System.out.println("IAE " + e.getMessage());
+            } catch (NullPointerException e) {
+                System.out.println("NPE");
+            }
+            try {
+                MethodHandleProxies.wrapperInstanceType(x);
+                System.out.println("no exception");
+            } catch (IllegalArgumentException e) {
+                System.out.println("IAE " + e.getMessage());
+            } catch (NullPointerException e) {
+                System.out.println("NPE");
             }
         }
         Callable<?> call = MethodHandleProxies.asInterfaceInstance(Callable.class, l.findStatic(Main.class, "hello", MethodType.methodType(String.class)));
