@@ -503,9 +503,9 @@ TEST_F(EngineTest, ArraysOfEveryTypeStoreAndLoadWithTheirWidening) {
       EXPECT_EQ(c.wide ? vm.popLong() : int64_t(vm.popInt()), c.out) << "type " << int(c.type);
     }
     struct Bad { int32_t length, index, id; std::string message; };
-    for (const Bad& b : {Bad{5, -1, WK_java_lang_ArrayIndexOutOfBoundsException, "-1"},
-                         Bad{5, 5, WK_java_lang_ArrayIndexOutOfBoundsException, "5"},
-                         Bad{0, 0, WK_java_lang_ArrayIndexOutOfBoundsException, "0"},
+    for (const Bad& b : {Bad{5, -1, WK_java_lang_ArrayIndexOutOfBoundsException, "-1 not in 0..4"},
+                         Bad{5, 5, WK_java_lang_ArrayIndexOutOfBoundsException, "5 not in 0..4"},
+                         Bad{0, 0, WK_java_lang_ArrayIndexOutOfBoundsException, "0 not in 0..-1"},
                          Bad{-1, 0, WK_java_lang_NegativeArraySizeException, "-1"}}) {
       vm.pushInt(b.length);
       vm.pushInt(b.index);

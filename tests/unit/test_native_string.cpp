@@ -115,7 +115,7 @@ TEST_F(StringNatives, CharAtChecksTheIndex) {
     int32_t index;
     const char* message;
   };
-  for (const Case& c : {Case{-1, "String index out of range: -1"}, Case{4, "String index out of range: 4"}}) {
+  for (const Case& c : {Case{-1, "-1, expected [0..3]"}, Case{4, "4, expected [0..3]"}}) {
     const ObjectRef e = v.thrownBy([&] { Kvl_java_lang_String_charAt(ctx(), s, c.index); });
     ASSERT_NE(e, 0u) << c.index;
     EXPECT_EQ(EngineVm::classOf(e), v.wk(WK_java_lang_StringIndexOutOfBoundsException));

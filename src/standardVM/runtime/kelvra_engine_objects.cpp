@@ -479,7 +479,7 @@ void kelvraInterpreter_checkcast(ThreadContext* ctx, int32_t index) {
   if (object == 0) return;
   const ObjectRef cls = kelvraCPool_getClassOrThrow(ctx, ctx->constantPool, index);
   if (!kelvraClasses_compatibleClass(ctx, classOf(object), cls)) {
-    kelvra_throwClassCastExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%C cannot be cast to %C", classOf(object), cls));
+    kelvra_throwClassCastExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%C", classOf(object)));
   }
 }
 

@@ -152,11 +152,8 @@ void kelvraExceptions_throwErrorIf(ThreadContext* ctx, int32_t flag);
 [[noreturn]] void kelvra_throwErr(ThreadContext* ctx);
 [[noreturn]] void kelvra_throwIllArgExcMsg(ThreadContext* ctx, ObjectRef message);
 [[noreturn]] void kelvra_throwIllArgExc(ThreadContext* ctx);
-// The index is the message ("String index out of range: 5"); low and high are the valid range.
 [[noreturn]] void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low,
                                                     int32_t high);
-// An element index outside an array: the index is the message, as Java's array access gives it.
-[[noreturn]] void kelvra_throwArrayIndexOutOfBounds(ThreadContext* ctx, int32_t index);
 [[noreturn]] void kelvra_throwIllAssgmtErr(ThreadContext* ctx);
 [[noreturn]] void kelvra_throwMemAccessErr(ThreadContext* ctx);
 [[noreturn]] void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message);

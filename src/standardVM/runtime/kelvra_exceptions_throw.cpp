@@ -327,12 +327,9 @@ void kelvra_throwMemAccessErr(ThreadContext* ctx) { throwWellKnown(ctx, WK_javax
 void kelvra_throwAssertionErrMsg(ThreadContext* ctx, ObjectRef message) {
   throwWellKnown(ctx, WK_java_lang_AssertionError, message);
 }
-void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t, int32_t) {
+void kelvra_throwStringIdxOutOfBndsExc(ThreadContext* ctx, int32_t index, int32_t low, int32_t high) {
   throwWellKnown(ctx, WK_java_lang_StringIndexOutOfBoundsException,
-                 kelvraMisc_createJavaString(ctx, "String index out of range: %d", index));
-}
-void kelvra_throwArrayIndexOutOfBounds(ThreadContext* ctx, int32_t index) {
-  throwWellKnown(ctx, WK_java_lang_ArrayIndexOutOfBoundsException, kelvraMisc_createJavaString(ctx, "%d", index));
+                 kelvraMisc_createJavaString(ctx, "%d, expected [%d..%d]", index, low, high));
 }
 
 void kelvra_throwOutOfMemErr(ThreadContext* ctx) {

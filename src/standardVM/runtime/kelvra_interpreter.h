@@ -246,7 +246,7 @@ inline uint8_t* kelvraInterpreter_arrayElement(ThreadContext* ctx, int32_t shift
   if (array == 0) kelvraInterpreter_throwArrayIsNull(ctx);
   const int32_t length = kelvraGC_arrayLength(array);
   if (uint32_t(index) >= uint32_t(length)) {
-    kelvra_throwArrayIndexOutOfBounds(ctx, index);
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
   return kelvraGC_arrayElementAddress(array, index, shift);
 }

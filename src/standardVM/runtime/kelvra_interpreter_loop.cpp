@@ -450,7 +450,7 @@ KELVRA_INLINE uint8_t* arrayElement(ThreadContext* ctx, Regs& r, int32_t shift) 
   const int32_t length = kelvraGC_arrayLength(array);
   if (KELVRA_UNLIKELY(uint32_t(index) >= uint32_t(length))) {
     save(ctx, r);
-    kelvra_throwArrayIndexOutOfBounds(ctx, index);
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
   if (KELVRA_LIKELY(kelvraGC_arrayDepth(array) == 0)) return elementAddress(array, index, shift);
   // A block tree: the leaf of the last access when it holds the element, else the walk.
@@ -1454,7 +1454,7 @@ L_aastore: {
   const int32_t length = kelvraGC_arrayLength(array);
   if (uint32_t(index) >= uint32_t(length)) {
     kelvra_clearRefsOnExc(ctx, ctx->stackTop - 3);
-    kelvra_throwArrayIndexOutOfBounds(ctx, index);
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
   }
   const ObjectRef failure = kelvraInterpreter_storeRefArrayElement(ctx, array, index, value);
   kelvra_clearRefsOnExc(ctx, ctx->stackTop - 3);
