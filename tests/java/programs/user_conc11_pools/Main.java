@@ -56,7 +56,7 @@ public class Main {
         ExecutorService pool = Executors.newFixedThreadPool(3, new NamedFactory("ecs", Thread.NORM_PRIORITY));
         BlockingQueue<Future<String>> done = new LinkedBlockingQueue<>();
         ExecutorCompletionService<String> ecs = new ExecutorCompletionService<>(pool, done);
-        // Each task waits for the one before it, so they complete in a known order.
+        // Each task waits until the one before it has been taken, so they complete in a known order.
         CountDownLatch[] gates = new CountDownLatch[5];
         for (int i = 0; i < gates.length; i++) gates[i] = new CountDownLatch(1);
         gates[0].countDown();
@@ -66,7 +66,6 @@ public class Main {
             ecs.submit(() -> {
                 gates[slot].await();
                 if (slot == 2) throw new IllegalArgumentException("slot " + slot);
-                if (slot + 1 < gates.length) gates[slot + 1].countDown();
                 return "slot " + slot;
             });
         }
@@ -77,9 +76,9 @@ public class Main {
                 sb.append(f.get());
             } catch (ExecutionException e) {
                 sb.append(e.getCause());
-                gates[3].countDown();
             }
             sb.append("; ");
+            if (k + 1 < gates.length) gates[k + 1].countDown();
         }
         System.out.println("completion order: " + sb);
         System.out.println("poll when empty: " + ecs.poll() + " timed " + ecs.poll(1, TimeUnit.MILLISECONDS) + " queue " + done.size());
