@@ -195,6 +195,7 @@ public class Main {
                                + (e.getCrc() == -1 ? "later" : Long.toHexString(e.getCrc())) + " "
                                + e);
         }
+        unzip.close();
         System.out.println(Long.toHexString(crc.getValue()) + " " + new java.util.zip.Adler32() {
             { update(stored); }
         }.getValue());
