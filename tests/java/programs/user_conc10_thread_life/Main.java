@@ -189,14 +189,21 @@ public class Main {
         timer.scheduleAtFixedRate(repeating, 0, 5);
         five.await();
         System.out.println("cancel repeating=" + repeating.cancel() + " again=" + repeating.cancel());
-        // Purge counts on a timer of its own: the cancelled repeating task leaves the ticker's queue
-        // whenever its thread next reaches it.
+        // Purge counts on a timer of its own, whose thread is held inside a task meanwhile: a free
+        // timer thread drops a cancelled task at the queue's head by itself, whenever it next wakes.
         Timer store = new Timer("store", true);
+        CountDownLatch storeBusy = new CountDownLatch(1), storeRelease = new CountDownLatch(1);
+        store.schedule(new TimerTask() { public void run() {
+            storeBusy.countDown();
+            try { storeRelease.await(); } catch (InterruptedException e) { }
+        } }, 0);
+        storeBusy.await();
         TimerTask never = new TimerTask() { public void run() { System.out.println("never runs"); } };
         store.schedule(never, 60_000);
         TimerTask never2 = new TimerTask() { public void run() { } };
         store.schedule(never2, 60_000);
         System.out.println("cancel pending=" + never.cancel() + " purge=" + store.purge() + " purge again=" + store.purge());
+        storeRelease.countDown();
         store.cancel();
         try { timer.schedule(never, 10); } catch (IllegalStateException e) { System.out.println("reschedule cancelled task: " + e.getMessage()); }
         CountDownLatch onceRan = new CountDownLatch(1);
