@@ -238,19 +238,6 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         return true;
     }
 
-    /** Drops the elements that drop answers true for; answers whether any was dropped. */
-    private boolean filter(Predicate<? super E> drop) {
-        synchronized (lock) {
-            Object[] elements = getArray();
-            Object[] newElements = without(elements, 0, elements.length, drop);
-            if (newElements == null) {
-                return false;
-            }
-            setArray(newElements);
-            return true;
-        }
-    }
-
     /**
      * A copy of elements without those of the range [lo, hi) that drop answers true for, or null
      * when it drops none.
@@ -286,19 +273,30 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         };
     }
 
+    /**
+     * The whole list as a range: the bulk changes of the list are those of its ranges. Made and
+     * used under the lock, so that no other change comes between.
+     */
+    private COWSubList<E> whole() {
+        return new COWSubList<E>(this, 0, getArray().length);
+    }
+
     public boolean removeAll(Collection<?> c) {
-        return filter(CopyOnWriteArrayList.<E>inCollection(c, true));
+        synchronized (lock) {
+            return whole().removeAll(c);
+        }
     }
 
     public boolean retainAll(Collection<?> c) {
-        return filter(CopyOnWriteArrayList.<E>inCollection(c, false));
+        synchronized (lock) {
+            return whole().retainAll(c);
+        }
     }
 
     public boolean removeIf(Predicate<? super E> filter) {
-        if (filter == null) {
-            throw new NullPointerException();
+        synchronized (lock) {
+            return whole().removeIf(filter);
         }
-        return filter(filter);
     }
 
     public int addAllAbsent(Collection<? extends E> c) {
@@ -378,12 +376,8 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
     }
 
     public void replaceAll(UnaryOperator<E> operator) {
-        if (operator == null) {
-            throw new NullPointerException();
-        }
         synchronized (lock) {
-            Object[] elements = getArray();
-            setArray(replaced(elements, 0, elements.length, operator));
+            whole().replaceAll(operator);
         }
     }
 
@@ -399,8 +393,7 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
 
     public void sort(Comparator<? super E> c) {
         synchronized (lock) {
-            Object[] elements = getArray();
-            setArray(sorted(elements, 0, elements.length, c));
+            whole().sort(c);
         }
     }
 

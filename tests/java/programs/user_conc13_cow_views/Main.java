@@ -21,18 +21,6 @@ import java.util.concurrent.CountDownLatch;
  * the map.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
-
-    static void show(String what, Step step) {
-        String result;
-        try {
-            result = String.valueOf(step.run());
-        } catch (Exception e) {
-            result = "threw " + e;
-        }
-        System.out.println(what + ": " + result);
-    }
-
     static CopyOnWriteArrayList<Integer> list(Integer... values) {
         return new CopyOnWriteArrayList<>(Arrays.asList(values));
     }
@@ -47,74 +35,74 @@ public class Main {
     static void cowRanges() {
         // each change of a range as: operation, the list before, the range, and what it leaves
         Object[][] cases = {
-            {"remove(Object) present", (Step) () -> {
+            {"remove(Object) present", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 2, 5);
                 List<Integer> r = l.subList(2, 5);
                 return r.remove((Integer) 2) + " " + r + " " + l; }},
-            {"remove(Object) outside the range", (Step) () -> {
+            {"remove(Object) outside the range", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 2, 5);
                 List<Integer> r = l.subList(2, 4);
                 return r.remove((Integer) 1) + " " + r + " " + l; }},
-            {"remove(Object) null", (Step) () -> {
+            {"remove(Object) null", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, null, 3, null);
                 List<Integer> r = l.subList(1, 4);
                 return r.remove(null) + " " + r + " " + l; }},
-            {"removeIf", (Step) () -> {
+            {"removeIf", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 4, 5, 6, 7, 8);
                 List<Integer> r = l.subList(2, 7);
                 return r.removeIf(v -> v % 2 == 0) + " " + r + " size " + r.size() + " " + l; }},
-            {"removeIf matching nothing", (Step) () -> {
+            {"removeIf matching nothing", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3);
                 List<Integer> r = l.subList(0, 2);
                 return r.removeIf(v -> v > 2) + " " + r + " " + l; }},
-            {"removeAll", (Step) () -> {
+            {"removeAll", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 1, 2, 3);
                 List<Integer> r = l.subList(1, 5);
                 return r.removeAll(Arrays.asList(1, 3)) + " " + r + " " + l; }},
-            {"retainAll", (Step) () -> {
+            {"retainAll", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 1, 2, 3);
                 List<Integer> r = l.subList(1, 5);
                 return r.retainAll(Arrays.asList(1, 3)) + " " + r + " " + l; }},
-            {"removeAll(null)", (Step) () -> list(1).subList(0, 1).removeAll(null)},
-            {"removeIf(null)", (Step) () -> list(1).subList(0, 1).removeIf(null)},
-            {"replaceAll", (Step) () -> {
+            {"removeAll(null)", (Attempt.Step) () -> list(1).subList(0, 1).removeAll(null)},
+            {"removeIf(null)", (Attempt.Step) () -> list(1).subList(0, 1).removeIf(null)},
+            {"replaceAll", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 4);
                 List<Integer> r = l.subList(1, 3);
                 r.replaceAll(v -> v * 10);
                 return r + " " + l; }},
-            {"sort", (Step) () -> {
+            {"sort", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(9, 5, 3, 4, 1, 0);
                 List<Integer> r = l.subList(1, 5);
                 r.sort(Comparator.reverseOrder());
                 String first = r + " " + l;
                 r.sort(null);
                 return first + " natural " + r + " " + l; }},
-            {"forEach", (Step) () -> {
+            {"forEach", (Attempt.Step) () -> {
                 StringBuilder sb = new StringBuilder();
                 list(1, 2, 3, 4).subList(1, 3).forEach(sb::append);
                 return sb; }},
-            {"range of a range", (Step) () -> {
+            {"range of a range", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(0, 1, 2, 3, 4, 5, 6);
                 List<Integer> r = l.subList(1, 6);
                 List<Integer> rr = r.subList(1, 3);
                 rr.set(0, 20);
                 rr.add(99);
                 return rr + " " + l; }},
-            {"outer range after its inner range changed", (Step) () -> {
+            {"outer range after its inner range changed", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(0, 1, 2, 3);
                 List<Integer> r = l.subList(0, 3);
                 r.subList(0, 1).clear();
                 return r.size(); }},
-            {"range of a range out of bounds", (Step) () -> list(0, 1, 2).subList(0, 2).subList(1, 3)},
-            {"reversed range of a range", (Step) () -> list(0, 1, 2).subList(0, 2).subList(2, 1)},
-            {"clear and add", (Step) () -> {
+            {"range of a range out of bounds", (Attempt.Step) () -> list(0, 1, 2).subList(0, 2).subList(1, 3)},
+            {"reversed range of a range", (Attempt.Step) () -> list(0, 1, 2).subList(0, 2).subList(2, 1)},
+            {"clear and add", (Attempt.Step) () -> {
                 CopyOnWriteArrayList<Integer> l = list(1, 2, 3, 4, 5);
                 List<Integer> r = l.subList(1, 4);
                 r.clear();
                 r.add(7);
                 r.add(0, 6);
                 return r + " " + l; }},
-            {"spliterator", (Step) () -> {
+            {"spliterator", (Attempt.Step) () -> {
                 List<Integer> r = list(1, 2, 3, 4).subList(1, 3);
                 Spliterator<Integer> s = r.spliterator();
                 long size = s.estimateSize();
@@ -123,14 +111,14 @@ public class Main {
                 return sb + " size " + size + " immutable "
                     + s.hasCharacteristics(Spliterator.IMMUTABLE) + " ordered " + s.hasCharacteristics(Spliterator.ORDERED)
                     + " sized " + s.hasCharacteristics(Spliterator.SIZED); }},
-            {"stream", (Step) () -> list(5, 6, 7, 8).subList(1, 4).stream().mapToInt(Integer::intValue).sum()},
-            {"equals and hashCode", (Step) () -> {
+            {"stream", (Attempt.Step) () -> list(5, 6, 7, 8).subList(1, 4).stream().mapToInt(Integer::intValue).sum()},
+            {"equals and hashCode", (Attempt.Step) () -> {
                 List<Integer> r = list(1, 2, 3).subList(0, 2);
                 return r.equals(Arrays.asList(1, 2)) + " " + (r.hashCode() == Arrays.asList(1, 2).hashCode())
                     + " " + r.indexOf(2) + " " + r.lastIndexOf(3) + " " + r.contains(1); }},
         };
         for (Object[] c : cases) {
-            show("range " + c[0], (Step) c[1]);
+            Attempt.attempt("range " + c[0], (Attempt.Step) c[1]);
         }
 
         // iterators of a range read a snapshot and cannot change the list
@@ -140,25 +128,25 @@ public class Main {
         System.out.println("range listIterator(1): next index " + it.nextIndex() + " previous " + it.previous()
             + " next " + it.next() + " " + it.next() + " hasNext " + it.next() + " " + it.hasNext()
             + " index " + it.nextIndex());
-        show("range iterator remove", () -> { Iterator<Integer> i = r.iterator(); i.next(); i.remove(); return r; });
-        show("range listIterator set", () -> { ListIterator<Integer> i = r.listIterator(); i.next(); i.set(0); return r; });
-        show("range listIterator add", () -> { r.listIterator().add(0); return r; });
-        show("range listIterator(4)", () -> r.listIterator(4));
-        show("range listIterator(-1)", () -> r.listIterator(-1));
+        Attempt.attempt("range iterator remove", () -> { Iterator<Integer> i = r.iterator(); i.next(); i.remove(); return r; });
+        Attempt.attempt("range listIterator set", () -> { ListIterator<Integer> i = r.listIterator(); i.next(); i.set(0); return r; });
+        Attempt.attempt("range listIterator add", () -> { r.listIterator().add(0); return r; });
+        Attempt.attempt("range listIterator(4)", () -> r.listIterator(4));
+        Attempt.attempt("range listIterator(-1)", () -> r.listIterator(-1));
         ListIterator<Integer> snap = r.listIterator();
         r.set(0, 200);
         System.out.println("iterator made before a change: " + snap.next() + ", range now " + r);
 
         // once the list changes other than through the range, the range fails
         l.add(6);
-        show("range size after the list changed", () -> r.size());
-        show("range get after the list changed", () -> r.get(0));
-        show("range iterator after the list changed", () -> r.iterator());
-        show("range forEach after the list changed", () -> { r.forEach(v -> { }); return "ok"; });
-        show("range removeIf after the list changed", () -> r.removeIf(v -> true));
-        show("range sort after the list changed", () -> { r.sort(null); return "ok"; });
-        show("range spliterator after the list changed", () -> r.spliterator());
-        show("range remove(Object) after the list changed", () -> r.remove((Integer) 3));
+        Attempt.attempt("range size after the list changed", () -> r.size());
+        Attempt.attempt("range get after the list changed", () -> r.get(0));
+        Attempt.attempt("range iterator after the list changed", () -> r.iterator());
+        Attempt.attempt("range forEach after the list changed", () -> { r.forEach(v -> { }); return "ok"; });
+        Attempt.attempt("range removeIf after the list changed", () -> r.removeIf(v -> true));
+        Attempt.attempt("range sort after the list changed", () -> { r.sort(null); return "ok"; });
+        Attempt.attempt("range spliterator after the list changed", () -> r.spliterator());
+        Attempt.attempt("range remove(Object) after the list changed", () -> r.remove((Integer) 3));
         System.out.println("list: " + l);
     }
 
@@ -212,13 +200,13 @@ public class Main {
         System.out.println("descending head/tail/sub " + down.headMap(8) + " " + down.tailMap(8) + " " + down.subMap(10, 5));
         System.out.println("descending ceiling/floor/higher/lower " + down.ceilingKey(7) + " " + down.floorKey(7) + " "
             + down.higherKey(10) + " " + down.lowerKey(4) + " " + down.ceilingEntry(100) + " " + down.floorEntry(-1));
-        show("put above the range", () -> sub.put(12, "x"));
-        show("put below the range", () -> sub.put(3, "x"));
-        show("descending subMap outside", () -> down.subMap(20, 0));
-        show("subMap reversed", () -> sub.subMap(10, 6));
-        show("headMap beyond the range", () -> sub.headMap(14));
-        show("put(null, v)", () -> sub.put(null, "x"));
-        show("remove(k, null)", () -> m.remove(1, null));
+        Attempt.attempt("put above the range", () -> sub.put(12, "x"));
+        Attempt.attempt("put below the range", () -> sub.put(3, "x"));
+        Attempt.attempt("descending subMap outside", () -> down.subMap(20, 0));
+        Attempt.attempt("subMap reversed", () -> sub.subMap(10, 6));
+        Attempt.attempt("headMap beyond the range", () -> sub.headMap(14));
+        Attempt.attempt("put(null, v)", () -> sub.put(null, "x"));
+        Attempt.attempt("remove(k, null)", () -> m.remove(1, null));
         sub.put(5, "v5");
         m.put(100, "v100");
         System.out.println("after puts: " + m.keySet() + " range keys " + sub.keySet() + " descending "
@@ -228,9 +216,9 @@ public class Main {
         it.remove();
         System.out.println("iterator removed the first: " + sub + " pollFirst " + sub.pollFirstEntry() + " pollLast "
             + sub.pollLastEntry() + " left " + sub + " map " + m);
-        show("firstKey of an empty range", () -> m.subMap(1000, 2000).firstKey());
+        Attempt.attempt("firstKey of an empty range", () -> m.subMap(1000, 2000).firstKey());
         Map.Entry<Integer, String> e = m.firstEntry();
-        show("setValue on a snapshot entry", () -> e.setValue("z"));
+        Attempt.attempt("setValue on a snapshot entry", () -> e.setValue("z"));
         System.out.println("view classes: " + m.keySet().getClass().getName() + " " + m.values().getClass().getName()
             + " " + m.entrySet().getClass().getName() + " " + sub.values().getClass().getName() + " "
             + down.entrySet().getClass().getName());
@@ -246,7 +234,7 @@ public class Main {
         System.out.println("set navigation " + s.ceiling("bb") + " " + s.floor("bb") + " " + s.higher("a") + " "
             + s.lower("e") + " " + s.pollFirst() + " " + s.pollLast() + " " + s);
         NavigableSet<String> head = s.headSet("b", true);
-        show("add outside a head set", () -> head.add("a"));
+        Attempt.attempt("add outside a head set", () -> head.add("a"));
         System.out.println("add inside " + head.add("bz") + " " + s + " clone " + s.clone());
     }
 

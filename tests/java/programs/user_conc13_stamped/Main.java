@@ -11,18 +11,6 @@ import java.util.concurrent.locks.StampedLock;
  * for it shows through LockSupport.getBlocker.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
-
-    static void show(String what, Step step) {
-        String result;
-        try {
-            result = String.valueOf(step.run());
-        } catch (Exception e) {
-            result = "threw " + e;
-        }
-        System.out.println(what + ": " + result);
-    }
-
     /** The lock's text without the identity hash. */
     static String state(StampedLock lock) {
         String s = lock.toString();
@@ -65,7 +53,7 @@ public class Main {
         System.out.println("optimistic stamp after write: " + lock.validate(optimistic)
             + ", new optimistic read while written: " + lock.tryOptimisticRead());
         System.out.println("tryReadLock/tryWriteLock while written: " + lock.tryReadLock() + " " + lock.tryWriteLock());
-        show("timed tryReadLock while written", () -> lock.tryReadLock(10, TimeUnit.MILLISECONDS));
+        Attempt.attempt("timed tryReadLock while written", () -> lock.tryReadLock(10, TimeUnit.MILLISECONDS));
         x = 3;
         y = 4;
         lock.unlockWrite(write);
@@ -93,21 +81,21 @@ public class Main {
         lock.unlockWrite(w2);
         System.out.println("conversions of a stamp a writer invalidated: " + lock.tryConvertToReadLock(staleOpt) + " "
             + lock.tryConvertToWriteLock(staleOpt) + " " + lock.tryConvertToOptimisticRead(staleOpt) + " " + state(lock));
-        show("conversions of stamp 0", () -> lock.tryConvertToWriteLock(0L) + " " + lock.tryConvertToReadLock(0L) + " "
+        Attempt.attempt("conversions of stamp 0", () -> lock.tryConvertToWriteLock(0L) + " " + lock.tryConvertToReadLock(0L) + " "
             + lock.tryConvertToOptimisticRead(0L) + " valid " + lock.validate(0L));
 
         // misuse
         long r1 = lock.readLock();
-        show("unlockWrite with a read stamp", () -> { lock.unlockWrite(r1); return "ok"; });
-        show("unlock(0)", () -> { lock.unlock(0L); return "ok"; });
-        show("unlockRead(0)", () -> { lock.unlockRead(0L); return "ok"; });
-        show("tryUnlockWrite while read", () -> lock.tryUnlockWrite());
+        Attempt.attempt("unlockWrite with a read stamp", () -> { lock.unlockWrite(r1); return "ok"; });
+        Attempt.attempt("unlock(0)", () -> { lock.unlock(0L); return "ok"; });
+        Attempt.attempt("unlockRead(0)", () -> { lock.unlockRead(0L); return "ok"; });
+        Attempt.attempt("tryUnlockWrite while read", () -> lock.tryUnlockWrite());
         lock.unlock(r1);
-        show("unlockRead once too often", () -> { lock.unlockRead(r1); return "ok"; });
-        show("tryUnlockRead when unlocked", () -> lock.tryUnlockRead());
+        Attempt.attempt("unlockRead once too often", () -> { lock.unlockRead(r1); return "ok"; });
+        Attempt.attempt("tryUnlockRead when unlocked", () -> lock.tryUnlockRead());
         long w3 = lock.writeLock();
-        show("tryUnlockWrite", () -> lock.tryUnlockWrite() + " " + state(lock));
-        show("unlockWrite of a released stamp", () -> { lock.unlockWrite(w3); return "ok"; });
+        Attempt.attempt("tryUnlockWrite", () -> lock.tryUnlockWrite() + " " + state(lock));
+        Attempt.attempt("unlockWrite of a released stamp", () -> { lock.unlockWrite(w3); return "ok"; });
 
         // many readers (more than a small reader count holds)
         long[] stamps = new long[300];
@@ -127,15 +115,15 @@ public class Main {
         Lock readView = lock.asReadLock();
         Lock writeView = lock.asWriteLock();
         ReadWriteLock both = lock.asReadWriteLock();
-        show("asReadLock().newCondition()", () -> readView.newCondition());
-        show("asWriteLock().newCondition()", () -> writeView.newCondition());
+        Attempt.attempt("asReadLock().newCondition()", () -> readView.newCondition());
+        Attempt.attempt("asWriteLock().newCondition()", () -> writeView.newCondition());
         readView.lock();
         readView.lock();
         System.out.println("read view twice: " + state(lock));
         readView.unlock();
         readView.unlock();
-        show("read view unlock too often", () -> { readView.unlock(); return "ok"; });
-        show("write view unlock unheld", () -> { writeView.unlock(); return "ok"; });
+        Attempt.attempt("read view unlock too often", () -> { readView.unlock(); return "ok"; });
+        Attempt.attempt("write view unlock unheld", () -> { writeView.unlock(); return "ok"; });
         writeView.lock();
         System.out.println("write view: " + state(lock) + " read tryLock " + both.readLock().tryLock());
         writeView.unlock();
@@ -144,13 +132,13 @@ public class Main {
 
         // interrupts: the interruptible forms throw and clear the status
         Thread.currentThread().interrupt();
-        show("readLockInterruptibly when interrupted", () -> lock.readLockInterruptibly());
+        Attempt.attempt("readLockInterruptibly when interrupted", () -> lock.readLockInterruptibly());
         System.out.println("still interrupted: " + Thread.interrupted());
         Thread.currentThread().interrupt();
-        show("writeLockInterruptibly when interrupted", () -> lock.writeLockInterruptibly());
+        Attempt.attempt("writeLockInterruptibly when interrupted", () -> lock.writeLockInterruptibly());
         System.out.println("still interrupted: " + Thread.interrupted());
         Thread.currentThread().interrupt();
-        show("timed tryWriteLock when interrupted", () -> lock.tryWriteLock(1, TimeUnit.SECONDS));
+        Attempt.attempt("timed tryWriteLock when interrupted", () -> lock.tryWriteLock(1, TimeUnit.SECONDS));
         System.out.println("still interrupted: " + Thread.interrupted() + " " + state(lock));
 
         // a writer waiting for the readers: its blocker is the lock itself

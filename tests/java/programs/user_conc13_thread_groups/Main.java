@@ -10,18 +10,6 @@ import java.util.concurrent.atomic.AtomicReference;
  * an uncaught exception goes, and the argument checks of wait, join and sleep.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
-
-    static void show(String what, Step step) {
-        String result;
-        try {
-            result = String.valueOf(step.run());
-        } catch (Exception e) {
-            result = "threw " + e;
-        }
-        System.out.println(what + ": " + result);
-    }
-
     static String names(Thread[] threads, int n) {
         List<String> names = new ArrayList<>();
         for (int i = 0; i < n; i++) {
@@ -91,7 +79,7 @@ public class Main {
         }
         Collections.sort(groupNames);
         System.out.println("subgroups: " + n + " " + groupNames);
-        show("destroy with live threads", () -> { pool.destroy(); return "ok"; });
+        Attempt.attempt("destroy with live threads", () -> { pool.destroy(); return "ok"; });
         late.setDaemon(true);
         System.out.println("daemon group: " + late.isDaemon() + " destroyed " + late.isDestroyed());
         release.countDown();
@@ -104,15 +92,15 @@ public class Main {
         pool.setMaxPriority(4);
         capped.setPriority(9);
         System.out.println("priority above the group's cap: " + capped.getPriority());
-        show("setPriority(11)", () -> { capped.setPriority(11); return "ok"; });
-        show("setPriority(0)", () -> { capped.setPriority(0); return "ok"; });
-        show("setDaemon on a running thread", () -> { Thread.currentThread().setDaemon(true); return "ok"; });
+        Attempt.attempt("setPriority(11)", () -> { capped.setPriority(11); return "ok"; });
+        Attempt.attempt("setPriority(0)", () -> { capped.setPriority(0); return "ok"; });
+        Attempt.attempt("setDaemon on a running thread", () -> { Thread.currentThread().setDaemon(true); return "ok"; });
 
         ThreadGroup spare = new ThreadGroup("spare");
         spare.destroy();
         System.out.println("destroyed: " + spare.isDestroyed() + " " + spare);
-        show("thread in a destroyed group", () -> new Thread(spare, () -> { }));
-        show("group in a destroyed group", () -> new ThreadGroup(spare, "x"));
+        Attempt.attempt("thread in a destroyed group", () -> new Thread(spare, () -> { }));
+        Attempt.attempt("group in a destroyed group", () -> new ThreadGroup(spare, "x"));
         ThreadGroup main = Thread.currentThread().getThreadGroup();
         System.out.println("main's group " + main.getName() + " parent " + main.getParent().getName() + " top "
             + main.getParent().getParent());
@@ -187,13 +175,13 @@ public class Main {
 
     static void timeouts() throws Exception {
         Object monitor = new Object();
-        show("wait(-1) holding the monitor", () -> { synchronized (monitor) { monitor.wait(-1); } return "ok"; });
-        show("wait(0, -1)", () -> { synchronized (monitor) { monitor.wait(0, -1); } return "ok"; });
-        show("wait(0, 1000000)", () -> { synchronized (monitor) { monitor.wait(0, 1000000); } return "ok"; });
-        show("wait(0, -1) without the monitor", () -> { monitor.wait(0, -1); return "ok"; });
-        show("wait(1, 999999)", () -> { synchronized (monitor) { monitor.wait(1, 999999); } return "ok"; });
-        show("wait(0, 1) returns", () -> { synchronized (monitor) { monitor.wait(0, 1); } return "ok"; });
-        show("wait(1) without the monitor", () -> {
+        Attempt.attempt("wait(-1) holding the monitor", () -> { synchronized (monitor) { monitor.wait(-1); } return "ok"; });
+        Attempt.attempt("wait(0, -1)", () -> { synchronized (monitor) { monitor.wait(0, -1); } return "ok"; });
+        Attempt.attempt("wait(0, 1000000)", () -> { synchronized (monitor) { monitor.wait(0, 1000000); } return "ok"; });
+        Attempt.attempt("wait(0, -1) without the monitor", () -> { monitor.wait(0, -1); return "ok"; });
+        Attempt.attempt("wait(1, 999999)", () -> { synchronized (monitor) { monitor.wait(1, 999999); } return "ok"; });
+        Attempt.attempt("wait(0, 1) returns", () -> { synchronized (monitor) { monitor.wait(0, 1); } return "ok"; });
+        Attempt.attempt("wait(1) without the monitor", () -> {
             try {
                 monitor.wait(1);
                 return "ok";
@@ -201,19 +189,19 @@ public class Main {
                 return "IllegalMonitorStateException";
             }
         });
-        show("join(-1)", () -> { Thread.currentThread().join(-1); return "ok"; });
-        show("join(0, -1)", () -> { Thread.currentThread().join(0, -1); return "ok"; });
-        show("join(0, 1000000)", () -> { Thread.currentThread().join(0, 1000000); return "ok"; });
-        show("sleep(-1)", () -> { Thread.sleep(-1); return "ok"; });
-        show("sleep(0, -1)", () -> { Thread.sleep(0, -1); return "ok"; });
-        show("sleep(0, 1000000)", () -> { Thread.sleep(0, 1000000); return "ok"; });
-        show("join itself for 20 ms", () -> {
+        Attempt.attempt("join(-1)", () -> { Thread.currentThread().join(-1); return "ok"; });
+        Attempt.attempt("join(0, -1)", () -> { Thread.currentThread().join(0, -1); return "ok"; });
+        Attempt.attempt("join(0, 1000000)", () -> { Thread.currentThread().join(0, 1000000); return "ok"; });
+        Attempt.attempt("sleep(-1)", () -> { Thread.sleep(-1); return "ok"; });
+        Attempt.attempt("sleep(0, -1)", () -> { Thread.sleep(0, -1); return "ok"; });
+        Attempt.attempt("sleep(0, 1000000)", () -> { Thread.sleep(0, 1000000); return "ok"; });
+        Attempt.attempt("join itself for 20 ms", () -> {
             long t0 = System.nanoTime();
             Thread.currentThread().join(20);
             return System.nanoTime() - t0 >= 19_000_000L;
         });
         Thread unstarted = new Thread(() -> { });
-        show("join an unstarted thread", () -> { unstarted.join(); unstarted.join(10); unstarted.join(0, 5); return "ok"; });
+        Attempt.attempt("join an unstarted thread", () -> { unstarted.join(); unstarted.join(10); unstarted.join(0, 5); return "ok"; });
         CountDownLatch hold = new CountDownLatch(1);
         Thread sleeper = new Thread(() -> {
             try {
@@ -231,7 +219,7 @@ public class Main {
         hold.countDown();
         sleeper.join();
         System.out.println("joined: " + sleeper.getState());
-        show("holdsLock(null)", () -> Thread.holdsLock(null));
+        Attempt.attempt("holdsLock(null)", () -> Thread.holdsLock(null));
         System.out.print("holdsLock outside " + Thread.holdsLock(monitor));
         synchronized (monitor) {
             System.out.print(", inside " + Thread.holdsLock(monitor));
