@@ -10,12 +10,14 @@ import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.LinkedTransferQueue;
 import java.util.concurrent.SynchronousQueue;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicInteger;
 
 /**
  * Hand-offs between threads as a job runner uses them: a DelayQueue of retries ordered by their
  * due time, a LinkedTransferQueue whose producers wait for a consumer, fair and unfair
- * SynchronousQueues (which waiting producer is served first), and a CountedCompleter that sums
- * an array in parts and fails as a whole when one part throws.
+ * SynchronousQueues (which waiting producer is served first), and a CountedCompleter that searches
+ * an array in parts, ends the whole search from the part that finds, and fails as a whole when
+ * one part throws.
  */
 public class Main {
     static final class Retry implements Delayed {
@@ -40,46 +42,43 @@ public class Main {
         }
     }
 
-    static final class Sum extends CountedCompleter<Long> {
-        final long[] values;
-        final int lo, hi;
-        long result;
-        Sum left, right;
+    /** Looks for a value in parts; the part that finds it completes the whole search at once. */
+    static final class Search extends CountedCompleter<Integer> {
+        final int[] values;
+        final int lo, hi, wanted;
+        final AtomicInteger found;
 
-        Sum(CountedCompleter<?> parent, long[] values, int lo, int hi) {
+        Search(CountedCompleter<?> parent, int[] values, int lo, int hi, int wanted, AtomicInteger found) {
             super(parent);
             this.values = values;
             this.lo = lo;
             this.hi = hi;
+            this.wanted = wanted;
+            this.found = found;
         }
 
         public void compute() {
-            if (hi - lo > 100) {
-                int mid = (lo + hi) >>> 1;
-                left = new Sum(this, values, lo, mid);
-                right = new Sum(this, values, mid, hi);
+            int h = hi;
+            while (h - lo > 64 && found.get() < 0) {
+                int mid = (lo + h) >>> 1;
                 addToPendingCount(1);
-                right.fork();
-                left.compute();
-                return;
+                new Search(this, values, mid, h, wanted, found).fork();
+                h = mid;
             }
-            for (int i = lo; i < hi; i++) {
+            for (int i = lo; i < h && found.get() < 0; i++) {
                 if (values[i] < 0) {
-                    throw new ArithmeticException("negative at " + i);
+                    throw new IllegalStateException("corrupt at " + i);
                 }
-                result += values[i];
+                if (values[i] == wanted && found.compareAndSet(-1, i)) {
+                    quietlyCompleteRoot();
+                    return;
+                }
             }
-            tryComplete();
+            propagateCompletion();
         }
 
-        public void onCompletion(CountedCompleter<?> caller) {
-            if (left != null) {
-                result = left.result + right.result;
-            }
-        }
-
-        public Long getRawResult() {
-            return result;
+        public Integer getRawResult() {
+            return found.get();
         }
     }
 
@@ -216,19 +215,20 @@ public class Main {
 
     static void completers() {
         ForkJoinPool pool = new ForkJoinPool(3);
-        long[] values = new long[10000];
+        int[] values = new int[10000];
         for (int i = 0; i < values.length; i++) {
-            values[i] = i;
+            values[i] = i * 3;
         }
-        Sum sum = new Sum(null, values, 0, values.length);
-        System.out.println("sum " + pool.invoke(sum) + ", pending " + sum.getPendingCount() + ", root "
-            + (sum.getRoot() == sum) + ", normal " + sum.isCompletedNormally());
-        values[7777] = -1;
-        Sum failing = new Sum(null, values, 0, values.length);
+        for (int wanted : new int[] {0, 7779 * 3, 9999 * 3, 1}) {
+            Search search = new Search(null, values, 0, values.length, wanted, new AtomicInteger(-1));
+            System.out.println("search " + wanted + ": index " + pool.invoke(search) + ", normal " + search.isCompletedNormally());
+        }
+        values[4321] = -1;
+        Search failing = new Search(null, values, 0, values.length, 1, new AtomicInteger(-1));
         try {
             pool.invoke(failing);
             System.out.println("no failure");
-        } catch (ArithmeticException e) {
+        } catch (IllegalStateException e) {
             Throwable root = e;
             while (root.getCause() != null) {
                 root = root.getCause();
