@@ -765,7 +765,7 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
          * range's or a descending view's neither splits nor knows its size.
          */
         <T> Spliterator<T> spliterator(Collection<T> view, int characteristics, Comparator<? super T> order) {
-            if (lo == null && hi == null && !isDescending) {
+            if (isWhole()) {
                 return new HalvingSpliterator<T>(view, m.isEmpty() ? 0 : Integer.MAX_VALUE,
                                                  characteristics | Spliterator.NONNULL | Spliterator.CONCURRENT, order);
             }
@@ -796,72 +796,94 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
         }
 
         public Collection<V> values() {
-            return new AbstractCollection<V>() {
-                public Iterator<V> iterator() {
-                    return new Itr<K, V, V>(SubMap.this, Itr.VALUES);
-                }
-
-                public Spliterator<V> spliterator() {
-                    return SubMap.this.spliterator(this, (lo == null && hi == null && !isDescending)
-                                                         ? Spliterator.ORDERED : 0, null);
-                }
-
-                public int size() {
-                    return SubMap.this.size();
-                }
-
-                public boolean isEmpty() {
-                    return SubMap.this.isEmpty();
-                }
-
-                public void clear() {
-                    SubMap.this.clear();
-                }
-            };
+            return new Values<K, V>(this);
         }
 
         public Set<Map.Entry<K, V>> entrySet() {
-            return new AbstractSet<Map.Entry<K, V>>() {
-                public Iterator<Map.Entry<K, V>> iterator() {
-                    return new Itr<K, V, Map.Entry<K, V>>(SubMap.this, Itr.ENTRIES);
-                }
+            return new EntrySet<K, V>(this);
+        }
 
-                public Spliterator<Map.Entry<K, V>> spliterator() {
-                    boolean whole = lo == null && hi == null && !isDescending;
-                    return SubMap.this.spliterator(this, whole ? Spliterator.DISTINCT | Spliterator.SORTED
-                                                                 | Spliterator.ORDERED : Spliterator.DISTINCT,
-                                                   whole ? entryOrder() : null);
-                }
+        /** Whether the view is the whole map in its own order. */
+        boolean isWhole() {
+            return lo == null && hi == null && !isDescending;
+        }
+    }
 
-                public int size() {
-                    return SubMap.this.size();
-                }
+    /** The values of a view. */
+    static final class Values<K, V> extends AbstractCollection<V> {
+        private final SubMap<K, V> m;
 
-                public boolean isEmpty() {
-                    return SubMap.this.isEmpty();
-                }
+        Values(SubMap<K, V> m) {
+            this.m = m;
+        }
 
-                public void clear() {
-                    SubMap.this.clear();
-                }
+        public Iterator<V> iterator() {
+            return new Itr<K, V, V>(m, Itr.VALUES);
+        }
 
-                public boolean contains(Object o) {
-                    if (!(o instanceof Map.Entry<?, ?>)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    V v = SubMap.this.get(e.getKey());
-                    return v != null && v.equals(e.getValue());
-                }
+        public Spliterator<V> spliterator() {
+            return m.spliterator(this, m.isWhole() ? Spliterator.ORDERED : 0, null);
+        }
 
-                public boolean remove(Object o) {
-                    if (!(o instanceof Map.Entry<?, ?>)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    return SubMap.this.remove(e.getKey(), e.getValue());
-                }
-            };
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public void clear() {
+            m.clear();
+        }
+    }
+
+    /** The entries of a view. */
+    static final class EntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
+        private final SubMap<K, V> m;
+
+        EntrySet(SubMap<K, V> m) {
+            this.m = m;
+        }
+
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new Itr<K, V, Map.Entry<K, V>>(m, Itr.ENTRIES);
+        }
+
+        public Spliterator<Map.Entry<K, V>> spliterator() {
+            boolean whole = m.isWhole();
+            return m.spliterator(this, whole ? Spliterator.DISTINCT | Spliterator.SORTED | Spliterator.ORDERED
+                                             : Spliterator.DISTINCT,
+                                 whole ? m.entryOrder() : null);
+        }
+
+        public int size() {
+            return m.size();
+        }
+
+        public boolean isEmpty() {
+            return m.isEmpty();
+        }
+
+        public void clear() {
+            m.clear();
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry<?, ?>)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            V v = m.get(e.getKey());
+            return v != null && v.equals(e.getValue());
+        }
+
+        public boolean remove(Object o) {
+            if (!(o instanceof Map.Entry<?, ?>)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            return m.remove(e.getKey(), e.getValue());
         }
     }
 

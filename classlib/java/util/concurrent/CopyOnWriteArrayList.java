@@ -238,54 +238,65 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         return true;
     }
 
-    /** Keeps the elements for which keep answers true; answers whether any was dropped. */
-    private boolean filter(Predicate<? super E> drop) {
+    /**
+     * A copy of elements without those of the range [lo, hi) that drop answers true for, or null
+     * when it drops none.
+     */
+    @SuppressWarnings("unchecked")
+    private static <E> Object[] without(Object[] elements, int lo, int hi, Predicate<? super E> drop) {
+        Object[] kept = new Object[hi - lo];
+        int n = 0;
+        for (int i = lo; i < hi; i++) {
+            if (!drop.test((E) elements[i])) {
+                kept[n++] = elements[i];
+            }
+        }
+        if (n == hi - lo) {
+            return null;
+        }
+        Object[] newElements = new Object[elements.length - (hi - lo) + n];
+        System.arraycopy(elements, 0, newElements, 0, lo);
+        System.arraycopy(kept, 0, newElements, lo, n);
+        System.arraycopy(elements, hi, newElements, lo + n, elements.length - hi);
+        return newElements;
+    }
+
+    /** Predicates of removeAll (drop what c holds) and retainAll (drop what c does not hold). */
+    private static <E> Predicate<E> inCollection(final Collection<?> c, final boolean in) {
+        if (c == null) {
+            throw new NullPointerException();
+        }
+        return new Predicate<E>() {
+            public boolean test(E e) {
+                return c.contains(e) == in;
+            }
+        };
+    }
+
+    /**
+     * The whole list as a range: the bulk changes of the list are those of its ranges. Made and
+     * used under the lock, so that no other change comes between.
+     */
+    private COWSubList<E> whole() {
+        return new COWSubList<E>(this, 0, getArray().length);
+    }
+
+    public boolean removeAll(Collection<?> c) {
         synchronized (lock) {
-            Object[] elements = getArray();
-            Object[] kept = new Object[elements.length];
-            int n = 0;
-            for (int i = 0; i < elements.length; i++) {
-                @SuppressWarnings("unchecked")
-                E e = (E) elements[i];
-                if (!drop.test(e)) {
-                    kept[n++] = e;
-                }
-            }
-            if (n == elements.length) {
-                return false;
-            }
-            setArray(Arrays.copyOf(kept, n));
-            return true;
+            return whole().removeAll(c);
         }
     }
 
-    public boolean removeAll(final Collection<?> c) {
-        if (c == null) {
-            throw new NullPointerException();
+    public boolean retainAll(Collection<?> c) {
+        synchronized (lock) {
+            return whole().retainAll(c);
         }
-        return filter(new Predicate<E>() {
-            public boolean test(E e) {
-                return c.contains(e);
-            }
-        });
-    }
-
-    public boolean retainAll(final Collection<?> c) {
-        if (c == null) {
-            throw new NullPointerException();
-        }
-        return filter(new Predicate<E>() {
-            public boolean test(E e) {
-                return !c.contains(e);
-            }
-        });
     }
 
     public boolean removeIf(Predicate<? super E> filter) {
-        if (filter == null) {
-            throw new NullPointerException();
+        synchronized (lock) {
+            return whole().removeIf(filter);
         }
-        return filter(filter);
     }
 
     public int addAllAbsent(Collection<? extends E> c) {
@@ -364,27 +375,34 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
         }
     }
 
-    @SuppressWarnings("unchecked")
     public void replaceAll(UnaryOperator<E> operator) {
-        if (operator == null) {
-            throw new NullPointerException();
-        }
         synchronized (lock) {
-            Object[] newElements = Arrays.copyOf(getArray(), getArray().length);
-            for (int i = 0; i < newElements.length; i++) {
-                newElements[i] = operator.apply((E) newElements[i]);
-            }
-            setArray(newElements);
+            whole().replaceAll(operator);
         }
     }
 
+    /** A copy of elements with each element of the range [lo, hi) replaced by what operator makes of it. */
     @SuppressWarnings("unchecked")
+    private static <E> Object[] replaced(Object[] elements, int lo, int hi, UnaryOperator<E> operator) {
+        Object[] newElements = Arrays.copyOf(elements, elements.length);
+        for (int i = lo; i < hi; i++) {
+            newElements[i] = operator.apply((E) newElements[i]);
+        }
+        return newElements;
+    }
+
     public void sort(Comparator<? super E> c) {
         synchronized (lock) {
-            Object[] newElements = Arrays.copyOf(getArray(), getArray().length);
-            Arrays.sort((E[]) newElements, c);
-            setArray(newElements);
+            whole().sort(c);
         }
+    }
+
+    /** A copy of elements with the range [lo, hi) sorted by c (by natural order when c is null). */
+    @SuppressWarnings("unchecked")
+    private static <E> Object[] sorted(Object[] elements, int lo, int hi, Comparator<? super E> c) {
+        Object[] newElements = Arrays.copyOf(elements, elements.length);
+        Arrays.sort((E[]) newElements, lo, hi, c);
+        return newElements;
     }
 
     public String toString() {
@@ -595,10 +613,115 @@ public class CopyOnWriteArrayList<E> implements List<E>, RandomAccess, Cloneable
             }
         }
 
-        public Iterator<E> iterator() {
+        public boolean remove(Object o) {
             synchronized (l.lock) {
                 checkForComodification();
-                return new COWIterator<E>(Arrays.copyOfRange(expectedArray, offset, offset + size), 0);
+                int index = CopyOnWriteArrayList.indexOf(o, expectedArray, offset, offset + size);
+                if (index < 0) {
+                    return false;
+                }
+                remove(index - offset);
+                return true;
+            }
+        }
+
+        /** Iterators see the range as it is now and cannot change the list, as the list's own. */
+        public Iterator<E> iterator() {
+            return listIterator(0);
+        }
+
+        public ListIterator<E> listIterator() {
+            return listIterator(0);
+        }
+
+        public ListIterator<E> listIterator(int index) {
+            synchronized (l.lock) {
+                checkForComodification();
+                if (index < 0 || index > size) {
+                    throw new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
+                }
+                return new COWIterator<E>(Arrays.copyOfRange(expectedArray, offset, offset + size), index);
+            }
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            synchronized (l.lock) {
+                checkForComodification();
+                if (fromIndex < 0 || toIndex > size || fromIndex > toIndex) {
+                    throw new IndexOutOfBoundsException();
+                }
+                return new COWSubList<E>(l, offset + fromIndex, offset + toIndex);
+            }
+        }
+
+        @SuppressWarnings("unchecked")
+        public void forEach(Consumer<? super E> action) {
+            if (action == null) {
+                throw new NullPointerException();
+            }
+            Object[] elements = expectedArray;
+            int lo = offset;
+            int hi = offset + size;
+            checkForComodification();
+            for (int i = lo; i < hi; i++) {
+                action.accept((E) elements[i]);
+            }
+        }
+
+        public Spliterator<E> spliterator() {
+            Object[] elements = expectedArray;
+            int lo = offset;
+            int hi = offset + size;
+            checkForComodification();
+            return Spliterators.spliterator(elements, lo, hi, Spliterator.IMMUTABLE | Spliterator.ORDERED);
+        }
+
+        public void replaceAll(UnaryOperator<E> operator) {
+            if (operator == null) {
+                throw new NullPointerException();
+            }
+            synchronized (l.lock) {
+                checkForComodification();
+                l.setArray(expectedArray = replaced(expectedArray, offset, offset + size, operator));
+            }
+        }
+
+        public void sort(Comparator<? super E> c) {
+            synchronized (l.lock) {
+                checkForComodification();
+                l.setArray(expectedArray = sorted(expectedArray, offset, offset + size, c));
+            }
+        }
+
+        public boolean removeAll(Collection<?> c) {
+            return filter(CopyOnWriteArrayList.<E>inCollection(c, true));
+        }
+
+        public boolean retainAll(Collection<?> c) {
+            return filter(CopyOnWriteArrayList.<E>inCollection(c, false));
+        }
+
+        public boolean removeIf(Predicate<? super E> filter) {
+            if (filter == null) {
+                throw new NullPointerException();
+            }
+            return filter(filter);
+        }
+
+        /** Drops the elements of the range that drop answers true for; an empty range drops nothing. */
+        private boolean filter(Predicate<? super E> drop) {
+            synchronized (l.lock) {
+                if (size == 0) {
+                    return false;
+                }
+                checkForComodification();
+                Object[] newElements = without(expectedArray, offset, offset + size, drop);
+                if (newElements == null) {
+                    return false;
+                }
+                size -= expectedArray.length - newElements.length;
+                l.setArray(expectedArray = newElements);
+                return true;
             }
         }
     }

@@ -25,18 +25,26 @@ public class StampedLock implements java.io.Serializable {
     private static final long RELEASE_WRITE = 1;
     private static final long WRITE_TO_READ = 2;
 
-    private transient Sync sync = new Sync();   // the stream holds nothing: a copy starts unlocked
+    private transient Sync sync = new Sync(this);   // the stream holds nothing: a copy starts unlocked
 
     private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
         s.defaultReadObject();
-        sync = new Sync();
+        sync = new Sync(this);
     }
 
     private static final class Sync extends AbstractQueuedLongSynchronizer {
         private static final long serialVersionUID = 1L;
 
-        Sync() {
+        /** The lock, which waiting threads show as their blocker (LockSupport.getBlocker). */
+        private final transient StampedLock lock;
+
+        Sync(StampedLock lock) {
+            this.lock = lock;
             setState(ORIGIN);
+        }
+
+        Object parkBlocker() {
+            return lock;
         }
 
         long state() {
