@@ -798,8 +798,9 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
 
 // Steps over n packed integers of image data (which the builder vouches for) without a call per value.
 void skipImageValues(ObjectRef reader, int32_t n) {
+  if (n <= 0) return;
   const uint8_t* start = kelvraRider_currentPointer(reader);
-  if (start == nullptr || n <= 0) return;
+  if (start == nullptr) return;
   const uint8_t* p = start;
   int32_t value;
   for (int32_t i = 0; i < n; i++) p += kelvraImage_unpackInt(p, nullptr, &value);
@@ -819,8 +820,7 @@ VmErrorCode readCode(ThreadContext* ctx, ObjectRef reader, ObjectRef cls, Object
     length = kelvraRider_readCount(reader);
     imageCode = kelvraRider_currentPointer(reader);
     kelvraRider_skip(reader, length);
-    const int32_t handlers = kelvraRider_readIndex(reader);
-    for (int32_t i = 0; i < 4 * handlers; i++) kelvraRider_readIndex(reader);
+    skipImageValues(reader, 4 * kelvraRider_readIndex(reader));
     kelvraGC_setObjectRefWord(ctx, m, METHOD_EXCEPTION_TABLE, empty);
   } else {
     const uint32_t maxStack = kelvraRider_readU2(reader);
@@ -958,17 +958,27 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
   // word would stay a reference word. Clearing writes null into the reference words, which keep
   // their bits, so it needs no barrier.
   ObjectRef m = 0;
+  bool stagedList = false;   // the scratch's staging word became a reference word
   kelvraGC_saveLocal(ctx, m);
   for (int32_t number = 0; number < count && error == VM_OK && !kelvraRider_hasError(reader); number++) {
     kelvraGC_pollSyncPoint(ctx);
-    if (m != 0 && !isReferenceWord(ctx, m, STAGING_EXCEPTIONS)) {
-      for (int32_t w = 1; w < SCRATCH_METHOD_WORDS; w++) {
-        if (getWord(m, w) != 0) setWord(m, w, 0);
+    if (m != 0 && !stagedList) {
+      // Words 1-3, 6, 11 and 17 are written for every method before they are read; words 4, 5, 7
+      // and 8 are never written in the scratch.
+      static constexpr int32_t kLeftOver[] = {METHOD_CODE_POINTER, METHOD_CODE_POINTER + 1, METHOD_CODE_ARRAY,
+                                              METHOD_EXCEPTION_TABLE, METHOD_LINE_NUMBERS,
+                                              METHOD_DECLARED_EXCEPTIONS, METHOD_SLOTS, METHOD_LOCAL_VARIABLES,
+                                              METHOD_LOCAL_VARIABLE_OFFSET, METHOD_ORIGINAL_CODE, METHOD_PARAMETERS,
+                                              STAGING_EXCEPTIONS, SCRATCH_METHOD_WORDS - 1};
+      for (int32_t w : kLeftOver) {
+        uint32_t* word = kelvraGC_objectWordAddress(m, w);
+        if (*word != 0) *word = 0;
       }
     } else {
       kelvraGC_releaseLocal(ctx);
       m = kelvraGC_allocObject(ctx, METHOD_FULL_BITMAP, SCRATCH_METHOD_WORDS);
       kelvraGC_saveLocal(ctx, m);
+      stagedList = false;
       if (m == 0) {
         error = fail(ctx, VM_ERR_OUT_OF_MEMORY, "alloc method");
         break;
@@ -1012,6 +1022,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
             break;
           case IMAGE_METHOD_EXCEPTIONS:
             error = kelvraRider_readU16List(ctx, reader, m, STAGING_EXCEPTIONS);
+            stagedList = isReferenceWord(ctx, m, STAGING_EXCEPTIONS);
             for (int32_t i = 0; error == VM_OK && !image && i < u16ListLength(ctx, m, STAGING_EXCEPTIONS); i++) {
               error = checkRequired(ctx, reader, cls, u16ListElement(ctx, m, STAGING_EXCEPTIONS, i), CP_CLASS,
                                     "bad declared exception index %d in '%C'");
@@ -1073,13 +1084,14 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
       }
     }
     if (error == VM_OK && !kelvraRider_hasError(reader)) {
-      ObjectRef nh, dh;
-      int32_t ni, di;
-      kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
       flags |= getWord(m, METHOD_FLAGS) & (METHOD_BAD_CODE | METHOD_HAS_STACK_MAP_TABLE | METHOD_MAY_FALL_OFF);
-      if ((access & METHOD_ACC_STATIC) && kelvraUTF8_compareCString(ctx, nh, ni, "<clinit>") == 0 &&
-          kelvraUTF8_compareCString(ctx, dh, di, "()V") == 0) {
-        flags |= METHOD_IS_CLINIT;
+      if (access & METHOD_ACC_STATIC) {
+        ObjectRef nh, dh;
+        int32_t ni, di;
+        kelvraClasses_getMemberNameAndType(ctx, m, &nh, &ni, &dh, &di);
+        if (kelvraUTF8_compareCString(ctx, nh, ni, "<clinit>") == 0 && kelvraUTF8_compareCString(ctx, dh, di, "()V") == 0) {
+          flags |= METHOD_IS_CLINIT;
+        }
       }
       // The record size that holds what was read.
       const bool native = (access & METHOD_ACC_NATIVE) != 0;
@@ -1122,7 +1134,7 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
         if (words >= METHOD_LONG_WORDS) {
           kelvraGC_setObjectRefWord(ctx, record, METHOD_CODE_ARRAY, getWord(m, METHOD_CODE_ARRAY));
           const uint32_t exceptions = getWord(m, STAGING_EXCEPTIONS);
-          if (exceptions != 0 && isReferenceWord(ctx, m, STAGING_EXCEPTIONS)) {
+          if (exceptions != 0 && stagedList) {
             kelvraGC_setObjectRefWord(ctx, record, METHOD_DECLARED_EXCEPTIONS, exceptions);
           } else {
             setWord(record, METHOD_DECLARED_EXCEPTIONS, exceptions);
@@ -1137,8 +1149,9 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
           setWord(record, METHOD_STACK_AND_SIGNATURE, getWord(m, METHOD_STACK_AND_SIGNATURE));
           setWord(record, METHOD_ARGS_AND_LOCALS, getWord(m, METHOD_ARGS_AND_LOCALS));
         }
-        for (int32_t w : std::initializer_list<int32_t>{METHOD_FLAGS, METHOD_NAME_AND_TYPE, METHOD_NAME_AND_TYPE + 1, METHOD_COMPILED_ENTRY,
-                          METHOD_COMPILED_ENTRY + 1, METHOD_CODE_POINTER, METHOD_CODE_POINTER + 1}) {
+        // The compiled entry stays zero in the scratch; the new record's words start as zero.
+        for (int32_t w : std::initializer_list<int32_t>{METHOD_FLAGS, METHOD_NAME_AND_TYPE, METHOD_NAME_AND_TYPE + 1,
+                                                        METHOD_CODE_POINTER, METHOD_CODE_POINTER + 1}) {
           setWord(record, w, getWord(m, w));
         }
         kelvraGC_setObjectRefWord(ctx, record, METHOD_DECLARING_CLASS, cls);

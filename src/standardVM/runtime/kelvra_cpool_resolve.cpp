@@ -71,10 +71,11 @@ VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int
   VmErrorCode code;
   const bool imageClass = kelvraCPool_getTag(ctx, pool, i) == CPOOL_TAG_IMAGE_CLASS;
   if (imageClass) {
-    imageClassName(ctx, raw, &holder, &index);
+    // Found by its number when loaded; the loader makes the name only when it must search.
+    holder = 0;
+    index = -1;
     kelvraGC_saveLocal(ctx, holder);
-    code = (holder == 0 && index < 0) ? kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class name")
-                                      : kelvraClasses_loadClass(ctx, loader, holder, index, raw, cls);
+    code = kelvraClasses_loadClass(ctx, loader, 0, -1, raw, cls);
   } else {
     kelvraGC_saveLocal(ctx, holder);
     code = kelvraClasses_loadClassHeapContext(ctx, loader, pool, raw, -1, cls);
@@ -326,14 +327,7 @@ VmErrorCode kelvraCPool_resolveMemberRef(ThreadContext* ctx, int32_t kind, Objec
   const bool preResolved = isPreResolved(pool, hi);
   ObjectRef cls = 0;
   if (preResolved) {
-    ObjectRef holder;
-    int32_t index;
-    imageClassName(ctx, hi & 0x7FFF, &holder, &index);
-    kelvraGC_saveLocal(ctx, holder);
-    code = (holder == 0 && index < 0)
-               ? kelvraExceptions_setErrorCMsg(ctx, VM_ERR_OUT_OF_MEMORY, "alloc class name")
-               : kelvraClasses_loadClass(ctx, loaderOf(pool), holder, index, hi & 0x7FFF, &cls);
-    kelvraGC_releaseLocal(ctx);
+    code = kelvraClasses_loadClass(ctx, loaderOf(pool), 0, -1, hi & 0x7FFF, &cls);
     if (code != VM_OK) kelvraClasses_translateLoadError(ctx, pool, i, &code);
   } else {
     code = kelvraCPool_resolveClass(ctx, pool, hi, &cls);
