@@ -133,8 +133,9 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         return a;
     }
 
+    /** An index past the end is refused here; a negative one fails at the array access, as in Java 8. */
     private void checkIndex(int index) {
-        if (index < 0 || index >= size) {
+        if (index >= size) {
             throw outOfBounds(index);
         }
     }
@@ -143,10 +144,11 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         return new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
     }
 
-    // get, set and add test in place: a call per access would cost more than the access.
+    // get, set and add test in place: a call per access would cost more than the access. As with
+    // checkIndex, a negative index throws ArrayIndexOutOfBoundsException from the array access.
     @SuppressWarnings("unchecked")
     public E get(int index) {
-        if (index < 0 || index >= size) {
+        if (index >= size) {
             throw outOfBounds(index);
         }
         return (E) elementData[index];
@@ -154,7 +156,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
 
     @SuppressWarnings("unchecked")
     public E set(int index, E element) {
-        if (index < 0 || index >= size) {
+        if (index >= size) {
             throw outOfBounds(index);
         }
         E old = (E) elementData[index];
