@@ -38,38 +38,30 @@ public class Main {
         return Double.toString(((DoubleBuffer) v).get(0));
     }
 
-    static String order(Buffer v) {
-        if (v instanceof CharBuffer) return ((CharBuffer) v).order().toString();
-        if (v instanceof ShortBuffer) return ((ShortBuffer) v).order().toString();
-        if (v instanceof IntBuffer) return ((IntBuffer) v).order().toString();
-        if (v instanceof LongBuffer) return ((LongBuffer) v).order().toString();
-        if (v instanceof FloatBuffer) return ((FloatBuffer) v).order().toString();
-        return ((DoubleBuffer) v).order().toString();
+    static final Class<?>[] VIEW_TYPES = {CharBuffer.class, ShortBuffer.class, IntBuffer.class, LongBuffer.class,
+                                          FloatBuffer.class, DoubleBuffer.class};
+
+    /** Calls the public no-argument method name that the view's buffer type declares. */
+    static Object call(Buffer v, String name) {
+        for (Class<?> type : VIEW_TYPES) {
+            if (type.isInstance(v)) {
+                try {
+                    return type.getMethod(name).invoke(v);
+                } catch (ReflectiveOperationException e) {
+                    throw new AssertionError(e);
+                }
+            }
+        }
+        throw new AssertionError(v.getClass());
     }
 
+    static String order(Buffer v) {
+        return call(v, "order").toString();
+    }
+
+    /** slice, duplicate or asReadOnlyBuffer of the view. */
     static Buffer derive(Buffer v, String how) {
-        if (v instanceof CharBuffer) {
-            CharBuffer c = (CharBuffer) v;
-            return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
-        }
-        if (v instanceof ShortBuffer) {
-            ShortBuffer c = (ShortBuffer) v;
-            return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
-        }
-        if (v instanceof IntBuffer) {
-            IntBuffer c = (IntBuffer) v;
-            return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
-        }
-        if (v instanceof LongBuffer) {
-            LongBuffer c = (LongBuffer) v;
-            return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
-        }
-        if (v instanceof FloatBuffer) {
-            FloatBuffer c = (FloatBuffer) v;
-            return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
-        }
-        DoubleBuffer c = (DoubleBuffer) v;
-        return how.equals("slice") ? c.slice() : how.equals("duplicate") ? c.duplicate() : c.asReadOnlyBuffer();
+        return (Buffer) call(v, how);
     }
 
     /** Writes element 0 (0x41 or 1.5) through the view, or tells that it refused. */
