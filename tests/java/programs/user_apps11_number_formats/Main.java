@@ -14,6 +14,11 @@ public class Main {
         for (double v : vs) sb.append(" [").append(f.format(v)).append("]");
         System.out.println(sb);
     }
+    static class Money implements Formattable {
+        public void formatTo(Formatter f, int flags, int width, int precision) {
+            f.format("M[%d,%d,%d]", flags, width, precision);
+        }
+    }
     static void f(String fmt, Object... args) {
         try {
             System.out.println(fmt + " => [" + String.format(Locale.US, fmt, args) + "]");
@@ -22,6 +27,19 @@ public class Main {
         }
     }
     public static void main(String[] a) {
+        // the report's own Formattable amounts, date columns and the refusals of broken specifiers
+        f("%s|%-10s|%#s|%.3s|%10.1S", new Money(), new Money(), new Money(), new Money(), new Money());
+        f("%,.2e", 1.5); f("%(x", 5); f("%+x", 5); f("%#g", 1.5); f("%,g", 123456.789); f("%(g", -1.5); f("%0g", 1.5);
+        f("%#e", 1.0); f("%#.0e", 1.0); f("%#.0f", 1.0); f("%#a", 1.0); f("%+a", 1.0); f("% a", 1.0); f("%,a", 1.0); f("%.0a", 1.0);
+        f("%e", Float.valueOf(0.1f)); f("%.20e", 0.1); f("%.17g", 0.1); f("%g", 0.0001); f("%g", 0.00009999); f("%.0g", 5.5); f("%g", Double.NaN); f("%+08.2f", Double.NEGATIVE_INFINITY); f("%(f", Double.NEGATIVE_INFINITY);
+        f("%o %x", -8L, (byte) -1); f("%x", (short) -1); f("%#X", new java.math.BigInteger("-255")); f("%+o", new java.math.BigInteger("8")); f("%,o", 8);
+        f("%c %c %c", 'a', 0x1F600, (short) 66); f("%-3c|", 'x'); f("%.1c", 'x'); f("%#c", 'x'); f("%c", true);
+        f("%b %5b %.2b %B", null, false, true, "x");
+        f("%h", (Object) null); f("%10h|", 255);
+        f("%tF %<tT %<tL %<tN %<tz %<ts %<tQ %<tC %<ty %<te %<tk %<tl %<tI %<tr %<tR %<tD %<tc", new GregorianCalendar(2021, 11, 31, 23, 59, 58));
+        f("%tQ %<tF", 86400000L); f("%tH", "x"); f("%tq", new Date()); f("%-tY", new Date()); f("%T", new Date()); f("%t", new Date()); f("%-5T", new Date()); f("%Tx", new Date());
+        f("%1$s %1$s %s %s %2$s", "a", "b"); f("%-1$s", "a"); f("%99999999999d", 1);
+        f("%n%%%n"); f("%5n"); f("%-%"); f("%.2%"); f("%d%"); f("%"); f("%,(.2f", -1234567.891); f("%010.3f|%-10.3f|", -1.5, 1.5);
         f("%g %g %g %g %g", 0.0, 1.0, 123456789.0, 0.0001234, 1e-5);
         f("%.3g %10.2g %-10.4g| %G", 1234.5678, 0.000012345, 99999.9, 1e100);
         f("%a %a %A %.2a %a", 1.0, -0.1, 255.5, 3.14159, Double.MIN_VALUE);
