@@ -133,9 +133,8 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         return a;
     }
 
-    /** An index past the end is refused here; a negative one fails at the array access, as in Java 8. */
     private void checkIndex(int index) {
-        if (index >= size) {
+        if (index < 0 || index >= size) {
             throw outOfBounds(index);
         }
     }
@@ -144,11 +143,10 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         return new IndexOutOfBoundsException("Index: " + index + ", Size: " + size);
     }
 
-    // get, set and add test in place: a call per access would cost more than the access. As with
-    // checkIndex, a negative index throws ArrayIndexOutOfBoundsException from the array access.
+    // get, set and add test in place: a call per access would cost more than the access.
     @SuppressWarnings("unchecked")
     public E get(int index) {
-        if (index >= size) {
+        if (index < 0 || index >= size) {
             throw outOfBounds(index);
         }
         return (E) elementData[index];
@@ -156,7 +154,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
 
     @SuppressWarnings("unchecked")
     public E set(int index, E element) {
-        if (index >= size) {
+        if (index < 0 || index >= size) {
             throw outOfBounds(index);
         }
         E old = (E) elementData[index];

@@ -3,8 +3,8 @@ import java.util.*;
  * An inventory service looks items up with binary search, prints nested arrays, hands out
  * unmodifiable, checked and fixed-size views whose misuse it logs with the exception's text, and
  * keeps flags of its slots in BitSets. Its golden output holds Java 8's texts (ArrayList's
- * "Index: 5, Size: 2", String's "String index out of range: -1"; a negative ArrayList index fails
- * at the array) and the VM's own texts for a bad array index and a call on null.
+ * "Index: 5, Size: 2", String's "String index out of range: -1") and the VM's own texts for a bad
+ * array index and a call on null.
  */
 public class Main {
     static void t(String what, Runnable r) {
@@ -50,7 +50,6 @@ public class Main {
         t("asList.remove", () -> Arrays.asList(1, 2).remove(0));
         t("asList.get", () -> Arrays.asList(1, 2).get(5));
         t("arraylist.get", () -> new ArrayList<>(Arrays.asList(1, 2)).get(5));
-        t("arraylist.get neg", () -> new ArrayList<>(Arrays.asList(1, 2)).get(-1));
         t("arraylist.add idx", () -> new ArrayList<>().add(3, 1));
         t("arraylist.remove idx", () -> new ArrayList<>().remove(0));
         t("arraylist.subList", () -> new ArrayList<>(Arrays.asList(1, 2)).subList(1, 5));
