@@ -26,6 +26,10 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   $BitsBoxed$ (its class: Integer for float). A
   first line `//#types Char,Short` limits it to those types; its `//#for` blocks run over these
   seven types.
+- A per-buffer-type template whose file name also contains "_Var_" gives one class per variant
+  letter of its directive line `//#variants B,L` (after any `//#types` line): "_Var_" is replaced by
+  the letter, bound as $VType$ and tested with `//#if V B`. `//#variants U,S Char,Short` gives
+  the variants to those types only; the others give one class, "_Var_" dropped and $VType$ empty.
 - `//#for P java` (in any template) repeats its lines once per Java primitive type, boolean to
   double in the order of the language, with $PType$, $Ptype$ and $PBoxed$ bound (Boolean, boolean,
   Boolean; ...; Char, char, Character; ...). Filtered with `//#if P Float,Double`, it gives the
@@ -147,10 +151,27 @@ def expansions(template_path, relative):
     wanted = None
     if lines and lines[0].startswith('//#types '):
         wanted = lines.pop(0).split()[1].split(',')
+    letters = None
+    if lines and lines[0].startswith('//#variants '):
+        words = lines.pop(0).split()[1:]
+        letters = words[0].split(',')
+        varied = words[1].split(',') if len(words) > 1 else None
+    if (letters is None) != ('_Var_' not in base) or (letters is not None and '_Buf_' not in base):
+        raise TemplateError('%s: "_Var_" and //#variants go together, in a per buffer type template'
+                            % template_path)
     tree = parse(lines, template_path)
     if '_Buf_' in base:
-        variants = [({'': t}, base.replace('_Buf_', t['Type'])) for t in BUFFER_TYPES
-                    if wanted is None or t['Type'] in wanted]
+        variants = []
+        for t in BUFFER_TYPES:
+            if wanted is not None and t['Type'] not in wanted:
+                continue
+            name = base.replace('_Buf_', t['Type'])
+            if letters is None:
+                variants.append(({'': t}, name))
+            elif varied is not None and t['Type'] not in varied:
+                variants.append(({'': t, 'V': {'Type': ''}}, name.replace('_Var_', '')))
+            else:
+                variants += [({'': t, 'V': {'Type': v}}, name.replace('_Var_', v)) for v in letters]
     elif wanted is not None:
         raise TemplateError('%s: //#types in a template that is not per buffer type' % template_path)
     elif '_Prim_' in base:

@@ -34,17 +34,30 @@ final class CollationTable {
     private final HashMap<String, int[]> contractionOrders = new HashMap<String, int[]>();
 
     private static CollationTable root;
+    private static CollationTable frenchRoot;
 
     /** The table of the root ordering, built once. */
     static synchronized CollationTable root() {
         if (root == null) {
-            try {
-                root = new CollationTable(CollationRules.rootRules());
-            } catch (ParseException e) {
-                throw new InternalError(e);
-            }
+            root = rootWith("");
         }
         return root;
+    }
+
+    /** The root ordering in French accent order (the rules end in '@'), built once: French's collation. */
+    static synchronized CollationTable frenchRoot() {
+        if (frenchRoot == null) {
+            frenchRoot = rootWith("@");
+        }
+        return frenchRoot;
+    }
+
+    private static CollationTable rootWith(String tailoring) {
+        try {
+            return new CollationTable(CollationRules.rootRules() + tailoring);
+        } catch (ParseException e) {
+            throw new InternalError(e);
+        }
     }
 
     private static final class Entry {

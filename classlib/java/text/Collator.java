@@ -32,7 +32,8 @@ public abstract class Collator implements Comparator<Object>, Cloneable {
         if (desiredLocale == null) {
             throw new NullPointerException();
         }
-        RuleBasedCollator result = new RuleBasedCollator(CollationTable.root());
+        boolean french = desiredLocale.getLanguage().equals("fr");
+        RuleBasedCollator result = new RuleBasedCollator(french ? CollationTable.frenchRoot() : CollationTable.root());
         result.setDecomposition(NO_DECOMPOSITION);
         return result;
     }

@@ -392,8 +392,8 @@ public final class Formatter implements java.io.Closeable, java.io.Flushable {
                 throw new UnknownFormatConversionException(String.valueOf(conv));
             }
             if (conv == 't' || conv == 'T') {
-                // A date/time specifier without its conversion.
-                throw new UnknownFormatConversionException("t");
+                // A date/time specifier without its conversion: named as written.
+                throw new UnknownFormatConversionException(String.valueOf(conv));
             }
             if (Character.isUpperCase(conv)) {
                 fs.flags |= UPPER;

@@ -31,7 +31,8 @@ public final class Pattern implements java.io.Serializable {
     static final int UNBOUNDED = Integer.MAX_VALUE;
 
     private final String pattern;
-    private final int flags;
+    /** The flags given to compile, then (once compiled) those in force at the pattern's end. */
+    private int flags;
 
     // Compiled form.
     transient Node root;              // tries every start position (find)
@@ -51,14 +52,30 @@ public final class Pattern implements java.io.Serializable {
     private Pattern(String p, int f) {
         pattern = p;
         flags = f;
-        curFlags = f;
+        build();
+    }
+
+    /**
+     * Compiles pattern with flags; flags then takes the flags the pattern's top level leaves in force
+     * (its embedded "(?i)" and the like, UNICODE_CASE with UNICODE_CHARACTER_CLASS).
+     */
+    private void build() {
+        curFlags = flags;
         if ((curFlags & UNICODE_CHARACTER_CLASS) != 0) {
             curFlags |= UNICODE_CASE;
         }
         capturingGroupCount = 1;
+        localCount = 0;
         namedGroups = new HashMap<String, Integer>(4);
         compile();
+        flags = curFlags;
         temp = null;
+    }
+
+    /** The serial form holds the pattern and its flags: the compiled form is built again. */
+    private void readObject(java.io.ObjectInputStream in) throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        build();
     }
 
     public static Pattern compile(String regex) {
