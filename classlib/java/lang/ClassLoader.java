@@ -32,9 +32,14 @@ public abstract class ClassLoader {
     /** The boot loader's class of that name, or null when there is none. */
     private static native Class<?> findBootClass0(String name);
 
-    /** The boot loader's class of that name, or null (for the system class loader of this package). */
+    /**
+     * The boot loader's class of that binary name, or null (for the system class loader of this
+     * package). A name with '/' or of an array class is no binary name, and a primitive type is no
+     * class a loader defines: loaders find no class by them.
+     */
     static Class<?> findBootClass(String name) {
-        return findBootClass0(name);
+        Class<?> c = isBinaryNameForm(name) ? findBootClass0(name) : null;
+        return c != null && c.isPrimitive() ? null : c;
     }
 
     private native Class<?> findLoadedClass0(String name);
@@ -115,7 +120,7 @@ public abstract class ClassLoader {
                         // not found by the parent: try this loader
                     }
                 } else {
-                    c = findBootClass0(name);
+                    c = findBootClass(name);
                 }
                 if (c == null) {
                     c = findClass(name);
@@ -186,7 +191,7 @@ public abstract class ClassLoader {
     }
 
     /** Whether a name given to defineClass can be a binary name: none, or one without '/' that names no array. */
-    private static boolean isBinaryNameForm(String name) {
+    static boolean isBinaryNameForm(String name) {
         return name == null || name.isEmpty() || (name.indexOf('/') < 0 && name.charAt(0) != '[');
     }
 
@@ -244,8 +249,9 @@ public abstract class ClassLoader {
         return getSystemClassLoader().loadClass(name);
     }
 
+    /** The class this loader has loaded by that binary name; null for any other form of name. */
     protected final Class<?> findLoadedClass(String name) {
-        return findLoadedClass0(name);
+        return isBinaryNameForm(name) ? findLoadedClass0(name) : null;
     }
 
     public final ClassLoader getParent() {

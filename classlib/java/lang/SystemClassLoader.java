@@ -67,6 +67,9 @@ final class SystemClassLoader extends java.net.URLClassLoader {
      * asks loads none of the classes that code sources and permissions need.
      */
     protected Class<?> findClass(String name) throws ClassNotFoundException {
+        if (!ClassLoader.isBinaryNameForm(name)) {
+            throw new ClassNotFoundException(name);
+        }
         recordEntry(name, -1);
         Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
         if (c != null) {

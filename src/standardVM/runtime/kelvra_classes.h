@@ -66,6 +66,7 @@ constexpr uint32_t CLASS_RECORD_BITMAP =
     (1u << CLASS_EXTRA) | (1u << CLASS_PROTECTION_DOMAIN) | (1u << CLASS_STATIC_INITIALIZER);
 
 // state_and_access: access bits (the class-file bits and ACC_CLASS_* of kelvra_image.h) ...
+constexpr uint32_t ACC_CLASS_PUBLIC = 0x0001;
 constexpr uint32_t ACC_CLASS_FINAL = 0x0010;
 constexpr uint32_t ACC_CLASS_INTERFACE = 0x0200;
 constexpr uint32_t ACC_CLASS_ABSTRACT = 0x0400;
@@ -417,6 +418,7 @@ namespace kelvraReading {
 // VM error codes of the class reader.
 constexpr VmErrorCode ERR_CLASS_NOT_FOUND = 19;
 constexpr VmErrorCode ERR_INCOMPATIBLE_CLASS_CHANGE = 20;
+constexpr VmErrorCode ERR_ILLEGAL_ACCESS = 21;
 constexpr VmErrorCode ERR_CLASS_FORMAT = 22;
 constexpr VmErrorCode ERR_UNSUPPORTED_VERSION = 23;
 constexpr VmErrorCode ERR_SUPER_CLASS_IN_ERROR = 25;
@@ -608,6 +610,11 @@ int32_t kelvraClasses_compatibleClassRefArray(ThreadContext* ctx, ObjectRef s, O
 int32_t kelvraClasses_compatibleClassLinked(ThreadContext* ctx, ObjectRef s, ObjectRef t);
 int32_t kelvraClasses_isAssignableFrom(ThreadContext* ctx, ObjectRef s, ObjectRef t);
 int32_t kelvraClasses_samePackage(ThreadContext* ctx, ObjectRef a, ObjectRef b);
+// Whether code of class accessor may name class cls (for an array class, its element class): cls is
+// public or of accessor's runtime package (same package name and defining loader). A subclass of
+// sun.reflect.MagicAccessorImpl reaches every class, an anonymous class what its host reaches; no
+// accessor (0) stands for the VM itself.
+int32_t kelvraClasses_isClassAccessible(ThreadContext* ctx, ObjectRef cls, ObjectRef accessor);
 
 
 

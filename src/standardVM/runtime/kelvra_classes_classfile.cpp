@@ -406,6 +406,11 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
   error = kelvraClasses_buildAncestors(ctx, cls, superclass);
   kelvraGC_releaseLocal(ctx);
   if (error != VM_OK) return error;
+  // With its ancestors known, the class may reach a package-private superclass as a subclass of
+  // sun.reflect.MagicAccessorImpl; otherwise only one of its own runtime package.
+  if (superclass != 0 && !image && !kelvraClasses_isClassAccessible(ctx, superclass, cls)) {
+    return failClass2(ctx, ERR_ILLEGAL_ACCESS, "superclass '%C' is not accessible by '%C'", superclass, cls);
+  }
 
   // Direct interfaces.
   error = kelvraRider_readU16List(ctx, reader, cls, CLASS_INTERFACES);

@@ -482,7 +482,7 @@ VmErrorCode kelvraClasses_prepareLink(ThreadContext* ctx, ObjectRef classRecord,
   const int32_t n = rc == VM_OK ? kelvraClasses_numInterfaces(ctx, classRecord) : 0;
   for (int32_t i = 0; i < n && rc == VM_OK; i++) {
     ObjectRef iface;
-    rc = kelvraCPool_resolveClass(ctx, pool, kelvraClasses_getInterfaceIndex(ctx, classRecord, i), &iface);
+    rc = kelvraCPool_resolveSuperInterface(ctx, pool, kelvraClasses_getInterfaceIndex(ctx, classRecord, i), &iface);
     if (rc == VM_OK) rc = kelvraClasses_prepareLink(ctx, iface, link);
   }
   if (rc != VM_OK) {
@@ -566,8 +566,10 @@ VmErrorCode kelvraClasses_getInterface(ThreadContext* ctx, ObjectRef classRecord
                                        ObjectRef* out) {
   ObjectRef pool = ref(classRecord, CLASS_CPOOL_DATA);
   const int32_t entry = kelvraClasses_getInterfaceIndex(ctx, classRecord, i);
-  VmErrorCode rc = link ? kelvraCPool_getLinkedClass(ctx, pool, entry, out)
-                        : kelvraCPool_resolveClass(ctx, pool, entry, out);
+  VmErrorCode rc = kelvraCPool_resolveSuperInterface(ctx, pool, entry, out);
+  if (rc == VM_OK && link && *out != 0 && state(*out) == KELVRA_CLASS_STATE_LOADED_BUT_NOT_LINKED) {
+    rc = kelvraClasses_linkClass(ctx, *out);
+  }
   if (rc == VM_OK && !isInterface(*out)) {
     rc = kelvraExceptions_setErrorCMsg(ctx, VM_ERR_INCOMPATIBLE_CLASS_CHANGE, "Implementing class");
   }
@@ -584,7 +586,8 @@ VmErrorCode kelvraClasses_resolveInterfaces(ThreadContext* ctx, ObjectRef classR
   const int32_t n = kelvraClasses_numInterfaces(ctx, classRecord);
   for (int32_t i = 0; i < n; i++) {
     ObjectRef iface;
-    VmErrorCode rc = kelvraCPool_resolveClass(ctx, pool, kelvraClasses_getInterfaceIndex(ctx, classRecord, i), &iface);
+    VmErrorCode rc =
+        kelvraCPool_resolveSuperInterface(ctx, pool, kelvraClasses_getInterfaceIndex(ctx, classRecord, i), &iface);
     if (rc != VM_OK) return rc;
   }
   return VM_OK;

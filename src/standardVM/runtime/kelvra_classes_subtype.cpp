@@ -113,6 +113,18 @@ int32_t kelvraClasses_isMemberAccessible(ThreadContext* ctx, ObjectRef member, O
   return ref(accessor, CLASS_ELEMENT_OR_HOST) == declaring ? 1 : 0;
 }
 
+int32_t kelvraClasses_isClassAccessible(ThreadContext* ctx, ObjectRef cls, ObjectRef accessor) {
+  // An array class is as accessible as its innermost element class; primitive arrays always are.
+  while ((flags(cls) & ACC_KELVRA_REF_ARRAY) != 0) cls = ref(cls, CLASS_ELEMENT_OR_HOST);
+  if ((flags(cls) & (ACC_CLASS_PUBLIC | ACC_KELVRA_ARRAY)) != 0 || accessor == 0 || accessor == cls) return 1;
+  if (kelvraClasses_samePackage(ctx, cls, accessor)) return 1;
+  ObjectRef magic = ctx->vm->wkClass_sun_reflect_MagicAccessorImpl;
+  if (magic != 0 && kelvraClasses_compatibleClass(ctx, accessor, magic)) return 1;
+  // An anonymous class reaches what its host reaches.
+  const ObjectRef host = (flags(accessor) & ACC_KELVRA_ARRAY) == 0 ? ref(accessor, CLASS_ELEMENT_OR_HOST) : 0;
+  return host != 0 && host != accessor ? kelvraClasses_isClassAccessible(ctx, cls, host) : 0;
+}
+
 namespace {
 // Counts the leading bytes of a that equal those of b; stops at the first difference or at b's end.
 struct PrefixState {

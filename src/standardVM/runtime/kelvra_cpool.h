@@ -89,7 +89,11 @@ ObjectRef kelvraCPool_forMemberWrapper(ObjectRef member);
 // ---- classes ------------------------------------------------------------------------------------
 VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int32_t i, int32_t raw,
                                          ObjectRef* cls);
+// Resolves class entry i (cached in the pool once resolved). A class the pool's owner may not name
+// (kelvraClasses_isClassAccessible) is an illegal access, "C needed by 'Owner'", and stays unresolved.
 VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls);
+// The same for a direct superinterface of the owner: "superinterface 'I' is not accessible by 'Owner'".
+VmErrorCode kelvraCPool_resolveSuperInterface(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* iface);
 VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls);
 ObjectRef kelvraCPool_getClassOrThrow(ThreadContext* ctx, ObjectRef pool, int32_t i);
 ObjectRef kelvraCPool_getClass(ThreadContext* ctx, ObjectRef pool, int32_t i);

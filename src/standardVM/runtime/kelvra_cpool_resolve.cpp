@@ -105,15 +105,40 @@ VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int
   return code;
 }
 
-VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
+namespace {
+// Resolves class entry i for the pool's owner: a class the owner may not name is an illegal access,
+// reported with the text given (the entry, then the owner); the entry then stays unresolved.
+VmErrorCode resolveAccessibleClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls,
+                                   const char* deniedFormat) {
   if (slotIsReference(ctx, pool, i)) {
     *cls = ObjectRef(raw(pool, i));
     return VM_OK;
   }
   const VmErrorCode code = kelvraCPool_loadClassOfEntry(ctx, pool, i, raw(pool, i), cls);
   if (code != VM_OK) return code;
-  if (*cls != 0) kelvraGC_setArray32MixRef(ctx, pool, i, *cls);
+  if (*cls == 0) return VM_OK;
+  const ObjectRef owner = kelvraCPool_owner(pool);
+  if (!kelvraClasses_isClassAccessible(ctx, *cls, owner)) {
+    const ObjectRef denied = *cls;
+    *cls = 0;
+    kelvraGC_saveLocal(ctx, pool);
+    kelvraGC_saveLocal(ctx, denied);
+    const ObjectRef message = kelvraMisc_createJavaString(ctx, deniedFormat, denied, owner);
+    kelvraGC_releaseLocal(ctx);
+    kelvraGC_releaseLocal(ctx);
+    return kelvraExceptions_setError(ctx, VM_ERR_ILLEGAL_ACCESS, message);
+  }
+  kelvraGC_setArray32MixRef(ctx, pool, i, *cls);
   return VM_OK;
+}
+}  // namespace
+
+VmErrorCode kelvraCPool_resolveClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {
+  return resolveAccessibleClass(ctx, pool, i, cls, "%C needed by '%C'");
+}
+
+VmErrorCode kelvraCPool_resolveSuperInterface(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* iface) {
+  return resolveAccessibleClass(ctx, pool, i, iface, "superinterface '%C' is not accessible by '%C'");
 }
 
 VmErrorCode kelvraCPool_getLinkedClass(ThreadContext* ctx, ObjectRef pool, int32_t i, ObjectRef* cls) {

@@ -561,7 +561,15 @@ public class MethodHandles {
             if (type == void.class) {
                 throw new IllegalArgumentException("void type");
             }
-            return new Adapters.Constant(type, Adapters.convertValue(value, Object.class, type));
+            // The value's own primitive must widen to the type: any other value is not compatible.
+            if (value == null) {
+                throw new NullPointerException();
+            }
+            Class<?> source = MethodType.primitiveOfWrapper(value.getClass());
+            if (source == null || !Adapters.widens(source, type)) {
+                throw new ClassCastException(MethodType.wrapperOf(type) + " is not compatible with " + value.getClass());
+            }
+            return new Adapters.Constant(type, Adapters.widen(value, type));
         }
         return new Adapters.Constant(type, type.cast(value));
     }
@@ -619,8 +627,12 @@ public class MethodHandles {
     public static MethodHandle insertArguments(final MethodHandle target, final int pos, Object... values) {
         MethodType t = target.type();
         final int n = values.length;
-        if (pos < 0 || pos + n > t.parameterCount()) {
+        int left = t.parameterCount() - n;
+        if (left < 0) {
             throw new IllegalArgumentException("too many values to insert");
+        }
+        if (pos < 0 || pos > left) {
+            throw new IllegalArgumentException("no argument type to append");
         }
         final Object[] inserted = new Object[n];
         for (int i = 0; i < n; i++) {
@@ -645,7 +657,10 @@ public class MethodHandles {
     public static MethodHandle dropArguments(final MethodHandle target, final int pos, Class<?>... valueTypes) {
         MethodType t = target.type();
         if (pos < 0 || pos > t.parameterCount()) {
-            throw new IllegalArgumentException("no argument type to remove" + java.util.Arrays.asList(t, pos));
+            // The old type, the position, the types to drop, and the parameter counts after and before.
+            throw new IllegalArgumentException("no argument type to remove"
+                    + java.util.Arrays.asList(t, pos, java.util.Arrays.asList(valueTypes),
+                                              t.parameterCount() + valueTypes.length, t.parameterCount()));
         }
         final int n = valueTypes.length;
         if (n == 0) {
@@ -745,7 +760,7 @@ public class MethodHandles {
             ok = t.parameterType(skip + i) == ct.parameterType(i);
         }
         if (!ok) {
-            throw new IllegalArgumentException("target and combiner types do not match: " + t + " != " + ct);
+            throw new IllegalArgumentException("target and combiner types must match: " + t + " != " + ct);
         }
         return new Adapters.Generic(t.dropParameterTypes(0, skip)) {
             Object invokeBoxed(Object[] args) throws Throwable {

@@ -11,11 +11,11 @@ public final class MethodType implements java.io.Serializable {
 
     private MethodType(Class<?> rtype, Class<?>[] ptypes) {
         if (rtype == null) {
-            throw new NullPointerException("rtype");
+            throw new NullPointerException();
         }
         for (int i = 0; i < ptypes.length; i++) {
             if (ptypes[i] == null) {
-                throw new NullPointerException("ptypes[" + i + "]");
+                throw new NullPointerException();
             }
             if (ptypes[i] == void.class) {
                 throw new IllegalArgumentException("parameter type cannot be void");

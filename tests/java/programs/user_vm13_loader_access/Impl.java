@@ -1,0 +1,7 @@
+package p;
+
+public class Impl implements HiddenFace {
+    public int id() {
+        return 5;
+    }
+}
