@@ -126,13 +126,15 @@ public class Main {
         System.out.println("locks free " + !inventory.isLocked() + " " + !orders.isLocked());
 
         // A thread waiting for a lock its own thread group member holds while sleeping is no deadlock.
+        // The holder sleeps until the report is done, however long a loaded machine takes for it.
         ReentrantLock busy = new ReentrantLock();
         CountDownLatch held = new CountDownLatch(1);
+        CountDownLatch reported = new CountDownLatch(1);
         Thread sleeper = new Thread(() -> {
             busy.lock();
             try {
                 held.countDown();
-                Thread.sleep(300);
+                while (!reported.await(0, TimeUnit.MILLISECONDS)) Thread.sleep(10);
             } catch (InterruptedException e) {
                 return;
             } finally {
@@ -147,6 +149,7 @@ public class Main {
         System.out.println("waiting is not a deadlock: " + sortedNames(cycles(mx), names(sleeper, waiter)));
         ThreadInfo wi = mx.getThreadInfo(waiter.getId());
         System.out.println("waiter waits on " + wi.getLockInfo().getClassName() + " owned by " + wi.getLockOwnerName());
+        reported.countDown();
         sleeper.join();
         waiter.join();
     }
