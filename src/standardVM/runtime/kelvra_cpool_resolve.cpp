@@ -66,20 +66,11 @@ VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int
   *cls = 0;
   const ObjectRef loader = loaderOf(pool);
   kelvraGC_saveLocal(ctx, pool);
-  ObjectRef holder = pool;
-  int32_t index = raw;
-  VmErrorCode code;
+  // An image class is found by its number; the loader makes its name only when it must search. A
+  // class-file entry names its class by the pool's name entry raw.
   const bool imageClass = kelvraCPool_getTag(ctx, pool, i) == CPOOL_TAG_IMAGE_CLASS;
-  if (imageClass) {
-    // Found by its number when loaded; the loader makes the name only when it must search.
-    holder = 0;
-    index = -1;
-    kelvraGC_saveLocal(ctx, holder);
-    code = kelvraClasses_loadClass(ctx, loader, 0, -1, raw, cls);
-  } else {
-    kelvraGC_saveLocal(ctx, holder);
-    code = kelvraClasses_loadClassHeapContext(ctx, loader, pool, raw, -1, cls);
-  }
+  VmErrorCode code = imageClass ? kelvraClasses_loadClass(ctx, loader, 0, -1, raw, cls)
+                                : kelvraClasses_loadClassHeapContext(ctx, loader, pool, raw, -1, cls);
   if (code == VM_ERR_OUT_OF_MEMORY) {
     // A class the VM already holds is still found without memory.
     for (ObjectRef VmRecord::*slot : OUT_OF_MEMORY_FALLBACKS) {
@@ -89,9 +80,8 @@ VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int
       ObjectRef knownHolder;
       int32_t knownIndex;
       kelvraClasses_getClassName(known, &knownHolder, &knownIndex);
-      const bool same = (imageClass && holder == 0 && index < 0)
-                            ? nameIsCString(ctx, knownHolder, knownIndex, ctx->vm->config.classNames[raw])
-                            : kelvraUTF8_equals(ctx, holder, index, knownHolder, knownIndex) != 0;
+      const bool same = imageClass ? nameIsCString(ctx, knownHolder, knownIndex, ctx->vm->config.classNames[raw])
+                                   : kelvraUTF8_equals(ctx, pool, raw, knownHolder, knownIndex) != 0;
       if (same) {
         *cls = known;
         code = kelvraExceptions_clearError(ctx);
@@ -99,7 +89,6 @@ VmErrorCode kelvraCPool_loadClassOfEntry(ThreadContext* ctx, ObjectRef pool, int
       }
     }
   }
-  kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   if (code != VM_OK) *cls = 0;
   return code;
