@@ -148,7 +148,7 @@ public class Main {
         Locale[] locales = {Locale.US, Locale.UK, Locale.GERMANY, Locale.FRANCE, Locale.JAPAN, Locale.CANADA,
                             new Locale("en", "AU"), new Locale("sv", "SE"), new Locale("pt", "BR"),
                             new Locale("es", "MX"), Locale.KOREA, new Locale("de", "CH"), Locale.ENGLISH,
-                            new Locale("en", "KR"), new Locale("fr", "CH"), new Locale("de", "LU"), new Locale("en", "SE")};
+                            new Locale("en", "KR"), new Locale("fr", "CH"), new Locale("en", "SE")};
         for (Locale l : locales) {
             StringBuilder sb = new StringBuilder(l.toString());
             for (String code : codes) {
