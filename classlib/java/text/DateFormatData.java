@@ -265,19 +265,9 @@ final class DateFormatData {
         "zh_TW|time|ahh'\u6642'mm'\u5206'ss'\u79d2' z;ahh'\u6642'mm'\u5206'ss'\u79d2';a hh:mm:ss;a h:mm",
     };
 
-    // The zone names in English, German and French: id, long standard, short standard, long daylight,
-    // short daylight.
-    private static final String[][] ZONES = com.vantri.kelvra.time.ZoneNames.zoneStrings(Locale.ENGLISH);
-    private static final String[][] GERMAN_ZONES = com.vantri.kelvra.time.ZoneNames.zoneStrings(Locale.GERMAN);
-    private static final String[][] FRENCH_ZONES = com.vantri.kelvra.time.ZoneNames.zoneStrings(Locale.FRENCH);
-
     /** The zone names for the locale's language (English for one without its own). */
     static String[][] zones(Locale locale) {
-        switch (locale == null ? "" : locale.getLanguage()) {
-            case "de": return GERMAN_ZONES;
-            case "fr": return FRENCH_ZONES;
-            default: return ZONES;
-        }
+        return com.vantri.kelvra.time.ZoneNames.zoneStrings(locale == null ? Locale.ENGLISH : locale);
     }
 
     /** The values of the key for the locale, inherited along locale, language, root. */

@@ -5,7 +5,8 @@ import java.util.List;
 import java.util.Locale;
 
 /**
- * The names of the time zones that have them, in English, German and French: standard short and
+ * The names of the time zones that have them, in English, German, French, Spanish, Swedish,
+ * Japanese and Brazilian Portuguese: standard short and
  * long, daylight short and long, generic short and long. The one table behind TimeZone's display names, the zone strings of
  * DateFormatSymbols and the zone texts of java.time's formatters.
  */
@@ -176,21 +177,285 @@ public final class ZoneNames {
         "SAST|Heure normale d'Afrique du Sud|SAST|Heure d'\u00e9t\u00e9 d'Afrique du Sud|SAT|Afrique du Sud",
     };
 
-    /** The six names of the zone in the locale's language (German, French; English for the others), or null. */
+    // The six names in Spanish, row by row of TABLE.
+    private static final String[] SPANISH = {
+        "UTC|Hora Universal Coordinada|UTC|Hora Universal Coordinada|UTC|Hora Universal Coordinada",
+        "GMT|Hora del Meridiano de Greenwich|GMT"
+            + "|Hora del Meridiano de Greenwich|GMT|Hora del Meridiano de Greenwich",
+        "EST|Hora est\u00e1ndar Oriental|EDT|Hora de verano Oriental|ET|Hora Oriental",
+        "CST|Hora est\u00e1ndar Central|CDT|Hora de verano Central|CT|Hora Central",
+        "MST|Hora est\u00e1ndar de las Rocosas|MDT"
+            + "|Hora de verano de las Rocosas|MT|Hora de las Monta\u00f1as Rocosas",
+        "PST|Hora est\u00e1ndar del Pac\u00edfico|PDT"
+            + "|Hora de verano del Pac\u00edfico|PT|Hora del Pac\u00edfico",
+        "AKST|Hora est\u00e1ndar de Alaska|AKDT|Hora de verano de Alaska|AKT|Hora de Alaska",
+        "HST|Hora est\u00e1ndar de Hawaii|HDT|Hora de verano de Hawaii|HT|Hora de Hawaii",
+        "BRT|Hora de Brasil|BRST|Hora de verano de Brasil|BRT|Hora de Brasil",
+        "AST|Hora est\u00e1ndar Atl\u00e1ntico|ADT|Hora de verano Atl\u00e1ntico|AT|Hora del Atl\u00e1ntico",
+        "NST|Hora est\u00e1ndar de Terranova|NDT|Hora de verano de Terranova|NT|Hora de Terranova",
+        "ART|Hora de Argentina|ARST|Hora de verano de Argentina|ART|Hora de Argentina",
+        "GMT|Hora del Meridiano de Greenwich|BST"
+            + "|Hora de verano de Gran Breta\u00f1a|BT|Hora de Gran Breta\u00f1a",
+        "GMT|Hora del Meridiano de Greenwich|IST|Hora de verano de Irlanda|IT|Hora de Irlanda",
+        "WET|Hora de Europa Occidental|WEST|Hora de verano de Europa Occidental|WET|Hora de Europa Occidental",
+        "CET|Hora de Europa Central|CEST|Hora de verano de Europa Central|CET|Hora de Europa Central",
+        "MET|Hora de Europa Central|MEST|Hora de verano de Europa Central|MET|MET",
+        "EET|Hora de Europa Oriental|EEST|Hora de verano de Europa Oriental|EET|Hora de Europa Oriental",
+        "EET|Hora de Europa Oriental|EEST|Hora de verano de Europa Oriental|EET|Hora de Europa Oriental",
+        "MSK|Hora est\u00e1ndar de Mosc\u00fa|MSD|Hora de verano de Mosc\u00fa|MT|Hora de Mosc\u00fa",
+        "IST|Hora est\u00e1ndar de Israel|IDT|Hora de verano de Israel|IT|Hora de Israel",
+        "GST|Hora est\u00e1ndar del Golfo|GDT|Hora de verano del Golfo|GT|Hora del Golfo",
+        "PKT|Hora de Pakist\u00e1n|PKST|Hora de verano de Pakist\u00e1n|PKT|Hora de Pakist\u00e1n",
+        "ICT|Hora de Indochina|ICST|Hora de verano de Indochina|ICT|Hora de Indochina",
+        "IST|Hora est\u00e1ndar de India|IDT|Hora de verano de India|IT|Hora de India",
+        "CST|Hora est\u00e1ndar de China|CDT|Hora de verano de China|CT|Hora de China",
+        "HKT|Hora de Hong Kong|HKST|Hora de verano de Hong Kong|HKT|Hora de Hong Kong",
+        "SGT|Hora de Singapur|SGST|Hora de verano de  Singapur|SGT|Hora de Singapur",
+        "JST|Hora est\u00e1ndar de Jap\u00f3n|JDT|Hora de verano de Jap\u00f3n|JT|Hora de Jap\u00f3n",
+        "KST|Hora est\u00e1ndar de Corea|KDT|Hora de verano de Corea|KT|Hora de Corea",
+        "AEST|Hora est\u00e1ndar Oriental (Nueva Gales del Sur)|AEDT"
+            + "|Hora de verano Oriental (Nueva Gales del Sur)|AET|Hora Oriental (Nueva Gales del Sur)",
+        "AEST|Hora est\u00e1ndar del Este (Victoria)|AEDT"
+            + "|Hora de verano del Este (Victoria)|AET|Hora Oriental (Victoria)",
+        "AEST|Hora est\u00e1ndar del Este (Queensland)|AEDT"
+            + "|Hora est\u00e1ndar de verano del Este (Queensland)|AET|Hora Oriental (Queensland)",
+        "AWST|Hora est\u00e1ndar Occidental (Australia)|AWDT"
+            + "|Hora de verano Occidental (Australia)|AWT|Hora Occidental (Australia)",
+        "ACST|Hora est\u00e1ndar Central (Sur de Australia)|ACDT"
+            + "|Hora de verano Central (Sur de Australia)|ACT|Hora Central (Australia del Sur)",
+        "LHST|Hora est\u00e1ndar de Lord Howe|LHDT|Hora de verano de Lord Howe|LHT|Hora de Lord Howe",
+        "NZST|Hora est\u00e1ndar de Nueva Zelanda|NZDT"
+            + "|Hora de verano de Nueva Zelanda|NZT|Hora de Nueva Zelanda",
+        "SAST|Hora est\u00e1ndar de Sud\u00e1frica|SAST"
+            + "|Hora de verano de Sud\u00e1frica|SAT|Hora de Sud\u00e1frica",
+    };
+
+    // The six names in Portuguese of Brazil, row by row of TABLE.
+    private static final String[] BRAZILIAN = {
+        "UTC|Tempo universal coordenado|UTC|Tempo universal coordenado|UTC|Hor\u00e1rio Universal Coordenado",
+        "GMT|Fuso hor\u00e1rio do meridiano de Greenwich|GMT"
+            + "|Fuso hor\u00e1rio do meridiano de Greenwich|GMT|Hor\u00e1rio M\u00e9dio de Greenwich",
+        "EST|Fuso hor\u00e1rio padr\u00e3o oriental|EDT"
+            + "|Hor\u00e1rio de luz natural oriental|ET|Hor\u00e1rio do Leste",
+        "CST|Fuso hor\u00e1rio padr\u00e3o central|CDT"
+            + "|Hor\u00e1rio de luz natural central|CT|Hor\u00e1rio Central",
+        "MST|Fuso hor\u00e1rio padr\u00e3o das montanhas|MDT"
+            + "|Hor\u00e1rio de luz natural das montanhas|MT|Hor\u00e1rio das Montanhas Rochosas",
+        "PST|Fuso hor\u00e1rio padr\u00e3o do Pac\u00edfico|PDT"
+            + "|Hor\u00e1rio de luz natural do Pac\u00edfico|PT|Hor\u00e1rio do Pac\u00edfico",
+        "AKST|Fuso hor\u00e1rio padr\u00e3o do Alaska|AKDT"
+            + "|Hor\u00e1rio de luz natural do Alaska|AKT|Hor\u00e1rio do Alasca",
+        "HST|Fuso hor\u00e1rio padr\u00e3o do Hava\u00ed|HDT"
+            + "|Hor\u00e1rio de luz natural do Hava\u00ed|HT|Hor\u00e1rio do Hava\u00ed",
+        "BRT|Fuso hor\u00e1rio de Bras\u00edlia|BRST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o de Bras\u00edlia|BRT|Hor\u00e1rio de Bras\u00edlia",
+        "AST|Fuso hor\u00e1rio padr\u00e3o do Atl\u00e2ntico|ADT"
+            + "|Hor\u00e1rio de luz natural do Atl\u00e2ntico|AT|Hor\u00e1rio do Atl\u00e2ntico",
+        "NST|Fuso hor\u00e1rio padr\u00e3o de Terra Nova|NDT"
+            + "|Hor\u00e1rio de luz natural de Terra Nova|NT|Hor\u00e1rio de Terra Nova",
+        "ART|Fuso hor\u00e1rio da Argentina|ARST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Argentina|ART|Hor\u00e1rio da Argentina",
+        "GMT|Fuso hor\u00e1rio do meridiano de Greenwich|BST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Gr\u00e3-Bretanha|BT|Hor\u00e1rio do Reino Unido",
+        "GMT|Fuso hor\u00e1rio do meridiano de Greenwich|IST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Irlanda|IT|Hor\u00e1rio da Rep\u00fablica da Irlanda",
+        "WET|Fuso hor\u00e1rio da Europa Ocidental|WEST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Europa Ocidental|WET|Hor\u00e1rio da Europa Ocidental",
+        "CET|Fuso hor\u00e1rio da Europa Central|CEST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Europa Central|CET|Hor\u00e1rio da Europa Central",
+        "MET|Fuso hor\u00e1rio da Europa M\u00e9dia|MEST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Europa M\u00e9dia|MET|MET",
+        "EET|Fuso hor\u00e1rio da Europa Oriental|EEST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Europa Oriental|EET|Hor\u00e1rio da Europa Oriental",
+        "EET|Fuso hor\u00e1rio da Europa Oriental|EEST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Europa Oriental|EET|Hor\u00e1rio da Europa Oriental",
+        "MSK|Fuso hor\u00e1rio padr\u00e3o de Moscou|MSD"
+            + "|Hor\u00e1rio de luz natural de Moscou|MT|Hor\u00e1rio de Moscou",
+        "IST|Fuso hor\u00e1rio padr\u00e3o de Israel|IDT"
+            + "|Hor\u00e1rio de luz natural de Israel|IT|Hor\u00e1rio de Israel",
+        "GST|Fuso hor\u00e1rio padr\u00e3o do golfo|GDT"
+            + "|Hor\u00e1rio de luz natural do golfo|GT|Hor\u00e1rio do Golfo",
+        "PKT|Fuso hor\u00e1rio do Paquist\u00e3o|PKST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o do Paquist\u00e3o|PKT|Hor\u00e1rio do Paquist\u00e3o",
+        "ICT|Fuso hor\u00e1rio da Indochina|ICST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da Indochina|ICT|Hor\u00e1rio da Indochina",
+        "IST|Fuso hor\u00e1rio padr\u00e3o da \u00cdndia|IDT"
+            + "|Hor\u00e1rio de luz natural da \u00cdndia|IT|Hor\u00e1rio da \u00cdndia",
+        "CST|Fuso hor\u00e1rio padr\u00e3o da China|CDT"
+            + "|Hor\u00e1rio de luz natural da China|CT|Hor\u00e1rio da China",
+        "HKT|Fuso hor\u00e1rio de Hong Kong|HKST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o de Hong Kong|HKT|Hor\u00e1rio de Hong Kong",
+        "SGT|Fuso hor\u00e1rio de Cingapura|SGST"
+            + "|Fuso hor\u00e1rio de ver\u00e1 de Cingapura|SGT|Hor\u00e1rio de Cingapura",
+        "JST|Fuso hor\u00e1rio padr\u00e3o do Jap\u00e3o|JDT"
+            + "|Hor\u00e1rio de luz natural do Jap\u00e3o|JT|Hor\u00e1rio do Jap\u00e3o",
+        "KST|Fuso hor\u00e1rio padr\u00e3o da Coreia|KDT"
+            + "|Hor\u00e1rio de luz natural da Coreia|KT|Hor\u00e1rio da Coreia",
+        "AEST|Hor\u00e1rio-Padr\u00e3o Oriental (Nova Gales do Sul)|AEDT"
+            + "|Fuso Hor\u00e1rio de Ver\u00e3o Oriental (Nova Gales do Sul)|AET|Hor\u00e1rio Oriental (Nova Gales do Sul)",
+        "AEST|Hor\u00e1rio-Padr\u00e3o do Leste (Victoria)|AEDT"
+            + "|Fuso Hor\u00e1rio de Ver\u00e3o Oriental (Victoria)|AET|Hor\u00e1rio do Leste (Victoria)",
+        "AEST|Hor\u00e1rio-Padr\u00e3o do Leste (Queensland)|AEDT"
+            + "|Fuso Hor\u00e1rio de Ver\u00e3o Oriental (Queensland)|AET|Hor\u00e1rio do Leste (Queensland)",
+        "AWST|Hor\u00e1rio-Padr\u00e3o Ocidental (Austr\u00e1lia)|AWDT"
+            + "|Fuso Hor\u00e1rio de Ver\u00e3o Ocidental (Austr\u00e1lia)|AWT|Hor\u00e1rio Ocidental (Austr\u00e1lia)",
+        "ACST|Hor\u00e1rio-Padr\u00e3o Central (Austr\u00e1lia do Sul)|ACDT"
+            + "|Fuso Hor\u00e1rio de Ver\u00e3o Central (Austr\u00e1lia do Sul)|ACT|Hor\u00e1rio Central (Austr\u00e1lia do Sul)",
+        "LHST|Fuso hor\u00e1rio padr\u00e3o de Lord Howe|LHDT"
+            + "|Fuso hor\u00e1rio de ver\u00e3o de Lord Howe|LHT|Hor\u00e1rio de Lord Howe",
+        "NZST|Fuso hor\u00e1rio padr\u00e3o da Nova Zel\u00e2ndia|NZDT"
+            + "|Hor\u00e1rio de luz natural da Nova Zel\u00e2ndia|NZT|Hor\u00e1rio da Nova Zel\u00e2ndia",
+        "SAST|Fuso hor\u00e1rio padr\u00e3o da \u00c1frica do Sul|SAST"
+            + "|Fuso hor\u00e1rio de ver\u00e3o da \u00c1frica do Sul|SAT|Hor\u00e1rio da \u00c1frica do Sul",
+    };
+
+    // The six names in Swedish, row by row of TABLE.
+    private static final String[] SWEDISH = {
+        "UTC|Koordinerad universell tid|UTC|Koordinerad universell tid|UTC|UTC (koordinerad v\u00e4rldstid)",
+        "GMT|Greenwichtid|GMT|Greenwichtid|GMT|Greenwichtid",
+        "EST|Eastern, normaltid|EDT|Eastern, sommartid|ET|\u00d6stlig tid",
+        "CST|Central normaltid|CDT|Central sommartid|CT|Central tid",
+        "MST|Mountain, normaltid|MDT|Mountain, sommartid|MT|Mountain-tid",
+        "PST|Stilla havet, normaltid|PDT|Stilla havet, sommartid|PT|Stillahavet",
+        "AKST|Alaska, normaltid|AKDT|Alaska, sommartid|AKT|Alaskisk tid",
+        "HST|Hawaii, normaltid|HDT|Hawaii, sommartid|HT|Hawaiiansk tid",
+        "BRT|Brasilien, normaltid|BRST|Brasilien, sommartid|BRT|Brasiliansk tid",
+        "AST|Atlantisk normaltid|ADT|Atlantisk sommartid|AT|Atlantisk tid",
+        "NST|Newfoundland, normaltid|NDT|Newfoundland, sommartid|NT|Newfoundl\u00e4ndsk tid",
+        "ART|Argentina, normaltid|ARST|Argentina, sommartid|ART|Argentinsk tid",
+        "GMT|Greenwichtid|BST|Brittisk sommartid|BT|Brittisk tid",
+        "GMT|Greenwichtid|IST|Irland, sommartid|IT|Irl\u00e4ndsk tid",
+        "WET|V\u00e4steuropeisk tid|WEST|V\u00e4steuropeisk sommartid|WET|V\u00e4steuropeisk tid",
+        "CET|Centraleuropeisk tid|CEST|Centraleuropeisk sommartid|CET|Centraleuropeisk tid",
+        "MET|Mellaneuropeisk tid|MEST|Mellaneuropeisk sommartid|MET|MET",
+        "EET|\u00d6steuropeisk tid|EEST|\u00d6steuropeisk sommartid|EET|\u00d6steuropeisk tid",
+        "EET|\u00d6steuropeisk tid|EEST|\u00d6steuropeisk sommartid|EET|\u00d6steuropeisk tid",
+        "MSK|Moskva, normaltid|MSD|Moskva, sommartid|MT|Moskvas tid",
+        "IST|Israel, normaltid|IDT|Israel, sommartid|IT|Israelisk tid",
+        "GST|Gulf-normaltid|GDT|Gulf-sommartid|GT|Golfens tid",
+        "PKT|Pakistan, normaltid|PKST|Pakistan, sommartid|PKT|Pakistansk tid",
+        "ICT|Indokinesisk tid|ICST|Indokinesisk sommartid|ICT|Indokinesisk tid",
+        "IST|Indien, normaltid|IDT|Indien, sommartid|IT|Indisk tid",
+        "CST|Kina, normaltid|CDT|Kina, sommartid|CT|Kinesisk tid",
+        "HKT|Hong Kong, normaltid|HKST|Hong Kong, sommartid|HKT|Hongkong-tid",
+        "SGT|Singapore, normaltid|SGST|Singapore, sommartid|SGT|Singapore-tid",
+        "JST|Japan, normaltid|JDT|Japan, sommartid|JT|Japansk tid",
+        "KST|Korea, normaltid|KDT|Korea, sommartid|KT|Koreansk tid",
+        "AEST|\u00d6stlig standardtid (New South Wales)|AEDT"
+            + "|\u00d6stlig sommartid (New South Wales)|AET|\u00d6stlig tid (New South Wales)",
+        "AEST|\u00d6stlig standardtid (Victoria)|AEDT"
+            + "|\u00d6stlig sommartid (Victoria)|AET|\u00d6stlig tid (Victoria)",
+        "AEST|\u00d6stlig standardtid (Queensland)|AEDT"
+            + "|\u00d6stlig sommartid (Queensland)|AET|\u00d6stlig tid (Queensland)",
+        "AWST|Western Standard Time (Australien)|AWDT"
+            + "|V\u00e4stlig sommartid (Australien)|AWT|V\u00e4stlig tid (Australien)",
+        "ACST|Central standardtid (Sydaustralien)|ACDT"
+            + "|Central sommartid (South Australia)|ACT|Central tid (Sydaustralien)",
+        "LHST|Lord Howe, normaltid|LHDT|Lord Howe, sommartid|LHT|Lord Howe-tid",
+        "NZST|Nya Zeeland, normaltid|NZDT|Nya Zeeland, sommartid|NZT|Nyzeel\u00e4ndsk tid",
+        "SAST|Sydafrika, normaltid|SAST|Sydafrika, sommartid|SAT|Sydafrikansk tid",
+    };
+
+    // The six names in Japanese, row by row of TABLE.
+    private static final String[] JAPANESE = {
+        "UTC|\u5354\u5b9a\u4e16\u754c\u6642|UTC"
+            + "|\u5354\u5b9a\u4e16\u754c\u6642|UTC|\u5354\u5b9a\u4e16\u754c\u6642",
+        "GMT|\u30b0\u30ea\u30cb\u30c3\u30b8\u6a19\u6e96\u6642|GMT"
+            + "|\u30b0\u30ea\u30cb\u30c3\u30b8\u6a19\u6e96\u6642|GMT|\u30b0\u30ea\u30cb\u30c3\u30b8\u6a19\u6e96\u6642",
+        "EST|\u6771\u90e8\u6a19\u6e96\u6642|EDT"
+            + "|\u6771\u90e8\u590f\u6642\u9593|ET|\u6771\u90e8\u6a19\u6e96\u6642",
+        "CST|\u4e2d\u90e8\u6a19\u6e96\u6642|CDT"
+            + "|\u4e2d\u90e8\u590f\u6642\u9593|CT|\u4e2d\u90e8\u6a19\u6e96\u6642",
+        "MST|\u5c71\u5730\u6a19\u6e96\u6642|MDT"
+            + "|\u5c71\u5730\u590f\u6642\u9593|MT|\u5c71\u5730\u6a19\u6e96\u6642",
+        "PST|\u592a\u5e73\u6d0b\u6a19\u6e96\u6642|PDT"
+            + "|\u592a\u5e73\u6d0b\u590f\u6642\u9593|PT|\u592a\u5e73\u6d0b\u6a19\u6e96\u6642",
+        "AKST|\u30a2\u30e9\u30b9\u30ab\u6a19\u6e96\u6642|AKDT"
+            + "|\u30a2\u30e9\u30b9\u30ab\u590f\u6642\u9593|AKT|\u30a2\u30e9\u30b9\u30ab\u6642\u9593",
+        "HST|\u30cf\u30ef\u30a4\u6a19\u6e96\u6642|HDT"
+            + "|\u30cf\u30ef\u30a4\u590f\u6642\u9593|HT|\u30cf\u30ef\u30a4\u6642\u9593",
+        "BRT|\u30d6\u30e9\u30b8\u30eb\u6642\u9593|BRST"
+            + "|\u30d6\u30e9\u30b8\u30eb\u590f\u6642\u9593|BRT|\u30d6\u30e9\u30b8\u30ea\u30a2\u6642\u9593",
+        "AST|\u5927\u897f\u6d0b\u6a19\u6e96\u6642|ADT"
+            + "|\u5927\u897f\u6d0b\u590f\u6642\u9593|AT|\u5927\u897f\u6d0b\u6a19\u6e96\u6642",
+        "NST|\u30cb\u30e5\u30fc\u30d5\u30a1\u30f3\u30c9\u30e9\u30f3\u30c9\u6a19\u6e96\u6642|NDT"
+            + "|\u30cb\u30e5\u30fc\u30d5\u30a1\u30f3\u30c9\u30e9\u30f3\u30c9\u590f\u6642\u9593|NT|\u30cb\u30e5\u30fc\u30d5\u30a1\u30f3\u30c9\u30e9\u30f3\u30c9\u6642\u9593",
+        "ART|\u30a2\u30eb\u30bc\u30f3\u30c1\u30f3\u6642\u9593|ARST"
+            + "|\u30a2\u30eb\u30bc\u30f3\u30c1\u30f3\u590f\u6642\u9593|ART|\u30a2\u30eb\u30bc\u30f3\u30c1\u30f3\u6642\u9593",
+        "GMT|\u30b0\u30ea\u30cb\u30c3\u30b8\u6a19\u6e96\u6642|BST"
+            + "|\u82f1\u56fd\u590f\u6642\u9593|BT|\u30a4\u30ae\u30ea\u30b9\u6642\u9593",
+        "GMT|\u30b0\u30ea\u30cb\u30c3\u30b8\u6a19\u6e96\u6642|IST"
+            + "|\u30a2\u30a4\u30eb\u30e9\u30f3\u30c9\u590f\u6642\u9593|IT|\u30a2\u30a4\u30eb\u30e9\u30f3\u30c9\u6642\u9593",
+        "WET|\u897f\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593|WEST"
+            + "|\u897f\u30e8\u30fc\u30ed\u30c3\u30d1\u590f\u6642\u9593|WET|\u897f\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593",
+        "CET|\u4e2d\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593|CEST"
+            + "|\u4e2d\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u590f\u6642\u9593|CET|\u4e2d\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593",
+        "MET|\u4e2d\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593|MEST"
+            + "|\u4e2d\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u590f\u6642\u9593|MET|MET",
+        "EET|\u6771\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593|EEST"
+            + "|\u6771\u30e8\u30fc\u30ed\u30c3\u30d1\u590f\u6642\u9593|EET|\u6771\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593",
+        "EET|\u6771\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593|EEST"
+            + "|\u6771\u30e8\u30fc\u30ed\u30c3\u30d1\u590f\u6642\u9593|EET|\u6771\u90e8\u30e8\u30fc\u30ed\u30c3\u30d1\u6642\u9593",
+        "MSK|\u30e2\u30b9\u30af\u30ef\u6a19\u6e96\u6642|MSD"
+            + "|\u30e2\u30b9\u30af\u30ef\u590f\u6642\u9593|MT|\u30e2\u30b9\u30af\u30ef\u6642\u9593",
+        "IST|\u30a4\u30b9\u30e9\u30a8\u30eb\u6a19\u6e96\u6642|IDT"
+            + "|\u30a4\u30b9\u30e9\u30a8\u30eb\u590f\u6642\u9593|IT|\u30a4\u30b9\u30e9\u30a8\u30eb\u6642\u9593",
+        "GST|\u6e7e\u5cb8\u6a19\u6e96\u6642|GDT|\u6e7e\u5cb8\u590f\u6642\u9593|GT|\u6e7e\u5cb8\u6642\u9593",
+        "PKT|\u30d1\u30ad\u30b9\u30bf\u30f3\u6642\u9593|PKST"
+            + "|\u30d1\u30ad\u30b9\u30bf\u30f3\u590f\u6642\u9593|PKT|\u30d1\u30ad\u30b9\u30bf\u30f3\u6642\u9593",
+        "ICT|\u30a4\u30f3\u30c9\u30b7\u30ca\u6642\u9593|ICST"
+            + "|\u30a4\u30f3\u30c9\u30b7\u30ca\u590f\u6642\u9593|ICT|\u30a4\u30f3\u30c9\u30b7\u30ca\u6642\u9593",
+        "IST|\u30a4\u30f3\u30c9\u6a19\u6e96\u6642|IDT"
+            + "|\u30a4\u30f3\u30c9\u590f\u6642\u9593|IT|\u30a4\u30f3\u30c9\u6642\u9593",
+        "CST|\u4e2d\u56fd\u6a19\u6e96\u6642|CDT|\u4e2d\u56fd\u590f\u6642\u9593|CT|\u4e2d\u56fd\u6642\u9593",
+        "HKT|\u9999\u6e2f\u6642\u9593|HKST|\u9999\u6e2f\u590f\u6642\u9593|HKT|\u9999\u6e2f\u6642\u9593",
+        "SGT|\u30b7\u30f3\u30ac\u30dd\u30fc\u30eb\u6642\u9593|SGST"
+            + "|\u30b7\u30f3\u30ac\u30dd\u30fc\u30eb\u590f\u6642\u9593|SGT|\u30b7\u30f3\u30ac\u30dd\u30fc\u30eb\u6642\u9593",
+        "JST|\u65e5\u672c\u6a19\u6e96\u6642|JDT|\u65e5\u672c\u590f\u6642\u9593|JT|\u65e5\u672c\u6642\u9593",
+        "KST|\u97d3\u56fd\u6a19\u6e96\u6642|KDT|\u97d3\u56fd\u590f\u6642\u9593|KT|\u97d3\u56fd\u6642\u9593",
+        "AEST|\u6771\u90e8\u6a19\u6e96\u6642(\u30cb\u30e5\u30fc\u30b5\u30a6\u30b9\u30a6\u30a7\u30fc\u30eb\u30ba)|AEDT"
+            + "|\u6771\u90e8\u590f\u6642\u9593(\u30cb\u30e5\u30fc\u30b5\u30a6\u30b9\u30a6\u30a7\u30fc\u30eb\u30ba)|AET|\u6771\u90e8\u6a19\u6e96\u6642(\u30cb\u30e5\u30fc\u30b5\u30a6\u30b9\u30a6\u30a7\u30fc\u30eb\u30ba)",
+        "AEST|\u6771\u90e8\u6a19\u6e96\u6642(\u30d3\u30af\u30c8\u30ea\u30a2)|AEDT"
+            + "|\u6771\u90e8\u590f\u6642\u9593(\u30d3\u30af\u30c8\u30ea\u30a2)|AET|\u6771\u90e8\u6a19\u6e96\u6642(\u30d3\u30af\u30c8\u30ea\u30a2)",
+        "AEST|\u6771\u90e8\u6a19\u6e96\u6642(\u30af\u30a4\u30fc\u30f3\u30ba\u30e9\u30f3\u30c9)|AEDT"
+            + "|\u6771\u90e8\u590f\u6642\u9593(\u30af\u30a4\u30fc\u30f3\u30ba\u30e9\u30f3\u30c9)|AET|\u6771\u90e8\u6a19\u6e96\u6642(\u30af\u30a4\u30fc\u30f3\u30ba\u30e9\u30f3\u30c9)",
+        "AWST|\u897f\u90e8\u6a19\u6e96\u6642(\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)|AWDT"
+            + "|\u897f\u90e8\u590f\u6642\u9593(\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)|AWT|\u897f\u90e8\u6642\u9593(\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)",
+        "ACST|\u4e2d\u90e8\u6a19\u6e96\u6642(\u5357\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)|ACDT"
+            + "|\u4e2d\u90e8\u590f\u6642\u9593(\u5357\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)|ACT|\u4e2d\u90e8\u6a19\u6e96\u6642(\u5357\u30aa\u30fc\u30b9\u30c8\u30e9\u30ea\u30a2)",
+        "LHST|\u30ed\u30fc\u30c9\u30cf\u30a6\u5cf6\u6a19\u6e96\u6642|LHDT"
+            + "|\u30ed\u30fc\u30c9\u30cf\u30a6\u5cf6\u590f\u6642\u9593|LHT|\u30ed\u30fc\u30c9\u30cf\u30a6\u6642\u9593",
+        "NZST|\u30cb\u30e5\u30fc\u30b8\u30fc\u30e9\u30f3\u30c9\u6a19\u6e96\u6642|NZDT"
+            + "|\u30cb\u30e5\u30fc\u30b8\u30fc\u30e9\u30f3\u30c9\u590f\u6642\u9593|NZT|\u30cb\u30e5\u30fc\u30b8\u30fc\u30e9\u30f3\u30c9\u6642\u9593",
+        "SAST|\u5357\u30a2\u30d5\u30ea\u30ab\u6a19\u6e96\u6642|SAST"
+            + "|\u5357\u30a2\u30d5\u30ea\u30ab\u590f\u6642\u9593|SAT|\u5357\u30a2\u30d5\u30ea\u30ab\u6642\u9593",
+    };
+
+    /** The six names of the zone in the locale's language (English where the table has none), or null. */
     public static String[] names(String zoneId, Locale locale) {
         for (int i = 0; i < TABLE.length; i++) {
             String row = TABLE[i];
             int bar = row.indexOf('|');
             String ids = " " + row.substring(0, bar) + " ";
             if (ids.contains(" " + zoneId + " ")) {
-                switch (locale.getLanguage()) {
-                    case "de": return GERMAN[i].split("\\|");
-                    case "fr": return FRENCH[i].split("\\|");
-                    default: return row.substring(bar + 1).split("\\|");
-                }
+                String[] translated = translation(locale);
+                return (translated != null ? translated[i] : row.substring(bar + 1)).split("\\|");
             }
         }
         return null;
+    }
+
+    // The table of names in locale's language, or null for English. Portuguese names are Brazil's only.
+    private static String[] translation(Locale locale) {
+        switch (locale.getLanguage()) {
+            case "de": return GERMAN;
+            case "fr": return FRENCH;
+            case "es": return SPANISH;
+            case "sv": return SWEDISH;
+            case "ja": return JAPANESE;
+            case "pt": return locale.getCountry().equals("BR") ? BRAZILIAN : null;
+            default: return null;
+        }
     }
 
     /** Every zone id that has names, in table order. */
@@ -204,18 +469,29 @@ public final class ZoneNames {
         return ids;
     }
 
+    // zoneStrings' rows for each table of names (TABLE for English), built on first use.
+    private static final java.util.HashMap<String[], String[][]> zoneStringsByTable = new java.util.HashMap<String[], String[][]>();
+
     /**
      * The rows of DateFormatSymbols.getZoneStrings in the locale's language: id, long and short
-     * standard, long and short daylight names.
+     * standard, long and short daylight names. The result is shared: callers must not change it.
      */
     public static String[][] zoneStrings(Locale locale) {
-        List<String> ids = ids();
-        String[][] rows = new String[ids.size()][];
-        for (int i = 0; i < rows.length; i++) {
-            String id = ids.get(i);
-            String[] n = names(id, locale);
-            rows[i] = new String[] {id, n[STANDARD + 1], n[STANDARD], n[DAYLIGHT + 1], n[DAYLIGHT]};
+        String[] translated = translation(locale);
+        String[] key = translated != null ? translated : TABLE;
+        synchronized (zoneStringsByTable) {
+            String[][] rows = zoneStringsByTable.get(key);
+            if (rows == null) {
+                List<String> ids = ids();
+                rows = new String[ids.size()][];
+                for (int i = 0; i < rows.length; i++) {
+                    String id = ids.get(i);
+                    String[] n = names(id, locale);
+                    rows[i] = new String[] {id, n[STANDARD + 1], n[STANDARD], n[DAYLIGHT + 1], n[DAYLIGHT]};
+                }
+                zoneStringsByTable.put(key, rows);
+            }
+            return rows;
         }
-        return rows;
     }
 }
