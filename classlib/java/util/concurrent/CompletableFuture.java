@@ -13,8 +13,8 @@ import java.util.function.Supplier;
  * The result is null while incomplete, an AltResult for a null value or an exception, or the
  * value itself. Dependents register on the monitor-guarded stack of each source; when a source
  * completes they are triggered in the completing thread and run there, or on their executor for
- * the Async forms. A thread waiting in get or join registers on the same stack and parks
- * (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. A
+ * the Async forms. A thread waiting in get or join registers on the same stack (a Signaller) and
+ * parks with it as its blocker (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. A
  * failure passed on to a dependent is wrapped in a CompletionException unless it is one already;
  * an action that throws completes its stage with its exception so wrapped.
  */
@@ -44,18 +44,25 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     private Dependent stack;                  // guarded by this future's monitor
 
     /**
-     * One registration on a source: a completion to trigger, or (c null) a thread waiting for the
-     * result, to unpark.
+     * One registration on a source: a completion to trigger, or (c null, a Signaller) a thread
+     * waiting for the result, to unpark.
      */
-    private static final class Dependent {
+    private static class Dependent {
         final Completion c;
-        final Thread waiter;
         Dependent next;
 
-        Dependent(Completion c, Thread waiter, Dependent next) {
+        Dependent(Completion c, Dependent next) {
             this.c = c;
-            this.waiter = waiter;
             this.next = next;
+        }
+    }
+
+    /** A thread waiting in get or join; the thread is parked with it as its blocker. */
+    static final class Signaller extends Dependent {
+        final Thread thread = Thread.currentThread();
+
+        Signaller(Dependent next) {
+            super(null, next);
         }
     }
 
@@ -308,7 +315,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                     if (x.c != null) {
                         x.c.trigger(w.sources[top]);
                     } else {
-                        LockSupport.unpark(x.waiter);
+                        LockSupport.unpark(((Signaller) x).thread);
                     }
                 } catch (Throwable t) {
                     if (failure == null) {
@@ -354,7 +361,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
     final void push(Completion c) {
         synchronized (this) {
             if (result == null) {
-                stack = new Dependent(c, null, stack);
+                stack = new Dependent(c, stack);
                 return;
             }
         }
@@ -452,12 +459,13 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         if (timed && nanos <= 0L) {
             return null;
         }
-        Dependent w;
+        Signaller w;
         synchronized (this) {
             if ((r = result) != null) {
                 return r;
             }
-            w = stack = new Dependent(null, Thread.currentThread(), stack);
+            w = new Signaller(stack);
+            stack = w;
         }
         long deadline = timed ? System.nanoTime() + nanos : 0L;
         boolean interrupted = false;
@@ -472,9 +480,9 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                     if (nanos <= 0L) {
                         break;
                     }
-                    LockSupport.parkNanos(this, nanos);
+                    LockSupport.parkNanos(w, nanos);
                 } else {
-                    LockSupport.park(this);
+                    LockSupport.park(w);
                 }
                 if (Thread.interrupted()) {
                     if (interruptible) {

@@ -5,7 +5,8 @@ import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A meeting point where two threads swap objects: the first to arrive waits under the exchanger's
- * lock until a partner takes its object and leaves its own.
+ * lock until a partner takes its object and leaves its own. The waiting thread shows the exchanger
+ * as its blocker.
  */
 public class Exchanger<V> {
     private final ReentrantLock lock = new ReentrantLock();
@@ -28,10 +29,10 @@ public class Exchanger<V> {
                 partner.match(x);
                 return (V) theirs;
             }
-            HandOffWaiter me = new HandOffWaiter(lock, x);
+            HandOffWaiter me = new HandOffWaiter(x);
             waiting = me;
             try {
-                if (!HandOffWaiter.await(Collections.<HandOffWaiter>emptySet(), me, timed, nanos)) {
+                if (!HandOffWaiter.await(lock, this, Collections.<HandOffWaiter>emptySet(), me, timed, nanos)) {
                     throw new TimeoutException();
                 }
             } finally {

@@ -1,9 +1,12 @@
 package java.util.concurrent;
 
+import java.util.concurrent.locks.LockSupport;
+
 /**
  * A cancellable computation whose result is kept once it has run. The states advance from NEW
- * through COMPLETING (or INTERRUPTING) to one of the final states and never return; waiters sleep
- * on the task's monitor and are woken once when it reaches a final state, after which done() runs.
+ * through COMPLETING (or INTERRUPTING) to one of the final states and never return; the task's
+ * monitor guards the state and a stack of waiting threads. A waiter is parked with the task as its
+ * blocker; each is woken once the task reaches a final state, after which done() runs.
  */
 public class FutureTask<V> implements RunnableFuture<V> {
     private static final int NEW = 0;
@@ -18,6 +21,13 @@ public class FutureTask<V> implements RunnableFuture<V> {
     private Callable<V> callable;
     private Object outcome;                  // the result, or the Throwable thrown
     private volatile Thread runner;
+    private WaitNode waiters;                // threads waiting in get; guarded by this task's monitor
+
+    /** A thread waiting in get for a final state. */
+    static final class WaitNode {
+        final Thread thread = Thread.currentThread();
+        WaitNode next;
+    }
 
     public FutureTask(Callable<V> callable) {
         if (callable == null) {
@@ -97,24 +107,53 @@ public class FutureTask<V> implements RunnableFuture<V> {
     }
 
     /** Waits until the task has reached a final state or the time ran out; answers the state. */
-    private synchronized int awaitDone(boolean timed, long nanos) throws InterruptedException {
+    private int awaitDone(boolean timed, long nanos) throws InterruptedException {
         long deadline = timed ? System.nanoTime() + nanos : 0L;
-        while (true) {
-            if (Thread.interrupted()) {
-                throw new InterruptedException();
-            }
-            int s = state;
-            if (s > COMPLETING && s != INTERRUPTING) {
-                return s;
-            }
-            if (timed) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0L) {
-                    return s;
+        WaitNode q = null;
+        try {
+            while (true) {
+                if (Thread.interrupted()) {
+                    throw new InterruptedException();
                 }
-                wait(left / 1000000L, (int) (left % 1000000L));
-            } else {
-                wait();
+                synchronized (this) {
+                    int s = state;
+                    if (s > COMPLETING && s != INTERRUPTING) {
+                        return s;
+                    }
+                    if (q == null) {
+                        q = new WaitNode();
+                        q.next = waiters;
+                        waiters = q;
+                    }
+                }
+                if (timed) {
+                    long left = deadline - System.nanoTime();
+                    if (left <= 0L) {
+                        return state;
+                    }
+                    LockSupport.parkNanos(this, left);
+                } else {
+                    LockSupport.park(this);
+                }
+            }
+        } finally {
+            if (q != null) {
+                removeWaiter(q);
+            }
+        }
+    }
+
+    /** Takes q off the stack of waiters, unless completion took the stack already. */
+    private synchronized void removeWaiter(WaitNode q) {
+        WaitNode prev = null;
+        for (WaitNode p = waiters; p != null; prev = p, p = p.next) {
+            if (p == q) {
+                if (prev == null) {
+                    waiters = p.next;
+                } else {
+                    prev.next = p.next;
+                }
+                return;
             }
         }
     }
@@ -216,8 +255,13 @@ public class FutureTask<V> implements RunnableFuture<V> {
     }
 
     private void finishCompletion() {
+        WaitNode q;
         synchronized (this) {
-            notifyAll();
+            q = waiters;
+            waiters = null;
+        }
+        for (; q != null; q = q.next) {
+            LockSupport.unpark(q.thread);
         }
         done();
         callable = null;

@@ -2,22 +2,26 @@ package java.util.concurrent;
 
 import java.util.ArrayDeque;
 import java.util.Collection;
+import java.util.concurrent.locks.LockSupport;
 
 /**
  * An unbounded transfer queue of linked nodes, on the package's lock-based blocking queue.
- * Consumers that find the queue empty wait in a queue of their own (oldest first), each on a
- * condition of its own; an element offered while one waits goes straight to the oldest and never
- * enters the queue, so the element belongs to that consumer at once (size, peek and poll no longer
- * see it, whether or not the consumer has run since). A transferring producer that finds no
- * waiting consumer queues its element and waits on the condition notFull until its node's item is
- * cleared, which happens when a consumer took it. Since several transferring producers may wait at
- * once, every removal wakes them all and each looks at its own node.
+ * Consumers that find the queue empty wait in a queue of their own (oldest first); an element
+ * offered while one waits goes straight to the oldest and never enters the queue, so the element
+ * belongs to that consumer at once (size, peek and poll no longer see it, whether or not the
+ * consumer has run since). A transferring producer that finds no waiting consumer queues its
+ * element and waits until its node's item is cleared, which happens when a consumer took it. Since
+ * several transferring producers may wait at once, every removal wakes them all and each looks at
+ * its own node. Waiting threads, consumers and producers, are parked with the queue as their
+ * blocker.
  */
 public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements TransferQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
     // The consumers waiting for an element, oldest first; only while the queue is empty. Lock held.
     private transient ArrayDeque<HandOffWaiter> consumers = new ArrayDeque<HandOffWaiter>();
+    // The producers waiting in a transfer for a consumer to take their element. Lock held.
+    private transient ArrayDeque<Thread> producers = new ArrayDeque<Thread>();
 
     /** The serialized form: no fields, then each element in order, then null. */
     private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
@@ -29,6 +33,7 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
     private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
         s.defaultReadObject();
         consumers = new ArrayDeque<HandOffWaiter>();
+        producers = new ArrayDeque<Thread>();
         for (Object e : SerialElements.read(s)) {
             offer((E) e);
         }
@@ -44,7 +49,9 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
     }
 
     void spaceFreed() {
-        notFull.signalAll();
+        for (Thread t : producers) {
+            LockSupport.unpark(t);
+        }
     }
 
     /** Hands e to the oldest waiting consumer; false when none waits. Lock held. */
@@ -76,9 +83,9 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
             if (timed && nanos <= 0L) {
                 return null;
             }
-            HandOffWaiter w = new HandOffWaiter(lock, null);
+            HandOffWaiter w = new HandOffWaiter(null);
             consumers.addLast(w);
-            return HandOffWaiter.await(consumers, w, timed, nanos) ? (E) w.item : null;
+            return HandOffWaiter.await(lock, this, consumers, w, timed, nanos) ? (E) w.item : null;
         } finally {
             lock.unlock();
         }
@@ -131,25 +138,23 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
                 return false;
             }
             LinkedNodes.Node<E> n = nodes.add(e);
+            Thread me = Thread.currentThread();
+            producers.addLast(me);
             try {
                 while (n.item != null) {
-                    if (!timed) {
-                        notFull.await();
-                    } else if (nanos <= 0L) {
+                    if (Thread.interrupted()) {
+                        nodes.remove(n, true);
+                        throw new InterruptedException();
+                    }
+                    if (timed && nanos <= 0L) {
                         nodes.remove(n, true);
                         return false;
-                    } else {
-                        nanos = notFull.awaitNanos(nanos);
                     }
+                    nanos = LockParking.park(lock, this, timed, nanos);
                 }
                 return true;
-            } catch (InterruptedException ie) {
-                if (n.item != null) {
-                    nodes.remove(n, true);
-                    throw ie;
-                }
-                Thread.currentThread().interrupt();
-                return true;
+            } finally {
+                producers.remove(me);
             }
         } finally {
             lock.unlock();

@@ -1,13 +1,14 @@
 package java.util.concurrent;
 
-import java.util.concurrent.locks.Condition;
+import java.util.concurrent.locks.LockSupport;
 import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A reusable barrier with a changing number of parties and numbered phases. A tree of phasers
- * shares its root's lock, and its waiters wait on the root's condition advanced: a child phaser whose parties have all arrived arrives once at its
- * parent, only the root advances the phase (running onAdvance), and a child takes up the root's
- * phase the next time it is used.
+ * shares its root's lock, and its waiters queue in the root: a child phaser whose parties have all
+ * arrived arrives once at its parent, only the root advances the phase (running onAdvance, then
+ * waking every waiter), and a child takes up the root's phase the next time it is used. A waiting
+ * thread is parked with its queue node as its blocker.
  */
 public class Phaser {
     private static final int MAX_PARTIES = 0xffff;
@@ -16,7 +17,7 @@ public class Phaser {
     private final Phaser parent;
     private final Phaser root;
     private final ReentrantLock lock;
-    private final Condition advanced;         // signalled when the root's phase advances or it terminates
+    private QNode waiters;                    // in the root: threads waiting for an advance or the end
     private int phase;
     private int parties;
     private int unarrived;
@@ -43,11 +44,9 @@ public class Phaser {
         if (parent == null) {
             this.root = this;
             this.lock = new ReentrantLock();
-            this.advanced = lock.newCondition();
         } else {
             this.root = parent.root;
             this.lock = root.lock;
-            this.advanced = root.advanced;
             lock.lock();
             try {
                 parent.sync();
@@ -61,6 +60,56 @@ public class Phaser {
         }
         this.parties = parties;
         this.unarrived = parties;
+    }
+
+    /** A thread waiting in the root's queue until the phase advances or the tree terminates. */
+    static final class QNode {
+        final Thread thread = Thread.currentThread();
+        QNode next;
+        boolean queued;
+    }
+
+    /**
+     * Parks the caller (lock held) in the root's queue until the phase advances or the tree
+     * terminates, for at most nanos when timed; answers what is left of nanos. The caller looks
+     * at the phase again after each return, and takes q out with leave once it stops waiting.
+     */
+    private long parkUntilAdvanced(QNode q, boolean timed, long nanos) {
+        if (!q.queued) {
+            q.next = root.waiters;
+            root.waiters = q;
+            q.queued = true;
+        }
+        return LockParking.park(lock, q, timed, nanos);
+    }
+
+    /** Takes q out of the root's queue, unless an advance already released it; lock held. */
+    private void leave(QNode q) {
+        if (!q.queued) {
+            return;
+        }
+        q.queued = false;
+        QNode prev = null;
+        for (QNode p = root.waiters; p != null; prev = p, p = p.next) {
+            if (p == q) {
+                if (prev == null) {
+                    root.waiters = q.next;
+                } else {
+                    prev.next = q.next;
+                }
+                return;
+            }
+        }
+    }
+
+    /** Wakes every waiting thread after an advance or the end of the tree; lock held, root only. */
+    private void releaseWaiters() {
+        QNode q = waiters;
+        waiters = null;
+        for (; q != null; q = q.next) {
+            q.queued = false;
+            LockSupport.unpark(q.thread);
+        }
     }
 
     /** Takes up the root's phase after an advance; lock held. */
@@ -93,13 +142,17 @@ public class Phaser {
             sync();
             // A child whose parties have all arrived waits for the root to advance first.
             boolean interrupted = false;
+            QNode q = null;
             while (parent != null && parties > 0 && unarrived == 0 && !root.terminated) {
-                try {
-                    advanced.await();
-                } catch (InterruptedException ie) {
-                    interrupted = true;
+                if (q == null) {
+                    q = new QNode();
                 }
+                parkUntilAdvanced(q, false, 0L);
+                interrupted |= Thread.interrupted();
                 sync();
+            }
+            if (q != null) {
+                leave(q);
             }
             if (interrupted) {
                 Thread.currentThread().interrupt();
@@ -148,7 +201,7 @@ public class Phaser {
                     if (end) {
                         terminated = true;
                     }
-                    advanced.signalAll();
+                    releaseWaiters();
                 }
             }
             return p;
@@ -204,44 +257,40 @@ public class Phaser {
         }
         boolean interrupted = false;
         ForkJoinPool pool = null;
-        boolean blocking = false;
+        QNode q = null;
         lock.lock();
         try {
-            try {
-                int p;
-                while ((p = phaseValue()) == phase) {
-                    if (!blocking) {
-                        // A fork-join worker waits as in a managed block: its pool may start a
-                        // spare worker for the tasks still queued, such as those that arrive.
-                        pool = ForkJoinPool.beginBlockingInWorker();
-                        blocking = true;
+            int p;
+            while ((p = phaseValue()) == phase) {
+                if (q == null) {
+                    // A fork-join worker waits as in a managed block: its pool may start a
+                    // spare worker for the tasks still queued, such as those that arrive.
+                    pool = ForkJoinPool.beginBlockingInWorker();
+                    q = new QNode();
+                }
+                if (Thread.interrupted()) {
+                    if (interruptible) {
+                        throw new InterruptedException();
                     }
-                    try {
-                        if (!timed) {
-                            advanced.await();
-                        } else if (nanos <= 0L) {
-                            return p;
-                        } else {
-                            nanos = advanced.awaitNanos(nanos);
-                        }
-                    } catch (InterruptedException ie) {
-                        if (interruptible) {
-                            throw ie;
-                        }
-                        interrupted = true;
-                    }
+                    interrupted = true;
                 }
-                return p;
-            } finally {
-                if (pool != null) {
-                    pool.endBlocking();
+                if (timed && nanos <= 0L) {
+                    return p;
                 }
-                if (interrupted) {
-                    Thread.currentThread().interrupt();
-                }
+                nanos = parkUntilAdvanced(q, timed, nanos);
             }
+            return p;
         } finally {
+            if (q != null) {
+                leave(q);
+            }
             lock.unlock();
+            if (pool != null) {
+                pool.endBlocking();
+            }
+            if (interrupted) {
+                Thread.currentThread().interrupt();
+            }
         }
     }
 
@@ -271,7 +320,7 @@ public class Phaser {
         try {
             if (!root.terminated) {
                 root.terminated = true;
-                advanced.signalAll();
+                root.releaseWaiters();
             }
         } finally {
             lock.unlock();

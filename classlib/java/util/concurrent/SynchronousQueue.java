@@ -9,18 +9,78 @@ import java.util.concurrent.locks.ReentrantLock;
 
 /**
  * A blocking queue without capacity: each insert waits for a remove by another thread and the
- * other way round. Waiting threads of one kind queue under the queue's lock, each on a condition
- * of its own: a fair queue matches them first-in-first-out (a queue), an unfair one last-in-first-out
- * (a stack), the most recent first.
+ * other way round. Waiting threads of one kind queue in the queue's transferer, under its lock: a
+ * fair queue's transferer matches them first-in-first-out (a queue), an unfair one's
+ * last-in-first-out (a stack), the most recent first. A waiting thread is parked with the
+ * transferer as its blocker.
  */
 public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQueue<E>, java.io.Serializable {
     private static final long serialVersionUID = -3223113410248163686L;
 
     // Set once, by the constructor or readObject.
-    private transient boolean fair;
-    private transient ReentrantLock lock = new ReentrantLock();
-    private transient ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
-    private transient boolean waitersAreProducers;
+    private transient Transferer transferer;
+
+    /** The waiting threads, all producers or all consumers, and the hand-over between them. */
+    abstract static class Transferer {
+        private final ReentrantLock lock = new ReentrantLock();
+        final ArrayDeque<HandOffWaiter> waiters = new ArrayDeque<HandOffWaiter>();
+        private boolean waitersAreProducers;
+
+        /** Takes the waiter a partner matches next off waiters (not empty). Lock held. */
+        abstract HandOffWaiter next();
+
+        /**
+         * Hands e (a producer) over to a consumer or takes an item (e null, a consumer) from a
+         * producer, waiting for a partner when wait is true, for at most nanos when timed.
+         * Answers the item handed over, or null when no partner came.
+         */
+        final Object transfer(Object e, boolean wait, boolean timed, long nanos) throws InterruptedException {
+            boolean producer = e != null;
+            lock.lock();
+            try {
+                // A partner that waits is matched even when this thread has an interrupt pending:
+                // the interrupt ends only a wait, and stays pending.
+                if (!waiters.isEmpty() && waitersAreProducers != producer) {
+                    HandOffWaiter m = next();
+                    Object x = producer ? e : m.item;
+                    m.match(producer ? e : null);
+                    return x;
+                }
+                if (!wait) {
+                    return null;
+                }
+                if (Thread.interrupted()) {
+                    throw new InterruptedException();
+                }
+                if (timed && nanos <= 0L) {
+                    return null;
+                }
+                HandOffWaiter w = new HandOffWaiter(e);
+                waitersAreProducers = producer;
+                waiters.addLast(w);
+                if (!HandOffWaiter.await(lock, this, waiters, w, timed, nanos)) {
+                    return null;
+                }
+                return producer ? e : w.item;
+            } finally {
+                lock.unlock();
+            }
+        }
+    }
+
+    /** An unfair queue's transferer: the most recent waiter is matched first. */
+    static final class TransferStack extends Transferer {
+        HandOffWaiter next() {
+            return waiters.pollLast();
+        }
+    }
+
+    /** A fair queue's transferer: the oldest waiter is matched first. */
+    static final class TransferQueue extends Transferer {
+        HandOffWaiter next() {
+            return waiters.pollFirst();
+        }
+    }
 
     // ---- Serialized form ----
     // That of an older design: a lock (fair or not) and two empty wait queues whose class says
@@ -45,6 +105,7 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
     };
 
     private void writeObject(java.io.ObjectOutputStream s) throws java.io.IOException {
+        boolean fair = transferer instanceof TransferQueue;
         java.io.ObjectOutputStream.PutField f = s.putFields();
         f.put("qlock", new ReentrantLock(fair));
         f.put("waitingProducers", fair ? new FifoWaitQueue() : new LifoWaitQueue());
@@ -54,9 +115,7 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
 
     /** A copy starts without waiters; only the fairness is read. */
     private void readObject(java.io.ObjectInputStream s) throws java.io.IOException, ClassNotFoundException {
-        fair = s.readFields().get("waitingProducers", null) instanceof FifoWaitQueue;
-        lock = new ReentrantLock();
-        waiters = new ArrayDeque<HandOffWaiter>();
+        transferer = newTransferer(s.readFields().get("waitingProducers", null) instanceof FifoWaitQueue);
     }
 
     public SynchronousQueue() {
@@ -64,50 +123,16 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
     }
 
     public SynchronousQueue(boolean fair) {
-        this.fair = fair;
+        transferer = newTransferer(fair);
     }
 
-    /**
-     * Hands e (a producer) over to a consumer or takes an item (e null, a consumer) from a
-     * producer, waiting for a partner when wait is true, for at most nanos when timed. Answers
-     * the item handed over, or null when no partner came.
-     */
-    private Object transfer(Object e, boolean wait, boolean timed, long nanos) throws InterruptedException {
-        boolean producer = e != null;
-        lock.lock();
-        try {
-            // A partner that waits is matched even when this thread has an interrupt pending: the
-            // interrupt ends only a wait, and stays pending.
-            if (!waiters.isEmpty() && waitersAreProducers != producer) {
-                HandOffWaiter m = fair ? waiters.pollFirst() : waiters.pollLast();
-                Object x = producer ? e : m.item;
-                m.match(producer ? e : null);
-                return x;
-            }
-            if (!wait) {
-                return null;
-            }
-            if (Thread.interrupted()) {
-                throw new InterruptedException();
-            }
-            if (timed && nanos <= 0L) {
-                return null;
-            }
-            HandOffWaiter w = new HandOffWaiter(lock, e);
-            waitersAreProducers = producer;
-            waiters.addLast(w);
-            if (!HandOffWaiter.await(waiters, w, timed, nanos)) {
-                return null;
-            }
-            return producer ? e : w.item;
-        } finally {
-            lock.unlock();
-        }
+    private static Transferer newTransferer(boolean fair) {
+        return fair ? new TransferQueue() : new TransferStack();
     }
 
     private Object transferNow(Object e) {
         try {
-            return transfer(e, false, false, 0L);
+            return transferer.transfer(e, false, false, 0L);
         } catch (InterruptedException cannotHappen) {
             throw new AssertionError(cannotHappen);
         }
@@ -117,14 +142,14 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
         if (e == null) {
             throw new NullPointerException();
         }
-        transfer(e, true, false, 0L);
+        transferer.transfer(e, true, false, 0L);
     }
 
     public boolean offer(E e, long timeout, TimeUnit unit) throws InterruptedException {
         if (e == null) {
             throw new NullPointerException();
         }
-        return transfer(e, true, true, unit.toNanos(timeout)) != null;
+        return transferer.transfer(e, true, true, unit.toNanos(timeout)) != null;
     }
 
     public boolean offer(E e) {
@@ -136,12 +161,12 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
 
     @SuppressWarnings("unchecked")
     public E take() throws InterruptedException {
-        return (E) transfer(null, true, false, 0L);
+        return (E) transferer.transfer(null, true, false, 0L);
     }
 
     @SuppressWarnings("unchecked")
     public E poll(long timeout, TimeUnit unit) throws InterruptedException {
-        return (E) transfer(null, true, true, unit.toNanos(timeout));
+        return (E) transferer.transfer(null, true, true, unit.toNanos(timeout));
     }
 
     @SuppressWarnings("unchecked")
