@@ -65,7 +65,7 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
     }
 
     public ListIterator<E> listIterator() {
-        return new ListItr(0);
+        return listIterator(0);
     }
 
     public ListIterator<E> listIterator(int index) {
@@ -250,6 +250,64 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
             root.removeRange(offset + fromIndex, offset + toIndex);
             modCount = root.modCount;
             size -= toIndex - fromIndex;
+        }
+
+        public Iterator<E> iterator() {
+            return listIterator();
+        }
+
+        /** Walks the range with the list's own iterator, so a linked list is not read by index. */
+        public ListIterator<E> listIterator(final int index) {
+            checkForComodification();
+            checkPositionIndex(index, size);
+            final ListIterator<E> it = root.listIterator(offset + index);
+            return new ListIterator<E>() {
+                public boolean hasNext() {
+                    return nextIndex() < size;
+                }
+
+                public E next() {
+                    if (!hasNext()) {
+                        throw new NoSuchElementException();
+                    }
+                    return it.next();
+                }
+
+                public boolean hasPrevious() {
+                    return previousIndex() >= 0;
+                }
+
+                public E previous() {
+                    if (!hasPrevious()) {
+                        throw new NoSuchElementException();
+                    }
+                    return it.previous();
+                }
+
+                public int nextIndex() {
+                    return it.nextIndex() - offset;
+                }
+
+                public int previousIndex() {
+                    return it.previousIndex() - offset;
+                }
+
+                public void remove() {
+                    it.remove();
+                    modCount = root.modCount;
+                    size--;
+                }
+
+                public void set(E e) {
+                    it.set(e);
+                }
+
+                public void add(E e) {
+                    it.add(e);
+                    modCount = root.modCount;
+                    size++;
+                }
+            };
         }
 
         Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
