@@ -26,7 +26,8 @@ import java.util.function.Supplier;
  * size is evaluated sequentially (the stages before it may be endless). Over a sized source, a
  * stateful stage that may stop early (a limit, or any under findFirst, anyMatch, ...) with no
  * stateful stage before it takes the source in growing prefixes, each evaluated in parallel, until
- * it wants no more (see evaluateInPrefixes).
+ * it wants no more (see evaluateInPrefixes); so does a terminal operation that ends early over a
+ * pipeline with no stateful stage, whatever the source's size.
  */
 abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implements BaseStream<E_OUT, S> {
     static final String MSG_CONSUMED = "stream has already been operated upon or closed";
