@@ -26,7 +26,8 @@ import java.util.function.Supplier;
  * size is evaluated sequentially (the stages before it may be endless). Over a sized source, a
  * stateful stage that may stop early (a limit, or any under findFirst, anyMatch, ...) with no
  * stateful stage before it takes the source in growing prefixes, each evaluated in parallel, until
- * it wants no more (see evaluateInPrefixes).
+ * it wants no more (see evaluateInPrefixes); so does a terminal operation that ends early over a
+ * pipeline with no stateful stage, whatever the source's size.
  */
 abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implements BaseStream<E_OUT, S> {
     static final String MSG_CONSUMED = "stream has already been operated upon or closed";
@@ -210,9 +211,10 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
             barrier = barrier.previous;
         }
         if (barrier.depth == 0) {
-            long est = spliterator.estimateSize();
-            long threshold = Math.max(est / (ForkJoinPool.getCommonPoolParallelism() << 2), 1L);
-            return new EvaluationTask(this, spliterator, terminal, threshold, terminalShortCircuits).invoke();
+            if (terminalShortCircuits) {
+                return evaluateInPrefixes(spliterator, terminal, true, this);
+            }
+            return evaluateInParts(spliterator, terminal, false);
         }
         AbstractPipeline<?, ?> before = barrier.previous;
         if (before.depth == 0) {
@@ -241,6 +243,13 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         }
         sink.end();
         return terminal;
+    }
+
+    /** Evaluates the stages up to this one over spliterator on the common pool, in parts of fresh copies of prototype. */
+    private Sink.Splitting evaluateInParts(Spliterator<?> spliterator, Sink.Splitting prototype, boolean shortCircuits) {
+        long est = spliterator.estimateSize();
+        long threshold = Math.max(est / (ForkJoinPool.getCommonPoolParallelism() << 2), 1L);
+        return new EvaluationTask(this, spliterator, prototype, threshold, shortCircuits).invoke();
     }
 
     /**
@@ -296,12 +305,20 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
      * it run in parallel over successive prefixes of the source, each about twice as long as the one
      * before, and the stateful stage and those after it take each prefix's results in order in the
      * caller's thread, until they ask for no more. Only as much of the source as they need, within a
-     * factor of two, is evaluated.
+     * factor of two, is evaluated, so an endless source ends too.
+     *
+     * With before being this stage (no stateful stage at all, under a terminal operation that ends
+     * early: findFirst, anyMatch, ...), each prefix runs in parallel parts straight into fresh
+     * terminal sinks, which are combined into terminal in encounter order; the first prefix after
+     * which terminal asks for no more is the last evaluated, so findFirst gives the first element.
      */
     private Sink.Splitting evaluateInPrefixes(Spliterator<?> spliterator, Sink.Splitting terminal,
                                               boolean terminalShortCircuits, AbstractPipeline<?, ?> before) {
-        Sink sink = wrapAbove(terminal, before.depth);
-        sink.begin(-1);
+        boolean direct = before == this;
+        Sink sink = direct ? terminal : wrapAbove(terminal, before.depth);
+        if (!direct) {
+            sink.begin(-1);
+        }
         boolean stopEarly = terminalShortCircuits || source.shortCircuit;
         // the parts of the source not evaluated yet, the first in encounter order on top
         java.util.ArrayDeque<Spliterator<?>> parts = new java.util.ArrayDeque<Spliterator<?>>();
@@ -315,16 +332,22 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
                 parts.push(prefix);
                 continue;
             }
-            Sink.Boxed buffer = (Sink.Boxed) before.evaluateParallel(part, new Sink.Boxed(), false);
-            Object[] items = buffer.items;
-            for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
-                before.pushBoxed(items[i], sink);
+            if (direct) {
+                terminal.combine(evaluateInParts(part, terminal, terminalShortCircuits));
+            } else {
+                Sink.Boxed buffer = (Sink.Boxed) before.evaluateParallel(part, new Sink.Boxed(), false);
+                Object[] items = buffer.items;
+                for (int i = 0, n = buffer.count; i < n && !(stopEarly && sink.cancellationRequested()); i++) {
+                    before.pushBoxed(items[i], sink);
+                }
             }
             if (length < (1L << 40)) {
                 length <<= 1;
             }
         }
-        sink.end();
+        if (!direct) {
+            sink.end();
+        }
         return terminal;
     }
 
@@ -351,6 +374,9 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
 
         protected Sink.Splitting compute() {
             Spliterator<?> first;
+            if (prototype.cancellationRequested()) {
+                return prototype.fresh();
+            }
             if (spliterator.estimateSize() > threshold && (first = spliterator.trySplit()) != null) {
                 EvaluationTask left = new EvaluationTask(stage, first, prototype, threshold, shortCircuits);
                 EvaluationTask right = new EvaluationTask(stage, spliterator, prototype, threshold, shortCircuits);
