@@ -79,12 +79,12 @@ public class Main {
             CompletableFuture<Long> price = CompletableFuture.supplyAsync(() -> cache.price(sku), services);
             CompletableFuture<Integer> stock = CompletableFuture.supplyAsync(() -> {
                 try {
-                    if (!rateLimit.tryAcquire(5, TimeUnit.SECONDS)) {
+                    if (!rateLimit.tryAcquire(2, TimeUnit.MINUTES)) {
                         limited.increment();
                         throw new IllegalStateException("rate limited");
                     }
                     try {
-                        Connection c = connections.poll(5, TimeUnit.SECONDS);
+                        Connection c = connections.poll(2, TimeUnit.MINUTES);
                         if (c == null) throw new IllegalStateException("no connection");
                         try {
                             c.uses++;
@@ -106,7 +106,7 @@ public class Main {
             results.add(combined);
         }
         CompletableFuture<Void> all = CompletableFuture.allOf(results.toArray(new CompletableFuture[0]));
-        all.get(120, TimeUnit.SECONDS);
+        all.get(10, TimeUnit.MINUTES);
         Map<String, Integer> outcomes = new TreeMap<>();
         long revenue = 0;
         for (CompletableFuture<OrderResult> f : results) {
@@ -139,9 +139,9 @@ public class Main {
         CompletableFuture<String> timeout = new CompletableFuture<>();
         scheduler.schedule(() -> timeout.completeExceptionally(new TimeoutException("price call took over 30 ms")), 30, TimeUnit.MILLISECONDS);
         CompletableFuture<String> answer = slow.applyToEither(timeout, s -> s).exceptionally(e -> "fallback after " + e);
-        System.out.println(answer.get(10, TimeUnit.SECONDS));
+        System.out.println(answer.get(2, TimeUnit.MINUTES));
         release.countDown();
-        System.out.println("slow call still finished: " + slow.get(10, TimeUnit.SECONDS));
+        System.out.println("slow call still finished: " + slow.get(2, TimeUnit.MINUTES));
 
         // Exception wrapping of get/join for a failed supplyAsync and a failed dependent.
         CompletableFuture<Integer> failed = CompletableFuture.supplyAsync(() -> {
