@@ -17,12 +17,32 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DKELVRA_WE
 cmake --build "$root/build-fuzz" --target fuzz_classes fuzz_verifier -j "$jobs"
 
 status=0
-echo "== tests (sanitizer build)"
-(cd "$root/build-asan" && ctest --output-on-failure -j "$jobs") || status=1
-echo "== tests"
-(cd "$root/build" && ctest --output-on-failure -j "$jobs") || status=1
-echo "== tests of the optimised build (label optimised)"
-(cd "$root/build-release" && ctest --output-on-failure -L optimised) || status=1
-echo "== fuzz targets, bounded runs"
-(cd "$root/build-fuzz" && ctest --output-on-failure -R '^fuzz_') || status=1
+failed_stages=()
+# stage NAME DIR [ctest options...]: runs one build's tests, keeping their output in DIR/ctest-output.log
+stage() {
+  local name=$1 dir=$2; shift 2
+  echo "== $name"
+  if ! (cd "$dir" && ctest --output-on-failure "$@" 2>&1 | tee ctest-output.log; exit "${PIPESTATUS[0]}"); then
+    status=1
+    failed_stages+=("$name|$dir")
+  fi
+}
+stage "tests (sanitizer build)" "$root/build-asan" -j "$jobs"
+stage "tests" "$root/build" -j "$jobs"
+stage "tests of the optimised build (label optimised)" "$root/build-release" -L optimised
+stage "fuzz targets, bounded runs" "$root/build-fuzz" -R '^fuzz_'
+
+# A failed stage's failing tests and the end of their output again, last, where a log's tail shows them.
+for entry in "${failed_stages[@]}"; do
+  name=${entry%%|*} dir=${entry#*|}
+  echo "== FAILED in $name:"
+  sed -n '/The following tests FAILED/,$p' "$dir/ctest-output.log"
+  for test in $(sed -n 's/^[0-9]*:\([^ ]*\).*/\1/p' "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null); do
+    echo "-- output of $test (its last 60 lines):"
+    awk -v t="$test" '
+      $0 ~ ("Test +#[0-9]+: " t " ") { on = 1; print; next }
+      on && /^ *(Start +[0-9]+: |[0-9]+\/[0-9]+ Test +#|[0-9]+% tests passed)/ { on = 0 }
+      on { print }' "$dir/ctest-output.log" | tail -60
+  done
+done
 exit $status
