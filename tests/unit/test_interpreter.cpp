@@ -379,7 +379,7 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf8, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf9, 0xfe, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;

@@ -225,6 +225,7 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op >= 0xf2 && op <= 0xf4) return 3;   // invokevirtual, invokespecial, invokestatic quick forms
   if (op == 0xf5) return 5;                 // invokeinterface quick form
   if (op == 0xf6 || op == 0xf7) return 3;   // getstatic and putstatic quick forms
+  if (op == 0xf8) return 1;                 // dup fused with the getfield after it
   return -1;
 }
 

@@ -18,7 +18,7 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The opcodes in table order, 0x00 to 0xf1: the class-file instruction set, the illegal opcodes
+// The opcodes in table order, 0x00 to 0xf8: the class-file instruction set, the illegal opcodes
 // 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
@@ -72,16 +72,16 @@
   X(0xee, dload_dadd_quick) X(0xef, dload_dsub_quick) X(0xf0, dload_dmul_quick)                      \
   X(0xf1, dload_ddiv_quick) X(0xf2, invokevirtual_quick) X(0xf3, invokespecial_quick)                \
   X(0xf4, invokestatic_quick) X(0xf5, invokeinterface_quick) X(0xf6, getstatic_quick)               \
-  X(0xf7, putstatic_quick)
+  X(0xf7, putstatic_quick) X(0xf8, dup_getfield_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xf8;
+constexpr int32_t kHandlerCount = 0xf9;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "a handler for each opcode up to 0xf7");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "a handler for each opcode up to 0xf8");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -774,7 +774,9 @@ __attribute__((noinline)) void fuseLoop(ThreadContext* ctx, uint8_t* code, intpt
 // A getfield just rewritten into its quick form at code[at] whose instruction before it is aload_1,
 // aload_2 or aload_3 has that load rewritten into its quick form (0xea-0xec), which reads the field
 // of the local's object without pushing the reference (no barrier, no tag) and without a second
-// dispatch; with a null local it runs the load alone, so that the getfield throws. Whether the byte
+// dispatch; with a null local it runs the load alone, so that the getfield throws. A dup before it
+// (the read of a compound assignment to a field, `p.x += v`) becomes 0xf8 the same way: the field
+// of the object on top is pushed above it, and no reference is copied. Whether the byte
 // before the getfield is an instruction of its own, and not the last operand byte of another, is
 // found by walking the code as read from its start: only in methods that keep it, in one
 // contiguous run, and up to kReceiverWalkLimit bytes, so that each getfield pays the walk once and
@@ -782,14 +784,14 @@ __attribute__((noinline)) void fuseLoop(ThreadContext* ctx, uint8_t* code, intpt
 constexpr intptr_t kReceiverWalkLimit = 8192;
 __attribute__((noinline)) void fuseReceiverLoad(ThreadContext* ctx, uint8_t* code, intptr_t at) {
   const uint32_t load = code[at - 1];
-  if (load - 0x2b > 2 || at > kReceiverWalkLimit) return;
+  if ((load - 0x2b > 2 && load != 0x59) || at > kReceiverWalkLimit) return;
   const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
   const ObjectRef original = kelvraClasses_originalCode(method);
   if (original == 0 || kelvraGC_arrayDepth(original) != 0) return;
   const uint8_t* const read = kelvraGC_arrayElementAddress(original, 0, 0);
   intptr_t pc = 0;
   while (pc < at - 1) pc += kelvraClasses_codeInstructionLength(read, int32_t(pc));
-  if (pc == at - 1) code[at - 1] = uint8_t(0xea + (load - 0x2b));
+  if (pc == at - 1) code[at - 1] = uint8_t(load == 0x59 ? 0xf8 : 0xea + (load - 0x2b));
 }
 
 // ---- calls --------------------------------------------------------------------------------------------------
@@ -1170,10 +1172,11 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
     NEXT_PURE;                                                  \
   }
 // A receiver load's quick form (see fuseReceiverLoad): the quick getfield that follows it on the
-// object in local `local`, or the load alone when the local is null.
-#define ALOAD_GETFIELD_QUICK(name, local)                                    \
+// object in slot `slot` (a local, or the top for dup), or the load alone (`alone`) when that slot
+// holds null.
+#define RECEIVER_GETFIELD_QUICK(name, slot, alone)                           \
   L_##name : {                                                               \
-    const ObjectRef receiver = ObjectRef(R.values[R.locals + (local)]);      \
+    const ObjectRef receiver = ObjectRef(R.values[slot]);                    \
     const intptr_t at = R.pc;                                                \
     const uint32_t sub = Code::u1(ctx, R);                                   \
     if (KELVRA_LIKELY(receiver != 0)) {                                      \
@@ -1182,7 +1185,7 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
       NEXT_PURE;                                                             \
     }                                                                        \
     R.pc = at;                                                               \
-    loadRef(ctx, R, local);                                                  \
+    alone;                                                                   \
     NEXT_PURE;                                                               \
   }
 #define PUTFIELD_QUICK(name, op)                                \
@@ -1251,9 +1254,8 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xf8-0xff: no instruction
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown,
-      &&L_unknown};
+      // 0xf9-0xff: no instruction
+      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -2031,9 +2033,10 @@ LOOP_HEAD_QUICK(iload_0_icmp_quick, 0)
 LOOP_HEAD_QUICK(iload_1_icmp_quick, 1)
 LOOP_HEAD_QUICK(iload_2_icmp_quick, 2)
 LOOP_HEAD_QUICK(iload_3_icmp_quick, 3)
-ALOAD_GETFIELD_QUICK(aload_1_getfield_quick, 1)
-ALOAD_GETFIELD_QUICK(aload_2_getfield_quick, 2)
-ALOAD_GETFIELD_QUICK(aload_3_getfield_quick, 3)
+RECEIVER_GETFIELD_QUICK(aload_1_getfield_quick, R.locals + 1, loadRef(ctx, R, 1))
+RECEIVER_GETFIELD_QUICK(aload_2_getfield_quick, R.locals + 2, loadRef(ctx, R, 2))
+RECEIVER_GETFIELD_QUICK(aload_3_getfield_quick, R.locals + 3, loadRef(ctx, R, 3))
+RECEIVER_GETFIELD_QUICK(dup_getfield_quick, R.sp - 1, copyToTop(ctx, R, R.sp - 1))
 }
 
 #undef KELVRA_LABEL_ADDRESS
@@ -2054,6 +2057,7 @@ ALOAD_GETFIELD_QUICK(aload_3_getfield_quick, 3)
 #undef GETSTATIC
 #undef PUTSTATIC
 #undef LOOP_HEAD_QUICK
+#undef RECEIVER_GETFIELD_QUICK
 #undef RETURN
 #undef KELVRA_INLINE
 
