@@ -451,17 +451,29 @@ public final class Math {
         return (a - (s - bb)) + (b - bb);
     }
 
-    /** e^(x + xLo) for |xLo| tiny next to x; within about half a unit in the last place. */
+    /**
+     * e^(x + xLo) for |xLo| tiny next to x; within about half a unit in the last place. The reduced
+     * argument r is kept with its rounding error rLo, and 1 + r with its own, so that the only
+     * rounding of size comparable to the result's last place is the final sum (e^1 needs this).
+     */
     private static double expPlus(double x, double xLo) {
         double k = rint(x * 1.4426950408889634);                      // x / ln 2
-        double r = ((x - k * LN2_HI) - k * LN2_LO) + xLo;            // |r| <= ln 2 / 2 (+ a little)
-        // e^r - 1 = r + r^2/2! + ... + r^14/14!, by Horner; then 1 is added last.
+        double a = x - k * LN2_HI;                                    // exact: LN2_HI has 32 bits
+        double t = k * LN2_LO;
+        double r = a - t;                                             // |r| <= ln 2 / 2 (+ a little)
+        double rLo = (sumError(a, -t, r) - productError(k, LN2_LO, t)) + xLo;
+        double rr = r + rLo;
+        rLo = sumError(r, rLo, rr);
+        r = rr;
+        // e^r - 1 - r = r q with q = r/2! + r^2/3! + ... + r^13/14!, by Horner.
         double q = 0;
         for (int i = 14; i >= 2; i--) {
             q = (q + 1.0) * r / i;
         }
-        double em1 = r + r * q;
-        return scalb(1.0 + em1, (int) k);
+        // e^(r + rLo) = 1 + r + r q + rLo (1 + r) to well below the last place.
+        double s = 1.0 + r;
+        double tail = sumError(1.0, r, s) + (r * q + rLo * (1.0 + r));
+        return scalb(s + tail, (int) k);
     }
 
     /** e^x: x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series, then scaled by 2^k. */
