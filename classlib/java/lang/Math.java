@@ -451,17 +451,29 @@ public final class Math {
         return (a - (s - bb)) + (b - bb);
     }
 
-    /** e^(x + xLo) for |xLo| tiny next to x; within about half a unit in the last place. */
+    /**
+     * e^(x + xLo) for |xLo| tiny next to x; within about half a unit in the last place. The reduced
+     * argument r is kept with its rounding error rLo, and 1 + r with its own, so that the only
+     * rounding of size comparable to the result's last place is the final sum (e^1 needs this).
+     */
     private static double expPlus(double x, double xLo) {
         double k = rint(x * 1.4426950408889634);                      // x / ln 2
-        double r = ((x - k * LN2_HI) - k * LN2_LO) + xLo;            // |r| <= ln 2 / 2 (+ a little)
-        // e^r - 1 = r + r^2/2! + ... + r^14/14!, by Horner; then 1 is added last.
+        double a = x - k * LN2_HI;                                    // exact: LN2_HI has 32 bits
+        double t = k * LN2_LO;
+        double r = a - t;                                             // |r| <= ln 2 / 2 (+ a little)
+        double rLo = (sumError(a, -t, r) - productError(k, LN2_LO, t)) + xLo;
+        double rr = r + rLo;
+        rLo = sumError(r, rLo, rr);
+        r = rr;
+        // e^r - 1 - r = r q with q = r/2! + r^2/3! + ... + r^13/14!, by Horner.
         double q = 0;
         for (int i = 14; i >= 2; i--) {
             q = (q + 1.0) * r / i;
         }
-        double em1 = r + r * q;
-        return scalb(1.0 + em1, (int) k);
+        // e^(r + rLo) = 1 + r + r q + rLo (1 + r) to well below the last place.
+        double s = 1.0 + r;
+        double tail = sumError(1.0, r, s) + (r * q + rLo * (1.0 + r));
+        return scalb(s + tail, (int) k);
     }
 
     /** e^x: x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series, then scaled by 2^k. */
@@ -652,8 +664,6 @@ public final class Math {
     private static final double PIO2_1 = 1.5707963267341256;            // first 33 bits of pi/2
     private static final double PIO2_2 = 6.077100506303966e-11;         // next 33 bits
     private static final double PIO2_3 = 2.0222662487959506e-21;        // the rest
-    private static final double PIO4_LO = 3.061616997868383e-17;        // pi/4 - PI/4
-    private static final double PIO2_LO = 6.123233995736766e-17;        // pi/2 - PI/2
     private static final double REDUCE_LIMIT = 1647099.0;               // 2^20 pi/2: k * PIO2_1 stays exact
 
     /** sin(r + rLo) for |r| <= pi/4 (a little more), rLo tiny; out[1] gets the rounding error. */
@@ -771,98 +781,21 @@ public final class Math {
         return q + rem / c;
     }
 
-    /** atan(u + uLo) for |u| <= 0.44 by its series. */
-    private static double atanSeries(double u, double uLo) {
-        double u2 = u * u;
-        double p = 0;
-        for (int k = 61; k >= 3; k -= 2) {
-            p = ((k & 2) != 0 ? -1.0 : 1.0) / k + u2 * p;
-        }
-        return u + (u * u2 * p + uLo);
-    }
-
-    /** atan: series near 0, pi/4 + atan((x-1)/(x+1)) up to 1, pi/2 - atan(1/x) beyond. */
+    /** As in Java 8, the arc functions are StrictMath's, bit for bit. */
     public static double atan(double a) {
-        if (a != a || a == 0) {
-            return a;
-        }
-        double x = abs(a);
-        double r;
-        if (x > 1) {
-            if (x > 0x1.0p60) {
-                r = PI / 2;
-            } else {
-                double inv = 1 / x;
-                double rem = (1 - inv * x - productError(inv, x, inv * x)) / x;
-                double t = atanTo1(inv, rem);
-                r = (PI / 2 - t) + PIO2_LO;
-            }
-        } else {
-            r = atanTo1(x, 0);
-        }
-        return copySign(r, a);
-    }
-
-    /** atan(x + xLo) for 0 < x <= 1. */
-    private static double atanTo1(double x, double xLo) {
-        if (x <= 0.4375) {
-            return atanSeries(x, xLo);
-        }
-        // u = (x - 1) / (x + 1) in double-double: x - 1 is exact, x + 1 rounds.
-        double num = x - 1.0;
-        double den = x + 1.0;
-        double denLo = sumError(x, 1.0, den) + xLo;
-        double u = num / den;
-        double ud = u * den;
-        double uLo = (((num - ud) - productError(u, den, ud)) + xLo - u * denLo) / den;
-        double t = atanSeries(u, uLo);
-        return PI / 4 + (t + PIO4_LO);
+        return StrictMath.atan(a);
     }
 
     public static double atan2(double y, double x) {
-        if (x != x || y != y) {
-            return Double.NaN;
-        }
-        if (y == 0) {
-            if (x > 0 || (x == 0 && Double.doubleToRawLongBits(x) == 0)) {
-                return y;
-            }
-            return copySign(PI, y);
-        }
-        if (x == 0) {
-            return copySign(PI / 2, y);
-        }
-        if (abs(x) == Double.POSITIVE_INFINITY) {
-            if (abs(y) == Double.POSITIVE_INFINITY) {
-                return copySign(x > 0 ? PI / 4 : 3 * PI / 4, y);
-            }
-            return x > 0 ? copySign(0.0, y) : copySign(PI, y);
-        }
-        if (abs(y) == Double.POSITIVE_INFINITY) {
-            return copySign(PI / 2, y);
-        }
-        double r = atan(abs(y / x));
-        if (x < 0) {
-            r = PI - r;
-        }
-        return copySign(r, y);
+        return StrictMath.atan2(y, x);
     }
 
     public static double asin(double a) {
-        if (a != a || abs(a) > 1) {
-            return Double.NaN;
-        }
-        if (a == 0) {
-            return a;
-        }
-        return atan2(a, sqrt((1 - a) * (1 + a)));
+        return StrictMath.asin(a);
     }
 
     public static double acos(double a) {
-        if (a != a || abs(a) > 1) {
-            return Double.NaN;
-        }
-        return atan2(sqrt((1 - a) * (1 + a)), a);
+        return StrictMath.acos(a);
     }
 
     public static double sinh(double x) {

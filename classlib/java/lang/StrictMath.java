@@ -954,107 +954,187 @@ public final class StrictMath {
         return reduceHuge(x, y);
     }
 
+    /** pi/2 in pieces of 24 bits (their sum is pi/2 to about 190 bits). */
+    private static final double[] PIO2_PIECES = {
+        bits(0x3ff921fb40000000L), bits(0x3e74442d00000000L), bits(0x3cf8469880000000L), bits(0x3b78cc5160000000L),
+        bits(0x39f01b8380000000L), bits(0x387a252040000000L), bits(0x36e3822280000000L), bits(0x3569f31d00000000L),
+    };
+    private static final double TWO24 = 16777216.0;
+    private static final double TWOM24 = 1.0 / 16777216.0;
+
+    /** Bits 24 i .. 24 i + 23 after the binary point of 2/pi. */
+    private static int twoOverPi24(int i) {
+        int bit = 24 * i;
+        long pair = ((TWO_OVER_PI[bit >> 5] & 0xffffffffL) << 32)
+                | (((bit >> 5) + 1 < TWO_OVER_PI.length ? TWO_OVER_PI[(bit >> 5) + 1] : 0) & 0xffffffffL);
+        return (int) (pair >>> (40 - (bit & 31))) & 0xffffff;
+    }
+
     /**
-     * The reduction of a huge finite x = m 2^e: x 2/pi modulo 4 from m times a 256-bit window of
-     * the bits of 2/pi (the bits before it only add multiples of 4), its fraction then times pi/2
-     * in double-double.
+     * The reduction of a huge finite x (|x| > 2^19 pi/2), rounded as the reference algorithm
+     * rounds, so that sin, cos and tan of such arguments are its results bit for bit: |x| is split
+     * into three 24-bit pieces scaled by 2^e0, multiplied by 24-bit chunks of 2/pi in doubles (five
+     * chunks a piece, more when the leading fraction bits vanish), the product's integer part taken
+     * modulo 8 and its fraction (negated past one half) kept as 24-bit integers, which are then
+     * multiplied by pi/2 in eight pieces and summed into y[0] + y[1].
      */
     private static int reduceHuge(double x, double[] y) {
-        long bitsX = Double.doubleToRawLongBits(x);
-        int e = (int) ((bitsX >>> 52) & 0x7ff) - 1075;
-        long m = (bitsX & 0xfffffffffffffL) | (1L << 52);
-        int k0 = e >= 2 ? (e - 2) >> 5 : 0;
-        int fractionBits = 32 * k0 + 256 - e;         // P = m * window has this many fraction bits
-        // P in 32-bit limbs, least significant first.
-        int[] p = new int[11];
-        long m0 = m & 0xffffffffL;
-        long m1 = m >>> 32;
-        for (int i = 0; i < 8; i++) {
-            long w = TWO_OVER_PI[k0 + 7 - i] & 0xffffffffL;
-            long carry = 0;
-            long t = (p[i] & 0xffffffffL) + w * m0;
-            p[i] = (int) t;
-            carry = t >>> 32;
-            t = (p[i + 1] & 0xffffffffL) + w * m1 + carry;
-            p[i + 1] = (int) t;
-            carry = t >>> 32;
-            int k = i + 2;
-            while (carry != 0) {
-                t = (p[k] & 0xffffffffL) + carry;
-                p[k] = (int) t;
-                carry = t >>> 32;
-                k++;
+        int hx = high(x);
+        int ix = hx & 0x7fffffff;
+        int e0 = (ix >> 20) - 1046;                   // |x| = z 2^e0 with z in [2^23, 2^24)
+        double z = bits(((long) (ix - (e0 << 20)) << 32) | (low(x) & 0xffffffffL));
+        double[] tx = new double[3];
+        for (int i = 0; i < 2; i++) {
+            tx[i] = (int) z;
+            z = (z - tx[i]) * TWO24;
+        }
+        tx[2] = z;
+        int nx = 3;
+        while (tx[nx - 1] == 0) {
+            nx--;
+        }
+        final int jk = 4;                              // chunks of 2/pi a piece at first
+        int[] iq = new int[20];
+        double[] f = new double[20];
+        double[] q = new double[20];
+        double[] fq = new double[20];
+        int jx = nx - 1;
+        int jv = Math.max((e0 - 3) / 24, 0);
+        int q0 = e0 - 24 * (jv + 1);
+        for (int i = 0, j = jv - jx; i <= jx + jk; i++, j++) {
+            f[i] = j < 0 ? 0.0 : (double) twoOverPi24(j);
+        }
+        for (int i = 0; i <= jk; i++) {
+            double fw = 0.0;
+            for (int j = 0; j <= jx; j++) {
+                fw += tx[j] * f[jx + i - j];
+            }
+            q[i] = fw;
+        }
+        int jz = jk;
+        int n;
+        int ih;
+        while (true) {
+            // the sum as 24-bit integers, least significant last
+            z = q[jz];
+            for (int i = 0, j = jz; j > 0; i++, j--) {
+                double fw = (int) (TWOM24 * z);
+                iq[i] = (int) (z - TWO24 * fw);
+                z = q[j - 1] + fw;
+            }
+            z = Math.scalb(z, q0);
+            z -= 8.0 * floor(z * 0.125);
+            n = (int) z;
+            z -= n;
+            ih = 0;
+            if (q0 > 0) {                              // the integer part's low bits sit in iq[jz-1]
+                int i = iq[jz - 1] >> (24 - q0);
+                n += i;
+                iq[jz - 1] -= i << (24 - q0);
+                ih = iq[jz - 1] >> (23 - q0);
+            } else if (q0 == 0) {
+                ih = iq[jz - 1] >> 23;
+            } else if (z >= 0.5) {
+                ih = 2;
+            }
+            if (ih > 0) {                              // fraction >= 1/2: take 1 - fraction and n + 1
+                n += 1;
+                int carry = 0;
+                for (int i = 0; i < jz; i++) {
+                    int j = iq[i];
+                    if (carry == 0) {
+                        if (j != 0) {
+                            carry = 1;
+                            iq[i] = 0x1000000 - j;
+                        }
+                    } else {
+                        iq[i] = 0xffffff - j;
+                    }
+                }
+                if (q0 == 1) {
+                    iq[jz - 1] &= 0x7fffff;
+                } else if (q0 == 2) {
+                    iq[jz - 1] &= 0x3fffff;
+                }
+                if (ih == 2) {
+                    z = 1.0 - z;
+                    if (carry != 0) {
+                        z -= Math.scalb(1.0, q0);
+                    }
+                }
+            }
+            if (z == 0) {                              // all leading fraction bits cancelled: more chunks
+                int j = 0;
+                for (int i = jz - 1; i >= jk; i--) {
+                    j |= iq[i];
+                }
+                if (j == 0) {
+                    int k = 1;
+                    while (iq[jk - k] == 0) {
+                        k++;
+                    }
+                    for (int i = jz + 1; i <= jz + k; i++) {
+                        f[jx + i] = twoOverPi24(jv + i);
+                        double fw = 0.0;
+                        for (int jj = 0; jj <= jx; jj++) {
+                            fw += tx[jj] * f[jx + i - jj];
+                        }
+                        q[i] = fw;
+                    }
+                    jz += k;
+                    continue;
+                }
+            }
+            break;
+        }
+        if (z == 0.0) {                                // drop zero chunks
+            jz -= 1;
+            q0 -= 24;
+            while (iq[jz] == 0) {
+                jz--;
+                q0 -= 24;
+            }
+        } else {
+            z = Math.scalb(z, -q0);
+            if (z >= TWO24) {
+                double fw = (int) (TWOM24 * z);
+                iq[jz] = (int) (z - TWO24 * fw);
+                jz += 1;
+                q0 += 24;
+                iq[jz] = (int) fw;
+            } else {
+                iq[jz] = (int) z;
             }
         }
-        int n = (int) (bitAt(p, fractionBits) | (bitAt(p, fractionBits + 1) << 1));
-        boolean negative = bitAt(p, fractionBits - 1) != 0;   // fraction >= 1/2: take n + 1
-        // Keep the fraction only (or its distance to 1, for the negative side).
-        int topLimb = fractionBits >> 5;
-        for (int i = topLimb + 1; i < p.length; i++) {
-            p[i] = 0;
+        double fw = Math.scalb(1.0, q0);
+        for (int i = jz; i >= 0; i--) {
+            q[i] = fw * iq[i];
+            fw *= TWOM24;
         }
-        p[topLimb] &= (1 << (fractionBits & 31)) - 1;
-        if (negative) {
-            n++;
-            long borrow = 0;                          // p = 2^fractionBits - p
-            for (int i = 0; i <= topLimb; i++) {
-                long t = -(p[i] & 0xffffffffL) - borrow;
-                p[i] = (int) t;
-                borrow = t < 0 ? 1 : 0;
+        for (int i = jz; i >= 0; i--) {
+            fw = 0.0;
+            for (int k = 0; k <= jk && k <= jz - i; k++) {
+                fw += PIO2_PIECES[k] * q[i + k];
             }
-            p[topLimb] &= (1 << (fractionBits & 31)) - 1;
+            fq[jz - i] = fw;
         }
-        int lead = topLimb;
-        while (lead > 0 && p[lead] == 0) {
-            lead--;
+        fw = 0.0;
+        for (int i = jz; i >= 0; i--) {
+            fw += fq[i];
         }
-        int bitLength = 32 * lead + 32 - Integer.numberOfLeadingZeros(p[lead]);
-        long hi = bitsBelow(p, bitLength, 53);
-        long lo = bitsBelow(p, bitLength - 53, 53);
-        double fh = Math.scalb((double) hi, bitLength - 53 - fractionBits);
-        double fl = Math.scalb((double) lo, bitLength - 106 - fractionBits);
-        // (fh + fl) * pi/2, with the product fh * PIO2_HI exact in two parts.
-        double ph = fh * PIO2_HI;
-        double pl = exactProductError(fh, PIO2_HI, ph) + (fh * PIO2_LO + fl * PIO2_HI);
-        double r0 = ph + pl;
-        double r1 = pl - (r0 - ph);
-        if (negative) {
-            r0 = -r0;
-            r1 = -r1;
+        y[0] = ih == 0 ? fw : -fw;
+        fw = fq[0] - fw;
+        for (int i = 1; i <= jz; i++) {
+            fw += fq[i];
         }
-        if (x < 0) {
-            r0 = -r0;
-            r1 = -r1;
-            n = -n;
+        y[1] = ih == 0 ? fw : -fw;
+        n &= 7;
+        if (hx < 0) {
+            y[0] = -y[0];
+            y[1] = -y[1];
+            return -n;
         }
-        y[0] = r0;
-        y[1] = r1;
         return n;
-    }
-
-
-    private static long bitAt(int[] limbs, int bit) {
-        return bit < 0 || (bit >> 5) >= limbs.length ? 0 : (limbs[bit >> 5] >>> (bit & 31)) & 1;
-    }
-
-    /** The count bits of limbs just below bit position top, as an integer (missing bits are 0). */
-    private static long bitsBelow(int[] limbs, int top, int count) {
-        long v = 0;
-        for (int i = 1; i <= count; i++) {
-            v = (v << 1) | bitAt(limbs, top - i);
-        }
-        return v;
-    }
-
-    /** The rounding error of the product a * b = p (Dekker's exact product by halves). */
-    private static double exactProductError(double a, double b, double p) {
-        double ca = 134217729.0 * a;                  // 2^27 + 1 splits a into two 26-bit halves
-        double ah = ca - (ca - a);
-        double al = a - ah;
-        double cb = 134217729.0 * b;
-        double bh = cb - (cb - b);
-        double bl = b - bh;
-        return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
     }
 
     public static double sin(double a) {

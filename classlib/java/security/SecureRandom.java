@@ -86,12 +86,15 @@ public class SecureRandom extends Random {
         secureRandomSpi.engineSetSeed(seed);
     }
 
-    /** Random's constructor calls this before the engine exists: that seed is not passed on. */
+    /**
+     * The seed goes to the engine as 8 bytes, lowest first. Random's constructor calls this before the
+     * engine exists: that seed is not passed on.
+     */
     public void setSeed(long seed) {
         if (seed != 0 && secureRandomSpi != null) {
             byte[] b = new byte[8];
             for (int i = 0; i < 8; i++) {
-                b[i] = (byte) (seed >>> (56 - 8 * i));
+                b[i] = (byte) (seed >>> (8 * i));
             }
             secureRandomSpi.engineSetSeed(b);
         }

@@ -28,10 +28,16 @@ public class Deflater {
     private long bytesWritten;
 
     public Deflater(int level, boolean nowrap) {
-        checkLevel(level);
+        if (!validLevel(level)) {
+            throw new IllegalArgumentException();   // zlib refuses the level: no text, unlike setLevel
+        }
         this.level = level;
         this.strategy = DEFAULT_STRATEGY;
         address = init0(level, DEFAULT_STRATEGY, nowrap ? 1 : 0);
+    }
+
+    private static boolean validLevel(int level) {
+        return level >= 0 && level <= 9 || level == DEFAULT_COMPRESSION;
     }
 
     public Deflater(int level) {
@@ -40,12 +46,6 @@ public class Deflater {
 
     public Deflater() {
         this(DEFAULT_COMPRESSION, false);
-    }
-
-    private static void checkLevel(int level) {
-        if ((level < 0 || level > 9) && level != DEFAULT_COMPRESSION) {
-            throw new IllegalArgumentException("invalid compression level");
-        }
     }
 
     public synchronized void setInput(byte[] b, int off, int len) {
@@ -97,7 +97,9 @@ public class Deflater {
     }
 
     public synchronized void setLevel(int level) {
-        checkLevel(level);
+        if (!validLevel(level)) {
+            throw new IllegalArgumentException("invalid compression level");
+        }
         if (this.level != level) {
             this.level = level;
             setParams = true;

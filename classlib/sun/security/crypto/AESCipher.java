@@ -24,9 +24,11 @@ import javax.crypto.spec.IvParameterSpec;
 import javax.crypto.spec.SecretKeySpec;
 
 /**
- * AES in ECB or CBC mode (with or without PKCS#5 padding), CTR mode (a 128-bit big-endian
- * counter) and GCM (tags of 96 to 128 bits). ECB and CBC keep the bytes of an incomplete block
- * (and, when decrypting with padding, the last whole block) until more input or doFinal; GCM
+ * AES in ECB, CBC, CFB or OFB mode (with or without PKCS#5 padding; CFB and OFB feed back whole
+ * blocks), CTR mode (a 128-bit big-endian counter) and GCM (tags of 96 to 128 bits). The modes
+ * with blocks keep the bytes of an incomplete block (and, when decrypting with padding, the last
+ * whole block) until more input or doFinal, where CFB and OFB without padding take an incomplete
+ * last block with as many bytes of the key stream; GCM
  * decryption keeps all input until doFinal has checked the tag. doFinal returns the cipher to the
  * state init left it in, except that GCM encryption then needs a new key or IV.
  */
@@ -35,7 +37,9 @@ final class AESCipher extends CipherSpi {
     private static final int CBC = 1;
     private static final int CTR = 2;
     private static final int GCM = 3;
-    private static final String[] MODES = {"ECB", "CBC", "CTR", "GCM"};
+    private static final int CFB = 4;
+    private static final int OFB = 5;
+    private static final String[] MODES = {"ECB", "CBC", "CTR", "GCM", "CFB", "OFB"};
     private static final int BLOCK = AESCrypt.BLOCK_SIZE;
 
     private int mode = ECB;
@@ -396,6 +400,20 @@ final class AESCipher extends CipherSpi {
                     System.arraycopy(register, 0, out, outOff, BLOCK);
                 }
                 break;
+            case CFB:                                  // the key stream is the cipher of the last cipher block
+                aes.encryptBlock(register, 0, register, 0);
+                for (int i = 0; i < BLOCK; i++) {
+                    byte c = decrypting ? in[off + i] : (byte) (in[off + i] ^ register[i]);
+                    out[outOff + i] = (byte) (in[off + i] ^ register[i]);
+                    register[i] = c;
+                }
+                break;
+            case OFB:                                  // the key stream is the register ciphered again and again
+                aes.encryptBlock(register, 0, register, 0);
+                for (int i = 0; i < BLOCK; i++) {
+                    out[outOff + i] = (byte) (in[off + i] ^ register[i]);
+                }
+                break;
             default:
                 gcmCounter(in, off, BLOCK, out, outOff);
                 ghash.update(out, outOff, BLOCK);
@@ -461,7 +479,7 @@ final class AESCipher extends CipherSpi {
             inputOffset = 0;
         }
         int room = output == null ? 0 : output.length - outputOffset;
-        boolean paddedDecryption = mode <= CBC && decrypting && padding;
+        boolean paddedDecryption = mode != CTR && mode != GCM && decrypting && padding;
         int needed = engineGetOutputSize(inputLen);
         if (!paddedDecryption && room < needed) {
             throw new ShortBufferException("Output buffer must be (at least) " + needed + " bytes long");
@@ -479,11 +497,19 @@ final class AESCipher extends CipherSpi {
         if (paddedDecryption) {
             return unpadFinal(input, inputOffset, inputLen, output, outputOffset, room);
         }
-        if (!padding && total % BLOCK != 0) {
+        boolean feedback = mode == CFB || mode == OFB;
+        if (!padding && !feedback && total % BLOCK != 0) {
             reset();
             throw new IllegalBlockSizeException("Input length not multiple of 16 bytes");
         }
         int n = blocks(input, inputOffset, inputLen, output, outputOffset, total - total % BLOCK);
+        if (!padding && buffered > 0) {                // CFB or OFB: the key stream's first bytes
+            aes.encryptBlock(register, 0, saved, 0);
+            for (int i = 0; i < buffered; i++) {
+                output[outputOffset + n + i] = (byte) (buffer[i] ^ saved[i]);
+            }
+            n += buffered;
+        }
         if (padding) {
             int pad = BLOCK - buffered;
             Arrays.fill(buffer, buffered, BLOCK, (byte) pad);

@@ -40,9 +40,9 @@ public final class CryptoProvider extends Provider {
     public static final CryptoProvider INSTANCE = new CryptoProvider();
 
     private CryptoProvider() {
-        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CTR, GCM), RSA, HMAC, PBKDF2 and key generators");
+        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CFB, OFB, CTR, GCM), RSA, HMAC, PBKDF2 and key generators");
         String pkg = "sun.security.crypto";
-        register("Cipher", "AES", pkg + ".AESCipher", attributes("SupportedModes", "ECB|CBC|CTR|GCM",
+        register("Cipher", "AES", pkg + ".AESCipher", attributes("SupportedModes", "ECB|CBC|CFB|OFB|CTR|GCM",
                 "SupportedPaddings", "NOPADDING|PKCS5PADDING", "SupportedKeyFormats", "RAW"), "Rijndael");
         register("Cipher", "RSA", "sun.security.rsa.RsaCipher", attributes("SupportedModes", "ECB",
                 "SupportedPaddings", sun.security.rsa.RsaCipher.SUPPORTED_PADDINGS, "SupportedKeyClasses",

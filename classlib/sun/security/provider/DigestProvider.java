@@ -10,7 +10,7 @@ import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below, the kernel's random source, RSA and EC signatures and keys, ECDH, JKS stores. */
+/** The library's provider: the message digests below, the kernel's random source and SHA1PRNG, RSA and EC signatures and keys, ECDH, JKS stores. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
     private static final Engines.Source ENGINES = new Engines.Source() {
@@ -29,7 +29,7 @@ public final class DigestProvider extends Provider {
         register("MessageDigest", "SHA-384", SHA5.class.getName() + "$SHA384");
         register("MessageDigest", "SHA-512", SHA5.class.getName() + "$SHA512");
         register("SecureRandom", "NativePRNG", NativeRandom.class.getName());
-        register("SecureRandom", "SHA1PRNG", NativeRandom.class.getName());
+        register("SecureRandom", "SHA1PRNG", Sha1Random.class.getName());
         for (String name : SignatureAlgorithms.rsaSignatures()) {
             String oid = SignatureAlgorithms.signatureOid(name);
             register("Signature", name, "sun.security.rsa.RsaSignature", oid, "OID." + oid);
@@ -58,8 +58,10 @@ public final class DigestProvider extends Provider {
             return newDigest(algorithm);
         }
         if (type.equals("SecureRandom")) {
-            return algorithm.equalsIgnoreCase("NativePRNG") || algorithm.equalsIgnoreCase("SHA1PRNG")
-                    ? new NativeRandom() : null;
+            if (algorithm.equalsIgnoreCase("SHA1PRNG")) {
+                return new Sha1Random();
+            }
+            return algorithm.equalsIgnoreCase("NativePRNG") ? new NativeRandom() : null;
         }
         if (type.equals("KeyStore")) {
             return algorithm.equalsIgnoreCase("JKS") ? new JavaKeyStore() : null;
