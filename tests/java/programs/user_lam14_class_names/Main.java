@@ -129,6 +129,17 @@ public class Main {
         }
         System.out.println("TreeMap at the end: " + tm + " descending " + tm.descendingMap());
 
+        IdentityHashMap<String, Integer> ihm = new IdentityHashMap<>(hm);
+        name("IdentityHashMap.keySet", ihm.keySet());
+        name("IdentityHashMap.values", ihm.values());
+        name("IdentityHashMap.entrySet", ihm.entrySet());
+        name("IdentityHashMap.keySet.iterator", ihm.keySet().iterator());
+        name("IdentityHashMap.values.iterator", ihm.values().iterator());
+        name("IdentityHashMap.entrySet.iterator", ihm.entrySet().iterator());
+        ihm.keySet().removeAll(Collections.singleton("a"));
+        ihm.values().remove(2);
+        System.out.println("IdentityHashMap after removing through its views: " + ihm);
+
         name("Collections.emptyIterator", Collections.emptyIterator());
         System.out.println("one empty iterator: " + (Collections.emptyIterator() == Collections.emptyIterator()));
         name("Collections.unmodifiableList(ArrayList)", Collections.unmodifiableList(al));
