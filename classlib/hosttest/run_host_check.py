@@ -46,7 +46,8 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'InvalidPropertiesFormatException', 'NoSuchElementException',
         'ConcurrentModificationException', 'Comparator', 'KeyComparators', 'concurrent/ConcurrentMap',
         'concurrent/ConcurrentHashMap']
-UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort', 'PrimitiveSort']
+UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort', 'PrimitiveSort',
+         'SubList', 'RandomAccessSubList']
 # The per-primitive helpers of Arrays and Random (and the sorts of PrimitiveSort) are expanded from
 # their templates.
 sys.path.insert(0, os.path.join(here, '..'))
@@ -74,6 +75,8 @@ for name, text in util_texts:
     text = re.sub(r'^import java\.util\.(concurrent\.)?(' + util_names + r');\n', '', text, flags=re.M)
     # Arrays names the list class by its full name (its own nested ArrayList hides the simple one).
     text = text.replace('new java.util.ArrayList<', 'new hosttest.ArrayList<')
+    # ArrayList's range class extends the package's SubList by its full name, for the same reason.
+    text = text.replace('extends java.util.SubList<', 'extends hosttest.SubList<')
     text = re.sub(r'\n    (/\*\*[^\n]*\*/\n    )?default Spliterator<E> spliterator\(\) \{\n.*?\n    \}\n', '\n', text,
                   flags=re.S)
     # A sorted spliterator's comparator would be this package's Comparator, not the JDK's.
@@ -85,8 +88,8 @@ for name, text in util_texts:
     # The node spliterators of the tree map and the hash map's views: the same two reasons.
     text = re.sub(r'\n        @SuppressWarnings\(\{"unchecked", "rawtypes"\}\)\n        public Comparator<\? super T> getComparator\(\) \{\n'
                   r'.*?\n        \}\n', '\n', text, flags=re.S)
-    text = re.sub(r'\n                    public Spliterator<Map\.Entry<K, V>> spliterator\(\) \{\n.*?\n                    \}\n',
-                  '\n', text, flags=re.S)
+    text = re.sub(r'\n        public Spliterator<Map\.Entry<K, V>> spliterator\(\) \{\n            if \(view\.fromStart.*?'
+                  r'\n        \}\n', '\n', text, flags=re.S)
     text = re.sub(r'\n        public Spliterator<E> spliterator\(\) \{\n            return new HalvingSpliterator<E>\(.*?\);\n'
                   r'        \}\n', '\n', text, flags=re.S)
     path = os.path.join(src, name + '.java')

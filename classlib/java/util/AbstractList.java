@@ -61,7 +61,7 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
     }
 
     public Iterator<E> iterator() {
-        return new ListItr(0);
+        return new Itr(0);
     }
 
     public ListIterator<E> listIterator() {
@@ -85,14 +85,22 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
         }
     }
 
-    /** An iterator over get/set/add/remove by index that detects concurrent changes through modCount. */
-    private class ListItr implements ListIterator<E> {
+    /**
+     * An iterator by index that detects concurrent changes through modCount; it reads through
+     * elementAt, which a list over an array reads directly.
+     */
+    class Itr implements Iterator<E> {
         int cursor;
         int lastRet = -1;
         int expectedModCount = modCount;
 
-        ListItr(int index) {
+        Itr(int index) {
             cursor = index;
+        }
+
+        /** The element at index, which is below size(). */
+        E elementAt(int index) {
+            return get(index);
         }
 
         final void checkForComodification() {
@@ -111,34 +119,10 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
             if (i >= size()) {
                 throw new NoSuchElementException();
             }
-            E e = get(i);
+            E e = elementAt(i);
             lastRet = i;
             cursor = i + 1;
             return e;
-        }
-
-        public boolean hasPrevious() {
-            return cursor != 0;
-        }
-
-        public E previous() {
-            checkForComodification();
-            int i = cursor - 1;
-            if (i < 0) {
-                throw new NoSuchElementException();
-            }
-            E e = get(i);
-            lastRet = i;
-            cursor = i;
-            return e;
-        }
-
-        public int nextIndex() {
-            return cursor;
-        }
-
-        public int previousIndex() {
-            return cursor - 1;
         }
 
         public void remove() {
@@ -152,6 +136,37 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
             }
             lastRet = -1;
             expectedModCount = modCount;
+        }
+    }
+
+    /** Itr that also walks back and sets and adds by index. */
+    class ListItr extends Itr implements ListIterator<E> {
+        ListItr(int index) {
+            super(index);
+        }
+
+        public boolean hasPrevious() {
+            return cursor != 0;
+        }
+
+        public E previous() {
+            checkForComodification();
+            int i = cursor - 1;
+            if (i < 0) {
+                throw new NoSuchElementException();
+            }
+            E e = elementAt(i);
+            lastRet = i;
+            cursor = i;
+            return e;
+        }
+
+        public int nextIndex() {
+            return cursor;
+        }
+
+        public int previousIndex() {
+            return cursor - 1;
         }
 
         public void set(E e) {
@@ -172,16 +187,21 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
     }
 
     public List<E> subList(int fromIndex, int toIndex) {
+        checkSubListRange(fromIndex, toIndex, size());
+        return this instanceof RandomAccess ? new RandomAccessSubList<E>(this, fromIndex, toIndex)
+                                            : new SubList<E>(this, fromIndex, toIndex);
+    }
+
+    static void checkSubListRange(int fromIndex, int toIndex, int size) {
         if (fromIndex < 0) {
             throw new IndexOutOfBoundsException("fromIndex = " + fromIndex);
         }
-        if (toIndex > size()) {
+        if (toIndex > size) {
             throw new IndexOutOfBoundsException("toIndex = " + toIndex);
         }
         if (fromIndex > toIndex) {
             throw new IllegalArgumentException("fromIndex(" + fromIndex + ") > toIndex(" + toIndex + ")");
         }
-        return new SubList<E>(this, fromIndex, toIndex);
     }
 
     /**
@@ -190,139 +210,6 @@ public abstract class AbstractList<E> extends AbstractCollection<E> implements L
      */
     Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
         return null;
-    }
-
-    /** A window on a range of a list; changes go through to the list. */
-    private static final class SubList<E> extends AbstractList<E> {
-        private final AbstractList<E> root;
-        private final int offset;
-        private int size;
-
-        SubList(AbstractList<E> root, int fromIndex, int toIndex) {
-            this.root = root;
-            this.offset = fromIndex;
-            this.size = toIndex - fromIndex;
-            this.modCount = root.modCount;
-        }
-
-        private void checkForComodification() {
-            if (root.modCount != modCount) {
-                throw new ConcurrentModificationException();
-            }
-        }
-
-        public E get(int index) {
-            checkElementIndex(index, size);
-            checkForComodification();
-            return root.get(offset + index);
-        }
-
-        public E set(int index, E element) {
-            checkElementIndex(index, size);
-            checkForComodification();
-            return root.set(offset + index, element);
-        }
-
-        public int size() {
-            checkForComodification();
-            return size;
-        }
-
-        public void add(int index, E element) {
-            checkPositionIndex(index, size);
-            checkForComodification();
-            root.add(offset + index, element);
-            modCount = root.modCount;
-            size++;
-        }
-
-        public E remove(int index) {
-            checkElementIndex(index, size);
-            checkForComodification();
-            E old = root.remove(offset + index);
-            modCount = root.modCount;
-            size--;
-            return old;
-        }
-
-        protected void removeRange(int fromIndex, int toIndex) {
-            checkForComodification();
-            root.removeRange(offset + fromIndex, offset + toIndex);
-            modCount = root.modCount;
-            size -= toIndex - fromIndex;
-        }
-
-        public Iterator<E> iterator() {
-            return listIterator();
-        }
-
-        /** Walks the range with the list's own iterator, so a linked list is not read by index. */
-        public ListIterator<E> listIterator(final int index) {
-            checkForComodification();
-            checkPositionIndex(index, size);
-            final ListIterator<E> it = root.listIterator(offset + index);
-            return new ListIterator<E>() {
-                public boolean hasNext() {
-                    return nextIndex() < size;
-                }
-
-                public E next() {
-                    if (!hasNext()) {
-                        throw new NoSuchElementException();
-                    }
-                    return it.next();
-                }
-
-                public boolean hasPrevious() {
-                    return previousIndex() >= 0;
-                }
-
-                public E previous() {
-                    if (!hasPrevious()) {
-                        throw new NoSuchElementException();
-                    }
-                    return it.previous();
-                }
-
-                public int nextIndex() {
-                    return it.nextIndex() - offset;
-                }
-
-                public int previousIndex() {
-                    return it.previousIndex() - offset;
-                }
-
-                public void remove() {
-                    it.remove();
-                    modCount = root.modCount;
-                    size--;
-                }
-
-                public void set(E e) {
-                    it.set(e);
-                }
-
-                public void add(E e) {
-                    it.add(e);
-                    modCount = root.modCount;
-                    size++;
-                }
-            };
-        }
-
-        Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
-            return root.rangeSpliterator(offset + from, offset + to, expectedModCount);
-        }
-
-        /** The list's own range spliterator where it has one (an array list's splits in halves). */
-        public Spliterator<E> spliterator() {
-            Spliterator<E> range = rangeSpliterator(0, size, modCount);
-            if (range == null) {
-                return super.spliterator();
-            }
-            checkForComodification();
-            return range;
-        }
     }
 
     protected void removeRange(int fromIndex, int toIndex) {

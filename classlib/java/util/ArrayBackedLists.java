@@ -13,6 +13,18 @@ final class ArrayBackedLists {
     private ArrayBackedLists() {
     }
 
+    /**
+     * The element at index, which an iterator found below the list's size: when the array is no
+     * longer that long, the list changed under the iterator.
+     */
+    @SuppressWarnings("unchecked")
+    static <E> E iteratedElement(Object[] a, int index) {
+        if (index >= a.length) {
+            throw new ConcurrentModificationException();
+        }
+        return (E) a[index];
+    }
+
     @SuppressWarnings("unchecked")
     static <E> void forEach(AbstractList<E> list, Object[] a, int size, Consumer<? super E> action) {
         Objects.requireNonNull(action);

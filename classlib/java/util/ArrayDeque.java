@@ -238,20 +238,27 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
     }
 
     public Iterator<E> iterator() {
-        return new DequeIterator(false);
+        return new DeqIterator(false);
     }
 
     public Iterator<E> descendingIterator() {
-        return new DequeIterator(true);
+        return new DescendingIterator();
     }
 
-    private final class DequeIterator implements Iterator<E> {
+    /** The iterator from the tail. */
+    private final class DescendingIterator extends DeqIterator {
+        DescendingIterator() {
+            super(true);
+        }
+    }
+
+    private class DeqIterator implements Iterator<E> {
         private final boolean descending;
         private int remaining;
         private int cursor;                // index of the next element to return
         private int lastRet = -1;
 
-        DequeIterator(boolean descending) {
+        DeqIterator(boolean descending) {
             this.descending = descending;
             this.remaining = size();
             this.cursor = descending ? (tail - 1) & (elements.length - 1) : head;

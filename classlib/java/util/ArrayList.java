@@ -299,16 +299,72 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         ArrayBackedLists.sort(this, elementData, size, c);
     }
 
+    public Iterator<E> iterator() {
+        return new Itr();
+    }
+
+    public ListIterator<E> listIterator() {
+        return new ListItr(0);
+    }
+
+    public ListIterator<E> listIterator(int index) {
+        checkPositionIndex(index, size);
+        return new ListItr(index);
+    }
+
+    /** The list's iterator: it reads the array, not through get. */
+    private final class Itr extends AbstractList<E>.Itr {
+        Itr() {
+            super(0);
+        }
+
+        E elementAt(int index) {
+            return ArrayBackedLists.iteratedElement(elementData, index);
+        }
+    }
+
+    private final class ListItr extends AbstractList<E>.ListItr {
+        ListItr(int index) {
+            super(index);
+        }
+
+        E elementAt(int index) {
+            return ArrayBackedLists.iteratedElement(elementData, index);
+        }
+    }
+
+    public List<E> subList(int fromIndex, int toIndex) {
+        checkSubListRange(fromIndex, toIndex, size);
+        return new SubList<E>(this, fromIndex, toIndex);
+    }
+
+    /** A range of an array list (or of a range of one). */
+    private static final class SubList<E> extends java.util.SubList<E> implements RandomAccess {
+        SubList(AbstractList<E> root, int fromIndex, int toIndex) {
+            super(root, fromIndex, toIndex);
+        }
+
+        public List<E> subList(int fromIndex, int toIndex) {
+            checkSubListRange(fromIndex, toIndex, size());
+            return new SubList<E>(this, fromIndex, toIndex);
+        }
+
+        ListIterator<E> rangeIterator(ListIterator<E> it) {
+            return new RangeItr(it) {
+            };
+        }
+    }
+
     public Spliterator<E> spliterator() {
-        return new Splitter<E>(this, null, 0, -1, 0);
+        return new ArrayListSpliterator<E>(this, null, 0, -1, 0);
     }
 
     Spliterator<E> rangeSpliterator(int from, int to, int expectedModCount) {
-        return new Splitter<E>(this, elementData, from, to, expectedModCount);
+        return new ArrayListSpliterator<E>(this, elementData, from, to, expectedModCount);
     }
 
-    private static final class Splitter<E> extends ArrayBackedLists.ListSpliterator<E> {
-        Splitter(ArrayList<E> list, Object[] array, int origin, int fence, int expectedModCount) {
+    private static final class ArrayListSpliterator<E> extends ArrayBackedLists.ListSpliterator<E> {
+        ArrayListSpliterator(ArrayList<E> list, Object[] array, int origin, int fence, int expectedModCount) {
             super(list, array, origin, fence, expectedModCount);
         }
 
@@ -318,7 +374,7 @@ public class ArrayList<E> extends AbstractList<E> implements List<E>, RandomAcce
         }
 
         ArrayBackedLists.ListSpliterator<E> sub(Object[] array, int origin, int fence, int expectedModCount) {
-            return new Splitter<E>((ArrayList<E>) list, array, origin, fence, expectedModCount);
+            return new ArrayListSpliterator<E>((ArrayList<E>) list, array, origin, fence, expectedModCount);
         }
     }
 }

@@ -395,20 +395,26 @@ public class Collections {
         return (Map<K, V>) EMPTY_MAP;
     }
 
+    @SuppressWarnings("unchecked")
     public static <T> Iterator<T> emptyIterator() {
-        return new Iterator<T>() {
-            public boolean hasNext() {
-                return false;
-            }
+        return (Iterator<T>) EmptyIterator.EMPTY_ITERATOR;
+    }
 
-            public T next() {
-                throw new NoSuchElementException();
-            }
+    /** The iterator over nothing; one instance serves every caller. */
+    private static final class EmptyIterator<E> implements Iterator<E> {
+        static final EmptyIterator<Object> EMPTY_ITERATOR = new EmptyIterator<Object>();
 
-            public void remove() {
-                throw new IllegalStateException();
-            }
-        };
+        public boolean hasNext() {
+            return false;
+        }
+
+        public E next() {
+            throw new NoSuchElementException();
+        }
+
+        public void remove() {
+            throw new IllegalStateException();
+        }
     }
 
     public static <T> List<T> singletonList(final T o) {

@@ -169,8 +169,8 @@ final class DescendingMap<K, V> extends AbstractMap<K, V> implements NavigableMa
      */
     final class Walk implements Iterator<Map.Entry<K, V>> {
         private final TreeMap<K, V> tree = m instanceof TreeMap ? (TreeMap<K, V>) m : ((TreeMap.View<K, V>) m).m;
-        private TreeMap.Node<K, V> next = m == tree ? tree.lastNode() : ((TreeMap.View<K, V>) m).highest();
-        private TreeMap.Node<K, V> last;
+        private TreeMap.Entry<K, V> next = m == tree ? tree.lastNode() : ((TreeMap.View<K, V>) m).highest();
+        private TreeMap.Entry<K, V> last;
         private int expectedModCount = tree.modCount;
 
         public boolean hasNext() {
@@ -178,7 +178,7 @@ final class DescendingMap<K, V> extends AbstractMap<K, V> implements NavigableMa
         }
 
         public Map.Entry<K, V> next() {
-            TreeMap.Node<K, V> e = next;
+            TreeMap.Entry<K, V> e = next;
             if (e == null) {
                 throw new NoSuchElementException();
             }

@@ -60,7 +60,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
     transient int modCount;
     int threshold;                         // the table's length while there is no table
     final float loadFactor;
-    private transient Set<Map.Entry<K, V>> entrySet;
+    transient Set<Map.Entry<K, V>> entrySet;
 
     public HashMap(int initialCapacity, float loadFactor) {
         if (initialCapacity < 0) {
@@ -583,19 +583,19 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
     }
 
-    final class KeyIterator extends HashIterator implements Iterator<K> {
+    class KeyIterator extends HashIterator implements Iterator<K> {
         public K next() {
             return nextEntry().key;
         }
     }
 
-    final class ValueIterator extends HashIterator implements Iterator<V> {
+    class ValueIterator extends HashIterator implements Iterator<V> {
         public V next() {
             return nextEntry().value;
         }
     }
 
-    final class EntryIterator extends HashIterator implements Iterator<Map.Entry<K, V>> {
+    class EntryIterator extends HashIterator implements Iterator<Map.Entry<K, V>> {
         public Map.Entry<K, V> next() {
             return nextEntry();
         }
@@ -606,22 +606,40 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
 
     /** The spliterator of the keys: over the buckets of the table, in iteration order. */
     Spliterator<K> keySpliterator() {
-        return new NodeSpliterator<K, V, K>(this, KEYS);
+        return new KeySpliterator<K, V>(this, null, 0, -1, 0, 0);
     }
 
     Spliterator<V> valueSpliterator() {
-        return new NodeSpliterator<K, V, V>(this, VALUES);
+        return new ValueSpliterator<K, V>(this, null, 0, -1, 0, 0);
     }
 
     Spliterator<Map.Entry<K, V>> entrySpliterator() {
-        return new NodeSpliterator<K, V, Map.Entry<K, V>>(this, ENTRIES);
+        return new EntrySpliterator<K, V>(this, null, 0, -1, 0, 0);
+    }
+
+    static final class KeySpliterator<K, V> extends NodeSpliterator<K, V, K> {
+        KeySpliterator(HashMap<K, V> map, Node<K, V>[] tab, int origin, int fence, int est, int expectedModCount) {
+            super(map, KEYS, tab, origin, fence, est, expectedModCount);
+        }
+    }
+
+    static final class ValueSpliterator<K, V> extends NodeSpliterator<K, V, V> {
+        ValueSpliterator(HashMap<K, V> map, Node<K, V>[] tab, int origin, int fence, int est, int expectedModCount) {
+            super(map, VALUES, tab, origin, fence, est, expectedModCount);
+        }
+    }
+
+    static final class EntrySpliterator<K, V> extends NodeSpliterator<K, V, Map.Entry<K, V>> {
+        EntrySpliterator(HashMap<K, V> map, Node<K, V>[] tab, int origin, int fence, int est, int expectedModCount) {
+            super(map, ENTRIES, tab, origin, fence, est, expectedModCount);
+        }
     }
 
     /**
      * Walks the buckets [index, fence) of the table it binds to at its first use. Until split it
      * knows the map's size; a split halves the bucket range and the estimate of both parts.
      */
-    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
+    abstract static class NodeSpliterator<K, V, T> implements Spliterator<T> {
         private final HashMap<K, V> map;
         private final int kind;          // KEYS, VALUES or ENTRIES
         private Node<K, V>[] tab;
@@ -631,13 +649,8 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         private int est;
         private int expectedModCount;
 
-        NodeSpliterator(HashMap<K, V> map, int kind) {
-            this.map = map;
-            this.kind = kind;
-        }
-
-        private NodeSpliterator(HashMap<K, V> map, int kind, Node<K, V>[] tab, int origin, int fence, int est,
-                                int expectedModCount) {
+        NodeSpliterator(HashMap<K, V> map, int kind, Node<K, V>[] tab, int origin, int fence, int est,
+                        int expectedModCount) {
             this.map = map;
             this.kind = kind;
             this.tab = tab;
@@ -657,6 +670,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             return fence;
         }
 
+        @SuppressWarnings("unchecked")
         public Spliterator<T> trySplit() {
             int hi = fence();
             int lo = index;
@@ -666,7 +680,9 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             }
             index = mid;
             est >>>= 1;
-            return new NodeSpliterator<K, V, T>(map, kind, tab, lo, mid, est, expectedModCount);
+            return (Spliterator<T>) (kind == KEYS ? new KeySpliterator<K, V>(map, tab, lo, mid, est, expectedModCount)
+                : kind == VALUES ? new ValueSpliterator<K, V>(map, tab, lo, mid, est, expectedModCount)
+                : new EntrySpliterator<K, V>(map, tab, lo, mid, est, expectedModCount));
         }
 
         /** The next node of the range, or null at its end. */
@@ -721,105 +737,111 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
     }
 
+    class KeySet extends AbstractSet<K> {
+        public int size() {
+            return size;
+        }
+
+        public void clear() {
+            HashMap.this.clear();
+        }
+
+        public Iterator<K> iterator() {
+            return new KeyIterator();
+        }
+
+        public Spliterator<K> spliterator() {
+            return keySpliterator();
+        }
+
+        public boolean contains(Object o) {
+            return containsKey(o);
+        }
+
+        public boolean remove(Object key) {
+            return removeNode(key) != null;
+        }
+    }
+
     public Set<K> keySet() {
         Set<K> ks = keySet;
         if (ks == null) {
-            ks = new AbstractSet<K>() {
-                public int size() {
-                    return size;
-                }
-
-                public void clear() {
-                    HashMap.this.clear();
-                }
-
-                public Iterator<K> iterator() {
-                    return new KeyIterator();
-                }
-
-                public Spliterator<K> spliterator() {
-                    return keySpliterator();
-                }
-
-                public boolean contains(Object o) {
-                    return containsKey(o);
-                }
-
-                public boolean remove(Object key) {
-                    return removeNode(key) != null;
-                }
-            };
+            ks = new KeySet();
             keySet = ks;
         }
         return ks;
     }
 
+    class Values extends AbstractCollection<V> {
+        public int size() {
+            return size;
+        }
+
+        public void clear() {
+            HashMap.this.clear();
+        }
+
+        public Iterator<V> iterator() {
+            return new ValueIterator();
+        }
+
+        public Spliterator<V> spliterator() {
+            return valueSpliterator();
+        }
+
+        public boolean contains(Object o) {
+            return containsValue(o);
+        }
+    }
+
     public Collection<V> values() {
         Collection<V> vs = values;
         if (vs == null) {
-            vs = new AbstractCollection<V>() {
-                public int size() {
-                    return size;
-                }
-
-                public void clear() {
-                    HashMap.this.clear();
-                }
-
-                public Iterator<V> iterator() {
-                    return new ValueIterator();
-                }
-
-                public Spliterator<V> spliterator() {
-                    return valueSpliterator();
-                }
-
-                public boolean contains(Object o) {
-                    return containsValue(o);
-                }
-            };
+            vs = new Values();
             values = vs;
         }
         return vs;
     }
 
+    class EntrySet extends AbstractSet<Map.Entry<K, V>> {
+        public int size() {
+            return size;
+        }
+
+        public void clear() {
+            HashMap.this.clear();
+        }
+
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new EntryIterator();
+        }
+
+        public Spliterator<Map.Entry<K, V>> spliterator() {
+            return entrySpliterator();
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            Node<K, V> candidate = getNode(e.getKey());
+            return candidate != null && candidate.equals(e);
+        }
+
+        public boolean remove(Object o) {
+            if (contains(o)) {
+                removeNode(((Map.Entry<?, ?>) o).getKey());
+                return true;
+            }
+            return false;
+        }
+    }
+
     public Set<Map.Entry<K, V>> entrySet() {
         Set<Map.Entry<K, V>> es = entrySet;
         if (es == null) {
-            es = new AbstractSet<Map.Entry<K, V>>() {
-                public int size() {
-                    return size;
-                }
-
-                public void clear() {
-                    HashMap.this.clear();
-                }
-
-                public Iterator<Map.Entry<K, V>> iterator() {
-                    return new EntryIterator();
-                }
-
-                public Spliterator<Map.Entry<K, V>> spliterator() {
-                    return entrySpliterator();
-                }
-
-                public boolean contains(Object o) {
-                    if (!(o instanceof Map.Entry)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    Node<K, V> candidate = getNode(e.getKey());
-                    return candidate != null && candidate.equals(e);
-                }
-
-                public boolean remove(Object o) {
-                    if (contains(o)) {
-                        removeNode(((Map.Entry<?, ?>) o).getKey());
-                        return true;
-                    }
-                    return false;
-                }
-            };
+            es = new EntrySet();
             entrySet = es;
         }
         return es;

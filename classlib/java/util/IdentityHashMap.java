@@ -376,162 +376,174 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
 
     private transient Set<Map.Entry<K, V>> entrySet;
 
+    private final class EntryIterator extends Walk<Map.Entry<K, V>> {
+        public Map.Entry<K, V> next() {
+            return nextNode();
+        }
+    }
+
+    private final class KeyIterator extends Walk<K> {
+        public K next() {
+            return nextNode().key;
+        }
+    }
+
+    private final class ValueIterator extends Walk<V> {
+        public V next() {
+            return nextNode().value;
+        }
+    }
+
+    private final class EntrySet extends AbstractSet<Map.Entry<K, V>> {
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new EntryIterator();
+        }
+
+        public int size() {
+            return size;
+        }
+
+        public Spliterator<Map.Entry<K, V>> spliterator() {
+            return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, BucketSpliterator.ENTRIES);
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            return containsMapping(e.getKey(), e.getValue());
+        }
+
+        public boolean remove(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            if (!containsMapping(e.getKey(), e.getValue())) {
+                return false;
+            }
+            unlink(e.getKey());
+            return true;
+        }
+
+        public void clear() {
+            IdentityHashMap.this.clear();
+        }
+    }
+
     public Set<Map.Entry<K, V>> entrySet() {
         Set<Map.Entry<K, V>> es = entrySet;
         if (es == null) {
-            es = new AbstractSet<Map.Entry<K, V>>() {
-                public Iterator<Map.Entry<K, V>> iterator() {
-                    return new Walk<Map.Entry<K, V>>() {
-                        public Map.Entry<K, V> next() {
-                            return nextNode();
-                        }
-                    };
-                }
-
-                public int size() {
-                    return size;
-                }
-
-                public Spliterator<Map.Entry<K, V>> spliterator() {
-                    return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, BucketSpliterator.ENTRIES);
-                }
-
-                public boolean contains(Object o) {
-                    if (!(o instanceof Map.Entry)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    return containsMapping(e.getKey(), e.getValue());
-                }
-
-                public boolean remove(Object o) {
-                    if (!(o instanceof Map.Entry)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    if (!containsMapping(e.getKey(), e.getValue())) {
-                        return false;
-                    }
-                    unlink(e.getKey());
-                    return true;
-                }
-
-                public void clear() {
-                    IdentityHashMap.this.clear();
-                }
-            };
+            es = new EntrySet();
             entrySet = es;
         }
         return es;
     }
 
+    private final class KeySet extends AbstractSet<K> {
+        public Iterator<K> iterator() {
+            return new KeyIterator();
+        }
+
+        public int size() {
+            return size;
+        }
+
+        public Spliterator<K> spliterator() {
+            return new ViewSpliterator<K, V, K>(IdentityHashMap.this, BucketSpliterator.KEYS);
+        }
+
+        public boolean contains(Object o) {
+            return containsKey(o);
+        }
+
+        public boolean remove(Object o) {
+            return unlink(o) != null;
+        }
+
+        public boolean removeAll(Collection<?> c) {
+            Objects.requireNonNull(c);
+            boolean changed = false;
+            for (Iterator<K> it = iterator(); it.hasNext();) {
+                if (c.contains(it.next())) {
+                    it.remove();
+                    changed = true;
+                }
+            }
+            return changed;
+        }
+
+        public boolean retainAll(Collection<?> c) {
+            Objects.requireNonNull(c);
+            boolean changed = false;
+            for (Iterator<K> it = iterator(); it.hasNext();) {
+                if (!c.contains(it.next())) {
+                    it.remove();
+                    changed = true;
+                }
+            }
+            return changed;
+        }
+
+        public int hashCode() {
+            int h = 0;
+            for (K k : this) {
+                h += System.identityHashCode(k);
+            }
+            return h;
+        }
+
+        public void clear() {
+            IdentityHashMap.this.clear();
+        }
+    }
+
     public Set<K> keySet() {
         Set<K> ks = keySet;
         if (ks == null) {
-            ks = new AbstractSet<K>() {
-                public Iterator<K> iterator() {
-                    return new Walk<K>() {
-                        public K next() {
-                            return nextNode().key;
-                        }
-                    };
-                }
-
-                public int size() {
-                    return size;
-                }
-
-                public Spliterator<K> spliterator() {
-                    return new ViewSpliterator<K, V, K>(IdentityHashMap.this, BucketSpliterator.KEYS);
-                }
-
-                public boolean contains(Object o) {
-                    return containsKey(o);
-                }
-
-                public boolean remove(Object o) {
-                    return unlink(o) != null;
-                }
-
-                public boolean removeAll(Collection<?> c) {
-                    Objects.requireNonNull(c);
-                    boolean changed = false;
-                    for (Iterator<K> it = iterator(); it.hasNext();) {
-                        if (c.contains(it.next())) {
-                            it.remove();
-                            changed = true;
-                        }
-                    }
-                    return changed;
-                }
-
-                public boolean retainAll(Collection<?> c) {
-                    Objects.requireNonNull(c);
-                    boolean changed = false;
-                    for (Iterator<K> it = iterator(); it.hasNext();) {
-                        if (!c.contains(it.next())) {
-                            it.remove();
-                            changed = true;
-                        }
-                    }
-                    return changed;
-                }
-
-                public int hashCode() {
-                    int h = 0;
-                    for (K k : this) {
-                        h += System.identityHashCode(k);
-                    }
-                    return h;
-                }
-
-                public void clear() {
-                    IdentityHashMap.this.clear();
-                }
-            };
+            ks = new KeySet();
             keySet = ks;
         }
         return ks;
     }
 
+    private final class Values extends AbstractCollection<V> {
+        public Iterator<V> iterator() {
+            return new ValueIterator();
+        }
+
+        public int size() {
+            return size;
+        }
+
+        public Spliterator<V> spliterator() {
+            return new ViewSpliterator<K, V, V>(IdentityHashMap.this, BucketSpliterator.VALUES);
+        }
+
+        public boolean contains(Object o) {
+            return containsValue(o);
+        }
+
+        public boolean remove(Object o) {
+            for (Iterator<V> it = iterator(); it.hasNext();) {
+                if (it.next() == o) {
+                    it.remove();
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        public void clear() {
+            IdentityHashMap.this.clear();
+        }
+    }
+
     public Collection<V> values() {
         Collection<V> vs = values;
         if (vs == null) {
-            vs = new AbstractCollection<V>() {
-                public Iterator<V> iterator() {
-                    return new Walk<V>() {
-                        public V next() {
-                            return nextNode().value;
-                        }
-                    };
-                }
-
-                public int size() {
-                    return size;
-                }
-
-                public Spliterator<V> spliterator() {
-                    return new ViewSpliterator<K, V, V>(IdentityHashMap.this, BucketSpliterator.VALUES);
-                }
-
-                public boolean contains(Object o) {
-                    return containsValue(o);
-                }
-
-                public boolean remove(Object o) {
-                    for (Iterator<V> it = iterator(); it.hasNext();) {
-                        if (it.next() == o) {
-                            it.remove();
-                            return true;
-                        }
-                    }
-                    return false;
-                }
-
-                public void clear() {
-                    IdentityHashMap.this.clear();
-                }
-            };
+            vs = new Values();
             values = vs;
         }
         return vs;

@@ -4,17 +4,18 @@ package java.util;
 public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
     private static final long serialVersionUID = 3801124242820219131L;
 
-    static final class LinkedNode<K, V> extends HashMap.Node<K, V> {
-        LinkedNode<K, V> before;
-        LinkedNode<K, V> after;
+    /** A mapping and its neighbours in iteration order. */
+    static class Entry<K, V> extends HashMap.Node<K, V> {
+        Entry<K, V> before;
+        Entry<K, V> after;
 
-        LinkedNode(int hash, K key, V value) {
+        Entry(int hash, K key, V value) {
             super(hash, key, value, null);
         }
     }
 
-    private transient LinkedNode<K, V> head;
-    private transient LinkedNode<K, V> tail;
+    private transient Entry<K, V> head;
+    private transient Entry<K, V> tail;
     final boolean accessOrder;
 
     public LinkedHashMap(int initialCapacity, float loadFactor) {
@@ -43,8 +44,8 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         this.accessOrder = accessOrder;
     }
 
-    private void linkLast(LinkedNode<K, V> p) {
-        LinkedNode<K, V> last = tail;
+    private void linkLast(Entry<K, V> p) {
+        Entry<K, V> last = tail;
         tail = p;
         if (last == null) {
             head = p;
@@ -54,9 +55,9 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         }
     }
 
-    private void unlink(LinkedNode<K, V> p) {
-        LinkedNode<K, V> b = p.before;
-        LinkedNode<K, V> a = p.after;
+    private void unlink(Entry<K, V> p) {
+        Entry<K, V> b = p.before;
+        Entry<K, V> a = p.after;
         p.before = null;
         p.after = null;
         if (b == null) {
@@ -72,7 +73,7 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
     }
 
     HashMap.Node<K, V> newNode(int hash, K key, V value) {
-        LinkedNode<K, V> p = new LinkedNode<K, V>(hash, key, value);
+        Entry<K, V> p = new Entry<K, V>(hash, key, value);
         linkLast(p);
         return p;
     }
@@ -97,7 +98,7 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
 
     void afterNodeAccess(HashMap.Node<K, V> e) {
         if (accessOrder && tail != e) {
-            LinkedNode<K, V> p = (LinkedNode<K, V>) e;
+            Entry<K, V> p = (Entry<K, V>) e;
             unlink(p);
             linkLast(p);
             modCount++;
@@ -105,14 +106,14 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
     }
 
     void afterNodeInsertion() {
-        LinkedNode<K, V> first = head;
+        Entry<K, V> first = head;
         if (first != null && !reading && removeEldestEntry(first)) {
             removeNode(first.key);
         }
     }
 
     void afterNodeRemoval(HashMap.Node<K, V> e) {
-        unlink((LinkedNode<K, V>) e);
+        unlink((Entry<K, V>) e);
     }
 
     void clearOrder() {
@@ -132,12 +133,53 @@ public class LinkedHashMap<K, V> extends HashMap<K, V> implements Map<K, V> {
         return Spliterators.spliterator(entrySet(), Spliterator.ORDERED | Spliterator.DISTINCT);
     }
 
+    // The views and iterators: the map's, which walk firstNode and nextNode, under this map's names.
+
+    public Set<K> keySet() {
+        return keySet != null ? keySet : (keySet = new LinkedKeySet());
+    }
+
+    public Collection<V> values() {
+        return values != null ? values : (values = new LinkedValues());
+    }
+
+    public Set<Map.Entry<K, V>> entrySet() {
+        return entrySet != null ? entrySet : (entrySet = new LinkedEntrySet());
+    }
+
+    final class LinkedKeySet extends KeySet {
+        public Iterator<K> iterator() {
+            return new LinkedKeyIterator();
+        }
+    }
+
+    final class LinkedValues extends Values {
+        public Iterator<V> iterator() {
+            return new LinkedValueIterator();
+        }
+    }
+
+    final class LinkedEntrySet extends EntrySet {
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new LinkedEntryIterator();
+        }
+    }
+
+    final class LinkedKeyIterator extends KeyIterator {
+    }
+
+    final class LinkedValueIterator extends ValueIterator {
+    }
+
+    final class LinkedEntryIterator extends EntryIterator {
+    }
+
     HashMap.Node<K, V> firstNode() {
         return head;
     }
 
     HashMap.Node<K, V> nextNode(HashMap.Node<K, V> e) {
-        return ((LinkedNode<K, V>) e).after;
+        return ((Entry<K, V>) e).after;
     }
 
     /** Whether the eldest entry goes after an insertion; this map never removes it. */

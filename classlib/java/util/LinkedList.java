@@ -360,20 +360,24 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
     }
 
     public Iterator<E> descendingIterator() {
-        final ListItr itr = new ListItr(size);
-        return new Iterator<E>() {
-            public boolean hasNext() {
-                return itr.hasPrevious();
-            }
+        return new DescendingIterator();
+    }
 
-            public E next() {
-                return itr.previous();
-            }
+    /** Walks the list backwards with a list iterator from its end. */
+    private final class DescendingIterator implements Iterator<E> {
+        private final ListItr itr = new ListItr(size);
 
-            public void remove() {
-                itr.remove();
-            }
-        };
+        public boolean hasNext() {
+            return itr.hasPrevious();
+        }
+
+        public E next() {
+            return itr.previous();
+        }
+
+        public void remove() {
+            itr.remove();
+        }
     }
 
     public Object[] toArray() {

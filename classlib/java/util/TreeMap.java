@@ -8,14 +8,15 @@ package java.util;
 public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, V>, Cloneable, java.io.Serializable {
     private static final long serialVersionUID = 919286545866124006L;
 
-    static final class Node<K, V> implements Map.Entry<K, V> {
+    /** A node of the tree: a mapping, its subtrees and its height. */
+    static final class Entry<K, V> implements Map.Entry<K, V> {
         K key;
         V value;
-        Node<K, V> left;
-        Node<K, V> right;
+        Entry<K, V> left;
+        Entry<K, V> right;
         int height = 1;
 
-        Node(K key, V value) {
+        Entry(K key, V value) {
             this.key = key;
             this.value = value;
         }
@@ -48,7 +49,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     private final Comparator<? super K> comparator;
-    private transient Node<K, V> root;
+    private transient Entry<K, V> root;
     private transient int size;
     transient int modCount;
     private transient View<K, V> full;
@@ -85,30 +86,30 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     // ---- the tree
 
-    private static int height(Node<?, ?> n) {
+    private static int height(Entry<?, ?> n) {
         return n == null ? 0 : n.height;
     }
 
-    private static <K, V> Node<K, V> fix(Node<K, V> n) {
+    private static <K, V> Entry<K, V> fix(Entry<K, V> n) {
         n.height = Math.max(height(n.left), height(n.right)) + 1;
         return n;
     }
 
-    private static <K, V> Node<K, V> rotateRight(Node<K, V> n) {
-        Node<K, V> l = n.left;
+    private static <K, V> Entry<K, V> rotateRight(Entry<K, V> n) {
+        Entry<K, V> l = n.left;
         n.left = l.right;
         l.right = fix(n);
         return fix(l);
     }
 
-    private static <K, V> Node<K, V> rotateLeft(Node<K, V> n) {
-        Node<K, V> r = n.right;
+    private static <K, V> Entry<K, V> rotateLeft(Entry<K, V> n) {
+        Entry<K, V> r = n.right;
         n.right = r.left;
         r.left = fix(n);
         return fix(r);
     }
 
-    private static <K, V> Node<K, V> balance(Node<K, V> n) {
+    private static <K, V> Entry<K, V> balance(Entry<K, V> n) {
         int diff = height(n.left) - height(n.right);
         if (diff > 1) {
             if (height(n.left.left) < height(n.left.right)) {
@@ -128,11 +129,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     private transient V displaced;          // the old value of the last put or removal
     private transient boolean found;
 
-    private Node<K, V> insert(Node<K, V> n, K key, V value) {
+    private Entry<K, V> insert(Entry<K, V> n, K key, V value) {
         if (n == null) {
             size++;
             modCount++;
-            return new Node<K, V>(key, value);
+            return new Entry<K, V>(key, value);
         }
         int c = compare(key, n.key);
         if (c < 0) {
@@ -147,10 +148,10 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return balance(n);
     }
 
-    private transient Node<K, V> detached;
+    private transient Entry<K, V> detached;
 
     /** The subtree without its smallest node, which is left in detached. */
-    private Node<K, V> removeMin(Node<K, V> n) {
+    private Entry<K, V> removeMin(Entry<K, V> n) {
         if (n.left == null) {
             detached = n;
             return n.right;
@@ -159,7 +160,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return balance(n);
     }
 
-    private Node<K, V> delete(Node<K, V> n, Object key) {
+    private Entry<K, V> delete(Entry<K, V> n, Object key) {
         if (n == null) {
             return null;
         }
@@ -181,8 +182,8 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             }
             // The successor node takes the place of n (nodes are relinked, never copied, so an
             // iterator's next node stays valid).
-            Node<K, V> rest = removeMin(n.right);
-            Node<K, V> s = detached;
+            Entry<K, V> rest = removeMin(n.right);
+            Entry<K, V> s = detached;
             detached = null;
             s.right = rest;
             s.left = n.left;
@@ -193,13 +194,13 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return balance(n);
     }
 
-    final Node<K, V> getNode(Object key) {
+    final Entry<K, V> getNode(Object key) {
         if (comparator == null) {
             // Natural ordering refuses a null or incomparable key even when the map is empty
             Objects.requireNonNull(key);
             Comparable<?> comparable = (Comparable<?>) key;
         }
-        Node<K, V> n = root;
+        Entry<K, V> n = root;
         while (n != null) {
             int c = compare(key, n.key);
             if (c == 0) {
@@ -211,9 +212,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     /** The node with the least key above (or at, when inclusive) key; null when there is none. */
-    final Node<K, V> ceilingNode(Object key, boolean inclusive) {
-        Node<K, V> n = root;
-        Node<K, V> best = null;
+    final Entry<K, V> ceilingNode(Object key, boolean inclusive) {
+        Entry<K, V> n = root;
+        Entry<K, V> best = null;
         while (n != null) {
             int c = compare(key, n.key);
             if (c < 0 || (c == 0 && inclusive)) {
@@ -230,9 +231,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     /** The node with the greatest key below (or at, when inclusive) key; null when there is none. */
-    final Node<K, V> floorNode(Object key, boolean inclusive) {
-        Node<K, V> n = root;
-        Node<K, V> best = null;
+    final Entry<K, V> floorNode(Object key, boolean inclusive) {
+        Entry<K, V> n = root;
+        Entry<K, V> best = null;
         while (n != null) {
             int c = compare(key, n.key);
             if (c > 0 || (c == 0 && inclusive)) {
@@ -248,8 +249,8 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return best;
     }
 
-    final Node<K, V> firstNode() {
-        Node<K, V> n = root;
+    final Entry<K, V> firstNode() {
+        Entry<K, V> n = root;
         if (n != null) {
             while (n.left != null) {
                 n = n.left;
@@ -258,8 +259,8 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         return n;
     }
 
-    final Node<K, V> lastNode() {
-        Node<K, V> n = root;
+    final Entry<K, V> lastNode() {
+        Entry<K, V> n = root;
         if (n != null) {
             while (n.right != null) {
                 n = n.right;
@@ -309,7 +310,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     public V get(Object key) {
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         return n == null ? null : n.value;
     }
 
@@ -322,7 +323,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     }
 
     public V remove(Object key) {
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         if (n == null) {
             return null;
         }
@@ -349,12 +350,12 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     // The functions given to the compute methods and merge may change the map (a memo filled
     // recursively through computeIfAbsent): the result is then stored by a fresh search, as a get
     // before the call and a put or remove after it would.
-    private Node<K, V> nodeAfterCall(int expectedModCount, Node<K, V> n, K key) {
+    private Entry<K, V> nodeAfterCall(int expectedModCount, Entry<K, V> n, K key) {
         return modCount == expectedModCount ? n : getNode(key);
     }
 
     /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
-    private V store(Node<K, V> n, K key, V value) {
+    private V store(Entry<K, V> n, K key, V value) {
         if (value == null) {
             if (n != null) {
                 removeEntry(key);
@@ -369,7 +370,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V computeIfAbsent(K key, java.util.function.Function<? super K, ? extends V> mappingFunction) {
         Objects.requireNonNull(mappingFunction);
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         if (n != null && n.value != null) {
             return n.value;
         }
@@ -381,7 +382,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         if (n == null || n.value == null) {
             return null;
         }
@@ -393,7 +394,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
     public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, n == null ? null : n.value);
         n = nodeAfterCall(mc, n, key);
@@ -403,7 +404,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
     public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
         Objects.requireNonNull(remappingFunction);
         Objects.requireNonNull(value);
-        Node<K, V> n = getNode(key);
+        Entry<K, V> n = getNode(key);
         V v = value;
         if (n != null && n.value != null) {
             int mc = modCount;
@@ -643,23 +644,23 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return !tooLow(key) && !tooHigh(key);
         }
 
-        private Node<K, V> inside(Node<K, V> n) {
+        private TreeMap.Entry<K, V> inside(TreeMap.Entry<K, V> n) {
             return n == null || !inRange(n.key) ? null : n;
         }
 
-        Node<K, V> lowest() {
+        TreeMap.Entry<K, V> lowest() {
             return inside(fromStart ? m.firstNode() : m.ceilingNode(lo, loInclusive));
         }
 
-        Node<K, V> highest() {
+        TreeMap.Entry<K, V> highest() {
             return inside(toEnd ? m.lastNode() : m.floorNode(hi, hiInclusive));
         }
 
-        Node<K, V> ceiling(Object key, boolean inclusive) {
+        TreeMap.Entry<K, V> ceiling(Object key, boolean inclusive) {
             return tooLow(key) ? lowest() : inside(m.ceilingNode(key, inclusive));
         }
 
-        Node<K, V> floor(Object key, boolean inclusive) {
+        TreeMap.Entry<K, V> floor(Object key, boolean inclusive) {
             return tooHigh(key) ? highest() : inside(m.floorNode(key, inclusive));
         }
 
@@ -668,7 +669,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return m.size;
             }
             int n = 0;
-            for (Node<K, V> e = lowest(); e != null; e = ceiling(e.key, false)) {
+            for (TreeMap.Entry<K, V> e = lowest(); e != null; e = ceiling(e.key, false)) {
                 n++;
             }
             return n;
@@ -702,7 +703,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public K firstKey() {
-            Node<K, V> n = lowest();
+            TreeMap.Entry<K, V> n = lowest();
             if (n == null) {
                 throw new NoSuchElementException();
             }
@@ -710,7 +711,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public K lastKey() {
-            Node<K, V> n = highest();
+            TreeMap.Entry<K, V> n = highest();
             if (n == null) {
                 throw new NoSuchElementException();
             }
@@ -726,7 +727,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public Map.Entry<K, V> pollFirstEntry() {
-            Node<K, V> n = lowest();
+            TreeMap.Entry<K, V> n = lowest();
             Map.Entry<K, V> e = exported(n);
             if (n != null) {
                 m.removeEntry(n.key);
@@ -735,7 +736,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public Map.Entry<K, V> pollLastEntry() {
-            Node<K, V> n = highest();
+            TreeMap.Entry<K, V> n = highest();
             Map.Entry<K, V> e = exported(n);
             if (n != null) {
                 m.removeEntry(n.key);
@@ -777,16 +778,16 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         /** Iterates the nodes of the range in ascending key order. */
         abstract class RangeIterator<T> implements Iterator<T> {
-            Node<K, V> next = lowest();
-            Node<K, V> lastReturned;
+            TreeMap.Entry<K, V> next = lowest();
+            TreeMap.Entry<K, V> lastReturned;
             int expectedModCount = m.modCount;
 
             public final boolean hasNext() {
                 return next != null;
             }
 
-            final Node<K, V> nextNode() {
-                Node<K, V> e = next;
+            final TreeMap.Entry<K, V> nextNode() {
+                TreeMap.Entry<K, V> e = next;
                 if (e == null) {
                     throw new NoSuchElementException();
                 }
@@ -814,51 +815,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         public Set<Map.Entry<K, V>> entrySet() {
             Set<Map.Entry<K, V>> es = entries;
             if (es == null) {
-                es = new AbstractSet<Map.Entry<K, V>>() {
-                    public Iterator<Map.Entry<K, V>> iterator() {
-                        return new RangeIterator<Map.Entry<K, V>>() {
-                            public Map.Entry<K, V> next() {
-                                return nextNode();
-                            }
-                        };
-                    }
-
-                    public int size() {
-                        return View.this.size();
-                    }
-
-                    public boolean contains(Object o) {
-                        if (!(o instanceof Map.Entry)) {
-                            return false;
-                        }
-                        Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                        Object key = e.getKey();
-                        if (!inRange(key)) {
-                            return false;
-                        }
-                        Node<K, V> n = m.getNode(key);
-                        return n != null && Objects.equals(n.value, e.getValue());
-                    }
-
-                    public boolean remove(Object o) {
-                        if (!contains(o)) {
-                            return false;
-                        }
-                        m.removeEntry(((Map.Entry<?, ?>) o).getKey());
-                        return true;
-                    }
-
-                    public void clear() {
-                        View.this.clear();
-                    }
-
-                    public Spliterator<Map.Entry<K, V>> spliterator() {
-                        if (fromStart && toEnd) {
-                            return new NodeSpliterator<K, V, Map.Entry<K, V>>(View.this, NodeSpliterator.ENTRIES, false);
-                        }
-                        return Spliterators.spliterator(this, Spliterator.DISTINCT);
-                    }
-                };
+                es = new EntrySet<K, V>(this);
                 entries = es;
             }
             return es;
@@ -868,7 +825,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             if (fromStart && toEnd) {
                 m.clear();
             } else {
-                Node<K, V> n = lowest();
+                TreeMap.Entry<K, V> n = lowest();
                 while (n != null) {
                     K key = n.key;
                     n = ceiling(key, false);
@@ -878,11 +835,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         Iterator<K> keyIterator() {
-            return new RangeIterator<K>() {
-                public K next() {
-                    return nextNode().key;
-                }
-            };
+            return new KeyIterator<K, V>(this);
         }
 
         public Set<K> keySet() {
@@ -956,7 +909,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         private final boolean descending;
         private final boolean whole;
         private boolean bound;
-        private Node<K, V> current;      // the next node to hand out, when bound
+        private Entry<K, V> current;      // the next node to hand out, when bound
         private boolean hasFence;
         private K fence;                 // the first key past the end, when hasFence
         private int est;
@@ -970,7 +923,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             this.whole = view.fromStart && view.toEnd;
         }
 
-        private NodeSpliterator(NodeSpliterator<K, V, T> parent, Node<K, V> origin, K fence) {
+        private NodeSpliterator(NodeSpliterator<K, V, T> parent, Entry<K, V> origin, K fence) {
             this(parent.view, parent.kind, parent.descending);
             this.bound = true;
             this.current = origin;
@@ -996,23 +949,23 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             return descending ? c > 0 : c < 0;
         }
 
-        private boolean atEnd(Node<K, V> n) {
+        private boolean atEnd(Entry<K, V> n) {
             return n == null || (hasFence && !before(n.key, fence));
         }
 
-        private Node<K, V> after(Node<K, V> n) {
+        private Entry<K, V> after(Entry<K, V> n) {
             return descending ? view.floor(n.key, false) : view.ceiling(n.key, false);
         }
 
         @SuppressWarnings("unchecked")
-        private T element(Node<K, V> n) {
+        private T element(Entry<K, V> n) {
             return (T) (kind == KEYS ? n.key : kind == VALUES ? n.value : n);
         }
 
         public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
-            Node<K, V> e = current;
+            Entry<K, V> e = current;
             if (atEnd(e)) {
                 return false;
             }
@@ -1027,9 +980,9 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         public void forEachRemaining(java.util.function.Consumer<? super T> action) {
             Objects.requireNonNull(action);
             bind();
-            Node<K, V> e = current;
+            Entry<K, V> e = current;
             while (!atEnd(e)) {
-                Node<K, V> next = after(e);
+                Entry<K, V> next = after(e);
                 action.accept(element(e));
                 e = next;
             }
@@ -1044,11 +997,11 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
                 return null;
             }
             bind();
-            Node<K, V> e = current;
+            Entry<K, V> e = current;
             if (atEnd(e)) {
                 return null;
             }
-            Node<K, V> n = view.m.root;
+            Entry<K, V> n = view.m.root;
             while (n != null) {
                 if (!before(e.key, n.key)) {
                     n = descending ? n.left : n.right;
@@ -1099,6 +1052,87 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
     }
 
+    /** The mappings of a map or range. */
+    static final class EntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
+        private final View<K, V> view;
+
+        EntrySet(View<K, V> view) {
+            this.view = view;
+        }
+
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new EntryIterator<K, V>(view);
+        }
+
+        public int size() {
+            return view.size();
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            Object key = e.getKey();
+            if (!view.inRange(key)) {
+                return false;
+            }
+            Entry<K, V> n = view.m.getNode(key);
+            return n != null && Objects.equals(n.value, e.getValue());
+        }
+
+        public boolean remove(Object o) {
+            if (!contains(o)) {
+                return false;
+            }
+            view.m.removeEntry(((Map.Entry<?, ?>) o).getKey());
+            return true;
+        }
+
+        public void clear() {
+            view.clear();
+        }
+
+        public Spliterator<Map.Entry<K, V>> spliterator() {
+            if (view.fromStart && view.toEnd) {
+                return new NodeSpliterator<K, V, Map.Entry<K, V>>(view, NodeSpliterator.ENTRIES, false);
+            }
+            return Spliterators.spliterator(this, Spliterator.DISTINCT);
+        }
+    }
+
+    // The iterators of a map or range, in ascending key order.
+
+    static final class EntryIterator<K, V> extends View<K, V>.RangeIterator<Map.Entry<K, V>> {
+        EntryIterator(View<K, V> view) {
+            view.super();
+        }
+
+        public Map.Entry<K, V> next() {
+            return nextNode();
+        }
+    }
+
+    static final class KeyIterator<K, V> extends View<K, V>.RangeIterator<K> {
+        KeyIterator(View<K, V> view) {
+            view.super();
+        }
+
+        public K next() {
+            return nextNode().key;
+        }
+    }
+
+    static final class ValueIterator<K, V> extends View<K, V>.RangeIterator<V> {
+        ValueIterator(View<K, V> view) {
+            view.super();
+        }
+
+        public V next() {
+            return nextNode().value;
+        }
+    }
+
     /** The values of the whole map, walked by the tree's spliterator. */
     static final class Values<K, V> extends AbstractCollection<V> {
         private final View<K, V> view;
@@ -1108,20 +1142,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public Iterator<V> iterator() {
-            final Iterator<Map.Entry<K, V>> entries = view.entrySet().iterator();
-            return new Iterator<V>() {
-                public boolean hasNext() {
-                    return entries.hasNext();
-                }
-
-                public V next() {
-                    return entries.next().getValue();
-                }
-
-                public void remove() {
-                    entries.remove();
-                }
-            };
+            return new ValueIterator<K, V>(view);
         }
 
         public int size() {

@@ -309,12 +309,50 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         ArrayBackedLists.sort(this, elementData, elementCount, c);
     }
 
-    public Spliterator<E> spliterator() {
-        return new Splitter<E>(this, null, 0, -1, 0);
+    public synchronized Iterator<E> iterator() {
+        return new Itr();
     }
 
-    private static final class Splitter<E> extends ArrayBackedLists.ListSpliterator<E> {
-        Splitter(Vector<E> list, Object[] array, int origin, int fence, int expectedModCount) {
+    public synchronized ListIterator<E> listIterator() {
+        return new ListItr(0);
+    }
+
+    public synchronized ListIterator<E> listIterator(int index) {
+        checkPositionIndex(index, elementCount);
+        return new ListItr(index);
+    }
+
+    /** The vector's iterators: they read the array, not through get. */
+    private final class Itr extends AbstractList<E>.Itr {
+        Itr() {
+            super(0);
+        }
+
+        E elementAt(int index) {
+            synchronized (Vector.this) {
+                return ArrayBackedLists.iteratedElement(elementData, index);
+            }
+        }
+    }
+
+    private final class ListItr extends AbstractList<E>.ListItr {
+        ListItr(int index) {
+            super(index);
+        }
+
+        E elementAt(int index) {
+            synchronized (Vector.this) {
+                return ArrayBackedLists.iteratedElement(elementData, index);
+            }
+        }
+    }
+
+    public Spliterator<E> spliterator() {
+        return new VectorSpliterator<E>(this, null, 0, -1, 0);
+    }
+
+    private static final class VectorSpliterator<E> extends ArrayBackedLists.ListSpliterator<E> {
+        VectorSpliterator(Vector<E> list, Object[] array, int origin, int fence, int expectedModCount) {
             super(list, array, origin, fence, expectedModCount);
         }
 
@@ -326,7 +364,7 @@ public class Vector<E> extends AbstractList<E> implements List<E>, RandomAccess,
         }
 
         ArrayBackedLists.ListSpliterator<E> sub(Object[] array, int origin, int fence, int expectedModCount) {
-            return new Splitter<E>((Vector<E>) list, array, origin, fence, expectedModCount);
+            return new VectorSpliterator<E>((Vector<E>) list, array, origin, fence, expectedModCount);
         }
     }
 }

@@ -27,7 +27,7 @@ import java.util.function.ToLongFunction;
 
 /** The stages of a stream of objects (see AbstractPipeline). */
 @SuppressWarnings("unchecked")
-class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Stream<T> {
+abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Stream<T> {
     ReferencePipeline(Spliterator<?> spliterator, boolean parallel) {
         super(spliterator, parallel);
     }
@@ -38,6 +38,35 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     ReferencePipeline(AbstractPipeline<?, ?> upstream, int setFlags, int clearFlags, boolean shortCircuit) {
         super(upstream, setFlags, clearFlags, shortCircuit);
+    }
+
+    /** The source stage of a stream. */
+    static final class Head<T> extends ReferencePipeline<T> {
+        Head(Spliterator<?> spliterator, boolean parallel) {
+            super(spliterator, parallel);
+        }
+
+        Head(Supplier<? extends Spliterator<?>> supplier, int characteristics, boolean parallel) {
+            super(supplier, characteristics, parallel);
+        }
+    }
+
+    /** A stage that passes each element on as it comes (filter, map, peek, ...). */
+    abstract static class StatelessOp<T> extends ReferencePipeline<T> {
+        StatelessOp(AbstractPipeline<?, ?> upstream, int setFlags, int clearFlags, boolean shortCircuit) {
+            super(upstream, setFlags, clearFlags, shortCircuit);
+        }
+    }
+
+    /** A stage that needs the elements before it to pass one on (distinct, sorted, limit, skip). */
+    abstract static class StatefulOp<T> extends ReferencePipeline<T> {
+        StatefulOp(AbstractPipeline<?, ?> upstream, int setFlags, int clearFlags, boolean shortCircuit) {
+            super(upstream, setFlags, clearFlags, shortCircuit);
+        }
+
+        final boolean isStateful() {
+            return true;
+        }
     }
 
     final void pushAll(Spliterator<?> spliterator, Sink sink) {
@@ -58,7 +87,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         if (!isOrdered()) {
             return this;
         }
-        return new ReferencePipeline<T>(this, 0, Spliterator.ORDERED, false) {
+        return new StatelessOp<T>(this, 0, Spliterator.ORDERED, false) {
             Sink opWrapSink(Sink sink) {
                 return sink;
             }
@@ -67,7 +96,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     public Stream<T> filter(final Predicate<? super T> predicate) {
         Objects.requireNonNull(predicate);
-        return new ReferencePipeline<T>(this, 0, RESIZED, false) {
+        return new StatelessOp<T>(this, 0, RESIZED, false) {
             Sink opWrapSink(Sink sink) {
                 return new Sink.Chained(sink) {
                     void begin(long size) {
@@ -86,7 +115,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     public <R> Stream<R> map(final Function<? super T, ? extends R> mapper) {
         Objects.requireNonNull(mapper);
-        return new ReferencePipeline<R>(this, 0, MAPPED, false) {
+        return new StatelessOp<R>(this, 0, MAPPED, false) {
             Sink opWrapSink(Sink sink) {
                 return new Sink.Chained(sink) {
                     public void accept(Object t) {
@@ -160,7 +189,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     public <R> Stream<R> flatMap(final Function<? super T, ? extends Stream<? extends R>> mapper) {
         Objects.requireNonNull(mapper);
-        return new ReferencePipeline<R>(this, 0, MAPPED | RESIZED, false) {
+        return new StatelessOp<R>(this, 0, MAPPED | RESIZED, false) {
             Sink opWrapSink(Sink sink) {
                 return flatMapSink(sink, mapper);
             }
@@ -180,11 +209,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
     }
 
     public Stream<T> distinct() {
-        return new ReferencePipeline<T>(this, Spliterator.DISTINCT, RESIZED, false) {
-            boolean isStateful() {
-                return true;
-            }
-
+        return new StatefulOp<T>(this, Spliterator.DISTINCT, RESIZED, false) {
             Sink opWrapSink(Sink sink) {
                 if (upstreamHas(Spliterator.DISTINCT)) {
                     return sink;
@@ -222,11 +247,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     /** Sorts stably; null sorts by natural order (Comparable, or ClassCastException). */
     private Stream<T> sortedBy(final Comparator<? super T> comparator, int setFlags) {
-        return new ReferencePipeline<T>(this, setFlags, comparator == null ? 0 : Spliterator.SORTED, false) {
-            boolean isStateful() {
-                return true;
-            }
-
+        return new StatefulOp<T>(this, setFlags, comparator == null ? 0 : Spliterator.SORTED, false) {
             Sink opWrapSink(Sink sink) {
                 if (comparator == null && upstreamHas(Spliterator.SORTED)) {
                     return sink;
@@ -268,7 +289,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
 
     public Stream<T> peek(final Consumer<? super T> action) {
         Objects.requireNonNull(action);
-        return new ReferencePipeline<T>(this, 0, 0, false) {
+        return new StatelessOp<T>(this, 0, 0, false) {
             Sink opWrapSink(Sink sink) {
                 return new Sink.Chained(sink) {
                     public void accept(Object t) {
@@ -284,11 +305,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         if (maxSize < 0) {
             throw new IllegalArgumentException(Long.toString(maxSize));
         }
-        return new ReferencePipeline<T>(this, 0, RESIZED, true) {
-            boolean isStateful() {
-                return true;
-            }
-
+        return new StatefulOp<T>(this, 0, RESIZED, true) {
             long[] sliceBounds() {
                 return new long[] {0, maxSize};
             }
@@ -306,11 +323,7 @@ class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> implements Str
         if (n == 0) {
             return this;
         }
-        return new ReferencePipeline<T>(this, 0, RESIZED, false) {
-            boolean isStateful() {
-                return true;
-            }
-
+        return new StatefulOp<T>(this, 0, RESIZED, false) {
             long[] sliceBounds() {
                 return new long[] {n, -1};
             }
