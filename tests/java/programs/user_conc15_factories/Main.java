@@ -28,18 +28,6 @@ public class Main {
         return t.getClass().getName() + (t.getMessage() == null ? "" : ": " + t.getMessage());
     }
 
-    interface Step {
-        Object run() throws Exception;
-    }
-
-    static void step(String name, Step s) {
-        try {
-            System.out.println(name + " -> " + s.run());
-        } catch (Throwable t) {
-            System.out.println(name + " -> " + outcome(t));
-        }
-    }
-
     static final InheritableThreadLocal<List<String>> context = new InheritableThreadLocal<List<String>>() {
         @Override
         protected List<String> initialValue() {
@@ -120,7 +108,7 @@ public class Main {
         System.out.println("== priorities");
         Thread t = new Thread(() -> { }, "p");
         for (int p : new int[] {Thread.MIN_PRIORITY - 1, Thread.MAX_PRIORITY + 1, Integer.MIN_VALUE, 1, 10}) {
-            step("setPriority(" + p + ")", () -> {
+            Attempt.attempt("setPriority(" + p + ")", () -> {
                 t.setPriority(p);
                 return t.getPriority();
             });
@@ -143,7 +131,7 @@ public class Main {
         System.out.println("after the end: " + t + " group=" + t.getThreadGroup());
         Thread anon = new Thread(() -> { });
         System.out.println("anonymous name prefix: " + anon.getName().startsWith("Thread-"));
-        step("setDaemon after start", () -> {
+        Attempt.attempt("setDaemon after start", () -> {
             Thread s = new Thread(() -> {
                 try {
                     Thread.sleep(50);
@@ -159,11 +147,11 @@ public class Main {
                 s.join();
             }
         });
-        step("start twice", () -> {
+        Attempt.attempt("start twice", () -> {
             t.start();
             return "started";
         });
-        step("new Thread(null name)", () -> new Thread((String) null));
+        Attempt.attempt("new Thread(null name)", () -> new Thread((String) null));
     }
 
     static void wrappers() throws Exception {
@@ -177,9 +165,9 @@ public class Main {
             throw new java.io.IOException("denied");
         };
         System.out.println("callable(action) = " + Executors.callable(pa).call());
-        step("callable(exception action)", () -> Executors.callable(pea).call());
-        step("callable(null task)", () -> Executors.callable((Runnable) null));
-        step("callable(null action)", () -> Executors.callable((PrivilegedAction<?>) null));
+        Attempt.attempt("callable(exception action)", () -> Executors.callable(pea).call());
+        Attempt.attempt("callable(null task)", () -> Executors.callable((Runnable) null));
+        Attempt.attempt("callable(null action)", () -> Executors.callable((PrivilegedAction<?>) null));
         System.out.println("callable text is the class's: " + c.toString().contains("@"));
 
         ThreadPoolExecutor real = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new LinkedBlockingQueue<>());
@@ -192,7 +180,7 @@ public class Main {
         ScheduledExecutorService wrappedSched = Executors.unconfigurableScheduledExecutorService(sched);
         System.out.println("scheduled wrapper is a pool: " + (wrappedSched instanceof ThreadPoolExecutor));
         System.out.println("scheduled through wrapper: " + wrappedSched.schedule(() -> "later", 1, TimeUnit.MILLISECONDS).get());
-        step("unconfigurable(null)", () -> Executors.unconfigurableExecutorService(null));
+        Attempt.attempt("unconfigurable(null)", () -> Executors.unconfigurableExecutorService(null));
         wrapped.shutdown();
         System.out.println("wrapper shut down the pool: " + real.isShutdown() + " terminated="
                 + wrapped.awaitTermination(1, TimeUnit.MINUTES));
@@ -214,7 +202,7 @@ public class Main {
                     + (Thread.currentThread().getName().startsWith("ForkJoinPool-") ? " fj-named" : " " + Thread.currentThread().getName()));
         }
         System.out.println("work stealing results: " + collect(ws.invokeAll(tasks)));
-        step("newWorkStealingPool(0)", () -> Executors.newWorkStealingPool(0));
+        Attempt.attempt("newWorkStealingPool(0)", () -> Executors.newWorkStealingPool(0));
         ws.shutdown();
         System.out.println("work stealing ended=" + ws.awaitTermination(1, TimeUnit.MINUTES));
     }
@@ -241,9 +229,9 @@ public class Main {
         System.out.println("past task ran, delay<=0: " + (past.getDelay(TimeUnit.NANOSECONDS) <= 0) + " done=" + past.isDone());
         ScheduledFuture<?> rate = s.scheduleAtFixedRate(() -> { }, 3, 3, TimeUnit.HOURS);
         System.out.println("periodic delay in hours: " + rate.getDelay(TimeUnit.HOURS) + " periodic after later=" + (rate.compareTo(later) > 0));
-        step("scheduleAtFixedRate period 0", () -> s.scheduleAtFixedRate(() -> { }, 1, 0, TimeUnit.SECONDS));
-        step("scheduleWithFixedDelay delay -1", () -> s.scheduleWithFixedDelay(() -> { }, 1, -1, TimeUnit.SECONDS));
-        step("schedule null unit", () -> s.schedule(() -> { }, 1, null));
+        Attempt.attempt("scheduleAtFixedRate period 0", () -> s.scheduleAtFixedRate(() -> { }, 1, 0, TimeUnit.SECONDS));
+        Attempt.attempt("scheduleWithFixedDelay delay -1", () -> s.scheduleWithFixedDelay(() -> { }, 1, -1, TimeUnit.SECONDS));
+        Attempt.attempt("schedule null unit", () -> s.schedule(() -> { }, 1, null));
         System.out.println("cancel=" + later.cancel(false) + " cancelled=" + later.isCancelled());
         s.shutdown();
         System.out.println("after shutdown: periodic cancelled=" + rate.isCancelled() + " delayed still pending="
