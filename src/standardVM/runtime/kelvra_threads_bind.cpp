@@ -56,7 +56,14 @@ int32_t kelvraThreads_bindThreadObject(ThreadContext* c, ObjectRef obj, ThreadCo
 int32_t kelvraThreads_initJavaThread(ThreadContext* c, ThreadContext* t, int32_t daemon) {
   const ObjectRef savedArea = c->allocationArea;
   c->allocationArea = 0;
-  const int32_t ok = kelvraGC_initThread(c, t, t->valueStackCapacity + 32);
+  int32_t ok = kelvraGC_initThread(c, t, t->valueStackCapacity + 32);
+  if (!ok) {
+    // The tag stack is one run of blocks. Right after a program dropped most of a full heap, the
+    // blocks are free only once the running cycle has swept them: one full collection before the
+    // start fails.
+    kelvraGC_fullCollection(c);
+    ok = kelvraGC_initThread(c, t, t->valueStackCapacity + 32);
+  }
   c->allocationArea = savedArea;
   if (!ok) return VM_ERR_OUT_OF_MEMORY;
   if (daemon < 0) return VM_OK;
