@@ -39,10 +39,19 @@ inline Stream* streamOf(ThreadContext* ctx, int64_t address) {
   return reinterpret_cast<Stream*>(address);
 }
 
+// zlib's own blocks are tracked like the stream record, so that a stream a program never ended
+// (a finalizer ends it only if it is collected first) goes with the rest of the VM's memory at exit.
+inline voidpf zlibAlloc(voidpf, uInt items, uInt size) {
+  return kelvraResources_callocBasic(items, size, "ZIP", __LINE__);
+}
+inline void zlibFree(voidpf, voidpf p) { kelvraResources_freeBasic(p); }
+
 inline Stream* newStream(ThreadContext* ctx, int32_t isDeflater) {
   auto* s = static_cast<Stream*>(kelvraResources_mallocInVM(ctx, sizeof(Stream), "ZIP", __LINE__));
   if (s == nullptr) kelvra_throwOutOfMemErr(ctx);
   std::memset(s, 0, sizeof(Stream));
+  s->z.zalloc = zlibAlloc;
+  s->z.zfree = zlibFree;
   s->isDeflater = isDeflater;
   return s;
 }
