@@ -49,7 +49,9 @@ public class Main {
         tpe.setCorePoolSize(1);
         p("prestart " + tpe.prestartCoreThread() + " " + tpe.prestartAllCoreThreads() + " size " + tpe.getPoolSize());
         tpe.shutdown();
-        p("terminated " + tpe.awaitTermination(5, TimeUnit.SECONDS) + " " + tail(tpe));
+        // A terminated pool's text may still count a worker that is leaving (shutdown can find the
+        // worker count zero before that worker is out of the set the text counts), on any VM.
+        p("terminated " + tpe.awaitTermination(5, TimeUnit.SECONDS) + " " + tail(tpe).replaceFirst("pool size = [01], ", ""));
 
         // rejection handlers
         RejectedExecutionHandler[] hs = {new ThreadPoolExecutor.CallerRunsPolicy(), new ThreadPoolExecutor.DiscardPolicy(), new ThreadPoolExecutor.DiscardOldestPolicy(), new ThreadPoolExecutor.AbortPolicy()};
