@@ -249,9 +249,10 @@ public class Main {
         for (Thread t : ts) {
             waitBlocked(t);
         }
-        lock.unlock();
-        // the lock waiter gets the lock now: let it finish before the condition waiter starts
+        // the lock waiter is interrupted while the lock is still held, so its status is set before it
+        // can run again; then it gets the lock and finishes before the condition waiter starts
         ts.get(0).interrupt();
+        lock.unlock();
         ts.get(0).join();
         cw.start();
         waitBlocked(cw);
