@@ -392,6 +392,48 @@ TEST_F(Bootstrap, LazyClassesAreBuiltAtTheirFirstUse) {
   ctx->errorCMessage = nullptr;
 }
 
+TEST_F(Bootstrap, TheMembersOfALazyClassComeWithItsBuild) {
+  ASSERT_EQ(kelvraClasses_initWellKnownClasses(v.ctx), 0) << recorded.text;
+  VmRecord* vm = v.vm;
+  ThreadContext* ctx = v.ctx;
+  const std::vector<std::string> order = loadOrder();
+  for (const char* lazy : {"java/nio/Buffer", "java/nio/DirectByteBuffer"}) {
+    EXPECT_EQ(std::count(order.begin(), order.end(), std::string("load+link ") + lazy), 0) << lazy;
+  }
+  EXPECT_EQ(vm->wkField_Buffer_address, 0u);
+  EXPECT_EQ(vm->wkMethod_DirectByteBuffer_init, 0u);
+  const ObjectRef outOfMemory = vm->wkClass_java_lang_OutOfMemoryError;
+  ctx->errorCode = VM_ERR_NO_SUCH_FIELD;
+  // A member the class lacks, or at another word than the table's: the class is not published and
+  // stands in as the ready-made OutOfMemoryError; the member slots stay empty, the caller's error
+  // is its own.
+  for (const char* fault : {"missing", "moved"}) {
+    SCOPED_TRACE(fault);
+    if (std::string(fault) == "missing") w.missing = {"java/nio/Buffer.capacity"};
+    else w.wordOverride["java/nio/Buffer.address"] = 5;
+    EXPECT_EQ(kelvraInterpreter_wellKnownClass(ctx, WK_java_nio_Buffer), outOfMemory);
+    EXPECT_EQ(vm->wkClass_java_nio_Buffer, 0u);
+    EXPECT_EQ(vm->wkField_Buffer_address, 0u);
+    EXPECT_EQ(vm->wkField_Buffer_capacity, 0u);
+    EXPECT_EQ(ctx->errorCode, VM_ERR_NO_SUCH_FIELD);
+    w.missing.clear();
+    w.wordOverride.clear();
+  }
+  // Built: the class and every member of the table, at the table's words.
+  const ObjectRef buffer = kelvraInterpreter_wellKnownClass(ctx, WK_java_nio_Buffer);
+  EXPECT_EQ(nameOf(buffer), "java/nio/Buffer");
+  EXPECT_EQ(vm->wkClass_java_nio_Buffer, buffer);
+  ASSERT_NE(vm->wkField_Buffer_address, 0u);
+  ASSERT_NE(vm->wkField_Buffer_capacity, 0u);
+  EXPECT_EQ(kelvraGC_getObjectWord(vm->wkField_Buffer_address, FIELD_OFFSET_OR_VALUE), 4u * 4);
+  EXPECT_EQ(kelvraGC_getObjectWord(vm->wkField_Buffer_capacity, FIELD_OFFSET_OR_VALUE), 3u * 4);
+  EXPECT_EQ(vm->wkMethod_DirectByteBuffer_init, 0u) << "another class's member waits for its class";
+  EXPECT_EQ(nameOf(kelvraInterpreter_wellKnownClass(ctx, WK_java_nio_DirectByteBuffer)), "java/nio/DirectByteBuffer");
+  EXPECT_NE(vm->wkMethod_DirectByteBuffer_init, 0u);
+  EXPECT_EQ(ctx->errorCode, VM_ERR_NO_SUCH_FIELD);
+  ctx->errorCode = 0;
+}
+
 TEST_F(Bootstrap, OptionalClassesMayBeMissing) {
   w.missing = {"javax/realtime/AsynchronouslyInterruptedException", "com/vantri/kelvra/lang/ModuleLoader",
                "java/lang/ClassLoader.load(Ljava/lang/LoadLibrary$NativeLibrary;Ljava/lang/String;)V",

@@ -29,7 +29,10 @@ using kelvraOperandStack::pushRef;
 // `initial` (a byte[]) or, without one, with the 8 bytes of `value` (OutOfMemoryError when the memory
 // cannot be had). The object comes first, so that no failure leaves the memory behind.
 ObjectRef newCounter(ThreadContext* ctx, int32_t bytes, ObjectRef initial, int64_t value) {
-  const ObjectRef buffer = kelvra_allocJavaObjectOrThrow(ctx, ctx->vm->wkClass_java_nio_DirectByteBuffer);
+  // The buffer class and its constructor are built at their first use.
+  const ObjectRef bufferClass = kelvraInterpreter_wellKnownClass(ctx, WK_java_nio_DirectByteBuffer);
+  if (ctx->vm->wkMethod_DirectByteBuffer_init == 0) kelvra_throwOutOfMemErr(ctx);
+  const ObjectRef buffer = kelvra_allocJavaObjectOrThrow(ctx, bufferClass);
   CounterMemory* block =
       static_cast<CounterMemory*>(calloc(offsetof(CounterMemory, bytes) + size_t(bytes > 8 ? bytes : 8), 1));
   if (block == nullptr) kelvra_throwOutOfMemErr(ctx);

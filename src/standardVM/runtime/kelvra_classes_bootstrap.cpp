@@ -97,17 +97,22 @@ constexpr Step kSteps[] = {
 #include "kelvra_wellknown.def"
 };
 
-// Members, array classes and layout checks belong to classes the bootstrap loads: never to a lazy one.
-constexpr bool membersOfLoadedClasses() {
+constexpr bool isLazyClassSlot(size_t slot) {
+  for (const Step& c : kSteps) {
+    if (c.kind == STEP_LAZY_CLASS && c.slot == slot) return true;
+  }
+  return false;
+}
+
+// Array classes and layout checks belong to classes the bootstrap loads: never to a lazy one. The
+// fields and methods of a lazy class are looked up when the class is built.
+constexpr bool arraysAndLayoutsOfLoadedClasses() {
   for (const Step& m : kSteps) {
-    if (m.kind == STEP_CLASS || m.kind == STEP_LAZY_CLASS) continue;
-    for (const Step& c : kSteps) {
-      if (c.kind == STEP_LAZY_CLASS && c.slot == m.classSlot) return false;
-    }
+    if ((m.kind == STEP_LAYOUT || m.kind == STEP_ARRAY_CLASS) && isLazyClassSlot(m.classSlot)) return false;
   }
   return true;
 }
-static_assert(membersOfLoadedClasses(), "a well-known member, array class or layout of a lazy class");
+static_assert(arraysAndLayoutsOfLoadedClasses(), "a well-known array class or layout of a lazy class");
 
 // Slots at which the bootstrap does more than a load or a lookup.
 constexpr size_t kObject = WK_SLOT(wkClass_, java_lang_Object);
@@ -128,6 +133,21 @@ constexpr size_t kPolymorphic[7] = {
     WK_SLOT(wkMethod_, MethodHandle_linkToVirtual),
 };
 #undef WK_SLOT
+
+// The bootstrap does more than a lookup at these members: none may wait for a lazy class.
+constexpr bool hooksOnLoadedClasses() {
+  for (const Step& m : kSteps) {
+    if (m.kind != STEP_FIELD && m.kind != STEP_METHOD) continue;
+    const bool hooked = m.slot == kFirstGeneralMethod || m.slot == kLastPolymorphicHolder ||
+                        m.slot == kLastNativesMethod || m.slot == kCallDataList || m.slot == kClockId;
+    if (hooked && isLazyClassSlot(m.classSlot)) return false;
+    for (size_t p : kPolymorphic) {
+      if (m.slot == p && isLazyClassSlot(m.classSlot)) return false;
+    }
+  }
+  return true;
+}
+static_assert(hooksOnLoadedClasses(), "a well-known member with a bootstrap step of its own in a lazy class");
 
 ObjectRef* slotAt(VmRecord* vm, size_t offset) {
   return reinterpret_cast<ObjectRef*>(reinterpret_cast<char*>(vm) + offset);
@@ -244,28 +264,32 @@ void fillPolymorphicTable(VmRecord* vm) {
   }
 }
 
-// A member of the table: looked up among the declared members of its class; an instance field
-// also has its word checked.
-VmErrorCode member(ThreadContext* ctx, const Step& s) {
-  VmRecord* vm = ctx->vm;
-  const ObjectRef cls = *slotAt(vm, s.classSlot);
-  ObjectRef* slot = slotAt(vm, s.slot);
-  *slot = 0;
-  if (cls == 0 && s.optional) return VM_OK;
-  VmErrorCode e;
-  if (s.kind == STEP_METHOD) {
-    e = svc.kelvraClasses_findMethodByCName(ctx, cls, s.name, s.descriptor, slot);
-  } else if (s.word >= 0) {
-    e = kelvraClasses_checkFieldOffset(ctx, cls, s.name, s.descriptor, s.word, VM_OK);
-    if (e == VM_OK) e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
-  } else {
-    e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, slot);
-  }
-  if (e != VM_OK && s.optional) {
+// A member of the table: looked up among the declared members of cls, its class; an instance
+// field also has its word checked. The slot is written once, with the member or 0.
+VmErrorCode member(ThreadContext* ctx, const Step& s, ObjectRef cls) {
+  ObjectRef* slot = slotAt(ctx->vm, s.slot);
+  if (cls == 0 && s.optional) {
     *slot = 0;
-    svc.kelvraExceptions_clearError(ctx);
     return VM_OK;
   }
+  ObjectRef found = 0;
+  VmErrorCode e;
+  if (s.kind == STEP_METHOD) {
+    e = svc.kelvraClasses_findMethodByCName(ctx, cls, s.name, s.descriptor, &found);
+  } else if (s.word >= 0) {
+    e = kelvraClasses_checkFieldOffset(ctx, cls, s.name, s.descriptor, s.word, VM_OK);
+    if (e == VM_OK) e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, &found);
+  } else {
+    e = svc.kelvraClasses_findFieldByCName(ctx, cls, s.name, s.descriptor, &found);
+  }
+  if (e != VM_OK) {
+    found = 0;
+    if (s.optional) {
+      svc.kelvraExceptions_clearError(ctx);
+      e = VM_OK;
+    }
+  }
+  *slot = found;
   return e;
 }
 
@@ -328,7 +352,11 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
       case STEP_FIELD:
       case STEP_METHOD:
         if (s.slot == kFirstGeneralMethod && (e = preallocatedExceptions(ctx)) != VM_OK) return e;
-        e = member(ctx, s);
+        if (isLazyClassSlot(s.classSlot)) {
+          *slotAt(vm, s.slot) = 0;   // looked up when its class is built
+          break;
+        }
+        e = member(ctx, s, *slotAt(vm, s.classSlot));
         if (e != VM_OK) break;
         if (s.slot == kLastPolymorphicHolder) fillPolymorphicTable(vm);
         if (s.slot == kLastNativesMethod) {
@@ -478,7 +506,25 @@ ObjectRef kelvraClasses_lazyWellKnownClass(ThreadContext* ctx, int32_t id) {
   ctx->allocationArea = 0;
   tBuildingWellKnown = true;
   ObjectRef cls = 0;
-  const VmErrorCode e = svc.kelvraClasses_findBootClass(ctx, kWellKnownNames[id].name, &cls);
+  VmErrorCode e = svc.kelvraClasses_findBootClass(ctx, kWellKnownNames[id].name, &cls);
+  if (e == VM_OK && cls != 0) {
+    // The class's fields and methods of the table, before the class is published in its slot:
+    // whoever finds the slot filled finds them too.
+    const size_t classSlot = size_t(reinterpret_cast<char*>(slot) - reinterpret_cast<char*>(vm));
+    kelvraGC_saveLocal(ctx, cls);
+    for (const Step& s : kSteps) {
+      if ((s.kind == STEP_FIELD || s.kind == STEP_METHOD) && s.classSlot == classSlot && e == VM_OK) {
+        e = member(ctx, s, cls);
+      }
+    }
+    // A class without all its members is not published, and none of them is.
+    for (const Step& s : kSteps) {
+      if ((s.kind == STEP_FIELD || s.kind == STEP_METHOD) && s.classSlot == classSlot && e != VM_OK) {
+        *slotAt(vm, s.slot) = 0;
+      }
+    }
+    kelvraGC_releaseLocal(ctx);
+  }
   tBuildingWellKnown = false;
   ctx->allocationArea = savedArea;
   kelvraExceptions_setError(ctx, code, message);
@@ -487,7 +533,7 @@ ObjectRef kelvraClasses_lazyWellKnownClass(ThreadContext* ctx, int32_t id) {
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   if (e != VM_OK || cls == 0) return standIn;
-  *slot = cls;
+  __atomic_store_n(slot, cls, __ATOMIC_RELEASE);
   return cls;
 }
 

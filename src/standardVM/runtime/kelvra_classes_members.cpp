@@ -796,6 +796,11 @@ VmErrorCode prepareCode(ThreadContext* ctx, ObjectRef cls, ObjectRef m, const ui
   return VM_OK;
 }
 
+// A reference word of a record just allocated, whose words are all zero: a null needs no store.
+inline void setFreshRef(ThreadContext* ctx, ObjectRef record, int32_t n, uint32_t value) {
+  if (value != 0) kelvraGC_setObjectRefWord(ctx, record, n, value);
+}
+
 // Steps over n packed integers of image data (which the builder vouches for) without a call per value.
 void skipImageValues(ObjectRef reader, int32_t n) {
   if (n <= 0) return;
@@ -1127,12 +1132,12 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
         if (words == METHOD_FULL_WORDS) {
           for (int32_t w = METHOD_LOCAL_VARIABLES; w <= METHOD_PARAMETERS; w++) {
             const uint32_t v = getWord(m, w);
-            if ((bitmap >> w) & 1) kelvraGC_setObjectRefWord(ctx, record, w, v);
+            if (((bitmap >> w) & 1) != 0) setFreshRef(ctx, record, w, v);
             else setWord(record, w, v);
           }
         }
         if (words >= METHOD_LONG_WORDS) {
-          kelvraGC_setObjectRefWord(ctx, record, METHOD_CODE_ARRAY, getWord(m, METHOD_CODE_ARRAY));
+          setFreshRef(ctx, record, METHOD_CODE_ARRAY, getWord(m, METHOD_CODE_ARRAY));
           const uint32_t exceptions = getWord(m, STAGING_EXCEPTIONS);
           if (exceptions != 0 && stagedList) {
             kelvraGC_setObjectRefWord(ctx, record, METHOD_DECLARED_EXCEPTIONS, exceptions);
@@ -1142,10 +1147,10 @@ VmErrorCode kelvraClasses_readMethods(ThreadContext* ctx, ObjectRef reader, Obje
           if (native) {
             set64(record, METHOD_EXCEPTION_TABLE, 0);
           } else {
-            kelvraGC_setObjectRefWord(ctx, record, METHOD_EXCEPTION_TABLE, getWord(m, METHOD_EXCEPTION_TABLE));
-            kelvraGC_setObjectRefWord(ctx, record, METHOD_LINE_NUMBERS, getWord(m, METHOD_LINE_NUMBERS));
+            setFreshRef(ctx, record, METHOD_EXCEPTION_TABLE, getWord(m, METHOD_EXCEPTION_TABLE));
+            setFreshRef(ctx, record, METHOD_LINE_NUMBERS, getWord(m, METHOD_LINE_NUMBERS));
           }
-          kelvraGC_setObjectRefWord(ctx, record, METHOD_SLOTS, getWord(m, METHOD_SLOTS));
+          setFreshRef(ctx, record, METHOD_SLOTS, getWord(m, METHOD_SLOTS));
           setWord(record, METHOD_STACK_AND_SIGNATURE, getWord(m, METHOD_STACK_AND_SIGNATURE));
           setWord(record, METHOD_ARGS_AND_LOCALS, getWord(m, METHOD_ARGS_AND_LOCALS));
         }

@@ -403,34 +403,46 @@ jobject JNI_NewDirectByteBuffer(JNIEnv* e, void* address, jlong capacity) {
     kelvraJNI_leaveVM(env);
     return nullptr;
   }
+  // The buffer classes are built at their first use (kelvra_wellknown.def); without them the VM
+  // answers as one without direct buffers.
   VmRecord* vm = env->vm;
+  enter(e);
+  kelvraInterpreter_wellKnownClass(env, WK_java_nio_DirectByteBuffer);
+  kelvraJNI_leaveVM(env);
+  if (vm->wkMethod_DirectByteBuffer_init == 0) return nullptr;
   const auto cls = handleOf<jclass>(vm->wkClass_java_nio_DirectByteBuffer);
   const auto constructor = handleOf<jmethodID>(vm->wkMethod_DirectByteBuffer_init);
   return e->NewObject(cls, constructor, static_cast<jlong>(reinterpret_cast<intptr_t>(address)), jint(capacity));
 }
 
 namespace {
-// Whether obj is a direct buffer (the buffers whose address field names native memory).
-bool isDirectBuffer(JNIEnv* e, jobject obj) {
+// The field of java/nio/Buffer of a direct buffer (the buffers whose address field names native
+// memory), or 0 when obj is none.
+ObjectRef directBufferField(JNIEnv* e, jobject obj, ObjectRef VmRecord::*field) {
   ThreadContext* env = enter(e);
+  VmRecord* vm = env->vm;
   const ObjectRef object = kelvraJNI_handleToRef(env, obj);
-  const bool direct = object != 0 && kelvraClasses_compatibleClass(env, classOf(object),
-                                                                  env->vm->wkClass_java_nio_DirectByteBuffer);
+  // A direct buffer's class is loaded: its superclasses, the two classes asked for, are built at once.
+  const bool direct = object != 0 &&
+                      kelvraInterpreter_wellKnownClass(env, WK_java_nio_DirectByteBuffer) ==
+                          vm->wkClass_java_nio_DirectByteBuffer &&
+                      kelvraInterpreter_wellKnownClass(env, WK_java_nio_Buffer) == vm->wkClass_java_nio_Buffer &&
+                      kelvraClasses_compatibleClass(env, classOf(object), vm->wkClass_java_nio_DirectByteBuffer);
   kelvraJNI_leaveVM(env);
-  return direct;
+  return direct ? vm->*field : 0;
 }
 }  // namespace
 
 void* JNI_GetDirectBufferAddress(JNIEnv* e, jobject buf) {
-  if (!isDirectBuffer(e, buf)) return nullptr;
-  const auto field = handleOf<jfieldID>(kelvraJNI_context(e)->vm->wkField_Buffer_address);
-  return reinterpret_cast<void*>(static_cast<intptr_t>(e->GetLongField(buf, field)));
+  const ObjectRef field = directBufferField(e, buf, &VmRecord::wkField_Buffer_address);
+  if (field == 0) return nullptr;
+  return reinterpret_cast<void*>(static_cast<intptr_t>(e->GetLongField(buf, handleOf<jfieldID>(field))));
 }
 
 jlong JNI_GetDirectBufferCapacity(JNIEnv* e, jobject buf) {
-  if (!isDirectBuffer(e, buf)) return -1;
-  const auto field = handleOf<jfieldID>(kelvraJNI_context(e)->vm->wkField_Buffer_capacity);
-  return e->GetIntField(buf, field);
+  const ObjectRef field = directBufferField(e, buf, &VmRecord::wkField_Buffer_capacity);
+  if (field == 0) return -1;
+  return e->GetIntField(buf, handleOf<jfieldID>(field));
 }
 
 // ---- registration of natives ------------------------------------------------------------------------
