@@ -65,8 +65,13 @@ public class Main {
             if (getCompleter() == null) { setPendingCount(1); new Failing(this).fork(); tryComplete(); }
             else throw new ArithmeticException("child");
         }
+        // the root is completed before its hook runs, so the caller may see the failure first:
+        // the hooks report to a list the caller reads once both ran
+        static final List<String> hooks = Collections.synchronizedList(new ArrayList<>());
+        static final CountDownLatch hooksRan = new CountDownLatch(2);
         @Override public boolean onExceptionalCompletion(Throwable ex, CountedCompleter<?> caller) {
-            System.out.println("  onExceptionalCompletion at " + (getCompleter() == null ? "root" : "child") + ": " + ex);
+            hooks.add("onExceptionalCompletion at " + (getCompleter() == null ? "root" : "child") + ": " + ex);
+            hooksRan.countDown();
             return true;
         }
     }
@@ -100,6 +105,7 @@ public class Main {
         Failing failing = new Failing(null);
         try { pool.invoke(failing); } catch (ArithmeticException e) { System.out.println("completer failure: " + root(e)); }
         System.out.println("failing root: abnormal=" + failing.isCompletedAbnormally() + " exc=" + failing.getException());
+        System.out.println("hooks ran: " + Failing.hooksRan.await(60, TimeUnit.SECONDS) + " " + Failing.hooks);
 
         // failures in tasks
         Faulty faulty = new Faulty(5);
