@@ -40,24 +40,53 @@ public class Main {
             return left.join() + 1;
         }
     }
-    // sums an array of longs with completers: each leaf adds its part, parents complete when all children did
-    static class Summer extends CountedCompleter<Long> {
-        final long[] data; final int lo, hi; final AtomicLong total; Summer(CountedCompleter<?> parent, long[] data, int lo, int hi, AtomicLong total) {
-            super(parent); this.data = data; this.lo = lo; this.hi = hi; this.total = total; }
+    // the largest element: each parent combines its two children when the second of them completes
+    static class MaxTask extends CountedCompleter<Long> {
+        final long[] data; final int lo, hi; MaxTask sibling; long result;
+        MaxTask(MaxTask parent, long[] data, int lo, int hi) { super(parent); this.data = data; this.lo = lo; this.hi = hi; }
+        @Override public void compute() {
+            if (hi - lo > 1000) {
+                int mid = (lo + hi) >>> 1;
+                MaxTask left = new MaxTask(this, data, lo, mid), right = new MaxTask(this, data, mid, hi);
+                left.sibling = right;
+                right.sibling = left;
+                setPendingCount(1);
+                right.fork();
+                left.compute();
+            } else {
+                long m = Long.MIN_VALUE;
+                for (int i = lo; i < hi; i++) m = Math.max(m, data[i]);
+                result = m;
+                tryComplete();
+            }
+        }
+        @Override public void onCompletion(CountedCompleter<?> caller) {
+            if (caller != this) {
+                MaxTask child = (MaxTask) caller;
+                result = Math.max(child.result, child.sibling.result);
+            }
+        }
+        @Override public Long getRawResult() { return result; }
+    }
+    // a search that completes the whole tree from the leaf that finds the element
+    static class Search extends CountedCompleter<Integer> {
+        final long[] data; final int lo, hi; final long target; final AtomicInteger found;
+        Search(CountedCompleter<?> parent, long[] data, int lo, int hi, long target, AtomicInteger found) {
+            super(parent); this.data = data; this.lo = lo; this.hi = hi; this.target = target; this.found = found; }
         @Override public void compute() {
             int l = lo, h = hi;
-            while (h - l > 1000) {
+            while (found.get() < 0 && h - l > 500) {
                 int mid = (l + h) >>> 1;
                 addToPendingCount(1);
-                new Summer(this, data, mid, h, total).fork();
+                new Search(this, data, mid, h, target, found).fork();
                 h = mid;
             }
-            long s = 0;
-            for (int i = l; i < h; i++) s += data[i];
-            total.addAndGet(s);
+            for (int i = l; i < h && found.get() < 0; i++) {
+                if (data[i] == target && found.compareAndSet(-1, i)) { quietlyCompleteRoot(); break; }
+            }
             tryComplete();
         }
-        @Override public Long getRawResult() { return total.get(); }
+        @Override public Integer getRawResult() { return found.get(); }
     }
     static class Failing extends CountedCompleter<Void> {
         Failing(CountedCompleter<?> p) { super(p); }
@@ -99,9 +128,12 @@ public class Main {
 
         long[] nums = new long[100_000];
         for (int i = 0; i < nums.length; i++) nums[i] = i * 3L;
-        Summer sum = new Summer(null, nums, 0, nums.length, new AtomicLong());
-        System.out.println("completer sum: " + pool.invoke(sum) + " expected " + LongStream.range(0, nums.length).map(i -> i * 3).sum()
-            + " done=" + sum.isDone() + " normal=" + sum.isCompletedNormally());
+        nums[77_777] = 1_000_000_000L;
+        MaxTask max = new MaxTask(null, nums, 0, nums.length);
+        System.out.println("completer max: " + pool.invoke(max) + " done=" + max.isDone() + " normal=" + max.isCompletedNormally());
+        Search search = new Search(null, nums, 0, nums.length, 3 * 54_321L, new AtomicInteger(-1));
+        Search missing = new Search(null, nums, 0, nums.length, -1, new AtomicInteger(-1));
+        System.out.println("completer search: " + pool.invoke(search) + " missing " + pool.invoke(missing) + " root normal=" + search.isCompletedNormally());
         Failing failing = new Failing(null);
         try { pool.invoke(failing); } catch (ArithmeticException e) { System.out.println("completer failure: " + root(e)); }
         System.out.println("failing root: abnormal=" + failing.isCompletedAbnormally() + " exc=" + failing.getException());
