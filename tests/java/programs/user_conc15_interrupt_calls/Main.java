@@ -249,9 +249,11 @@ public class Main {
         for (Thread t : ts) {
             waitBlocked(t);
         }
-        lock.unlock();
-        // the lock waiter gets the lock now: let it finish before the condition waiter starts
+        // the lock waiter is interrupted while it waits (before the unlock: interrupted after it, it
+        // could read its status before the interrupt came), then gets the lock: let it finish
+        // before the condition waiter starts
         ts.get(0).interrupt();
+        lock.unlock();
         ts.get(0).join();
         cw.start();
         waitBlocked(cw);
