@@ -399,7 +399,7 @@ public class Thread implements Runnable {
     public final synchronized void setName(String name) {
         checkAccess();
         if (name == null) {
-            throw new NullPointerException("name cannot be null");
+            throw new NullPointerException();   // no text here, unlike the constructors' check
         }
         this.name = name;
         if (isAlive()) {

@@ -275,7 +275,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         }
         Walk w = nested && d != null ? WALK.get() : null;
         if (w != null) {
-            w.push(this, d);
+            w.nested(this, d);
         } else {
             fire(d);
         }
@@ -286,34 +286,30 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
      * Triggers the dependents d taken off this future's stack. A dependent that runs at once may
      * complete its stage, whose dependents run at once too: a long chain of stages completing one
      * another in nested calls would overflow the thread's stack (and the error would leave the rest
-     * of the chain waiting for ever). So the stages that dependents complete add their lists to
-     * this walk, which takes the newest list first, in the order nested calls would run them. A
-     * dependent whose trigger throws does not keep the others from running: the first throwable is
-     * thrown once all have run. A future completed by a program's own code (complete, obtrude...)
-     * walks its dependents before that call returns, inside a walk or not.
+     * of the chain waiting for ever). So the walk is a loop, and it runs dependents in the order
+     * programs see on Java 8: this future's own dependents newest first; of a stage a dependent
+     * completed, the oldest dependent runs next and the others wait on top of this future's list,
+     * the older ones taken first. A dependent whose trigger throws does not keep the others from
+     * running: the first throwable is thrown once all have run. A future completed by a program's
+     * own code (complete, obtrude...) walks its dependents before that call returns, inside a walk
+     * or not.
      */
     private void fire(Dependent d) {
         if (d == null) {
             return;
         }
         Walk outer = WALK.get();
-        Walk w = new Walk();
-        w.push(this, d);
+        Walk w = new Walk(this, d);
         WALK.set(w);
         Throwable failure = null;
         try {
-            while (w.depth > 0) {
-                int top = w.depth - 1;
-                Dependent x = w.cursors[top];
-                if (x == null) {
-                    w.sources[top] = null;
-                    w.depth = top;
-                    continue;
-                }
-                w.cursors[top] = x.next;
+            CompletableFuture<?> src;
+            Dependent x;
+            while ((x = w.next()) != null) {
+                src = w.nextSource;
                 try {
                     if (x.c != null) {
-                        x.c.trigger(w.sources[top]);
+                        x.c.trigger(src);
                     } else {
                         LockSupport.unpark(((Signaller) x).thread);
                     }
@@ -337,20 +333,74 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         }
     }
 
-    /** The dependent lists a walk has still to trigger: a stack of (source, next dependent). */
+    /**
+     * The dependents a walk has still to trigger: the rest of the completed future's own list, the
+     * dependents set aside on top of it (a stack of source and dependent), and the list of the stage
+     * the last dependent completed.
+     */
     private static final class Walk {
-        CompletableFuture<?>[] sources = new CompletableFuture<?>[4];
-        Dependent[] cursors = new Dependent[4];
-        int depth;
+        private final CompletableFuture<?> root;
+        private Dependent rootRest;
+        private CompletableFuture<?>[] asideSources = new CompletableFuture<?>[4];
+        private Dependent[] aside = new Dependent[4];
+        private int asideCount;
+        private CompletableFuture<?> stage;
+        private Dependent stageRest;
+        CompletableFuture<?> nextSource;     // the source of the dependent next() returned
 
-        void push(CompletableFuture<?> source, Dependent d) {
-            if (depth == cursors.length) {
-                sources = java.util.Arrays.copyOf(sources, 2 * depth);
-                cursors = java.util.Arrays.copyOf(cursors, 2 * depth);
+        Walk(CompletableFuture<?> root, Dependent d) {
+            this.root = root;
+            this.rootRest = d;
+        }
+
+        /** The dependents of a stage completed during the walk. */
+        void nested(CompletableFuture<?> source, Dependent d) {
+            if (stageRest != null) {
+                // a second stage completed by one dependent: the first one's list waits aside
+                for (Dependent x = stageRest; x != null; x = x.next) {
+                    setAside(stage, x);
+                }
             }
-            sources[depth] = source;
-            cursors[depth] = d;
-            depth++;
+            stage = source;
+            stageRest = d;
+        }
+
+        private void setAside(CompletableFuture<?> source, Dependent x) {
+            if (asideCount == aside.length) {
+                asideSources = java.util.Arrays.copyOf(asideSources, 2 * asideCount);
+                aside = java.util.Arrays.copyOf(aside, 2 * asideCount);
+            }
+            asideSources[asideCount] = source;
+            aside[asideCount] = x;
+            asideCount++;
+        }
+
+        /** The next dependent to trigger (its source in nextSource), null when none is left. */
+        Dependent next() {
+            while (stageRest != null) {
+                Dependent x = stageRest;
+                stageRest = x.next;
+                if (stageRest == null) {
+                    nextSource = stage;
+                    stage = null;
+                    return x;
+                }
+                setAside(stage, x);
+            }
+            if (asideCount > 0) {
+                asideCount--;
+                Dependent x = aside[asideCount];
+                nextSource = asideSources[asideCount];
+                aside[asideCount] = null;
+                asideSources[asideCount] = null;
+                return x;
+            }
+            Dependent x = rootRest;
+            if (x != null) {
+                rootRest = x.next;
+                nextSource = root;
+            }
+            return x;
         }
     }
 

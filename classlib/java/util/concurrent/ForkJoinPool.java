@@ -911,7 +911,7 @@ public class ForkJoinPool extends AbstractExecutorService {
         }
         String level = rs == TERMINATED ? "Terminated" : rs == STOP ? "Terminating"
             : rs == SHUTDOWN ? "Shutting down" : "Running";
-        return super.toString() + "[" + level + ", parallelism = " + getParallelism() + ", size = " + size
+        return super.toString() + "[" + level + ", parallelism = " + parallelism + ", size = " + size
             + ", active = " + act + ", running = " + running + ", steals = " + steals + ", tasks = " + tasks
             + ", submissions = " + subs + "]";
     }
