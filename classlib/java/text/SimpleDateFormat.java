@@ -545,16 +545,24 @@ public class SimpleDateFormat extends DateFormat {
                 value--;
                 break;
             case HOUR_OF_DAY1:
+                // A strict parse takes k from 1 to 24 and h from 1 to 12, failing after the number.
+                if (!isLenient() && (value < 1 || value > 24)) {
+                    return -q - 1;
+                }
                 value = value == 24 ? 0 : value;
                 break;
             case HOUR1:
+                if (!isLenient() && (value < 1 || value > 12)) {
+                    return -q - 1;
+                }
                 value = value == 12 ? 0 : value;
                 break;
             case ISO_DAY_OF_WEEK:
-                if (!isLenient() && (value < 1 || value > 7)) {
-                    return -p - 1;
+                // Monday 1 to Sunday 7 become the calendar's days; other numbers are kept as they
+                // are, for the calendar to roll over (lenient) or to reject (strict).
+                if (value >= 1 && value <= 7) {
+                    value = value == 7 ? Calendar.SUNDAY : value + 1;
                 }
-                value = value == 7 ? Calendar.SUNDAY : value + 1;
                 break;
             default:
                 break;

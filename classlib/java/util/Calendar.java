@@ -279,7 +279,11 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
                 names = symbols.getEras();
                 break;
             case MONTH:
-                names = base == SHORT ? symbols.getShortMonths() : symbols.getMonths();
+                if ((style & STANDALONE_MASK) != 0 && base != NARROW_FORMAT) {
+                    names = standaloneMonths(locale, base == SHORT);
+                } else {
+                    names = base == SHORT ? symbols.getShortMonths() : symbols.getMonths();
+                }
                 break;
             case DAY_OF_WEEK:
                 names = base == SHORT ? symbols.getShortWeekdays() : symbols.getWeekdays();
@@ -296,6 +300,23 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
                 narrow[i] = names[i].isEmpty() ? names[i] : names[i].substring(0, Character.charCount(names[i].codePointAt(0)));
             }
             names = narrow;
+        }
+        return names;
+    }
+
+    // The month names standing alone, as the pattern letter L prints them: the languages that
+    // decline a month inside a date have them apart; the others' are the names inside a date.
+    private static String[] standaloneMonths(Locale locale, boolean abbreviated) {
+        TimeZone utc = TimeZone.getTimeZone("UTC");
+        java.text.SimpleDateFormat format = new java.text.SimpleDateFormat(abbreviated ? "LLL" : "LLLL", locale);
+        format.setCalendar(new GregorianCalendar(utc, locale));
+        GregorianCalendar date = new GregorianCalendar(utc, locale);
+        String[] names = new String[13];
+        names[12] = "";
+        for (int month = JANUARY; month <= DECEMBER; month++) {
+            date.clear();
+            date.set(2001, month, 15);
+            names[month] = format.format(date.getTime());
         }
         return names;
     }

@@ -399,44 +399,65 @@ public class GregorianCalendar extends Calendar {
         return isSet(field) ? fields[field] : otherwise;
     }
 
-    private int newest(int... group) {
-        int best = UNSET;
-        for (int field : group) {
-            if (stampOf(field) == UNSET) {
-                return UNSET;
-            }
-            best = Math.max(best, stampOf(field));
-        }
-        return best;
+    // The stamp of a week group: the newer of its own field and DAY_OF_WEEK when both are set,
+    // else UNSET.
+    private int weekGroup(int field) {
+        return isSet(field) && isSet(DAY_OF_WEEK) ? Math.max(stampOf(field), stampOf(DAY_OF_WEEK)) : UNSET;
     }
 
-    /** The epoch day the date fields name, by the newest complete group of fields. */
+    /**
+     * The epoch day the date fields name. The newest complete group wins: DAY_OF_MONTH,
+     * DAY_OF_YEAR, or WEEK_OF_MONTH, DAY_OF_WEEK_IN_MONTH or WEEK_OF_YEAR with DAY_OF_WEEK; week
+     * groups sharing the newest DAY_OF_WEEK go by the newer of their own fields, and a tie with a
+     * day field (all fields computed) goes to the day field. Without a complete group, the newest
+     * of the week fields names the group and the missing field takes its default (the first day of
+     * the week, or the first such weekday of the month for DAY_OF_WEEK alone); with none of them
+     * set, the day of the month is the first.
+     */
     private long resolveDay() {
         long year = valueOr(YEAR, 1970);
         if (isSet(ERA) && fields[ERA] == BC) {
             year = 1 - year;
         }
         int month = valueOr(MONTH, JANUARY);
-        int dom = newest(DAY_OF_MONTH);
-        int doy = newest(DAY_OF_YEAR);
-        int wom = newest(WEEK_OF_MONTH, DAY_OF_WEEK);
-        int dowim = newest(DAY_OF_WEEK_IN_MONTH, DAY_OF_WEEK);
-        int woy = newest(WEEK_OF_YEAR, DAY_OF_WEEK);
-        int best = Math.max(Math.max(dom, doy), Math.max(Math.max(wom, dowim), woy));
+        int[] weekFields = {WEEK_OF_MONTH, DAY_OF_WEEK_IN_MONTH, WEEK_OF_YEAR};
+        int group = UNSET;
+        int best = Math.max(stampOf(DAY_OF_MONTH), stampOf(DAY_OF_YEAR));
+        int bestOwn = UNSET;
+        for (int field : weekFields) {
+            int stamp = weekGroup(field);
+            if (stamp != UNSET && (stamp > best || (group != UNSET && stamp == best && stampOf(field) > bestOwn))) {
+                group = field;
+                best = stamp;
+                bestOwn = stampOf(field);
+            }
+        }
+        if (group == UNSET && best == UNSET) {
+            // No complete group: the newest week field alone, or DAY_OF_WEEK alone.
+            for (int field : weekFields) {
+                if (isSet(field) && stampOf(field) > bestOwn) {
+                    group = field;
+                    bestOwn = stampOf(field);
+                }
+            }
+            if (group == UNSET && isSet(DAY_OF_WEEK)) {
+                group = DAY_OF_WEEK_IN_MONTH;
+            }
+        }
         int dayOffset = (valueOr(DAY_OF_WEEK, getFirstDayOfWeek()) - getFirstDayOfWeek() + 7) % 7;
-        if (best == UNSET || best == dom) {
+        if (group == UNSET) {
+            if (isSet(DAY_OF_YEAR) && stampOf(DAY_OF_YEAR) > stampOf(DAY_OF_MONTH)) {
+                return yearStart(year) + fields[DAY_OF_YEAR] - 1;
+            }
             return dayOf(year, month, valueOr(DAY_OF_MONTH, 1), isLenient());
         }
-        if (best == doy) {
-            return yearStart(year) + fields[DAY_OF_YEAR] - 1;
-        }
-        if (best == woy && woy > Math.max(wom, dowim)) {
+        if (group == WEEK_OF_YEAR) {
             return weekOneStart(year) + ((long) fields[WEEK_OF_YEAR] - 1) * 7 + dayOffset;
         }
         long monthStart = monthStart(year, month);
-        if (best == dowim && dowim > wom) {
-            int dow = fields[DAY_OF_WEEK];
-            int n = fields[DAY_OF_WEEK_IN_MONTH];
+        if (group == DAY_OF_WEEK_IN_MONTH) {
+            int dow = valueOr(DAY_OF_WEEK, getFirstDayOfWeek());
+            int n = valueOr(DAY_OF_WEEK_IN_MONTH, 1);
             if (n > 0) {
                 int forward = (dow - dayOfWeek(monthStart) + 7) % 7;
                 return monthStart + forward + (n - 1L) * 7;

@@ -6,8 +6,10 @@ import java.time.temporal.IsoFields;
 import java.time.temporal.TemporalField;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Calendar;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 
 /**
  * The texts of the fields that have them, per language and text style. A language without texts
@@ -130,6 +132,19 @@ final class TextNames {
         }
     }
 
+    // The stand-alone month names of a language without a row here, as the calendar has them.
+    private static String[] standaloneMonths(Locale locale, boolean abbreviated) {
+        Map<String, Integer> byName = Calendar.getInstance(locale)
+            .getDisplayNames(Calendar.MONTH, abbreviated ? Calendar.SHORT_STANDALONE : Calendar.LONG_STANDALONE, locale);
+        String[] names = new String[12];
+        for (Map.Entry<String, Integer> e : byName.entrySet()) {
+            if (e.getValue() < 12) {
+                names[e.getValue()] = e.getKey();
+            }
+        }
+        return names;
+    }
+
     // Calendar's weekday texts (index 1 Sunday to 7 Saturday) reordered from Monday to Sunday.
     private static String[] fromMonday(String[] days) {
         return new String[] {days[2], days[3], days[4], days[5], days[6], days[7], days[1]};
@@ -177,6 +192,9 @@ final class TextNames {
             String[] own = kindOf(index, sa);
             if (own != null) {
                 return own;
+            }
+            if (index < 0 && locale != null && first == MONTH_FULL && form < 2) {
+                return standaloneMonths(locale, form == 1);
             }
         }
         return texts(locale, first + form);

@@ -170,13 +170,15 @@ public final class IsoFields {
             long curValue = getFrom(temporal);
             switch (this) {
                 case DAY_OF_QUARTER:
-                    rangeRefinedBy(temporal).checkValidValue(newValue, this);
+                    // Days up to 92 are taken in any quarter; those past its end fall in the next one.
+                    range().checkValidValue(newValue, this);
                     return (R) temporal.with(DAY_OF_YEAR, temporal.getLong(DAY_OF_YEAR) + (newValue - curValue));
                 case QUARTER_OF_YEAR:
                     range().checkValidValue(newValue, this);
                     return (R) temporal.with(MONTH_OF_YEAR, temporal.getLong(MONTH_OF_YEAR) + (newValue - curValue) * 3);
                 case WEEK_OF_WEEK_BASED_YEAR:
-                    rangeRefinedBy(temporal).checkValidValue(newValue, this);
+                    // Week 53 of a year of 52 weeks is the next year's first week.
+                    range().checkValidValue(newValue, this);
                     return (R) temporal.plus(Math.subtractExact(newValue, curValue), ChronoUnit.WEEKS);
                 default: {
                     int newWby = range().checkValidIntValue(newValue, WEEK_BASED_YEAR);
