@@ -39,7 +39,8 @@ public class Main {
         List<Iterator<Integer>> its = Arrays.asList(new TreeSet<>(Arrays.asList(5, 1, 3, 2)).iterator(), new ArrayDeque<>(Arrays.asList(5, 1, 3, 2)).iterator(),
             new ArrayDeque<>(Arrays.asList(5, 1, 3, 2)).descendingIterator(), new LinkedList<>(Arrays.asList(5, 1, 3, 2)).descendingIterator(),
             new PriorityQueue<>(Arrays.asList(5, 1, 3, 2)).iterator(), new TreeMap<>(Collections.singletonMap(4, 4)).keySet().iterator(),
-            new CopyOnWriteArrayList<>(Arrays.asList(5, 1, 3, 2)).iterator(), new ConcurrentSkipListSet<>(Arrays.asList(5, 1, 3, 2)).iterator(),
+            new CopyOnWriteArrayList<>(Arrays.asList(5, 1, 3, 2)).iterator(), new ConcurrentSkipListSet<>(Arrays.asList(5, 1, 3, 2)).iterator(), new ConcurrentSkipListSet<>(Arrays.asList(5, 1, 3, 2)).descendingIterator(),
+            new ConcurrentSkipListMap<>(Collections.singletonMap(1, 1)).headMap(5).values().iterator(), new ConcurrentSkipListMap<>(Collections.singletonMap(1, 1)).keySet().iterator(),
             Collections.unmodifiableList(Arrays.asList(5, 1, 3, 2)).iterator(), new LinkedBlockingQueue<>(Arrays.asList(5, 1, 3, 2)).iterator(),
             new ArrayBlockingQueue<>(4, false, Arrays.asList(5, 1, 3, 2)).iterator(), Collections.emptyIterator(), Arrays.asList(7).listIterator(),
             new Vector<>(Arrays.asList(5, 1, 3, 2)).listIterator(2), new LinkedList<>(Arrays.asList(5, 1, 3, 2)).listIterator(3));
