@@ -1,4 +1,6 @@
-// Serializable lambdas a user meets beyond the plain round trip: a default method's lambda capturing
+// Serializable lambdas and method references of each kind (capturing, bound, unbound, constructors,
+// array constructors, generic methods, captured arrays) with their SerializedLambda fields and a round
+// trip through object streams; and what a user meets beyond that: a default method's lambda capturing
 // the interface's implementor, super:: and varargs references, a captured value that cannot be
 // written, primitive functional interfaces, SerializedLambda.readResolve and $deserializeLambda$
 // called directly, a forged SerializedLambda, and a TreeMap whose comparator is a lambda.
@@ -34,7 +36,70 @@ public class Main {
         m.setAccessible(true);
         return (SerializedLambda) m.invoke(lambda);
     }
+    interface SerSupplier<T> extends Supplier<T>, Serializable { }
+    static class Adder implements Serializable {
+        final int base;
+        Adder(int base) { this.base = base; }
+        int plus(int x) { return base + x; }
+    }
+    static <T extends Comparable<T>> T maxOf(T a, T b) { return a.compareTo(b) >= 0 ? a : b; }
+    static void show(String what, Object lambda) throws Exception {
+        SerializedLambda s = form(lambda);
+        String impl = s.getImplMethodName().startsWith("lambda$") ? "lambda$" : s.getImplMethodName();
+        StringBuilder args = new StringBuilder();
+        for (int i = 0; i < s.getCapturedArgCount(); i++) {
+            Object a = s.getCapturedArg(i);
+            args.append(a instanceof Adder ? "Adder" + ((Adder) a).base : a instanceof int[] ? Arrays.toString((int[]) a) : String.valueOf(a)).append(';');
+        }
+        System.out.println(what + ": " + s.getCapturingClass() + " " + s.getFunctionalInterfaceClass() + "." + s.getFunctionalInterfaceMethodName()
+            + s.getFunctionalInterfaceMethodSignature() + " kind=" + s.getImplMethodKind() + " " + s.getImplClass() + "." + impl + s.getImplMethodSignature()
+            + " inst=" + s.getInstantiatedMethodType() + " args=" + args);
+    }
+    /** Each kind of serializable lambda: its SerializedLambda fields, and a round trip. */
+    static void forms() throws Exception {
+        int captured = 41;
+        SerSupplier<Integer> s1 = () -> captured + 1;
+        Supplier<String> s2 = (Supplier<String> & Serializable) () -> "plain";
+        Function<String, Integer> s3 = (Function<String, Integer> & Serializable) String::length;
+        Predicate<String> s4 = (Predicate<String> & Serializable) "hello"::endsWith;
+        Supplier<ArrayList<String>> s5 = (Supplier<ArrayList<String>> & Serializable) ArrayList::new;
+        IntFunction<int[]> s6 = (IntFunction<int[]> & Serializable) int[]::new;
+        IntUnaryOperator s7 = (IntUnaryOperator & Serializable) new Adder(5)::plus;
+        BinaryOperator<Integer> s8 = (BinaryOperator<Integer> & Serializable) Main::maxOf;
+        int[] box2 = {3, 4};
+        IntSupplier s9 = (IntSupplier & Serializable) () -> box2[0] * box2[1] + captured;
+        Comparator<String> s10 = (Comparator<String> & Serializable) (x, y) -> y.compareTo(x);
+        show("capturing", s1); show("plain", s2); show("unbound", s3); show("bound", s4); show("ctor", s5); show("arrayctor", s6);
+        show("boundMain", s7); show("generic", s8); show("array capture", s9); show("comparator", s10);
+        SerSupplier<Integer> r1 = (SerSupplier<Integer>) roundTrip(s1);
+        @SuppressWarnings("unchecked") Supplier<String> r2 = (Supplier<String>) roundTrip(s2);
+        @SuppressWarnings("unchecked") Function<String, Integer> r3 = (Function<String, Integer>) roundTrip(s3);
+        @SuppressWarnings("unchecked") Predicate<String> r4 = (Predicate<String>) roundTrip(s4);
+        @SuppressWarnings("unchecked") Supplier<ArrayList<String>> r5 = (Supplier<ArrayList<String>>) roundTrip(s5);
+        IntFunction<?> r6 = (IntFunction<?>) roundTrip(s6);
+        IntUnaryOperator r7 = (IntUnaryOperator) roundTrip(s7);
+        @SuppressWarnings("unchecked") BinaryOperator<Integer> r8 = (BinaryOperator<Integer>) roundTrip(s8);
+        IntSupplier r9 = (IntSupplier) roundTrip(s9);
+        @SuppressWarnings("unchecked") Comparator<String> r10 = (Comparator<String>) roundTrip(s10);
+        System.out.println(r1.get() + " " + r2.get() + " " + r3.apply("abc") + " " + r4.test("llo") + " " + r5.get() + " " + ((int[]) r6.apply(2)).length
+            + " " + r7.applyAsInt(1) + " " + r8.apply(4, 2) + " " + r9.getAsInt() + " " + r10.compare("a", "b"));
+        box2[0] = 100;
+        System.out.println("after change: " + s9.getAsInt() + " " + r9.getAsInt());
+        System.out.println(r1 instanceof Serializable ? "serializable" : "not");
+        System.out.println((r10 instanceof Comparator) + " " + (roundTrip(r10) instanceof Comparator));
+        List<String> sorted = new ArrayList<>(Arrays.asList("m", "z", "a"));
+        sorted.sort(r10.thenComparing(Comparator.naturalOrder()));
+        System.out.println(sorted);
+        Comparator<String> serialCombo = Comparator.comparing((Function<String, Integer> & Serializable) String::length);
+        System.out.println("combo serializable: " + (serialCombo instanceof Serializable));
+        try { roundTrip((Runnable) () -> {}); System.out.println("no exception"); }
+        catch (NotSerializableException e) { System.out.println("NotSerializableException " + (e.getMessage().startsWith("Main$$Lambda") ? "Main$$Lambda..." : e.getMessage())); }
+        Object twice = roundTrip(roundTrip(s7));
+        System.out.println("twice: " + ((IntUnaryOperator) twice).applyAsInt(100) + " same class=" + (twice.getClass() == r7.getClass()));
+    }
+
     public static void main(String[] args) throws Exception {
+        forms();
         SerFn<String, String> g = new Holder().greeter();
         SerializedLambda sl = form(g);
         System.out.println(sl.getCapturingClass() + " " + sl.getImplClass() + " kind=" + sl.getImplMethodKind() + " args=" + sl.getCapturedArgCount() + " " + sl.getCapturedArg(0).getClass().getName());
