@@ -44,7 +44,7 @@ UTIL = ['Collection', 'List', 'ListIterator', 'Set', 'SortedSet', 'NavigableSet'
         'PriorityQueue', 'Vector', 'Stack', 'EmptyStackException', 'Optional', 'StringJoiner',
         'Collections', 'Random', 'Dictionary', 'Enumeration', 'Hashtable', 'Properties', 'PropertiesXml',
         'InvalidPropertiesFormatException', 'NoSuchElementException',
-        'ConcurrentModificationException', 'Comparator', 'KeyComparators', 'concurrent/ConcurrentMap',
+        'ConcurrentModificationException', 'Comparator', 'Comparators', 'KeyComparators', 'concurrent/ConcurrentMap',
         'concurrent/ConcurrentHashMap']
 UTIL += ['RandomSource', 'SplittableRandom', 'DescendingMap', 'StreamedElements', 'RunMergeSort', 'PrimitiveSort',
          'SubList', 'RandomAccessSubList']

@@ -171,51 +171,6 @@ public class Collections {
         return true;
     }
 
-    /** Orders null before (or after) every other value, and the others by a comparator (or as equal). */
-    static final class NullComparator<T> implements Comparator<T>, java.io.Serializable {
-        private static final long serialVersionUID = -7569533591570686392L;
-        private final boolean nullFirst;
-        private final Comparator<T> real;
-
-        @SuppressWarnings("unchecked")
-        NullComparator(boolean nullFirst, Comparator<? super T> real) {
-            this.nullFirst = nullFirst;
-            this.real = (Comparator<T>) real;
-        }
-
-        public int compare(T a, T b) {
-            if (a == null) {
-                return b == null ? 0 : (nullFirst ? -1 : 1);
-            }
-            if (b == null) {
-                return nullFirst ? 1 : -1;
-            }
-            return real == null ? 0 : real.compare(a, b);
-        }
-
-        public Comparator<T> thenComparing(Comparator<? super T> other) {
-            Objects.requireNonNull(other);
-            return new NullComparator<T>(nullFirst, real == null ? other : real.thenComparing(other));
-        }
-
-        public Comparator<T> reversed() {
-            return new NullComparator<T>(!nullFirst, real == null ? null : real.reversed());
-        }
-    }
-
-    static final class NaturalOrder implements Comparator<Comparable<Object>>, java.io.Serializable {
-        private static final long serialVersionUID = 7207038068494060240L;
-        static final NaturalOrder INSTANCE = new NaturalOrder();
-
-        public int compare(Comparable<Object> a, Comparable<Object> b) {
-            return a.compareTo(b);
-        }
-
-        public Comparator<Comparable<Object>> reversed() {
-            return Collections.reverseOrder();
-        }
-    }
-
     private static final class ReverseComparator implements Comparator<Comparable<Object>>, java.io.Serializable {
         private static final long serialVersionUID = 7207038068494060240L;
         static final ReverseComparator INSTANCE = new ReverseComparator();
@@ -225,7 +180,7 @@ public class Collections {
         }
 
         public Comparator<Comparable<Object>> reversed() {
-            return NaturalOrder.INSTANCE;
+            return Comparators.NaturalOrderComparator.INSTANCE;
         }
 
         private Object readResolve() {
@@ -271,7 +226,7 @@ public class Collections {
             return reverseOrder();
         }
         if (cmp == (Object) ReverseComparator.INSTANCE) {
-            return (Comparator<T>) NaturalOrder.INSTANCE;
+            return (Comparator<T>) Comparators.NaturalOrderComparator.INSTANCE;
         }
         if (cmp instanceof ReverseComparator2) {
             return ((ReverseComparator2<T>) cmp).cmp;

@@ -33,7 +33,7 @@ public interface Comparator<T> {
 
     @SuppressWarnings("unchecked")
     static <T extends Comparable<? super T>> Comparator<T> naturalOrder() {
-        return (Comparator<T>) Collections.NaturalOrder.INSTANCE;
+        return (Comparator<T>) Comparators.NaturalOrderComparator.INSTANCE;
     }
 
     static <T extends Comparable<? super T>> Comparator<T> reverseOrder() {
@@ -75,10 +75,10 @@ public interface Comparator<T> {
     }
 
     static <T> Comparator<T> nullsFirst(Comparator<? super T> comparator) {
-        return new Collections.NullComparator<T>(true, comparator);
+        return new Comparators.NullComparator<T>(true, comparator);
     }
 
     static <T> Comparator<T> nullsLast(Comparator<? super T> comparator) {
-        return new Collections.NullComparator<T>(false, comparator);
+        return new Comparators.NullComparator<T>(false, comparator);
     }
 }

@@ -352,13 +352,31 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         return old;
     }
 
-    // The functions given to the compute methods must not change the map: when one does, the method
-    // throws ConcurrentModificationException and leaves the map as the function left it.
+    // The actions given to forEach and replaceAll must not change the map: when one does, the method
+    // throws ConcurrentModificationException.
 
     private void checkUnchanged(int expectedModCount) {
         if (modCount != expectedModCount) {
             throw new ConcurrentModificationException();
         }
+    }
+
+    // The functions given to the compute methods and merge may change the map (a memo filled
+    // recursively through computeIfAbsent, as Java 8 programs do): the result is then stored by a
+    // fresh search, as a get before the call and a put or remove after it would.
+    private Node<K, V> nodeAfterCall(int expectedModCount, Node<K, V> e, Object key) {
+        return modCount == expectedModCount ? e : getNode(key);
+    }
+
+    /** Stores the result of a compute method: a new entry, a new value, or (null) no entry. */
+    private V store(Node<K, V> e, K key, V value) {
+        if (e != null) {
+            return update(e, value);
+        }
+        if (value != null) {
+            insertFirst(hash(key), key, value);
+        }
+        return value;
     }
 
     /** Sets an existing entry's value, or removes the entry when the value is null. */
@@ -414,15 +432,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
         int mc = modCount;
         V v = mappingFunction.apply(key);
-        checkUnchanged(mc);
-        if (v == null) {
-            return null;
-        }
-        if (e != null) {
-            return update(e, v);
-        }
-        insertFirst(hash(key), key, v);
-        return v;
+        return v == null ? null : store(nodeAfterCall(mc, e, key), key, v);
     }
 
     public V computeIfPresent(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
@@ -433,8 +443,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         }
         int mc = modCount;
         V v = remappingFunction.apply(key, e.value);
-        checkUnchanged(mc);
-        return update(e, v);
+        return store(nodeAfterCall(mc, e, key), key, v);
     }
 
     public V compute(K key, java.util.function.BiFunction<? super K, ? super V, ? extends V> remappingFunction) {
@@ -443,14 +452,7 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
         Node<K, V> e = getNode(key);
         int mc = modCount;
         V v = remappingFunction.apply(key, e == null ? null : e.value);
-        checkUnchanged(mc);
-        if (e != null) {
-            return update(e, v);
-        }
-        if (v != null) {
-            insertFirst(hash(key), key, v);
-        }
-        return v;
+        return store(nodeAfterCall(mc, e, key), key, v);
     }
 
     public V merge(K key, V value, java.util.function.BiFunction<? super V, ? super V, ? extends V> remappingFunction) {
@@ -463,13 +465,12 @@ public class HashMap<K, V> extends AbstractMap<K, V> implements Map<K, V>, Clone
             insertFirst(hash(key), key, value);
             return value;
         }
-        V v = value;
-        if (e.value != null) {
-            int mc = modCount;
-            v = remappingFunction.apply(e.value, value);
-            checkUnchanged(mc);
+        if (e.value == null) {
+            return update(e, value);
         }
-        return update(e, v);
+        int mc = modCount;
+        V v = remappingFunction.apply(e.value, value);
+        return store(nodeAfterCall(mc, e, key), key, v);
     }
 
     public void forEach(java.util.function.BiConsumer<? super K, ? super V> action) {

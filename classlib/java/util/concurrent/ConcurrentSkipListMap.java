@@ -927,6 +927,19 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
             view.remove(k);
             lastReturned = null;
         }
+
+        /**
+         * The map's own iterators check the action first; a range's or a descending view's hand over
+         * what is left without that check (as Java 8's do), so a null action passes when none is left.
+         */
+        public void forEachRemaining(java.util.function.Consumer<? super T> action) {
+            if (view == view.m.all) {
+                java.util.Objects.requireNonNull(action);
+            }
+            while (hasNext()) {
+                action.accept(next());
+            }
+        }
     }
 
     /** The keys of a view as a navigable set. */

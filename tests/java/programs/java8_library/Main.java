@@ -396,6 +396,9 @@ public class Main {
         });
     }
 
+    // Java 8's HashMap lets computeIfAbsent's and merge's functions change the map and returns their
+    // result (later versions throw ConcurrentModificationException), so this program carries
+    // expected.out with Java 8's "1" and "2" on those two lines.
     static void mapModification() {
         check("HashMap computeIfAbsent changing the map", new Case() {
             public Object run() {
