@@ -379,7 +379,9 @@ public class Main {
         System.out.println("idle " + state(pool) + " largest=" + pool.getLargestPoolSize() + " tasks=" + pool.getTaskCount());
         pool.shutdown();
         System.out.println("await=" + pool.awaitTermination(1, TimeUnit.MINUTES));
-        System.out.println("ended " + state(pool) + " terminated=" + pool.isTerminated());
+        // A terminated pool's text may still count a worker that is leaving (another worker's exit can
+        // find the worker count zero before that worker is out of the set the text counts), on any VM.
+        System.out.println("ended " + state(pool).replaceFirst("pool size = [01], ", "") + " terminated=" + pool.isTerminated());
         try {
             pool.execute(() -> { });
         } catch (RejectedExecutionException e) {
