@@ -132,9 +132,11 @@ public class Main {
         Thread anon = new Thread(() -> { });
         System.out.println("anonymous name prefix: " + anon.getName().startsWith("Thread-"));
         Attempt.attempt("setDaemon after start", () -> {
+            // the thread stays alive until the attempt is over, however late main runs again
+            CountDownLatch over = new CountDownLatch(1);
             Thread s = new Thread(() -> {
                 try {
-                    Thread.sleep(50);
+                    over.await();
                 } catch (InterruptedException e) {
                     // ends early
                 }
@@ -144,6 +146,7 @@ public class Main {
                 s.setDaemon(true);
                 return "allowed";
             } finally {
+                over.countDown();
                 s.join();
             }
         });
