@@ -564,13 +564,21 @@ KELVRA_INLINE void pushQuickField(ThreadContext* ctx, Regs& r, uint32_t op, Obje
   }
 }
 
+// Whether two objects are in the same memory area (the area tag of their monitor words): an object
+// may always refer to another of its own area.
+KELVRA_INLINE bool sameArea(ObjectRef a, ObjectRef b) {
+  return ((kelvraGC_words(a)[OBJ_MONITOR_WORD] ^ kelvraGC_words(b)[OBJ_MONITOR_WORD]) & 0xFF) == 0;
+}
+
 // Stores the value on top into the receiver below it for quick opcode `op` (0xdb-0xe1).
 KELVRA_INLINE void putQuickField(ThreadContext* ctx, Regs& r, uint32_t op, uint32_t operand) {
   if (op == 0xe1) {
     const ObjectRef stored = ObjectRef(r.values[r.sp - 1]);
     const ObjectRef holder = ObjectRef(r.values[r.sp - 2]);
-    if (KELVRA_LIKELY(holder != 0 && (stored == 0 || kelvraInterpreter_inNoArea(ctx, stored)))) {
-      // The assignment check passes for null and for a value in no memory area: stored at once.
+    if (KELVRA_LIKELY(holder != 0 && (stored == 0 || sameArea(holder, stored) ||
+                                      kelvraInterpreter_inNoArea(ctx, stored)))) {
+      // The assignment check passes for null, for a value in the holder's own memory area and for
+      // a value in no memory area: stored at once.
       kelvraGC_shade(ctx->gcRecord, stored);
       *fieldWord(holder, operand) = stored;
       popRef(r);
