@@ -1438,13 +1438,15 @@ L_sastore_body: {
 }
 L_sastore: goto L_sastore_body;
 L_aastore: {
-  // A store that passes the assignment rule (null, or a value in no memory area) and the element
-  // type test is done here; the bounds are checked as the other element stores check them.
+  // A store that passes the assignment rule (null, a value in the array's own memory area or in
+  // none) and the element type test is done here; the bounds are checked as the other element
+  // stores check them.
   {
     const ObjectRef value = ObjectRef(R.values[R.sp - 1]);
     const ObjectRef array = ObjectRef(R.values[R.sp - 3]);
-    if (KELVRA_LIKELY(array != 0) && (value == 0 || (kelvraInterpreter_inNoArea(ctx, value) &&
-                                                     isInstanceOf(ctx, value, elementClassOf(array))))) {
+    if (KELVRA_LIKELY(array != 0) &&
+        (value == 0 || ((sameArea(array, value) || kelvraInterpreter_inNoArea(ctx, value)) &&
+                        isInstanceOf(ctx, value, elementClassOf(array))))) {
       popRef(R);
       ObjectRef* const slot = reinterpret_cast<ObjectRef*>(arrayElement(ctx, R, 2));
       kelvraGC_shade(ctx->gcRecord, value);
