@@ -12,8 +12,11 @@ public class Main {
         final String name;
         final CountDownLatch gate;
         final List<String> log;
-        Job(String name, CountDownLatch gate, List<String> log) { this.name = name; this.gate = gate; this.log = log; }
+        final CountDownLatch started;
+        Job(String name, CountDownLatch gate, List<String> log) { this(name, gate, log, null); }
+        Job(String name, CountDownLatch gate, List<String> log, CountDownLatch started) { this.name = name; this.gate = gate; this.log = log; this.started = started; }
         public void run() {
+            if (started != null) started.countDown();
             try { if (gate != null) gate.await(); } catch (InterruptedException e) { log.add(name + " interrupted"); return; }
             log.add(name + " ran");
         }
@@ -33,9 +36,11 @@ public class Main {
             CountDownLatch gate = new CountDownLatch(1);
             ThreadPoolExecutor tpe = new ThreadPoolExecutor(1, 1, 0L, TimeUnit.MILLISECONDS,
                     new ArrayBlockingQueue<Runnable>(2), h);
-            tpe.execute(new Job("a", gate, log));
-            // wait until a is taken by the worker so queue content is known
-            while (tpe.getActiveCount() == 0) Thread.sleep(1);
+            // wait until a runs, so that the queue's content and the active count are known (a worker
+            // may count as active before it runs its first task and then not for a moment)
+            CountDownLatch started = new CountDownLatch(1);
+            tpe.execute(new Job("a", gate, log, started));
+            started.await();
             tpe.execute(new Job("b", null, log));
             tpe.execute(new Job("c", null, log));
             try {
