@@ -157,11 +157,16 @@ public class Main {
             final CountDownLatch gate = new CountDownLatch(1);
             ThreadPoolExecutor pool = new ThreadPoolExecutor(1, 1, 0, TimeUnit.SECONDS, new ArrayBlockingQueue<Runnable>(1), h);
             final List<String> ranOn = new ArrayList<String>();
-            pool.execute(new Named("busy", gate));
-            // The rejection message counts active threads: let the worker take up its task first.
-            for (long end = System.nanoTime() + 30000000000L; pool.getActiveCount() == 0 && System.nanoTime() < end; ) {
-                Thread.sleep(1);
-            }
+            // The rejection message counts active threads: let the worker start its task first (a
+            // worker may count as active before its first task and then, for a moment, not).
+            final CountDownLatch busyRuns = new CountDownLatch(1);
+            pool.execute(new Named("busy", gate) {
+                public void run() {
+                    busyRuns.countDown();
+                    super.run();
+                }
+            });
+            busyRuns.await();
             pool.execute(new Named("queued", null));
             String outcome;
             try {
