@@ -304,11 +304,25 @@ public abstract class Calendar implements java.io.Serializable, Cloneable, Compa
         return names;
     }
 
+    // The month names standing alone of each locale asked for, long and abbreviated: worked out once,
+    // as each takes twelve dates formatted.
+    private static final java.util.concurrent.ConcurrentHashMap<Locale, String[][]> STANDALONE_MONTHS =
+        new java.util.concurrent.ConcurrentHashMap<>();
+
     // The month names standing alone, as the pattern letter L prints them: the languages that
     // decline a month inside a date have them apart; the others' are the names inside a date.
     private static String[] standaloneMonths(Locale locale, boolean abbreviated) {
+        String[][] both = STANDALONE_MONTHS.get(locale);
+        if (both == null) {
+            both = new String[][] {formatMonths(locale, "LLLL"), formatMonths(locale, "LLL")};
+            STANDALONE_MONTHS.putIfAbsent(locale, both);
+        }
+        return both[abbreviated ? 1 : 0];
+    }
+
+    private static String[] formatMonths(Locale locale, String pattern) {
         TimeZone utc = TimeZone.getTimeZone("UTC");
-        java.text.SimpleDateFormat format = new java.text.SimpleDateFormat(abbreviated ? "LLL" : "LLLL", locale);
+        java.text.SimpleDateFormat format = new java.text.SimpleDateFormat(pattern, locale);
         format.setCalendar(new GregorianCalendar(utc, locale));
         GregorianCalendar date = new GregorianCalendar(utc, locale);
         String[] names = new String[13];

@@ -399,6 +399,9 @@ public class GregorianCalendar extends Calendar {
         return isSet(field) ? fields[field] : otherwise;
     }
 
+    // The fields that name a day with DAY_OF_WEEK, in the order a tie between them is broken.
+    private static final int[] WEEK_FIELDS = {WEEK_OF_MONTH, DAY_OF_WEEK_IN_MONTH, WEEK_OF_YEAR};
+
     // The stamp of a week group: the newer of its own field and DAY_OF_WEEK when both are set,
     // else UNSET.
     private int weekGroup(int field) {
@@ -420,11 +423,10 @@ public class GregorianCalendar extends Calendar {
             year = 1 - year;
         }
         int month = valueOr(MONTH, JANUARY);
-        int[] weekFields = {WEEK_OF_MONTH, DAY_OF_WEEK_IN_MONTH, WEEK_OF_YEAR};
         int group = UNSET;
         int best = Math.max(stampOf(DAY_OF_MONTH), stampOf(DAY_OF_YEAR));
         int bestOwn = UNSET;
-        for (int field : weekFields) {
+        for (int field : WEEK_FIELDS) {
             int stamp = weekGroup(field);
             if (stamp != UNSET && (stamp > best || (group != UNSET && stamp == best && stampOf(field) > bestOwn))) {
                 group = field;
@@ -434,7 +436,7 @@ public class GregorianCalendar extends Calendar {
         }
         if (group == UNSET && best == UNSET) {
             // No complete group: the newest week field alone, or DAY_OF_WEEK alone.
-            for (int field : weekFields) {
+            for (int field : WEEK_FIELDS) {
                 if (isSet(field) && stampOf(field) > bestOwn) {
                     group = field;
                     bestOwn = stampOf(field);

@@ -104,6 +104,21 @@ constexpr bool isLazyClassSlot(size_t slot) {
   return false;
 }
 
+// Whether each step is a field or method of a lazy class, worked out at compile time: the bootstrap
+// skips those without searching the table for the class's kind at each step.
+constexpr size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
+struct LazyMemberSteps {
+  bool of[kStepCount];
+};
+constexpr LazyMemberSteps lazyMemberSteps() {
+  LazyMemberSteps t{};
+  for (size_t i = 0; i < kStepCount; i++) {
+    t.of[i] = (kSteps[i].kind == STEP_FIELD || kSteps[i].kind == STEP_METHOD) && isLazyClassSlot(kSteps[i].classSlot);
+  }
+  return t;
+}
+constexpr LazyMemberSteps kLazyMemberSteps = lazyMemberSteps();
+
 // Array classes and layout checks belong to classes the bootstrap loads: never to a lazy one. The
 // fields and methods of a lazy class are looked up when the class is built.
 constexpr bool arraysAndLayoutsOfLoadedClasses() {
@@ -352,7 +367,7 @@ VmErrorCode bootstrap(ThreadContext* ctx) {
       case STEP_FIELD:
       case STEP_METHOD:
         if (s.slot == kFirstGeneralMethod && (e = preallocatedExceptions(ctx)) != VM_OK) return e;
-        if (isLazyClassSlot(s.classSlot)) {
+        if (kLazyMemberSteps.of[&s - kSteps]) {
           *slotAt(vm, s.slot) = 0;   // looked up when its class is built
           break;
         }
