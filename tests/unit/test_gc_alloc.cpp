@@ -345,6 +345,7 @@ TEST(GcObjects, SetObjectRefWordClearsANewReferenceSlotAndShades) {
   ObjectRef object = kelvraGC_allocObject(h.ctx, 0x2, 30);
   ObjectRef target = kelvraGC_allocObject(h.ctx, 0x2, 3);
   kelvraGC_words(target)[0] = uint32_t(gc->whiteWord);
+  gc->phase = GC_PHASE_MARK;   // only marking has white objects that are referenced
   ObjectWordLocation loc = kelvraGC_locateObjectWord(object, 22);
   ASSERT_EQ((*kelvraGC_bitmap(gc, loc.block) >> loc.word) & 1, 0);
   kelvraGC_setObjectRefWord(h.ctx, object, 22, target);
@@ -638,6 +639,7 @@ TEST(GcArrays, RefArrayStoresApplyTheBarrier) {
   ObjectRef array = kelvraGC_allocRefArray(h.ctx, 10);
   ObjectRef white = kelvraGC_allocObject(h.ctx, 0x2, 3);
   kelvraGC_words(white)[0] = uint32_t(gc->whiteWord);
+  gc->phase = GC_PHASE_MARK;   // only marking has white objects that are referenced
   kelvraGC_SetRefArray(h.ctx, array, 3, 0);
   EXPECT_EQ(gc->greyHead, 1u);
   kelvraGC_SetRefArray(h.ctx, array, 4, white);

@@ -148,6 +148,7 @@ TEST(GcCopy, ReferenceCopiesShadeWhiteElements) {
     }
     for (ObjectRef o : objects)
       if (o != 0) kelvraGC_words(o)[0] = uint32_t(gc->whiteWord);   // all white again
+    gc->phase = GC_PHASE_MARK;   // as while marking, the only time referenced objects are white
     kelvraGC_copyRefArray(h.ctx, src, 2, dst, 30, 10);   // crosses a leaf of a tree destination
     int32_t grey = 0;
     for (ObjectRef g = gc->greyHead; g != 1; g = kelvraGC_words(g)[0]) grey++;

@@ -446,6 +446,7 @@ TEST(GcHeapTagStack, PushesAndPopsRestoreTheTopAndClearTheSlots) {
   ObjectRef a = kelvraGC_allocObject(h.ctx, 0x2, 4);
   ObjectRef b = kelvraGC_allocObject(h.ctx, 0x2, 4);
   kelvraGC_words(b)[0] = uint32_t(gc->whiteWord);   // b is white
+  gc->phase = GC_PHASE_MARK;                       // as only while marking
   int32_t top = h.ctx->stackTop;
   kelvraGC_saveLocal(h.ctx, a);
   kelvraGC_saveLocal(h.ctx, b);

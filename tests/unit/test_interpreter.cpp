@@ -379,7 +379,7 @@ TEST_F(InterpreterTest, WideFormsReachHighLocals) {
 }
 
 TEST_F(InterpreterTest, IllegalAndUnknownOpcodesThrowInternalErrorInBothForms) {
-  for (int32_t op : {0xca, 0xcc, 0xcf, 0xf9, 0xfe, 0xff}) {
+  for (int32_t op : {0xca, 0xff}) {
     for (bool tree : {false, true}) {
       ObjectRef e = run(0, 0, {0x00, uint8_t(op), 0xb1}, tree);
       ASSERT_NE(e, 0u) << op;
@@ -532,7 +532,9 @@ TEST_F(InterpreterTest, LoopHeadsComparingAnIntLocalTakeTheirQuickFormWhereTheCo
         EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(back))) & 0xFF, shape == 0 ? 0xedu : 0xa7u);
         for (size_t i = head + 1; i < code.size(); i++) {
           if (i == back) continue;
-          EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, code[i]) << "byte " << i;
+          // The exit's iload_2 bipush imul is fused by the first call.
+          const uint32_t want = i == size_t(exit) && shape == 0 ? 0xfcu : code[i];
+          EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, want) << "byte " << i;
         }
       }
     }
@@ -565,9 +567,11 @@ TEST_F(InterpreterTest, DoubleLoadsFollowedByAnOperationFuseInTheLoopsOfCodeKept
   const double x = 1.7;
   double acc = 0;
   for (int32_t i = 0; i < 25; i++) acc = ((acc * x + x) / x - x) + (x - acc);
-  // The fused bytes, by position: the loads an operation follows, the head and the goto.
-  const std::pair<size_t, uint32_t> fused[] = {{head, 0xe5}, {body + 2, 0xf0}, {body + 5, 0xee}, {body + 8, 0xf1},
-                                               {body + 11, 0xef}, {body + 16, 0xef}, {back, 0xed}};
+  // The fused bytes, by position: the loads an operation follows, the loads a second load and an
+  // operation follow, the head and the goto.
+  const std::pair<size_t, uint32_t> fused[] = {{head, 0xe5},      {body, 0xfe},      {body + 2, 0xf0},
+                                               {body + 5, 0xee},  {body + 8, 0xf1},  {body + 11, 0xef},
+                                               {body + 14, 0xfe}, {body + 16, 0xef}, {back, 0xed}};
   // Heap code with its copy as read is rewritten; without the copy, or as a block tree, it stays
   // as it is. Every shape computes the same, before and after the rewriting.
   for (int32_t shape = 0; shape < 3; shape++) {
@@ -601,6 +605,90 @@ TEST_F(InterpreterTest, DoubleLoadsFollowedByAnOperationFuseInTheLoopsOfCodeKept
     // The rewritten instructions keep their lengths for the code walkers.
     EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, int32_t(body + 2)), 2);
     EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, int32_t(back)), 3);
+  }
+}
+
+TEST_F(InterpreterTest, IntLoadsFollowedByALoadAndAnOperationFuseInTheLoopsOfCodeKeptAsRead) {
+  // static int f(int x, int[] arr, int n): sum = 0; for (i = 0; i < n; i++) { sum += (i & 1) != 0 ?
+  // x - 2 : x - 3; sum += arr[i]; sum ^= i << 5; } return sum. The odd path's goto lands on the
+  // isub of the fused `iload_0 iconst_3 isub`. Locals: 0 x, 1 arr, 2 n, 3 sum, 4 i.
+  const Code code = {
+      0x03, 0x3e, 0x03, 0x36, 4,              // 0: iconst_0 istore_3 iconst_0 istore 4
+      0x15, 4, 0x1c, 0xa2, 0, 42,             // 5: head: iload 4 iload_2 if_icmpge 50
+      0x15, 4, 0x04, 0x7e, 0x99, 0, 8,        // 11: iload 4 iconst_1 iand ifeq 23
+      0x1a, 0x05, 0xa7, 0, 5,                 // 18: iload_0 iconst_2 goto 25
+      0x1a, 0x06,                             // 23: iload_0 iconst_3
+      0x64, 0x1d, 0x60, 0x3e,                 // 25: isub iload_3 iadd istore_3
+      0x2b, 0x15, 4, 0x2e, 0x1d, 0x60, 0x3e,  // 29: aload_1 iload 4 iaload iload_3 iadd istore_3
+      0x15, 4, 0x10, 5, 0x78, 0x1d, 0x82, 0x3e,  // 36: iload 4 bipush 5 ishl iload_3 ixor istore_3
+      0x84, 4, 1,                             // 44: iinc 4 1
+      0xa7, 0xff, 0xd6,                       // 47: goto 5
+      0x1d, 0xac};                            // 50: iload_3 ireturn
+  ASSERT_EQ(code.size(), 52u);
+  // The head, the three kinds of fused load, and both gotos (each becomes goto_quick at its first run).
+  const std::pair<size_t, uint32_t> fused[] = {{5, 0xe5}, {11, 0xf9}, {20, 0xed}, {23, 0xfa}, {29, 0xcd}, {36, 0xf9}, {47, 0xed}};
+  auto expected = [](int32_t x, const std::vector<int32_t>& arr, int32_t n) {
+    uint32_t sum = 0;
+    for (int32_t i = 0; i < n; i++) {
+      sum += uint32_t((i & 1) != 0 ? x - 2 : x - 3);
+      sum += uint32_t(arr[size_t(i)]);
+      sum ^= uint32_t(i) << 5;
+    }
+    return int32_t(sum);
+  };
+  std::vector<int32_t> values;
+  for (int32_t i = 0; i < 40; i++) values.push_back(i * 7919 - 100000);
+  for (int32_t shape = 0; shape < 3; shape++) {
+    const bool tree = shape == 2;
+    const ObjectRef m = vm.makeMethod(cls, kStatic, 3, 5, code, {}, 16, tree, true);
+    if (shape != 1) {
+      const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
+      for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
+      kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
+    }
+    // A contiguous array and one held as a block tree (whose elements the fused form leaves to iaload).
+    for (const bool treeArray : {false, true}) {
+      vm.ctx->gcRecord->forceTreeArrays = treeArray ? 1 : 0;
+      if (treeArray) vm.ctx->gcRecord->phase = GC_PHASE_STOPPED;
+      const ObjectRef arr = kelvraInterpreter_allocSimpleArray(vm.ctx, 40, vm.primitiveArrays()[10]);
+      vm.ctx->gcRecord->forceTreeArrays = 0;
+      ASSERT_NE(arr, 0u);
+      ASSERT_EQ(kelvraGC_arrayDepth(arr) != 0, treeArray);
+      for (int32_t i = 0; i < 40; i++) kelvraGC_SetArray32(arr, i, values[size_t(i)]);
+      for (const int32_t n : {0, 1, 2, 40}) {
+        vm.pushInt(0x7ffffffe);
+        vm.pushRef(arr);
+        vm.pushInt(n);
+        ASSERT_EQ(vm.call(m), 0u);
+        EXPECT_EQ(vm.popInt(), expected(0x7ffffffe, values, n)) << "shape " << shape << " n " << n;
+        EXPECT_TRUE(vm.tagsClearAboveTop());
+      }
+      // Past the end, and a null array: the element load throws as it does alone.
+      vm.pushInt(1);
+      vm.pushRef(arr);
+      vm.pushInt(41);
+      ObjectRef e = vm.call(m);
+      ASSERT_NE(e, 0u);
+      EXPECT_EQ(EngineVm::message(e), "40 not in 0..39") << "shape " << shape;
+      vm.pushInt(1);
+      vm.pushRef(0);
+      vm.pushInt(3);
+      e = vm.call(m);
+      ASSERT_NE(e, 0u);
+      EXPECT_EQ(EngineVm::message(e), "array is null") << "shape " << shape;
+    }
+    const ObjectRef bytes = kelvraGC_getObjectWord(m, METHOD_CODE_ARRAY);
+    for (size_t i = 0; i < code.size(); i++) {
+      uint32_t want = code[i];
+      for (const auto& f : fused) {
+        if (f.first == i && shape == 0) want = f.second;
+      }
+      EXPECT_EQ(uint32_t(kelvraGC_GetArray8(bytes, int32_t(i))) & 0xFF, want) << "shape " << shape << " byte " << i;
+    }
+    // The rewritten instructions keep their lengths for the code walkers.
+    for (const auto& [at, length] : {std::pair<int32_t, int32_t>{11, 2}, {23, 1}, {29, 1}}) {
+      EXPECT_EQ(kelvraClasses_instructionLength(vm.ctx, m, at), length) << "shape " << shape << " at " << at;
+    }
   }
 }
 

@@ -262,7 +262,9 @@ inline void kelvraGC_shade(GcRecord* gc, ObjectRef r) {
     kelvraGC_haltOnUnmarkedShade(gc, r);
   }
 #endif
-  if (r != 0) kelvraGC_shadeHead(gc->whiteWord, gc->greyHead, r);
+  // Only marking has white objects that are still referenced: outside it the object's word is not
+  // read at all (a reference pushed or stored then costs no touch of the object).
+  if (r != 0 && gc->phase == GC_PHASE_MARK) kelvraGC_shadeHead(gc->whiteWord, gc->greyHead, r);
 }
 // Bit 4i is set for each block i of a descriptor group whose colour is grey (both colour bits).
 inline uint32_t kelvraGC_greyNibbles(uint32_t states) {

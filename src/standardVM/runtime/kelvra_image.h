@@ -209,7 +209,9 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op == 0xc5) return 4;                 // multianewarray
   if (op == 0xc6 || op == 0xc7) return 3;   // ifnull, ifnonnull
   if (op == 0xc8 || op == 0xc9) return 5;   // goto_w, jsr_w
-  if (op >= 0xca && op <= 0xcf) return 1;   // illegal in the interpreter, one byte long
+  if (op == 0xca) return 1;                 // illegal in the interpreter, one byte long
+  if (op == 0xcb) return 2;                 // aload fused with an int load and a primitive element load
+  if (op >= 0xcc && op <= 0xcf) return 1;   // aload_0 .. aload_3 fused the same way
   if (op == 0xd8) return 1;
   if (op >= 0xd0 && op <= 0xd6) return 3;
   if (op == 0xd9 || op == 0xda) return 3;
@@ -226,6 +228,9 @@ constexpr int8_t kelvraImage_fixedInstructionLength(uint8_t op) {
   if (op == 0xf5) return 5;                 // invokeinterface quick form
   if (op == 0xf6 || op == 0xf7) return 3;   // getstatic and putstatic quick forms
   if (op == 0xf8) return 1;                 // dup fused with the getfield after it
+  if (op == 0xf9) return 2;                 // iload fused with a second int load and an int operation
+  if (op >= 0xfa && op <= 0xfd) return 1;   // iload_0 .. iload_3 fused the same way
+  if (op == 0xfe) return 2;                 // dload fused with a second dload and a double operation
   return -1;
 }
 

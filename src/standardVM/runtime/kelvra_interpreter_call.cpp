@@ -101,6 +101,7 @@ int32_t commonCall(ThreadContext* ctx, ObjectRef m, int32_t fromLoop) {
       ((flags & METHOD_ACC_STATIC) == 0 ||
        kelvraInterpreter_classState(kelvraInterpreter_declaringClass(m)) == KELVRA_CLASS_STATE_INITIALIZED)) {
     *kelvraGC_objectWordAddress(m, METHOD_CALL_INFO) = info | CALL_INFO_SMALL_STACK;
+    kelvraInterpreter_fuseMethod(m);
   }
   // Locals beyond the arguments start with whatever the slots held; their tags are 0 (above
   // stackTop), so nothing stale stays reachable.

@@ -16,6 +16,12 @@
 constexpr uint32_t CALL_INFO_SMALL_STACK = 1u << 30;
 constexpr int32_t CALL_INFO_SMALL_STACK_SLOTS = 256;
 
+// Rewrites the fused sequences of a class-file method's code (loads followed by an operation on
+// them, see the bytecode loop) into their quick forms: at the call that sets the method's
+// CALL_INFO_SMALL_STACK, which every call of it from the loop waits for. Code in a block tree,
+// image code and code kept by no copy as read stay as they are.
+void kelvraInterpreter_fuseMethod(ObjectRef method);
+
 // The return slot of the frame at index f (ThreadContext::frameReturns): frames lie at least four
 // slots apart.
 inline FrameReturnSlot& kelvraInterpreter_frameReturnSlot(ThreadContext* ctx, int32_t f) {

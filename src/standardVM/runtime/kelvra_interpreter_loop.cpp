@@ -18,8 +18,8 @@
 #include "kelvra_print.h"
 #include "kelvra_vm.h"
 
-// The opcodes in table order, 0x00 to 0xf8: the class-file instruction set, the illegal opcodes
-// 0xca-0xcf and the internal quick opcodes. The handler tables are built from this list.
+// The opcodes in table order, 0x00 to 0xfe: the class-file instruction set, breakpoint (0xca, illegal
+// here) and the internal quick opcodes. The handler tables are built from this list.
 #define KELVRA_OPCODES(X)                                                                          \
   X(0x00, nop) X(0x01, aconst_null) X(0x02, iconst_m1) X(0x03, iconst_0) X(0x04, iconst_1)          \
   X(0x05, iconst_2) X(0x06, iconst_3) X(0x07, iconst_4) X(0x08, iconst_5) X(0x09, lconst_0)         \
@@ -58,8 +58,9 @@
   X(0xbc, newarray) X(0xbd, anewarray) X(0xbe, arraylength) X(0xbf, athrow) X(0xc0, checkcast)      \
   X(0xc1, instanceof) X(0xc2, monitorenter) X(0xc3, monitorexit) X(0xc4, wide)                      \
   X(0xc5, multianewarray) X(0xc6, ifnull) X(0xc7, ifnonnull) X(0xc8, goto_w) X(0xc9, jsr_w)         \
-  X(0xca, breakpoint) X(0xcb, illegal_cb) X(0xcc, illegal_cc) X(0xcd, illegal_cd)                   \
-  X(0xce, illegal_ce) X(0xcf, illegal_cf) X(0xd0, getfield_z_quick) X(0xd1, getfield_b_quick)       \
+  X(0xca, breakpoint) X(0xcb, aload_element_quick) X(0xcc, aload_0_element_quick)                  \
+  X(0xcd, aload_1_element_quick) X(0xce, aload_2_element_quick) X(0xcf, aload_3_element_quick)     \
+  X(0xd0, getfield_z_quick) X(0xd1, getfield_b_quick)                                              \
   X(0xd2, getfield_c_quick) X(0xd3, getfield_s_quick) X(0xd4, getfield_i_quick)                     \
   X(0xd5, getfield_j_quick) X(0xd6, getfield_a_quick) X(0xd7, aload_0_getfield)                     \
   X(0xd8, nullcheck_quick) X(0xd9, clinit_pop_quick) X(0xda, clinit_pop2_quick)                     \
@@ -72,16 +73,18 @@
   X(0xee, dload_dadd_quick) X(0xef, dload_dsub_quick) X(0xf0, dload_dmul_quick)                      \
   X(0xf1, dload_ddiv_quick) X(0xf2, invokevirtual_quick) X(0xf3, invokespecial_quick)                \
   X(0xf4, invokestatic_quick) X(0xf5, invokeinterface_quick) X(0xf6, getstatic_quick)               \
-  X(0xf7, putstatic_quick) X(0xf8, dup_getfield_quick)
+  X(0xf7, putstatic_quick) X(0xf8, dup_getfield_quick) X(0xf9, iload_operate_quick)                \
+  X(0xfa, iload_0_operate_quick) X(0xfb, iload_1_operate_quick) X(0xfc, iload_2_operate_quick)     \
+  X(0xfd, iload_3_operate_quick) X(0xfe, dload_dload_operate_quick)
 
 namespace {
 
-constexpr int32_t kHandlerCount = 0xf9;
+constexpr int32_t kHandlerCount = 0xff;
 
 #define KELVRA_OPCODE_NUMBER(code, name) code,
 constexpr int32_t kOpcodeOrder[] = {KELVRA_OPCODES(KELVRA_OPCODE_NUMBER)};
 #undef KELVRA_OPCODE_NUMBER
-static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "a handler for each opcode up to 0xf8");
+static_assert(sizeof(kOpcodeOrder) / sizeof(kOpcodeOrder[0]) == kHandlerCount, "a handler for each opcode up to 0xfe");
 constexpr bool opcodesInOrder() {
   for (int32_t i = 0; i < kHandlerCount; i++) {
     if (kOpcodeOrder[i] != i) return false;
@@ -713,7 +716,8 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
 // a goto that lands on such a sequence rewrites its first opcode into the quick form of that load
 // (0xe5 for iload, which keeps its operand; 0xe6-0xe9 for iload_0 to iload_3), which runs the three
 // as one instruction. Only the first byte changes: a branch into the middle of the sequence runs the
-// rest one by one, and nothing rewrites a local load that is not a loop head or a compare, so the
+// rest one by one, and nothing rewrites a local load that is not a loop head or the start of an
+// int operation (see fuseLoop), neither of which the second instruction of a head can be, so the
 // bytes after the first stay what they were when the sequence was recognised.
 
 // Whether `op` loads an int local (iload, iload_0 to iload_3).
@@ -721,6 +725,81 @@ KELVRA_INLINE bool loadsIntLocal(uint32_t op) { return op == 0x15 || op - 0x1a <
 // Whether `op` can be the second instruction of a loop head: an int local or a small constant.
 KELVRA_INLINE bool loadsIntOperand(uint32_t op) {
   return loadsIntLocal(op) || op == 0x10 || op == 0x11 || op - 0x02 <= 6;   // bipush, sipush, iconst_m1-5
+}
+// The length of such a second instruction `op`.
+KELVRA_INLINE intptr_t intOperandLength(uint32_t op) { return op == 0x15 || op == 0x10 ? 2 : (op == 0x11 ? 3 : 1); }
+// The value such a second instruction pushes, its opcode `op` just read and its operands read here.
+template <class Code>
+KELVRA_INLINE int32_t intOperand(ThreadContext* ctx, Regs& r, uint32_t op) {
+  if (op == 0x15) return r.values[r.locals + int32_t(Code::u1(ctx, r))];
+  if (op - 0x1a <= 3) return r.values[r.locals + int32_t(op - 0x1a)];
+  if (op == 0x10) return int8_t(Code::u1(ctx, r));
+  if (op == 0x11) return int16_t(Code::u2(ctx, r));
+  return int32_t(op) - 3;   // iconst_m1 to iconst_5
+}
+// Whether the int operation `op` cannot throw and takes two ints: iadd, isub, imul, ishl, ishr,
+// iushr, iand, ior, ixor.
+KELVRA_INLINE bool fusesIntOperation(uint32_t op) {
+  constexpr uint64_t kOperations = 1ull << 0 | 1ull << 4 | 1ull << 8 | 1ull << 24 | 1ull << 26 | 1ull << 28 |
+                                   1ull << 30 | 1ull << 32 | 1ull << 34;
+  return op - 0x60 <= 34 && ((kOperations >> (op - 0x60)) & 1) != 0;
+}
+// The result of such an operation on a, b (the value below and the one on top).
+KELVRA_INLINE int32_t intOperation(uint32_t op, int32_t a, int32_t b) {
+  switch (op) {
+    case 0x60: return wrapAdd(a, b);
+    case 0x64: return wrapSub(a, b);
+    case 0x68: return wrapMul(a, b);
+    case 0x78: return int32_t(uint32_t(a) << (b & 31));
+    case 0x7a: return a >> (b & 31);
+    case 0x7c: return int32_t(uint32_t(a) >> (b & 31));
+    case 0x7e: return a & b;
+    case 0x80: return a | b;
+    default: return a ^ b;
+  }
+}
+// Whether `op` is dadd, dsub, dmul or ddiv.
+KELVRA_INLINE bool operatesOnDoubles(uint32_t op) { return op - 0x63 <= 12 && (op & 3) == 3; }
+// The result of such an operation on a, b (the value below and the one on top).
+KELVRA_INLINE double doubleOperation(uint32_t op, double a, double b) {
+  switch (op) {
+    case 0x63: return a + b;
+    case 0x67: return a - b;
+    case 0x6b: return a * b;
+    default: return a / b;
+  }
+}
+// Whether `op` loads a primitive element (iaload, laload, faload, daload, baload, caload, saload).
+KELVRA_INLINE bool loadsPrimitiveElement(uint32_t op) { return op - 0x2e <= 7 && op != 0x32; }
+// Pushes element `index` of contiguous array `array` as the primitive element load `op` does.
+KELVRA_INLINE void pushElement(Regs& r, ObjectRef array, int32_t index, uint32_t op) {
+  switch (op) {
+    case 0x2e: case 0x30: {
+      int32_t value;
+      memcpy(&value, elementAddress(array, index, 2), 4);
+      pushInt(r, value);
+      return;
+    }
+    case 0x2f: case 0x31: {
+      int64_t value;
+      memcpy(&value, elementAddress(array, index, 3), 8);
+      pushLong(r, value);
+      return;
+    }
+    case 0x33: pushInt(r, int8_t(*elementAddress(array, index, 0))); return;
+    case 0x34: {
+      uint16_t value;
+      memcpy(&value, elementAddress(array, index, 1), 2);
+      pushInt(r, value);
+      return;
+    }
+    default: {
+      int16_t value;
+      memcpy(&value, elementAddress(array, index, 1), 2);
+      pushInt(r, value);
+      return;
+    }
+  }
 }
 // Whether the first two instructions at code[at] can start a loop head: the goto's test before
 // fuseLoopHead, so that the many loops whose head reads an int local and then something else (an
@@ -748,33 +827,64 @@ void fuseLoopHead(uint8_t* code, intptr_t length, intptr_t at) {
   if (p >= length) return;
   const uint32_t second = code[p];
   if (!loadsIntOperand(second)) return;
-  p += second == 0x15 || second == 0x10 ? 2 : (second == 0x11 ? 3 : 1);
+  p += intOperandLength(second);
   if (p + 2 >= length || uint32_t(code[p]) - 0x9f > 5) return;
   code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
 }
 
-// ---- loops ------------------------------------------------------------------------------------------------------
+// ---- fused sequences -------------------------------------------------------------------------------------------
+// In code the loop may write, in a method that keeps its code as read (for those who read it back),
+// these sequences have their first opcode rewritten into a quick form that runs the whole sequence:
+// - a `dload n` that an add, subtract, multiply or divide of doubles follows (0xee-0xf1 in the
+//   order of those operations), and one that a second `dload n` and such an operation follow
+//   (0xfe, which steps over the second load's opcode byte: that load may have become 0xee-0xf1);
+// - an int local load that a second int local load or a small constant (as in a loop head) and
+//   then an int operation that cannot throw (fusesIntOperation) follow (0xf9 for iload, 0xfa-0xfd
+//   for iload_0 to iload_3);
+// - a reference local load that such an int load or constant and then a primitive element load
+//   follow (0xcb for aload, 0xcc-0xcf for aload_0 to aload_3): the element when the array is
+//   contiguous and the index within it, else the load alone (the element load then throws or
+//   walks the block tree).
+// Only that byte changes: a branch to the instructions after it runs them alone, and no fusion
+// starts at the second or third instruction of another (neither a load followed by an operation,
+// nor an operation, starts one). The code is walked from an instruction's start by the
+// instructions' lengths, which the quick forms keep, and only sequences wholly before `end` fuse.
+void fuseRange(uint8_t* code, intptr_t from, intptr_t end) {
+  for (intptr_t pc = from; pc < end;) {
+    const int32_t n = kelvraClasses_codeInstructionLength(code, int32_t(pc));
+    if (n <= 0) break;
+    const uint32_t op = code[pc];
+    if (op == 0x18 && pc + 2 < end) {
+      const uint32_t second = code[pc + 2];
+      if (operatesOnDoubles(second)) {
+        code[pc] = uint8_t(0xee + (second - 0x63) / 4);
+      } else if ((second == 0x18 || second - 0xee <= 3) && pc + 4 < end && operatesOnDoubles(code[pc + 4])) {
+        code[pc] = 0xfe;
+      }
+    } else if ((loadsIntLocal(op) || op == 0x19 || op - 0x2a <= 3) && pc + n < end && loadsIntOperand(code[pc + n])) {
+      const intptr_t third = pc + n + intOperandLength(code[pc + n]);
+      const uint32_t last = third < end ? code[third] : 0;
+      if (loadsIntLocal(op) && fusesIntOperation(last)) {
+        code[pc] = uint8_t(op == 0x15 ? 0xf9 : 0xfa + (op - 0x1a));
+      } else if (!loadsIntLocal(op) && loadsPrimitiveElement(last)) {
+        code[pc] = uint8_t(op == 0x19 ? 0xcb : 0xcc + (op - 0x2a));
+      }
+    }
+    pc += n;
+  }
+}
+
 // The first run of a goto at code[at] in code the loop may write, in a method that keeps its code
-// as read (for those who read it back), fuses the loop the goto belongs to, once: its head when it
-// is a compare as above, and for a backward goto each `dload n` in the loop's body that an add,
-// subtract, multiply or divide of doubles follows, whose opcode becomes the quick form doing both
-// (0xee-0xf1 in the order of those operations). Only that byte changes: a branch to the operation
-// runs it alone. The goto itself becomes goto_quick, which branches without looking again. The
-// body is walked from the goto's target, an instruction's start, by the instructions' lengths,
-// which the quick forms keep.
+// as read, fuses the loop the goto belongs to, once: its head when it is a compare as above, and
+// for a backward goto the sequences of its body, walked from the goto's target. The goto itself
+// becomes goto_quick, which branches without looking again. (A method's first full call fuses the
+// sequences of all its code, kelvraInterpreter_fuseMethod; a loop's goto finds them done then,
+// except in code that ran before that call, such as a class initialiser's loops.)
 __attribute__((noinline)) void fuseLoop(ThreadContext* ctx, uint8_t* code, intptr_t at, intptr_t target) {
   const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
   if (kelvraClasses_originalCode(method) == 0) return;
   if (mayStartLoopHead(code, target)) fuseLoopHead(code, kelvraGC_arrayLength(ctx->codeArray), target);
-  for (intptr_t pc = target; pc < at;) {
-    const int32_t n = kelvraClasses_codeInstructionLength(code, int32_t(pc));
-    if (n <= 0) break;
-    if (code[pc] == 0x18 && pc + 2 < at) {
-      const uint32_t next = uint32_t(code[pc + 2]) - 0x63;   // dadd, dsub, dmul, ddiv: 0, 4, 8, 12
-      if (next <= 12 && (next & 3) == 0) code[pc] = uint8_t(0xee + next / 4);
-    }
-    pc += n;
-  }
+  fuseRange(code, target, at);
   code[at] = 0xed;
 }
 
@@ -1209,24 +1319,41 @@ KELVRA_INLINE bool returnFast(ThreadContext* ctx, Regs& r, int32_t words, bool r
 #define LOOP_HEAD_QUICK(name, local)                                                   \
   L_##name : {                                                                         \
     const int32_t a = R.values[R.locals + (local)];                                    \
-    const uint32_t second = Code::u1(ctx, R);                                          \
-    int32_t b;                                                                         \
-    if (second == 0x15) {                                                              \
-      b = R.values[R.locals + int32_t(Code::u1(ctx, R))];                              \
-    } else if (second - 0x1a <= 3) {                                                   \
-      b = R.values[R.locals + int32_t(second - 0x1a)];                                 \
-    } else if (second == 0x10) {                                                       \
-      b = int8_t(Code::u1(ctx, R));                                                    \
-    } else if (second == 0x11) {                                                       \
-      b = int16_t(Code::u2(ctx, R));                                                   \
-    } else {                                                                           \
-      b = int32_t(second) - 3;   /* iconst_m1 to iconst_5 */                           \
-    }                                                                                  \
+    const int32_t b = intOperand<Code>(ctx, R, Code::u1(ctx, R));                      \
     const intptr_t at = R.pc;                                                          \
     const uint32_t cond = Code::u1(ctx, R) - 0x9f;                                     \
     const intptr_t offset = int16_t(Code::u2(ctx, R));                                 \
     if (intCompareTaken(cond, a, b)) BRANCH_TO(at + offset);                           \
     NEXT_PURE;                                                                         \
+  }
+
+// An int operation's quick form (see fuseLoop): the int local `local` (its operand fetched first),
+// the value the second instruction loads, and the operation that follows them.
+#define INT_OPERATE_QUICK(name, local)                                   \
+  L_##name : {                                                          \
+    const int32_t a = R.values[R.locals + (local)];                     \
+    const int32_t b = intOperand<Code>(ctx, R, Code::u1(ctx, R));       \
+    pushInt(R, intOperation(Code::u1(ctx, R), a, b));                   \
+    NEXT_PURE;                                                          \
+  }
+
+// An element load's quick form (see fuseLoop): the primitive element of the array in the reference
+// local `local` (its operand fetched first) at the index the second instruction loads, pushed as
+// the element load that follows them does; the local's load alone when the array is null, a block
+// tree or the index out of bounds.
+#define ELEMENT_LOAD_QUICK(name, local)                                                      \
+  L_##name : {                                                                              \
+    const ObjectRef array = ObjectRef(R.values[R.locals + (local)]);                        \
+    const intptr_t at = R.pc;                                                               \
+    const int32_t index = intOperand<Code>(ctx, R, Code::u1(ctx, R));                       \
+    if (KELVRA_LIKELY(array != 0 && kelvraGC_arrayDepth(array) == 0 &&                      \
+                      uint32_t(index) < uint32_t(kelvraGC_arrayLength(array)))) {           \
+      pushElement(R, array, index, Code::u1(ctx, R));                                       \
+      NEXT_PURE;                                                                            \
+    }                                                                                       \
+    R.pc = at;                                                                              \
+    pushRef(ctx, R, array);                                                                 \
+    NEXT_PURE;                                                                              \
   }
 
 // A call or return takes its fast path on the registers, which it leaves current; otherwise the
@@ -1262,8 +1389,8 @@ template <class Code>
 void runHandlers(ThreadContext* ctx, uint32_t opcode) {
   static const void* const table[256] = {
       KELVRA_OPCODES(KELVRA_LABEL_ADDRESS)
-      // 0xf9-0xff: no instruction
-      &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown, &&L_unknown};
+      // 0xff: no instruction
+      &&L_unknown};
   static_assert(sizeof(table) / sizeof(table[0]) == 256, "every byte value has an entry");
   Regs R;
   R.bytes.leaf = R.halves.leaf = R.words.leaf = R.pairs.leaf = nullptr;   // read only under a key load() sets
@@ -1540,6 +1667,16 @@ L_swap: {
   // ---- arithmetic ----
 BINARY(iadd, int32_t, popInt, pushInt, wrapAdd(a, b))
 DLOAD_OPERATE_QUICK(dload_dadd_quick, a + b)
+// Two double locals' loads fused with the operation after them (see fuseRange): the first local,
+// then the second (its opcode byte stepped over), then the operation.
+L_dload_dload_operate_quick: {
+  double a, b;
+  memcpy(&a, R.values + R.locals + int32_t(Code::u1(ctx, R)), 8);
+  R.pc++;
+  memcpy(&b, R.values + R.locals + int32_t(Code::u1(ctx, R)), 8);
+  pushDouble(R, doubleOperation(Code::u1(ctx, R), a, b));
+  NEXT_PURE;
+}
 DLOAD_OPERATE_QUICK(dload_dsub_quick, a - b)
 DLOAD_OPERATE_QUICK(dload_dmul_quick, a * b)
 DLOAD_OPERATE_QUICK(dload_ddiv_quick, a / b)
@@ -1975,11 +2112,11 @@ L_monitorexit: CALL(kelvraInterpreter_monitorOp(ctx, 0xc3)); NEXT;
 
   // ---- illegal opcodes ----
 ILLEGAL(breakpoint)
-ILLEGAL(illegal_cb)
-ILLEGAL(illegal_cc)
-ILLEGAL(illegal_cd)
-ILLEGAL(illegal_ce)
-ILLEGAL(illegal_cf)
+ELEMENT_LOAD_QUICK(aload_element_quick, int32_t(Code::u1(ctx, R)))
+ELEMENT_LOAD_QUICK(aload_0_element_quick, 0)
+ELEMENT_LOAD_QUICK(aload_1_element_quick, 1)
+ELEMENT_LOAD_QUICK(aload_2_element_quick, 2)
+ELEMENT_LOAD_QUICK(aload_3_element_quick, 3)
 ILLEGAL(unknown)
 
   // ---- internal quick opcodes ----
@@ -2043,6 +2180,11 @@ LOOP_HEAD_QUICK(iload_0_icmp_quick, 0)
 LOOP_HEAD_QUICK(iload_1_icmp_quick, 1)
 LOOP_HEAD_QUICK(iload_2_icmp_quick, 2)
 LOOP_HEAD_QUICK(iload_3_icmp_quick, 3)
+INT_OPERATE_QUICK(iload_operate_quick, int32_t(Code::u1(ctx, R)))
+INT_OPERATE_QUICK(iload_0_operate_quick, 0)
+INT_OPERATE_QUICK(iload_1_operate_quick, 1)
+INT_OPERATE_QUICK(iload_2_operate_quick, 2)
+INT_OPERATE_QUICK(iload_3_operate_quick, 3)
 RECEIVER_GETFIELD_QUICK(aload_1_getfield_quick, R.locals + 1, loadRef(ctx, R, 1))
 RECEIVER_GETFIELD_QUICK(aload_2_getfield_quick, R.locals + 2, loadRef(ctx, R, 2))
 RECEIVER_GETFIELD_QUICK(aload_3_getfield_quick, R.locals + 3, loadRef(ctx, R, 3))
@@ -2100,4 +2242,11 @@ void kelvraInterpreter_loop(ThreadContext* ctx) {
       runHandlers<ArrayCode>(ctx, opcode);
     }
   }
+}
+
+void kelvraInterpreter_fuseMethod(ObjectRef method) {
+  if (kelvraClasses_originalCode(method) == 0) return;
+  const ObjectRef array = ObjectRef(kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY));
+  if (array == 0 || kelvraGC_arrayDepth(array) != 0) return;
+  fuseRange(kelvraGC_arrayElementAddress(array, 0, 0), 0, kelvraGC_arrayLength(array));
 }
