@@ -2,6 +2,9 @@ import java.util.concurrent.*;
 import java.util.concurrent.atomic.*;
 import java.util.*;
 
+// Exchangers (timeouts, interrupts, a null exchanged, sixteen threads pairing up round by round)
+// and cyclic barriers (timeouts and interrupts breaking them, reset while parties wait, a barrier
+// action that throws, arrival indexes over many generations).
 public class Main {
     public static void main(String[] args) throws Exception {
         // Exchanger timeouts and pairs

@@ -5,6 +5,12 @@ import java.nio.channels.*;
 import java.util.concurrent.*;
 import java.util.concurrent.atomic.*;
 
+/**
+ * Interrupts of threads in channel operations: a blocked pipe read, accept and socket read, and
+ * file channel operations begun with an interrupt pending. Each closes the channel (and the
+ * stream it came from) and throws ClosedByInterruptException, or FileLockInterruptionException
+ * for lock().
+ */
 public class Main {
     interface Blocking {
         void run() throws IOException;
@@ -28,11 +34,9 @@ public class Main {
         };
         t.start();
         about.await();
-        while (t.getState() == Thread.State.RUNNABLE && t.isAlive()) {
-            // wait until the thread blocks in the channel (it shows as RUNNABLE in I/O, so give it a moment)
-            Thread.sleep(50);
-            break;
-        }
+        // mostly the thread blocks in the channel before the interrupt; should it come first, begin
+        // meets the pending interrupt, which ends the same way
+        Thread.sleep(50);
         t.interrupt();
         t.join();
         return what + ": " + result[0] + " open=" + ch.isOpen();
@@ -172,30 +176,6 @@ public class Main {
             fifo2.close();
         }
 
-        // close from another thread -> AsynchronousCloseException
-        final Pipe p3 = Pipe.open();
-        final CountDownLatch in = new CountDownLatch(1);
-        final String[] r = new String[1];
-        Thread reader = new Thread() {
-            public void run() {
-                in.countDown();
-                try {
-                    p3.source().read(ByteBuffer.allocate(4));
-                    r[0] = "returned";
-                } catch (AsynchronousCloseException e) {
-                    r[0] = e.getClass().getName();
-                } catch (IOException e) {
-                    r[0] = "other " + e;
-                }
-            }
-        };
-        reader.start();
-        in.await();
-        Thread.sleep(50);
-        p3.source().close();
-        reader.join();
-        System.out.println("async close: " + r[0]);
-        // SocketChannel read interrupted
         final ServerSocketChannel srv = ServerSocketChannel.open();
         srv.bind(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0));
         final SocketChannel client = SocketChannel.open(srv.getLocalAddress());

@@ -3,6 +3,9 @@ import java.util.concurrent.atomic.*;
 import java.util.concurrent.locks.*;
 import java.util.*;
 
+// Condition timed waits (awaitNanos, awaitUntil and their results), awaitUninterruptibly through an
+// interrupt, ThreadLocal.withInitial and remove, InheritableThreadLocal.childValue with threads and
+// a reused pool worker, and thread priorities against a thread group's maximum.
 public class Main {
     public static void main(String[] args) throws Exception {
         // Condition timed waits

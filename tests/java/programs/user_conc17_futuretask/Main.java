@@ -3,6 +3,8 @@ import java.util.concurrent.atomic.*;
 import java.util.concurrent.locks.*;
 import java.util.*;
 
+// FutureTask states through its protected methods: run twice, cancel before and during run, set
+// and setException called directly, runAndReset, done() seeing the result, many waiting getters.
 public class Main {
     static final List<String> log = Collections.synchronizedList(new ArrayList<String>());
 

@@ -3,6 +3,9 @@ import java.util.concurrent.atomic.*;
 import java.util.*;
 import java.security.*;
 
+// invokeAll/invokeAny with failing and blocked tasks and timeouts (which exception, which tasks are
+// cancelled and interrupted), a completion service in completion order, and the Executors helpers:
+// callable adapters, unconfigurable wrappers, the work-stealing pool, the privileged factory.
 public class Main {
     static Callable<String> value(final String s) {
         return new Callable<String>() { public String call() { return s; } };

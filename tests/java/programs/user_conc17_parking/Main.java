@@ -3,6 +3,9 @@ import java.util.concurrent.atomic.*;
 import java.util.concurrent.locks.*;
 import java.util.*;
 
+// LockSupport: a permit given before park, permits that do not add up, timed parks, getBlocker of
+// a parked thread, interrupts; threads alternating by park/unpark, a thread spinning on a volatile
+// flag that another thread sets, and threads taking turns with Thread.yield.
 public class Main {
     static volatile boolean flag;
     static volatile int turn;

@@ -2,6 +2,10 @@ import java.util.concurrent.*;
 import java.util.concurrent.atomic.*;
 import java.util.*;
 
+// Phasers as a user meets them: texts, onAdvance ending the phaser, deregistering to zero
+// parties, the 65535-party limit's texts, timed and interrupted waits, forceTermination, tiered
+// phasers whose children register with and leave the root, and many parties advancing together
+// (the party that trips the last phase is handed the next phase number before it sees the end).
 public class Main {
     static String strip(Object o) {
         String s = o.toString();

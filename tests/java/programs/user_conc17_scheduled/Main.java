@@ -2,6 +2,10 @@ import java.util.concurrent.*;
 import java.util.concurrent.atomic.*;
 import java.util.*;
 
+// A scheduled pool's policies: cancelled tasks left in the queue or removed, shutdown with each
+// pair of keep-policies, a periodic task that throws (it stops, and get throws
+// ExecutionException), ordering and delays of scheduled futures, and fixed rate against fixed
+// delay under a workload.
 public class Main {
     public static void main(String[] args) throws Exception {
         ScheduledThreadPoolExecutor p = new ScheduledThreadPoolExecutor(1);
@@ -121,7 +125,9 @@ public class Main {
             q.shutdown();
             System.out.println("mode continuePeriodic=" + continuePeriodic + " executeDelayed=" + executeDelayed
                     + ": delayed queued=" + q.getQueue().contains(df) + " delayed cancelled=" + df.isCancelled()
-                    + " periodic cancelled=" + pf.isCancelled());
+                    // a periodic task that runs while the pool shuts down is not queued again, and
+                    // Java 8 leaves its future as it is: whether it reads cancelled is a race
+                    + (continuePeriodic ? " periodic cancelled=" + pf.isCancelled() : ""));
             if (executeDelayed) System.out.println("  delayed result " + df.get());
             if (continuePeriodic) {
                 int before = perRuns.get();
@@ -151,6 +157,7 @@ public class Main {
         final List<Long> delayStarts = Collections.synchronizedList(new ArrayList<Long>());
         final CountDownLatch enough = new CountDownLatch(2);
         final ScheduledFuture<?>[] fs = new ScheduledFuture<?>[2];
+        final long scheduled = System.nanoTime();
         fs[0] = w.scheduleAtFixedRate(new Runnable() {
             public void run() {
                 rateStarts.add(System.nanoTime());
@@ -171,7 +178,9 @@ public class Main {
         w.shutdown();
         w.awaitTermination(60, TimeUnit.SECONDS);
         System.out.println("fixed delay gaps at least work+delay: " + minGap(delayStarts, 6) / 1000000 + ">=" + 70 + " " + (minGap(delayStarts, 6) >= 69000000L));
-        System.out.println("fixed rate first start to sixth at least 5 periods: " + ((rateStarts.get(5) - rateStarts.get(0)) >= 199000000L));
+        // a late start does not move later ones: the sixth start comes five periods after the first
+        // was due at the earliest, whenever the first began
+        System.out.println("fixed rate sixth start at least 5 periods after scheduling: " + ((rateStarts.get(5) - scheduled) >= 200000000L));
     }
 
     static long minGap(List<Long> l, int n) {
