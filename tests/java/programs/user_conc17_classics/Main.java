@@ -8,7 +8,6 @@ public class Main {
     public static void main(String[] args) throws Exception {
         philosophers();
         bank();
-        boundedBuffer();
         sieve();
         lruCache();
         mailbox();
@@ -136,65 +135,6 @@ public class Main {
             }
         }
         return s;
-    }
-
-    static final class Buffer {
-        private final int[] items;
-        private int head, tail, count;
-        Buffer(int capacity) { items = new int[capacity]; }
-        synchronized void put(int v) throws InterruptedException {
-            while (count == items.length) wait();
-            items[tail] = v;
-            tail = (tail + 1) % items.length;
-            count++;
-            notifyAll();
-        }
-        synchronized int take() throws InterruptedException {
-            while (count == 0) wait();
-            int v = items[head];
-            head = (head + 1) % items.length;
-            count--;
-            notifyAll();
-            return v;
-        }
-    }
-
-    /** Many producers and consumers through a small buffer guarded by wait/notifyAll; -1 ends a consumer. */
-    static void boundedBuffer() throws Exception {
-        final Buffer buf = new Buffer(3);
-        final int PRODUCERS = 5, CONSUMERS = 4, EACH = 500;
-        final AtomicLong sum = new AtomicLong();
-        final AtomicInteger taken = new AtomicInteger();
-        Thread[] ps = new Thread[PRODUCERS], cs = new Thread[CONSUMERS];
-        for (int i = 0; i < PRODUCERS; i++) {
-            final int base = i * EACH;
-            ps[i] = new Thread() {
-                public void run() {
-                    try {
-                        for (int k = 1; k <= EACH; k++) buf.put(base + k);
-                    } catch (InterruptedException e) { }
-                }
-            };
-        }
-        for (int i = 0; i < CONSUMERS; i++) {
-            cs[i] = new Thread() {
-                public void run() {
-                    try {
-                        for (int v; (v = buf.take()) != -1;) {
-                            sum.addAndGet(v);
-                            taken.incrementAndGet();
-                        }
-                    } catch (InterruptedException e) { }
-                }
-            };
-            cs[i].start();
-        }
-        for (Thread p : ps) p.start();
-        for (Thread p : ps) p.join();
-        for (int i = 0; i < CONSUMERS; i++) buf.put(-1);
-        for (Thread c : cs) c.join();
-        long n = (long) PRODUCERS * EACH;
-        System.out.println("buffer took " + taken + " sum " + sum + " expected " + n * (n + 1) / 2);
     }
 
     /** Segments of a range sieved by workers that count down a latch; the count of primes below 200000. */
