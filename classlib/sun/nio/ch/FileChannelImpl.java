@@ -70,13 +70,21 @@ public class FileChannelImpl extends FileChannel {
         }
     }
 
-    /** A status of the natives as a count; an interrupted operation closes the channel. */
-    private long checked(long n) throws IOException {
-        if (n == FileDispatcherImpl.INTERRUPTED) {
-            close();
-            throw new ClosedByInterruptException();
+    /**
+     * Whether to repeat a native call that returned n: only a call the VM woke while the channel
+     * is open. Every operation that calls the natives runs between begin and end, so an interrupt
+     * of this thread closes the channel and end throws ClosedByInterruptException. The interrupt
+     * wakes the call before its action closes the channel; begin, run again here, closes it at
+     * once, so a woken call is not repeated for an interrupted thread.
+     */
+    private boolean wokenWhileOpen(long n) {
+        if (n != FileDispatcherImpl.INTERRUPTED) {
+            return false;
         }
-        return n;
+        if (Thread.currentThread().isInterrupted()) {
+            begin();
+        }
+        return isOpen();
     }
 
     private ByteBuffer scratch(int n) {
@@ -101,8 +109,10 @@ public class FileChannelImpl extends FileChannel {
         }
         if (dst.isDirect()) {
             long a = ((DirectBuffer) dst).address() + dst.position();
-            int n = (int) checked(position < 0 ? FileDispatcherImpl.read0(fd, a, rem)
-                                               : FileDispatcherImpl.pread0(fd, a, rem, position));
+            int n;
+            do {
+                n = position < 0 ? FileDispatcherImpl.read0(fd, a, rem) : FileDispatcherImpl.pread0(fd, a, rem, position);
+            } while (wokenWhileOpen(n));
             if (n > 0) {
                 dst.position(dst.position() + n);
             }
@@ -127,8 +137,10 @@ public class FileChannelImpl extends FileChannel {
         }
         if (src.isDirect()) {
             long a = ((DirectBuffer) src).address() + src.position();
-            int n = (int) checked(position < 0 ? FileDispatcherImpl.write0(fd, a, rem)
-                                               : FileDispatcherImpl.pwrite0(fd, a, rem, position));
+            int n;
+            do {
+                n = position < 0 ? FileDispatcherImpl.write0(fd, a, rem) : FileDispatcherImpl.pwrite0(fd, a, rem, position);
+            } while (wokenWhileOpen(n));
             if (n > 0) {
                 src.position(src.position() + n);
             }
@@ -151,14 +163,49 @@ public class FileChannelImpl extends FileChannel {
     public int read(ByteBuffer dst) throws IOException {
         ensureReadable();
         synchronized (positionLock) {
-            return readInto(dst, -1);
+            return (int) interruptible(OP_READ, dst, null, 0, 0, -1);
         }
     }
 
     public long read(ByteBuffer[] dsts, int offset, int length) throws IOException {
         checkRange(dsts.length, offset, length);
         ensureReadable();
-        return transferAll(dsts, offset, length, true);
+        return interruptible(OP_READ_ALL, null, dsts, offset, length, -1);
+    }
+
+    private static final int OP_READ = 0;
+    private static final int OP_WRITE = 1;
+    private static final int OP_READ_ALL = 2;
+    private static final int OP_WRITE_ALL = 3;
+
+    /**
+     * A read or write between begin and end: an interrupt of this thread, pending or while the
+     * call blocks, closes the channel and ends it with ClosedByInterruptException; a close by
+     * another thread ends an operation that moved no byte with AsynchronousCloseException.
+     */
+    private long interruptible(int op, ByteBuffer one, ByteBuffer[] many, int offset, int length, long position)
+            throws IOException {
+        long n = 0;
+        try {
+            begin();
+            if (!isOpen()) {
+                return 0;
+            }
+            switch (op) {
+            case OP_READ:
+                n = readInto(one, position);
+                break;
+            case OP_WRITE:
+                n = writeFrom(one, position);
+                break;
+            default:
+                n = transferAll(many, offset, length, op == OP_READ_ALL);
+                break;
+            }
+            return n;
+        } finally {
+            end(n > 0);
+        }
     }
 
     /**
@@ -186,14 +233,14 @@ public class FileChannelImpl extends FileChannel {
     public int write(ByteBuffer src) throws IOException {
         ensureWritable();
         synchronized (positionLock) {
-            return writeFrom(src, -1);
+            return (int) interruptible(OP_WRITE, src, null, 0, 0, -1);
         }
     }
 
     public long write(ByteBuffer[] srcs, int offset, int length) throws IOException {
         checkRange(srcs.length, offset, length);
         ensureWritable();
-        return transferAll(srcs, offset, length, false);
+        return interruptible(OP_WRITE_ALL, null, srcs, offset, length, -1);
     }
 
     private static void checkRange(int size, int offset, int length) {
@@ -210,7 +257,7 @@ public class FileChannelImpl extends FileChannel {
             throw new IllegalArgumentException("Negative position");
         }
         ensureReadable();
-        return readInto(dst, position);
+        return (int) interruptible(OP_READ, dst, null, 0, 0, position);
     }
 
     public int write(ByteBuffer src, long position) throws IOException {
@@ -221,7 +268,7 @@ public class FileChannelImpl extends FileChannel {
             throw new IllegalArgumentException("Negative position");
         }
         ensureWritable();
-        return writeFrom(src, position);
+        return (int) interruptible(OP_WRITE, src, null, 0, 0, position);
     }
 
     // ---- position, size ----------------------------------------------------------------------------
@@ -267,7 +314,18 @@ public class FileChannelImpl extends FileChannel {
 
     public void force(boolean metaData) throws IOException {
         ensureOpen();
-        checked(FileDispatcherImpl.force0(fd, metaData));
+        int r = 0;
+        try {
+            begin();
+            if (!isOpen()) {
+                return;
+            }
+            do {
+                r = FileDispatcherImpl.force0(fd, metaData);
+            } while (wokenWhileOpen(r));
+        } finally {
+            end(r >= 0);
+        }
     }
 
     // ---- transfers ----------------------------------------------------------------------------------
@@ -289,6 +347,20 @@ public class FileChannelImpl extends FileChannel {
             return 0;
         }
         count = Math.min(count, size - position);
+        long done = -1;
+        try {
+            begin();
+            if (!isOpen()) {
+                return 0;
+            }
+            done = transferToOpen(position, count, target);
+            return done;
+        } finally {
+            end(done > -1);
+        }
+    }
+
+    private long transferToOpen(long position, long count, WritableByteChannel target) throws IOException {
         if (target instanceof FileChannelImpl && !((FileChannelImpl) target).append) {
             // The kernel copies between the files at both positions (the target's then advanced);
             // where it cannot, it sends to the target's position; where it cannot either, the rest
@@ -298,7 +370,10 @@ public class FileChannelImpl extends FileChannel {
             synchronized (t.positionLock) {
                 long at = t.position();
                 while (done < count) {
-                    long n = checked(FileDispatcherImpl.copyRange0(fd, position + done, t.fd, at + done, count - done));
+                    long n;
+                    do {
+                        n = FileDispatcherImpl.copyRange0(fd, position + done, t.fd, at + done, count - done);
+                    } while (wokenWhileOpen(n));
                     if (n <= 0) {
                         break;
                     }
@@ -306,7 +381,10 @@ public class FileChannelImpl extends FileChannel {
                 }
                 t.position(at + done);
                 while (done < count) {
-                    long n = checked(FileDispatcherImpl.transferTo0(fd, position + done, count - done, t.fd));
+                    long n;
+                    do {
+                        n = FileDispatcherImpl.transferTo0(fd, position + done, count - done, t.fd);
+                    } while (wokenWhileOpen(n));
                     if (n == FileDispatcherImpl.UNSUPPORTED_CASE) {
                         break;
                     }
@@ -357,10 +435,18 @@ public class FileChannelImpl extends FileChannel {
         if (position > size()) {
             return 0;
         }
-        if (src instanceof FileChannelImpl) {
-            return transferFromFile((FileChannelImpl) src, position, count);
+        long done = -1;
+        try {
+            begin();
+            if (!isOpen()) {
+                return 0;
+            }
+            done = src instanceof FileChannelImpl ? transferFromFile((FileChannelImpl) src, position, count)
+                                                  : copyFrom(src, position, count);
+            return done;
+        } finally {
+            end(done > -1);
         }
-        return copyFrom(src, position, count);
     }
 
     /**
@@ -375,7 +461,10 @@ public class FileChannelImpl extends FileChannel {
             long max = Math.min(count, Math.max(0, src.size() - from));
             long done = 0;
             while (done < max) {
-                long n = checked(FileDispatcherImpl.copyRange0(src.fd, from + done, fd, position + done, max - done));
+                long n;
+                do {
+                    n = FileDispatcherImpl.copyRange0(src.fd, from + done, fd, position + done, max - done);
+                } while (wokenWhileOpen(n));
                 if (n <= 0) {
                     break;
                 }
@@ -542,12 +631,11 @@ public class FileChannelImpl extends FileChannel {
         }
         boolean done = false;
         try {
-            int r = FileDispatcherImpl.lock0(fd, wait, position, size, shared);
-            if (r == FileDispatcherImpl.INTERRUPTED) {
-                close();
-                throw new FileLockInterruptionException();
+            if (wait) {
+                done = waitForLock(lock);
+            } else {
+                done = FileDispatcherImpl.lock0(fd, false, position, size, shared) == 0;
             }
-            done = r == 0;
         } finally {
             if (!done) {
                 synchronized (LOCKS) {
@@ -556,6 +644,30 @@ public class FileChannelImpl extends FileChannel {
             }
         }
         return done ? lock : null;
+    }
+
+    /**
+     * Waits for the lock in the system between begin and end: an interrupt of this thread, pending
+     * or while it waits, closes the channel and ends the wait with FileLockInterruptionException.
+     */
+    private boolean waitForLock(Lock lock) throws IOException {
+        int r = -1;
+        try {
+            begin();
+            if (!isOpen()) {
+                return false;
+            }
+            do {
+                r = FileDispatcherImpl.lock0(fd, true, lock.position(), lock.size(), lock.isShared());
+            } while (wokenWhileOpen(r));
+            return r == 0;
+        } finally {
+            try {
+                end(r == 0);
+            } catch (ClosedByInterruptException e) {
+                throw new FileLockInterruptionException();
+            }
+        }
     }
 
     public FileLock lock(long position, long size, boolean shared) throws IOException {
