@@ -115,7 +115,11 @@ public class Main {
             try {
                 failing.get();
             } catch (ExecutionException e) {
-                System.out.println("failure: " + e.getCause().getClass().getSimpleName() + ": " + e.getCause().getMessage());
+                // a task failing in another thread comes back as a copy with the original as cause, so
+                // how many copies wrap it depends on which worker met the element: print the original
+                Throwable t = e;
+                while (t.getCause() != null) t = t.getCause();
+                System.out.println("failure: " + e.getCause().getClass().getSimpleName() + " from " + t.getClass().getSimpleName() + ": " + t.getMessage());
             }
         } finally {
             pool.shutdown();
