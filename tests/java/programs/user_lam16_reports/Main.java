@@ -66,11 +66,18 @@ public class Main {
                 .collect(Collectors.toList());
     }
 
+    static boolean parallel;
+
+    /** The report runs once sequentially and once in parallel; every result must be the same. */
+    static <T> Stream<T> stream(Collection<T> c) {
+        return parallel ? c.parallelStream() : c.stream();
+    }
+
     static void salesReport() {
         List<Sale> sales = load();
         System.out.println("sales: " + sales.size() + " " + sales);
 
-        TreeMap<String, TreeMap<String, Double>> byRegionCity = sales.stream()
+        TreeMap<String, TreeMap<String, Double>> byRegionCity = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getRegion, TreeMap::new,
                         Collectors.groupingBy(Sale::getCity, TreeMap::new, Collectors.summingDouble(Sale::total))));
         byRegionCity.forEach((region, cities) -> {
@@ -79,31 +86,31 @@ public class Main {
             cities.forEach((city, t) -> System.out.println(String.format("  %-8s %9.2f", city, t)));
         });
 
-        Map<String, Set<String>> repsByProduct = sales.stream()
+        Map<String, Set<String>> repsByProduct = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getProduct, TreeMap::new,
                         Collectors.mapping(Sale::getRep, Collectors.toCollection(TreeSet::new))));
         System.out.println("reps by product " + repsByProduct);
 
-        Map<Boolean, Map<String, Long>> bigSmall = sales.stream()
+        Map<Boolean, Map<String, Long>> bigSmall = stream(sales)
                 .collect(Collectors.partitioningBy(s -> s.total() >= 100.0,
                         Collectors.groupingBy(Sale::getRegion, TreeMap::new, Collectors.counting())));
         System.out.println("partition " + bigSmall);
 
-        Map<Integer, IntSummaryStatistics> qtyByMonth = sales.stream()
+        Map<Integer, IntSummaryStatistics> qtyByMonth = stream(sales)
                 .collect(Collectors.groupingBy(s -> s.month, TreeMap::new,
                         Collectors.summarizingInt(Sale::getQuantity)));
         qtyByMonth.forEach((m, st) -> System.out.println("month " + m + " " + st));
 
-        DoubleSummaryStatistics all = sales.stream().collect(Collectors.summarizingDouble(Sale::total));
+        DoubleSummaryStatistics all = stream(sales).collect(Collectors.summarizingDouble(Sale::total));
         System.out.println(all);
         System.out.println(String.format("avg %.4f max %.3f min %.3f", all.getAverage(), all.getMax(), all.getMin()));
 
-        Map<String, Optional<Sale>> bestPerRegion = sales.stream()
+        Map<String, Optional<Sale>> bestPerRegion = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getRegion, TreeMap::new,
                         Collectors.maxBy(Comparator.comparingDouble(Sale::total))));
         System.out.println("best " + bestPerRegion);
 
-        List<String> ranking = sales.stream()
+        List<String> ranking = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getRep, Collectors.summingDouble(Sale::total)))
                 .entrySet().stream()
                 .sorted(Map.Entry.<String, Double>comparingByValue().reversed()
@@ -112,7 +119,7 @@ public class Main {
                 .collect(Collectors.toList());
         System.out.println("ranking " + ranking);
 
-        String avgText = sales.stream()
+        String avgText = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getProduct, TreeMap::new,
                         Collectors.averagingDouble(Sale::getQuantity)))
                 .entrySet().stream()
@@ -120,22 +127,23 @@ public class Main {
                 .collect(Collectors.joining(", ", "{", "}"));
         System.out.println("average quantity " + avgText);
 
-        Map<String, String> joinedCities = sales.stream()
+        Map<String, String> joinedCities = stream(sales)
                 .collect(Collectors.groupingBy(Sale::getRegion, LinkedHashMap::new,
                         Collectors.mapping(Sale::getCity,
                                 Collectors.collectingAndThen(Collectors.toCollection(LinkedHashSet::new),
                                         set -> String.join("|", set)))));
         System.out.println("cities in first-seen order " + joinedCities);
 
-        Map<Boolean, List<Integer>> evenOdd = sales.stream().map(Sale::getQuantity)
+        Map<Boolean, List<Integer>> evenOdd = stream(sales).map(Sale::getQuantity)
                 .collect(Collectors.partitioningBy(q -> q % 2 == 0));
         System.out.println("even/odd quantities " + evenOdd);
 
-        double weighted = sales.stream().mapToDouble(Sale::total).reduce(0, Double::sum)
-                / sales.stream().mapToInt(Sale::getQuantity).sum();
-        System.out.println("weighted unit price " + weighted);
+        double weighted = stream(sales).mapToDouble(Sale::total).reduce(0, Double::sum)
+                / stream(sales).mapToInt(Sale::getQuantity).sum();
+        // rounded: in parallel the sum's order of additions depends on the splits
+        System.out.println(String.format("weighted unit price %.9f", weighted));
         System.out.println(String.format("%08.3f|%+,d|%-5s|%5s|%x|%e", weighted,
-                sales.stream().mapToInt(Sale::getQuantity).sum() * 1000, "ab", "cd", 255, all.getSum()));
+                stream(sales).mapToInt(Sale::getQuantity).sum() * 1000, "ab", "cd", 255, all.getSum()));
     }
 
     // ---------------------------------------------------------------- text indexer
@@ -231,6 +239,8 @@ public class Main {
     }
 
     public static void main(String[] args) {
+        salesReport();
+        parallel = true;
         salesReport();
         indexer();
     }
