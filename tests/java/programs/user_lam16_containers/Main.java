@@ -152,7 +152,8 @@ public class Main {
                     + " stats " + st.getSum() + "/" + st.getAverage() + "/" + st.getMin() + "/" + st.getMax());
         }
         double[] many = IntStream.range(0, 10000).mapToDouble(i -> 0.1 * (i % 7) + 1e-3).toArray();
-        System.out.println(DoubleStream.of(many).sum() + " " + DoubleStream.of(many).parallel().sum() + " "
+        // in parallel the last bit depends on where the stream is split (the machine's processors)
+        System.out.println(DoubleStream.of(many).sum() + " " + (Math.abs(DoubleStream.of(many).parallel().sum() - 3009.4) < 1e-9) + " "
                 + DoubleStream.of(many).reduce(0, Double::sum) + " " + Arrays.stream(many).average().getAsDouble());
         DoubleSummaryStatistics a = new DoubleSummaryStatistics(), b = new DoubleSummaryStatistics();
         DoubleStream.of(1e16, 1, 1).forEach(a);
