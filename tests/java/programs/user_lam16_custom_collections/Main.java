@@ -106,6 +106,10 @@ public class Main {
         Spliterator<Integer> batch = sp.trySplit();
         System.out.println("characteristics " + sp.characteristics() + " size " + sp.estimateSize() + " split " + batch.getClass().getName()
                 + " " + batch.estimateSize() + " left " + sp.estimateSize());
+        LinkedList<Integer> linked = new LinkedList<>(ring);
+        Spliterator<Integer> linkedSp = linked.spliterator();
+        System.out.println("linked " + linkedSp.getClass().getName() + " " + linkedSp.characteristics() + " " + linkedSp.trySplit().estimateSize()
+                + " " + linked.parallelStream().mapToInt(i -> i).sum());
         ring.replaceAll(i -> i * 10);
         ring.sort(Comparator.reverseOrder());
         System.out.println("sorted " + ring + " log " + ring.log);
