@@ -427,7 +427,7 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
     }
 
     public Spliterator<E> spliterator() {
-        return new ListSpliterator<E>(this);
+        return new LLSpliterator<E>(this);
     }
 
     /**
@@ -435,7 +435,7 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
      * list's iterator. The estimate falls with each element handed over; a split hands out the next
      * elements as an array, 1024 more each time.
      */
-    static final class ListSpliterator<E> implements Spliterator<E> {
+    static final class LLSpliterator<E> implements Spliterator<E> {
         private static final int BATCH_UNIT = 1 << 10;
         private static final int MAX_BATCH = 1 << 25;
         private final LinkedList<E> list;
@@ -443,7 +443,7 @@ public class LinkedList<E> extends AbstractSequentialList<E> implements List<E>,
         private int est;
         private int batch;
 
-        ListSpliterator(LinkedList<E> list) {
+        LLSpliterator(LinkedList<E> list) {
             this.list = list;
         }
 

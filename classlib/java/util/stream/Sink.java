@@ -11,7 +11,10 @@ import java.util.function.LongConsumer;
  * next sink. begin tells the sink that elements come (with their number when it is known, -1
  * otherwise), end that all have come; a sink that needs no more elements (a limit reached, a match
  * found) says so in cancellationRequested, and the source stops pushing. A sink receives elements of
- * one shape; the other accept methods are never called on it.
+ * one shape. Being also a primitive consumer, a sink of objects may still be handed a primitive: a
+ * primitive iterator or spliterator that is a source of boxed elements (an Iterable over an
+ * IntStream's iterator, StreamSupport.stream of a Spliterator.OfInt) sees an IntConsumer and feeds
+ * it unboxed values; the primitive accept methods box such a value for accept(Object).
  */
 abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, DoubleConsumer {
     void begin(long size) {
@@ -29,15 +32,15 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
     }
 
     public void accept(int value) {
-        throw new IllegalStateException("called wrong accept method");
+        accept((Object) Integer.valueOf(value));
     }
 
     public void accept(long value) {
-        throw new IllegalStateException("called wrong accept method");
+        accept((Object) Long.valueOf(value));
     }
 
     public void accept(double value) {
-        throw new IllegalStateException("called wrong accept method");
+        accept((Object) Double.valueOf(value));
     }
 
     /**
@@ -85,18 +88,6 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
                 items = java.util.Arrays.copyOf(items, count * 2 + 1);
             }
             items[count++] = t;
-        }
-
-        public void accept(int value) {
-            accept((Object) Integer.valueOf(value));
-        }
-
-        public void accept(long value) {
-            accept((Object) Long.valueOf(value));
-        }
-
-        public void accept(double value) {
-            accept((Object) Double.valueOf(value));
         }
     }
 
