@@ -48,7 +48,7 @@ public final class CryptoProvider extends Provider {
 
     private CryptoProvider() {
         super("KELVRAJCE", 1.8, "AES (ECB, CBC, CFB, OFB, CTR, GCM), DES, DESede, Blowfish (ECB, CBC, CFB, OFB,"
-                + " CTR), ARCFOUR, RSA, HMAC, PBKDF2 and key generators");
+                + " CTR), ARCFOUR, PBE, RSA, HMAC, PBKDF2 and key generators");
         String pkg = "sun.security.crypto";
         register("Cipher", "AES", pkg + ".BlockModeCipher$AES", attributes("SupportedModes", "ECB|CBC|CFB|OFB|CTR|GCM",
                 "SupportedPaddings", "NOPADDING|PKCS5PADDING", "SupportedKeyFormats", "RAW"), "Rijndael");
@@ -61,6 +61,12 @@ public final class CryptoProvider extends Provider {
         register("Cipher", "ARCFOUR", pkg + ".ArcfourCipher", attributes("SupportedModes", "ECB",
                 "SupportedPaddings", "NOPADDING", "SupportedKeyFormats", "RAW"), "RC4");
         register("KeyGenerator", "ARCFOUR", pkg + ".KeyGenerators$Arcfour", null, "RC4");
+        for (String[] pbe : PBECipher.KINDS) {
+            register("Cipher", pbe[0], pkg + ".PBECipher", null);
+            register("SecretKeyFactory", pbe[0], pkg + ".PBECipher$KeyFactory", null);
+            register("AlgorithmParameters", pbe[0], pkg + (pbe[0].contains("Hmac") ? ".CipherParameters$Pbes2"
+                    : ".CipherParameters$Pbe"), null);
+        }
         register("SecretKeyFactory", "DES", pkg + ".DESKeyFactory", null);
         register("SecretKeyFactory", "DESede", pkg + ".DESKeyFactory", null, "TripleDES");
         register("Cipher", "RSA", "sun.security.rsa.RsaCipher", attributes("SupportedModes", "ECB",
@@ -127,6 +133,9 @@ public final class CryptoProvider extends Provider {
             if (name.startsWith("DES")) {
                 return new DESKeyFactory(name.equals("DESede"));
             }
+            if (name.startsWith("PBEWith")) {
+                return new PBECipher.KeyFactory(name);
+            }
             for (String[] kdf : PBKDF2) {
                 if (kdf[0].equals(name)) {
                     return new PBKDF2KeyFactory(name, kdf[1]);
@@ -143,12 +152,16 @@ public final class CryptoProvider extends Provider {
                     return new BlockModeCipher.Blowfish();
                 case "ARCFOUR":
                     return new ArcfourCipher();
-                default:
+                case "AES":
                     return new BlockModeCipher.AES();
+                default:
+                    return new PBECipher(name);
             }
         } else if (type.equals("AlgorithmParameters")) {
             return name.equals("GCM") ? (Object) new CipherParameters.Gcm()
-                    : name.equals("OAEP") ? new CipherParameters.Oaep() : new CipherParameters.Iv();
+                    : name.equals("OAEP") ? new CipherParameters.Oaep()
+                    : name.equals("PBEWithHmacSHA256AndAES_128") ? new CipherParameters.Pbes2()
+                    : name.startsWith("PBEWith") ? new CipherParameters.Pbe() : new CipherParameters.Iv();
         }
         return null;
     }
