@@ -18,28 +18,13 @@ import javax.crypto.spec.SecretKeySpec;
  * with their parity, and the texts of wrong keys, IVs, lengths and paddings.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
 
-    static String hex(byte[] b) {
-        if (b == null) return "null";
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) sb.append(String.format("%02x", x));
-        return sb.toString();
-    }
-
-    static byte[] unhex(String s) {
-        byte[] b = new byte[s.length() / 2];
-        for (int i = 0; i < b.length; i++) b[i] = (byte) Integer.parseInt(s.substring(2 * i, 2 * i + 2), 16);
-        return b;
-    }
-
-    static void attempt(String what, Step step) {
-        try {
+    /** The shared attempt, printing a byte array result in hex. */
+    static void attempt(String what, Attempt.Step step) {
+        Attempt.attempt(what, () -> {
             Object r = step.run();
-            System.out.println(what + ": " + (r instanceof byte[] ? hex((byte[]) r) : r));
-        } catch (Exception e) {
-            System.out.println(what + ": " + e.getClass().getName() + ": " + e.getMessage());
-        }
+            return r instanceof byte[] ? Hex.hex((byte[]) r) : r;
+        });
     }
 
     static byte[] concat(byte[]... parts) {
@@ -90,8 +75,8 @@ public class Main {
             "b2396305f03dc027ccc3524a0a1118a86982944f18fc82d589c403a47a0d0919"},
         {"ARCFOUR", "ARCFOUR", "0102030405060708090a0b0c0d0e0f10", "", "00000000000000000000000000000000",
             "9ac7cc9a609d1ef7b2932899cde41b97"},
-        {"RC4", "RC4", hex("Key".getBytes()) + "0000", "", hex("Plaintext".getBytes()), ""},
-        {"RC4/ECB/NoPadding", "ARCFOUR", hex("Secret".getBytes()), "", hex("Attack at dawn".getBytes()),
+        {"RC4", "RC4", Hex.hex("Key".getBytes()) + "0000", "", Hex.hex("Plaintext".getBytes()), ""},
+        {"RC4/ECB/NoPadding", "ARCFOUR", Hex.hex("Secret".getBytes()), "", Hex.hex("Attack at dawn".getBytes()),
             "45a01f645fc35b383552544b9bf5"},
     };
 
@@ -99,14 +84,14 @@ public class Main {
         System.out.println("== known answers");
         for (String[] k : KNOWN) {
             Cipher c = Cipher.getInstance(k[0]);
-            SecretKeySpec key = new SecretKeySpec(unhex(k[2]), k[1]);
-            IvParameterSpec iv = k[3].isEmpty() ? null : new IvParameterSpec(unhex(k[3]));
+            SecretKeySpec key = new SecretKeySpec(Hex.unhex(k[2]), k[1]);
+            IvParameterSpec iv = k[3].isEmpty() ? null : new IvParameterSpec(Hex.unhex(k[3]));
             c.init(Cipher.ENCRYPT_MODE, key, iv);
-            byte[] ct = c.doFinal(unhex(k[4]));
+            byte[] ct = c.doFinal(Hex.unhex(k[4]));
             c.init(Cipher.DECRYPT_MODE, key, iv);
-            boolean back = Arrays.equals(c.doFinal(ct), unhex(k[4]));
-            System.out.println(k[0] + " " + k[2] + " -> " + hex(ct)
-                    + (k[5].isEmpty() || hex(ct).equals(k[5]) ? "" : " differs from the published " + k[5])
+            boolean back = Arrays.equals(c.doFinal(ct), Hex.unhex(k[4]));
+            System.out.println(k[0] + " " + k[2] + " -> " + Hex.hex(ct)
+                    + (k[5].isEmpty() || Hex.hex(ct).equals(k[5]) ? "" : " differs from the published " + k[5])
                     + " back " + back);
         }
     }
@@ -120,9 +105,9 @@ public class Main {
     static void modes() throws Exception {
         System.out.println("== modes");
         byte[] text = "Twenty-nine bytes of a secret".getBytes(StandardCharsets.UTF_8);
-        IvParameterSpec iv = new IvParameterSpec(unhex("f0e1d2c3b4a59687"));
+        IvParameterSpec iv = new IvParameterSpec(Hex.unhex("f0e1d2c3b4a59687"));
         for (String[] k : KEYS) {
-            SecretKeySpec key = new SecretKeySpec(unhex(k[1]), k[0]);
+            SecretKeySpec key = new SecretKeySpec(Hex.unhex(k[1]), k[0]);
             for (String mode : new String[] {"ECB", "CBC", "CFB", "OFB", "CTR"}) {
                 for (String padding : new String[] {"NoPadding", "PKCS5Padding"}) {
                     String t = k[0] + "/" + mode + "/" + padding;
@@ -142,7 +127,7 @@ public class Main {
                         System.out.println(t + ": " + e.getClass().getName() + ": " + e.getMessage());
                         whole = c.doFinal(text, 0, 24);
                     }
-                    System.out.println(t + " block " + c.getBlockSize() + " " + hex(whole) + " iv " + hex(c.getIV())
+                    System.out.println(t + " block " + c.getBlockSize() + " " + Hex.hex(whole) + " iv " + Hex.hex(c.getIV())
                             + " outputSize(13) " + c.getOutputSize(13));
                     int n = whole.length == text.length || padding.equals("PKCS5Padding") ? text.length : 24;
                     c.init(Cipher.ENCRYPT_MODE, key, p);
@@ -158,10 +143,10 @@ public class Main {
                     byte[] out = new byte[64];
                     c.init(Cipher.ENCRYPT_MODE, key, p);
                     int m = c.doFinal(text, 0, 8, out, 3);
-                    System.out.println("  into a buffer " + m + " " + hex(Arrays.copyOfRange(out, 3, 3 + m)));
+                    System.out.println("  into a buffer " + m + " " + Hex.hex(Arrays.copyOfRange(out, 3, 3 + m)));
                     AlgorithmParameters params = c.getParameters();
                     if (params != null) {
-                        System.out.println("  parameters " + params.getAlgorithm() + " " + hex(params.getEncoded()));
+                        System.out.println("  parameters " + params.getAlgorithm() + " " + Hex.hex(params.getEncoded()));
                         Cipher again = Cipher.getInstance(t);
                         again.init(Cipher.DECRYPT_MODE, key, params);
                         System.out.println("  by the parameters " + new String(again.doFinal(whole), StandardCharsets.UTF_8));
@@ -170,7 +155,7 @@ public class Main {
             }
             Cipher byName = Cipher.getInstance(k[0]);
             byName.init(Cipher.ENCRYPT_MODE, key);
-            System.out.println(k[0] + " alone " + byName.getAlgorithm() + " " + hex(byName.doFinal(text)) + " "
+            System.out.println(k[0] + " alone " + byName.getAlgorithm() + " " + Hex.hex(byName.doFinal(text)) + " "
                     + byName.getParameters() + " same provider as AES "
                     + (byName.getProvider() == Cipher.getInstance("AES").getProvider()));
             // the cipher's own key wrapped and unwrapped
@@ -179,14 +164,14 @@ public class Main {
             byte[] wrapped = wrap.wrap(key);
             wrap.init(Cipher.UNWRAP_MODE, key, iv);
             SecretKey unwrapped = (SecretKey) wrap.unwrap(wrapped, k[0], Cipher.SECRET_KEY);
-            System.out.println("  wrapped " + hex(wrapped) + " unwrapped " + unwrapped.equals(key));
+            System.out.println("  wrapped " + Hex.hex(wrapped) + " unwrapped " + unwrapped.equals(key));
         }
         // a long text through CBC in uneven pieces equals one call
         byte[] big = new byte[5000];
         for (int i = 0; i < big.length; i++) big[i] = (byte) (i * 7 + (i >> 8));
         for (String[] k : KEYS) {
             Cipher c = Cipher.getInstance(k[0] + "/CBC/PKCS5Padding");
-            SecretKeySpec key = new SecretKeySpec(unhex(k[1]), k[0]);
+            SecretKeySpec key = new SecretKeySpec(Hex.unhex(k[1]), k[0]);
             c.init(Cipher.ENCRYPT_MODE, key, iv);
             byte[] once = c.doFinal(big);
             c.init(Cipher.ENCRYPT_MODE, key, iv);
@@ -194,7 +179,7 @@ public class Main {
                     c.doFinal(big, 4007, 993));
             java.security.MessageDigest md = java.security.MessageDigest.getInstance("SHA-256");
             System.out.println(k[0] + " 5000 bytes " + once.length + " " + Arrays.equals(once, pieces) + " "
-                    + hex(md.digest(once)));
+                    + Hex.hex(md.digest(once)));
         }
     }
 
@@ -202,19 +187,19 @@ public class Main {
         System.out.println("== arcfour");
         SecretKeySpec key = new SecretKeySpec("Wiki".getBytes(StandardCharsets.UTF_8), "RC4");
         attempt("short key", () -> { Cipher c = Cipher.getInstance("RC4"); c.init(Cipher.ENCRYPT_MODE, key); return "ok"; });
-        SecretKeySpec k5 = new SecretKeySpec(unhex("0102030405"), "ARCFOUR");
+        SecretKeySpec k5 = new SecretKeySpec(Hex.unhex("0102030405"), "ARCFOUR");
         Cipher c = Cipher.getInstance("RC4");
         c.init(Cipher.ENCRYPT_MODE, k5);
         byte[] zeros = new byte[40];
         byte[] a = c.update(zeros, 0, 3), b = c.update(zeros, 3, 20), f = c.doFinal(zeros, 23, 17);
-        System.out.println("stream in pieces " + hex(concat(a, b, f)));
-        System.out.println("after doFinal the stream starts again " + hex(c.doFinal(zeros, 0, 8)));
-        System.out.println("block " + c.getBlockSize() + " iv " + hex(c.getIV()) + " params " + c.getParameters()
+        System.out.println("stream in pieces " + Hex.hex(concat(a, b, f)));
+        System.out.println("after doFinal the stream starts again " + Hex.hex(c.doFinal(zeros, 0, 8)));
+        System.out.println("block " + c.getBlockSize() + " iv " + Hex.hex(c.getIV()) + " params " + c.getParameters()
                 + " outputSize " + c.getOutputSize(13) + " algorithm " + c.getAlgorithm());
         byte[] out = new byte[10];
-        System.out.println("into a buffer " + c.update(zeros, 0, 4, out, 6) + " " + hex(out));
+        System.out.println("into a buffer " + c.update(zeros, 0, 4, out, 6) + " " + Hex.hex(out));
         c.init(Cipher.DECRYPT_MODE, k5);
-        System.out.println("decrypts " + hex(c.doFinal(unhex("b2396305f03dc027"))));
+        System.out.println("decrypts " + Hex.hex(c.doFinal(Hex.unhex("b2396305f03dc027"))));
         attempt("RC4/CBC/NoPadding", () -> Cipher.getInstance("RC4/CBC/NoPadding"));
         attempt("RC4/ECB/PKCS5Padding", () -> Cipher.getInstance("RC4/ECB/PKCS5Padding"));
         attempt("long key", () -> { Cipher x = Cipher.getInstance("RC4"); x.init(Cipher.ENCRYPT_MODE, new SecretKeySpec(new byte[129], "RC4")); return "ok"; });
@@ -225,7 +210,7 @@ public class Main {
 
     static void errors() {
         System.out.println("== errors");
-        byte[] k8 = unhex("0123456789abcdef");
+        byte[] k8 = Hex.unhex("0123456789abcdef");
         IvParameterSpec iv = new IvParameterSpec(new byte[8]);
         String[][] wrongKeys = {
             {"DES", "AES", "8"}, {"DES", "DES", "7"}, {"DES", "DES", "16"}, {"DESede", "DES", "24"},
@@ -249,9 +234,9 @@ public class Main {
         attempt("bad padding", () -> { Cipher c = Cipher.getInstance("DES/CBC/PKCS5Padding"); c.init(Cipher.DECRYPT_MODE, des, iv); return c.doFinal(new byte[16]); });
         attempt("wrong key's padding", () -> {
             Cipher c = Cipher.getInstance("DESede/ECB/PKCS5Padding");
-            c.init(Cipher.ENCRYPT_MODE, new SecretKeySpec(unhex(KEYS[1][1]), "DESede"));
+            c.init(Cipher.ENCRYPT_MODE, new SecretKeySpec(Hex.unhex(KEYS[1][1]), "DESede"));
             byte[] ct = c.doFinal("attack at dawn".getBytes(StandardCharsets.UTF_8));
-            byte[] other = unhex(KEYS[1][1]);
+            byte[] other = Hex.unhex(KEYS[1][1]);
             other[20] ^= 0x10;
             c.init(Cipher.DECRYPT_MODE, new SecretKeySpec(other, "DESede"));
             return c.doFinal(ct);
@@ -300,19 +285,19 @@ public class Main {
     static void keyFactories() throws Exception {
         System.out.println("== key factories");
         SecretKeyFactory des = SecretKeyFactory.getInstance("DES");
-        SecretKey k = des.generateSecret(new DESKeySpec(unhex("0102030405060708ff")));
-        System.out.println("DES " + des.getAlgorithm() + " " + k.getAlgorithm() + " " + k.getFormat() + " " + hex(k.getEncoded())
+        SecretKey k = des.generateSecret(new DESKeySpec(Hex.unhex("0102030405060708ff")));
+        System.out.println("DES " + des.getAlgorithm() + " " + k.getAlgorithm() + " " + k.getFormat() + " " + Hex.hex(k.getEncoded())
                 + " hash " + k.hashCode() + " equals a spec " + k.equals(new SecretKeySpec(k.getEncoded(), "des")));
-        System.out.println("  spec " + hex(((DESKeySpec) des.getKeySpec(k, DESKeySpec.class)).getKey())
+        System.out.println("  spec " + Hex.hex(((DESKeySpec) des.getKeySpec(k, DESKeySpec.class)).getKey())
                 + " parity " + DESKeySpec.isParityAdjusted(k.getEncoded(), 0));
-        System.out.println("  from a secret key spec " + hex(des.generateSecret(new SecretKeySpec(unhex("fefefefefefefefe"), "DES")).getEncoded()));
-        System.out.println("  translated " + hex(des.translateKey(new SecretKeySpec(unhex("1f1f1f1f0e0e0e0f"), "DES")).getEncoded()));
+        System.out.println("  from a secret key spec " + Hex.hex(des.generateSecret(new SecretKeySpec(Hex.unhex("fefefefefefefefe"), "DES")).getEncoded()));
+        System.out.println("  translated " + Hex.hex(des.translateKey(new SecretKeySpec(Hex.unhex("1f1f1f1f0e0e0e0f"), "DES")).getEncoded()));
         SecretKeyFactory ede = SecretKeyFactory.getInstance("TripleDES");
-        SecretKey k3 = ede.generateSecret(new DESedeKeySpec(unhex("000102030405060708090a0b0c0d0e0f101112131415161718")));
-        System.out.println("DESede " + ede.getAlgorithm() + " " + k3.getAlgorithm() + " " + hex(k3.getEncoded())
+        SecretKey k3 = ede.generateSecret(new DESedeKeySpec(Hex.unhex("000102030405060708090a0b0c0d0e0f101112131415161718")));
+        System.out.println("DESede " + ede.getAlgorithm() + " " + k3.getAlgorithm() + " " + Hex.hex(k3.getEncoded())
                 + " hash " + k3.hashCode());
-        System.out.println("  spec " + hex(((DESedeKeySpec) ede.getKeySpec(k3, DESedeKeySpec.class)).getKey()));
-        System.out.println("  from a secret key spec " + hex(ede.generateSecret(new SecretKeySpec(new byte[24], "DESede")).getEncoded()));
+        System.out.println("  spec " + Hex.hex(((DESedeKeySpec) ede.getKeySpec(k3, DESedeKeySpec.class)).getKey()));
+        System.out.println("  from a secret key spec " + Hex.hex(ede.generateSecret(new SecretKeySpec(new byte[24], "DESede")).getEncoded()));
         attempt("DES from a password", () -> des.generateSecret(new PBEKeySpec("pw".toCharArray())));
         attempt("DES spec as a secret key spec", () -> des.getKeySpec(k, SecretKeySpec.class));
         attempt("DES spec as a triple DES spec", () -> des.getKeySpec(k, DESedeKeySpec.class));
@@ -320,10 +305,10 @@ public class Main {
         attempt("DESede from a DES spec", () -> ede.generateSecret(new DESKeySpec(new byte[8])));
         attempt("DESede from a DES secret key spec of 32 bytes", () -> ede.generateSecret(new SecretKeySpec(new byte[32], "DES")).getEncoded());
         attempt("DESede from 23 bytes", () -> ede.generateSecret(new SecretKeySpec(new byte[23], "DESede")));
-        attempt("DES from an AES secret key spec", () -> des.generateSecret(new SecretKeySpec(unhex("fe02030405060708090a"), "AES")).getEncoded());
-        attempt("DES translating 16 bytes", () -> des.translateKey(new SecretKeySpec(unhex("00000000000000003333"), "des")).getEncoded());
+        attempt("DES from an AES secret key spec", () -> des.generateSecret(new SecretKeySpec(Hex.unhex("fe02030405060708090a"), "AES")).getEncoded());
+        attempt("DES translating 16 bytes", () -> des.translateKey(new SecretKeySpec(Hex.unhex("00000000000000003333"), "des")).getEncoded());
         attempt("DES translating 7 bytes", () -> des.translateKey(new SecretKeySpec(new byte[7], "DES")));
-        attempt("DES spec of 16 bytes as a key spec", () -> ((DESKeySpec) des.getKeySpec(new SecretKeySpec(unhex("0203040506070809aaaa"), "DES"), java.security.spec.KeySpec.class)).getKey());
+        attempt("DES spec of 16 bytes as a key spec", () -> ((DESKeySpec) des.getKeySpec(new SecretKeySpec(Hex.unhex("0203040506070809aaaa"), "DES"), java.security.spec.KeySpec.class)).getKey());
         attempt("DES spec of an AES key", () -> des.getKeySpec(new SecretKeySpec(new byte[8], "AES"), DESKeySpec.class));
         attempt("Blowfish factory", () -> SecretKeyFactory.getInstance("Blowfish"));
         attempt("RC4 factory", () -> SecretKeyFactory.getInstance("RC4"));

@@ -23,7 +23,6 @@ import java.security.spec.X509EncodedKeySpec;
  * generated key pairs, and the texts of wrong keys, sizes and specifications.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
 
     /** Domain parameters p, q, g of 1024/160, 2048/224 and 2048/256 bits. */
     static final String[][] DOMAINS = {
@@ -88,24 +87,12 @@ public class Main {
     };
     static final byte[] MESSAGE = "The quick brown fox jumps over the lazy dog".getBytes(StandardCharsets.US_ASCII);
 
-    static String hex(byte[] b) {
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) sb.append(String.format("%02x", x));
-        return sb.toString();
-    }
-
-    static byte[] unhex(String s) {
-        byte[] b = new byte[s.length() / 2];
-        for (int i = 0; i < b.length; i++) b[i] = (byte) Integer.parseInt(s.substring(2 * i, 2 * i + 2), 16);
-        return b;
-    }
-
-    static void attempt(String what, Step step) {
-        try {
-            System.out.println(what + ": " + step.run());
-        } catch (Exception e) {
-            System.out.println(what + ": " + e.getClass().getName() + ": " + e.getMessage());
-        }
+    /** The shared attempt, printing a byte array result in hex. */
+    static void attempt(String what, Attempt.Step step) {
+        Attempt.attempt(what, () -> {
+            Object r = step.run();
+            return r instanceof byte[] ? Hex.hex((byte[]) r) : r;
+        });
     }
 
     static DSAParameterSpec domain(int i) {
@@ -141,8 +128,8 @@ public class Main {
             privates[i] = kf.generatePrivate(new DSAPrivateKeySpec(x, d.getP(), d.getQ(), d.getG()));
             PublicKey pub = publics[i];
             PrivateKey prv = privates[i];
-            System.out.println(pub.getAlgorithm() + " " + pub.getFormat() + " " + hex(pub.getEncoded()));
-            System.out.println(prv.getAlgorithm() + " " + prv.getFormat() + " " + hex(prv.getEncoded()));
+            System.out.println(pub.getAlgorithm() + " " + pub.getFormat() + " " + Hex.hex(pub.getEncoded()));
+            System.out.println(prv.getAlgorithm() + " " + prv.getFormat() + " " + Hex.hex(prv.getEncoded()));
             PublicKey pub2 = kf.generatePublic(new X509EncodedKeySpec(pub.getEncoded()));
             PrivateKey prv2 = kf.generatePrivate(new PKCS8EncodedKeySpec(prv.getEncoded()));
             DSAPublicKeySpec ps = kf.getKeySpec(pub2, DSAPublicKeySpec.class);
@@ -150,12 +137,12 @@ public class Main {
             System.out.println("  decoded equal " + pub.equals(pub2) + " " + prv.equals(prv2) + " values " + ps.getY().equals(y)
                     + " " + xs.getX().equals(x) + " " + ps.getP().equals(d.getP()) + " " + xs.getQ().equals(d.getQ())
                     + " " + ((DSAPublicKey) pub2).getParams().getG().equals(d.getG())
-                    + " encodings " + hex(kf.getKeySpec(pub, X509EncodedKeySpec.class).getEncoded()).equals(hex(pub.getEncoded()))
-                    + " " + hex(kf.getKeySpec(prv, PKCS8EncodedKeySpec.class).getEncoded()).equals(hex(prv.getEncoded())));
+                    + " encodings " + Hex.hex(kf.getKeySpec(pub, X509EncodedKeySpec.class).getEncoded()).equals(Hex.hex(pub.getEncoded()))
+                    + " " + Hex.hex(kf.getKeySpec(prv, PKCS8EncodedKeySpec.class).getEncoded()).equals(Hex.hex(prv.getEncoded())));
         }
         System.out.println("== signatures");
         for (int i = 0; i < 3; i++) {
-            byte[] elsewhere = unhex(MADE_ELSEWHERE[i]);
+            byte[] elsewhere = Hex.unhex(MADE_ELSEWHERE[i]);
             byte[] tampered = MESSAGE.clone();
             tampered[4] ^= 1;
             byte[] badSignature = elsewhere.clone();
@@ -168,7 +155,7 @@ public class Main {
                     + ", altered signature " + verify(SIGNATURES[i], publics[i], MESSAGE, badSignature));
             byte[] mine = sign(SIGNATURES[i], privates[i], MESSAGE);
             System.out.println("  made here verifies " + verify(SIGNATURES[i], publics[i], MESSAGE, mine)
-                    + ", DER sequence " + (mine[0] == 0x30) + ", differs from the other " + !hex(mine).equals(hex(elsewhere)));
+                    + ", DER sequence " + (mine[0] == 0x30) + ", differs from the other " + !Hex.hex(mine).equals(Hex.hex(elsewhere)));
         }
         attempt("SHA256withDSA with a 160-bit q", () -> verify("SHA256withDSA", publics[0], MESSAGE, sign("SHA256withDSA", privates[0], MESSAGE)));
         attempt("SHA1withDSA with a 224-bit q", () -> sign("SHA1withDSA", privates[1], MESSAGE));
@@ -176,7 +163,7 @@ public class Main {
         attempt("zero r and s", () -> verify("SHA1withDSA", publics[0], MESSAGE, new byte[] {0x30, 6, 2, 1, 0, 2, 1, 0}));
         attempt("names", () -> Signature.getInstance("DSA").getAlgorithm() + " " + Signature.getInstance("SHA1withDSA").getAlgorithm()
                 + " " + Signature.getInstance("sha256withdsa").getAlgorithm()
-                + " verifies by OID " + verify("1.2.840.10040.4.3", publics[0], MESSAGE, unhex(MADE_ELSEWHERE[0]))
+                + " verifies by OID " + verify("1.2.840.10040.4.3", publics[0], MESSAGE, Hex.unhex(MADE_ELSEWHERE[0]))
                 + " same provider as SHA-1 " + (Signature.getInstance("DSA").getProvider() == java.security.MessageDigest.getInstance("SHA-1").getProvider()));
         attempt("sign before init", () -> Signature.getInstance("SHA1withDSA").sign());
         try {

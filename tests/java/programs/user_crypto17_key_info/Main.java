@@ -21,7 +21,6 @@ import javax.crypto.spec.SecretKeySpec;
  * parameter types.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
 
     /** A 512-bit RSA key's PKCS #8 encoding. */
     static final String PKCS8 = "30820153020100300d06092a864886f70d01010105000482013d30820139020100024100f18845b51285c4a5"
@@ -32,32 +31,18 @@ public class Main {
             + "03f20042c0294e7dc53907b14f4bfd2f437aa5022069bf0fb8cdae0618133b479b200d494e7d19aa2a72fc145dc876421a74edc513"
             + "0220109d08a9469076bce9bc3b385bd45dbdbf1d7c20beeea1355d2a6bb29d947fb8";
 
-    static String hex(byte[] b) {
-        if (b == null) return "null";
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) sb.append(String.format("%02x", x));
-        return sb.toString();
-    }
-
-    static byte[] unhex(String s) {
-        byte[] b = new byte[s.length() / 2];
-        for (int i = 0; i < b.length; i++) b[i] = (byte) Integer.parseInt(s.substring(2 * i, 2 * i + 2), 16);
-        return b;
-    }
-
-    static void attempt(String what, Step step) {
-        try {
+    /** The shared attempt, printing a byte array result in hex. */
+    static void attempt(String what, Attempt.Step step) {
+        Attempt.attempt(what, () -> {
             Object r = step.run();
-            System.out.println(what + ": " + (r instanceof byte[] ? hex((byte[]) r) : r));
-        } catch (Exception e) {
-            System.out.println(what + ": " + e.getClass().getName() + ": " + e.getMessage());
-        }
+            return r instanceof byte[] ? Hex.hex((byte[]) r) : r;
+        });
     }
 
     static String describe(PKCS8EncodedKeySpec spec) throws Exception {
         RSAPrivateCrtKey k = (RSAPrivateCrtKey) KeyFactory.getInstance("RSA").generatePrivate(spec);
         return spec.getFormat() + " modulus bits " + k.getModulus().bitLength() + " e " + k.getPublicExponent()
-                + " same bytes " + hex(spec.getEncoded()).equals(PKCS8);
+                + " same bytes " + Hex.hex(spec.getEncoded()).equals(PKCS8);
     }
 
     public static void main(String[] args) throws Exception {
@@ -65,16 +50,16 @@ public class Main {
         for (String alg : new String[] {"PBEWithMD5AndDES", "PBEWithSHA1AndDESede"}) {
             SecretKey password = SecretKeyFactory.getInstance(alg).generateSecret(new PBEKeySpec("correct horse".toCharArray()));
             Cipher c = Cipher.getInstance(alg);
-            c.init(Cipher.ENCRYPT_MODE, password, new PBEParameterSpec(unhex("0f1e2d3c4b5a6978"), 200));
-            EncryptedPrivateKeyInfo info = new EncryptedPrivateKeyInfo(c.getParameters(), c.doFinal(unhex(PKCS8)));
+            c.init(Cipher.ENCRYPT_MODE, password, new PBEParameterSpec(Hex.unhex("0f1e2d3c4b5a6978"), 200));
+            EncryptedPrivateKeyInfo info = new EncryptedPrivateKeyInfo(c.getParameters(), c.doFinal(Hex.unhex(PKCS8)));
             byte[] der = info.getEncoded();
-            System.out.println(alg + " " + info.getAlgName() + " " + hex(der));
+            System.out.println(alg + " " + info.getAlgName() + " " + Hex.hex(der));
             EncryptedPrivateKeyInfo read = new EncryptedPrivateKeyInfo(der);
             AlgorithmParameters params = read.getAlgParameters();
             PBEParameterSpec spec = params.getParameterSpec(PBEParameterSpec.class);
-            System.out.println("  read " + read.getAlgName() + " " + params.getAlgorithm() + " salt " + hex(spec.getSalt())
+            System.out.println("  read " + read.getAlgName() + " " + params.getAlgorithm() + " salt " + Hex.hex(spec.getSalt())
                     + " count " + spec.getIterationCount() + " data " + read.getEncryptedData().length
-                    + " same encoding " + hex(read.getEncoded()).equals(hex(der)));
+                    + " same encoding " + Hex.hex(read.getEncoded()).equals(Hex.hex(der)));
             System.out.println("  by key " + describe(read.getKeySpec(password)));
             Cipher d = Cipher.getInstance(read.getAlgName());
             d.init(Cipher.DECRYPT_MODE, password, params);
@@ -90,15 +75,15 @@ public class Main {
         for (String name : new String[] {"PBEWithMD5AndDES", "pbewithmd5anddes", "PBEWithSHA1AndDESede", "1.2.840.113549.1.5.3", "PBES2", "1.2.3.4", "Foo", "PBEWithHmacSHA256AndAES_128"}) {
             attempt(name, () -> {
                 EncryptedPrivateKeyInfo e = new EncryptedPrivateKeyInfo(name, new byte[] {1, 2, 3});
-                return e.getAlgName() + " " + e.getAlgParameters() + " " + hex(e.getEncoded());
+                return e.getAlgName() + " " + e.getAlgParameters() + " " + Hex.hex(e.getEncoded());
             });
         }
         AlgorithmParameters pbes2 = AlgorithmParameters.getInstance("PBEWithHmacSHA256AndAES_128");
         pbes2.init(new PBEParameterSpec(new byte[8], 10, new javax.crypto.spec.IvParameterSpec(new byte[16])));
         attempt("PBES2 parameters", () -> new EncryptedPrivateKeyInfo(pbes2, new byte[1]).getAlgName());
         attempt("unknown identifier read", () -> {
-            EncryptedPrivateKeyInfo e = new EncryptedPrivateKeyInfo(unhex("3009300406022a0304010f"));
-            return e.getAlgName() + " " + e.getAlgParameters() + " " + hex(e.getEncryptedData());
+            EncryptedPrivateKeyInfo e = new EncryptedPrivateKeyInfo(Hex.unhex("3009300406022a0304010f"));
+            return e.getAlgName() + " " + e.getAlgParameters() + " " + Hex.hex(e.getEncryptedData());
         });
         attempt("no cipher for it", () -> new EncryptedPrivateKeyInfo("1.2.3.4", new byte[8]).getKeySpec(new SecretKeySpec(new byte[8], "DES")));
         attempt("null name", () -> new EncryptedPrivateKeyInfo((String) null, new byte[1]));

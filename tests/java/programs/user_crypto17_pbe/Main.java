@@ -15,24 +15,15 @@ import javax.crypto.spec.SecretKeySpec;
  * key factories, PBKDF2's published answers, and the texts of wrong keys and parameters.
  */
 public class Main {
-    interface Step { Object run() throws Exception; }
 
     static final String[] PBE = {"PBEWithMD5AndDES", "PBEWithSHA1AndDESede", "PBEWithHmacSHA256AndAES_128"};
 
-    static String hex(byte[] b) {
-        if (b == null) return "null";
-        StringBuilder sb = new StringBuilder();
-        for (byte x : b) sb.append(String.format("%02x", x));
-        return sb.toString();
-    }
-
-    static void attempt(String what, Step step) {
-        try {
+    /** The shared attempt, printing a byte array result in hex. */
+    static void attempt(String what, Attempt.Step step) {
+        Attempt.attempt(what, () -> {
             Object r = step.run();
-            System.out.println(what + ": " + (r instanceof byte[] ? hex((byte[]) r) : r));
-        } catch (Exception e) {
-            System.out.println(what + ": " + e.getClass().getName() + ": " + e.getMessage());
-        }
+            return r instanceof byte[] ? Hex.hex((byte[]) r) : r;
+        });
     }
 
     static SecretKey key(String alg, String password) throws Exception {
@@ -60,14 +51,14 @@ public class Main {
             enc.init(Cipher.ENCRYPT_MODE, key, spec);
             byte[] ct = enc.doFinal(text);
             AlgorithmParameters params = enc.getParameters();
-            System.out.println(alg + " '" + c[1] + "' " + c[3] + " -> " + hex(ct));
-            System.out.println("  block " + enc.getBlockSize() + " iv " + hex(enc.getIV()) + " parameters "
-                    + params.getAlgorithm() + " " + hex(params.getEncoded()));
+            System.out.println(alg + " '" + c[1] + "' " + c[3] + " -> " + Hex.hex(ct));
+            System.out.println("  block " + enc.getBlockSize() + " iv " + Hex.hex(enc.getIV()) + " parameters "
+                    + params.getAlgorithm() + " " + Hex.hex(params.getEncoded()));
             AlgorithmParameters read = AlgorithmParameters.getInstance(alg);
             read.init(params.getEncoded());
             PBEParameterSpec back = read.getParameterSpec(PBEParameterSpec.class);
-            System.out.println("  read back salt " + hex(back.getSalt()) + " count " + back.getIterationCount() + " iv "
-                    + (back.getParameterSpec() == null ? "none" : hex(((IvParameterSpec) back.getParameterSpec()).getIV())));
+            System.out.println("  read back salt " + Hex.hex(back.getSalt()) + " count " + back.getIterationCount() + " iv "
+                    + (back.getParameterSpec() == null ? "none" : Hex.hex(((IvParameterSpec) back.getParameterSpec()).getIV())));
             Cipher dec = Cipher.getInstance(alg + "/CBC/PKCS5Padding");
             dec.init(Cipher.DECRYPT_MODE, key, read);
             System.out.println("  decrypted by the parameters " + new String(dec.doFinal(ct), StandardCharsets.UTF_8));
@@ -115,7 +106,7 @@ public class Main {
             SecretKeyFactory f = SecretKeyFactory.getInstance(alg);
             SecretKey k = f.generateSecret(new PBEKeySpec("pass word~".toCharArray(), salt8, 3));
             PBEKeySpec spec = (PBEKeySpec) f.getKeySpec(k, PBEKeySpec.class);
-            System.out.println(alg + " " + f.getAlgorithm() + " " + k.getAlgorithm() + " " + k.getFormat() + " " + hex(k.getEncoded())
+            System.out.println(alg + " " + f.getAlgorithm() + " " + k.getAlgorithm() + " " + k.getFormat() + " " + Hex.hex(k.getEncoded())
                     + " hash " + k.hashCode() + " spec " + new String(spec.getPassword()) + " " + spec.getSalt() + " " + spec.getIterationCount()
                     + " equal " + k.equals(f.translateKey(new SecretKeySpec(k.getEncoded(), alg))));
             attempt("  not ASCII", () -> f.generateSecret(new PBEKeySpec("caf\u00e9".toCharArray())));
@@ -135,10 +126,10 @@ public class Main {
         for (String[] v : rfc6070) {
             PBEKeySpec spec = new PBEKeySpec(v[0].toCharArray(), v[1].getBytes(StandardCharsets.US_ASCII),
                     Integer.parseInt(v[2]), 8 * Integer.parseInt(v[3]));
-            System.out.println(v[2] + " " + hex(sha1.generateSecret(spec).getEncoded()) + " " + hex(sha256.generateSecret(spec).getEncoded()));
+            System.out.println(v[2] + " " + Hex.hex(sha1.generateSecret(spec).getEncoded()) + " " + Hex.hex(sha256.generateSecret(spec).getEncoded()));
         }
         String published = "4b007901b765489abead49d926f721d065a429c1";
-        String derived = hex(sha1.generateSecret(new PBEKeySpec("password".toCharArray(),
+        String derived = Hex.hex(sha1.generateSecret(new PBEKeySpec("password".toCharArray(),
                 "salt".getBytes(StandardCharsets.US_ASCII), 4096, 160)).getEncoded());
         System.out.println("4096 " + derived + (derived.equals(published) ? "" : " differs from the published " + published));
     }
