@@ -158,10 +158,7 @@ final class ArcfourCipher extends CipherSpi {
     }
 
     protected byte[] engineWrap(Key key) throws InvalidKeyException {
-        byte[] encoded = key == null ? null : key.getEncoded();
-        if (encoded == null || encoded.length == 0) {
-            throw new InvalidKeyException("Cannot get an encoding of the key to be wrapped");
-        }
+        byte[] encoded = BlockModeCipher.encodingToWrap(key);
         return engineDoFinal(encoded, 0, encoded.length);
     }
 

@@ -648,11 +648,17 @@ abstract class BlockModeCipher extends CipherSpi {
         aadLength += len;
     }
 
-    protected byte[] engineWrap(Key key) throws IllegalBlockSizeException, InvalidKeyException {
+    /** The encoding of a key to wrap, or InvalidKeyException when it has none. */
+    static byte[] encodingToWrap(Key key) throws InvalidKeyException {
         byte[] encoded = key == null ? null : key.getEncoded();
         if (encoded == null || encoded.length == 0) {
             throw new InvalidKeyException("Cannot get an encoding of the key to be wrapped");
         }
+        return encoded;
+    }
+
+    protected byte[] engineWrap(Key key) throws IllegalBlockSizeException, InvalidKeyException {
+        byte[] encoded = encodingToWrap(key);
         try {
             return engineDoFinal(encoded, 0, encoded.length);
         } catch (BadPaddingException e) {
