@@ -7,7 +7,7 @@ import java.security.InvalidKeyException;
  * initialisation from the multiplicative inverse in GF(2^8) and the affine map; rounds use four
  * 256-entry word tables per direction, decryption the equivalent inverse cipher.
  */
-final class AESCrypt {
+final class AESCrypt extends BlockCrypt {
     static final int BLOCK_SIZE = 16;
 
     private static final byte[] SBOX = new byte[256];
@@ -62,6 +62,7 @@ final class AESCrypt {
 
     /** Expands a key of 16, 24 or 32 bytes. */
     AESCrypt(byte[] key) throws InvalidKeyException {
+        super(BLOCK_SIZE);
         if (!isKeySize(key.length)) {
             throw new InvalidKeyException("Invalid AES key length: " + key.length + " bytes");
         }
@@ -118,12 +119,10 @@ final class AESCrypt {
         b[off + 3] = (byte) v;
     }
 
-    /** Encrypts the block at in[inOff] into out[outOff] (the two may overlap exactly). */
     void encryptBlock(byte[] in, int inOff, byte[] out, int outOff) {
         crypt(in, inOff, out, outOff, encKey, TE0, TE1, TE2, TE3, SBOX, 4);
     }
 
-    /** Decrypts the block at in[inOff] into out[outOff] (the two may overlap exactly). */
     void decryptBlock(byte[] in, int inOff, byte[] out, int outOff) {
         crypt(in, inOff, out, outOff, decKey, TD0, TD1, TD2, TD3, INV_SBOX, 12);
     }

@@ -8,6 +8,7 @@ import java.util.List;
 import javax.crypto.spec.GCMParameterSpec;
 import javax.crypto.spec.IvParameterSpec;
 import javax.crypto.spec.OAEPParameterSpec;
+import javax.crypto.spec.PBEParameterSpec;
 import javax.crypto.spec.PSource;
 import java.security.spec.MGF1ParameterSpec;
 import sun.security.util.SignatureAlgorithms;
@@ -232,6 +233,132 @@ final class CipherParameters {
 
         protected String engineToString() {
             return "MD: " + md + "\nMGF: MGF1" + mgfMd + "\nPSource: PSpecified " + (p.length == 0 ? "" : hex(p)) + "\n";
+        }
+    }
+
+    private static byte[] integer(int value) {
+        return Der.encode(Der.INTEGER, java.math.BigInteger.valueOf(value).toByteArray());
+    }
+
+    private static int smallInteger(Der value) throws IOException {
+        java.math.BigInteger v = value.expect(Der.INTEGER).integer();
+        if (v.signum() < 0 || v.bitLength() > 31) {
+            throw new IOException("Integer out of range: " + v);
+        }
+        return v.intValue();
+    }
+
+    /** PBE parameters of PKCS #5 v1.5 and PKCS #12: DER SEQUENCE of the salt and the iteration count. */
+    static final class Pbe extends Base {
+        private byte[] salt;
+        private int iterations;
+
+        protected void engineInit(AlgorithmParameterSpec spec) throws InvalidParameterSpecException {
+            if (!(spec instanceof PBEParameterSpec)) {
+                throw inappropriate();
+            }
+            salt = ((PBEParameterSpec) spec).getSalt();
+            iterations = ((PBEParameterSpec) spec).getIterationCount();
+        }
+
+        protected void engineInit(byte[] params) throws IOException {
+            List<Der> fields = Der.parse(params).children(Der.SEQUENCE);
+            if (fields.size() != 2) {
+                throw new IOException("PBE parameter parsing error: SEQUENCE of salt and iteration count expected");
+            }
+            byte[] s = fields.get(0).expect(Der.OCTET_STRING).content();
+            iterations = smallInteger(fields.get(1));
+            salt = s;
+        }
+
+        protected <T extends AlgorithmParameterSpec> T engineGetParameterSpec(Class<T> spec)
+                throws InvalidParameterSpecException {
+            if (spec.isAssignableFrom(PBEParameterSpec.class)) {
+                return spec.cast(new PBEParameterSpec(salt, iterations));
+            }
+            throw inappropriate();
+        }
+
+        protected byte[] engineGetEncoded() {
+            return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.OCTET_STRING, salt), integer(iterations)));
+        }
+
+        protected String engineToString() {
+            return "salt: " + hex(salt) + ", iterationCount: " + iterations;
+        }
+    }
+
+    /**
+     * PBEWithHmacSHA256AndAES_128's parameters (PKCS #5 v2.0 PBES2-params): a SEQUENCE of the key
+     * derivation (PBKDF2 with salt, iteration count, key length and HMAC-SHA256) and the encryption
+     * scheme (AES-128 in CBC mode with its IV).
+     */
+    static final class Pbes2 extends Base {
+        private static final String PBKDF2 = "1.2.840.113549.1.5.12";
+        private static final String HMAC_SHA256 = "1.2.840.113549.2.9";
+        private static final String AES128_CBC = "2.16.840.1.101.3.4.1.2";
+        private byte[] salt;
+        private int iterations;
+        private byte[] iv;
+
+        protected void engineInit(AlgorithmParameterSpec spec) throws InvalidParameterSpecException {
+            if (!(spec instanceof PBEParameterSpec)) {
+                throw inappropriate();
+            }
+            PBEParameterSpec pbe = (PBEParameterSpec) spec;
+            if (!(pbe.getParameterSpec() instanceof IvParameterSpec)) {
+                throw new InvalidParameterSpecException("IvParameterSpec of the cipher's IV expected");
+            }
+            salt = pbe.getSalt();
+            iterations = pbe.getIterationCount();
+            iv = ((IvParameterSpec) pbe.getParameterSpec()).getIV();
+        }
+
+        protected void engineInit(byte[] params) throws IOException {
+            Der root = Der.parse(params).expect(Der.SEQUENCE);
+            Der kdf = root.child(0).expect(Der.SEQUENCE);
+            Der scheme = root.child(1).expect(Der.SEQUENCE);
+            if (!kdf.child(0).oid().equals(PBKDF2)) {
+                throw new IOException("PBE parameter parsing error: expecting the object identifier for PBKDF2");
+            }
+            List<Der> kdfParams = kdf.child(1).children(Der.SEQUENCE);
+            byte[] s = kdfParams.get(0).expect(Der.OCTET_STRING).content();
+            int count = smallInteger(kdfParams.get(1));
+            for (int i = 2; i < kdfParams.size(); i++) {
+                Der field = kdfParams.get(i);
+                if (field.tag == Der.INTEGER ? smallInteger(field) != 16
+                        : !field.expect(Der.SEQUENCE).child(0).oid().equals(HMAC_SHA256)) {
+                    throw new IOException("PBE parameter parsing error: key length or HMAC of another cipher");
+                }
+            }
+            if (!scheme.child(0).oid().equals(AES128_CBC)) {
+                throw new IOException("PBE parameter parsing error: expecting the object identifier for AES cipher");
+            }
+            iv = scheme.child(1).expect(Der.OCTET_STRING).content();
+            salt = s;
+            iterations = count;
+        }
+
+        protected <T extends AlgorithmParameterSpec> T engineGetParameterSpec(Class<T> spec)
+                throws InvalidParameterSpecException {
+            if (spec.isAssignableFrom(PBEParameterSpec.class)) {
+                return spec.cast(new PBEParameterSpec(salt, iterations, new IvParameterSpec(iv)));
+            }
+            throw inappropriate();
+        }
+
+        protected byte[] engineGetEncoded() {
+            byte[] prf = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(HMAC_SHA256), new byte[] {5, 0}));
+            byte[] kdfParams = Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.OCTET_STRING, salt),
+                    integer(iterations), integer(16), prf));
+            byte[] kdf = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(PBKDF2), kdfParams));
+            byte[] scheme = Der.encode(Der.SEQUENCE, Der.concat(Der.encodeOid(AES128_CBC),
+                    Der.encode(Der.OCTET_STRING, iv)));
+            return Der.encode(Der.SEQUENCE, Der.concat(kdf, scheme));
+        }
+
+        protected String engineToString() {
+            return "PBEWithHmacSHA256AndAES_128";
         }
     }
 }

@@ -32,6 +32,13 @@ public final class CryptoProvider extends Provider {
         {"PBKDF2WithHmacSHA512", "HmacSHA512"},
     };
 
+    /** The 64-bit block ciphers: name, cipher class, key generator class and aliases. */
+    private static final String[][] BLOCK_CIPHERS = {
+        {"DES", ".BlockModeCipher$DES", ".KeyGenerators$DES"},
+        {"DESede", ".BlockModeCipher$DES", ".KeyGenerators$DES", "TripleDES"},
+        {"Blowfish", ".BlockModeCipher$Blowfish", ".KeyGenerators$Blowfish"},
+    };
+
     private static final Engines.Source ENGINES = new Engines.Source() {
         public Object newEngine(String type, String algorithm) {
             return CryptoProvider.newEngine(type, algorithm);
@@ -40,10 +47,28 @@ public final class CryptoProvider extends Provider {
     public static final CryptoProvider INSTANCE = new CryptoProvider();
 
     private CryptoProvider() {
-        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CFB, OFB, CTR, GCM), RSA, HMAC, PBKDF2 and key generators");
+        super("KELVRAJCE", 1.8, "AES (ECB, CBC, CFB, OFB, CTR, GCM), DES, DESede, Blowfish (ECB, CBC, CFB, OFB,"
+                + " CTR), ARCFOUR, PBE, RSA, HMAC, PBKDF2 and key generators");
         String pkg = "sun.security.crypto";
-        register("Cipher", "AES", pkg + ".AESCipher", attributes("SupportedModes", "ECB|CBC|CFB|OFB|CTR|GCM",
+        register("Cipher", "AES", pkg + ".BlockModeCipher$AES", attributes("SupportedModes", "ECB|CBC|CFB|OFB|CTR|GCM",
                 "SupportedPaddings", "NOPADDING|PKCS5PADDING", "SupportedKeyFormats", "RAW"), "Rijndael");
+        for (String[] cipher : BLOCK_CIPHERS) {
+            register("Cipher", cipher[0], pkg + cipher[1], attributes("SupportedModes", "ECB|CBC|CFB|OFB|CTR",
+                    "SupportedPaddings", "NOPADDING|PKCS5PADDING", "SupportedKeyFormats", "RAW"), aliases(cipher));
+            register("KeyGenerator", cipher[0], pkg + cipher[2], null, aliases(cipher));
+            register("AlgorithmParameters", cipher[0], pkg + ".CipherParameters$Iv", null, aliases(cipher));
+        }
+        register("Cipher", "ARCFOUR", pkg + ".ArcfourCipher", attributes("SupportedModes", "ECB",
+                "SupportedPaddings", "NOPADDING", "SupportedKeyFormats", "RAW"), "RC4");
+        register("KeyGenerator", "ARCFOUR", pkg + ".KeyGenerators$Arcfour", null, "RC4");
+        for (String[] pbe : PBECipher.KINDS) {
+            register("Cipher", pbe[0], pkg + ".PBECipher", null);
+            register("SecretKeyFactory", pbe[0], pkg + ".PBECipher$KeyFactory", null);
+            register("AlgorithmParameters", pbe[0], pkg + (pbe[0].contains("Hmac") ? ".CipherParameters$Pbes2"
+                    : ".CipherParameters$Pbe"), null);
+        }
+        register("SecretKeyFactory", "DES", pkg + ".DESKeyFactory", null);
+        register("SecretKeyFactory", "DESede", pkg + ".DESKeyFactory", null, "TripleDES");
         register("Cipher", "RSA", "sun.security.rsa.RsaCipher", attributes("SupportedModes", "ECB",
                 "SupportedPaddings", sun.security.rsa.RsaCipher.SUPPORTED_PADDINGS, "SupportedKeyClasses",
                 "java.security.interfaces.RSAPublicKey|java.security.interfaces.RSAPrivateKey"));
@@ -58,6 +83,10 @@ public final class CryptoProvider extends Provider {
         for (String[] kdf : PBKDF2) {
             register("SecretKeyFactory", kdf[0], pkg + ".PBKDF2KeyFactory", null);
         }
+    }
+
+    private static String[] aliases(String[] row) {
+        return Arrays.copyOfRange(row, 3, row.length);
     }
 
     private static Map<String, String> attributes(String... namesAndValues) {
@@ -89,18 +118,50 @@ public final class CryptoProvider extends Provider {
                             : new KeyGenerators.Hmac(name, Integer.parseInt(mac[3]));
                 }
             }
-            return new KeyGenerators.AES();
+            switch (name) {
+                case "DES":
+                case "DESede":
+                    return new KeyGenerators.DES(name.equals("DESede"));
+                case "Blowfish":
+                    return new KeyGenerators.Blowfish();
+                case "ARCFOUR":
+                    return new KeyGenerators.Arcfour();
+                default:
+                    return new KeyGenerators.AES();
+            }
         } else if (type.equals("SecretKeyFactory")) {
+            if (name.startsWith("DES")) {
+                return new DESKeyFactory(name.equals("DESede"));
+            }
+            if (name.startsWith("PBEWith")) {
+                return new PBECipher.KeyFactory(name);
+            }
             for (String[] kdf : PBKDF2) {
                 if (kdf[0].equals(name)) {
                     return new PBKDF2KeyFactory(name, kdf[1]);
                 }
             }
         } else if (type.equals("Cipher")) {
-            return name.equals("RSA") ? (Object) new sun.security.rsa.RsaCipher() : new AESCipher();
+            switch (name) {
+                case "RSA":
+                    return new sun.security.rsa.RsaCipher();
+                case "DES":
+                case "DESede":
+                    return new BlockModeCipher.DES(name.equals("DESede"));
+                case "Blowfish":
+                    return new BlockModeCipher.Blowfish();
+                case "ARCFOUR":
+                    return new ArcfourCipher();
+                case "AES":
+                    return new BlockModeCipher.AES();
+                default:
+                    return new PBECipher(name);
+            }
         } else if (type.equals("AlgorithmParameters")) {
             return name.equals("GCM") ? (Object) new CipherParameters.Gcm()
-                    : name.equals("OAEP") ? new CipherParameters.Oaep() : new CipherParameters.Iv();
+                    : name.equals("OAEP") ? new CipherParameters.Oaep()
+                    : name.equals("PBEWithHmacSHA256AndAES_128") ? new CipherParameters.Pbes2()
+                    : name.startsWith("PBEWith") ? new CipherParameters.Pbe() : new CipherParameters.Iv();
         }
         return null;
     }

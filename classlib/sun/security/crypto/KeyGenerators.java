@@ -41,12 +41,16 @@ final class KeyGenerators {
         abstract int checkedBytes(int keysize);
 
         protected SecretKey engineGenerateKey() {
+            byte[] key = new byte[keyBytes];
+            random().nextBytes(key);
+            return new SecretKeySpec(key, algorithm);
+        }
+
+        final SecureRandom random() {
             if (random == null) {
                 random = new SecureRandom();
             }
-            byte[] key = new byte[keyBytes];
-            random.nextBytes(key);
-            return new SecretKeySpec(key, algorithm);
+            return random;
         }
     }
 
@@ -71,6 +75,80 @@ final class KeyGenerators {
         int checkedBytes(int keysize) {
             if (keysize < 40) {
                 throw new InvalidParameterException("Key length must be at least 40 bits");
+            }
+            return (keysize + 7) / 8;
+        }
+    }
+
+    /**
+     * DES keys (56 bits) and triple DES keys (168 bits, three DES keys, or 112 bits, where the
+     * third is the first): odd parity in every byte, no weak or semi-weak DES key, and no two
+     * neighbouring DES keys alike.
+     */
+    static final class DES extends Base {
+        private final boolean triple;
+
+        DES(boolean triple) {
+            super(triple ? "DESede" : "DES", triple ? 24 : 8);
+            this.triple = triple;
+        }
+
+        int checkedBytes(int keysize) {
+            if (triple ? keysize != 112 && keysize != 168 : keysize != 56) {
+                throw new InvalidParameterException("Wrong keysize: must be equal to " + (triple ? "112 or 168" : "56"));
+            }
+            return keysize == 112 ? 16 : keysize == 168 ? 24 : 8;
+        }
+
+        protected SecretKey engineGenerateKey() {
+            byte[] key = new byte[triple ? 24 : 8];
+            do {
+                random().nextBytes(key);
+                if (keyBytes == 16) {
+                    System.arraycopy(key, 0, key, 16, 8);
+                }
+                DESKeyFactory.setOddParity(key);
+            } while (!usable(key));
+            return new SecretKeySpec(key, triple ? "DESede" : "DES");
+        }
+
+        private static boolean usable(byte[] key) {
+            for (int off = 0; off < key.length; off += 8) {
+                if (DESKeyFactory.isWeak(key, off)) {
+                    return false;
+                }
+                for (int i = 0; off > 0 && i < 8 && key[off - 8 + i] == key[off + i]; i++) {
+                    if (i == 7) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        }
+    }
+
+    static final class Blowfish extends Base {
+        Blowfish() {
+            super("Blowfish", 16);
+        }
+
+        int checkedBytes(int keysize) {
+            if (keysize % 8 != 0 || keysize < 32 || keysize > 8 * BlowfishCrypt.MAX_KEY_BYTES) {
+                throw new InvalidParameterException(
+                        "Keysize must be multiple of 8, and can only range from 32 to 448 (inclusive)");
+            }
+            return keysize / 8;
+        }
+    }
+
+    static final class Arcfour extends Base {
+        Arcfour() {
+            super("ARCFOUR", 16);
+        }
+
+        int checkedBytes(int keysize) {
+            if (keysize < 40 || keysize > 1024) {
+                throw new InvalidParameterException("Key length for ARCFOUR must be between 40 and 1024 bits");
             }
             return (keysize + 7) / 8;
         }

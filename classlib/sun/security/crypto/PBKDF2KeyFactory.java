@@ -13,7 +13,6 @@ import javax.crypto.SecretKey;
 import javax.crypto.SecretKeyFactorySpi;
 import javax.crypto.interfaces.PBEKey;
 import javax.crypto.spec.PBEKeySpec;
-import javax.crypto.spec.SecretKeySpec;
 
 /** PBKDF2 (PKCS #5 v2.0) with an HMAC as its pseudo-random function; the password is UTF-8 encoded. */
 final class PBKDF2KeyFactory extends SecretKeyFactorySpi {
@@ -42,17 +41,18 @@ final class PBKDF2KeyFactory extends SecretKeyFactorySpi {
         if (spec.getKeyLength() == 0) {
             throw new InvalidKeySpecException("Key length not found");
         }
-        byte[] key = derive(password, salt, iterations, spec.getKeyLength() / 8);
+        byte[] key = derive(macName, password, salt, iterations, spec.getKeyLength() / 8);
         return new Key(algorithm, key, password, salt, iterations);
     }
 
-    private byte[] derive(char[] password, byte[] salt, int iterations, int length) {
+    /** PBKDF2 with the named HMAC: length bytes from the password's UTF-8 bytes and the salt. */
+    static byte[] derive(String macName, char[] password, byte[] salt, int iterations, int length) {
         ByteBuffer encoded = StandardCharsets.UTF_8.encode(CharBuffer.wrap(password));
         byte[] secret = new byte[encoded.remaining()];
         encoded.get(secret);
         HmacCore prf = (HmacCore) CryptoProvider.newEngine("Mac", macName);
         try {
-            prf.engineInit(new RawKey(secret), null);
+            prf.engineInit(new RawSecretKey("HMAC", secret), null);
         } catch (GeneralSecurityException e) {
             throw new ProviderException(e);
         }
@@ -109,55 +109,18 @@ final class PBKDF2KeyFactory extends SecretKeyFactorySpi {
         throw new InvalidKeyException("Invalid key format/algorithm");
     }
 
-    /** The HMAC key of the password's bytes, which may be empty (SecretKeySpec refuses that). */
-    private static final class RawKey implements SecretKey {
-        private static final long serialVersionUID = 1L;
-        private final byte[] bytes;
-
-        RawKey(byte[] bytes) {
-            this.bytes = bytes;
-        }
-
-        public String getAlgorithm() {
-            return "HMAC";
-        }
-
-        public String getFormat() {
-            return "RAW";
-        }
-
-        public byte[] getEncoded() {
-            return bytes.clone();
-        }
-    }
-
     /** A derived key that remembers the password, salt and iteration count it came from. */
-    static final class Key implements PBEKey {
+    static final class Key extends RawSecretKey implements PBEKey {
         private static final long serialVersionUID = 1L;
-        private final String algorithm;
-        private final byte[] key;
         private final char[] password;
         private final byte[] salt;
         private final int iterations;
 
         Key(String algorithm, byte[] key, char[] password, byte[] salt, int iterations) {
-            this.algorithm = algorithm;
-            this.key = key;
+            super(algorithm, key);
             this.password = password.clone();
             this.salt = salt.clone();
             this.iterations = iterations;
-        }
-
-        public String getAlgorithm() {
-            return algorithm;
-        }
-
-        public String getFormat() {
-            return "RAW";
-        }
-
-        public byte[] getEncoded() {
-            return key.clone();
         }
 
         public char[] getPassword() {
@@ -170,25 +133,6 @@ final class PBKDF2KeyFactory extends SecretKeyFactorySpi {
 
         public int getIterationCount() {
             return iterations;
-        }
-
-        /** Hash and equality as a raw key of the same bytes and algorithm has them. */
-        private SecretKeySpec asSpec() {
-            return key.length == 0 ? null : new SecretKeySpec(key, algorithm);
-        }
-
-        public int hashCode() {
-            SecretKeySpec spec = asSpec();
-            return spec == null ? algorithm.toLowerCase(java.util.Locale.ENGLISH).hashCode() : spec.hashCode();
-        }
-
-        public boolean equals(Object obj) {
-            if (obj == this) {
-                return true;
-            }
-            SecretKeySpec spec = asSpec();
-            return spec != null && obj instanceof SecretKey && "RAW".equalsIgnoreCase(((SecretKey) obj).getFormat())
-                    && spec.equals(obj);
         }
     }
 }

@@ -54,21 +54,12 @@ public final class EcKeyPairGenerator extends KeyPairGeneratorSpi {
         if (random == null) {
             random = new SecureRandom();
         }
-        BigInteger s = randomScalar(curve.getOrder(), random);
+        BigInteger s = sun.security.util.DsaForm.randomScalar(curve.getOrder(), random);
         try {
             return new KeyPair(EcKeys.publicKey(new EcMath(curve).multiply(curve.getGenerator(), s,
                     curve.getOrder().bitLength()), curve), EcKeys.privateKey(s, curve));
         } catch (InvalidKeyException e) {
             throw new ProviderException(e);
         }
-    }
-
-    /** A uniform value in [1, n-1]: random bits of n's length until one falls in range. */
-    static BigInteger randomScalar(BigInteger n, SecureRandom random) {
-        BigInteger s;
-        do {
-            s = new BigInteger(n.bitLength(), random);
-        } while (s.signum() == 0 || s.compareTo(n) >= 0);
-        return s;
     }
 }

@@ -1,7 +1,6 @@
 package sun.security.ec;
 
 import java.io.ByteArrayOutputStream;
-import java.io.IOException;
 import java.math.BigInteger;
 import java.security.AlgorithmParameters;
 import java.security.InvalidAlgorithmParameterException;
@@ -15,9 +14,8 @@ import java.security.SignatureException;
 import java.security.SignatureSpi;
 import java.security.spec.AlgorithmParameterSpec;
 import java.security.spec.ECPoint;
-import java.util.List;
 import sun.security.provider.DigestProvider;
-import sun.security.util.Der;
+import sun.security.util.DsaForm;
 
 /**
  * ECDSA over one digest, or over the caller's own hash ("NONE"); signatures are DER SEQUENCE
@@ -85,9 +83,7 @@ public final class EcdsaSignature extends SignatureSpi {
             h = raw.toByteArray();
             raw.reset();
         }
-        BigInteger e = new BigInteger(1, h);
-        int excess = h.length * 8 - c.getOrder().bitLength();
-        return excess > 0 ? e.shiftRight(excess) : e;
+        return DsaForm.hashInteger(h, c.getOrder().bitLength());
     }
 
     protected byte[] engineSign() throws SignatureException {
@@ -97,7 +93,7 @@ public final class EcdsaSignature extends SignatureSpi {
         SecureRandom rnd = appRandom != null ? appRandom : new SecureRandom();
         EcMath math = new EcMath(c);
         while (true) {
-            BigInteger k = EcKeyPairGenerator.randomScalar(n, rnd);
+            BigInteger k = DsaForm.randomScalar(n, rnd);
             ECPoint kg = math.multiply(c.getGenerator(), k, n.bitLength());
             BigInteger r = kg.getAffineX().mod(n);
             if (r.signum() == 0) {
@@ -107,26 +103,16 @@ public final class EcdsaSignature extends SignatureSpi {
             if (s.signum() == 0) {
                 continue;
             }
-            return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.INTEGER, r.toByteArray()),
-                    Der.encode(Der.INTEGER, s.toByteArray())));
+            return DsaForm.encode(r, s);
         }
     }
 
     protected boolean engineVerify(byte[] sigBytes) throws SignatureException {
         NamedCurve c = publicKey.curve();
         BigInteger e = hash(c);
-        BigInteger r;
-        BigInteger s;
-        try {
-            List<Der> rs = Der.parse(sigBytes).children(Der.SEQUENCE);
-            if (rs.size() != 2) {
-                throw new IOException("not two integers");
-            }
-            r = rs.get(0).integer();
-            s = rs.get(1).integer();
-        } catch (IOException ex) {
-            throw new SignatureException("Invalid encoding for signature", ex);
-        }
+        BigInteger[] rs = DsaForm.decode(sigBytes);
+        BigInteger r = rs[0];
+        BigInteger s = rs[1];
         BigInteger n = c.getOrder();
         if (r.signum() <= 0 || r.compareTo(n) >= 0 || s.signum() <= 0 || s.compareTo(n) >= 0) {
             return false;

@@ -3,6 +3,10 @@ package sun.security.provider;
 import java.security.MessageDigest;
 import java.security.Provider;
 import java.util.Arrays;
+import sun.security.dsa.DsaKeyFactory;
+import sun.security.dsa.DsaKeyPairGenerator;
+import sun.security.dsa.DsaKeys;
+import sun.security.dsa.DsaSignature;
 import sun.security.ec.EcServices;
 import sun.security.jca.Engines;
 import sun.security.rsa.RsaKeyFactory;
@@ -10,7 +14,7 @@ import sun.security.rsa.RsaKeyPairGenerator;
 import sun.security.rsa.RsaSignature;
 import sun.security.util.SignatureAlgorithms;
 
-/** The library's provider: the message digests below, the kernel's random source and SHA1PRNG, RSA and EC signatures and keys, ECDH, JKS stores. */
+/** The library's provider: the message digests below, the kernel's random source and SHA1PRNG, RSA, DSA and EC signatures and keys, ECDH, JKS stores. */
 public final class DigestProvider extends Provider {
     private static final long serialVersionUID = 1L;
     private static final Engines.Source ENGINES = new Engines.Source() {
@@ -21,7 +25,7 @@ public final class DigestProvider extends Provider {
     public static final DigestProvider INSTANCE = new DigestProvider();
 
     private DigestProvider() {
-        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA and EC signatures and keys, ECDH; JKS key stores");
+        super("KELVRA", 1.8, "MD5, SHA-1, SHA-224, SHA-256, SHA-384 and SHA-512 digests; SecureRandom; RSA, DSA and EC signatures and keys, ECDH; JKS key stores");
         register("MessageDigest", "MD5", MD5.class.getName());
         register("MessageDigest", "SHA", SHA1.class.getName(), "SHA-1", "SHA1");
         register("MessageDigest", "SHA-224", SHA2.class.getName() + "$SHA224");
@@ -37,6 +41,12 @@ public final class DigestProvider extends Provider {
         String rsa = SignatureAlgorithms.RSA_ENCRYPTION;
         register("KeyFactory", "RSA", "sun.security.rsa.RsaKeyFactory", rsa, "OID." + rsa);
         register("KeyPairGenerator", "RSA", "sun.security.rsa.RsaKeyPairGenerator", rsa, "OID." + rsa);
+        for (String[] dsa : DsaSignature.NAMES) {
+            register("Signature", dsa[0], DsaSignature.class.getName(), Arrays.copyOfRange(dsa, 2, dsa.length));
+        }
+        String dsa = DsaKeys.DSA_OID;
+        register("KeyFactory", "DSA", DsaKeyFactory.class.getName(), dsa, "OID." + dsa, "1.3.14.3.2.12");
+        register("KeyPairGenerator", "DSA", DsaKeyPairGenerator.class.getName(), dsa, "OID." + dsa, "1.3.14.3.2.12");
         register("KeyStore", "JKS", JavaKeyStore.class.getName());
         EcServices.registerAll(new EcServices.Registrar() {   // no lambda: the provider is built at start-up
             public void register(String type, String name, String className, String... aliases) {
@@ -72,8 +82,16 @@ public final class DigestProvider extends Provider {
             return ec;
         }
         if (type.equals("Signature")) {
+            DsaSignature dsa = DsaSignature.forName(a);
+            if (dsa != null) {
+                return dsa;
+            }
             String digest = SignatureAlgorithms.digestOf(a);
             return digest == null ? null : new RsaSignature(digest);
+        }
+        if (a.equalsIgnoreCase("DSA") || a.equals(DsaKeys.DSA_OID) || a.equals("1.3.14.3.2.12")) {
+            return type.equals("KeyFactory") ? (Object) new DsaKeyFactory()
+                    : type.equals("KeyPairGenerator") ? new DsaKeyPairGenerator() : null;
         }
         if (!a.equalsIgnoreCase("RSA") && !a.equals(SignatureAlgorithms.RSA_ENCRYPTION)) {
             return null;

@@ -24,15 +24,17 @@ import javax.crypto.spec.IvParameterSpec;
 import javax.crypto.spec.SecretKeySpec;
 
 /**
- * AES in ECB, CBC, CFB or OFB mode (with or without PKCS#5 padding; CFB and OFB feed back whole
- * blocks), CTR mode (a 128-bit big-endian counter) and GCM (tags of 96 to 128 bits). The modes
+ * The block ciphers (AES, DES, triple DES, Blowfish; one subclass each checks keys and expands
+ * them) in ECB, CBC, CFB or OFB mode (with or without PKCS#5 padding; CFB and OFB feed back whole
+ * blocks), CTR mode (a big-endian counter of the block's width) and, for AES, GCM (tags of 96 to
+ * 128 bits). The modes
  * with blocks keep the bytes of an incomplete block (and, when decrypting with padding, the last
  * whole block) until more input or doFinal, where CFB and OFB without padding take an incomplete
  * last block with as many bytes of the key stream; GCM
  * decryption keeps all input until doFinal has checked the tag. doFinal returns the cipher to the
  * state init left it in, except that GCM encryption then needs a new key or IV.
  */
-final class AESCipher extends CipherSpi {
+abstract class BlockModeCipher extends CipherSpi {
     private static final int ECB = 0;
     private static final int CBC = 1;
     private static final int CTR = 2;
@@ -40,19 +42,23 @@ final class AESCipher extends CipherSpi {
     private static final int CFB = 4;
     private static final int OFB = 5;
     private static final String[] MODES = {"ECB", "CBC", "CTR", "GCM", "CFB", "OFB"};
-    private static final int BLOCK = AESCrypt.BLOCK_SIZE;
+    private static final int GCM_BLOCK = AESCrypt.BLOCK_SIZE;
+
+    /** The cipher's name in parameters and key texts. */
+    private final String algorithm;
+    private final int block;
 
     private int mode = ECB;
     private boolean padding = true;
     private boolean decrypting;
-    private AESCrypt aes;
+    private BlockCrypt engine;
     private byte[] iv;
     private int tagLength;
-    private final byte[] buffer = new byte[2 * BLOCK];
+    private final byte[] buffer;
     private int buffered;
-    private final byte[] register = new byte[BLOCK];   // CBC's chaining value, CTR's and GCM's counter
-    private final byte[] stream = new byte[BLOCK];     // key stream of the current counter block
-    private final byte[] saved = new byte[BLOCK];
+    private final byte[] register;   // CBC's chaining value, CTR's and GCM's counter
+    private final byte[] stream;     // key stream of the current counter block
+    private final byte[] saved;
     private int streamUsed;
     private GHASH ghash;
     private byte[] j0;
@@ -65,9 +71,30 @@ final class AESCipher extends CipherSpi {
     private byte[] lastEncryptionKey;
     private byte[] lastEncryptionIv;
 
+    BlockModeCipher(String algorithm, int blockSize) {
+        this.algorithm = algorithm;
+        block = blockSize;
+        buffer = new byte[2 * blockSize];
+        register = new byte[blockSize];
+        stream = new byte[blockSize];
+        saved = new byte[blockSize];
+    }
+
+    /** The expanded key of raw key bytes, or InvalidKeyException with the cipher's text. */
+    abstract BlockCrypt expand(byte[] raw) throws InvalidKeyException;
+
+    /** The key size in bits of the raw key bytes, or InvalidKeyException. */
+    abstract int keySize(byte[] raw) throws InvalidKeyException;
+
+    /** Whether a key of this algorithm name (any case) serves the cipher. */
+    abstract boolean takesKey(String keyAlgorithm);
+
+    /** The text of InvalidKeyException for a key of another algorithm. */
+    abstract String keyAlgorithmsText();
+
     protected void engineSetMode(String name) throws NoSuchAlgorithmException {
         for (int i = 0; i < MODES.length; i++) {
-            if (MODES[i].equalsIgnoreCase(name)) {
+            if (MODES[i].equalsIgnoreCase(name) && (i != GCM || block == GCM_BLOCK)) {
                 mode = i;
                 return;
             }
@@ -89,7 +116,7 @@ final class AESCipher extends CipherSpi {
     }
 
     protected int engineGetBlockSize() {
-        return BLOCK;
+        return block;
     }
 
     protected int engineGetOutputSize(int inputLen) {
@@ -100,7 +127,7 @@ final class AESCipher extends CipherSpi {
                 return decrypting ? Math.max(0, pendingLength + inputLen - tagLength) : buffered + inputLen + tagLength;
             default:
                 int total = buffered + inputLen;
-                return !decrypting && padding ? total + BLOCK - total % BLOCK : total;
+                return !decrypting && padding ? total + block - total % block : total;
         }
     }
 
@@ -113,7 +140,7 @@ final class AESCipher extends CipherSpi {
             return null;
         }
         try {
-            AlgorithmParameters params = AlgorithmParameters.getInstance(mode == GCM ? "GCM" : "AES");
+            AlgorithmParameters params = AlgorithmParameters.getInstance(mode == GCM ? "GCM" : algorithm);
             params.init(mode == GCM ? new GCMParameterSpec(tagLength * 8, iv) : new IvParameterSpec(iv));
             return params;
         } catch (GeneralSecurityException e) {
@@ -122,11 +149,7 @@ final class AESCipher extends CipherSpi {
     }
 
     protected int engineGetKeySize(Key key) throws InvalidKeyException {
-        byte[] raw = rawKey(key);
-        if (!AESCrypt.isKeySize(raw.length)) {
-            throw new InvalidKeyException("Invalid AES key length: " + raw.length + " bytes");
-        }
-        return raw.length * 8;
+        return keySize(rawKey(key));
     }
 
     protected void engineInit(int opmode, Key key, SecureRandom random) throws InvalidKeyException {
@@ -156,13 +179,13 @@ final class AESCipher extends CipherSpi {
         init(opmode, key, spec, random);
     }
 
-    private static byte[] rawKey(Key key) throws InvalidKeyException {
+    private byte[] rawKey(Key key) throws InvalidKeyException {
         if (key == null) {
             throw new InvalidKeyException("Key missing");
         }
-        String algorithm = key.getAlgorithm();
-        if (!"AES".equalsIgnoreCase(algorithm) && !"Rijndael".equalsIgnoreCase(algorithm)) {
-            throw new InvalidKeyException("Wrong algorithm: AES or Rijndael required");
+        String keyAlgorithm = key.getAlgorithm();
+        if (keyAlgorithm == null || !takesKey(keyAlgorithm)) {
+            throw new InvalidKeyException("Wrong algorithm: " + keyAlgorithmsText() + " required");
         }
         byte[] raw = key.getEncoded();
         if (raw == null) {
@@ -181,7 +204,7 @@ final class AESCipher extends CipherSpi {
             throws InvalidKeyException, InvalidAlgorithmParameterException {
         boolean decrypt = opmode == Cipher.DECRYPT_MODE || opmode == Cipher.UNWRAP_MODE;
         byte[] raw = rawKey(key);
-        AESCrypt crypt = new AESCrypt(raw);
+        BlockCrypt crypt = expand(raw);
         byte[] newIv = null;
         int newTagLength = 0;
         if (mode == ECB) {
@@ -190,7 +213,7 @@ final class AESCipher extends CipherSpi {
                         ? "ECB mode cannot use IV" : "Unsupported parameter: " + params);
             }
         } else if (mode == GCM) {
-            newTagLength = BLOCK;
+            newTagLength = block;
             if (params == null) {
                 if (decrypt) {
                     throw new InvalidAlgorithmParameterException("No GCMParameterSpec specified");
@@ -221,29 +244,29 @@ final class AESCipher extends CipherSpi {
                 if (decrypt) {
                     throw new InvalidAlgorithmParameterException("Parameters missing");
                 }
-                newIv = randomBytes(random, BLOCK);
+                newIv = randomBytes(random, block);
             } else {
                 if (!(params instanceof IvParameterSpec)) {
                     throw new InvalidAlgorithmParameterException("Unsupported parameter: " + params);
                 }
                 newIv = ((IvParameterSpec) params).getIV();
-                if (newIv.length != BLOCK) {
-                    throw new InvalidAlgorithmParameterException("Wrong IV length: must be 16 bytes long");
+                if (newIv.length != block) {
+                    throw new InvalidAlgorithmParameterException("Wrong IV length: must be " + block + " bytes long");
                 }
             }
         }
         decrypting = decrypt;
-        aes = crypt;
+        engine = crypt;
         iv = newIv;
         tagLength = newTagLength;
         needsNewIv = false;
         if (mode == GCM) {
-            byte[] h = new byte[BLOCK];
-            aes.encryptBlock(h, 0, h, 0);
+            byte[] h = new byte[block];
+            engine.encryptBlock(h, 0, h, 0);
             ghash = new GHASH(h);
             if (iv.length == 12) {
-                j0 = Arrays.copyOf(iv, BLOCK);
-                j0[BLOCK - 1] = 1;
+                j0 = Arrays.copyOf(iv, block);
+                j0[block - 1] = 1;
             } else {
                 ghash.reset();
                 ghash.update(iv, 0, iv.length);
@@ -260,23 +283,23 @@ final class AESCipher extends CipherSpi {
     /** Back to the state right after init. */
     private void reset() {
         buffered = 0;
-        streamUsed = BLOCK;
+        streamUsed = block;
         pendingLength = 0;
         if (mode == GCM) {
-            System.arraycopy(j0, 0, register, 0, BLOCK);
+            System.arraycopy(j0, 0, register, 0, block);
             increment(register, 12);
             ghash.reset();
             aadLength = 0;
             textLength = 0;
             textStarted = false;
         } else if (iv != null) {
-            System.arraycopy(iv, 0, register, 0, BLOCK);
+            System.arraycopy(iv, 0, register, 0, block);
         }
     }
 
-    /** Adds one to the big-endian number in b[from..16). */
-    private static void increment(byte[] b, int from) {
-        for (int i = BLOCK - 1; i >= from; i--) {
+    /** Adds one to the big-endian number in b[from..block size). */
+    private void increment(byte[] b, int from) {
+        for (int i = block - 1; i >= from; i--) {
             if (++b[i] != 0) {
                 break;
             }
@@ -296,13 +319,13 @@ final class AESCipher extends CipherSpi {
             case CTR:
                 return len;
             case GCM:
-                return decrypting ? 0 : total - total % BLOCK;
+                return decrypting ? 0 : total - total % block;
             default:
                 if (decrypting && padding) {
-                    int n = Math.max(0, total - BLOCK);
-                    return n - n % BLOCK;
+                    int n = Math.max(0, total - block);
+                    return n - n % block;
                 }
-                return total - total % BLOCK;
+                return total - total % block;
         }
     }
 
@@ -349,20 +372,20 @@ final class AESCipher extends CipherSpi {
         int used = 0;
         int produced = 0;
         while (produced < n) {
-            if (buffered >= BLOCK) {
+            if (buffered >= block) {
                 block(buffer, 0, out, outOff + produced);
-                System.arraycopy(buffer, BLOCK, buffer, 0, buffered - BLOCK);
-                buffered -= BLOCK;
-                produced += BLOCK;
+                System.arraycopy(buffer, block, buffer, 0, buffered - block);
+                buffered -= block;
+                produced += block;
             } else if (buffered > 0) {
-                int fill = BLOCK - buffered;
+                int fill = block - buffered;
                 System.arraycopy(in, off + used, buffer, buffered, fill);
                 used += fill;
                 buffered = 0;
                 block(buffer, 0, out, outOff + produced);
-                produced += BLOCK;
+                produced += block;
             } else {
-                for (; produced < n; produced += BLOCK, used += BLOCK) {
+                for (; produced < n; produced += block, used += block) {
                     block(in, off + used, out, outOff + produced);
                 }
             }
@@ -379,45 +402,45 @@ final class AESCipher extends CipherSpi {
         switch (mode) {
             case ECB:
                 if (decrypting) {
-                    aes.decryptBlock(in, off, out, outOff);
+                    engine.decryptBlock(in, off, out, outOff);
                 } else {
-                    aes.encryptBlock(in, off, out, outOff);
+                    engine.encryptBlock(in, off, out, outOff);
                 }
                 break;
             case CBC:
                 if (decrypting) {
-                    System.arraycopy(in, off, saved, 0, BLOCK);
-                    aes.decryptBlock(in, off, out, outOff);
-                    for (int i = 0; i < BLOCK; i++) {
+                    System.arraycopy(in, off, saved, 0, block);
+                    engine.decryptBlock(in, off, out, outOff);
+                    for (int i = 0; i < block; i++) {
                         out[outOff + i] ^= register[i];
                     }
-                    System.arraycopy(saved, 0, register, 0, BLOCK);
+                    System.arraycopy(saved, 0, register, 0, block);
                 } else {
-                    for (int i = 0; i < BLOCK; i++) {
+                    for (int i = 0; i < block; i++) {
                         register[i] ^= in[off + i];
                     }
-                    aes.encryptBlock(register, 0, register, 0);
-                    System.arraycopy(register, 0, out, outOff, BLOCK);
+                    engine.encryptBlock(register, 0, register, 0);
+                    System.arraycopy(register, 0, out, outOff, block);
                 }
                 break;
             case CFB:                                  // the key stream is the cipher of the last cipher block
-                aes.encryptBlock(register, 0, register, 0);
-                for (int i = 0; i < BLOCK; i++) {
+                engine.encryptBlock(register, 0, register, 0);
+                for (int i = 0; i < block; i++) {
                     byte c = decrypting ? in[off + i] : (byte) (in[off + i] ^ register[i]);
                     out[outOff + i] = (byte) (in[off + i] ^ register[i]);
                     register[i] = c;
                 }
                 break;
             case OFB:                                  // the key stream is the register ciphered again and again
-                aes.encryptBlock(register, 0, register, 0);
-                for (int i = 0; i < BLOCK; i++) {
+                engine.encryptBlock(register, 0, register, 0);
+                for (int i = 0; i < block; i++) {
                     out[outOff + i] = (byte) (in[off + i] ^ register[i]);
                 }
                 break;
             default:
-                gcmCounter(in, off, BLOCK, out, outOff);
-                ghash.update(out, outOff, BLOCK);
-                textLength += BLOCK;
+                gcmCounter(in, off, block, out, outOff);
+                ghash.update(out, outOff, block);
+                textLength += block;
                 break;
         }
     }
@@ -425,8 +448,8 @@ final class AESCipher extends CipherSpi {
     /** CTR: each byte XORed with the key stream, the 128-bit counter stepping once a block. */
     private void counterStream(byte[] in, int off, int len, byte[] out, int outOff) {
         for (int i = 0; i < len; i++) {
-            if (streamUsed == BLOCK) {
-                aes.encryptBlock(register, 0, stream, 0);
+            if (streamUsed == block) {
+                engine.encryptBlock(register, 0, stream, 0);
                 increment(register, 0);
                 streamUsed = 0;
             }
@@ -436,7 +459,7 @@ final class AESCipher extends CipherSpi {
 
     /** GCM's counter mode over up to a block: the counter's low 32 bits step (GCTR). */
     private void gcmCounter(byte[] in, int off, int len, byte[] out, int outOff) {
-        aes.encryptBlock(register, 0, stream, 0);
+        engine.encryptBlock(register, 0, stream, 0);
         increment(register, 12);
         for (int i = 0; i < len; i++) {
             out[outOff + i] = (byte) (in[off + i] ^ stream[i]);
@@ -498,23 +521,23 @@ final class AESCipher extends CipherSpi {
             return unpadFinal(input, inputOffset, inputLen, output, outputOffset, room);
         }
         boolean feedback = mode == CFB || mode == OFB;
-        if (!padding && !feedback && total % BLOCK != 0) {
+        if (!padding && !feedback && total % block != 0) {
             reset();
-            throw new IllegalBlockSizeException("Input length not multiple of 16 bytes");
+            throw new IllegalBlockSizeException("Input length not multiple of " + block + " bytes");
         }
-        int n = blocks(input, inputOffset, inputLen, output, outputOffset, total - total % BLOCK);
+        int n = blocks(input, inputOffset, inputLen, output, outputOffset, total - total % block);
         if (!padding && buffered > 0) {                // CFB or OFB: the key stream's first bytes
-            aes.encryptBlock(register, 0, saved, 0);
+            engine.encryptBlock(register, 0, saved, 0);
             for (int i = 0; i < buffered; i++) {
                 output[outputOffset + n + i] = (byte) (buffer[i] ^ saved[i]);
             }
             n += buffered;
         }
         if (padding) {
-            int pad = BLOCK - buffered;
-            Arrays.fill(buffer, buffered, BLOCK, (byte) pad);
-            buffered = BLOCK;
-            n += blocks(null, 0, 0, output, outputOffset + n, BLOCK);
+            int pad = block - buffered;
+            Arrays.fill(buffer, buffered, block, (byte) pad);
+            buffered = block;
+            n += blocks(null, 0, 0, output, outputOffset + n, block);
         }
         reset();
         return n;
@@ -524,9 +547,10 @@ final class AESCipher extends CipherSpi {
     private int unpadFinal(byte[] in, int off, int len, byte[] out, int outOff, int room)
             throws ShortBufferException, IllegalBlockSizeException, BadPaddingException {
         int total = buffered + len;
-        if (total % BLOCK != 0) {
+        if (total % block != 0) {
             reset();
-            throw new IllegalBlockSizeException("Input length must be multiple of 16 when decrypting with padded cipher");
+            throw new IllegalBlockSizeException("Input length must be multiple of " + block
+                    + " when decrypting with padded cipher");
         }
         byte[] chain = register.clone();
         byte[] held = buffer.clone();
@@ -536,7 +560,7 @@ final class AESCipher extends CipherSpi {
         int n = total;
         if (total > 0) {
             int pad = plain[total - 1] & 0xFF;
-            boolean bad = pad == 0 || pad > BLOCK;
+            boolean bad = pad == 0 || pad > block;
             for (int i = 1; !bad && i <= pad; i++) {
                 bad = plain[total - i] != (byte) pad;
             }
@@ -548,7 +572,7 @@ final class AESCipher extends CipherSpi {
             n = total - pad;
         }
         if (room < n) {
-            System.arraycopy(chain, 0, register, 0, BLOCK);
+            System.arraycopy(chain, 0, register, 0, block);
             System.arraycopy(held, 0, buffer, 0, heldLength);
             buffered = heldLength;
             throw new ShortBufferException("Output buffer must be (at least) " + n + " bytes long");
@@ -560,9 +584,9 @@ final class AESCipher extends CipherSpi {
 
     private byte[] tag() {
         byte[] s = ghash.finish(aadLength, textLength);
-        byte[] t = new byte[BLOCK];
-        aes.encryptBlock(j0, 0, t, 0);
-        for (int i = 0; i < BLOCK; i++) {
+        byte[] t = new byte[block];
+        engine.encryptBlock(j0, 0, t, 0);
+        for (int i = 0; i < block; i++) {
             t[i] ^= s[i];
         }
         return t;
@@ -571,7 +595,7 @@ final class AESCipher extends CipherSpi {
     private int gcmSeal(byte[] in, int off, int len, byte[] out, int outOff) {
         startText();
         int total = buffered + len;
-        int n = blocks(in, off, len, out, outOff, total - total % BLOCK);
+        int n = blocks(in, off, len, out, outOff, total - total % block);
         if (buffered > 0) {
             gcmCounter(buffer, 0, buffered, out, outOff + n);
             ghash.update(out, outOff + n, buffered);
@@ -604,8 +628,8 @@ final class AESCipher extends CipherSpi {
             reset();
             throw new AEADBadTagException("Tag mismatch!");
         }
-        for (int i = 0; i < textBytes; i += BLOCK) {
-            gcmCounter(pending, i, Math.min(BLOCK, textBytes - i), out, outOff + i);
+        for (int i = 0; i < textBytes; i += block) {
+            gcmCounter(pending, i, Math.min(block, textBytes - i), out, outOff + i);
         }
         reset();
         return textBytes;
@@ -624,11 +648,17 @@ final class AESCipher extends CipherSpi {
         aadLength += len;
     }
 
-    protected byte[] engineWrap(Key key) throws IllegalBlockSizeException, InvalidKeyException {
+    /** The encoding of a key to wrap, or InvalidKeyException when it has none. */
+    static byte[] encodingToWrap(Key key) throws InvalidKeyException {
         byte[] encoded = key == null ? null : key.getEncoded();
         if (encoded == null || encoded.length == 0) {
             throw new InvalidKeyException("Cannot get an encoding of the key to be wrapped");
         }
+        return encoded;
+    }
+
+    protected byte[] engineWrap(Key key) throws IllegalBlockSizeException, InvalidKeyException {
+        byte[] encoded = encodingToWrap(key);
         try {
             return engineDoFinal(encoded, 0, encoded.length);
         } catch (BadPaddingException e) {
@@ -646,9 +676,96 @@ final class AESCipher extends CipherSpi {
         } catch (IllegalBlockSizeException e) {
             throw new InvalidKeyException("The wrapped key does not have the correct length");
         }
-        if (wrappedKeyType != Cipher.SECRET_KEY) {
-            throw new NoSuchAlgorithmException(wrappedKeyAlgorithm + " KeyFactory not available");
+        return secretKey(encoded, wrappedKeyAlgorithm, wrappedKeyType);
+    }
+
+    /** An unwrapped key's encoding as a key of the type (only secret keys are unwrapped). */
+    static Key secretKey(byte[] encoded, String algorithm, int type) throws NoSuchAlgorithmException {
+        if (type != Cipher.SECRET_KEY) {
+            throw new NoSuchAlgorithmException(algorithm + " KeyFactory not available");
         }
-        return new SecretKeySpec(encoded, wrappedKeyAlgorithm);
+        return new SecretKeySpec(encoded, algorithm);
+    }
+
+    static final class AES extends BlockModeCipher {
+        AES() {
+            super("AES", AESCrypt.BLOCK_SIZE);
+        }
+
+        BlockCrypt expand(byte[] raw) throws InvalidKeyException {
+            return new AESCrypt(raw);
+        }
+
+        int keySize(byte[] raw) throws InvalidKeyException {
+            if (!AESCrypt.isKeySize(raw.length)) {
+                throw new InvalidKeyException("Invalid AES key length: " + raw.length + " bytes");
+            }
+            return raw.length * 8;
+        }
+
+        boolean takesKey(String keyAlgorithm) {
+            return keyAlgorithm.equalsIgnoreCase("AES") || keyAlgorithm.equalsIgnoreCase("Rijndael");
+        }
+
+        String keyAlgorithmsText() {
+            return "AES or Rijndael";
+        }
+    }
+
+    /** DES with an 8-byte key, or triple DES with a 24-byte key (three DES keys). */
+    static final class DES extends BlockModeCipher {
+        private final int keyBytes;
+
+        DES(boolean triple) {
+            super(triple ? "DESede" : "DES", DESCrypt.BLOCK_SIZE);
+            keyBytes = triple ? 24 : 8;
+        }
+
+        BlockCrypt expand(byte[] raw) throws InvalidKeyException {
+            keySize(raw);
+            return new DESCrypt(raw);
+        }
+
+        int keySize(byte[] raw) throws InvalidKeyException {
+            if (raw.length != keyBytes) {
+                throw new InvalidKeyException("Wrong key size");
+            }
+            return keyBytes == 8 ? 56 : 168;
+        }
+
+        boolean takesKey(String keyAlgorithm) {
+            return keyAlgorithm.equalsIgnoreCase(keyBytes == 8 ? "DES" : "DESede")
+                    || (keyBytes == 24 && keyAlgorithm.equalsIgnoreCase("TripleDES"));
+        }
+
+        String keyAlgorithmsText() {
+            return keyBytes == 8 ? "DES" : "DESede or TripleDES";
+        }
+    }
+
+    static final class Blowfish extends BlockModeCipher {
+        Blowfish() {
+            super("Blowfish", BlowfishCrypt.BLOCK_SIZE);
+        }
+
+        BlockCrypt expand(byte[] raw) throws InvalidKeyException {
+            keySize(raw);
+            return new BlowfishCrypt(raw);
+        }
+
+        int keySize(byte[] raw) throws InvalidKeyException {
+            if (raw.length > BlowfishCrypt.MAX_KEY_BYTES) {
+                throw new InvalidKeyException("Key too long (> 448 bits)");
+            }
+            return raw.length * 8;
+        }
+
+        boolean takesKey(String keyAlgorithm) {
+            return keyAlgorithm.equalsIgnoreCase("Blowfish");
+        }
+
+        String keyAlgorithmsText() {
+            return "Blowfish";
+        }
     }
 }
