@@ -2,12 +2,20 @@ import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.ObjectInputStream;
 import java.io.ObjectOutputStream;
+import java.util.Collection;
+import java.util.Enumeration;
 import java.util.EnumSet;
+import java.util.Hashtable;
+import java.util.Iterator;
+import java.util.Map;
+import java.util.NoSuchElementException;
 import java.util.Set;
+import java.util.WeakHashMap;
 import java.util.concurrent.TimeUnit;
 
 // The classes of the collections a program gets, by the names it prints: enum sets of up to 64
-// constants and of more, and what copies, complements and serialized copies of them are.
+// constants and of more, and what copies, complements and serialized copies of them are; the views,
+// iterators and enumerations of weak hash maps and hash tables, and that they still work.
 public class Main {
     enum Three { A, B, C }
 
@@ -48,5 +56,84 @@ public class Main {
                 + ", iterator " + big.iterator().getClass().getName());
         System.out.println("super of both: " + EnumSet.noneOf(Three.class).getClass().getSuperclass().getName() + ", "
                 + java.lang.reflect.Modifier.toString(EnumSet.noneOf(Three.class).getClass().getModifiers()));
+        hashViews();
+    }
+
+    static String name(Object o) {
+        return o.getClass().getName();
+    }
+
+    static String walk(Iterator<?> i) {
+        StringBuilder b = new StringBuilder(name(i));
+        while (i.hasNext()) {
+            b.append(' ').append(i.next());
+        }
+        try {
+            i.next();
+        } catch (NoSuchElementException e) {
+            b.append(" then NoSuchElementException");
+        }
+        return b.toString();
+    }
+
+    static String walk(Enumeration<?> e) {
+        StringBuilder b = new StringBuilder(name(e));
+        while (e.hasMoreElements()) {
+            b.append(' ').append(e.nextElement());
+        }
+        try {
+            e.nextElement();
+        } catch (NoSuchElementException x) {
+            b.append(" then NoSuchElementException");
+        }
+        return b.toString();
+    }
+
+    static void hashViews() {
+        WeakHashMap<String, Integer> weak = new WeakHashMap<String, Integer>();
+        Hashtable<String, Integer> table = new Hashtable<String, Integer>();
+        Hashtable<String, Integer> empty = new Hashtable<String, Integer>();
+        String one = "one";
+        weak.put(one, 1);
+        table.put(one, 1);
+        for (Map<String, Integer> m : new Map[] {weak, table, empty}) {
+            Set<String> keys = m.keySet();
+            Collection<Integer> values = m.values();
+            Set<Map.Entry<String, Integer>> entries = m.entrySet();
+            System.out.println(name(m) + " views: " + name(keys) + " " + keys + ", " + name(values) + " " + values + ", "
+                    + name(entries) + " " + entries + ", the same again " + (keys == m.keySet()));
+            System.out.println("  iterators: " + walk(keys.iterator()) + "; " + walk(values.iterator()) + "; "
+                    + walk(entries.iterator()));
+            for (Map.Entry<String, Integer> e : entries) {
+                System.out.println("  entry " + name(e) + " " + e + ", contained " + entries.contains(e));
+            }
+        }
+        System.out.println("enumerations: " + walk(table.keys()) + "; " + walk(table.elements()) + "; "
+                + walk(empty.keys()) + "; " + walk(empty.elements()));
+        table.put("two", 2);
+        table.put("three", 3);
+        Iterator<String> i = table.keySet().iterator();
+        i.next();
+        i.remove();
+        try {
+            i.remove();
+        } catch (IllegalStateException e) {
+            System.out.println("second remove: IllegalStateException");
+        }
+        try {
+            Enumeration<String> e = table.keys();
+            e.nextElement();
+            ((Iterator<?>) e).remove();
+        } catch (UnsupportedOperationException e) {
+            System.out.println("removal through keys(): UnsupportedOperationException");
+        }
+        table.keySet().remove("two");
+        table.values().remove(3);
+        System.out.println("after removals: " + table + " " + table.size() + ", key iterator "
+                + walk(table.keySet().iterator()) + ", hash codes equal " + (table.entrySet().hashCode() == new java.util.HashMap<String, Integer>(table).entrySet().hashCode()));
+        table.put("four", 4);
+        table.entrySet().iterator().next().setValue(44);
+        weak.entrySet().iterator().next().setValue(11);
+        System.out.println("set through entries: " + table + " " + weak + ", keys equal a set " + table.keySet().equals(java.util.Collections.singleton("four")));
     }
 }
