@@ -19,6 +19,9 @@ public abstract class ClassLoader {
     private static long nextLoaderID;
     private static final ArrayList<Class<?>> parallelCapable = new ArrayList<Class<?>>();
     private static ClassLoader systemClassLoader;
+    /** The system class loader's class path, and its parent, the extension loader. */
+    private static SystemClassPath systemClassPath;
+    private static ClassLoader extensionLoader;
 
     // ---- Natives ----
     /** A new empty class set, the loader's table of its classes. */
@@ -113,13 +116,14 @@ public abstract class ClassLoader {
         synchronized (getClassLoadingLock(name)) {
             Class<?> c = findLoadedClass(name);
             if (c == null) {
-                if (parent != null) {
+                if (parent != null && parent != extensionLoader) {
                     try {
                         c = parent.loadClass(name, false);
                     } catch (ClassNotFoundException e) {
                         // not found by the parent: try this loader
                     }
                 } else {
+                    // The extension loader has no classes but the boot loader's.
                     c = findBootClass(name);
                 }
                 if (c == null) {
@@ -153,7 +157,7 @@ public abstract class ClassLoader {
      * its domains only when they are asked for; null when the class has none.
      */
     ProtectionDomain domainOfDefined(Class<?> c) {
-        return null;
+        return this == systemClassLoader ? systemClassPath.domainOfDefined(c) : null;
     }
 
     protected Object getClassLoadingLock(String className) {
@@ -290,7 +294,7 @@ public abstract class ClassLoader {
 
     /** This loader's own resource of that name, or null. */
     InputStream findResourceAsStream(String name) {
-        return null;
+        return this == systemClassLoader ? systemClassPath.findResourceAsStream(name) : null;
     }
 
     public static InputStream getSystemResourceAsStream(String name) {
@@ -363,7 +367,12 @@ public abstract class ClassLoader {
     public static ClassLoader getSystemClassLoader() {
         synchronized (ClassLoader.class) {
             if (systemClassLoader == null) {
-                systemClassLoader = new SystemClassLoader();
+                SystemClassPath path = new SystemClassPath();
+                ClassLoader app = sun.misc.Launcher.ClassPath.newSystemLoader(path);
+                path.loader = app;
+                systemClassPath = path;
+                extensionLoader = app.parent;
+                systemClassLoader = app;
                 // The thread that brings the loader up, the main thread at start-up, takes it as its
                 // context class loader; the threads it starts inherit it from there.
                 Thread.currentThread().initContextClassLoader(systemClassLoader);

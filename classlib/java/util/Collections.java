@@ -1867,8 +1867,21 @@ public class Collections {
         return l;
     }
 
+    @SuppressWarnings("unchecked")
     public static <T> Enumeration<T> emptyEnumeration() {
-        return enumeration(Collections.<T>emptyList());
+        return (Enumeration<T>) EmptyEnumeration.EMPTY_ENUMERATION;
+    }
+
+    private static final class EmptyEnumeration<E> implements Enumeration<E> {
+        static final EmptyEnumeration<Object> EMPTY_ENUMERATION = new EmptyEnumeration<Object>();
+
+        public boolean hasMoreElements() {
+            return false;
+        }
+
+        public E nextElement() {
+            throw new NoSuchElementException();
+        }
     }
 
     // ---- Synchronized sorted and navigable views: the views they hand out share the lock ----

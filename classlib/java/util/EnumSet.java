@@ -15,6 +15,16 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         this.universe = universe;
     }
 
+    /**
+     * A new empty set of the type: a RegularEnumSet for up to 64 constants, else a JumboEnumSet
+     * (the class names a program sees; both keep a bit per constant as RegularEnumSet does).
+     */
+    private static <E extends Enum<E>> EnumSet<E> empty(Class<E> elementType) {
+        Enum<?>[] universe = universeOf(elementType);
+        return universe.length <= 64 ? new RegularEnumSet<E>(elementType, universe)
+                                     : new JumboEnumSet<E>(elementType, universe);
+    }
+
     static <E extends Enum<E>> Enum<?>[] universeOf(Class<E> elementType) {
         E[] constants = elementType.getEnumConstants();
         if (constants == null) {
@@ -24,11 +34,11 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
     }
 
     public static <E extends Enum<E>> EnumSet<E> noneOf(Class<E> elementType) {
-        return new Bits<E>(elementType, universeOf(elementType));
+        return empty(elementType);
     }
 
     public static <E extends Enum<E>> EnumSet<E> allOf(Class<E> elementType) {
-        Bits<E> result = new Bits<E>(elementType, universeOf(elementType));
+        EnumSet<E> result = empty(elementType);
         result.addRange(0, result.universe.length - 1);
         return result;
     }
@@ -53,7 +63,7 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
     }
 
     public static <E extends Enum<E>> EnumSet<E> complementOf(EnumSet<E> s) {
-        Bits<E> result = (Bits<E>) s.clone();
+        EnumSet<E> result = s.clone();
         result.complement();
         return result;
     }
@@ -101,7 +111,7 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         if (from.compareTo(to) > 0) {
             throw new IllegalArgumentException(from + " > " + to);
         }
-        Bits<E> result = (Bits<E>) noneOf(from.getDeclaringClass());
+        EnumSet<E> result = noneOf(from.getDeclaringClass());
         result.addRange(from.ordinal(), to.ordinal());
         return result;
     }
@@ -151,174 +161,9 @@ public abstract class EnumSet<E extends Enum<E>> extends AbstractSet<E> implemen
         }
     }
 
-    // The set's only form: one bit per constant in an array of words.
-    private static final class Bits<E extends Enum<E>> extends EnumSet<E> {
-        private static final long serialVersionUID = 2;
+    /** Adds the constants of ordinals from to to (inclusive). */
+    abstract void addRange(int from, int to);
 
-        private long[] words;
-        private int size;
-
-        Bits(Class<E> elementType, Enum<?>[] universe) {
-            super(elementType, universe);
-            words = new long[(universe.length + 63) >>> 6];
-        }
-
-        void addRange(int from, int to) {
-            for (int i = from; i <= to; i++) {
-                words[i >>> 6] |= 1L << i;
-            }
-            recount();
-        }
-
-        void complement() {
-            for (int i = 0; i < words.length; i++) {
-                words[i] = ~words[i];
-            }
-            int extra = universe.length & 63;
-            if (words.length > 0 && extra != 0) {
-                words[words.length - 1] &= (1L << extra) - 1;
-            }
-            recount();
-        }
-
-        private void recount() {
-            int n = 0;
-            for (long w : words) {
-                n += Long.bitCount(w);
-            }
-            size = n;
-        }
-
-        private int ordinalOf(Object o) {
-            if (o == null) {
-                return -1;
-            }
-            Class<?> c = o.getClass();
-            if (c != elementType && c.getSuperclass() != elementType) {
-                return -1;
-            }
-            return ((Enum<?>) o).ordinal();
-        }
-
-        private void check(E e) {
-            if (e == null) {
-                throw new NullPointerException();
-            }
-            Class<?> c = e.getClass();
-            if (c != elementType && c.getSuperclass() != elementType) {
-                throw new ClassCastException(c + " != " + elementType);
-            }
-        }
-
-        private boolean has(int ordinal) {
-            return (words[ordinal >>> 6] & (1L << ordinal)) != 0;
-        }
-
-        @Override
-        public int size() {
-            return size;
-        }
-
-        @Override
-        public boolean isEmpty() {
-            return size == 0;
-        }
-
-        @Override
-        public boolean contains(Object o) {
-            int i = ordinalOf(o);
-            return i >= 0 && has(i);
-        }
-
-        @Override
-        public boolean add(E e) {
-            check(e);
-            int i = e.ordinal();
-            if (has(i)) {
-                return false;
-            }
-            words[i >>> 6] |= 1L << i;
-            size++;
-            return true;
-        }
-
-        @Override
-        public boolean remove(Object o) {
-            int i = ordinalOf(o);
-            if (i < 0 || !has(i)) {
-                return false;
-            }
-            words[i >>> 6] &= ~(1L << i);
-            size--;
-            return true;
-        }
-
-        @Override
-        public void clear() {
-            Arrays.fill(words, 0L);
-            size = 0;
-        }
-
-        @Override
-        public boolean equals(Object o) {
-            if (o instanceof Bits) {
-                Bits<?> other = (Bits<?>) o;
-                if (other.elementType != elementType) {
-                    return size == 0 && other.size == 0;
-                }
-                return Arrays.equals(words, other.words);
-            }
-            return super.equals(o);
-        }
-
-        @Override
-        public Iterator<E> iterator() {
-            return new Iterator<E>() {
-                private int next = advance(0);
-                private int last = -1;
-
-                private int advance(int from) {
-                    while (from < universe.length && !has(from)) {
-                        from++;
-                    }
-                    return from;
-                }
-
-                @Override
-                public boolean hasNext() {
-                    return next < universe.length;
-                }
-
-                @Override
-                @SuppressWarnings("unchecked")
-                public E next() {
-                    if (next >= universe.length) {
-                        throw new NoSuchElementException();
-                    }
-                    last = next;
-                    next = advance(next + 1);
-                    return (E) universe[last];
-                }
-
-                @Override
-                public void remove() {
-                    if (last < 0) {
-                        throw new IllegalStateException();
-                    }
-                    if (has(last)) {
-                        words[last >>> 6] &= ~(1L << last);
-                        size--;
-                    }
-                    last = -1;
-                }
-            };
-        }
-
-        @Override
-        public Bits<E> clone() {
-            Bits<E> copy = (Bits<E>) super.clone();
-            copy.words = words.clone();
-            return copy;
-        }
-    }
+    /** Makes the set hold the constants it did not hold. */
+    abstract void complement();
 }

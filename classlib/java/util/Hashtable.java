@@ -443,7 +443,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
     private static final int ENTRIES = 2;
 
     /** Walks the buckets from the last; as an iterator it is fail-fast and removes. */
-    private final class Walker<T> implements Enumeration<T>, Iterator<T> {
+    private final class Enumerator<T> implements Enumeration<T>, Iterator<T> {
         private final int kind;
         private final boolean iterator;
         private final Entry<K, V>[] walked = table;
@@ -452,7 +452,7 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
         private Entry<K, V> last;
         private int expected = modCount;
 
-        Walker(int kind, boolean iterator) {
+        Enumerator(int kind, boolean iterator) {
             this.kind = kind;
             this.iterator = iterator;
         }
@@ -507,15 +507,21 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
     }
 
     public synchronized Enumeration<K> keys() {
-        return new Walker<K>(KEYS, false);
+        return count == 0 ? Collections.<K>emptyEnumeration() : new Enumerator<K>(KEYS, false);
     }
 
     public synchronized Enumeration<V> elements() {
-        return new Walker<V>(VALUES, false);
+        return count == 0 ? Collections.<V>emptyEnumeration() : new Enumerator<V>(VALUES, false);
     }
 
-    // The views are live and lock the table for each operation; a caller that iterates while other
-    // threads change the table holds the table's lock around the iteration.
+    /** The iterator of a view: none over an empty table. */
+    private synchronized <T> Iterator<T> iterator(int kind) {
+        return count == 0 ? Collections.<T>emptyIterator() : new Enumerator<T>(kind, true);
+    }
+
+    // The views are live and lock the table for each operation (as synchronized collections over the
+    // table); a caller that iterates while other threads change the table holds the table's lock
+    // around the iteration.
 
     private transient Set<K> keySet;
     private transient Set<Map.Entry<K, V>> entrySet;
@@ -523,97 +529,103 @@ public class Hashtable<K, V> extends Dictionary<K, V> implements Map<K, V>, Clon
 
     public Set<K> keySet() {
         if (keySet == null) {
-            keySet = new AbstractSet<K>() {
-                public Iterator<K> iterator() {
-                    return new Walker<K>(KEYS, true);
-                }
-
-                public int size() {
-                    return Hashtable.this.size();
-                }
-
-                public boolean contains(Object o) {
-                    return containsKey(o);
-                }
-
-                public boolean remove(Object o) {
-                    synchronized (Hashtable.this) {
-                        return unlink(o, null, false) != null;
-                    }
-                }
-
-                public void clear() {
-                    Hashtable.this.clear();
-                }
-            };
+            keySet = new Collections.SynchronizedSet<K>(new KeySet(), this);
         }
         return keySet;
     }
 
     public Collection<V> values() {
         if (values == null) {
-            values = new AbstractCollection<V>() {
-                public Iterator<V> iterator() {
-                    return new Walker<V>(VALUES, true);
-                }
-
-                public int size() {
-                    return Hashtable.this.size();
-                }
-
-                public boolean contains(Object o) {
-                    return containsValue(o);
-                }
-
-                public void clear() {
-                    Hashtable.this.clear();
-                }
-            };
+            values = new Collections.SynchronizedCollection<V>(new ValueCollection(), this);
         }
         return values;
     }
 
     public Set<Map.Entry<K, V>> entrySet() {
         if (entrySet == null) {
-            entrySet = new AbstractSet<Map.Entry<K, V>>() {
-                public Iterator<Map.Entry<K, V>> iterator() {
-                    return new Walker<Map.Entry<K, V>>(ENTRIES, true);
-                }
-
-                public int size() {
-                    return Hashtable.this.size();
-                }
-
-                public boolean contains(Object o) {
-                    if (!(o instanceof Map.Entry)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    synchronized (Hashtable.this) {
-                        Entry<K, V> mine = e.getKey() == null ? null : find(e.getKey());
-                        return mine != null && mine.equals(e);
-                    }
-                }
-
-                public boolean remove(Object o) {
-                    if (!(o instanceof Map.Entry)) {
-                        return false;
-                    }
-                    Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-                    if (e.getKey() == null || e.getValue() == null) {
-                        return false;
-                    }
-                    synchronized (Hashtable.this) {
-                        return unlink(e.getKey(), e.getValue(), true) != null;
-                    }
-                }
-
-                public void clear() {
-                    Hashtable.this.clear();
-                }
-            };
+            entrySet = new Collections.SynchronizedSet<Map.Entry<K, V>>(new EntrySet(), this);
         }
         return entrySet;
+    }
+
+    private final class KeySet extends AbstractSet<K> {
+        public Iterator<K> iterator() {
+            return Hashtable.this.<K>iterator(KEYS);
+        }
+
+        public int size() {
+            return Hashtable.this.size();
+        }
+
+        public boolean contains(Object o) {
+            return containsKey(o);
+        }
+
+        public boolean remove(Object o) {
+            synchronized (Hashtable.this) {
+                return unlink(o, null, false) != null;
+            }
+        }
+
+        public void clear() {
+            Hashtable.this.clear();
+        }
+    }
+
+    private final class ValueCollection extends AbstractCollection<V> {
+        public Iterator<V> iterator() {
+            return Hashtable.this.<V>iterator(VALUES);
+        }
+
+        public int size() {
+            return Hashtable.this.size();
+        }
+
+        public boolean contains(Object o) {
+            return containsValue(o);
+        }
+
+        public void clear() {
+            Hashtable.this.clear();
+        }
+    }
+
+    private final class EntrySet extends AbstractSet<Map.Entry<K, V>> {
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return Hashtable.this.<Map.Entry<K, V>>iterator(ENTRIES);
+        }
+
+        public int size() {
+            return Hashtable.this.size();
+        }
+
+        public boolean contains(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            synchronized (Hashtable.this) {
+                Entry<K, V> mine = e.getKey() == null ? null : find(e.getKey());
+                return mine != null && mine.equals(e);
+            }
+        }
+
+        public boolean remove(Object o) {
+            if (!(o instanceof Map.Entry)) {
+                return false;
+            }
+            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+            if (e.getKey() == null || e.getValue() == null) {
+                return false;
+            }
+            synchronized (Hashtable.this) {
+                return unlink(e.getKey(), e.getValue(), true) != null;
+            }
+        }
+
+        public void clear() {
+            Hashtable.this.clear();
+        }
     }
 
     // ---- Serialized form: threshold and loadFactor, the bucket count, the entry count, then the

@@ -16,19 +16,19 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     private static final float DEFAULT_LOAD_FACTOR = 0.75f;
     private static final Object NULL_KEY = new Object();
 
-    private Node<K, V>[] table;
+    private Entry<K, V>[] table;
     private int size;
     private int threshold;
     private final float loadFactor;
     private final ReferenceQueue<Object> queue = new ReferenceQueue<Object>();
     int modCount;
 
-    private static final class Node<K, V> extends WeakReference<Object> implements Map.Entry<K, V> {
+    private static final class Entry<K, V> extends WeakReference<Object> implements Map.Entry<K, V> {
         V value;
         final int hash;
-        Node<K, V> next;
+        Entry<K, V> next;
 
-        Node(Object key, V value, ReferenceQueue<Object> queue, int hash, Node<K, V> next) {
+        Entry(Object key, V value, ReferenceQueue<Object> queue, int hash, Entry<K, V> next) {
             super(key, queue);
             this.value = value;
             this.hash = hash;
@@ -104,8 +104,8 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     }
 
     @SuppressWarnings("unchecked")
-    private Node<K, V>[] newTable(int n) {
-        return (Node<K, V>[]) new Node<?, ?>[n];
+    private Entry<K, V>[] newTable(int n) {
+        return (Entry<K, V>[]) new Entry<?, ?>[n];
     }
 
     private static Object maskNull(Object key) {
@@ -128,10 +128,10 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         for (Object x; (x = queue.poll()) != null;) {
             synchronized (queue) {
                 @SuppressWarnings("unchecked")
-                Node<K, V> e = (Node<K, V>) x;
+                Entry<K, V> e = (Entry<K, V>) x;
                 int i = e.hash & (table.length - 1);
-                Node<K, V> prev = null;
-                for (Node<K, V> p = table[i]; p != null; prev = p, p = p.next) {
+                Entry<K, V> prev = null;
+                for (Entry<K, V> p = table[i]; p != null; prev = p, p = p.next) {
                     if (p == e) {
                         if (prev == null) {
                             table[i] = e.next;
@@ -147,7 +147,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         }
     }
 
-    private Node<K, V>[] getTable() {
+    private Entry<K, V>[] getTable() {
         expungeStaleEntries();
         return table;
     }
@@ -166,11 +166,11 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         return size() == 0;
     }
 
-    private Node<K, V> getNode(Object key) {
+    private Entry<K, V> getNode(Object key) {
         Object k = maskNull(key);
         int h = hash(k);
-        Node<K, V>[] tab = getTable();
-        for (Node<K, V> e = tab[h & (tab.length - 1)]; e != null; e = e.next) {
+        Entry<K, V>[] tab = getTable();
+        for (Entry<K, V> e = tab[h & (tab.length - 1)]; e != null; e = e.next) {
             if (e.hash == h && eq(k, e.get())) {
                 return e;
             }
@@ -180,7 +180,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
     @Override
     public V get(Object key) {
-        Node<K, V> e = getNode(key);
+        Entry<K, V> e = getNode(key);
         return e == null ? null : e.value;
     }
 
@@ -193,9 +193,9 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     public V put(K key, V value) {
         Object k = maskNull(key);
         int h = hash(k);
-        Node<K, V>[] tab = getTable();
+        Entry<K, V>[] tab = getTable();
         int i = h & (tab.length - 1);
-        for (Node<K, V> e = tab[i]; e != null; e = e.next) {
+        for (Entry<K, V> e = tab[i]; e != null; e = e.next) {
             if (h == e.hash && eq(k, e.get())) {
                 V old = e.value;
                 e.value = value;
@@ -203,7 +203,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             }
         }
         modCount++;
-        tab[i] = new Node<K, V>(k, value, queue, h, tab[i]);
+        tab[i] = new Entry<K, V>(k, value, queue, h, tab[i]);
         if (++size >= threshold) {
             resize(tab.length * 2);
         }
@@ -211,12 +211,12 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     }
 
     private void resize(int newCapacity) {
-        Node<K, V>[] old = getTable();
+        Entry<K, V>[] old = getTable();
         if (old.length == MAXIMUM_CAPACITY) {
             threshold = Integer.MAX_VALUE;
             return;
         }
-        Node<K, V>[] tab = newTable(newCapacity);
+        Entry<K, V>[] tab = newTable(newCapacity);
         transfer(old, tab);
         table = tab;
         if (size >= threshold / 2) {
@@ -230,12 +230,12 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     }
 
     // Moves every live entry of src to the head of its bucket in dest.
-    private void transfer(Node<K, V>[] src, Node<K, V>[] dest) {
+    private void transfer(Entry<K, V>[] src, Entry<K, V>[] dest) {
         for (int j = 0; j < src.length; j++) {
-            Node<K, V> e = src[j];
+            Entry<K, V> e = src[j];
             src[j] = null;
             while (e != null) {
-                Node<K, V> next = e.next;
+                Entry<K, V> next = e.next;
                 if (e.get() == null) {
                     e.next = null;
                     e.value = null;
@@ -276,10 +276,10 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     public V remove(Object key) {
         Object k = maskNull(key);
         int h = hash(k);
-        Node<K, V>[] tab = getTable();
+        Entry<K, V>[] tab = getTable();
         int i = h & (tab.length - 1);
-        Node<K, V> prev = null;
-        for (Node<K, V> e = tab[i]; e != null; prev = e, e = e.next) {
+        Entry<K, V> prev = null;
+        for (Entry<K, V> e = tab[i]; e != null; prev = e, e = e.next) {
             if (h == e.hash && eq(k, e.get())) {
                 modCount++;
                 size--;
@@ -309,9 +309,9 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
     @Override
     public boolean containsValue(Object value) {
-        Node<K, V>[] tab = getTable();
+        Entry<K, V>[] tab = getTable();
         for (int i = tab.length; i-- > 0;) {
-            for (Node<K, V> e = tab[i]; e != null; e = e.next) {
+            for (Entry<K, V> e = tab[i]; e != null; e = e.next) {
                 if (Objects.equals(value, e.value)) {
                     return true;
                 }
@@ -324,8 +324,8 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     public void forEach(BiConsumer<? super K, ? super V> action) {
         Objects.requireNonNull(action);
         int expected = modCount;
-        for (Node<K, V> head : getTable()) {
-            for (Node<K, V> e = head; e != null; e = e.next) {
+        for (Entry<K, V> head : getTable()) {
+            for (Entry<K, V> e = head; e != null; e = e.next) {
                 Object k = e.get();   // held while the action runs
                 if (k != null) {
                     action.accept(unmaskNull(k), e.value);
@@ -341,8 +341,8 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
     public void replaceAll(BiFunction<? super K, ? super V, ? extends V> function) {
         Objects.requireNonNull(function);
         int expected = modCount;
-        for (Node<K, V> head : getTable()) {
-            for (Node<K, V> e = head; e != null; e = e.next) {
+        for (Entry<K, V> head : getTable()) {
+            for (Entry<K, V> e = head; e != null; e = e.next) {
                 Object k = e.get();
                 if (k != null) {
                     e.value = function.apply(unmaskNull(k), e.value);
@@ -367,27 +367,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         if (es != null) {
             return es;
         }
-        return entrySet = new AbstractSet<Map.Entry<K, V>>() {
-            @Override
-            public int size() {
-                return WeakHashMap.this.size();
-            }
-
-            @Override
-            public void clear() {
-                WeakHashMap.this.clear();
-            }
-
-            @Override
-            public Iterator<Map.Entry<K, V>> iterator() {
-                return new EntryIterator();
-            }
-
-            @Override
-            public Spliterator<Map.Entry<K, V>> spliterator() {
-                return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, BucketSpliterator.ENTRIES);
-            }
-        };
+        return entrySet = new EntrySet();
     }
 
     @Override
@@ -396,54 +376,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         if (ks != null) {
             return ks;
         }
-        return keySet = new AbstractSet<K>() {
-            @Override
-            public int size() {
-                return WeakHashMap.this.size();
-            }
-
-            @Override
-            public boolean contains(Object o) {
-                return containsKey(o);
-            }
-
-            @Override
-            public boolean remove(Object o) {
-                if (!containsKey(o)) {
-                    return false;
-                }
-                WeakHashMap.this.remove(o);
-                return true;
-            }
-
-            @Override
-            public void clear() {
-                WeakHashMap.this.clear();
-            }
-
-            @Override
-            public Iterator<K> iterator() {
-                final Iterator<Map.Entry<K, V>> entries = new EntryIterator();
-                return new Iterator<K>() {
-                    public boolean hasNext() {
-                        return entries.hasNext();
-                    }
-
-                    public K next() {
-                        return entries.next().getKey();
-                    }
-
-                    public void remove() {
-                        entries.remove();
-                    }
-                };
-            }
-
-            @Override
-            public Spliterator<K> spliterator() {
-                return new ViewSpliterator<K, V, K>(WeakHashMap.this, BucketSpliterator.KEYS);
-            }
-        };
+        return keySet = new KeySet();
     }
 
     @Override
@@ -452,45 +385,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
         if (vs != null) {
             return vs;
         }
-        return values = new AbstractCollection<V>() {
-            @Override
-            public int size() {
-                return WeakHashMap.this.size();
-            }
-
-            @Override
-            public boolean contains(Object o) {
-                return containsValue(o);
-            }
-
-            @Override
-            public void clear() {
-                WeakHashMap.this.clear();
-            }
-
-            @Override
-            public Iterator<V> iterator() {
-                final Iterator<Map.Entry<K, V>> entries = new EntryIterator();
-                return new Iterator<V>() {
-                    public boolean hasNext() {
-                        return entries.hasNext();
-                    }
-
-                    public V next() {
-                        return entries.next().getValue();
-                    }
-
-                    public void remove() {
-                        entries.remove();
-                    }
-                };
-            }
-
-            @Override
-            public Spliterator<V> spliterator() {
-                return new ViewSpliterator<K, V, V>(WeakHashMap.this, BucketSpliterator.VALUES);
-            }
-        };
+        return values = new Values();
     }
 
     /**
@@ -498,7 +393,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
      * way): nothing is SIZED, as keys may be cleared at any time. It passes over cleared keys; an
      * entry it hands out holds its key.
      */
-    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
+    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Entry<K, V>, T> {
         private final WeakHashMap<K, V> map;
 
         ViewSpliterator(WeakHashMap<K, V> map, int kind) {
@@ -511,7 +406,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             this.map = parent.map;
         }
 
-        Node<K, V>[] table() {
+        Entry<K, V>[] table() {
             return map.getTable();
         }
 
@@ -523,11 +418,11 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             return map.modCount;
         }
 
-        Node<K, V> next(Node<K, V> node) {
+        Entry<K, V> next(Entry<K, V> node) {
             return node.next;
         }
 
-        boolean emit(Node<K, V> node, java.util.function.Consumer<? super T> action) {
+        boolean emit(Entry<K, V> node, java.util.function.Consumer<? super T> action) {
             Object k = node.get();
             if (k == null) {
                 return false;
@@ -536,24 +431,25 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             return true;
         }
 
-        BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
+        BucketSpliterator<Entry<K, V>, T> part(int origin, int fence) {
             return new ViewSpliterator<K, V, T>(this, origin, fence);
         }
     }
 
-    // Walks the buckets from the last to the first, holding each key strongly while it is visited.
-    private final class EntryIterator implements Iterator<Map.Entry<K, V>> {
-        private final Node<K, V>[] tab = getTable();
+    // Walks the buckets from the last to the first, holding each key strongly while it is visited;
+    // the iterator of each view hands out its part of the entries.
+    private abstract class HashIterator<T> implements Iterator<T> {
+        private final Entry<K, V>[] tab = getTable();
         private int index = size == 0 ? 0 : tab.length;
-        private Node<K, V> entry;
-        private Node<K, V> last;
+        private Entry<K, V> entry;
+        private Entry<K, V> last;
         private Object nextKey;
         private int expectedModCount = modCount;
 
         @Override
         public boolean hasNext() {
             while (nextKey == null) {
-                Node<K, V> e = entry;
+                Entry<K, V> e = entry;
                 int i = index;
                 while (e == null && i > 0) {
                     e = tab[--i];
@@ -571,8 +467,8 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             return true;
         }
 
-        @Override
-        public Map.Entry<K, V> next() {
+        /** The next entry. */
+        final Entry<K, V> nextEntry() {
             if (modCount != expectedModCount) {
                 throw new ConcurrentModificationException();
             }
@@ -596,6 +492,112 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             WeakHashMap.this.remove(last.getKey());
             expectedModCount = modCount;
             last = null;
+        }
+    }
+
+    private final class EntryIterator extends HashIterator<Map.Entry<K, V>> {
+        @Override
+        public Map.Entry<K, V> next() {
+            return nextEntry();
+        }
+    }
+
+    private final class KeyIterator extends HashIterator<K> {
+        @Override
+        public K next() {
+            return nextEntry().getKey();
+        }
+    }
+
+    private final class ValueIterator extends HashIterator<V> {
+        @Override
+        public V next() {
+            return nextEntry().getValue();
+        }
+    }
+
+    private final class EntrySet extends AbstractSet<Map.Entry<K, V>> {
+        @Override
+        public int size() {
+            return WeakHashMap.this.size();
+        }
+
+        @Override
+        public void clear() {
+            WeakHashMap.this.clear();
+        }
+
+        @Override
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new EntryIterator();
+        }
+
+        @Override
+        public Spliterator<Map.Entry<K, V>> spliterator() {
+            return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, BucketSpliterator.ENTRIES);
+        }
+    }
+
+    private final class KeySet extends AbstractSet<K> {
+        @Override
+        public int size() {
+            return WeakHashMap.this.size();
+        }
+
+        @Override
+        public boolean contains(Object o) {
+            return containsKey(o);
+        }
+
+        @Override
+        public boolean remove(Object o) {
+            if (!containsKey(o)) {
+                return false;
+            }
+            WeakHashMap.this.remove(o);
+            return true;
+        }
+
+        @Override
+        public void clear() {
+            WeakHashMap.this.clear();
+        }
+
+        @Override
+        public Iterator<K> iterator() {
+            return new KeyIterator();
+        }
+
+        @Override
+        public Spliterator<K> spliterator() {
+            return new ViewSpliterator<K, V, K>(WeakHashMap.this, BucketSpliterator.KEYS);
+        }
+    }
+
+    private final class Values extends AbstractCollection<V> {
+        @Override
+        public int size() {
+            return WeakHashMap.this.size();
+        }
+
+        @Override
+        public boolean contains(Object o) {
+            return containsValue(o);
+        }
+
+        @Override
+        public void clear() {
+            WeakHashMap.this.clear();
+        }
+
+        @Override
+        public Iterator<V> iterator() {
+            return new ValueIterator();
+        }
+
+        @Override
+        public Spliterator<V> spliterator() {
+            return new ViewSpliterator<K, V, V>(WeakHashMap.this, BucketSpliterator.VALUES);
         }
     }
 }

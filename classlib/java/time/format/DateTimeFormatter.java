@@ -517,6 +517,9 @@ public final class DateTimeFormatter {
         if (parsed.zone == null) {
             parsed.zone = zone;
         }
+        if (parsed.chrono == null) {
+            parsed.chrono = chrono != null ? chrono : Parsed.iso();
+        }
         if (resolverFields != null) {
             parsed.fieldValues.keySet().retainAll(resolverFields);
         }

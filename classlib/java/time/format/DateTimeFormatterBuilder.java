@@ -732,14 +732,19 @@ public final class DateTimeFormatterBuilder {
         final Chronology chrono;
         final List<Parsed> parsed = new ArrayList<Parsed>();
 
-        // The chronology is the formatter's override (ISO without one) until the text names one.
+        // The chronology is the formatter's override (ISO without one) until the text names one;
+        // only a chronology of the text is kept in the fields parsed (an unresolved result has none).
         ParseContext(DecimalStyle decimalStyle, Locale locale, Chronology chrono) {
             this.decimalStyle = decimalStyle;
             this.locale = locale;
             this.chrono = chrono != null ? chrono : Parsed.iso();
-            Parsed first = new Parsed();
-            first.chrono = this.chrono;
-            parsed.add(first);
+            parsed.add(new Parsed());
+        }
+
+        /** The chronology the text is read in: the one it named, else the formatter's (or ISO). */
+        Chronology chronology() {
+            Chronology named = current().chrono;
+            return named != null ? named : chrono;
         }
 
         // A context with nothing parsed yet and this one's settings.
@@ -1172,7 +1177,7 @@ public final class DateTimeFormatterBuilder {
         int setValue(ParseContext context, long value, int errorPos, int successPos) {
             int parseLen = successPos - errorPos;
             if (parseLen == minWidth && value >= 0) {
-                int baseValue = baseValue(context.current().chrono);
+                int baseValue = baseValue(context.chronology());
                 long range = EXCEED_POINTS[minWidth];
                 long lastPart = baseValue % range;
                 long basePart = baseValue - lastPart;
@@ -1367,7 +1372,7 @@ public final class DateTimeFormatterBuilder {
             if (position < 0 || position > length) {
                 throw new IndexOutOfBoundsException();
             }
-            Chronology chrono = context.current().chrono;
+            Chronology chrono = context.chronology();
             List<Long> values = textValues(chrono);
             if (values != null) {
                 TextStyle[] styles = context.strict ? new TextStyle[] {textStyle} : TextStyle.values();
@@ -1956,7 +1961,7 @@ public final class DateTimeFormatterBuilder {
         }
 
         public int parse(ParseContext context, CharSequence text, int position) {
-            return printerParser(context.locale, context.current().chrono).parse(context, text, position);
+            return printerParser(context.locale, context.chronology()).parse(context, text, position);
         }
 
         private CompositePrinterParser printerParser(Locale locale, Chronology chrono) {

@@ -12,10 +12,10 @@ import java.util.Locale;
 import java.util.Map;
 
 /**
- * The texts of the fields that have them, per language and text style. A language without texts
- * of its own takes the month, weekday, AM/PM and short era names of its locale's DateFormatSymbols
- * and the English ones of the other kinds; a language here without one kind of text takes the
- * English ones.
+ * The texts of the fields that have them, per language and text style. A kind of text a language
+ * has no row or no texts for here is its locale's DateFormatSymbols' (month, weekday, AM/PM and
+ * short era names) or else the English one; the stand-alone month names of a language whose month
+ * names come from DateFormatSymbols are the calendar's.
  */
 final class TextNames {
     private TextNames() {
@@ -38,7 +38,9 @@ final class TextNames {
     private static final int STANDALONE = 12;
     private static final int KINDS = STANDALONE + 6;
 
-    // Language | kind 1 | kind 2 | ... (texts separated by commas; an empty kind is the English one).
+    // Language | kind 1 | kind 2 | ... (texts separated by commas; an empty kind is as the class
+    // comment says). The rows after the first ones hold only the narrow and stand-alone texts of
+    // languages whose other names are their DateFormatSymbols'.
     private static final String[] TABLE = {
         "en|January,February,March,April,May,June,July,August,September,October,November,December"
             + "|Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec|J,F,M,A,M,J,J,A,S,O,N,D"
@@ -97,23 +99,30 @@ final class TextNames {
             + "|\uae30\uc6d0\uc804,\uc11c\uae30|\uae30\uc6d0\uc804,\uc11c\uae30|\uc624\uc804,\uc624\ud6c4"
             + "|\uc81c 1/4\ubd84\uae30,\uc81c 2/4\ubd84\uae30,\uc81c 3/4\ubd84\uae30,\uc81c 4/4\ubd84\uae30"
             + "|1\ubd84\uae30,2\ubd84\uae30,3\ubd84\uae30,4\ubd84\uae30",
+        "cs|||l,\u00fa,b,d,k,\u010d,\u010d,s,z,\u0159,l,p|||P,\u00da,S,\u010c,P,S,N|||||||||pond\u011bl\u00ed,\u00fater\u00fd,st\u0159eda,\u010dtvrtek,p\u00e1tek,sobota,ned\u011ble|po,\u00fat,st,\u010dt,p\u00e1,so,ne",
+        "da|||J,F,M,A,M,J,J,A,S,O,N,D|||M,T,O,T,F,L,S",
+        "el|||\u0399,\u03a6,\u039c,\u0391,\u039c,\u0399,\u0399,\u0391,\u03a3,\u039f,\u039d,\u0394|||\u0394,\u03a4,\u03a4,\u03a0,\u03a0,\u03a3,\u039a||||||||||\u0394\u03b5\u03c5,\u03a4\u03c1\u03af,\u03a4\u03b5\u03c4,\u03a0\u03ad\u03bc,\u03a0\u03b1\u03c1,\u03a3\u03ac\u03b2,\u039a\u03c5\u03c1",
+        "fi|||T,H,M,H,T,K,H,E,S,L,M,J|||M,T,K,T,P,L,S",
+        "hu|||J,F,M,\u00c1,M,J,J,A,Sz,O,N,D|||H,K,Sz,Cs,P,Sz,V",
+        "nl|||J,F,M,A,M,J,J,A,S,O,N,D|||M,D,W,D,V,Z,Z",
+        "no|||J,F,M,A,M,J,J,A,S,O,N,D|||M,T,O,T,F,L,S||||||||||ma.,ti.,on.,to.,fr.,l\u00f8.,s\u00f8.",
+        "pl|||s,l,m,k,m,c,l,s,w,p,l,g|||P,W,\u015a,C,P,S,N||||||||||pon.,wt.,\u015br.,czw.,pt.,sob.,niedz.",
+        "pt|||J,F,M,A,M,J,J,A,S,O,N,D|||S,T,Q,Q,S,S,D",
+        "ru|||\u042f,\u0424,\u041c,\u0410,\u041c,\u0418,\u0418,\u0410,\u0421,\u041e,\u041d,\u0414|||\u041f\u043d,\u0412\u0442,\u0421,\u0427,\u041f,\u0421,\u0412|||||||||\u041f\u043e\u043d\u0435\u0434\u0435\u043b\u044c\u043d\u0438\u043a,\u0412\u0442\u043e\u0440\u043d\u0438\u043a,\u0421\u0440\u0435\u0434\u0430,\u0427\u0435\u0442\u0432\u0435\u0440\u0433,\u041f\u044f\u0442\u043d\u0438\u0446\u0430,\u0421\u0443\u0431\u0431\u043e\u0442\u0430,\u0412\u043e\u0441\u043a\u0440\u0435\u0441\u0435\u043d\u044c\u0435||\u041f,\u0412,\u0421,\u0427,\u041f,\u0421,\u0412",
+        "sv|||J,F,M,A,M,J,J,A,S,O,N,D|||M,T,O,T,F,L,S||||||||||m\u00e5n,tis,ons,tor,fre,l\u00f6r,s\u00f6n",
+        "tr|||O,\u015e,M,N,M,H,T,A,E,E,K,A|||P,S,\u00c7,P,C,C,P",
     };
 
     private static final String[][][] PARSED = new String[TABLE.length][][];
 
-    // The texts of one kind for the language, or null where neither it nor English has them. A
-    // language without a row here takes the month, weekday, AM/PM and short era names of
-    // DateFormatSymbols for the locale.
+    // The texts of one kind for the language: its row's, else the locale's DateFormatSymbols' (for
+    // the month, weekday, AM/PM and short era names), else the English ones; null where none has them.
     private static String[] texts(Locale locale, int kind) {
         String language = locale == null ? "en" : locale.getLanguage();
-        int index = indexOf(language);
-        if (index < 0 && locale != null) {
-            String[] symbols = symbolTexts(locale, kind);
-            if (symbols != null) {
-                return symbols;
-            }
+        String[] own = kindOf(indexOf(language), kind);
+        if (own == null && locale != null) {
+            own = symbolTexts(locale, kind);
         }
-        String[] own = kindOf(index, kind);
         return own != null ? own : kindOf(0, kind);
     }
 
@@ -193,7 +202,7 @@ final class TextNames {
             if (own != null) {
                 return own;
             }
-            if (index < 0 && locale != null && first == MONTH_FULL && form < 2) {
+            if (locale != null && first == MONTH_FULL && form < 2 && namesFromSymbols(index)) {
                 return standaloneMonths(locale, form == 1);
             }
         }
@@ -299,7 +308,12 @@ final class TextNames {
     }
 
     private static boolean isEnglish(Locale locale) {
-        return locale == null || locale.getLanguage().equals("en") || indexOf(locale.getLanguage()) < 0;
+        return locale == null || locale.getLanguage().equals("en") || namesFromSymbols(indexOf(locale.getLanguage()));
+    }
+
+    // Whether the language of the row (-1: none) takes its month and weekday names from DateFormatSymbols.
+    private static boolean namesFromSymbols(int index) {
+        return index < 0 || kindOf(index, MONTH_FULL) == null;
     }
 
     // The values that have texts, or null for a field without them.

@@ -9,18 +9,20 @@ import sun.misc.KelvraClassPath;
 import sun.misc.KelvraRomUrlClassLoader;
 
 /**
- * The system class loader: classes of the boot loader first, then the application's classes of the
- * class image, then classes and resources of the entries of java.class.path (directories, and jar
- * or zip files), which getURLs lists as file URLs.
+ * The class path of the system class loader (sun.misc.Launcher$AppClassLoader, whose parent is the
+ * extension loader): classes of the boot loader first, then the application's classes of the class
+ * image, then classes and resources of the entries of java.class.path (directories, and jar or zip
+ * files), which getURLs lists as file URLs. The loader defines a class of a URL added later itself.
  */
-final class SystemClassLoader extends java.net.URLClassLoader {
+final class SystemClassPath implements sun.misc.Launcher.ClassPath {
     /** The class path entries in order; a jar or zip file ends with ".jar" or ".zip". */
     private final String[] entries;
     /** The reader of the entries (and of URLs added later). */
     private final KelvraClassPath path;
+    /** The loader of this class path, set once it is made. */
+    ClassLoader loader;
 
-    SystemClassLoader() {
-        super(new java.net.URL[0], null);
+    SystemClassPath() {
         String cp = System.getProperty("java.class.path");
         ArrayList<String> list = new ArrayList<String>();
         if (cp != null) {
@@ -43,17 +45,16 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         return path.urls();
     }
 
-    protected void addURL(java.net.URL url) {
+    public void addURL(java.net.URL url) {
         path.add(url);
     }
 
     public void close() throws IOException {
         path.close();
-        super.close();
     }
 
     public InputStream getResourceAsStream(String name) {
-        return ((ClassLoader) this).resourceAsStream(name);
+        return loader.resourceAsStream(name);
     }
 
     private static boolean isArchive(String entry) {
@@ -66,12 +67,12 @@ final class SystemClassLoader extends java.net.URLClassLoader {
      * class-path entry recorded for the class's name before it is defined. A program that never
      * asks loads none of the classes that code sources and permissions need.
      */
-    protected Class<?> findClass(String name) throws ClassNotFoundException {
+    public Class<?> findClass(String name) throws ClassNotFoundException {
         if (!ClassLoader.isBinaryNameForm(name)) {
             throw new ClassNotFoundException(name);
         }
         recordEntry(name, -1);
-        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(this, name, null);
+        Class<?> c = KelvraRomUrlClassLoader.loadClassFromROM(loader, name, null);
         if (c != null) {
             return c;
         }
@@ -106,12 +107,12 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         }
         KelvraClassPath.Resource res = found[0];
         if (res.entryIndex() >= entries.length) {
-            // a URL added later: its domain as a URL class loader makes it
+            // a URL added later: the loader defines it with its code source, as a URL class loader
             recordEntry(name, NO_ENTRY);
-            return defineClass(name, data, 0, data.length, new java.security.CodeSource(res.codeBase(), res.signers()));
+            return null;
         }
         recordEntry(name, res.entryIndex());
-        return defineClass(name, data, 0, data.length, (ProtectionDomain) null);
+        return loader.defineClass(name, data, 0, data.length, (ProtectionDomain) null);
     }
 
     private static final int NO_ENTRY = -2;
@@ -132,6 +133,7 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         }
     }
 
+    /** The protection domain of a class the loader defined from this class path, or null. */
     ProtectionDomain domainOfDefined(Class<?> c) {
         final Integer entry;
         synchronized (domainLock) {
@@ -201,7 +203,7 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         }
         own.add(new RuntimePermission("exitVM"));
         java.security.CodeSource source = new java.security.CodeSource(location, (java.security.cert.Certificate[]) null);
-        return new java.security.ProtectionDomain(source, own, this, null);
+        return new java.security.ProtectionDomain(source, own, loader, null);
     }
 
     /** The class file of a class on the class path, or null. */
@@ -227,13 +229,13 @@ final class SystemClassLoader extends java.net.URLClassLoader {
         }
         String pkg = className.substring(0, dot);
         java.util.jar.Manifest m = res.manifest();
-        Package known = Package.definedBy(this, pkg);
+        Package known = Package.definedBy(loader, pkg);
         if (known != null) {
             KelvraClassPath.checkSealing(known, pkg, m, res.codeBase());
             return;
         }
         String[] a = KelvraClassPath.packageAttributes(m, pkg);
-        Package.define(this, pkg, a[0], a[1], a[2], a[3], a[4], a[5],
+        Package.define(loader, pkg, a[0], a[1], a[2], a[3], a[4], a[5],
                 KelvraClassPath.sealed(m, pkg) ? res.codeBase() : null);
     }
 
@@ -262,7 +264,7 @@ final class SystemClassLoader extends java.net.URLClassLoader {
                 next.remove(top);
                 if (top > 0) {
                     try {
-                        loadClass(done);
+                        loader.loadClass(done);
                     } catch (ClassNotFoundException e) {
                         // the subclass's definition reports it
                     }
@@ -271,7 +273,7 @@ final class SystemClassLoader extends java.net.URLClassLoader {
             }
             next.set(top, k + 1);
             String a = list[k];
-            if (names.contains(a) || findLoadedClass(a) != null || ClassLoader.findBootClass(a) != null) {
+            if (names.contains(a) || loader.findLoadedClass(a) != null || ClassLoader.findBootClass(a) != null) {
                 continue;
             }
             byte[] bytes = classFile(a);
