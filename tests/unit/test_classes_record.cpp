@@ -128,8 +128,8 @@ TEST_F(ClassRecordTest, LengthsOfEveryOpcodeAndComputedForms) {
 }
 
 TEST_F(ClassRecordTest, UnknownOpcodeStopsTheVm) {
-  ObjectRef m = classFileMethod({0x00, 0xF9, 0x00});
-  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: f9");
+  ObjectRef m = classFileMethod({0x00, 0xFF, 0x00});
+  EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, m, 1), "INTERNAL ERROR: Unknown byte code: ff");
   ObjectRef n = classFileMethod({0xFF});
   EXPECT_DEATH(kelvraClasses_instructionLength(v.ctx, n, 0), "Unknown byte code: ff");
 }

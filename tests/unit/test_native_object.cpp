@@ -107,7 +107,11 @@ TEST_F(ObjectNatives, CloneCopiesEveryInstanceWordOfEverySize) {
     const ObjectRef cls = instanceClass(c.words, c.refs);
     const ObjectRef o = instanceOf(cls, c.refs);
     for (int32_t w : c.refs) kelvraGC_words(EngineVm::get(o, w))[OBJ_COLLECTOR_WORD] = uint32_t(gc->whiteWord);
+    // White referents exist only while marking, when the barrier shades them.
+    const int32_t phase = gc->phase;
+    gc->phase = GC_PHASE_MARK;
     const ObjectRef copy = cloneOf(o);
+    gc->phase = phase;
     ASSERT_NE(copy, 0u) << c.words;
     EXPECT_NE(copy, o);
     EXPECT_EQ(EngineVm::classOf(copy), cls);

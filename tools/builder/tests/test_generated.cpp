@@ -173,6 +173,7 @@ struct Fixture : ::testing::Test {
     initLog = gLog;
     gLog.clear();
     gc.whiteWord = 0x5A5A;   // no object of the fake heap is white unless a test makes it so
+    gc.phase = GC_PHASE_MARK;   // the barrier shades white objects only while marking
     gc.greyHead = 1;
     ctx.gcRecord = &gc;
     ctx.valueStack = values;
