@@ -30,6 +30,17 @@ class InterpreterTest : public ::testing::Test {
     ObjectRef m = vm.makeMethod(cls, kStatic, argWords, maxLocals, code, {}, 16, tree);
     return vm.call(m);
   }
+  // A static method of `code` in one of the shapes the loop's rewriting distinguishes: 0 heap code
+  // with its copy as read (which the loop may rewrite), 1 heap code without that copy, 2 a block tree.
+  ObjectRef shapedMethod(int32_t shape, int32_t argWords, int32_t maxLocals, const Code& code) {
+    const ObjectRef m = vm.makeMethod(cls, kStatic, argWords, maxLocals, code, {}, 16, shape == 2, true);
+    if (shape != 1) {
+      const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
+      for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
+      kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
+    }
+    return m;
+  }
   int32_t intOp(uint8_t op, int32_t a, int32_t b, bool tree = false) {
     vm.pushInt(a);
     vm.pushInt(b);
@@ -501,13 +512,7 @@ TEST_F(InterpreterTest, LoopHeadsComparingAnIntLocalTakeTheirQuickFormWhereTheCo
       // Heap code with its copy as read takes the quick form; without the copy, or as a block
       // tree, the head stays as it is. Every shape computes the same.
       for (int32_t shape = 0; shape < 3; shape++) {
-        const bool tree = shape == 2;
-        const ObjectRef m = vm.makeMethod(cls, kStatic, 2, 3, code, {}, 16, tree, true);
-        if (shape != 1) {
-          const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
-          for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
-          kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
-        }
+        const ObjectRef m = shapedMethod(shape, 2, 3, code);
         for (int32_t round = 0; round < 2; round++) {
           for (const auto& pair : pairs) {
             const int32_t b = form.constant ? 3 : pair[1];
@@ -575,13 +580,7 @@ TEST_F(InterpreterTest, DoubleLoadsFollowedByAnOperationFuseInTheLoopsOfCodeKept
   // Heap code with its copy as read is rewritten; without the copy, or as a block tree, it stays
   // as it is. Every shape computes the same, before and after the rewriting.
   for (int32_t shape = 0; shape < 3; shape++) {
-    const bool tree = shape == 2;
-    const ObjectRef m = vm.makeMethod(cls, kStatic, 3, 6, code, {}, 16, tree, true);
-    if (shape != 1) {
-      const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
-      for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
-      kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
-    }
+    const ObjectRef m = shapedMethod(shape, 3, 6, code);
     for (int32_t round = 0; round < 2; round++) {
       int64_t bits;
       memcpy(&bits, &x, 8);
@@ -639,13 +638,7 @@ TEST_F(InterpreterTest, IntLoadsFollowedByALoadAndAnOperationFuseInTheLoopsOfCod
   std::vector<int32_t> values;
   for (int32_t i = 0; i < 40; i++) values.push_back(i * 7919 - 100000);
   for (int32_t shape = 0; shape < 3; shape++) {
-    const bool tree = shape == 2;
-    const ObjectRef m = vm.makeMethod(cls, kStatic, 3, 5, code, {}, 16, tree, true);
-    if (shape != 1) {
-      const ObjectRef copy = kelvraGC_allocArray8(vm.ctx, int32_t(code.size()));
-      for (size_t i = 0; i < code.size(); i++) kelvraGC_SetArray8(copy, int32_t(i), code[i]);
-      kelvraGC_setObjectRefWord(vm.ctx, m, METHOD_ORIGINAL_CODE, copy);
-    }
+    const ObjectRef m = shapedMethod(shape, 3, 5, code);
     // A contiguous array and one held as a block tree (whose elements the fused form leaves to iaload).
     for (const bool treeArray : {false, true}) {
       vm.ctx->gcRecord->forceTreeArrays = treeArray ? 1 : 0;
