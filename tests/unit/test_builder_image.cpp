@@ -19,6 +19,7 @@
 #include "classfile.h"
 #include "generate.h"
 #include "image.h"
+#include "kelvra_fusion.h"
 #include "kelvra_image.h"
 #include "mtable.h"
 #include "wellknown.h"
@@ -103,6 +104,18 @@ Bytes makeClass(const std::string& name, const std::string& super = "java/lang/O
 
 // ---- round trip -----------------------------------------------------------------------------------
 
+// Image code with each instruction's first byte turned back from its fused form: the code as read.
+Bytes asRead(Bytes code) {
+  const intptr_t length = static_cast<intptr_t>(code.size());
+  for (intptr_t pc = 0; pc < length;) {
+    const intptr_t n = kelvraFusion_instructionLength(code.data(), pc, length);
+    if (n <= 0) break;
+    code[static_cast<size_t>(pc)] = static_cast<uint8_t>(kelvraFusion_originalOpcode(code[static_cast<size_t>(pc)]));
+    pc += n;
+  }
+  return code;
+}
+
 void expectSameMembers(const builder::ClassFile& file, const builder::ClassFile& image) {
   ASSERT_EQ(file.fields.size(), image.fields.size());
   for (size_t i = 0; i < file.fields.size(); i++) {
@@ -128,7 +141,7 @@ void expectSameMembers(const builder::ClassFile& file, const builder::ClassFile&
     ASSERT_EQ(a.code.has_value(), b.code.has_value());
     if (a.code) {
       EXPECT_EQ(a.code->maxLocals, b.code->maxLocals);
-      EXPECT_EQ(a.code->bytes, b.code->bytes);
+      EXPECT_EQ(a.code->bytes, asRead(b.code->bytes));
       EXPECT_EQ(a.code->handlers, b.code->handlers);
       EXPECT_EQ(a.code->lines, b.code->lines);
       EXPECT_EQ(a.code->localVariables, b.code->localVariables);
@@ -217,6 +230,11 @@ std::set<std::string> expectRoundTrip(const std::string& bootDir, const std::str
     if (disk.innerClasses) seen.insert("inner classes");
     if (disk.enclosingMethod) seen.insert("enclosing method");
     if (disk.bootstrapMethods) seen.insert("bootstrap methods");
+    for (size_t i = 0; i < disk.methods.size() && i < img.methods.size(); i++) {
+      if (disk.methods[i].code && img.methods[i].code && disk.methods[i].code->bytes != img.methods[i].code->bytes) {
+        seen.insert("fused sequences");
+      }
+    }
     for (const auto& m : disk.methods) {
       if (m.annotationDefault) seen.insert("annotation default");
       if (m.visibleParameterAnnotations) seen.insert("parameter annotations");
@@ -237,12 +255,49 @@ TEST(BuilderImage, EveryFixtureClassReadsBackAsItsClassFile) {
   // The fixtures exercise every kind of data the round trip covers.
   for (const char* kind : {"class annotations", "inner classes", "enclosing method", "bootstrap methods",
                            "annotation default", "parameter annotations", "method parameters", "exception tables",
-                           "local variable types", "64-bit constants", "invokedynamic"})
+                           "local variable types", "64-bit constants", "invokedynamic", "fused sequences"})
     EXPECT_TRUE(seen.count(kind)) << kind;
 }
 
+// The image's code is fused as the interpreter fuses class-file code: only the first byte of a
+// sequence changes, operand bytes are never taken for instructions, and whatever can throw on its
+// own (idiv, aaload) or is not a sequence stays as read.
+TEST(BuilderImage, ImageCodeIsFusedByInstructions) {
+  struct Case {
+    const char* what;
+    Bytes code, fused;
+  };
+  const std::vector<Case> cases = {
+      {"goto to a loop head", {0xa7, 0, 3, 0x1b, 0x1c, 0xa1, 0xff, 0xfd, 0xb1},
+       {0xed, 0, 3, 0xe7, 0x1c, 0xa1, 0xff, 0xfd, 0xb1}},
+      {"head with iload and sipush", {0xa7, 0, 3, 0x15, 4, 0x11, 1, 0, 0xa2, 0xff, 0xfa, 0xb1},
+       {0xed, 0, 3, 0xe5, 4, 0x11, 1, 0, 0xa2, 0xff, 0xfa, 0xb1}},
+      {"int operations", {0x15, 4, 0x10, 16, 0x7c, 0x1b, 0x04, 0x64, 0x1b, 0x1c, 0x6c, 0xac},
+       {0xf9, 4, 0x10, 16, 0x7c, 0xfb, 0x04, 0x64, 0x1b, 0x1c, 0x6c, 0xac}},
+      {"element loads", {0x2a, 0x1b, 0x34, 0x19, 5, 0x03, 0x2e, 0x2a, 0x1b, 0x32, 0xac},
+       {0xcc, 0x1b, 0x34, 0xcb, 5, 0x03, 0x2e, 0x2a, 0x1b, 0x32, 0xac}},
+      {"double operations", {0x18, 0, 0x63, 0x18, 2, 0x18, 4, 0x6b, 0xaf},
+       {0xee, 0, 0x63, 0xfe, 2, 0xf0, 4, 0x6b, 0xaf}},
+      {"wide iload", {0xc4, 0x15, 0, 1, 0x1b, 0x60, 0xac}, {0xc4, 0x15, 0, 1, 0x1b, 0x60, 0xac}},
+      // tableswitch at pc 1: two padding bytes, default, low 0, high 0, one offset; its operand
+      // bytes spell iload_1 iload_2 iadd, which must stay.
+      {"switch operands", {0x1b, 0xaa, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0x1b, 0x1c, 0x60, 0xb1, 0xb1},
+       {0x1b, 0xaa, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0x1b, 0x1c, 0x60, 0xb1, 0xb1}},
+      {"a sequence cut off by the end", {0x1b, 0x1c}, {0x1b, 0x1c}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes code = c.code;
+    kelvraFusion_fuseCode(code.data(), static_cast<intptr_t>(code.size()));
+    EXPECT_EQ(code, c.fused);
+    EXPECT_EQ(asRead(code), c.code);
+  }
+}
+
 #ifdef KELVRA_CLASSLIB_DIR
-TEST(BuilderImage, ClassLibraryReadsBackAsItsClassFiles) { expectRoundTrip(KELVRA_CLASSLIB_DIR, ""); }
+TEST(BuilderImage, ClassLibraryReadsBackAsItsClassFiles) {
+  EXPECT_TRUE(expectRoundTrip(KELVRA_CLASSLIB_DIR, "").count("fused sequences"));
+}
 #endif
 
 TEST(BuilderImage, ClassesAreAlignedAndZeroPadded) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "kelvra_fusion.h"
 #include "kelvra_image.h"
 #include "mtable.h"
 #include "zip.h"
@@ -337,7 +338,11 @@ class ImageBuilder {
         const Code& c = *m.code;
         out.pk(c.maxLocals);
         out.pk(static_cast<int32_t>(c.bytes.size()));
-        out.b.insert(out.b.end(), c.bytes.begin(), c.bytes.end());
+        // Image code cannot be written at run time: its fused sequences are marked here, as the
+        // interpreter marks them in class-file code at run time.
+        Bytes code = c.bytes;
+        kelvraFusion_fuseCode(code.data(), static_cast<intptr_t>(code.size()));
+        out.b.insert(out.b.end(), code.begin(), code.end());
         out.pk(static_cast<int32_t>(c.handlers.size()));
         for (const auto& h : c.handlers) {
           out.pk(h.startPc);

@@ -17,6 +17,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
+#include "kelvra_fusion.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
@@ -758,8 +759,9 @@ int32_t Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCodeSize(ThreadContext*
 // A copy of the method's code as its class file has it: a class-file method's code as read, before
 // the reader and the interpreter rewrote it. Image code is never rewritten by the interpreter; its
 // copy has the operand of every jsr and jsr_w turned back from its index in the method's jsr table
-// into the branch offset, and the constant-load quick forms (0xe2-0xe4, same operands) turned back
-// into ldc, ldc_w and ldc2_w. The method's own code stays as it is.
+// into the branch offset, the constant-load quick forms (0xe2-0xe4, same operands) turned back
+// into ldc, ldc_w and ldc2_w, and the fused sequences the builder marked into their first
+// instructions. The method's own code stays as it is.
 ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* ctx, ObjectRef member) {
   checkCaller(ctx);
   const ObjectRef method = memberOf(ctx, member);
@@ -778,6 +780,7 @@ ObjectRef Kvl_com_vantri_kelvra_lang_JitVmInterface_getByteCode(ThreadContext* c
     const uint32_t op = kelvraClasses_codeByte(ctx, method, pc);
     const int32_t n = kelvraClasses_instructionLength(ctx, method, pc);
     if (op >= 0xe2 && op <= 0xe4) kelvraGC_SetArray8(code, pc, op - 0xd0);
+    if (kelvraFusion_originalOpcode(op) != op) kelvraGC_SetArray8(code, pc, kelvraFusion_originalOpcode(op));
     if ((op == 0xa8 || op == 0xc9) && pc + n <= length) {
       const ObjectRef record = kelvraClasses_getJsrEntry(ctx, method, int32_t(kelvraClasses_codeU2(ctx, method, pc + 1)));
       if (record != 0) {

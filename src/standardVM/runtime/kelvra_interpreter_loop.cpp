@@ -9,6 +9,7 @@
 #include "kelvra_classes.h"
 #include "kelvra_cpool.h"
 #include "kelvra_exceptions.h"
+#include "kelvra_fusion.h"
 #include "kelvra_gc.h"
 #include "kelvra_interpreter.h"
 #include "kelvra_interpreter_internal.h"
@@ -710,25 +711,12 @@ KELVRA_INLINE ObjectRef readyStaticField(ThreadContext* ctx, int32_t index, uint
   return field;
 }
 
-// ---- loop conditions ------------------------------------------------------------------------------------------
-// The head of a counted loop compares an int local with another int local or a small constant and
-// branches: iload a; iload b (or iconst, bipush, sipush); if_icmp<cond>. In code the loop may write,
-// a goto that lands on such a sequence rewrites its first opcode into the quick form of that load
-// (0xe5 for iload, which keeps its operand; 0xe6-0xe9 for iload_0 to iload_3), which runs the three
-// as one instruction. Only the first byte changes: a branch into the middle of the sequence runs the
-// rest one by one, and nothing rewrites a local load that is not a loop head or the start of an
-// int operation (see fuseLoop), neither of which the second instruction of a head can be, so the
-// bytes after the first stay what they were when the sequence was recognised.
+// ---- fused sequences -------------------------------------------------------------------------------------------
+// The sequences the loop runs as one instruction, and the rewriting that marks them, are
+// kelvra_fusion.h's. These are the handlers' pieces.
 
-// Whether `op` loads an int local (iload, iload_0 to iload_3).
-KELVRA_INLINE bool loadsIntLocal(uint32_t op) { return op == 0x15 || op - 0x1a <= 3; }
-// Whether `op` can be the second instruction of a loop head: an int local or a small constant.
-KELVRA_INLINE bool loadsIntOperand(uint32_t op) {
-  return loadsIntLocal(op) || op == 0x10 || op == 0x11 || op - 0x02 <= 6;   // bipush, sipush, iconst_m1-5
-}
-// The length of such a second instruction `op`.
-KELVRA_INLINE intptr_t intOperandLength(uint32_t op) { return op == 0x15 || op == 0x10 ? 2 : (op == 0x11 ? 3 : 1); }
-// The value such a second instruction pushes, its opcode `op` just read and its operands read here.
+// The value the second instruction of a loop head or an int sequence pushes, its opcode `op` just
+// read and its operands read here.
 template <class Code>
 KELVRA_INLINE int32_t intOperand(ThreadContext* ctx, Regs& r, uint32_t op) {
   if (op == 0x15) return r.values[r.locals + int32_t(Code::u1(ctx, r))];
@@ -737,14 +725,8 @@ KELVRA_INLINE int32_t intOperand(ThreadContext* ctx, Regs& r, uint32_t op) {
   if (op == 0x11) return int16_t(Code::u2(ctx, r));
   return int32_t(op) - 3;   // iconst_m1 to iconst_5
 }
-// Whether the int operation `op` cannot throw and takes two ints: iadd, isub, imul, ishl, ishr,
-// iushr, iand, ior, ixor.
-KELVRA_INLINE bool fusesIntOperation(uint32_t op) {
-  constexpr uint64_t kOperations = 1ull << 0 | 1ull << 4 | 1ull << 8 | 1ull << 24 | 1ull << 26 | 1ull << 28 |
-                                   1ull << 30 | 1ull << 32 | 1ull << 34;
-  return op - 0x60 <= 34 && ((kOperations >> (op - 0x60)) & 1) != 0;
-}
-// The result of such an operation on a, b (the value below and the one on top).
+// The result of an int operation that fuses (kelvraFusion_fusesIntOperation) on a, b (the value below
+// and the one on top).
 KELVRA_INLINE int32_t intOperation(uint32_t op, int32_t a, int32_t b) {
   switch (op) {
     case 0x60: return wrapAdd(a, b);
@@ -758,9 +740,7 @@ KELVRA_INLINE int32_t intOperation(uint32_t op, int32_t a, int32_t b) {
     default: return a ^ b;
   }
 }
-// Whether `op` is dadd, dsub, dmul or ddiv.
-KELVRA_INLINE bool operatesOnDoubles(uint32_t op) { return op - 0x63 <= 12 && (op & 3) == 3; }
-// The result of such an operation on a, b (the value below and the one on top).
+// The result of dadd, dsub, dmul or ddiv on a, b (the value below and the one on top).
 KELVRA_INLINE double doubleOperation(uint32_t op, double a, double b) {
   switch (op) {
     case 0x63: return a + b;
@@ -769,8 +749,6 @@ KELVRA_INLINE double doubleOperation(uint32_t op, double a, double b) {
     default: return a / b;
   }
 }
-// Whether `op` loads a primitive element (iaload, laload, faload, daload, baload, caload, saload).
-KELVRA_INLINE bool loadsPrimitiveElement(uint32_t op) { return op - 0x2e <= 7 && op != 0x32; }
 // Pushes element `index` of contiguous array `array` as the primitive element load `op` does.
 KELVRA_INLINE void pushElement(Regs& r, ObjectRef array, int32_t index, uint32_t op) {
   switch (op) {
@@ -801,14 +779,6 @@ KELVRA_INLINE void pushElement(Regs& r, ObjectRef array, int32_t index, uint32_t
     }
   }
 }
-// Whether the first two instructions at code[at] can start a loop head: the goto's test before
-// fuseLoopHead, so that the many loops whose head reads an int local and then something else (an
-// array's length, a field) do not call it on every iteration.
-KELVRA_INLINE bool mayStartLoopHead(const uint8_t* code, intptr_t at) {
-  const uint32_t first = code[at];
-  return loadsIntLocal(first) && loadsIntOperand(code[at + (first == 0x15 ? 2 : 1)]);
-}
-
 // Whether if_icmp<cond> branches on a, b (cond: the opcode less 0x9f, for eq, ne, lt, ge, gt, le): the
 // comparison's outcome as one bit (less, equal, greater), tested against the set the condition takes.
 KELVRA_INLINE bool intCompareTaken(uint32_t cond, int32_t a, int32_t b) {
@@ -819,63 +789,11 @@ KELVRA_INLINE bool intCompareTaken(uint32_t cond, int32_t a, int32_t b) {
   return ((kTaken >> (4 * cond)) & outcome) != 0;
 }
 
-// Rewrites the loop head at code[at] (an int local load that a goto reached) into its quick form
-// when the instructions there are such a sequence lying wholly in the `length` bytes of code.
-void fuseLoopHead(uint8_t* code, intptr_t length, intptr_t at) {
-  const uint32_t first = code[at];
-  intptr_t p = at + (first == 0x15 ? 2 : 1);
-  if (p >= length) return;
-  const uint32_t second = code[p];
-  if (!loadsIntOperand(second)) return;
-  p += intOperandLength(second);
-  if (p + 2 >= length || uint32_t(code[p]) - 0x9f > 5) return;
-  code[at] = uint8_t(first == 0x15 ? 0xe5 : 0xe6 + (first - 0x1a));
-}
-
-// ---- fused sequences -------------------------------------------------------------------------------------------
+// ---- rewriting class-file code ----------------------------------------------------------------------------------
 // In code the loop may write, in a method that keeps its code as read (for those who read it back),
-// these sequences have their first opcode rewritten into a quick form that runs the whole sequence:
-// - a `dload n` that an add, subtract, multiply or divide of doubles follows (0xee-0xf1 in the
-//   order of those operations), and one that a second `dload n` and such an operation follow
-//   (0xfe, which steps over the second load's opcode byte: that load may have become 0xee-0xf1);
-// - an int local load that a second int local load or a small constant (as in a loop head) and
-//   then an int operation that cannot throw (fusesIntOperation) follow (0xf9 for iload, 0xfa-0xfd
-//   for iload_0 to iload_3);
-// - a reference local load that such an int load or constant and then a primitive element load
-//   follow (0xcb for aload, 0xcc-0xcf for aload_0 to aload_3): the element when the array is
-//   contiguous and the index within it, else the load alone (the element load then throws or
-//   walks the block tree).
-// Only that byte changes: a branch to the instructions after it runs them alone, and no fusion
-// starts at the second or third instruction of another (neither a load followed by an operation,
-// nor an operation, starts one). The code is walked from an instruction's start by the
-// instructions' lengths, which the quick forms keep, and only sequences wholly before `end` fuse.
-void fuseRange(uint8_t* code, intptr_t from, intptr_t end) {
-  for (intptr_t pc = from; pc < end;) {
-    const int32_t n = kelvraClasses_codeInstructionLength(code, int32_t(pc));
-    if (n <= 0) break;
-    const uint32_t op = code[pc];
-    if (op == 0x18 && pc + 2 < end) {
-      const uint32_t second = code[pc + 2];
-      if (operatesOnDoubles(second)) {
-        code[pc] = uint8_t(0xee + (second - 0x63) / 4);
-      } else if ((second == 0x18 || second - 0xee <= 3) && pc + 4 < end && operatesOnDoubles(code[pc + 4])) {
-        code[pc] = 0xfe;
-      }
-    } else if ((loadsIntLocal(op) || op == 0x19 || op - 0x2a <= 3) && pc + n < end && loadsIntOperand(code[pc + n])) {
-      const intptr_t third = pc + n + intOperandLength(code[pc + n]);
-      const uint32_t last = third < end ? code[third] : 0;
-      if (loadsIntLocal(op) && fusesIntOperation(last)) {
-        code[pc] = uint8_t(op == 0x15 ? 0xf9 : 0xfa + (op - 0x1a));
-      } else if (!loadsIntLocal(op) && loadsPrimitiveElement(last)) {
-        code[pc] = uint8_t(op == 0x19 ? 0xcb : 0xcc + (op - 0x2a));
-      }
-    }
-    pc += n;
-  }
-}
-
+// the sequences of kelvra_fusion.h have their first opcode rewritten into their fused forms.
 // The first run of a goto at code[at] in code the loop may write, in a method that keeps its code
-// as read, fuses the loop the goto belongs to, once: its head when it is a compare as above, and
+// as read, fuses the loop the goto belongs to, once: its head when it is a compare, and
 // for a backward goto the sequences of its body, walked from the goto's target. The goto itself
 // becomes goto_quick, which branches without looking again. (A method's first full call fuses the
 // sequences of all its code, kelvraInterpreter_fuseMethod; a loop's goto finds them done then,
@@ -883,8 +801,8 @@ void fuseRange(uint8_t* code, intptr_t from, intptr_t end) {
 __attribute__((noinline)) void fuseLoop(ThreadContext* ctx, uint8_t* code, intptr_t at, intptr_t target) {
   const ObjectRef method = ObjectRef(ctx->valueStack[ctx->frameIndex + FRAME_METHOD]);
   if (kelvraClasses_originalCode(method) == 0) return;
-  if (mayStartLoopHead(code, target)) fuseLoopHead(code, kelvraGC_arrayLength(ctx->codeArray), target);
-  fuseRange(code, target, at);
+  kelvraFusion_fuseLoopHead(code, kelvraGC_arrayLength(ctx->codeArray), target);
+  kelvraFusion_fuseRange(code, target, at);
   code[at] = 0xed;
 }
 
@@ -2248,5 +2166,5 @@ void kelvraInterpreter_fuseMethod(ObjectRef method) {
   if (kelvraClasses_originalCode(method) == 0) return;
   const ObjectRef array = ObjectRef(kelvraGC_getObjectWord(method, METHOD_CODE_ARRAY));
   if (array == 0 || kelvraGC_arrayDepth(array) != 0) return;
-  fuseRange(kelvraGC_arrayElementAddress(array, 0, 0), 0, kelvraGC_arrayLength(array));
+  kelvraFusion_fuseRange(kelvraGC_arrayElementAddress(array, 0, 0), 0, kelvraGC_arrayLength(array));
 }

@@ -69,9 +69,14 @@ public class BootJit {
         return count + (int) total + (flag ? 1 : 0) + letter + small + tiny + (last == this ? 1 : 0) + (int) share;
     }
 
-    // Whether the class file holds `code` as a Code attribute's code_length and code.
+    // Whether BootJit's class file holds `code` as a Code attribute's code_length and code.
     static boolean inClassFile(byte[] code) throws Exception {
-        java.io.InputStream in = ClassLoader.getSystemResourceAsStream("BootJit.class");
+        return inClassFile("BootJit.class", code);
+    }
+
+    // Whether the class file `resource` holds `code` as a Code attribute's code_length and code.
+    static boolean inClassFile(String resource, byte[] code) throws Exception {
+        java.io.InputStream in = ClassLoader.getSystemResourceAsStream(resource);
         java.io.ByteArrayOutputStream bytes = new java.io.ByteArrayOutputStream();
         byte[] b = new byte[4096];
         for (int n; (n = in.read(b)) > 0;) {
@@ -292,6 +297,24 @@ public class BootJit {
         }
         System.out.println("touch() " + sum + ": code as in the class file before a run " + inClassFile(before)
                 + ", after three runs " + inClassFile(JitVmInterface.getByteCode(touch)));
+        // Library code in the class image, with loops and int and element sequences, reads back as
+        // its class file has it.
+        int imageMethods = 0, asInClassFile = 0;
+        for (Class<?> c : new Class<?>[] { java.util.Arrays.class, java.lang.Integer.class, java.util.HashMap.class }) {
+            for (Method m : c.getDeclaredMethods()) {
+                byte[] bytes = JitVmInterface.getByteCode(m);
+                if (bytes == null) {
+                    continue;
+                }
+                imageMethods++;
+                if (inClassFile(c.getName().replace('.', '/') + ".class", bytes)) {
+                    asInClassFile++;
+                } else {
+                    System.out.println("image code unlike the class file: " + m);
+                }
+            }
+        }
+        System.out.println("image methods as in their class files: " + (imageMethods > 100 && asInClassFile == imageMethods));
         Method guarded = method("guarded", int[].class);
         int[] table = JitVmInterface.exceptionTable(guarded);
         System.out.println("guarded(): size " + JitVmInterface.getByteCodeSize(guarded) + ", handlers " + table.length / 4
