@@ -106,13 +106,7 @@ Bytes makeClass(const std::string& name, const std::string& super = "java/lang/O
 
 // Image code with each instruction's first byte turned back from its fused form: the code as read.
 Bytes asRead(Bytes code) {
-  const intptr_t length = static_cast<intptr_t>(code.size());
-  for (intptr_t pc = 0; pc < length;) {
-    const intptr_t n = kelvraFusion_instructionLength(code.data(), pc, length);
-    if (n <= 0) break;
-    code[static_cast<size_t>(pc)] = static_cast<uint8_t>(kelvraFusion_originalOpcode(code[static_cast<size_t>(pc)]));
-    pc += n;
-  }
+  kelvraFusion_unfuseCode(code.data(), static_cast<intptr_t>(code.size()));
   return code;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "kelvra_fusion.h"
 #include "test_classes_image_fixture.h"
 
 namespace classestest {
@@ -288,7 +289,9 @@ ClassModel readImage(VmRecord* vm, ObjectRef r) {
     if (bits & IMAGE_METHOD_CODE) {
       CodeModel c;
       c.maxLocals = kelvraRider_readIndex(r);
+      // The image holds the code fused: each instruction's first byte turned back is the code as read.
       c.code = readBytes(r, kelvraRider_readCount(r));
+      kelvraFusion_unfuseCode(c.code.data(), intptr_t(c.code.size()));
       const int32_t handlers = kelvraRider_readCount(r);
       for (int32_t h = 0; h < handlers; h++) {
         std::array<int32_t, 4> e{};

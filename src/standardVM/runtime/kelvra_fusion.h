@@ -154,3 +154,13 @@ constexpr uint32_t kelvraFusion_originalOpcode(uint32_t op) {
   if (op == 0xed) return 0xa7;                                  // goto
   return op;
 }
+
+// Turns the fused bytes of a method's `length` bytes of code back in place: the code as read.
+inline void kelvraFusion_unfuseCode(uint8_t* code, intptr_t length) {
+  for (intptr_t pc = 0; pc < length;) {
+    const intptr_t n = kelvraFusion_instructionLength(code, pc, length);
+    if (n <= 0) return;
+    code[pc] = uint8_t(kelvraFusion_originalOpcode(code[pc]));
+    pc += n;
+  }
+}
