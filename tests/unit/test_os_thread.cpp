@@ -363,6 +363,48 @@ TEST(OsThread, CpuTimeOfACreatedThread) {
   kelvraOS_threadRelease(&record);
 }
 
+// The user-mode time of a thread that computed for 60ms: whole clock ticks, at most the thread's
+// whole CPU time; its name, with a ')' and spaces, does not shift the fields of its statistics.
+TEST(OsThread, UserTimeOfACreatedThread) {
+  Gate gate;
+  PlatformThread record;
+  auto body = [](void* argument) -> void* {
+    // mostly arithmetic in user mode, with a look at the clock (a system call) now and then
+    struct timespec start, now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    volatile uint64_t x = 1;
+    do {
+      for (int i = 0; i < 200000; i++) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    } while ((now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec) < 60000000LL);
+    return waitAtGate(argument);
+  };
+  ASSERT_EQ(kelvraOS_threadCreate(&record, "a) b 1 2 3", 0, kStack, body, &gate, SCHED_OTHER), 1);
+  ASSERT_TRUE(eventually([&] { return gate.entered.load(); }));
+  int64_t user = -1;
+  EXPECT_EQ(kelvraOS_threadUserTime(&record, &user), 1);
+  int64_t ms = -1;
+  int32_t ns = -1;
+  ASSERT_EQ(kelvraOS_threadCpuTime(&record, &ms, &ns), 1);
+  const int64_t tick = 1000000000LL / sysconf(_SC_CLK_TCK);
+  EXPECT_GT(user, 0);
+  EXPECT_EQ(user % tick, 0);
+  EXPECT_LE(user, ms * 1000000LL + ns + tick);
+  gate.open = true;
+  kelvraOS_threadJoin(&record, -1);
+  kelvraOS_threadRelease(&record);
+}
+
+TEST(OsThread, NoUserTimeWithoutAKernelThread) {
+  PlatformThread record;
+  ASSERT_EQ(kelvraOS_threadCreate(&record, "unstarted", 0, 0, nullptr, nullptr, SCHED_OTHER), 1);
+  record.kernelThreadId = 0;
+  int64_t user = 77;
+  EXPECT_EQ(kelvraOS_threadUserTime(&record, &user), 0);
+  EXPECT_EQ(user, 77);
+  kelvraOS_threadRelease(&record);
+}
+
 // ----- sleeps -----
 
 namespace {

@@ -2,6 +2,9 @@
 // Direct natives inside the VM; the figures are the management table's (kelvra_jmm.h).
 #include "kelvra_exceptions.h"
 #include "kelvra_jmm.h"
+#include "kelvra_os.h"
+#include "kelvra_realtime.h"
+#include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
 namespace {
@@ -45,6 +48,16 @@ ObjectRef Kvl_com_vantri_kelvra_lang_Management_blockingObject(ThreadContext* ct
 ObjectRef Kvl_com_vantri_kelvra_lang_Management_monitorOwner(ThreadContext* ctx, ObjectRef object) {
   if (object == 0) kelvra_throwNullPtrExc(ctx);
   return kelvraManagement_monitorOwner(ctx, object);
+}
+
+int64_t Kvl_com_vantri_kelvra_lang_Management_threadUserTime(ThreadContext* ctx, ObjectRef thread) {
+  if (thread == 0) kelvra_throwNullPtrExc(ctx);
+  ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);
+  if (t == nullptr) return -1;
+  int64_t ns = 0;
+  const int32_t ok = kelvraOS_threadUserTime(&t->osThread, &ns);
+  kelvraThreads_unlockThreadContext(ctx, thread);
+  return ok ? ns : -1;
 }
 
 }  // extern "C"

@@ -127,6 +127,7 @@ int32_t kelvraOS_threadGetPriority(PlatformThread* thread, int32_t* priority);
 int32_t kelvraOS_threadSignal(PlatformThread* thread, int32_t signal);
 int32_t kelvraOS_threadInterrupt(PlatformThread* thread);
 int32_t kelvraOS_threadCpuTime(PlatformThread* thread, int64_t* ms, int32_t* ns);
+int32_t kelvraOS_threadUserTime(PlatformThread* thread, int64_t* ns);
 int32_t kelvraOS_yield();
 
 // Sleeps: the caller holds the mutex it passes, and so does the waker. Clock 0 is the real-time

@@ -1,6 +1,7 @@
 // The thread half of the OS layer: platform threads with their own stacks, sleeps that another
 // thread can end early, priority-inheritance mutexes, clocks, signals, the x87 precision and CPU
 // affinity.
+#include <fcntl.h>
 #include <fpu_control.h>
 #include <signal.h>
 #include <sys/io.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
 #include <cstring>
 
@@ -371,6 +374,39 @@ int32_t kelvraOS_threadCpuTime(PlatformThread* thread, int64_t* ms, int32_t* ns)
     return 0;
   }
   return splitTime(0, time, ms, ns);
+}
+
+// The user-mode part of the record's thread's CPU time, from the kernel's statistics of the thread
+// (utime, the 14th field of /proc/self/task/<tid>/stat, in clock ticks). 0 when the thread has no
+// kernel id yet or ended.
+int32_t kelvraOS_threadUserTime(PlatformThread* thread, int64_t* ns) {
+  const pid_t tid = kernelIdOf(thread);
+  if (tid <= 0) return 0;
+  char path[64];
+  snprintf(path, sizeof path, "/proc/self/task/%d/stat", static_cast<int>(tid));
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[1024];
+  ssize_t n;
+  do {
+    n = read(fd, text, sizeof text - 1);
+  } while (n < 0 && errno == EINTR);
+  close(fd);
+  if (n <= 0) return 0;
+  text[n] = '\0';
+  // the command name (field 2) is in parentheses and may hold spaces: count fields after its ')'
+  const char* at = strrchr(text, ')');
+  if (at == nullptr) return 0;
+  for (int field = 2; field < 14; field++) {
+    at = strchr(at + 1, ' ');
+    if (at == nullptr) return 0;
+  }
+  char* end = nullptr;
+  const unsigned long long ticks = strtoull(at + 1, &end, 10);
+  const long perSecond = sysconf(_SC_CLK_TCK);
+  if (end == at + 1 || perSecond <= 0) return 0;
+  *ns = static_cast<int64_t>(ticks) * (1000000000LL / perSecond);
+  return 1;
 }
 
 int32_t kelvraOS_yield() { return ok(sched_yield() == 0); }

@@ -1,5 +1,6 @@
 package java.lang.management;
 
+import com.vantri.kelvra.lang.CpuTime;
 import com.vantri.kelvra.lang.Management;
 import com.vantri.kelvra.lang.ThreadPool;
 import java.util.ArrayList;
@@ -21,6 +22,7 @@ import javax.management.MBeanServerFactory;
 import javax.management.MalformedObjectNameException;
 import javax.management.ObjectName;
 import javax.management.StandardMBean;
+import javax.realtime.RelativeTime;
 import sun.management.BufferPools;
 import sun.management.VMManagementImpl;
 
@@ -469,42 +471,54 @@ public class ManagementFactory {
             throw new UnsupportedOperationException("Thread contention monitoring is not supported.");
         }
 
-        private static UnsupportedOperationException noCpuTime() {
-            return new UnsupportedOperationException("Thread CPU time measurement is not supported.");
+        // Measured by default, as a program that asks for CPU times expects them.
+        private static volatile boolean cpuTimeEnabled = true;
+
+        /** The thread's CPU time in nanoseconds from its clock; -1 when it is not alive. */
+        private static long cpuTime(Thread thread) {
+            if (thread == null || !cpuTimeEnabled) {
+                return -1;
+            }
+            RelativeTime time = CpuTime.getCpuTime(thread);
+            return time == null ? -1 : time.getMilliseconds() * 1000000L + time.getNanoseconds();
+        }
+
+        private static long userTime(Thread thread) {
+            return thread == null || !cpuTimeEnabled ? -1 : Management.threadUserTime(thread);
         }
 
         public long getCurrentThreadCpuTime() {
-            throw new UnsupportedOperationException("Current thread CPU time measurement is not supported.");
+            return cpuTime(Thread.currentThread());
         }
 
         public long getCurrentThreadUserTime() {
-            throw new UnsupportedOperationException("Current thread CPU time measurement is not supported.");
+            return userTime(Thread.currentThread());
         }
 
         public long getThreadCpuTime(long id) {
             checkId(id);
-            throw noCpuTime();
+            return cpuTime(find(id));
         }
 
         public long getThreadUserTime(long id) {
             checkId(id);
-            throw noCpuTime();
+            return userTime(find(id));
         }
 
         public boolean isThreadCpuTimeSupported() {
-            return false;
+            return true;
         }
 
         public boolean isCurrentThreadCpuTimeSupported() {
-            return false;
+            return true;
         }
 
         public boolean isThreadCpuTimeEnabled() {
-            throw noCpuTime();
+            return cpuTimeEnabled;
         }
 
         public void setThreadCpuTimeEnabled(boolean enable) {
-            throw noCpuTime();
+            cpuTimeEnabled = enable;
         }
 
         /** The threads in a cycle of threads each blocked on a monitor the next one owns; null when none. */

@@ -273,10 +273,23 @@ public class FileChannelImpl extends FileChannel {
 
     // ---- position, size ----------------------------------------------------------------------------
 
+    // position, size, truncate and map run between begin and end like the transfers: a pending or
+    // arriving interrupt closes the channel and ends the call with ClosedByInterruptException.
+
     public long position() throws IOException {
         ensureOpen();
         synchronized (positionLock) {
-            return append ? FileDispatcherImpl.size0(fd) : FileDispatcherImpl.seek0(fd, -1);
+            long p = -1;
+            try {
+                begin();
+                if (!isOpen()) {
+                    return 0;
+                }
+                p = append ? FileDispatcherImpl.size0(fd) : FileDispatcherImpl.seek0(fd, -1);
+                return p;
+            } finally {
+                end(p > -1);
+            }
         }
     }
 
@@ -286,14 +299,33 @@ public class FileChannelImpl extends FileChannel {
             throw new IllegalArgumentException();
         }
         synchronized (positionLock) {
-            FileDispatcherImpl.seek0(fd, newPosition);
+            long p = -1;
+            try {
+                begin();
+                if (!isOpen()) {
+                    return null;
+                }
+                p = FileDispatcherImpl.seek0(fd, newPosition);
+                return this;
+            } finally {
+                end(p > -1);
+            }
         }
-        return this;
     }
 
     public long size() throws IOException {
         ensureOpen();
-        return FileDispatcherImpl.size0(fd);
+        long s = -1;
+        try {
+            begin();
+            if (!isOpen()) {
+                return -1;
+            }
+            s = FileDispatcherImpl.size0(fd);
+            return s;
+        } finally {
+            end(s > -1);
+        }
     }
 
     public FileChannel truncate(long size) throws IOException {
@@ -303,13 +335,23 @@ public class FileChannelImpl extends FileChannel {
         }
         ensureWritable();
         synchronized (positionLock) {
-            long p = FileDispatcherImpl.seek0(fd, -1);
-            if (size < FileDispatcherImpl.size0(fd)) {
-                FileDispatcherImpl.truncate0(fd, size);
+            boolean done = false;
+            try {
+                begin();
+                if (!isOpen()) {
+                    return null;
+                }
+                long p = FileDispatcherImpl.seek0(fd, -1);
+                if (size < FileDispatcherImpl.size0(fd)) {
+                    FileDispatcherImpl.truncate0(fd, size);
+                }
+                FileDispatcherImpl.seek0(fd, Math.min(p, size));
+                done = true;
+                return this;
+            } finally {
+                end(done);
             }
-            FileDispatcherImpl.seek0(fd, Math.min(p, size));
         }
-        return this;
     }
 
     public void force(boolean metaData) throws IOException {
@@ -550,6 +592,20 @@ public class FileChannelImpl extends FileChannel {
         if (code == 1 && !writable) {
             throw new NonWritableChannelException();
         }
+        MappedByteBuffer mapped = null;
+        try {
+            begin();
+            if (!isOpen()) {
+                return null;
+            }
+            mapped = mapOpen(code, position, size);
+            return mapped;
+        } finally {
+            end(mapped != null);
+        }
+    }
+
+    private MappedByteBuffer mapOpen(int code, long position, long size) throws IOException {
         if (FileDispatcherImpl.size0(fd) < position + size) {
             if (!writable) {
                 throw new IOException("Channel not open for writing - cannot extend file to required size");

@@ -90,7 +90,7 @@ public class Main {
         ThreadMXBean threads = ManagementFactory.getThreadMXBean();
         line("supported", threads.isThreadCpuTimeSupported() + " " + threads.isThreadContentionMonitoringSupported() + " "
                 + threads.isObjectMonitorUsageSupported() + " " + threads.isSynchronizerUsageSupported());
-        attempt("cpu time", () -> threads.getThreadCpuTime(1));
+        line("cpu time", threads.getThreadCpuTime(Long.MAX_VALUE) + " " + (threads.getCurrentThreadCpuTime() > 0));
         attempt("monitors of all threads", () -> threads.dumpAllThreads(true, false));
         attempt("contention", () -> threads.setThreadContentionMonitoringEnabled(true));
 

@@ -2,7 +2,7 @@ package com.vantri.kelvra.lang;
 
 /**
  * The VM's figures behind java.lang.management that the management table does not give: started
- * threads, collections, monitors, and the setting of the verbose flags.
+ * threads, collections, monitors, user-mode CPU time, and the setting of the verbose flags.
  */
 public final class Management {
     /** The verbose flag of class loading ("[Loaded ...]" lines). */
@@ -30,6 +30,12 @@ public final class Management {
 
     /** The object whose monitor the thread waits to enter or waits on; null when none or not alive. */
     public static native Object blockingObject(Thread thread);
+
+    /**
+     * The nanoseconds of CPU time the thread has spent in user mode, in steps of the kernel's clock
+     * tick; -1 when the thread is not alive or its figures cannot be read.
+     */
+    public static native long threadUserTime(Thread thread);
 
     /** The thread that owns the object's monitor; null when none. */
     public static native Thread monitorOwner(Object object);
