@@ -149,6 +149,15 @@ public class Main {
         sources.put("LinkedBlockingDeque", new LinkedBlockingDeque<>(some));
         sources.put("LinkedTransferQueue", new LinkedTransferQueue<>(some));
         sources.put("SynchronousQueue", new SynchronousQueue<>());
+        sources.put("PriorityBlockingQueue", new PriorityBlockingQueue<>(tree.keySet()));
+        IdentityHashMap<Integer, String> identity = new IdentityHashMap<>(tree);
+        WeakHashMap<Integer, String> weak = new WeakHashMap<>(tree);   // the keys stay reachable from tree
+        sources.put("IdentityHashMap.keySet", identity.keySet());
+        sources.put("IdentityHashMap.values", identity.values());
+        sources.put("IdentityHashMap.entrySet", identity.entrySet());
+        sources.put("WeakHashMap.keySet", weak.keySet());
+        sources.put("WeakHashMap.values", weak.values());
+        sources.put("WeakHashMap.entrySet", weak.entrySet());
         for (Map.Entry<String, Collection<?>> s : sources.entrySet()) {
             Spliterator<?> sp = s.getValue().spliterator();
             String whole = sp.getClass().getName();
@@ -159,7 +168,7 @@ public class Main {
             }
             sp.forEachRemaining(seen::add);
             System.out.println(s.getKey() + ": " + whole + " " + Integer.toHexString(sp.characteristics())
-                    + (whole.contains("TreeMap") || whole.contains("ConcurrentHashMap")
+                    + (whole.matches(".*(TreeMap|ConcurrentHashMap|IdentityHashMap|WeakHashMap|PBQ).*")
                         ? " part " + (part == null ? "none" : part.getClass().getName()) : "")
                     + " elements " + seen.size());
         }
