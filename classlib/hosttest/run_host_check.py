@@ -90,8 +90,10 @@ for name, text in util_texts:
                   r'.*?\n        \}\n', '\n', text, flags=re.S)
     text = re.sub(r'\n        public Spliterator<Map\.Entry<K, V>> spliterator\(\) \{\n            if \(view\.fromStart.*?'
                   r'\n        \}\n', '\n', text, flags=re.S)
-    text = re.sub(r'\n        public Spliterator<E> spliterator\(\) \{\n            return new HalvingSpliterator<E>\(.*?\);\n'
-                  r'        \}\n', '\n', text, flags=re.S)
+    text = re.sub(r'\n        public Spliterator<E> spliterator\(\) \{\n            long est = map\.mappingCount\(\);\n.*?'
+                  r'\n        \}\n', '\n', text, flags=re.S)
+    text = re.sub(r'\n    static final class (Key|Value|Entry)Spliterator<E> extends HalvingSpliterator<E> \{\n.*?\n    \}\n',
+                  '\n', text, flags=re.S)
     path = os.path.join(src, name + '.java')
     with open(path, 'w') as fh:
         fh.write(text)

@@ -300,15 +300,15 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
      * element found removed (a null slot) is a concurrent modification.
      */
     public Spliterator<E> spliterator() {
-        return new DequeSpliterator<E>(this, -1, -1);
+        return new DeqSpliterator<E>(this, -1, -1);
     }
 
-    static final class DequeSpliterator<E> implements Spliterator<E> {
+    static final class DeqSpliterator<E> implements Spliterator<E> {
         private final ArrayDeque<E> deque;
         private int index;                 // the next slot; -1 until bound
         private int fence;                 // the slot after the last element; -1 until bound
 
-        DequeSpliterator(ArrayDeque<E> deque, int origin, int fence) {
+        DeqSpliterator(ArrayDeque<E> deque, int origin, int fence) {
             this.deque = deque;
             this.index = origin;
             this.fence = fence;
@@ -332,7 +332,7 @@ public class ArrayDeque<E> extends AbstractCollection<E> implements Deque<E>, Cl
             }
             int m = ((h + t) >>> 1) & (n - 1);
             index = m;
-            return new DequeSpliterator<E>(deque, h, m);
+            return new DeqSpliterator<E>(deque, h, m);
         }
 
         @SuppressWarnings("unchecked")

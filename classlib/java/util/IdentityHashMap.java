@@ -335,7 +335,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
      * The spliterator of a view: every view is SIZED until split. An entry it hands out compares by
      * equals.
      */
-    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
+    private abstract static class ViewSpliterator<K, V, T> extends BucketSpliterator<Node<K, V>, T> {
         private final IdentityHashMap<K, V> map;
 
         ViewSpliterator(IdentityHashMap<K, V> map, int kind) {
@@ -343,7 +343,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
             this.map = map;
         }
 
-        private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
+        ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
             super(parent, origin, fence);
             this.map = parent.map;
         }
@@ -369,8 +369,50 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
             return true;
         }
 
-        BucketSpliterator<Node<K, V>, T> part(int origin, int fence) {
-            return new ViewSpliterator<K, V, T>(this, origin, fence);
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class KeySpliterator<K, V> extends ViewSpliterator<K, V, K> {
+        KeySpliterator(IdentityHashMap<K, V> map) {
+            super(map, BucketSpliterator.KEYS);
+        }
+
+        private KeySpliterator(KeySpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Node<K, V>, K> part(int origin, int fence) {
+            return new KeySpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class ValueSpliterator<K, V> extends ViewSpliterator<K, V, V> {
+        ValueSpliterator(IdentityHashMap<K, V> map) {
+            super(map, BucketSpliterator.VALUES);
+        }
+
+        private ValueSpliterator(ValueSpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Node<K, V>, V> part(int origin, int fence) {
+            return new ValueSpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class EntrySpliterator<K, V> extends ViewSpliterator<K, V, Map.Entry<K, V>> {
+        EntrySpliterator(IdentityHashMap<K, V> map) {
+            super(map, BucketSpliterator.ENTRIES);
+        }
+
+        private EntrySpliterator(EntrySpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Node<K, V>, Map.Entry<K, V>> part(int origin, int fence) {
+            return new EntrySpliterator<K, V>(this, origin, fence);
         }
     }
 
@@ -404,7 +446,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         }
 
         public Spliterator<Map.Entry<K, V>> spliterator() {
-            return new ViewSpliterator<K, V, Map.Entry<K, V>>(IdentityHashMap.this, BucketSpliterator.ENTRIES);
+            return new EntrySpliterator<K, V>(IdentityHashMap.this);
         }
 
         public boolean contains(Object o) {
@@ -451,7 +493,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         }
 
         public Spliterator<K> spliterator() {
-            return new ViewSpliterator<K, V, K>(IdentityHashMap.this, BucketSpliterator.KEYS);
+            return new KeySpliterator<K, V>(IdentityHashMap.this);
         }
 
         public boolean contains(Object o) {
@@ -518,7 +560,7 @@ public class IdentityHashMap<K, V> extends AbstractMap<K, V> implements java.io.
         }
 
         public Spliterator<V> spliterator() {
-            return new ViewSpliterator<K, V, V>(IdentityHashMap.this, BucketSpliterator.VALUES);
+            return new ValueSpliterator<K, V>(IdentityHashMap.this);
         }
 
         public boolean contains(Object o) {

@@ -241,16 +241,16 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
 
     /** Splits the heap array in halves; the order is the array's, not the queue's. Fail-fast. */
     public Spliterator<E> spliterator() {
-        return new HeapSpliterator<E>(this, 0, -1, 0);
+        return new PriorityQueueSpliterator<E>(this, 0, -1, 0);
     }
 
-    static final class HeapSpliterator<E> implements Spliterator<E> {
+    static final class PriorityQueueSpliterator<E> implements Spliterator<E> {
         private final PriorityQueue<E> pq;
         private int index;
         private int fence;                 // -1 until bound to the queue's size
         private int expectedModCount;
 
-        HeapSpliterator(PriorityQueue<E> pq, int origin, int fence, int expectedModCount) {
+        PriorityQueueSpliterator(PriorityQueue<E> pq, int origin, int fence, int expectedModCount) {
             this.pq = pq;
             this.index = origin;
             this.fence = fence;
@@ -271,7 +271,7 @@ public class PriorityQueue<E> extends AbstractQueue<E> implements java.io.Serial
                 return null;
             }
             index = mid;
-            return new HeapSpliterator<E>(pq, lo, mid, expectedModCount);
+            return new PriorityQueueSpliterator<E>(pq, lo, mid, expectedModCount);
         }
 
         @SuppressWarnings("unchecked")

@@ -900,8 +900,10 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
      * The spliterator of a view's keys, values or entries (its nodes), ascending or descending. The
      * whole map's reports its size until it is split; it splits at the node nearest the root between
      * its next node and its end, halving its estimate. A range's neither knows its size nor splits.
+     * Its class tells what it hands out (KeySpliterator, ValueSpliterator, EntrySpliterator,
+     * DescendingKeySpliterator, as Java 8 names them); a split part is of the same class.
      */
-    static final class NodeSpliterator<K, V, T> implements Spliterator<T> {
+    abstract static class NodeSpliterator<K, V, T> implements Spliterator<T> {
         static final int KEYS = 0, VALUES = 1, ENTRIES = 2;
 
         private final View<K, V> view;
@@ -923,7 +925,25 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             this.whole = view.fromStart && view.toEnd;
         }
 
-        private NodeSpliterator(NodeSpliterator<K, V, T> parent, Entry<K, V> origin, K fence) {
+        /** The spliterator of a view's nodes of the kind, in the order. */
+        @SuppressWarnings("unchecked")
+        static <K, V, T> NodeSpliterator<K, V, T> of(View<K, V> view, int kind, boolean descending) {
+            if (kind == VALUES) {
+                return (NodeSpliterator<K, V, T>) new ValueSpliterator<K, V>(view, kind, descending);
+            }
+            if (kind == ENTRIES) {
+                return (NodeSpliterator<K, V, T>) new EntrySpliterator<K, V>(view, kind, descending);
+            }
+            if (descending) {
+                return (NodeSpliterator<K, V, T>) new DescendingKeySpliterator<K, V>(view, kind, descending);
+            }
+            return (NodeSpliterator<K, V, T>) new KeySpliterator<K, V>(view, kind, descending);
+        }
+
+        /** A spliterator of this one's class over the nodes from origin to the key fence (excluded). */
+        abstract NodeSpliterator<K, V, T> part(Entry<K, V> origin, K fence);
+
+        NodeSpliterator(NodeSpliterator<K, V, T> parent, Entry<K, V> origin, K fence) {
             this(parent.view, parent.kind, parent.descending);
             this.bound = true;
             this.current = origin;
@@ -1017,7 +1037,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             est >>>= 1;
             side = 1;
             current = n;
-            return new NodeSpliterator<K, V, T>(this, e, n.key);
+            return part(e, n.key);
         }
 
         public long estimateSize() {
@@ -1049,6 +1069,62 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             Comparator<Map.Entry<K, V>> byKey = keys != null ? Map.Entry.comparingByKey(keys)
                     : (Comparator<Map.Entry<K, V>>) (Comparator) Map.Entry.comparingByKey();
             return (Comparator<? super T>) byKey;
+        }
+    }
+
+    static final class KeySpliterator<K, V> extends NodeSpliterator<K, V, K> {
+        KeySpliterator(View<K, V> view, int kind, boolean descending) {
+            super(view, kind, descending);
+        }
+
+        private KeySpliterator(KeySpliterator<K, V> parent, Entry<K, V> origin, K fence) {
+            super(parent, origin, fence);
+        }
+
+        NodeSpliterator<K, V, K> part(Entry<K, V> origin, K fence) {
+            return new KeySpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    static final class ValueSpliterator<K, V> extends NodeSpliterator<K, V, V> {
+        ValueSpliterator(View<K, V> view, int kind, boolean descending) {
+            super(view, kind, descending);
+        }
+
+        private ValueSpliterator(ValueSpliterator<K, V> parent, Entry<K, V> origin, K fence) {
+            super(parent, origin, fence);
+        }
+
+        NodeSpliterator<K, V, V> part(Entry<K, V> origin, K fence) {
+            return new ValueSpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    static final class EntrySpliterator<K, V> extends NodeSpliterator<K, V, Map.Entry<K, V>> {
+        EntrySpliterator(View<K, V> view, int kind, boolean descending) {
+            super(view, kind, descending);
+        }
+
+        private EntrySpliterator(EntrySpliterator<K, V> parent, Entry<K, V> origin, K fence) {
+            super(parent, origin, fence);
+        }
+
+        NodeSpliterator<K, V, Map.Entry<K, V>> part(Entry<K, V> origin, K fence) {
+            return new EntrySpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    static final class DescendingKeySpliterator<K, V> extends NodeSpliterator<K, V, K> {
+        DescendingKeySpliterator(View<K, V> view, int kind, boolean descending) {
+            super(view, kind, descending);
+        }
+
+        private DescendingKeySpliterator(DescendingKeySpliterator<K, V> parent, Entry<K, V> origin, K fence) {
+            super(parent, origin, fence);
+        }
+
+        NodeSpliterator<K, V, K> part(Entry<K, V> origin, K fence) {
+            return new DescendingKeySpliterator<K, V>(this, origin, fence);
         }
     }
 
@@ -1095,7 +1171,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
 
         public Spliterator<Map.Entry<K, V>> spliterator() {
             if (view.fromStart && view.toEnd) {
-                return new NodeSpliterator<K, V, Map.Entry<K, V>>(view, NodeSpliterator.ENTRIES, false);
+                return NodeSpliterator.<K, V, Map.Entry<K, V>>of(view, NodeSpliterator.ENTRIES, false);
             }
             return Spliterators.spliterator(this, Spliterator.DISTINCT);
         }
@@ -1158,7 +1234,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
         }
 
         public Spliterator<V> spliterator() {
-            return new NodeSpliterator<K, V, V>(view, NodeSpliterator.VALUES, false);
+            return NodeSpliterator.<K, V, V>of(view, NodeSpliterator.VALUES, false);
         }
     }
 
@@ -1190,7 +1266,7 @@ public class TreeMap<K, V> extends AbstractMap<K, V> implements NavigableMap<K, 
             if (view == null) {
                 return Spliterators.spliterator(iterator(), size(), Spliterator.DISTINCT | Spliterator.ORDERED);
             }
-            return new NodeSpliterator<E, Object, E>(view, NodeSpliterator.KEYS, descending);
+            return NodeSpliterator.<E, Object, E>of(view, NodeSpliterator.KEYS, descending);
         }
 
         /** The live iterator of the reversed keys: it fails fast like the ascending one. */

@@ -393,7 +393,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
      * way): nothing is SIZED, as keys may be cleared at any time. It passes over cleared keys; an
      * entry it hands out holds its key.
      */
-    private static final class ViewSpliterator<K, V, T> extends BucketSpliterator<Entry<K, V>, T> {
+    private abstract static class ViewSpliterator<K, V, T> extends BucketSpliterator<Entry<K, V>, T> {
         private final WeakHashMap<K, V> map;
 
         ViewSpliterator(WeakHashMap<K, V> map, int kind) {
@@ -401,7 +401,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             this.map = map;
         }
 
-        private ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
+        ViewSpliterator(ViewSpliterator<K, V, T> parent, int origin, int fence) {
             super(parent, origin, fence);
             this.map = parent.map;
         }
@@ -431,8 +431,50 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
             return true;
         }
 
-        BucketSpliterator<Entry<K, V>, T> part(int origin, int fence) {
-            return new ViewSpliterator<K, V, T>(this, origin, fence);
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class KeySpliterator<K, V> extends ViewSpliterator<K, V, K> {
+        KeySpliterator(WeakHashMap<K, V> map) {
+            super(map, BucketSpliterator.KEYS);
+        }
+
+        private KeySpliterator(KeySpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Entry<K, V>, K> part(int origin, int fence) {
+            return new KeySpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class ValueSpliterator<K, V> extends ViewSpliterator<K, V, V> {
+        ValueSpliterator(WeakHashMap<K, V> map) {
+            super(map, BucketSpliterator.VALUES);
+        }
+
+        private ValueSpliterator(ValueSpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Entry<K, V>, V> part(int origin, int fence) {
+            return new ValueSpliterator<K, V>(this, origin, fence);
+        }
+    }
+
+    /** A view's spliterator, named as Java 8 names it. */
+    static final class EntrySpliterator<K, V> extends ViewSpliterator<K, V, Map.Entry<K, V>> {
+        EntrySpliterator(WeakHashMap<K, V> map) {
+            super(map, BucketSpliterator.ENTRIES);
+        }
+
+        private EntrySpliterator(EntrySpliterator<K, V> parent, int origin, int fence) {
+            super(parent, origin, fence);
+        }
+
+        BucketSpliterator<Entry<K, V>, Map.Entry<K, V>> part(int origin, int fence) {
+            return new EntrySpliterator<K, V>(this, origin, fence);
         }
     }
 
@@ -534,7 +576,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
         @Override
         public Spliterator<Map.Entry<K, V>> spliterator() {
-            return new ViewSpliterator<K, V, Map.Entry<K, V>>(WeakHashMap.this, BucketSpliterator.ENTRIES);
+            return new EntrySpliterator<K, V>(WeakHashMap.this);
         }
     }
 
@@ -570,7 +612,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
         @Override
         public Spliterator<K> spliterator() {
-            return new ViewSpliterator<K, V, K>(WeakHashMap.this, BucketSpliterator.KEYS);
+            return new KeySpliterator<K, V>(WeakHashMap.this);
         }
     }
 
@@ -597,7 +639,7 @@ public class WeakHashMap<K, V> extends AbstractMap<K, V> implements Map<K, V> {
 
         @Override
         public Spliterator<V> spliterator() {
-            return new ViewSpliterator<K, V, V>(WeakHashMap.this, BucketSpliterator.VALUES);
+            return new ValueSpliterator<K, V>(WeakHashMap.this);
         }
     }
 }

@@ -7,9 +7,10 @@ import java.util.ArrayList;
  * markers, Serializable when asked), one final field per captured value, a private constructor,
  * the functional method and its bridges (each loads the captured fields and its own arguments,
  * converts them, and invokes the implementation method directly: the class is an anonymous class
- * of the caller and has its access), writeReplace for a serializable lambda, and the static factory
- * get$Lambda the call site is linked to; when nothing is captured, the site is linked to the one
- * instance itself.
+ * of the caller and has its access), writeReplace for a serializable lambda, and, when it captures
+ * values, the static factory get$Lambda the call site is linked to; when nothing is captured, the
+ * site is linked to the one instance its constructor made (the class has no other member, as in
+ * Java 8). Bridges are plain public methods, as Java 8's are.
  */
 final class LambdaClasses {
     private LambdaClasses() {
@@ -175,20 +176,10 @@ final class LambdaClasses {
         }
         c.op(ClassFileWriter.RETURN).end(3, 1 + capturedSlots);
 
-        // factory
-        String factoryDesc = invokedType.toMethodDescriptorString();
-        c = w.method(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_STATIC, "get$Lambda", factoryDesc);
-        if (captured == 0) {
-            w.field(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_STATIC | ClassFileWriter.ACC_FINAL, "INSTANCE",
-                    "L" + className + ";");
-            c.field(ClassFileWriter.GETSTATIC, className, "INSTANCE", "L" + className + ";");
-            c.op(ClassFileWriter.ARETURN).end(1, 0);
-            ClassFileWriter.Code init = w.method(ClassFileWriter.ACC_STATIC, "<clinit>", "()V");
-            init.type(ClassFileWriter.NEW, className).op(ClassFileWriter.DUP)
-                .invoke(ClassFileWriter.INVOKESPECIAL, className, "<init>", "()V", false)
-                .field(ClassFileWriter.PUTSTATIC, className, "INSTANCE", "L" + className + ";")
-                .op(ClassFileWriter.RETURN).end(2, 0);
-        } else {
+        // the factory of a capturing lambda (a non-capturing one has only its one instance)
+        if (captured > 0) {
+            c = w.method(ClassFileWriter.ACC_PRIVATE | ClassFileWriter.ACC_STATIC, "get$Lambda",
+                         invokedType.toMethodDescriptorString());
             c.type(ClassFileWriter.NEW, className).op(ClassFileWriter.DUP);
             slot = 0;
             for (int i = 0; i < captured; i++) {
@@ -211,8 +202,7 @@ final class LambdaClasses {
                 continue;
             }
             written.add(desc);
-            int access = ClassFileWriter.ACC_PUBLIC | (b > 0 ? ClassFileWriter.ACC_BRIDGE | ClassFileWriter.ACC_SYNTHETIC : 0);
-            c = w.method(access, name, desc);
+            c = w.method(ClassFileWriter.ACC_PUBLIC, name, desc);
             if (kind == MethodHandleNatives.Constants.REF_newInvokeSpecial) {
                 c.type(ClassFileWriter.NEW, internalName(implClass)).op(ClassFileWriter.DUP);
             }
@@ -264,17 +254,18 @@ final class LambdaClasses {
         }
 
         Class<?> cls = MethodHandleNatives.defineAnonymousClass(host, w.toByteArray());
-        MemberName factory = Forms.resolve(cls, "get$Lambda", invokedType);
-        MethodHandle make = DirectMethodHandle.make(factory, invokedType, MethodHandleNatives.Constants.REF_invokeStatic);
         if (captured == 0) {
-            // One instance for every evaluation: the call site becomes that constant.
+            // One instance for every evaluation, made by the constructor: the call site becomes that constant.
             try {
-                return new ConstantCallSite(MethodHandles.constant(iface, make.invokeWithArguments()));
-            } catch (Throwable e) {
+                java.lang.reflect.Constructor<?> ctor = cls.getDeclaredConstructor();
+                ctor.setAccessible(true);
+                return new ConstantCallSite(MethodHandles.constant(iface, ctor.newInstance()));
+            } catch (ReflectiveOperationException e) {
                 throw new LambdaConversionException("cannot make the lambda instance", e);
             }
         }
-        return new ConstantCallSite(make);
+        MemberName factory = Forms.resolve(cls, "get$Lambda", invokedType);
+        return new ConstantCallSite(DirectMethodHandle.make(factory, invokedType, MethodHandleNatives.Constants.REF_invokeStatic));
     }
 
     static int slots(Class<?> c) {

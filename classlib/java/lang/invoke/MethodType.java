@@ -25,31 +25,60 @@ public final class MethodType implements java.io.Serializable {
         this.ptypes = ptypes;
     }
 
+    /**
+     * The one instance of each type: equal types are the same object, as in Java 8, and a type no one
+     * holds any more leaves the table.
+     */
+    private static final java.util.WeakHashMap<MethodType, java.lang.ref.WeakReference<MethodType>> INTERNED =
+            new java.util.WeakHashMap<MethodType, java.lang.ref.WeakReference<MethodType>>();
+
+    /** The type of these return and parameter types (an array no one else holds). */
+    private static MethodType make(Class<?> rtype, Class<?>[] ptypes) {
+        return intern(new MethodType(rtype, ptypes));
+    }
+
+    private static MethodType intern(MethodType type) {
+        synchronized (INTERNED) {
+            java.lang.ref.WeakReference<MethodType> ref = INTERNED.get(type);
+            MethodType known = ref == null ? null : ref.get();
+            if (known != null) {
+                return known;
+            }
+            INTERNED.put(type, new java.lang.ref.WeakReference<MethodType>(type));
+            return type;
+        }
+    }
+
+    /** A deserialized type is the one instance of its type. */
+    private Object readResolve() {
+        return intern(this);
+    }
+
     public static MethodType methodType(Class<?> rtype, Class<?>[] ptypes) {
-        return new MethodType(rtype, ptypes.clone());
+        return make(rtype, ptypes.clone());
     }
 
     public static MethodType methodType(Class<?> rtype, List<Class<?>> ptypes) {
-        return new MethodType(rtype, ptypes.toArray(new Class<?>[ptypes.size()]));
+        return make(rtype, ptypes.toArray(new Class<?>[ptypes.size()]));
     }
 
     public static MethodType methodType(Class<?> rtype, Class<?> ptype0, Class<?>... ptypes) {
         Class<?>[] all = new Class<?>[ptypes.length + 1];
         all[0] = ptype0;
         System.arraycopy(ptypes, 0, all, 1, ptypes.length);
-        return new MethodType(rtype, all);
+        return make(rtype, all);
     }
 
     public static MethodType methodType(Class<?> rtype) {
-        return new MethodType(rtype, new Class<?>[0]);
+        return make(rtype, new Class<?>[0]);
     }
 
     public static MethodType methodType(Class<?> rtype, Class<?> ptype0) {
-        return new MethodType(rtype, new Class<?>[] {ptype0});
+        return make(rtype, new Class<?>[] {ptype0});
     }
 
     public static MethodType methodType(Class<?> rtype, MethodType ptypes) {
-        return new MethodType(rtype, ptypes.ptypes.clone());
+        return make(rtype, ptypes.ptypes.clone());
     }
 
     public static MethodType genericMethodType(int objectArgCount, boolean finalArray) {
@@ -63,7 +92,7 @@ public final class MethodType implements java.io.Serializable {
         if (finalArray) {
             p[objectArgCount] = Object[].class;
         }
-        return new MethodType(Object.class, p);
+        return make(Object.class, p);
     }
 
     public static MethodType genericMethodType(int objectArgCount) {
@@ -176,13 +205,13 @@ public final class MethodType implements java.io.Serializable {
     }
 
     public MethodType changeReturnType(Class<?> nrtype) {
-        return new MethodType(nrtype, ptypes.clone());
+        return make(nrtype, ptypes.clone());
     }
 
     public MethodType changeParameterType(int num, Class<?> nptype) {
         Class<?>[] p = ptypes.clone();
         p[num] = nptype;
-        return new MethodType(rtype, p);
+        return make(rtype, p);
     }
 
     public MethodType insertParameterTypes(int num, Class<?>... ptypesToInsert) {
@@ -193,7 +222,7 @@ public final class MethodType implements java.io.Serializable {
         System.arraycopy(ptypes, 0, p, 0, num);
         System.arraycopy(ptypesToInsert, 0, p, num, ptypesToInsert.length);
         System.arraycopy(ptypes, num, p, num + ptypesToInsert.length, ptypes.length - num);
-        return new MethodType(rtype, p);
+        return make(rtype, p);
     }
 
     public MethodType insertParameterTypes(int num, List<Class<?>> ptypesToInsert) {
@@ -215,7 +244,7 @@ public final class MethodType implements java.io.Serializable {
         Class<?>[] p = new Class<?>[ptypes.length - (end - start)];
         System.arraycopy(ptypes, 0, p, 0, start);
         System.arraycopy(ptypes, end, p, start, ptypes.length - end);
-        return new MethodType(rtype, p);
+        return make(rtype, p);
     }
 
     public boolean hasPrimitives() {
@@ -262,7 +291,7 @@ public final class MethodType implements java.io.Serializable {
             changed |= p[i] != ptypes[i];
         }
         Class<?> r = map(rtype, how);
-        return changed || r != rtype ? new MethodType(r, p) : this;
+        return changed || r != rtype ? make(r, p) : this;
     }
 
     private static final Class<?>[] PRIMITIVES = {boolean.class, byte.class, char.class, short.class, int.class,

@@ -11,8 +11,10 @@ import java.util.function.Consumer;
  * The spliterator of a concurrent linked collection, walking its weakly consistent iterator (made at
  * the first use). A split hands out the next elements as an array, one more each time, while at
  * least two remain; the estimate is the size given at creation (or unknown), less what splits took.
+ * Each collection hands out a subclass of its own (ConcurrentLinkedQueue$CLQSpliterator, ...), named
+ * as Java 8 names its spliterator.
  */
-final class BatchSpliterator<E> implements Spliterator<E> {
+abstract class BatchSpliterator<E> implements Spliterator<E> {
     private static final int MAX_BATCH = 1 << 25;
     private static final int CHARACTERISTICS = Spliterator.ORDERED | Spliterator.NONNULL | Spliterator.CONCURRENT;
 

@@ -185,6 +185,12 @@ public class ConcurrentLinkedDeque<E> extends AbstractCollection<E> implements D
     }
 
     public java.util.Spliterator<E> spliterator() {
-        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+        return new CLDSpliterator<E>(this, Long.MAX_VALUE);
+    }
+
+    static final class CLDSpliterator<E> extends BatchSpliterator<E> {
+        CLDSpliterator(ConcurrentLinkedDeque<E> queue, long est) {
+            super(queue, est);
+        }
     }
 }

@@ -157,6 +157,12 @@ public class ConcurrentLinkedQueue<E> extends AbstractQueue<E> implements Queue<
     }
 
     public java.util.Spliterator<E> spliterator() {
-        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+        return new CLQSpliterator<E>(this, Long.MAX_VALUE);
+    }
+
+    static final class CLQSpliterator<E> extends BatchSpliterator<E> {
+        CLQSpliterator(ConcurrentLinkedQueue<E> queue, long est) {
+            super(queue, est);
+        }
     }
 }

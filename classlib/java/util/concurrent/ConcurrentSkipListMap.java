@@ -766,8 +766,15 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
          */
         <T> Spliterator<T> spliterator(Collection<T> view, int characteristics, Comparator<? super T> order) {
             if (isWhole()) {
-                return new HalvingSpliterator<T>(view, m.isEmpty() ? 0 : Integer.MAX_VALUE,
-                                                 characteristics | Spliterator.NONNULL | Spliterator.CONCURRENT, order);
+                long est = m.isEmpty() ? 0 : Integer.MAX_VALUE;
+                int c = characteristics | Spliterator.NONNULL | Spliterator.CONCURRENT;
+                if (view instanceof Values) {
+                    return new ValueSpliterator<T>(view, est, c, order);
+                }
+                if (view instanceof EntrySet) {
+                    return new EntrySpliterator<T>(view, est, c, order);
+                }
+                return new KeySpliterator<T>(view, est, c, order);
             }
             return new UnsplitSpliterator<T>(view.iterator(), characteristics, order);
         }
@@ -806,6 +813,50 @@ public class ConcurrentSkipListMap<K, V> extends AbstractMap<K, V>
         /** Whether the view is the whole map in its own order. */
         boolean isWhole() {
             return lo == null && hi == null && !isDescending;
+        }
+    }
+
+    // The whole map's views' spliterators (see HalvingSpliterator).
+
+    static final class KeySpliterator<E> extends HalvingSpliterator<E> {
+        KeySpliterator(Collection<E> view, long est, int characteristics, Comparator<? super E> order) {
+            super(view, est, characteristics, order);
+        }
+
+        private KeySpliterator(KeySpliterator<E> parent, int index, int fence) {
+            super(parent, index, fence);
+        }
+
+        HalvingSpliterator<E> part(int index, int fence) {
+            return new KeySpliterator<E>(this, index, fence);
+        }
+    }
+
+    static final class ValueSpliterator<E> extends HalvingSpliterator<E> {
+        ValueSpliterator(Collection<E> view, long est, int characteristics, Comparator<? super E> order) {
+            super(view, est, characteristics, order);
+        }
+
+        private ValueSpliterator(ValueSpliterator<E> parent, int index, int fence) {
+            super(parent, index, fence);
+        }
+
+        HalvingSpliterator<E> part(int index, int fence) {
+            return new ValueSpliterator<E>(this, index, fence);
+        }
+    }
+
+    static final class EntrySpliterator<E> extends HalvingSpliterator<E> {
+        EntrySpliterator(Collection<E> view, long est, int characteristics, Comparator<? super E> order) {
+            super(view, est, characteristics, order);
+        }
+
+        private EntrySpliterator(EntrySpliterator<E> parent, int index, int fence) {
+            super(parent, index, fence);
+        }
+
+        HalvingSpliterator<E> part(int index, int fence) {
+            return new EntrySpliterator<E>(this, index, fence);
         }
     }
 

@@ -9,9 +9,11 @@ import java.util.function.Consumer;
 /**
  * The spliterator of a concurrent hashed view: the view's elements as its iterator gives them at the
  * first use (a weakly consistent snapshot). Its estimate is the size given at creation; a split
- * halves both the range and the estimate, so neither part knows its exact size.
+ * halves both the range and the estimate, so neither part knows its exact size. Each map hands out
+ * subclasses of its own (ConcurrentHashMap$KeySpliterator, ...), named as Java 8 names them; a
+ * split part is of the same subclass (part).
  */
-final class HalvingSpliterator<E> implements Spliterator<E> {
+abstract class HalvingSpliterator<E> implements Spliterator<E> {
     private final Collection<E> source;
     private final int characteristics;
     private final Comparator<? super E> order;   // when SORTED: null for the natural order
@@ -20,10 +22,6 @@ final class HalvingSpliterator<E> implements Spliterator<E> {
     private int fence;
     private long est;
 
-    HalvingSpliterator(Collection<E> source, long est, int characteristics) {
-        this(source, est, characteristics, null);
-    }
-
     HalvingSpliterator(Collection<E> source, long est, int characteristics, Comparator<? super E> order) {
         this.source = source;
         this.est = est;
@@ -31,12 +29,16 @@ final class HalvingSpliterator<E> implements Spliterator<E> {
         this.order = order;
     }
 
-    private HalvingSpliterator(HalvingSpliterator<E> parent, int index, int fence) {
+    /** The part of parent's elements from index to fence. */
+    HalvingSpliterator(HalvingSpliterator<E> parent, int index, int fence) {
         this(parent.source, parent.est, parent.characteristics, parent.order);
         this.elements = parent.elements;
         this.index = index;
         this.fence = fence;
     }
+
+    /** A spliterator of this one's kind over its elements from index to fence. */
+    abstract HalvingSpliterator<E> part(int index, int fence);
 
     private void bind() {
         if (elements == null) {
@@ -52,7 +54,7 @@ final class HalvingSpliterator<E> implements Spliterator<E> {
             return null;
         }
         est >>>= 1;
-        Spliterator<E> first = new HalvingSpliterator<E>(this, index, mid);
+        Spliterator<E> first = part(index, mid);
         index = mid;
         return first;
     }

@@ -416,6 +416,12 @@ public class LinkedBlockingDeque<E> extends LockedBlockingQueue<E> implements Bl
     }
 
     public java.util.Spliterator<E> spliterator() {
-        return new BatchSpliterator<E>(this, size());
+        return new LBDSpliterator<E>(this, size());
+    }
+
+    static final class LBDSpliterator<E> extends BatchSpliterator<E> {
+        LBDSpliterator(LinkedBlockingDeque<E> queue, long est) {
+            super(queue, est);
+        }
     }
 }

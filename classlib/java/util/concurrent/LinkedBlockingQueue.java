@@ -76,6 +76,12 @@ public class LinkedBlockingQueue<E> extends LinkedNodesQueue<E> implements java.
     }
 
     public java.util.Spliterator<E> spliterator() {
-        return new BatchSpliterator<E>(this, size());
+        return new LBQSpliterator<E>(this, size());
+    }
+
+    static final class LBQSpliterator<E> extends BatchSpliterator<E> {
+        LBQSpliterator(LinkedBlockingQueue<E> queue, long est) {
+            super(queue, est);
+        }
     }
 }

@@ -213,6 +213,12 @@ public class LinkedTransferQueue<E> extends LinkedNodesQueue<E> implements Trans
     }
 
     public java.util.Spliterator<E> spliterator() {
-        return new BatchSpliterator<E>(this, Long.MAX_VALUE);
+        return new LTQSpliterator<E>(this, Long.MAX_VALUE);
+    }
+
+    static final class LTQSpliterator<E> extends BatchSpliterator<E> {
+        LTQSpliterator(LinkedTransferQueue<E> queue, long est) {
+            super(queue, est);
+        }
     }
 }

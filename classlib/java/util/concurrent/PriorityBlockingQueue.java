@@ -102,6 +102,68 @@ public class PriorityBlockingQueue<E> extends HeapBlockingQueue<E> implements ja
 
     /** A spliterator over the elements as they are now, in no particular order. */
     public java.util.Spliterator<E> spliterator() {
-        return java.util.Spliterators.spliterator(toArray(), java.util.Spliterator.NONNULL);
+        return new PBQSpliterator<E>(this, null, 0, -1);
+    }
+
+    /**
+     * The spliterator: over the queue's elements as toArray gives them at its first use (late
+     * binding), in no particular order; a split halves the range.
+     */
+    static final class PBQSpliterator<E> implements java.util.Spliterator<E> {
+        private final PriorityBlockingQueue<E> queue;
+        private Object[] array;
+        private int index;
+        private int fence;
+
+        PBQSpliterator(PriorityBlockingQueue<E> queue, Object[] array, int index, int fence) {
+            this.queue = queue;
+            this.array = array;
+            this.index = index;
+            this.fence = fence;
+        }
+
+        private int fence() {
+            if (array == null) {
+                array = queue.toArray();
+                fence = array.length;
+            }
+            return fence;
+        }
+
+        public java.util.Spliterator<E> trySplit() {
+            int hi = fence();
+            int lo = index;
+            int mid = (lo + hi) >>> 1;
+            if (lo >= mid) {
+                return null;
+            }
+            index = mid;
+            return new PBQSpliterator<E>(queue, array, lo, mid);
+        }
+
+        @SuppressWarnings("unchecked")
+        public boolean tryAdvance(java.util.function.Consumer<? super E> action) {
+            java.util.Objects.requireNonNull(action);
+            if (index >= fence()) {
+                return false;
+            }
+            action.accept((E) array[index++]);
+            return true;
+        }
+
+        public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+            java.util.Objects.requireNonNull(action);
+            while (tryAdvance(action)) {
+                // each element in turn
+            }
+        }
+
+        public long estimateSize() {
+            return fence() - index;
+        }
+
+        public int characteristics() {
+            return java.util.Spliterator.NONNULL | java.util.Spliterator.SIZED | java.util.Spliterator.SUBSIZED;
+        }
     }
 }

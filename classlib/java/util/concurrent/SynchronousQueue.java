@@ -5,6 +5,8 @@ import java.util.ArrayDeque;
 import java.util.Collection;
 import java.util.Collections;
 import java.util.Iterator;
+import java.util.Spliterator;
+import java.util.Spliterators;
 import java.util.concurrent.locks.ReentrantLock;
 
 /**
@@ -215,6 +217,11 @@ public class SynchronousQueue<E> extends AbstractQueue<E> implements BlockingQue
 
     public Iterator<E> iterator() {
         return Collections.<E>emptyIterator();
+    }
+
+    /** The empty spliterator: the queue never holds an element. */
+    public Spliterator<E> spliterator() {
+        return Spliterators.<E>emptySpliterator();
     }
 
     public Object[] toArray() {

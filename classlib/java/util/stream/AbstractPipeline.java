@@ -204,6 +204,21 @@ abstract class AbstractPipeline<E_OUT, S extends BaseStream<E_OUT, S>> implement
         return terminal;
     }
 
+    /**
+     * Runs toArray's evaluation into terminal and returns it. Sequentially over results whose number
+     * the source reports, the terminal is fixed to that number (Sink.Filling.fixSize), so a source
+     * that reports a wrong size fails as in Java 8.
+     */
+    final <K extends Sink.Filling> K evaluateToArray(K terminal) {
+        if (source.parallel) {
+            return evaluate(terminal, false);
+        }
+        Spliterator<?> sp = consume();
+        terminal.fixSize(exactSize(sp));
+        run(sp, wrap(terminal), false);
+        return terminal;
+    }
+
     /** Evaluates the stages up to this one over spliterator into terminal on the common pool; answers the combined sink. */
     final Sink.Splitting evaluateParallel(Spliterator<?> spliterator, Sink.Splitting terminal, boolean terminalShortCircuits) {
         AbstractPipeline<?, ?> barrier = this;

@@ -253,18 +253,16 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
                     return sink;
                 }
                 return new Sink.Chained(sink) {
-                    private Object[] items;
-                    private int count;
+                    private Sink.Boxed items;
 
                     void begin(long size) {
-                        items = new Object[size >= 0 && size < Integer.MAX_VALUE - 8 ? (int) size : 16];
+                        items = new Sink.Boxed();
+                        items.bound();
+                        items.begin(size);
                     }
 
                     public void accept(Object t) {
-                        if (count == items.length) {
-                            items = Arrays.copyOf(items, count * 2 + 1);
-                        }
-                        items[count++] = t;
+                        items.accept(t);
                     }
 
                     boolean cancellationRequested() {
@@ -272,8 +270,8 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
                     }
 
                     void end() {
-                        Object[] a = items;
-                        int n = count;
+                        Object[] a = items.items;
+                        int n = items.count;
                         items = null;
                         Arrays.sort(a, 0, n, (Comparator<Object>) comparator);
                         downstream.begin(n);
@@ -446,13 +444,13 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     }
 
     public Object[] toArray() {
-        Sink.Boxed sink = evaluate(new Sink.Boxed(), false);
+        Sink.Boxed sink = evaluateToArray(new Sink.Boxed());
         return sink.count == sink.items.length ? sink.items : Arrays.copyOf(sink.items, sink.count);
     }
 
     public <A> A[] toArray(IntFunction<A[]> generator) {
         Objects.requireNonNull(generator);
-        Sink.Boxed sink = evaluate(new Sink.Boxed(), false);
+        Sink.Boxed sink = evaluateToArray(new Sink.Boxed());
         A[] result = generator.apply(sink.count);
         if (result.length != sink.count) {
             throw new IllegalStateException("Begin size " + sink.count + " is not equal to fixed size "
@@ -534,20 +532,24 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     static final class CollectSink<R> extends Sink.Splitting {
         private final Supplier<R> supplier;
         private final Object accumulator;         // a BiConsumer, or the Obj*Consumer of a primitive stream
+        /** Whether the accumulator takes objects (a primitive value reaching it is boxed: see Sink). */
+        private final boolean boxes;
         private final BinaryOperator<R> merger;
         private final boolean shared;
         R container;
 
-        CollectSink(Supplier<R> supplier, Object accumulator, BinaryOperator<R> merger, boolean shared) {
+        /** A sink of a stream of objects (boxes true) or of primitive values. */
+        CollectSink(Supplier<R> supplier, Object accumulator, boolean boxes, BinaryOperator<R> merger, boolean shared) {
             this.supplier = supplier;
             this.accumulator = Objects.requireNonNull(accumulator);
+            this.boxes = boxes;
             this.merger = merger;
             this.shared = shared;
             this.container = supplier.get();
         }
 
         Splitting fresh() {
-            return shared ? this : new CollectSink<R>(supplier, accumulator, merger, false);
+            return shared ? this : new CollectSink<R>(supplier, accumulator, boxes, merger, false);
         }
 
         void combine(Splitting right) {
@@ -561,15 +563,27 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         }
 
         public void accept(int value) {
-            ((ObjIntConsumer<R>) accumulator).accept(container, value);
+            if (boxes) {
+                accept((Object) Integer.valueOf(value));
+            } else {
+                ((ObjIntConsumer<R>) accumulator).accept(container, value);
+            }
         }
 
         public void accept(long value) {
-            ((ObjLongConsumer<R>) accumulator).accept(container, value);
+            if (boxes) {
+                accept((Object) Long.valueOf(value));
+            } else {
+                ((ObjLongConsumer<R>) accumulator).accept(container, value);
+            }
         }
 
         public void accept(double value) {
-            ((ObjDoubleConsumer<R>) accumulator).accept(container, value);
+            if (boxes) {
+                accept((Object) Double.valueOf(value));
+            } else {
+                ((ObjDoubleConsumer<R>) accumulator).accept(container, value);
+            }
         }
     }
 
@@ -584,7 +598,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
 
     public <R> R collect(Supplier<R> supplier, BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(accumulator);
-        return evaluate(new CollectSink<R>(supplier, accumulator, mergeInto(combiner), false),
+        return evaluate(new CollectSink<R>(supplier, accumulator, true, mergeInto(combiner), false),
                         false).container;
     }
 
@@ -593,7 +607,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         boolean shared = isParallel() && ch.contains(Collector.Characteristics.CONCURRENT)
             && (!isOrdered() || ch.contains(Collector.Characteristics.UNORDERED));
         A container = evaluate(new CollectSink<A>((Supplier<A>) collector.supplier(),
-                                                  collector.accumulator(),
+                                                  collector.accumulator(), true,
                                                   (BinaryOperator<A>) collector.combiner(), shared), false).container;
         if (ch.contains(Collector.Characteristics.IDENTITY_FINISH)) {
             return (R) container;

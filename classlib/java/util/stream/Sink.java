@@ -59,15 +59,91 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
         volatile boolean stopped;
     }
 
-    /** Keeps the elements of any shape, boxed, in encounter order (sized by begin when it knows). */
-    static final class Boxed extends Splitting {
-        Object[] items = new Object[16];
+    /**
+     * Keeps elements in an array of their shape (Boxed; a primitive stream's ArraySink), sized by
+     * begin when it knows the number and grown otherwise. Fixed to a number (fixSize: toArray over
+     * results whose number the source reports) it takes exactly that many: a begin of another known
+     * number, an element more or fewer at the end fail with IllegalStateException, as a source that
+     * reports a wrong size fails toArray in Java 8. Bounded (a sort's buffer), the number a begin
+     * gives is the most it takes: an element more fails with ArrayIndexOutOfBoundsException.
+     */
+    abstract static class Filling extends Splitting {
+        static final int MAX_ARRAY = Integer.MAX_VALUE - 8;
+
         int count;
+        /** The number of elements fixSize fixed, -1 when none is. */
+        private int fixed = -1;
+        private boolean bounded;
+        /** Whether the array's length is the most it takes (bounded, and begin gave the number). */
+        private boolean full;
+
+        /** Replaces the array by an empty one of the length. */
+        abstract void allocate(int length);
+
+        abstract int capacity();
+
+        /** Replaces the array by a longer one holding the same elements. */
+        abstract void grow();
+
+        /** Fixes the number of elements to size when it is known (not negative). */
+        final void fixSize(long size) {
+            if (size >= 0 && size < MAX_ARRAY) {
+                fixed = (int) size;
+                allocate(fixed);
+            }
+        }
+
+        /** Makes the number a begin gives the most this sink takes. */
+        final void bound() {
+            bounded = true;
+        }
 
         void begin(long size) {
-            if (size >= 0 && size < Integer.MAX_VALUE - 8) {
-                items = new Object[(int) size];
+            if (fixed >= 0) {
+                if (size >= 0 && size != fixed) {
+                    throw new IllegalStateException("Begin size " + size + " is not equal to fixed size " + fixed);
+                }
+                return;
             }
+            if (size >= 0 && size < MAX_ARRAY) {
+                allocate((int) size);
+                full = bounded;
+            }
+        }
+
+        /** Makes room for one element more (growing the array unless fixed or bounded). */
+        final void makeRoom() {
+            if (count == capacity()) {
+                if (fixed >= 0) {
+                    throw new IllegalStateException("Accept exceeded fixed size of " + fixed);
+                }
+                if (!full) {
+                    grow();
+                }
+            }
+        }
+
+        void end() {
+            if (count < fixed) {
+                throw new IllegalStateException("End size " + count + " is less than fixed size " + fixed);
+            }
+        }
+    }
+
+    /** Keeps the elements of any shape, boxed, in encounter order. */
+    static final class Boxed extends Filling {
+        Object[] items = new Object[16];
+
+        void allocate(int length) {
+            items = new Object[length];
+        }
+
+        int capacity() {
+            return items.length;
+        }
+
+        void grow() {
+            items = java.util.Arrays.copyOf(items, count * 2 + 1);
         }
 
         Splitting fresh() {
@@ -84,9 +160,7 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
         }
 
         public void accept(Object t) {
-            if (count == items.length) {
-                items = java.util.Arrays.copyOf(items, count * 2 + 1);
-            }
+            makeRoom();
             items[count++] = t;
         }
     }
