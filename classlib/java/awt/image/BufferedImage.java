@@ -1,6 +1,7 @@
 package java.awt.image;
 
 import java.awt.Graphics;
+import java.awt.Graphics2D;
 import java.awt.Image;
 import java.awt.Point;
 import java.awt.Rectangle;
@@ -8,6 +9,7 @@ import java.awt.Transparency;
 import java.awt.color.ColorSpace;
 import java.util.Hashtable;
 import java.util.Vector;
+import sun.awt.image.ImageGraphics;
 
 /** An image held in memory: a color model over one writable raster. */
 public class BufferedImage extends Image implements RenderedImage, Transparency {
@@ -344,7 +346,11 @@ public class BufferedImage extends Image implements RenderedImage, Transparency 
 
     @Override
     public Graphics getGraphics() {
-        throw new UnsupportedOperationException("BufferedImage.getGraphics");
+        return createGraphics();
+    }
+
+    public Graphics2D createGraphics() {
+        return new ImageGraphics(this);
     }
 
     public BufferedImage getSubimage(int x, int y, int w, int h) {
