@@ -345,18 +345,11 @@ public final class Png {
         byte[] line = new byte[stride];
         byte[][] filtered = new byte[5][stride + 1];
         byte[] buf = new byte[8192];
-        int[] px = new int[4];
         try {
             for (int y = 0; y < h; y++) {
                 java.util.Arrays.fill(line, (byte) 0);
                 for (int x = 0; x < w; x++) {
-                    if (colorType == RGBA && cm.isAlphaPremultiplied()) {
-                        // the samples as stored: red, green, blue premultiplied, then alpha
-                        r.getPixel(x, y, px);
-                        for (int k = 0; k < 4; k++) {
-                            line[x * 4 + k] = (byte) px[k];
-                        }
-                    } else if (colorType == RGB || colorType == RGBA) {
+                    if (colorType == RGB || colorType == RGBA) {
                         int argb = img.getRGB(x, y);
                         int q = x * channels;
                         line[q] = (byte) (argb >> 16);
