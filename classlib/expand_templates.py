@@ -30,6 +30,8 @@ optionals, summary statistics, function interfaces, ...) are written once, as a 
   letter of its directive line `//#variants B,L` (after any `//#types` line): "_Var_" is replaced by
   the letter, bound as $VType$ and tested with `//#if V B`. `//#variants U,S Char,Short` gives
   the variants to those types only; the others give one class, "_Var_" dropped and $VType$ empty.
+  An empty letter (`//#variants U, Short`) gives the class without a letter beside the others
+  (DataBufferUShort and DataBufferShort).
 - `//#for P java` (in any template) repeats its lines once per Java primitive type, boolean to
   double in the order of the language, with $PType$, $Ptype$ and $PBoxed$ bound (Boolean, boolean,
   Boolean; ...; Char, char, Character; ...). Filtered with `//#if P Float,Double`, it gives the
