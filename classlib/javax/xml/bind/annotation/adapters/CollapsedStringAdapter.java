@@ -20,7 +20,7 @@ public class CollapsedStringAdapter extends XmlAdapter<String, String> {
                 sb.append(c);
             }
         }
-        return sb.length() == text.length() ? text : sb.toString();
+        return sb.toString();
     }
 
     @Override
