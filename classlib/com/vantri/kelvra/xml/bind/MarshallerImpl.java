@@ -37,7 +37,7 @@ import org.xml.sax.XMLReader;
  * Writes a content tree as text: the declaration {@code <?xml version="1.0" encoding="..."
  * standalone="yes"?>} unless a fragment is asked for, then the root element. Formatted output puts
  * each element on a line of its own, indented four spaces a level, and ends with a line end. DOM
- * and SAX targets receive the text parsed again.
+ * and SAX targets receive the text, unformatted, parsed again.
  */
 final class MarshallerImpl implements Marshaller {
     private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
@@ -177,7 +177,7 @@ final class MarshallerImpl implements Marshaller {
         try {
             DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
             f.setNamespaceAware(true);
-            Document parsed = f.newDocumentBuilder().parse(new InputSource(new StringReader(write(jaxbElement, false))));
+            Document parsed = f.newDocumentBuilder().parse(new InputSource(new StringReader(tree(jaxbElement))));
             Document owner = node instanceof Document ? (Document) node : node.getOwnerDocument();
             node.appendChild(owner.importNode(parsed.getDocumentElement(), true));
         } catch (JAXBException e) {
@@ -195,7 +195,7 @@ final class MarshallerImpl implements Marshaller {
             f.setNamespaceAware(true);
             XMLReader reader = f.newSAXParser().getXMLReader();
             reader.setContentHandler(handler);
-            reader.parse(new InputSource(new StringReader(write(jaxbElement, false))));
+            reader.parse(new InputSource(new StringReader(tree(jaxbElement))));
         } catch (JAXBException e) {
             throw e;
         } catch (Exception e) {
@@ -224,6 +224,17 @@ final class MarshallerImpl implements Marshaller {
     }
 
     // ---- the text
+
+    /** The element alone, without line breaks or indentation, for a DOM or SAX target. */
+    private String tree(Object root) throws JAXBException {
+        boolean wasFormatted = formatted;
+        formatted = false;
+        try {
+            return write(root, false);
+        } finally {
+            formatted = wasFormatted;
+        }
+    }
 
     /** The document (or fragment) text of the tree; with a declaration only when asked and not a fragment. */
     private String write(Object root, boolean declaration) throws JAXBException {
