@@ -160,6 +160,26 @@ public class Main {
         collector.reset();
         System.out.println("after reset: " + collector.hasEvents());
 
+        java.io.File file = java.io.File.createTempFile("jaxb18", ".xml");
+        try {
+            m.marshal(b, file);
+            Box fromFile = (Box) u.unmarshal(file);
+            Box fromUrl = (Box) u.unmarshal(file.toURI().toURL());
+            System.out.println("file: " + file.length() + " bytes, " + fromFile.inners + " " + fromUrl.middle + " "
+                + javax.xml.bind.JAXB.unmarshal(file, Box.class).zeta);
+        } finally {
+            file.delete();
+        }
+        try {
+            m.setProperty(Marshaller.JAXB_FORMATTED_OUTPUT, "yes");
+        } catch (javax.xml.bind.PropertyException e) {
+            System.out.println("string for a flag: PropertyException");
+        }
+        try {
+            m.setProperty(null, "x");
+        } catch (IllegalArgumentException e) {
+            System.out.println("null name: IllegalArgumentException");
+        }
         try {
             JAXBContext.newInstance(Box.class, null);
         } catch (IllegalArgumentException e) {

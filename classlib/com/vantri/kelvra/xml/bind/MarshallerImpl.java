@@ -2,7 +2,6 @@ package com.vantri.kelvra.xml.bind;
 
 import java.io.BufferedWriter;
 import java.io.File;
-import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.OutputStream;
 import java.io.OutputStreamWriter;
@@ -15,21 +14,17 @@ import java.util.Map;
 import javax.xml.bind.JAXBElement;
 import javax.xml.bind.JAXBException;
 import javax.xml.bind.MarshalException;
-import javax.xml.bind.Marshaller;
-import javax.xml.bind.PropertyException;
-import javax.xml.bind.ValidationEventHandler;
+import javax.xml.bind.helpers.AbstractMarshallerImpl;
 import javax.xml.bind.annotation.adapters.XmlAdapter;
 import javax.xml.bind.attachment.AttachmentMarshaller;
 import javax.xml.parsers.DocumentBuilderFactory;
 import javax.xml.parsers.SAXParserFactory;
-import javax.xml.stream.XMLEventWriter;
-import javax.xml.stream.XMLStreamWriter;
 import javax.xml.transform.Result;
 import javax.xml.transform.dom.DOMResult;
+import javax.xml.transform.sax.SAXResult;
 import javax.xml.transform.stream.StreamResult;
 import org.w3c.dom.Document;
 import org.w3c.dom.Node;
-import org.xml.sax.ContentHandler;
 import org.xml.sax.InputSource;
 import org.xml.sax.XMLReader;
 
@@ -39,117 +34,24 @@ import org.xml.sax.XMLReader;
  * each element on a line of its own, indented four spaces a level, and ends with a line end. DOM
  * and SAX targets receive the text, unformatted, parsed again.
  */
-final class MarshallerImpl implements Marshaller {
+final class MarshallerImpl extends AbstractMarshallerImpl {
     private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
 
-    private boolean formatted;
-    private boolean fragment;
-    private String encoding = "UTF-8";
-    private String schemaLocation;
-    private String noNamespaceSchemaLocation;
-    private ValidationEventHandler eventHandler;
+    private boolean indenting;   // formatted output of the document being written
     private Listener listener;
     private AttachmentMarshaller attachmentMarshaller;
     private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
 
     @Override
-    public void setProperty(String name, Object value) throws PropertyException {
-        if (name == null) throw new IllegalArgumentException("name parameter must not be null");
-        switch (name) {
-            case JAXB_FORMATTED_OUTPUT:
-                formatted = flag(name, value);
-                break;
-            case JAXB_FRAGMENT:
-                fragment = flag(name, value);
-                break;
-            case JAXB_ENCODING:
-                encoding = text(name, value);
-                break;
-            case JAXB_SCHEMA_LOCATION:
-                schemaLocation = text(name, value);
-                break;
-            case JAXB_NO_NAMESPACE_SCHEMA_LOCATION:
-                noNamespaceSchemaLocation = text(name, value);
-                break;
-            default:
-                throw new PropertyException(name, value);
-        }
-    }
-
-    private static boolean flag(String name, Object value) throws PropertyException {
-        if (!(value instanceof Boolean)) throw new PropertyException(name, value);
-        return (Boolean) value;
-    }
-
-    private static String text(String name, Object value) throws PropertyException {
-        if (!(value instanceof String)) throw new PropertyException(name, value);
-        return (String) value;
-    }
-
-    @Override
-    public Object getProperty(String name) throws PropertyException {
-        if (name == null) throw new IllegalArgumentException("name parameter must not be null");
-        switch (name) {
-            case JAXB_FORMATTED_OUTPUT:
-                return formatted;
-            case JAXB_FRAGMENT:
-                return fragment;
-            case JAXB_ENCODING:
-                return encoding;
-            case JAXB_SCHEMA_LOCATION:
-                return schemaLocation;
-            case JAXB_NO_NAMESPACE_SCHEMA_LOCATION:
-                return noNamespaceSchemaLocation;
-            default:
-                throw new PropertyException(name);
-        }
-    }
-
-    // ---- targets
-
-    @Override
-    public void marshal(Object jaxbElement, Writer writer) throws JAXBException {
-        check(jaxbElement, writer, "writer");
-        String text = write(jaxbElement, true);
-        try {
-            writer.write(text);
-            writer.flush();
-        } catch (IOException e) {
-            throw new MarshalException(e);
-        }
-    }
-
-    @Override
-    public void marshal(Object jaxbElement, OutputStream os) throws JAXBException {
-        check(jaxbElement, os, "os");
-        Writer w;
-        try {
-            w = new BufferedWriter(new OutputStreamWriter(os, encoding));
-        } catch (UnsupportedEncodingException e) {
-            throw new MarshalException(e);
-        }
-        marshal(jaxbElement, w);
-    }
-
-    @Override
-    public void marshal(Object jaxbElement, File output) throws JAXBException {
-        check(jaxbElement, output, "output");
-        try (OutputStream os = new FileOutputStream(output)) {
-            marshal(jaxbElement, os);
-        } catch (IOException e) {
-            throw new MarshalException(e);
-        }
-    }
-
-    @Override
     public void marshal(Object jaxbElement, Result result) throws JAXBException {
-        check(jaxbElement, result, "result");
+        if (jaxbElement == null) throw new IllegalArgumentException("jaxbElement parameter must not be null");
+        if (result == null) throw new IllegalArgumentException("result parameter must not be null");
         if (result instanceof StreamResult) {
             StreamResult sr = (StreamResult) result;
             if (sr.getWriter() != null) {
-                marshal(jaxbElement, sr.getWriter());
+                toWriter(jaxbElement, sr.getWriter());
             } else if (sr.getOutputStream() != null) {
-                marshal(jaxbElement, sr.getOutputStream());
+                toStream(jaxbElement, sr.getOutputStream());
             } else if (sr.getSystemId() != null) {
                 String id = sr.getSystemId();
                 marshal(jaxbElement, new File(id.startsWith("file:") ? java.net.URI.create(id).getPath() : id));
@@ -158,89 +60,66 @@ final class MarshallerImpl implements Marshaller {
             }
         } else if (result instanceof DOMResult) {
             DOMResult dr = (DOMResult) result;
-            if (dr.getNode() == null) {
-                try {
+            try {
+                if (dr.getNode() == null) {
                     dr.setNode(DocumentBuilderFactory.newInstance().newDocumentBuilder().newDocument());
-                } catch (Exception e) {
-                    throw new MarshalException(e);
                 }
+                Node node = dr.getNode();
+                DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
+                f.setNamespaceAware(true);
+                Document parsed = f.newDocumentBuilder().parse(new InputSource(new StringReader(write(jaxbElement, false, false))));
+                Document owner = node instanceof Document ? (Document) node : node.getOwnerDocument();
+                node.appendChild(owner.importNode(parsed.getDocumentElement(), true));
+            } catch (JAXBException e) {
+                throw e;
+            } catch (Exception e) {
+                throw new MarshalException(e);
             }
-            marshal(jaxbElement, dr.getNode());
+        } else if (result instanceof SAXResult) {
+            try {
+                SAXParserFactory f = SAXParserFactory.newInstance();
+                f.setNamespaceAware(true);
+                XMLReader reader = f.newSAXParser().getXMLReader();
+                reader.setContentHandler(((SAXResult) result).getHandler());
+                reader.parse(new InputSource(new StringReader(write(jaxbElement, false, false))));
+            } catch (JAXBException e) {
+                throw e;
+            } catch (Exception e) {
+                throw new MarshalException(e);
+            }
         } else {
             throw new UnsupportedOperationException("marshal(Object, " + result.getClass().getName() + ")");
         }
     }
 
-    @Override
-    public void marshal(Object jaxbElement, Node node) throws JAXBException {
-        check(jaxbElement, node, "node");
+    private void toWriter(Object jaxbElement, Writer writer) throws JAXBException {
+        String text = write(jaxbElement, !isFragment(), isFormattedOutput());
         try {
-            DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
-            f.setNamespaceAware(true);
-            Document parsed = f.newDocumentBuilder().parse(new InputSource(new StringReader(tree(jaxbElement))));
-            Document owner = node instanceof Document ? (Document) node : node.getOwnerDocument();
-            node.appendChild(owner.importNode(parsed.getDocumentElement(), true));
-        } catch (JAXBException e) {
-            throw e;
-        } catch (Exception e) {
+            writer.write(text);
+            writer.flush();
+        } catch (IOException e) {
             throw new MarshalException(e);
         }
     }
 
-    @Override
-    public void marshal(Object jaxbElement, ContentHandler handler) throws JAXBException {
-        check(jaxbElement, handler, "handler");
+    private void toStream(Object jaxbElement, OutputStream os) throws JAXBException {
+        Writer w;
         try {
-            SAXParserFactory f = SAXParserFactory.newInstance();
-            f.setNamespaceAware(true);
-            XMLReader reader = f.newSAXParser().getXMLReader();
-            reader.setContentHandler(handler);
-            reader.parse(new InputSource(new StringReader(tree(jaxbElement))));
-        } catch (JAXBException e) {
-            throw e;
-        } catch (Exception e) {
+            w = new BufferedWriter(new OutputStreamWriter(os, getJavaEncoding(getEncoding())));
+        } catch (UnsupportedEncodingException e) {
             throw new MarshalException(e);
         }
-    }
-
-    @Override
-    public void marshal(Object jaxbElement, XMLStreamWriter writer) throws JAXBException {
-        throw new UnsupportedOperationException("marshal(Object, XMLStreamWriter)");
-    }
-
-    @Override
-    public void marshal(Object jaxbElement, XMLEventWriter writer) throws JAXBException {
-        throw new UnsupportedOperationException("marshal(Object, XMLEventWriter)");
-    }
-
-    @Override
-    public Node getNode(Object contentTree) throws JAXBException {
-        throw new UnsupportedOperationException("getNode");
-    }
-
-    private static void check(Object jaxbElement, Object target, String name) {
-        if (jaxbElement == null) throw new IllegalArgumentException("jaxbElement parameter must not be null");
-        if (target == null) throw new IllegalArgumentException(name + " parameter must not be null");
+        toWriter(jaxbElement, w);
     }
 
     // ---- the text
 
-    /** The element alone, without line breaks or indentation, for a DOM or SAX target. */
-    private String tree(Object root) throws JAXBException {
-        boolean wasFormatted = formatted;
-        formatted = false;
-        try {
-            return write(root, false);
-        } finally {
-            formatted = wasFormatted;
-        }
-    }
-
     /** The document (or fragment) text of the tree; with a declaration only when asked and not a fragment. */
-    private String write(Object root, boolean declaration) throws JAXBException {
+    private String write(Object root, boolean declaration, boolean formatted) throws JAXBException {
+        indenting = formatted;
         StringBuilder out = new StringBuilder();
-        if (declaration && !fragment) {
-            out.append("<?xml version=\"1.0\" encoding=\"").append(encoding).append("\" standalone=\"yes\"?>");
+        if (declaration) {
+            out.append("<?xml version=\"1.0\" encoding=\"").append(getEncoding()).append("\" standalone=\"yes\"?>");
             if (formatted) out.append('\n');
         }
         String name;
@@ -269,12 +148,12 @@ final class MarshallerImpl implements Marshaller {
         } catch (Exception e) {
             throw new MarshalException(e);
         }
-        if (formatted) out.append('\n');
+        if (indenting) out.append('\n');
         return out.toString();
     }
 
     private void indent(StringBuilder out, int depth) {
-        if (!formatted) return;
+        if (!indenting) return;
         if (out.length() > 0 && out.charAt(out.length() - 1) != '\n') out.append('\n');
         for (int i = 0; i < depth; i++) out.append("    ");
     }
@@ -283,11 +162,11 @@ final class MarshallerImpl implements Marshaller {
         indent(out, depth);
         out.append('<').append(name);
         if (root) {
-            if (noNamespaceSchemaLocation != null || schemaLocation != null) {
+            if (getNoNSSchemaLocation() != null || getSchemaLocation() != null) {
                 out.append(" xmlns:xsi=\"").append(XSI).append('"');
             }
-            if (schemaLocation != null) attribute(out, "xsi:schemaLocation", schemaLocation);
-            if (noNamespaceSchemaLocation != null) attribute(out, "xsi:noNamespaceSchemaLocation", noNamespaceSchemaLocation);
+            if (getSchemaLocation() != null) attribute(out, "xsi:schemaLocation", getSchemaLocation());
+            if (getNoNSSchemaLocation() != null) attribute(out, "xsi:noNamespaceSchemaLocation", getNoNSSchemaLocation());
         }
         BindingModel m = value == null ? null : BindingModel.of(value.getClass());
         if (m == null) {
@@ -397,22 +276,6 @@ final class MarshallerImpl implements Marshaller {
     }
 
     // ---- the rest of the settings
-
-    @Override
-    public void setEventHandler(ValidationEventHandler handler) {
-        eventHandler = handler;
-    }
-
-    @Override
-    public ValidationEventHandler getEventHandler() {
-        return eventHandler;
-    }
-
-    @Override
-    public void setAdapter(XmlAdapter adapter) {
-        if (adapter == null) throw new IllegalArgumentException();
-        adapters.put(adapter.getClass(), adapter);
-    }
 
     @Override
     public <A extends XmlAdapter> void setAdapter(Class<A> type, A adapter) {

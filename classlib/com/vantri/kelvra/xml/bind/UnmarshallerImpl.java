@@ -1,10 +1,6 @@
 package com.vantri.kelvra.xml.bind;
 
-import java.io.File;
-import java.io.InputStream;
-import java.io.Reader;
 import java.lang.reflect.Array;
-import java.net.URL;
 import java.util.ArrayList;
 import java.util.Collection;
 import java.util.HashMap;
@@ -13,37 +9,33 @@ import java.util.List;
 import java.util.Map;
 import javax.xml.bind.JAXBElement;
 import javax.xml.bind.JAXBException;
-import javax.xml.bind.PropertyException;
 import javax.xml.bind.UnmarshalException;
-import javax.xml.bind.Unmarshaller;
 import javax.xml.bind.UnmarshallerHandler;
-import javax.xml.bind.ValidationEventHandler;
 import javax.xml.bind.annotation.adapters.XmlAdapter;
+import javax.xml.bind.helpers.AbstractUnmarshallerImpl;
 import javax.xml.bind.attachment.AttachmentUnmarshaller;
 import javax.xml.namespace.QName;
-import javax.xml.parsers.DocumentBuilder;
-import javax.xml.parsers.DocumentBuilderFactory;
-import javax.xml.stream.XMLEventReader;
-import javax.xml.stream.XMLStreamReader;
 import javax.xml.transform.Source;
+import javax.xml.transform.TransformerException;
+import javax.xml.transform.TransformerFactory;
+import javax.xml.transform.dom.DOMResult;
 import javax.xml.transform.dom.DOMSource;
 import javax.xml.transform.sax.SAXSource;
-import javax.xml.transform.stream.StreamSource;
 import org.w3c.dom.Attr;
 import org.w3c.dom.Document;
 import org.w3c.dom.Element;
 import org.w3c.dom.NamedNodeMap;
 import org.w3c.dom.Node;
 import org.xml.sax.InputSource;
+import org.xml.sax.XMLReader;
 
 /**
- * Reads a document into the library's DOM and builds the content tree from it: the root element
+ * Reads a document (through a SAX reader) into the library's DOM and builds the content tree from it: the root element
  * chooses the class by its name (or the caller names the class), attributes and child elements
  * fill the properties of the same names, elements and attributes no property binds are skipped.
  */
-final class UnmarshallerImpl implements Unmarshaller {
+final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     private final JAXBContextImpl context;
-    private ValidationEventHandler eventHandler;
     private Listener listener;
     private AttachmentUnmarshaller attachmentUnmarshaller;
     private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
@@ -54,34 +46,22 @@ final class UnmarshallerImpl implements Unmarshaller {
 
     // ---- sources
 
+    /** Parses through the reader into the library's DOM (an identity transform), then reads the DOM. */
     @Override
-    public Object unmarshal(File f) throws JAXBException {
-        if (f == null) throw new IllegalArgumentException("file parameter must not be null");
-        return unmarshal(new InputSource(f.toURI().toString()));
+    protected Object unmarshal(XMLReader reader, InputSource source) throws JAXBException {
+        return unmarshal(toDom(new SAXSource(reader, source)));
     }
 
-    @Override
-    public Object unmarshal(InputStream is) throws JAXBException {
-        if (is == null) throw new IllegalArgumentException("is parameter must not be null");
-        return unmarshal(new InputSource(is));
-    }
-
-    @Override
-    public Object unmarshal(Reader reader) throws JAXBException {
-        if (reader == null) throw new IllegalArgumentException("reader parameter must not be null");
-        return unmarshal(new InputSource(reader));
-    }
-
-    @Override
-    public Object unmarshal(URL url) throws JAXBException {
-        if (url == null) throw new IllegalArgumentException("url parameter must not be null");
-        return unmarshal(new InputSource(url.toExternalForm()));
-    }
-
-    @Override
-    public Object unmarshal(InputSource source) throws JAXBException {
-        if (source == null) throw new IllegalArgumentException("source parameter must not be null");
-        return unmarshal(parse(source));
+    private static Node toDom(Source source) throws JAXBException {
+        if (source instanceof DOMSource) return ((DOMSource) source).getNode();
+        try {
+            DOMResult result = new DOMResult();
+            TransformerFactory.newInstance().newTransformer().transform(source, result);
+            return result.getNode();
+        } catch (TransformerException e) {
+            Throwable cause = e.getException() != null ? e.getException() : e;
+            throw new UnmarshalException(cause);
+        }
     }
 
     @Override
@@ -116,65 +96,17 @@ final class UnmarshallerImpl implements Unmarshaller {
     }
 
     @Override
-    public Object unmarshal(Source source) throws JAXBException {
-        if (source == null) throw new IllegalArgumentException("source parameter must not be null");
-        return unmarshal(toNode(source));
-    }
-
-    @Override
     public <T> JAXBElement<T> unmarshal(Source source, Class<T> declaredType) throws JAXBException {
         if (source == null) throw new IllegalArgumentException("source parameter must not be null");
-        return unmarshal(toNode(source), declaredType);
-    }
-
-    private Node toNode(Source source) throws JAXBException {
-        if (source instanceof DOMSource) return ((DOMSource) source).getNode();
-        if (source instanceof SAXSource) return parse(((SAXSource) source).getInputSource());
-        if (source instanceof StreamSource) {
-            StreamSource ss = (StreamSource) source;
-            InputSource in = new InputSource(ss.getSystemId());
-            in.setByteStream(ss.getInputStream());
-            in.setCharacterStream(ss.getReader());
-            in.setPublicId(ss.getPublicId());
-            return parse(in);
+        if (source instanceof SAXSource && ((SAXSource) source).getXMLReader() == null) {
+            source = new SAXSource(getXMLReader(), ((SAXSource) source).getInputSource());
         }
-        throw new UnsupportedOperationException("unmarshal(" + source.getClass().getName() + ")");
-    }
-
-    @Override
-    public Object unmarshal(XMLStreamReader reader) throws JAXBException {
-        throw new UnsupportedOperationException("unmarshal(XMLStreamReader)");
-    }
-
-    @Override
-    public <T> JAXBElement<T> unmarshal(XMLStreamReader reader, Class<T> declaredType) throws JAXBException {
-        throw new UnsupportedOperationException("unmarshal(XMLStreamReader, Class)");
-    }
-
-    @Override
-    public Object unmarshal(XMLEventReader reader) throws JAXBException {
-        throw new UnsupportedOperationException("unmarshal(XMLEventReader)");
-    }
-
-    @Override
-    public <T> JAXBElement<T> unmarshal(XMLEventReader reader, Class<T> declaredType) throws JAXBException {
-        throw new UnsupportedOperationException("unmarshal(XMLEventReader, Class)");
+        return unmarshal(toDom(source), declaredType);
     }
 
     @Override
     public UnmarshallerHandler getUnmarshallerHandler() {
         throw new UnsupportedOperationException("getUnmarshallerHandler");
-    }
-
-    private static Document parse(InputSource source) throws JAXBException {
-        try {
-            DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
-            f.setNamespaceAware(true);
-            DocumentBuilder b = f.newDocumentBuilder();
-            return b.parse(source);
-        } catch (Exception e) {
-            throw new UnmarshalException(e);
-        }
     }
 
     private static Element element(Node node) {
@@ -282,46 +214,6 @@ final class UnmarshallerImpl implements Unmarshaller {
     }
 
     // ---- settings
-
-    @Override
-    @Deprecated
-    public void setValidating(boolean validating) {
-        if (validating) throw new UnsupportedOperationException("setValidating");
-    }
-
-    @Override
-    @Deprecated
-    public boolean isValidating() {
-        return false;
-    }
-
-    @Override
-    public void setEventHandler(ValidationEventHandler handler) {
-        eventHandler = handler;
-    }
-
-    @Override
-    public ValidationEventHandler getEventHandler() {
-        return eventHandler;
-    }
-
-    @Override
-    public void setProperty(String name, Object value) throws PropertyException {
-        if (name == null) throw new IllegalArgumentException("name parameter must not be null");
-        throw new PropertyException(name, value);
-    }
-
-    @Override
-    public Object getProperty(String name) throws PropertyException {
-        if (name == null) throw new IllegalArgumentException("name parameter must not be null");
-        throw new PropertyException(name);
-    }
-
-    @Override
-    public void setAdapter(XmlAdapter adapter) {
-        if (adapter == null) throw new IllegalArgumentException();
-        adapters.put(adapter.getClass(), adapter);
-    }
 
     @Override
     public <A extends XmlAdapter> void setAdapter(Class<A> type, A adapter) {
