@@ -106,7 +106,7 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
 
     @Override
     public UnmarshallerHandler getUnmarshallerHandler() {
-        throw new UnsupportedOperationException("getUnmarshallerHandler");
+        return new UnmarshallerHandlerImpl(this);
     }
 
     private static Element element(Node node) {
