@@ -293,13 +293,23 @@ final class BindingModel {
                     throw new JAXBException("There is a property " + name + " listed in @XmlType.propOrder, but no such property exists");
                 }
             }
-            Collections.sort(ownElements, Comparator.comparingInt(p -> order.indexOf(p.javaName)));
+            Collections.sort(ownElements, new Comparator<Property>() {
+                @Override
+                public int compare(Property a, Property b) {
+                    return Integer.compare(order.indexOf(a.javaName), order.indexOf(b.javaName));
+                }
+            });
             return;
         }
         XmlAccessorOrder ao = type.getAnnotation(XmlAccessorOrder.class);
         if (ao == null && type.getPackage() != null) ao = type.getPackage().getAnnotation(XmlAccessorOrder.class);
         if (ao != null && ao.value() == XmlAccessOrder.ALPHABETICAL) {
-            Collections.sort(ownElements, Comparator.comparing(p -> p.javaName));
+            Collections.sort(ownElements, new Comparator<Property>() {
+                @Override
+                public int compare(Property a, Property b) {
+                    return a.javaName.compareTo(b.javaName);
+                }
+            });
         }
     }
 

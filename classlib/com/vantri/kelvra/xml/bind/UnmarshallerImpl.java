@@ -164,7 +164,7 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
             for (BindingModel.Property p : m.elements) {
                 if (p.wrapper != null) {
                     if (!p.wrapper.equals(name)) continue;
-                    List<Object> items = many.computeIfAbsent(p, k -> new ArrayList<>());
+                    List<Object> items = itemsOf(many, p);
                     for (Node w = child.getFirstChild(); w != null; w = w.getNextSibling()) {
                         if (w instanceof Element && p.xmlName.equals(w.getLocalName() != null ? w.getLocalName() : w.getNodeName())) {
                             items.add(unadapt(p, value((Element) w, p.adaptedType, bean)));
@@ -175,7 +175,7 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
                 if (!p.xmlName.equals(name)) continue;
                 Object v = unadapt(p, value(child, p.adaptedType, bean));
                 if (p.collection || p.array) {
-                    many.computeIfAbsent(p, k -> new ArrayList<>()).add(v);
+                    itemsOf(many, p).add(v);
                 } else if (v != null || !p.rawType.isPrimitive()) {
                     p.set(bean, v);
                 }
@@ -187,6 +187,15 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         }
         if (listener != null) listener.afterUnmarshal(bean, parent);
         return bean;
+    }
+
+    private static List<Object> itemsOf(Map<BindingModel.Property, List<Object>> many, BindingModel.Property p) {
+        List<Object> items = many.get(p);
+        if (items == null) {
+            items = new ArrayList<>();
+            many.put(p, items);
+        }
+        return items;
     }
 
     /** Puts the items into the property: into its collection (made if missing), or as a new array. */
