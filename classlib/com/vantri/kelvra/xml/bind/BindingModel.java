@@ -320,8 +320,29 @@ final class BindingModel {
         return s;
     }
 
+    /** The annotations the model does not bind: a property that carries one is refused, not misread. */
+    private static final Class<?>[] UNSUPPORTED = {
+        javax.xml.bind.annotation.XmlElements.class, javax.xml.bind.annotation.XmlElementRef.class,
+        javax.xml.bind.annotation.XmlElementRefs.class, javax.xml.bind.annotation.XmlAnyElement.class,
+        javax.xml.bind.annotation.XmlAnyAttribute.class, javax.xml.bind.annotation.XmlID.class,
+        javax.xml.bind.annotation.XmlIDREF.class, javax.xml.bind.annotation.XmlList.class,
+        javax.xml.bind.annotation.XmlMixed.class, javax.xml.bind.annotation.XmlAttachmentRef.class,
+        javax.xml.bind.annotation.XmlMimeType.class,
+    };
+
+    private static void checkSupported(AccessibleObject m, String javaName) {
+        for (Class<?> a : UNSUPPORTED) {
+            @SuppressWarnings("unchecked")
+            Class<? extends java.lang.annotation.Annotation> type = (Class<? extends java.lang.annotation.Annotation>) a;
+            if (m.isAnnotationPresent(type)) {
+                throw new UnsupportedOperationException("@" + a.getSimpleName() + " on " + javaName);
+            }
+        }
+    }
+
     private Property property(String javaName, AccessibleObject annotated, Method getter, Method setter, Field field,
                               Type genericType) throws JAXBException {
+        checkSupported(annotated, javaName);
         XmlAdapter<Object, Object> adapter = null;
         XmlJavaTypeAdapter ja = annotated.getAnnotation(XmlJavaTypeAdapter.class);
         if (ja == null) {
