@@ -1,0 +1,312 @@
+package com.vantri.kelvra.xml.bind;
+
+import java.io.BufferedWriter;
+import java.io.File;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.io.OutputStreamWriter;
+import java.io.StringReader;
+import java.io.UnsupportedEncodingException;
+import java.io.Writer;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import javax.xml.bind.JAXBElement;
+import javax.xml.bind.JAXBException;
+import javax.xml.bind.MarshalException;
+import javax.xml.bind.helpers.AbstractMarshallerImpl;
+import javax.xml.bind.annotation.adapters.XmlAdapter;
+import javax.xml.bind.attachment.AttachmentMarshaller;
+import javax.xml.parsers.DocumentBuilderFactory;
+import javax.xml.parsers.SAXParserFactory;
+import javax.xml.transform.Result;
+import javax.xml.transform.dom.DOMResult;
+import javax.xml.transform.sax.SAXResult;
+import javax.xml.transform.stream.StreamResult;
+import org.w3c.dom.Document;
+import org.w3c.dom.Node;
+import org.xml.sax.InputSource;
+import org.xml.sax.XMLReader;
+
+/**
+ * Writes a content tree as text: the declaration {@code <?xml version="1.0" encoding="..."
+ * standalone="yes"?>} unless a fragment is asked for, then the root element. Formatted output puts
+ * each element on a line of its own, indented four spaces a level, and ends with a line end. DOM
+ * and SAX targets receive the text, unformatted, parsed again.
+ */
+final class MarshallerImpl extends AbstractMarshallerImpl {
+    private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
+
+    private boolean indenting;   // formatted output of the document being written
+    private Listener listener;
+    private AttachmentMarshaller attachmentMarshaller;
+    private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
+
+    @Override
+    public void marshal(Object jaxbElement, Result result) throws JAXBException {
+        if (jaxbElement == null) throw new IllegalArgumentException("jaxbElement parameter must not be null");
+        if (result == null) throw new IllegalArgumentException("result parameter must not be null");
+        if (result instanceof StreamResult) {
+            StreamResult sr = (StreamResult) result;
+            if (sr.getWriter() != null) {
+                toWriter(jaxbElement, sr.getWriter());
+            } else if (sr.getOutputStream() != null) {
+                toStream(jaxbElement, sr.getOutputStream());
+            } else if (sr.getSystemId() != null) {
+                String id = sr.getSystemId();
+                marshal(jaxbElement, new File(id.startsWith("file:") ? java.net.URI.create(id).getPath() : id));
+            } else {
+                throw new MarshalException("the StreamResult has no writer, stream or system id");
+            }
+        } else if (result instanceof DOMResult) {
+            DOMResult dr = (DOMResult) result;
+            try {
+                if (dr.getNode() == null) {
+                    dr.setNode(DocumentBuilderFactory.newInstance().newDocumentBuilder().newDocument());
+                }
+                Node node = dr.getNode();
+                DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
+                f.setNamespaceAware(true);
+                Document parsed = f.newDocumentBuilder().parse(new InputSource(new StringReader(write(jaxbElement, false, false))));
+                Document owner = node instanceof Document ? (Document) node : node.getOwnerDocument();
+                node.appendChild(owner.importNode(parsed.getDocumentElement(), true));
+            } catch (JAXBException e) {
+                throw e;
+            } catch (Exception e) {
+                throw new MarshalException(e);
+            }
+        } else if (result instanceof SAXResult) {
+            try {
+                SAXParserFactory f = SAXParserFactory.newInstance();
+                f.setNamespaceAware(true);
+                XMLReader reader = f.newSAXParser().getXMLReader();
+                reader.setContentHandler(((SAXResult) result).getHandler());
+                reader.parse(new InputSource(new StringReader(write(jaxbElement, false, false))));
+            } catch (JAXBException e) {
+                throw e;
+            } catch (Exception e) {
+                throw new MarshalException(e);
+            }
+        } else {
+            throw new UnsupportedOperationException("marshal(Object, " + result.getClass().getName() + ")");
+        }
+    }
+
+    private void toWriter(Object jaxbElement, Writer writer) throws JAXBException {
+        String text = write(jaxbElement, !isFragment(), isFormattedOutput());
+        try {
+            writer.write(text);
+            writer.flush();
+        } catch (IOException e) {
+            throw new MarshalException(e);
+        }
+    }
+
+    private void toStream(Object jaxbElement, OutputStream os) throws JAXBException {
+        Writer w;
+        try {
+            w = new BufferedWriter(new OutputStreamWriter(os, getJavaEncoding(getEncoding())));
+        } catch (UnsupportedEncodingException e) {
+            throw new MarshalException(e);
+        }
+        toWriter(jaxbElement, w);
+    }
+
+    // ---- the text
+
+    /** The document (or fragment) text of the tree; with a declaration only when asked and not a fragment. */
+    private String write(Object root, boolean declaration, boolean formatted) throws JAXBException {
+        indenting = formatted;
+        StringBuilder out = new StringBuilder();
+        if (declaration) {
+            out.append("<?xml version=\"1.0\" encoding=\"").append(getEncoding()).append("\" standalone=\"yes\"?>");
+            if (formatted) out.append('\n');
+        }
+        String name;
+        Object value;
+        if (root instanceof JAXBElement) {
+            JAXBElement<?> e = (JAXBElement<?>) root;
+            BindingModel.checkNoNamespace(e.getName().getNamespaceURI(), e.getName().toString());
+            name = e.getName().getLocalPart();
+            value = e.getValue();
+        } else {
+            BindingModel m = BindingModel.of(root.getClass());
+            if (m == null || m.rootName == null) {
+                throw new MarshalException("unable to marshal type \"" + root.getClass().getName()
+                    + "\" as an element because it is missing an @XmlRootElement annotation");
+            }
+            name = m.rootName;
+            value = root;
+        }
+        try {
+            element(out, name, value, 0, true);
+        } catch (ReflectiveOperationException e) {
+            Throwable cause = e.getCause() != null ? e.getCause() : e;
+            throw new MarshalException(cause);
+        } catch (JAXBException e) {
+            throw e;
+        } catch (Exception e) {
+            throw new MarshalException(e);
+        }
+        if (indenting) out.append('\n');
+        return out.toString();
+    }
+
+    private void indent(StringBuilder out, int depth) {
+        if (!indenting) return;
+        if (out.length() > 0 && out.charAt(out.length() - 1) != '\n') out.append('\n');
+        for (int i = 0; i < depth; i++) out.append("    ");
+    }
+
+    private void element(StringBuilder out, String name, Object value, int depth, boolean root) throws Exception {
+        indent(out, depth);
+        out.append('<').append(name);
+        if (root) {
+            if (getNoNSSchemaLocation() != null || getSchemaLocation() != null) {
+                out.append(" xmlns:xsi=\"").append(XSI).append('"');
+            }
+            if (getSchemaLocation() != null) attribute(out, "xsi:schemaLocation", getSchemaLocation());
+            if (getNoNSSchemaLocation() != null) attribute(out, "xsi:noNamespaceSchemaLocation", getNoNSSchemaLocation());
+        }
+        BindingModel m = value == null ? null : BindingModel.of(value.getClass());
+        if (m == null) {
+            String text = value == null ? "" : BindingModel.print(value);
+            out.append('>');
+            escape(out, text, false);
+            out.append("</").append(name).append('>');
+            return;
+        }
+        if (listener != null) listener.beforeMarshal(value);
+        for (BindingModel.Property p : m.attributes) {
+            Object v = p.get(value);
+            if (v == null) continue;
+            StringBuilder joined = new StringBuilder();
+            for (Object item : p.values(v)) {
+                Object shown = adapt(p, item);
+                if (shown == null) continue;
+                if (joined.length() > 0) joined.append(' ');
+                joined.append(BindingModel.print(shown));
+            }
+            attribute(out, p.xmlName, joined.toString());
+        }
+        int start = out.length();
+        out.append('>');
+        boolean children = false;
+        if (m.value != null) {
+            Object v = adapt(m.value, m.value.get(value));
+            if (v != null) escape(out, BindingModel.print(v), false);
+        }
+        for (BindingModel.Property p : m.elements) {
+            Object v = p.get(value);
+            if (v == null) continue;
+            int level = depth + 1;
+            if (p.wrapper != null) {
+                indent(out, level);
+                out.append('<').append(p.wrapper);
+                List<Object> items = p.values(v);
+                if (items.isEmpty()) {
+                    out.append("/>");
+                    children = true;
+                    continue;
+                }
+                out.append('>');
+                for (Object item : items) {
+                    if (item != null) element(out, p.xmlName, adapt(p, item), level + 1, false);
+                }
+                indent(out, level);
+                out.append("</").append(p.wrapper).append('>');
+                children = true;
+                continue;
+            }
+            for (Object item : p.values(v)) {
+                if (item == null) continue;
+                element(out, p.xmlName, adapt(p, item), level, false);
+                children = true;
+            }
+        }
+        if (listener != null) listener.afterMarshal(value);
+        if (out.length() == start + 1) {
+            out.setLength(start);
+            out.append("/>");
+            return;
+        }
+        if (children) indent(out, depth);
+        out.append("</").append(name).append('>');
+    }
+
+    /** The value an item of the property has in the XML: its adapter's output, if it has an adapter. */
+    private Object adapt(BindingModel.Property p, Object v) throws Exception {
+        if (v == null || p.adapter == null) return v;
+        return adapter(p).marshal(v);
+    }
+
+    @SuppressWarnings("unchecked")
+    private XmlAdapter<Object, Object> adapter(BindingModel.Property p) {
+        XmlAdapter<Object, Object> a = adapters.get(p.adapter.getClass());
+        return a != null ? a : p.adapter;
+    }
+
+    private static void attribute(StringBuilder out, String name, String value) {
+        out.append(' ').append(name).append("=\"");
+        escape(out, value, true);
+        out.append('"');
+    }
+
+    /** Escapes the markup characters; in an attribute also the quote. */
+    static void escape(StringBuilder out, String s, boolean attribute) {
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            switch (c) {
+                case '&':
+                    out.append("&amp;");
+                    break;
+                case '<':
+                    out.append("&lt;");
+                    break;
+                case '>':
+                    out.append("&gt;");
+                    break;
+                case '"':
+                    out.append(attribute ? "&quot;" : "\"");
+                    break;
+                default:
+                    out.append(c);
+            }
+        }
+    }
+
+    // ---- the rest of the settings
+
+    @Override
+    public <A extends XmlAdapter> void setAdapter(Class<A> type, A adapter) {
+        if (type == null) throw new IllegalArgumentException();
+        if (adapter == null) adapters.remove(type);
+        else adapters.put(type, adapter);
+    }
+
+    @Override
+    public <A extends XmlAdapter> A getAdapter(Class<A> type) {
+        if (type == null) throw new IllegalArgumentException();
+        return type.cast(adapters.get(type));
+    }
+
+    @Override
+    public void setAttachmentMarshaller(AttachmentMarshaller am) {
+        attachmentMarshaller = am;
+    }
+
+    @Override
+    public AttachmentMarshaller getAttachmentMarshaller() {
+        return attachmentMarshaller;
+    }
+
+    @Override
+    public void setListener(Listener listener) {
+        this.listener = listener;
+    }
+
+    @Override
+    public Listener getListener() {
+        return listener;
+    }
+}

@@ -1,0 +1,259 @@
+package com.vantri.kelvra.xml.bind;
+
+import java.lang.reflect.Array;
+import java.util.ArrayList;
+import java.util.Collection;
+import java.util.HashMap;
+import java.util.IdentityHashMap;
+import java.util.List;
+import java.util.Map;
+import javax.xml.bind.JAXBElement;
+import javax.xml.bind.JAXBException;
+import javax.xml.bind.UnmarshalException;
+import javax.xml.bind.UnmarshallerHandler;
+import javax.xml.bind.annotation.adapters.XmlAdapter;
+import javax.xml.bind.helpers.AbstractUnmarshallerImpl;
+import javax.xml.bind.attachment.AttachmentUnmarshaller;
+import javax.xml.namespace.QName;
+import javax.xml.transform.Source;
+import javax.xml.transform.TransformerException;
+import javax.xml.transform.TransformerFactory;
+import javax.xml.transform.dom.DOMResult;
+import javax.xml.transform.dom.DOMSource;
+import javax.xml.transform.sax.SAXSource;
+import org.w3c.dom.Attr;
+import org.w3c.dom.Document;
+import org.w3c.dom.Element;
+import org.w3c.dom.NamedNodeMap;
+import org.w3c.dom.Node;
+import org.xml.sax.InputSource;
+import org.xml.sax.XMLReader;
+
+/**
+ * Reads a document (through a SAX reader) into the library's DOM and builds the content tree from it: the root element
+ * chooses the class by its name (or the caller names the class), attributes and child elements
+ * fill the properties of the same names, elements and attributes no property binds are skipped.
+ */
+final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
+    private final JAXBContextImpl context;
+    private Listener listener;
+    private AttachmentUnmarshaller attachmentUnmarshaller;
+    private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
+
+    UnmarshallerImpl(JAXBContextImpl context) {
+        this.context = context;
+    }
+
+    // ---- sources
+
+    /** Parses through the reader into the library's DOM (an identity transform), then reads the DOM. */
+    @Override
+    protected Object unmarshal(XMLReader reader, InputSource source) throws JAXBException {
+        return unmarshal(toDom(new SAXSource(reader, source)));
+    }
+
+    private static Node toDom(Source source) throws JAXBException {
+        if (source instanceof DOMSource) return ((DOMSource) source).getNode();
+        try {
+            DOMResult result = new DOMResult();
+            TransformerFactory.newInstance().newTransformer().transform(source, result);
+            return result.getNode();
+        } catch (TransformerException e) {
+            Throwable cause = e.getException() != null ? e.getException() : e;
+            throw new UnmarshalException(cause);
+        }
+    }
+
+    @Override
+    public Object unmarshal(Node node) throws JAXBException {
+        if (node == null) throw new IllegalArgumentException("node parameter must not be null");
+        Element e = element(node);
+        Class<?> type = context.roots.get(e.getLocalName() != null ? e.getLocalName() : e.getNodeName());
+        if (type == null || (e.getNamespaceURI() != null && !e.getNamespaceURI().isEmpty())) {
+            StringBuilder expected = new StringBuilder();
+            for (String name : context.roots.keySet()) {
+                if (expected.length() > 0) expected.append(',');
+                expected.append("<{}").append(name).append('>');
+            }
+            String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
+            throw new UnmarshalException("unexpected element (uri:\"" + uri + "\", local:\""
+                + (e.getLocalName() != null ? e.getLocalName() : e.getNodeName()) + "\"). Expected elements are "
+                + expected);
+        }
+        return read(e, type, null);
+    }
+
+    @Override
+    public <T> JAXBElement<T> unmarshal(Node node, Class<T> declaredType) throws JAXBException {
+        if (node == null) throw new IllegalArgumentException("node parameter must not be null");
+        if (declaredType == null) throw new IllegalArgumentException("declaredType parameter must not be null");
+        Element e = element(node);
+        String local = e.getLocalName() != null ? e.getLocalName() : e.getNodeName();
+        String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
+        @SuppressWarnings("unchecked")
+        T value = (T) read(e, declaredType, null);
+        return new JAXBElement<T>(new QName(uri, local), declaredType, value);
+    }
+
+    @Override
+    public <T> JAXBElement<T> unmarshal(Source source, Class<T> declaredType) throws JAXBException {
+        if (source == null) throw new IllegalArgumentException("source parameter must not be null");
+        if (source instanceof SAXSource && ((SAXSource) source).getXMLReader() == null) {
+            source = new SAXSource(getXMLReader(), ((SAXSource) source).getInputSource());
+        }
+        return unmarshal(toDom(source), declaredType);
+    }
+
+    @Override
+    public UnmarshallerHandler getUnmarshallerHandler() {
+        return new UnmarshallerHandlerImpl(this);
+    }
+
+    private static Element element(Node node) {
+        if (node instanceof Document) return ((Document) node).getDocumentElement();
+        if (node instanceof Element) return (Element) node;
+        throw new IllegalArgumentException("unexpected node type: " + node);
+    }
+
+    // ---- building the tree
+
+    private Object read(Element e, Class<?> type, Object parent) throws JAXBException {
+        try {
+            return value(e, type, parent);
+        } catch (JAXBException x) {
+            throw x;
+        } catch (java.lang.reflect.InvocationTargetException x) {
+            throw new UnmarshalException(x.getCause());
+        } catch (Exception x) {
+            throw new UnmarshalException(x);
+        }
+    }
+
+    /** The value of an element of the given type: its text converted, or an object of a bound class. */
+    private Object value(Element e, Class<?> type, Object parent) throws Exception {
+        BindingModel m = BindingModel.of(type);
+        if (m == null) return BindingModel.parse(e.getTextContent(), type);
+        Object bean = m.newInstance();
+        if (listener != null) listener.beforeUnmarshal(bean, parent);
+        NamedNodeMap attrs = e.getAttributes();
+        for (int i = 0; i < attrs.getLength(); i++) {
+            Attr a = (Attr) attrs.item(i);
+            String name = a.getLocalName() != null ? a.getLocalName() : a.getName();
+            if (a.getNamespaceURI() != null && !a.getNamespaceURI().isEmpty()) continue;
+            for (BindingModel.Property p : m.attributes) {
+                if (!p.xmlName.equals(name)) continue;
+                if (p.collection || p.array) {
+                    List<Object> items = new ArrayList<>();
+                    for (String token : DatatypeConverterImpl.trim(a.getValue()).split("[ \t\r\n]+")) {
+                        if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
+                    }
+                    store(bean, p, items);
+                } else {
+                    p.set(bean, unadapt(p, BindingModel.parse(a.getValue(), p.adaptedType)));
+                }
+            }
+        }
+        if (m.value != null) {
+            m.value.set(bean, unadapt(m.value, BindingModel.parse(e.getTextContent(), m.value.adaptedType)));
+        }
+        Map<BindingModel.Property, List<Object>> many = new IdentityHashMap<>();
+        for (Node c = e.getFirstChild(); c != null; c = c.getNextSibling()) {
+            if (!(c instanceof Element)) continue;
+            Element child = (Element) c;
+            String name = child.getLocalName() != null ? child.getLocalName() : child.getNodeName();
+            for (BindingModel.Property p : m.elements) {
+                if (p.wrapper != null) {
+                    if (!p.wrapper.equals(name)) continue;
+                    List<Object> items = itemsOf(many, p);
+                    for (Node w = child.getFirstChild(); w != null; w = w.getNextSibling()) {
+                        if (w instanceof Element && p.xmlName.equals(w.getLocalName() != null ? w.getLocalName() : w.getNodeName())) {
+                            items.add(unadapt(p, value((Element) w, p.adaptedType, bean)));
+                        }
+                    }
+                    break;
+                }
+                if (!p.xmlName.equals(name)) continue;
+                Object v = unadapt(p, value(child, p.adaptedType, bean));
+                if (p.collection || p.array) {
+                    itemsOf(many, p).add(v);
+                } else if (v != null || !p.rawType.isPrimitive()) {
+                    p.set(bean, v);
+                }
+                break;
+            }
+        }
+        for (Map.Entry<BindingModel.Property, List<Object>> en : many.entrySet()) {
+            store(bean, en.getKey(), en.getValue());
+        }
+        if (listener != null) listener.afterUnmarshal(bean, parent);
+        return bean;
+    }
+
+    private static List<Object> itemsOf(Map<BindingModel.Property, List<Object>> many, BindingModel.Property p) {
+        List<Object> items = many.get(p);
+        if (items == null) {
+            items = new ArrayList<>();
+            many.put(p, items);
+        }
+        return items;
+    }
+
+    /** Puts the items into the property: into its collection (made if missing), or as a new array. */
+    private static void store(Object bean, BindingModel.Property p, List<Object> items) throws Exception {
+        if (p.array) {
+            Object arr = Array.newInstance(p.itemType, items.size());
+            for (int i = 0; i < items.size(); i++) Array.set(arr, i, items.get(i));
+            p.set(bean, arr);
+            return;
+        }
+        @SuppressWarnings("unchecked")
+        Collection<Object> c = (Collection<Object>) p.get(bean);
+        if (c == null) {
+            c = p.newCollection();
+            p.set(bean, c);
+        }
+        c.addAll(items);
+    }
+
+    @SuppressWarnings("unchecked")
+    private Object unadapt(BindingModel.Property p, Object v) throws Exception {
+        if (p.adapter == null) return v;
+        XmlAdapter<Object, Object> a = adapters.get(p.adapter.getClass());
+        return (a != null ? a : p.adapter).unmarshal(v);
+    }
+
+    // ---- settings
+
+    @Override
+    public <A extends XmlAdapter> void setAdapter(Class<A> type, A adapter) {
+        if (type == null) throw new IllegalArgumentException();
+        if (adapter == null) adapters.remove(type);
+        else adapters.put(type, adapter);
+    }
+
+    @Override
+    public <A extends XmlAdapter> A getAdapter(Class<A> type) {
+        if (type == null) throw new IllegalArgumentException();
+        return type.cast(adapters.get(type));
+    }
+
+    @Override
+    public void setAttachmentUnmarshaller(AttachmentUnmarshaller au) {
+        attachmentUnmarshaller = au;
+    }
+
+    @Override
+    public AttachmentUnmarshaller getAttachmentUnmarshaller() {
+        return attachmentUnmarshaller;
+    }
+
+    @Override
+    public void setListener(Listener listener) {
+        this.listener = listener;
+    }
+
+    @Override
+    public Listener getListener() {
+        return listener;
+    }
+}

@@ -1,0 +1,5 @@
+package javax.xml.bind;
+
+/** Marks the classes whose instances are elements in their own right. */
+public interface Element {
+}
