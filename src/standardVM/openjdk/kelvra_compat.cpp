@@ -51,6 +51,13 @@ int32_t kelvraCompat_signalBlockedThread(PlatformThread* thread, int32_t* retry)
   return kelvraOS_threadInterrupt(thread);
 }
 
+int64_t kelvraCompat_currentThreadToken(JNIEnv* env) { return reinterpret_cast<int64_t>(contextOf(env)); }
+
+void kelvraCompat_signalThread(int64_t token) {
+  ThreadContext* t = reinterpret_cast<ThreadContext*>(token);
+  if (t != nullptr) kelvraOS_threadInterrupt(&t->osThread);
+}
+
 int32_t kelvraCompat_lastErrorCode() { return errno != 0 ? errno : int32_t(kelvraOS_getLastErrorCode()); }
 
 bool kelvraCompat_retryAfterEintr(JNIEnv* env, int32_t errorCode) {

@@ -38,3 +38,10 @@ void kelvraCompat_throwByName(JNIEnv* env, const char* className, const char* me
 // that text is empty; NYIException with that text when the last error is the not-implemented code.
 void kelvraCompat_throwWithLastError(JNIEnv* env, const char* className, const char* defaultText);
 bool kelvraCompat_exceptionPending(JNIEnv* env);
+// The calling thread as a token (0 for a thread the VM does not know) that another thread may pass
+// to kelvraCompat_signalThread while this one is inside a native call.
+int64_t kelvraCompat_currentThreadToken(JNIEnv* env);
+// Sends the VM's wake-up signal to the thread of the token, which the caller keeps alive meanwhile:
+// a system call it is blocked in ends with EINTR. No wake-up is recorded, so a blocking section
+// repeats the call; the caller first makes that repeat end at once (see FileDispatcherImpl.preClose0).
+void kelvraCompat_signalThread(int64_t token);

@@ -16,6 +16,7 @@ import java.nio.channels.OverlappingFileLockException;
 import java.nio.channels.ReadableByteChannel;
 import java.nio.channels.WritableByteChannel;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
 import sun.misc.Unsafe;
@@ -36,6 +37,11 @@ public class FileChannelImpl extends FileChannel {
     private final Object positionLock = new Object();
     private ByteBuffer scratch;
     private String fileKey;
+    /** The threads (FileDispatcherImpl tokens) inside a read or write; guarded by users. */
+    private final long[][] users = { new long[4] };
+    private int userCount;
+    /** Set by a close that found users: the last of them closes the stream; guarded by users. */
+    private boolean closeWhenUnused;
 
     private FileChannelImpl(FileDescriptor fd, boolean readable, boolean writable, boolean append, Closeable parent) {
         this.fd = fd;
@@ -186,9 +192,11 @@ public class FileChannelImpl extends FileChannel {
     private long interruptible(int op, ByteBuffer one, ByteBuffer[] many, int offset, int length, long position)
             throws IOException {
         long n = 0;
+        long self = 0;
         try {
             begin();
-            if (!isOpen()) {
+            self = enterCalls();
+            if (self == 0) {
                 return 0;
             }
             switch (op) {
@@ -204,7 +212,53 @@ public class FileChannelImpl extends FileChannel {
             }
             return n;
         } finally {
-            end(n > 0);
+            try {
+                leaveCalls(self);
+            } finally {
+                end(n > 0);
+            }
+        }
+    }
+
+    /**
+     * Records the current thread as inside a call on the descriptor, so that a close by another
+     * thread breaks it; its token, or 0 (not recorded) when the channel is closed.
+     */
+    private long enterCalls() {
+        long self = FileDispatcherImpl.currentThread0();
+        synchronized (users) {
+            if (!isOpen()) {
+                return 0;
+            }
+            if (userCount == users[0].length) {
+                users[0] = Arrays.copyOf(users[0], userCount * 2);
+            }
+            users[0][userCount++] = self;
+        }
+        return self;
+    }
+
+    /** Forgets the current thread's record (token 0: none); the last thread out of a closed channel closes its stream. */
+    private void leaveCalls(long self) throws IOException {
+        if (self == 0) {
+            return;
+        }
+        boolean close = false;
+        synchronized (users) {
+            long[] u = users[0];
+            for (int i = 0; i < userCount; i++) {
+                if (u[i] == self) {
+                    u[i] = u[--userCount];
+                    break;
+                }
+            }
+            if (userCount == 0 && closeWhenUnused) {
+                closeWhenUnused = false;
+                close = true;
+            }
+        }
+        if (close) {
+            closeParent();
         }
     }
 
@@ -751,6 +805,26 @@ public class FileChannelImpl extends FileChannel {
                 }
             }
         }
+        // a thread blocked in a call on the descriptor (a read of a named pipe) is not woken by its
+        // close: the descriptor is pointed at /dev/null, the call broken by a signal, and the stream
+        // closed by the last thread that leaves, so the descriptor's number is not reused under it
+        synchronized (users) {
+            if (userCount > 0) {
+                FileDispatcherImpl.preClose0(fd);
+                long self = FileDispatcherImpl.currentThread0();
+                for (int i = 0; i < userCount; i++) {
+                    if (users[0][i] != self) {
+                        FileDispatcherImpl.signal0(users[0][i]);
+                    }
+                }
+                closeWhenUnused = true;
+                return;
+            }
+        }
+        closeParent();
+    }
+
+    private void closeParent() throws IOException {
         if (parent != null) {
             parent.close();
         }

@@ -53,6 +53,21 @@ final class FileDispatcherImpl {
     static native long copyRange0(FileDescriptor src, long srcPosition, FileDescriptor dst, long dstPosition,
                                   long count);
 
+    /**
+     * Makes the calls other threads are blocked in or about to make on fd end at once, before the
+     * close that follows when they have left: fd then refers to /dev/null opened for reading.
+     */
+    static native void preClose0(FileDescriptor fd);
+
+    /** The calling thread as a token for signal0 (0: a thread the VM does not know). */
+    static native long currentThread0();
+
+    /**
+     * Breaks the system call that the thread of the token, inside a native call of this class,
+     * is blocked in; the call is repeated, so preClose0 comes first.
+     */
+    static native void signal0(long thread);
+
     /** A text that names the open file (its device and inode). */
     static native String fileKey0(FileDescriptor fd);
 }

@@ -119,6 +119,27 @@ void fillRegion(struct flock& region, short type, jlong position, jlong size) {
 
 extern "C" {
 
+// Points the descriptor at /dev/null opened for reading before a close while other threads are
+// inside calls on it: a call they repeat or start from now on ends at once (a read at its end, a
+// write with EBADF), and the descriptor's number stays taken until the last of them closes it.
+JNIEXPORT void JNICALL Java_sun_nio_ch_FileDispatcherImpl_preClose0(JNIEnv* env, jclass, jobject descriptor) {
+  const int fd = fdOf(env, descriptor);
+  if (fd < 0) return;
+  const int dead = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (dead < 0 || dup3(dead, fd, O_CLOEXEC) < 0) {
+    kelvraCompat_throwWithLastError(env, "java/io/IOException", "Close failed");
+  }
+  if (dead >= 0) close(dead);
+}
+
+JNIEXPORT jlong JNICALL Java_sun_nio_ch_FileDispatcherImpl_currentThread0(JNIEnv* env, jclass) {
+  return kelvraCompat_currentThreadToken(env);
+}
+
+JNIEXPORT void JNICALL Java_sun_nio_ch_FileDispatcherImpl_signal0(JNIEnv*, jclass, jlong thread) {
+  kelvraCompat_signalThread(thread);
+}
+
 JNIEXPORT jint JNICALL Java_sun_nio_ch_FileDispatcherImpl_read0(JNIEnv* env, jclass, jobject fd, jlong address,
                                                                 jint length) {
   return transfer(env, fd, address, length, -1, true);
