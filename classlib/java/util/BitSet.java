@@ -513,8 +513,20 @@ public class BitSet implements Cloneable, java.io.Serializable {
     }
 
     /** The indices of the set bits in increasing order. */
+    // The spliterator is made when the terminal operation starts (late-binding): the set bits and
+    // their count are those of that moment, not of the call to stream().
     public IntStream stream() {
-        PrimitiveIterator.OfInt it = new PrimitiveIterator.OfInt() {
+        return StreamSupport.intStream(new java.util.function.Supplier<Spliterator.OfInt>() {
+            public Spliterator.OfInt get() {
+                return Spliterators.spliterator(setBits(), cardinality(),
+                        Spliterator.ORDERED | Spliterator.DISTINCT | Spliterator.SORTED);
+            }
+        }, Spliterator.SIZED | Spliterator.SUBSIZED | Spliterator.ORDERED | Spliterator.DISTINCT | Spliterator.SORTED,
+                false);
+    }
+
+    private PrimitiveIterator.OfInt setBits() {
+        return new PrimitiveIterator.OfInt() {
             private int next = nextSetBit(0);
 
             public boolean hasNext() {
@@ -530,8 +542,6 @@ public class BitSet implements Cloneable, java.io.Serializable {
                 return result;
             }
         };
-        return StreamSupport.intStream(Spliterators.spliterator(it, cardinality(),
-                Spliterator.ORDERED | Spliterator.DISTINCT | Spliterator.SORTED), false);
     }
 
     private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
