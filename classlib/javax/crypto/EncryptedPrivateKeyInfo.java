@@ -31,6 +31,8 @@ public class EncryptedPrivateKeyInfo {
     private final String oid;
     private final AlgorithmParameters algParams;
     private final byte[] encryptedData;
+    /** The encoding this was read from (getEncoded gives it back as it was), else null. */
+    private byte[] encoding;
 
     /** Reads the DER encoding of an EncryptedPrivateKeyInfo. */
     public EncryptedPrivateKeyInfo(byte[] encoded) throws IOException {
@@ -65,6 +67,7 @@ public class EncryptedPrivateKeyInfo {
         if (encryptedData.length == 0) {
             throw new IOException("the encryptedData must not be empty");
         }
+        encoding = encoded.clone();
     }
 
     public EncryptedPrivateKeyInfo(String algName, byte[] encryptedData) throws NoSuchAlgorithmException {
@@ -134,12 +137,16 @@ public class EncryptedPrivateKeyInfo {
         return encryptedData.clone();
     }
 
-    /** The DER encoding: SEQUENCE of the algorithm identifier (with its parameters) and the data. */
+    /**
+     * The DER encoding: SEQUENCE of the algorithm identifier and the data. An identifier without
+     * parameters carries an explicit NULL in their place.
+     */
     public byte[] getEncoded() throws IOException {
-        byte[] id = Der.encodeOid(oid);
-        if (algParams != null) {
-            id = Der.concat(id, algParams.getEncoded());
+        if (encoding != null) {
+            return encoding.clone();
         }
+        byte[] id = Der.concat(Der.encodeOid(oid),
+                algParams != null ? algParams.getEncoded() : Der.encode(Der.NULL, new byte[0]));
         return Der.encode(Der.SEQUENCE, Der.concat(Der.encode(Der.SEQUENCE, id),
                 Der.encode(Der.OCTET_STRING, encryptedData)));
     }

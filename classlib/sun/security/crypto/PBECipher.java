@@ -38,7 +38,7 @@ import javax.crypto.spec.SecretKeySpec;
 final class PBECipher extends CipherSpi {
     /** The ciphers: name, default salt length, default iteration count. */
     static final String[][] KINDS = {
-        {"PBEWithMD5AndDES", "8", "1024"},
+        {"PBEWithMD5AndDES", "8", "10"},
         {"PBEWithSHA1AndDESede", "20", "1024"},
         {"PBEWithHmacSHA256AndAES_128", "20", "4096"},
     };

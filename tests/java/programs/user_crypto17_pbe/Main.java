@@ -1,3 +1,5 @@
+// Compared with expected.out, which holds what Java 8 prints: JDKs after it encode an algorithm
+// identifier without parameters differently (no NULL) and raise the default PBE iteration count.
 import java.nio.charset.StandardCharsets;
 import java.security.AlgorithmParameters;
 import java.util.Arrays;
