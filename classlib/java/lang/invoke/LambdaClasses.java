@@ -256,12 +256,20 @@ final class LambdaClasses {
         Class<?> cls = MethodHandleNatives.defineAnonymousClass(host, w.toByteArray());
         if (captured == 0) {
             // One instance for every evaluation, made by the constructor: the call site becomes that constant.
+            // The library makes it with its own rights, whatever the program's security context.
+            final Class<?> lambdaClass = cls;
             try {
-                java.lang.reflect.Constructor<?> ctor = cls.getDeclaredConstructor();
-                ctor.setAccessible(true);
-                return new ConstantCallSite(MethodHandles.constant(iface, ctor.newInstance()));
-            } catch (ReflectiveOperationException e) {
-                throw new LambdaConversionException("cannot make the lambda instance", e);
+                Object instance = java.security.AccessController.doPrivileged(
+                        new java.security.PrivilegedExceptionAction<Object>() {
+                            public Object run() throws ReflectiveOperationException {
+                                java.lang.reflect.Constructor<?> ctor = lambdaClass.getDeclaredConstructor();
+                                ctor.setAccessible(true);
+                                return ctor.newInstance();
+                            }
+                        });
+                return new ConstantCallSite(MethodHandles.constant(iface, instance));
+            } catch (java.security.PrivilegedActionException e) {
+                throw new LambdaConversionException("cannot make the lambda instance", e.getException());
             }
         }
         MemberName factory = Forms.resolve(cls, "get$Lambda", invokedType);
