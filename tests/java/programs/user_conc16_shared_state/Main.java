@@ -136,12 +136,13 @@ public class Main {
             } catch (InterruptedException e) { throw new RuntimeException(e); }
         });
         List<Thread> stage = new ArrayList<>();
-        CountDownLatch splitDone = new CountDownLatch(splitters);
+        // The splitter that finishes last, and only it, sends the counters their pills (two that
+        // finish together could both see a latch at zero and send twice as many).
+        AtomicInteger splittersLeft = new AtomicInteger(splitters);
         for (int s = 0; s < splitters; s++) stage.add(new Thread(() -> {
             try {
                 for (String l; (l = lines.take()) != PILL; ) for (String w : l.split(" ")) words.put(w);
-                splitDone.countDown();
-                if (splitDone.getCount() == 0) for (int i = 0; i < counters2; i++) words.put(PILL);
+                if (splittersLeft.decrementAndGet() == 0) for (int i = 0; i < counters2; i++) words.put(PILL);
             } catch (InterruptedException e) { throw new RuntimeException(e); }
         }));
         for (int c = 0; c < counters2; c++) stage.add(new Thread(() -> {
