@@ -38,11 +38,12 @@ struct CollectorTest : ::testing::Test {
 // The colour checks catch a broken tri-colour invariant: each case breaks it on purpose once
 // marking is done (everything reachable black, an unreachable object white) and expects its report.
 TEST(ColourChecks, ReportABrokenInvariant) {
-  enum Fault { BLACK_TO_WHITE, GREY_BLOCK_UNLINKED, GREY_OBJECT_UNLISTED };
+  enum Fault { BLACK_TO_WHITE, GREY_BLOCK_UNLINKED, GREY_OBJECT_UNLISTED, MARKED_HEAD_WHITE_WORD };
   struct Case { Fault fault; const char* report; };
   const Case cases[] = {{BLACK_TO_WHITE, "black to white object"},
                         {GREY_BLOCK_UNLINKED, "group with a grey block is not linked"},
-                        {GREY_OBJECT_UNLISTED, "grey objects missing from the grey list"}};
+                        {GREY_OBJECT_UNLISTED, "grey objects missing from the grey list"},
+                        {MARKED_HEAD_WHITE_WORD, "head of the allocation colour not marked"}};
   for (const Case& c : cases) {
     TestHeap heap;
     ASSERT_TRUE(heap.create(4096));
@@ -70,6 +71,9 @@ TEST(ColourChecks, ReportABrokenInvariant) {
       }
       case GREY_OBJECT_UNLISTED:   // linked like a grey entry, but not reachable from the list head
         word(u, 0) = static_cast<int32_t>(a);
+        break;
+      case MARKED_HEAD_WHITE_WORD:   // shading would skip it by its colour and never mark it
+        word(a, 0) = heap.gc->whiteWord;
         break;
     }
     testing::internal::CaptureStderr();

@@ -290,7 +290,9 @@ inline void kelvraGC_shadeBlockIn(const GcShadeView& v, ObjectRef r) {
   const uint32_t states = d->states;
   const uint32_t state = (states >> shift) & 0xF;
   if (state & BLOCK_HEAD) {
-    kelvraGC_shadeHead(v.whiteWord, v.greyHead, r);
+    // A head whose colour is the allocation colour is marked (its collector word holds the
+    // new-object value): its block is not touched. Grey heads keep the white colour until popped.
+    if ((state & BLOCK_COLOUR_MASK) != v.black) kelvraGC_shadeHead(v.whiteWord, v.greyHead, r);
     return;
   }
   const uint32_t shaded = state | v.black;

@@ -7,6 +7,7 @@
 //  - no marked (black) block holds a traced reference to an unmarked (white) or free block
 //    (the referent word of a Reference is exempt: it is traced by the Reference rules; so are
 //    objects in memory areas, which the rooted backing run keeps);
+//  - a head block of the allocation colour holds the new-object collector word;
 //  - in the sweep, no white block lies behind the sweep position; after marking, the grey list is
 //    empty.
 #include <cstdio>
@@ -92,6 +93,12 @@ int32_t kelvraGC_verifyColours(ThreadContext* ctx) {
       continue;
     }
     if (st == BLOCK_RUN_REST || st == BLOCK_END_MARKER) continue;
+    // Shading skips a head of the allocation colour without reading its collector word: such a
+    // head must be marked (or lie in a memory area, collector word 1).
+    if ((st & BLOCK_HEAD) && (st & BLOCK_COLOUR_MASK) == static_cast<uint32_t>(gc->allocationColour) &&
+        blockWords(b)[0] != gc->newObjectWord && blockWords(b)[0] != 1) {
+      faults = report(faults, "head of the allocation colour not marked", b, blockWords(b)[0]);
+    }
     if ((st & BLOCK_HEAD) && holdsGreyLink(b)) {
       // Every such head is on the list: there are as many of them as the walk above found.
       if (--linkedHeads < 0) faults = report(faults, "grey objects missing from the grey list", b, 0);
