@@ -1,6 +1,7 @@
 // The collector on a real heap with synthetic classes: write barrier, born-black allocation,
 // marking of runs and trees, the sweep's free ranges, full and partial collections. The heap
 // verifier and the colour checks run after every collector increment.
+#include <bit>
 #include <ctime>
 
 #include "test_gc_collector_fixture.h"
@@ -278,6 +279,86 @@ TEST_F(CollectorTest, SweepMergesFreedBlocksIntoFewRanges) {
   EXPECT_EQ(freeInRanges, gc()->freeBlocks);
   EXPECT_LE(ranges, 12);
   for (int32_t i = 0; i < 4; i++) EXPECT_TRUE(isLive(keep[i]));
+}
+
+// The sweep takes the object blocks of a descriptor group in one step but charges one unit per
+// block, stops where the units end, and with a sync point pending takes one block per call. Each
+// case is a group of eight one-block objects, the bits saying which stay reachable.
+TEST(CollectorSweepTest, GroupOfObjectsIsSweptOneUnitPerBlock) {
+  const uint32_t patterns[] = {0x00, 0xFF, 0x01, 0x80, 0x5A, 0xA5, 0x3C, 0xC3, 0x0F, 0xF0, 0x6E};
+  for (const uint32_t live : patterns) {
+    for (const bool syncPending : {false, true}) {
+      TestHeap heap;
+      ASSERT_TRUE(heap.create(4096));
+      const ObjectRef cls = heap.makeClass();
+      ObjectRef h = kelvraGC_allocRootObject(heap.ctx, 0x7Au, 7);
+      ObjectRef made[24];
+      for (ObjectRef& o : made) o = heap.make(cls, 0x8u, 4);
+      // A group whose eight blocks are all among the objects made (allocation goes downwards).
+      ObjectRef group = 0;
+      for (int32_t i = 0; i + 7 < 24 && group == 0; i++) {
+        if (slotOf(heap.gc, made[i + 7]) == 0 && made[i] == made[i + 7] + 7) group = made[i + 7];
+      }
+      ASSERT_NE(group, 0u);
+      // The kept objects are chained from the holder through their word 3.
+      ObjectRef last = h;
+      for (int32_t k = 0; k < 8; k++) {
+        if ((live >> k) & 1) {
+          kelvraGC_setObjectRefWord(heap.ctx, last, 3, group + k);
+          last = group + k;
+        }
+      }
+      heap.cycles(1);
+      heap.runTo(GC_PHASE_SWEEP);
+      while (heap.gc->sweepPosition < group) heap.step(1);
+      ASSERT_EQ(heap.gc->sweepPosition, group) << live;
+      const int32_t freeBefore = heap.gc->freeBlocks;
+      const bool oneColour = live == 0 || live == 0xFF;   // such a group is one unit
+      if (syncPending) {
+        heap.ctx->state = THREAD_YIELD_REQUESTED;
+        const int32_t calls = oneColour ? 1 : 8;
+        for (int32_t k = 1; k <= calls; k++) {
+          EXPECT_EQ(heap.step(5), 4) << live;
+          EXPECT_EQ(heap.gc->sweepPosition, oneColour ? group + 8 : group + static_cast<ObjectRef>(k)) << live;
+        }
+        heap.ctx->state = 0;
+      } else if (oneColour) {
+        EXPECT_EQ(heap.step(1), 0) << live;
+        EXPECT_EQ(heap.gc->sweepPosition, group + 8) << live;
+      } else {
+        EXPECT_EQ(heap.step(3), 0) << live;
+        EXPECT_EQ(heap.gc->sweepPosition, group + 3) << live;
+        EXPECT_EQ(heap.step(5), 0) << live;
+        EXPECT_EQ(heap.gc->sweepPosition, group + 8) << live;
+      }
+      EXPECT_EQ(heap.gc->freeBlocks - freeBefore, 8 - std::popcount(live)) << live;
+      for (int32_t k = 0; k < 8; k++) {
+        const uint32_t st = stateOf(heap.gc, group + static_cast<ObjectRef>(k));
+        if ((live >> k) & 1) {
+          EXPECT_EQ(st, BLOCK_HEAD | static_cast<uint32_t>(heap.gc->allocationColour)) << live << " block " << k;
+        } else {
+          EXPECT_EQ(st, BLOCK_FREE) << live << " block " << k;
+        }
+      }
+      // Every freed block lies in a range of the free list that ends at the next kept block.
+      for (int32_t k = 0; k < 8; k++) {
+        if ((live >> k) & 1) continue;
+        const ObjectRef b = group + static_cast<ObjectRef>(k);
+        ObjectRef r = heap.gc->freeHead;
+        while (r != 0 && !(r <= b && b < r + static_cast<ObjectRef>(rangeLength(r)))) r = rangeNext(r);
+        ASSERT_NE(r, 0u) << live << " block " << k;
+        int32_t end = k;
+        while (end < 8 && ((live >> end) & 1) == 0) end++;
+        if (end < 8) {
+          EXPECT_EQ(r + static_cast<ObjectRef>(rangeLength(r)), group + static_cast<ObjectRef>(end)) << live;
+        }
+      }
+      EXPECT_EQ(heap.check(), 0) << live;
+      heap.cycles(2);
+      EXPECT_EQ(heap.check(), 0) << live;
+      heap.destroy();
+    }
+  }
 }
 
 TEST(CollectorGrowthTest, HeapGrowthBetweenSweepSlicesIsSweptCorrectly) {

@@ -31,6 +31,15 @@ inline void pushGroup(GcRecord* gc, BlockDescriptor* desc, ObjectRef entry) {
   gc->greyHead = entry;
 }
 
+// Bit 4i is set for each block i of a group that belongs to an object (its colour bits are not 0).
+inline uint32_t colouredNibbles(uint32_t states) { return (states | (states >> 1)) & 0x11111111u; }
+// Bit 4i is set for each block i of a group whose colour is `colour` (1 or 2).
+inline uint32_t colourNibbles(uint32_t states, uint32_t colour) {
+  const uint32_t low = colour == 1 ? states : ~states;
+  const uint32_t high = colour == 1 ? ~(states >> 1) : states >> 1;
+  return low & high & 0x11111111u;
+}
+
 // Lowest grey block of a group, as an index 0..7, or -1.
 inline int32_t lowestGrey(uint32_t states) {
   const uint32_t grey = kelvraGC_greyNibbles(states);
@@ -332,22 +341,52 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
     // One step at least per call, so that a pending sync point cannot stall the sweep.
     if (units <= 0 || (ctx->state != 0 && !first)) return units;
     ObjectRef b = gc->sweepPosition;
-    units -= 1;
-    if (slotOf(gc, b) == 0) {
-      uint32_t states = descriptorOf(gc, b)->states;
+    const uint32_t slot = static_cast<uint32_t>(slotOf(gc, b));
+    BlockDescriptor* desc = descriptorOf(gc, b);
+    const uint32_t states = desc->states;
+    if (slot == 0) {
       uint32_t colours = states & 0x33333333u;
       if (colours == black * 0x11111111u) {
+        units -= 1;
         gc->sweepPosition = b + 8;
         continue;
       }
       if (colours == white * 0x11111111u) {
-        descriptorOf(gc, b)->states = 0;
+        units -= 1;
+        desc->states = 0;
         sweepFree(gc, b, 8);
         gc->sweepPosition = b + 8;
         continue;
       }
     }
-    uint32_t st = stateOf(gc, b);
+    // The blocks from b on that belong to objects (a colour set) are swept in one step of the
+    // loop, one unit each as block by block: black ones stay, the others are freed a run at a
+    // time. With a sync point pending only b is, as the loop would stop after it.
+    const uint32_t coloured = colouredNibbles(states) >> (4 * slot);
+    if (coloured & 1) {
+      const uint32_t gaps = ~coloured & (0x11111111u >> (4 * slot));
+      uint32_t n = gaps != 0 ? static_cast<uint32_t>(__builtin_ctz(gaps)) / 4 : 8 - slot;
+      if (static_cast<uint32_t>(units) < n) n = static_cast<uint32_t>(units);
+      if (ctx->state != 0) n = 1;
+      const uint32_t window = (0x11111111u >> (32 - 4 * n)) << (4 * slot);
+      const uint32_t freed = window & ~colourNibbles(states, black);
+      if (freed != 0) {
+        desc->states = states & ~(freed * 0xFu);
+        for (uint32_t rest = freed; rest != 0;) {
+          const uint32_t from = static_cast<uint32_t>(__builtin_ctz(rest)) / 4;
+          // The run of freed blocks from `from`: up to the first block not freed.
+          const uint32_t after = ~(rest >> (4 * from)) & (0x11111111u >> (4 * from));
+          const uint32_t length = after != 0 ? static_cast<uint32_t>(__builtin_ctz(after)) / 4 : 8 - from;
+          sweepFree(gc, b - slot + from, static_cast<int32_t>(length));
+          rest &= ~((0x11111111u >> (32 - 4 * length)) << (4 * from));
+        }
+      }
+      units -= static_cast<int32_t>(n);
+      gc->sweepPosition = b + n;
+      continue;
+    }
+    units -= 1;
+    uint32_t st = (states >> (4 * slot)) & 0xF;
     if (st == BLOCK_FREE) {
       sweepMeetRange(gc, b);
       gc->sweepPosition = b + static_cast<ObjectRef>(rangeLength(gc->sweepRange) -
@@ -376,14 +415,7 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units) {
       gc->phaseFunction = kelvraGC_idlePhase;
       return 0;
     }
-    uint32_t colour = st & BLOCK_COLOUR_MASK;
-    if (colour == black) {
-      gc->sweepPosition = b + 1;
-      continue;
-    }
-    // White or grey: free it.
-    setState(gc, b, BLOCK_FREE);
-    sweepFree(gc, b, 1);
+    // Only the states without a colour are left, and each was handled above.
     gc->sweepPosition = b + 1;
   }
 }
