@@ -215,7 +215,8 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         // The rights are those of this method's caller, not of this class.
         sun.reflect.Reflection.ensureMemberAccess(sun.reflect.Reflection.getCallerClass(), this, null, c.getModifiers());
         if (Modifier.isAbstract(getModifiers())) {
-            throw new InstantiationException(getName());
+            // Refused by the constructor, without a message.
+            throw new InstantiationException();
         }
         try {
             return (T) sun.reflect.NativeConstructorAccessorImpl.newInstance0(c, new Object[0]);
