@@ -472,8 +472,30 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         return s == null ? null : s.clone();
     }
 
+    /** The domain of the boot loader's classes, the primitive types and arrays: all permissions, no code source. */
+    private static ProtectionDomain allPermDomain;
+
+    /**
+     * The class's protection domain; the boot loader's classes, primitive types and arrays share
+     * one that grants all permissions and has no code source.
+     */
     public ProtectionDomain getProtectionDomain() {
-        return getProtectionDomain0();
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("getProtectionDomain"));
+        }
+        ProtectionDomain pd = getProtectionDomain0();
+        if (pd == null) {
+            synchronized (Class.class) {
+                if (allPermDomain == null) {
+                    java.security.Permissions perms = new java.security.Permissions();
+                    perms.add(new java.security.AllPermission());
+                    allPermDomain = new ProtectionDomain(null, perms);
+                }
+                pd = allPermDomain;
+            }
+        }
+        return pd;
     }
 
     /**
