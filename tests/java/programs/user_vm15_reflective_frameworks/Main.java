@@ -93,6 +93,7 @@ public class Main {
         for (Type pt : m.getGenericParameterTypes()) {
             t("parameter", () -> pt + " " + (pt instanceof GenericArrayType ? "array of " + ((GenericArrayType) pt).getGenericComponentType() : ((ParameterizedType) pt).getOwnerType()));
         }
+        t("parameters", () -> Arrays.toString(m.getParameters()) + " " + Arrays.toString(Arrays.class.getMethod("asList", Object[].class).getParameters()));
         for (TypeVariable<Method> tv : m.getTypeParameters()) {
             t("type variable", () -> tv + " " + Arrays.toString(tv.getBounds()) + " " + tv.getGenericDeclaration().getName());
         }
