@@ -697,10 +697,12 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
                 continue;
             }
             Method m = createMethod(r);
+            // A method hides an inherited one of the same name, parameter types and return type; a
+            // bridge (same parameters, the erased return type) is a method of its own.
             boolean hidden = false;
             for (int i = 0; i < list.size(); i++) {
                 Method other = list.get(i);
-                if (other.getName().equals(m.getName())
+                if (other.getName().equals(m.getName()) && other.getReturnType() == m.getReturnType()
                         && sameTypes(other.getParameterTypes(), m.getParameterTypes())) {
                     hidden = true;
                     break;

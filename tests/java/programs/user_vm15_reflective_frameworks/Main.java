@@ -6,7 +6,7 @@ import java.util.*;
 // What a container and a mapper ask of reflection: instances of abstract classes refused (without a
 // message, before the arguments are counted), clones refused with the class's name, field writes
 // that widen and the ones refused, generic signatures of injected constructors and factory methods,
-// annotation values and equality, and dynamic proxies with default methods and checked exceptions.
+// annotation values and equality, the public methods of classes with bridges, and dynamic proxies with default methods and checked exceptions.
 // The expected output is Java 8's: later versions print annotations, a method's type parameters and
 // the failure of an interface not visible to a proxy's loader differently.
 public class Main {
@@ -32,6 +32,25 @@ public class Main {
     static class Plain {
         Object copy() throws CloneNotSupportedException { return clone(); }
     }
+    public interface Source { Object get(); }
+    public interface Narrowed extends Source { String get(); }
+    public abstract static class Partial implements Narrowed { }
+    public static class Full extends Partial { public String get() { return "full"; } }
+    public abstract static class Holder<T> { public abstract T value(); public T id(T t) { return t; } }
+    public static class StringHolder extends Holder<String> { public String value() { return "v"; } }
+
+    /** The public methods a class shows, sorted, with their return types and the bridges marked. */
+    static String publicMethods(Class<?> c) {
+        List<String> out = new ArrayList<>();
+        for (Method m : c.getMethods()) {
+            if (m.getDeclaringClass() != Object.class) {
+                out.add(m.getReturnType().getSimpleName() + " " + m.getDeclaringClass().getSimpleName() + "." + m.getName() + (m.isBridge() ? " bridge" : ""));
+            }
+        }
+        Collections.sort(out);
+        return out.toString();
+    }
+
     interface Greeter {
         String greet(String n) throws IOException;
         default String twice(String n) throws IOException { return greet(n) + "+" + greet(n); }
@@ -102,6 +121,13 @@ public class Main {
             WildcardType w = (WildcardType) bound.getActualTypeArguments()[0];
             return bound + " " + w + " " + Arrays.toString(w.getUpperBounds()) + " " + Arrays.toString(w.getLowerBounds());
         });
+
+        System.out.println("-- public methods, bridges included");
+        for (Class<?> c : new Class<?>[]{Source.class, Narrowed.class, Partial.class, Full.class, StringHolder.class}) {
+            t(c.getSimpleName(), () -> publicMethods(c));
+        }
+        t("chosen by getMethod", () -> Narrowed.class.getMethod("get").getReturnType() + " " + Full.class.getMethod("get").getReturnType()
+                + " " + StringHolder.class.getMethod("value").getReturnType());
 
         System.out.println("-- annotations");
         t("repeated", () -> Arrays.toString(Wired.class.getDeclaredAnnotationsByType(Tag.class)));
