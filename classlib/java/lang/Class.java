@@ -215,7 +215,8 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         // The rights are those of this method's caller, not of this class.
         sun.reflect.Reflection.ensureMemberAccess(sun.reflect.Reflection.getCallerClass(), this, null, c.getModifiers());
         if (Modifier.isAbstract(getModifiers())) {
-            throw new InstantiationException(getName());
+            // Refused by the constructor, without a message.
+            throw new InstantiationException();
         }
         try {
             return (T) sun.reflect.NativeConstructorAccessorImpl.newInstance0(c, new Object[0]);
@@ -471,8 +472,30 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
         return s == null ? null : s.clone();
     }
 
+    /** The domain of the boot loader's classes, the primitive types and arrays: all permissions, no code source. */
+    private static ProtectionDomain allPermDomain;
+
+    /**
+     * The class's protection domain; the boot loader's classes, primitive types and arrays share
+     * one that grants all permissions and has no code source.
+     */
     public ProtectionDomain getProtectionDomain() {
-        return getProtectionDomain0();
+        SecurityManager sm = System.getSecurityManager();
+        if (sm != null) {
+            sm.checkPermission(new RuntimePermission("getProtectionDomain"));
+        }
+        ProtectionDomain pd = getProtectionDomain0();
+        if (pd == null) {
+            synchronized (Class.class) {
+                if (allPermDomain == null) {
+                    java.security.Permissions perms = new java.security.Permissions();
+                    perms.add(new java.security.AllPermission());
+                    allPermDomain = new ProtectionDomain(null, perms);
+                }
+                pd = allPermDomain;
+            }
+        }
+        return pd;
     }
 
     /**
@@ -674,10 +697,12 @@ public final class Class<T> implements java.io.Serializable, GenericDeclaration,
                 continue;
             }
             Method m = createMethod(r);
+            // A method hides an inherited one of the same name, parameter types and return type; a
+            // bridge (same parameters, the erased return type) is a method of its own.
             boolean hidden = false;
             for (int i = 0; i < list.size(); i++) {
                 Method other = list.get(i);
-                if (other.getName().equals(m.getName())
+                if (other.getName().equals(m.getName()) && other.getReturnType() == m.getReturnType()
                         && sameTypes(other.getParameterTypes(), m.getParameterTypes())) {
                     hidden = true;
                     break;

@@ -160,6 +160,23 @@ public abstract class ClassLoader {
         return this == systemClassLoader ? systemClassPath.domainOfDefined(c) : null;
     }
 
+    /**
+     * The domain of the classes defineClass is given none for: no code source, and the permissions
+     * the policy grants (the system class loader makes its classes' domains itself).
+     */
+    private ProtectionDomain defaultDomain() {
+        synchronized (DEFAULT_DOMAIN_LOCK) {
+            if (defaultDomain == null) {
+                defaultDomain = new ProtectionDomain(new java.security.CodeSource(null, (java.security.cert.Certificate[]) null),
+                        null, this, null);
+            }
+            return defaultDomain;
+        }
+    }
+
+    private ProtectionDomain defaultDomain;
+    private static final Object DEFAULT_DOMAIN_LOCK = new Object();
+
     protected Object getClassLoadingLock(String className) {
         Object lock = this;
         if (parallelLockMap != null) {
@@ -190,6 +207,9 @@ public abstract class ClassLoader {
         }
         if (off < 0 || len < 0 || off > b.length - len) {
             throw new ArrayIndexOutOfBoundsException();
+        }
+        if (pd == null && this != systemClassLoader) {
+            pd = defaultDomain();
         }
         return defineClass0(name, b, off, len, pd);
     }

@@ -63,7 +63,7 @@ public abstract class Policy {
                     return p.getClass().getProtectionDomain();
                 }
             });
-            if (own != null) {
+            if (own != null && own.getCodeSource() != null) {
                 PermissionCollection granted = p.getPermissions(own);
                 if (granted == null) {
                     granted = new Permissions();

@@ -138,9 +138,12 @@ public final class KelvraClassPath {
             }
         }
 
-        /** Whether the resource's URL lies below the directory's: ".." segments may not climb out. */
+        /**
+         * Whether the resource's URL lies below the directory's: ".." segments, a leading '/' and a
+         * scheme may not lead out of it (the file checked and the URL answered must be the same).
+         */
         private boolean staysInside(String name) {
-            if (name.indexOf("..") < 0) {
+            if (name.indexOf("..") < 0 && !name.startsWith("/") && name.indexOf(':') < 0) {
                 return true;
             }
             URL b = base();

@@ -90,7 +90,8 @@ ObjectRef cloneArray(ThreadContext* ctx, ObjectRef array, ObjectRef cls) {
 ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
   VmRecord* vm = ctx->vm;
   if (!kelvraClasses_compatibleClassInterface(ctx, cls, vm->wkClass_java_lang_Cloneable))
-    kelvra_throw_class(ctx, vm->wkClass_java_lang_CloneNotSupportedException, 0);
+    kelvra_throw_class(ctx, vm->wkClass_java_lang_CloneNotSupportedException,
+                       kelvraMisc_createJavaString(ctx, "%C", cls));  // the refused class's name
   const ObjectRef copy = kelvra_allocJavaObjectOrThrow(ctx, cls);
   kelvraGC_saveLocal(ctx, copy);
   const int32_t words = int32_t(word(cls, CLASS_LAYOUT) & CLASS_LAYOUT_WORDS_MASK);

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "kelvra_classes.h"
@@ -106,12 +107,44 @@ inline uint8_t* arrayByteAddress(ObjectRef array, int32_t elementSize, int64_t a
 
 // ---- the accessor families, one template per slot kind ------------------------------------------
 
+// An access of `width` bytes to a primitive array that is not one whole element of the array's own
+// kind (a byte[] read four or eight bytes at a time, as hashing and comparison code does, or a
+// byte, short, char, boolean or float element itself) covers the bytes from element `offset` on;
+// they must lie inside the array, else ArrayIndexOutOfBoundsException. The element size, or 0 where
+// the access takes a slot: fields, statics, raw memory, int[] by 4 bytes, long[] and double[] by 8.
+int32_t bytewiseArrayElementSize(ThreadContext* ctx, ObjectRef base, int64_t offset, int32_t width) {
+  if (base == 0 || isStaticBase(ctx, base)) return 0;
+  const int32_t size = primitiveElementSize(base);
+  if (size == 0 || (size == width && (size == 8 || arrayKindOf(base) == ArrayKind::INT))) return 0;
+  const int64_t length = kelvraGC_arrayLength(base);
+  if (offset < 0 || offset > length || offset * size + width > length * size) kelvra_throwArrIdxOutOfBndsExc(ctx);
+  return size;
+}
+
+template <typename T>
+T loadBytewise(ObjectRef array, int32_t size, int64_t offset) {
+  uint8_t bytes[sizeof(T)];
+  for (int32_t i = 0; i < int32_t(sizeof(T)); i++) bytes[i] = *arrayByteAddress(array, size, offset * size + i);
+  T value;
+  std::memcpy(&value, bytes, sizeof(T));
+  return value;
+}
+
+template <typename T>
+void storeBytewise(ObjectRef array, int32_t size, int64_t offset, T value) {
+  uint8_t bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  for (int32_t i = 0; i < int32_t(sizeof(T)); i++) *arrayByteAddress(array, size, offset * size + i) = bytes[i];
+}
+
 // 8-, 16- and 32-bit kinds: a field shares its word with others (byte offset & 3, half offset & 2);
 // the static base keeps each value widened to a whole word.
 template <typename T>
 T getSmall(ThreadContext* ctx, ObjectRef base, int64_t offset) {
   static_assert(sizeof(T) <= 4);
   if (base == 0) return rawLoad<T>(ctx, offset);
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, int32_t(sizeof(T))))
+    return loadBytewise<T>(base, size, offset);
   const uint32_t* slot = kelvraUnsafe_intSlotAddress(ctx, base, offset);
   T value;
   if (isStaticBase(ctx, base)) {
@@ -128,6 +161,8 @@ template <typename T>
 void putSmall(ThreadContext* ctx, ObjectRef base, int64_t offset, T value) {
   static_assert(sizeof(T) <= 4);
   if (base == 0) return rawStore<T>(ctx, offset, value);
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, int32_t(sizeof(T))))
+    return storeBytewise<T>(base, size, offset, value);
   uint32_t* slot = kelvraUnsafe_intSlotAddress(ctx, base, offset);
   if (isStaticBase(ctx, base)) {
     uint32_t widened;
@@ -139,29 +174,11 @@ void putSmall(ThreadContext* ctx, ObjectRef base, int64_t offset, T value) {
   std::memcpy(reinterpret_cast<uint8_t*>(slot) + (uint64_t(offset) & ((4 - sizeof(T)) & 3)), &value, sizeof(T));
 }
 
-// A 64-bit access to a primitive array of narrower elements (a byte[] read eight bytes at a time, as
-// hashing and comparison code does) covers the 8 bytes from element `offset` on; they must lie inside
-// the array, else ArrayIndexOutOfBoundsException. The element size, or 0 where the access takes a
-// 64-bit slot.
-int32_t narrowArrayElementSize(ThreadContext* ctx, ObjectRef base, int64_t offset) {
-  if (base == 0 || isStaticBase(ctx, base)) return 0;
-  const int32_t size = primitiveElementSize(base);
-  if (size == 0 || size == 8) return 0;
-  const int64_t length = kelvraGC_arrayLength(base);
-  if (offset < 0 || offset > length || offset * size + 8 > length * size) kelvra_throwArrIdxOutOfBndsExc(ctx);
-  return size;
-}
-
 template <typename T>
 T getWide(ThreadContext* ctx, ObjectRef base, int64_t offset) {
   if (base == 0) return rawLoad<T>(ctx, offset);
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, 8)) return loadBytewise<T>(base, size, offset);
   T value;
-  if (const int32_t size = narrowArrayElementSize(ctx, base, offset)) {
-    uint8_t bytes[8];
-    for (int32_t i = 0; i < 8; i++) bytes[i] = *arrayByteAddress(base, size, offset * size + i);
-    std::memcpy(&value, bytes, 8);
-    return value;
-  }
   std::memcpy(&value, kelvraUnsafe_longSlotAddress(ctx, base, offset), 8);
   return value;
 }
@@ -169,12 +186,7 @@ T getWide(ThreadContext* ctx, ObjectRef base, int64_t offset) {
 template <typename T>
 void putWide(ThreadContext* ctx, ObjectRef base, int64_t offset, T value) {
   if (base == 0) return rawStore<T>(ctx, offset, value);
-  if (const int32_t size = narrowArrayElementSize(ctx, base, offset)) {
-    uint8_t bytes[8];
-    std::memcpy(bytes, &value, 8);
-    for (int32_t i = 0; i < 8; i++) *arrayByteAddress(base, size, offset * size + i) = bytes[i];
-    return;
-  }
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, 8)) return storeBytewise<T>(base, size, offset, value);
   std::memcpy(kelvraUnsafe_longSlotAddress(ctx, base, offset), &value, 8);
 }
 
@@ -265,6 +277,14 @@ void initializeClass(ThreadContext* ctx, ObjectRef cls) {
   kelvraInterpreter_initialize_class_helper(ctx, cls, -2);
   kelvraExceptions_throwIfPending(ctx);
   kelvraGC_releaseLocal(ctx);
+}
+
+// The field record of a Field that must be static (or must not be): IllegalArgumentException when it
+// is of the other kind, whose offset would name no slot.
+ObjectRef fieldOfKind(ThreadContext* ctx, ObjectRef f, bool isStatic) {
+  const ObjectRef field = kelvraReflect_memberOfChecked(ctx, f);
+  if (((word(field, FIELD_FLAGS) & METHOD_ACC_STATIC) != 0) != isStatic) kelvra_throwIllArgExc(ctx);
+  return field;
 }
 
 }  // namespace
@@ -529,10 +549,10 @@ void Kvl_sun_misc_Unsafe_copyMemory(ThreadContext* ctx, ObjectRef, ObjectRef src
 // ---- layout ----
 
 int64_t Kvl_sun_misc_Unsafe_objectFieldOffset(ThreadContext* ctx, ObjectRef, ObjectRef f) {
-  return kelvraUnsafe_objectFieldOffsetOf(kelvraReflect_memberOfChecked(ctx, f));
+  return kelvraUnsafe_objectFieldOffsetOf(fieldOfKind(ctx, f, false));
 }
 int64_t Kvl_sun_misc_Unsafe_staticFieldOffset(ThreadContext* ctx, ObjectRef, ObjectRef f) {
-  return kelvraUnsafe_staticFieldOffsetOf(kelvraReflect_memberOfChecked(ctx, f));
+  return kelvraUnsafe_staticFieldOffsetOf(fieldOfKind(ctx, f, true));
 }
 ObjectRef Kvl_sun_misc_Unsafe_staticFieldBase(ThreadContext* ctx, ObjectRef, ObjectRef) {
   return ctx->vm->unsafeStaticBase;
@@ -649,7 +669,18 @@ void Kvl_sun_misc_Unsafe_park(ThreadContext* ctx, ObjectRef, uint8_t isAbsolute,
   kelvraExceptions_throwStopRequest(ctx);  // a Throwable Thread.stop left ends the park
 }
 
-int32_t Kvl_sun_misc_Unsafe_getLoadAverage(ThreadContext*, ObjectRef, ObjectRef, int32_t) { return -1; }
+// The system's load averages over 1, 5 and 15 minutes, the first nelems of them into loadavg.
+int32_t Kvl_sun_misc_Unsafe_getLoadAverage(ThreadContext* ctx, ObjectRef, ObjectRef loadavg, int32_t nelems) {
+  if (loadavg == 0) throwNullWith(ctx, "loadavg");
+  if (nelems < 0 || nelems > 3 || nelems > kelvraGC_arrayLength(loadavg)) kelvra_throwArrIdxOutOfBndsExc(ctx);
+  double values[3];
+  kelvra_native::leaveVm(ctx);
+  const int found = getloadavg(values, nelems);
+  kelvra_native::enterVm(ctx);
+  if (found < 0) return -1;
+  for (int32_t i = 0; i < found; i++) std::memcpy(kelvraGC_GetArray64Adr(loadavg, i), &values[i], 8);
+  return found;
+}
 
 void Kvl_sun_misc_Unsafe_loadFence(ThreadContext*, ObjectRef) { __atomic_thread_fence(__ATOMIC_SEQ_CST); }
 void Kvl_sun_misc_Unsafe_storeFence(ThreadContext*, ObjectRef) { __builtin_ia32_sfence(); }

@@ -146,7 +146,8 @@ public final class Constructor<T> extends Executable {
             throw new IllegalArgumentException("Cannot reflectively create enum objects");
         }
         if (Modifier.isAbstract(clazz.getModifiers())) {
-            throw new InstantiationException(clazz.getName());
+            // Refused without a message, before the arguments are looked at.
+            throw new InstantiationException();
         }
         int n = initargs == null ? 0 : initargs.length;
         if (n != parameterTypes.length) {

@@ -82,17 +82,21 @@ public final class Parameter implements AnnotatedElement {
         return executable.hashCode() ^ index;
     }
 
+    /**
+     * The modifiers (a space after them whenever there are any, also when none of them prints), the
+     * generic type (a variable arity's last "[]" as "...") and the name.
+     */
     public String toString() {
         StringBuilder sb = new StringBuilder();
-        String mods = Modifier.toString(modifiers & Modifier.FINAL);
-        if (mods.length() > 0) {
-            sb.append(mods).append(' ');
+        sb.append(Modifier.toString(modifiers));
+        if (modifiers != 0) {
+            sb.append(' ');
         }
-        Class<?> type = getType();
-        if (isVarArgs()) {
-            sb.append(type.getComponentType().getTypeName()).append("...");
+        String type = getParameterizedType().getTypeName();
+        if (isVarArgs() && type.endsWith("[]")) {
+            sb.append(type, 0, type.length() - 2).append("...");
         } else {
-            sb.append(type.getTypeName());
+            sb.append(type);
         }
         return sb.append(' ').append(getName()).toString();
     }

@@ -97,7 +97,10 @@ public class Main {
         System.out.println("base " + U.arrayBaseOffset(int[].class) + " scale " + U.arrayIndexScale(long[].class)
                 + " object scale " + Unsafe.ARRAY_OBJECT_INDEX_SCALE + " address size " + U.addressSize());
         System.out.println("page size multiple of 4096 " + (U.pageSize() % 4096 == 0));
-        System.out.println("load average " + U.getLoadAverage(new double[3], 3));
+        // The system's averages (all three, each at least 0), or -1 where it has none.
+        final double[] averages = {-1, -1, -1};
+        final int found = U.getLoadAverage(averages, 3);
+        System.out.println("load average " + (found == -1 || found == 3 && averages[0] >= 0 && averages[1] >= 0 && averages[2] >= 0));
     }
 
     static void arrays() {
@@ -112,7 +115,7 @@ public class Main {
         System.out.println("Object[] " + U.getObject(refs, 1) + " " + refs[0]);
         System.out.println(outcome(new Case() {
             Object run() {
-                return U.getInt(new float[1], 0);
+                return U.getInt(new float[] {1.5f}, 0);
             }
         }));
         // 64-bit accesses to narrower primitive arrays cover the 8 bytes from the element index on
