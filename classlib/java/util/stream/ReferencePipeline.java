@@ -528,6 +528,9 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     /**
      * Accumulates the elements into a container: each part of a parallel evaluation into its own,
      * merged in order; a concurrent collection (shared) accumulates every part into one container.
+     * A part's container is made when its evaluation begins, so a parallel run asks the supplier
+     * once per part and never for the prototype the parts are made from; a shared sink makes its
+     * one container at once.
      */
     static final class CollectSink<R> extends Sink.Splitting {
         private final Supplier<R> supplier;
@@ -536,16 +539,32 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         private final boolean boxes;
         private final BinaryOperator<R> merger;
         private final boolean shared;
-        R container;
+        private R container;
+        private boolean made;                     // whether container was made (a supplier may give null)
 
         /** A sink of a stream of objects (boxes true) or of primitive values. */
         CollectSink(Supplier<R> supplier, Object accumulator, boolean boxes, BinaryOperator<R> merger, boolean shared) {
-            this.supplier = supplier;
+            this.supplier = Objects.requireNonNull(supplier);
             this.accumulator = Objects.requireNonNull(accumulator);
             this.boxes = boxes;
             this.merger = merger;
             this.shared = shared;
-            this.container = supplier.get();
+            if (shared) {
+                container();
+            }
+        }
+
+        /** The container, made by the supplier on first need (a part that never began, an empty run). */
+        R container() {
+            if (!made) {
+                container = supplier.get();
+                made = true;
+            }
+            return container;
+        }
+
+        void begin(long size) {
+            container();
         }
 
         Splitting fresh() {
@@ -554,19 +573,19 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
 
         void combine(Splitting right) {
             if (right != this) {
-                container = merger.apply(container, ((CollectSink<R>) right).container);
+                container = merger.apply(container(), ((CollectSink<R>) right).container());
             }
         }
 
         public void accept(Object t) {
-            ((BiConsumer<R, Object>) accumulator).accept(container, t);
+            ((BiConsumer<R, Object>) accumulator).accept(container(), t);
         }
 
         public void accept(int value) {
             if (boxes) {
                 accept((Object) Integer.valueOf(value));
             } else {
-                ((ObjIntConsumer<R>) accumulator).accept(container, value);
+                ((ObjIntConsumer<R>) accumulator).accept(container(), value);
             }
         }
 
@@ -574,7 +593,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             if (boxes) {
                 accept((Object) Long.valueOf(value));
             } else {
-                ((ObjLongConsumer<R>) accumulator).accept(container, value);
+                ((ObjLongConsumer<R>) accumulator).accept(container(), value);
             }
         }
 
@@ -582,7 +601,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             if (boxes) {
                 accept((Object) Double.valueOf(value));
             } else {
-                ((ObjDoubleConsumer<R>) accumulator).accept(container, value);
+                ((ObjDoubleConsumer<R>) accumulator).accept(container(), value);
             }
         }
     }
@@ -599,7 +618,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     public <R> R collect(Supplier<R> supplier, BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(accumulator);
         return evaluate(new CollectSink<R>(supplier, accumulator, true, mergeInto(combiner), false),
-                        false).container;
+                        false).container();
     }
 
     public <R, A> R collect(Collector<? super T, A, R> collector) {
@@ -608,7 +627,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             && (!isOrdered() || ch.contains(Collector.Characteristics.UNORDERED));
         A container = evaluate(new CollectSink<A>((Supplier<A>) collector.supplier(),
                                                   collector.accumulator(), true,
-                                                  (BinaryOperator<A>) collector.combiner(), shared), false).container;
+                                                  (BinaryOperator<A>) collector.combiner(), shared), false).container();
         if (ch.contains(Collector.Characteristics.IDENTITY_FINISH)) {
             return (R) container;
         }
