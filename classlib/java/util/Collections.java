@@ -1772,14 +1772,14 @@ public class Collections {
 
     /** A deque as a last-in first-out queue: add, offer and remove work at its head. */
     public static <T> Queue<T> asLifoQueue(Deque<T> deque) {
-        return new LifoQueue<T>(deque);
+        return new AsLIFOQueue<T>(deque);
     }
 
-    private static final class LifoQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
+    private static final class AsLIFOQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
         private static final long serialVersionUID = 1802017725587941708L;
         private final Deque<E> q;
 
-        LifoQueue(Deque<E> q) {
+        AsLIFOQueue(Deque<E> q) {
             this.q = q;
         }
 
@@ -2834,157 +2834,157 @@ public class Collections {
                 }
             });
         }
-    }
 
-    /** The entries of a checked map: setValue checks the value's type. */
-    static final class CheckedEntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
-        private final Set<Map.Entry<K, V>> s;
-        private final Class<V> valueType;
+        /** The entries of a checked map: setValue checks the value's type. */
+        static final class CheckedEntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
+            private final Set<Map.Entry<K, V>> s;
+            private final Class<V> valueType;
 
-        CheckedEntrySet(Set<Map.Entry<K, V>> s, Class<V> valueType) {
-            this.s = s;
-            this.valueType = valueType;
-        }
-
-        public int size() {
-            return s.size();
-        }
-
-        public boolean isEmpty() {
-            return s.isEmpty();
-        }
-
-        public String toString() {
-            return s.toString();
-        }
-
-        public int hashCode() {
-            return s.hashCode();
-        }
-
-        public void clear() {
-            s.clear();
-        }
-
-        public boolean add(Map.Entry<K, V> e) {
-            throw new UnsupportedOperationException();
-        }
-
-        public boolean addAll(Collection<? extends Map.Entry<K, V>> coll) {
-            throw new UnsupportedOperationException();
-        }
-
-        public boolean contains(Object o) {
-            if (!(o instanceof Map.Entry)) {
-                return false;
+            CheckedEntrySet(Set<Map.Entry<K, V>> s, Class<V> valueType) {
+                this.s = s;
+                this.valueType = valueType;
             }
-            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-            return s.contains(e instanceof CheckedEntry ? e : new CheckedEntry<Object, Object>(
-                new AbstractMap.SimpleImmutableEntry<Object, Object>(e), Object.class));
-        }
 
-        public boolean remove(Object o) {
-            if (!(o instanceof Map.Entry)) {
-                return false;
+            public int size() {
+                return s.size();
             }
-            return s.remove(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
-        }
 
-        public boolean equals(Object o) {
-            if (o == this) {
-                return true;
+            public boolean isEmpty() {
+                return s.isEmpty();
             }
-            if (!(o instanceof Set)) {
-                return false;
-            }
-            Set<?> that = (Set<?>) o;
-            return that.size() == s.size() && containsAll(that);
-        }
 
-        public Iterator<Map.Entry<K, V>> iterator() {
-            final Iterator<Map.Entry<K, V>> i = s.iterator();
-            return new Iterator<Map.Entry<K, V>>() {
-                public boolean hasNext() {
-                    return i.hasNext();
+            public String toString() {
+                return s.toString();
+            }
+
+            public int hashCode() {
+                return s.hashCode();
+            }
+
+            public void clear() {
+                s.clear();
+            }
+
+            public boolean add(Map.Entry<K, V> e) {
+                throw new UnsupportedOperationException();
+            }
+
+            public boolean addAll(Collection<? extends Map.Entry<K, V>> coll) {
+                throw new UnsupportedOperationException();
+            }
+
+            public boolean contains(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                return s.contains(e instanceof CheckedEntry ? e : new CheckedEntry<Object, Object>(
+                    new AbstractMap.SimpleImmutableEntry<Object, Object>(e), Object.class));
+            }
+
+            public boolean remove(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                return s.remove(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+            }
+
+            public boolean equals(Object o) {
+                if (o == this) {
+                    return true;
+                }
+                if (!(o instanceof Set)) {
+                    return false;
+                }
+                Set<?> that = (Set<?>) o;
+                return that.size() == s.size() && containsAll(that);
+            }
+
+            public Iterator<Map.Entry<K, V>> iterator() {
+                final Iterator<Map.Entry<K, V>> i = s.iterator();
+                return new Iterator<Map.Entry<K, V>>() {
+                    public boolean hasNext() {
+                        return i.hasNext();
+                    }
+
+                    public void remove() {
+                        i.remove();
+                    }
+
+                    public Map.Entry<K, V> next() {
+                        return new CheckedEntry<K, V>(i.next(), valueType);
+                    }
+                };
+            }
+
+            public Object[] toArray() {
+                Object[] source = s.toArray();
+                Object[] dest = new Object[source.length];
+                for (int i = 0; i < source.length; i++) {
+                    dest[i] = new CheckedEntry<K, V>(castEntry(source[i]), valueType);
+                }
+                return dest;
+            }
+
+            @SuppressWarnings("unchecked")
+            private static <K, V> Map.Entry<K, V> castEntry(Object o) {
+                return (Map.Entry<K, V>) o;
+            }
+
+            @SuppressWarnings("unchecked")
+            public <T> T[] toArray(T[] a) {
+                Object[] entries = toArray();
+                if (a.length < entries.length) {
+                    a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), entries.length);
+                }
+                System.arraycopy(entries, 0, a, 0, entries.length);
+                if (a.length > entries.length) {
+                    a[entries.length] = null;
+                }
+                return a;
+            }
+
+            /** An entry of a checked map. */
+            static final class CheckedEntry<K, V> implements Map.Entry<K, V> {
+                private final Map.Entry<K, V> e;
+                private final Class<?> valueType;
+
+                CheckedEntry(Map.Entry<K, V> e, Class<?> valueType) {
+                    this.e = Objects.requireNonNull(e);
+                    this.valueType = Objects.requireNonNull(valueType);
                 }
 
-                public void remove() {
-                    i.remove();
+                public K getKey() {
+                    return e.getKey();
                 }
 
-                public Map.Entry<K, V> next() {
-                    return new CheckedEntry<K, V>(i.next(), valueType);
+                public V getValue() {
+                    return e.getValue();
                 }
-            };
-        }
 
-        public Object[] toArray() {
-            Object[] source = s.toArray();
-            Object[] dest = new Object[source.length];
-            for (int i = 0; i < source.length; i++) {
-                dest[i] = new CheckedEntry<K, V>(castEntry(source[i]), valueType);
+                public int hashCode() {
+                    return e.hashCode();
+                }
+
+                public String toString() {
+                    return e.toString();
+                }
+
+                public V setValue(V value) {
+                    CheckedMap.checkValue(valueType, value);
+                    return e.setValue(value);
+                }
+
+                public boolean equals(Object o) {
+                    if (o == this) {
+                        return true;
+                    }
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    return e.equals(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+                }
             }
-            return dest;
-        }
-
-        @SuppressWarnings("unchecked")
-        private static <K, V> Map.Entry<K, V> castEntry(Object o) {
-            return (Map.Entry<K, V>) o;
-        }
-
-        @SuppressWarnings("unchecked")
-        public <T> T[] toArray(T[] a) {
-            Object[] entries = toArray();
-            if (a.length < entries.length) {
-                a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), entries.length);
-            }
-            System.arraycopy(entries, 0, a, 0, entries.length);
-            if (a.length > entries.length) {
-                a[entries.length] = null;
-            }
-            return a;
-        }
-    }
-
-    /** An entry of a checked map. */
-    static final class CheckedEntry<K, V> implements Map.Entry<K, V> {
-        private final Map.Entry<K, V> e;
-        private final Class<?> valueType;
-
-        CheckedEntry(Map.Entry<K, V> e, Class<?> valueType) {
-            this.e = Objects.requireNonNull(e);
-            this.valueType = Objects.requireNonNull(valueType);
-        }
-
-        public K getKey() {
-            return e.getKey();
-        }
-
-        public V getValue() {
-            return e.getValue();
-        }
-
-        public int hashCode() {
-            return e.hashCode();
-        }
-
-        public String toString() {
-            return e.toString();
-        }
-
-        public V setValue(V value) {
-            CheckedMap.checkValue(valueType, value);
-            return e.setValue(value);
-        }
-
-        public boolean equals(Object o) {
-            if (o == this) {
-                return true;
-            }
-            if (!(o instanceof Map.Entry)) {
-                return false;
-            }
-            return e.equals(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
         }
     }
 
@@ -3040,7 +3040,7 @@ public class Collections {
         }
 
         private Map.Entry<K, V> checkedEntry(Map.Entry<K, V> e) {
-            return e == null ? null : new CheckedEntry<K, V>(e, valueType);
+            return e == null ? null : new CheckedMap.CheckedEntrySet.CheckedEntry<K, V>(e, valueType);
         }
 
         public Map.Entry<K, V> lowerEntry(K key) {
