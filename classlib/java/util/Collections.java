@@ -876,14 +876,14 @@ public class Collections {
             return unmodifiableSet(m.keySet());
         }
 
-        @SuppressWarnings("unchecked")
+        private transient Set<Map.Entry<K, V>> entrySet;
+
+        @SuppressWarnings({"unchecked", "rawtypes"})
         public Set<Map.Entry<K, V>> entrySet() {
-            // Entries are handed out as immutable copies, so setValue cannot reach the map.
-            Set<Map.Entry<K, V>> copies = new LinkedHashSet<Map.Entry<K, V>>();
-            for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
-                copies.add(new AbstractMap.SimpleImmutableEntry<K, V>((K) e.getKey(), (V) e.getValue()));
+            if (entrySet == null) {
+                entrySet = new UnmodifiableEntrySet<K, V>((Set) m.entrySet());
             }
-            return unmodifiableSet(copies);
+            return entrySet;
         }
 
         public Collection<V> values() {
@@ -900,6 +900,207 @@ public class Collections {
 
         public String toString() {
             return m.toString();
+        }
+
+        /**
+         * The live entry set of an unmodifiable map: every entry it hands out (by its iterator,
+         * spliterator, stream, forEach or toArray) is wrapped so that setValue cannot reach the map.
+         */
+        static class UnmodifiableEntrySet<K, V> extends UnmodifiableSet<Map.Entry<K, V>> {
+            private static final long serialVersionUID = 7854390611657943733L;
+
+            UnmodifiableEntrySet(Set<? extends Map.Entry<? extends K, ? extends V>> s) {
+                super((Set) s);
+            }
+
+            @SuppressWarnings("unchecked")
+            private Set<Map.Entry<K, V>> entries() {
+                return (Set<Map.Entry<K, V>>) c;
+            }
+
+            /** The action that hands each entry to action wrapped. */
+            static <K, V> java.util.function.Consumer<Map.Entry<K, V>> wrapping(
+                    final java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                Objects.requireNonNull(action);
+                return new java.util.function.Consumer<Map.Entry<K, V>>() {
+                    public void accept(Map.Entry<K, V> e) {
+                        action.accept(new UnmodifiableEntry<K, V>(e));
+                    }
+                };
+            }
+
+            public void forEach(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                entries().forEach(wrapping(action));
+            }
+
+            public Spliterator<Map.Entry<K, V>> spliterator() {
+                return new UnmodifiableEntrySetSpliterator<K, V>(entries().spliterator());
+            }
+
+            public java.util.stream.Stream<Map.Entry<K, V>> stream() {
+                return java.util.stream.StreamSupport.stream(spliterator(), false);
+            }
+
+            public java.util.stream.Stream<Map.Entry<K, V>> parallelStream() {
+                return java.util.stream.StreamSupport.stream(spliterator(), true);
+            }
+
+            public Iterator<Map.Entry<K, V>> iterator() {
+                final Iterator<Map.Entry<K, V>> i = entries().iterator();
+                return new Iterator<Map.Entry<K, V>>() {
+                    public boolean hasNext() {
+                        return i.hasNext();
+                    }
+
+                    public Map.Entry<K, V> next() {
+                        return new UnmodifiableEntry<K, V>(i.next());
+                    }
+
+                    public void remove() {
+                        throw new UnsupportedOperationException();
+                    }
+
+                    public void forEachRemaining(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                        i.forEachRemaining(wrapping(action));
+                    }
+                };
+            }
+
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            public Object[] toArray() {
+                Object[] a = entries().toArray();
+                for (int i = 0; i < a.length; i++) {
+                    a[i] = new UnmodifiableEntry((Map.Entry<?, ?>) a[i]);
+                }
+                return a;
+            }
+
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            public <T> T[] toArray(T[] a) {
+                // the map's entries go into a fresh array of a's type, never into a itself
+                Object[] arr = entries().toArray(a.length == 0 ? a : Arrays.copyOf(a, 0));
+                for (int i = 0; i < arr.length; i++) {
+                    arr[i] = new UnmodifiableEntry((Map.Entry<?, ?>) arr[i]);
+                }
+                if (arr.length > a.length) {
+                    return (T[]) arr;
+                }
+                System.arraycopy(arr, 0, a, 0, arr.length);
+                if (a.length > arr.length) {
+                    a[arr.length] = null;
+                }
+                return a;
+            }
+
+            /** Tests a wrapped o, so the map's entries never meet a caller's entry's equals. */
+            public boolean contains(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                return entries().contains(new UnmodifiableEntry<Object, Object>((Map.Entry<?, ?>) o));
+            }
+
+            public boolean containsAll(Collection<?> coll) {
+                for (Object e : coll) {
+                    if (!contains(e)) {
+                        return false;
+                    }
+                }
+                return true;
+            }
+
+            public boolean equals(Object o) {
+                if (o == this) {
+                    return true;
+                }
+                if (!(o instanceof Set)) {
+                    return false;
+                }
+                Set<?> other = (Set<?>) o;
+                return other.size() == size() && containsAll(other);
+            }
+
+            /** A spliterator handing out the entries of the one under it wrapped. */
+            static final class UnmodifiableEntrySetSpliterator<K, V> implements Spliterator<Map.Entry<K, V>> {
+                private final Spliterator<Map.Entry<K, V>> s;
+
+                UnmodifiableEntrySetSpliterator(Spliterator<Map.Entry<K, V>> s) {
+                    this.s = s;
+                }
+
+                public boolean tryAdvance(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                    return s.tryAdvance(wrapping(action));
+                }
+
+                public void forEachRemaining(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                    s.forEachRemaining(wrapping(action));
+                }
+
+                public Spliterator<Map.Entry<K, V>> trySplit() {
+                    Spliterator<Map.Entry<K, V>> split = s.trySplit();
+                    return split == null ? null : new UnmodifiableEntrySetSpliterator<K, V>(split);
+                }
+
+                public long estimateSize() {
+                    return s.estimateSize();
+                }
+
+                public long getExactSizeIfKnown() {
+                    return s.getExactSizeIfKnown();
+                }
+
+                public int characteristics() {
+                    return s.characteristics();
+                }
+
+                public boolean hasCharacteristics(int characteristics) {
+                    return s.hasCharacteristics(characteristics);
+                }
+
+                public Comparator<? super Map.Entry<K, V>> getComparator() {
+                    return s.getComparator();
+                }
+            }
+
+            /** A map entry read through to the map; setValue is refused. */
+            static class UnmodifiableEntry<K, V> implements Map.Entry<K, V> {
+                private final Map.Entry<? extends K, ? extends V> e;
+
+                UnmodifiableEntry(Map.Entry<? extends K, ? extends V> e) {
+                    this.e = Objects.requireNonNull(e);
+                }
+
+                public K getKey() {
+                    return e.getKey();
+                }
+
+                public V getValue() {
+                    return e.getValue();
+                }
+
+                public V setValue(V value) {
+                    throw new UnsupportedOperationException();
+                }
+
+                public int hashCode() {
+                    return e.hashCode();
+                }
+
+                public boolean equals(Object o) {
+                    if (this == o) {
+                        return true;
+                    }
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    Map.Entry<?, ?> t = (Map.Entry<?, ?>) o;
+                    return Objects.equals(e.getKey(), t.getKey()) && Objects.equals(e.getValue(), t.getValue());
+                }
+
+                public String toString() {
+                    return e.toString();
+                }
+            }
         }
     }
 

@@ -174,6 +174,59 @@ public class Main {
         } catch (ClassCastException e) {
             System.out.println("checked setValue: ClassCastException");
         }
+        Map<String, Integer> backing = new TreeMap<>();
+        Map<String, Integer> readOnly = Collections.unmodifiableMap(backing);
+        Set<Map.Entry<String, Integer>> liveEntries = readOnly.entrySet();
+        name("Collections.unmodifiableMap.entrySet", liveEntries);
+        backing.put("x", 1);
+        backing.put("y", 2);
+        Map.Entry<String, Integer> first = liveEntries.iterator().next();
+        name("Collections.unmodifiableMap.entrySet.iterator.next", first);
+        backing.put("x", 10);
+        System.out.println("live view " + liveEntries + " size " + liveEntries.size() + " entry reads through " + first.getValue()
+                + " same set " + (liveEntries == readOnly.entrySet()));
+        System.out.println("contains " + liveEntries.contains(new AbstractMap.SimpleEntry<>("y", 2)) + " "
+                + liveEntries.contains(new AbstractMap.SimpleEntry<>("y", 3)) + " " + liveEntries.contains("y")
+                + " equals " + liveEntries.equals(backing.entrySet()) + " " + backing.entrySet().equals(liveEntries)
+                + " hash " + (liveEntries.hashCode() == backing.entrySet().hashCode()));
+        List<String> refused = new ArrayList<>();
+        java.util.function.Consumer<Map.Entry<String, Integer>> tryWrite = e -> {
+            try {
+                e.setValue(99);
+                refused.add("written " + e.getKey());
+            } catch (UnsupportedOperationException x) {
+                refused.add("refused " + e.getKey());
+            }
+        };
+        first.getKey();
+        tryWrite.accept(first);
+        liveEntries.forEach(tryWrite);
+        liveEntries.stream().forEach(tryWrite);
+        liveEntries.parallelStream().filter(e -> e.getKey().equals("y")).forEach(tryWrite);
+        liveEntries.spliterator().tryAdvance(tryWrite);
+        liveEntries.iterator().forEachRemaining(tryWrite);
+        for (Object o : liveEntries.toArray()) {
+            @SuppressWarnings("unchecked")
+            Map.Entry<String, Integer> e = (Map.Entry<String, Integer>) o;
+            tryWrite.accept(e);
+        }
+        @SuppressWarnings("unchecked")
+        Map.Entry<String, Integer>[] typed = liveEntries.toArray(new Map.Entry[3]);
+        System.out.println("toArray(T[]) length " + typed.length + " last " + typed[2]);
+        tryWrite.accept(typed[0]);
+        System.out.println(refused + " map " + backing);
+        try {
+            liveEntries.iterator().remove();
+        } catch (UnsupportedOperationException e) {
+            System.out.println("iterator remove: UnsupportedOperationException");
+        }
+        try {
+            liveEntries.removeIf(e -> true);
+        } catch (UnsupportedOperationException e) {
+            System.out.println("removeIf: UnsupportedOperationException");
+        }
+        Spliterator<Map.Entry<String, Integer>> sp = liveEntries.spliterator();
+        System.out.println("spliterator sized " + sp.hasCharacteristics(Spliterator.SIZED) + " size " + sp.getExactSizeIfKnown());
         Queue<Integer> lifo = Collections.asLifoQueue(new ArrayDeque<>());
         name("Collections.asLifoQueue", lifo);
         lifo.add(1);
