@@ -876,14 +876,14 @@ public class Collections {
             return unmodifiableSet(m.keySet());
         }
 
-        @SuppressWarnings("unchecked")
+        private transient Set<Map.Entry<K, V>> entrySet;
+
+        @SuppressWarnings({"unchecked", "rawtypes"})
         public Set<Map.Entry<K, V>> entrySet() {
-            // Entries are handed out as immutable copies, so setValue cannot reach the map.
-            Set<Map.Entry<K, V>> copies = new LinkedHashSet<Map.Entry<K, V>>();
-            for (Map.Entry<? extends K, ? extends V> e : m.entrySet()) {
-                copies.add(new AbstractMap.SimpleImmutableEntry<K, V>((K) e.getKey(), (V) e.getValue()));
+            if (entrySet == null) {
+                entrySet = new UnmodifiableEntrySet<K, V>((Set) m.entrySet());
             }
-            return unmodifiableSet(copies);
+            return entrySet;
         }
 
         public Collection<V> values() {
@@ -900,6 +900,207 @@ public class Collections {
 
         public String toString() {
             return m.toString();
+        }
+
+        /**
+         * The live entry set of an unmodifiable map: every entry it hands out (by its iterator,
+         * spliterator, stream, forEach or toArray) is wrapped so that setValue cannot reach the map.
+         */
+        static class UnmodifiableEntrySet<K, V> extends UnmodifiableSet<Map.Entry<K, V>> {
+            private static final long serialVersionUID = 7854390611657943733L;
+
+            UnmodifiableEntrySet(Set<? extends Map.Entry<? extends K, ? extends V>> s) {
+                super((Set) s);
+            }
+
+            @SuppressWarnings("unchecked")
+            private Set<Map.Entry<K, V>> entries() {
+                return (Set<Map.Entry<K, V>>) c;
+            }
+
+            /** The action that hands each entry to action wrapped. */
+            static <K, V> java.util.function.Consumer<Map.Entry<K, V>> wrapping(
+                    final java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                Objects.requireNonNull(action);
+                return new java.util.function.Consumer<Map.Entry<K, V>>() {
+                    public void accept(Map.Entry<K, V> e) {
+                        action.accept(new UnmodifiableEntry<K, V>(e));
+                    }
+                };
+            }
+
+            public void forEach(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                entries().forEach(wrapping(action));
+            }
+
+            public Spliterator<Map.Entry<K, V>> spliterator() {
+                return new UnmodifiableEntrySetSpliterator<K, V>(entries().spliterator());
+            }
+
+            public java.util.stream.Stream<Map.Entry<K, V>> stream() {
+                return java.util.stream.StreamSupport.stream(spliterator(), false);
+            }
+
+            public java.util.stream.Stream<Map.Entry<K, V>> parallelStream() {
+                return java.util.stream.StreamSupport.stream(spliterator(), true);
+            }
+
+            public Iterator<Map.Entry<K, V>> iterator() {
+                final Iterator<Map.Entry<K, V>> i = entries().iterator();
+                return new Iterator<Map.Entry<K, V>>() {
+                    public boolean hasNext() {
+                        return i.hasNext();
+                    }
+
+                    public Map.Entry<K, V> next() {
+                        return new UnmodifiableEntry<K, V>(i.next());
+                    }
+
+                    public void remove() {
+                        throw new UnsupportedOperationException();
+                    }
+
+                    public void forEachRemaining(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                        i.forEachRemaining(wrapping(action));
+                    }
+                };
+            }
+
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            public Object[] toArray() {
+                Object[] a = entries().toArray();
+                for (int i = 0; i < a.length; i++) {
+                    a[i] = new UnmodifiableEntry((Map.Entry<?, ?>) a[i]);
+                }
+                return a;
+            }
+
+            @SuppressWarnings({"unchecked", "rawtypes"})
+            public <T> T[] toArray(T[] a) {
+                // the map's entries go into a fresh array of a's type, never into a itself
+                Object[] arr = entries().toArray(a.length == 0 ? a : Arrays.copyOf(a, 0));
+                for (int i = 0; i < arr.length; i++) {
+                    arr[i] = new UnmodifiableEntry((Map.Entry<?, ?>) arr[i]);
+                }
+                if (arr.length > a.length) {
+                    return (T[]) arr;
+                }
+                System.arraycopy(arr, 0, a, 0, arr.length);
+                if (a.length > arr.length) {
+                    a[arr.length] = null;
+                }
+                return a;
+            }
+
+            /** Tests a wrapped o, so the map's entries never meet a caller's entry's equals. */
+            public boolean contains(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                return entries().contains(new UnmodifiableEntry<Object, Object>((Map.Entry<?, ?>) o));
+            }
+
+            public boolean containsAll(Collection<?> coll) {
+                for (Object e : coll) {
+                    if (!contains(e)) {
+                        return false;
+                    }
+                }
+                return true;
+            }
+
+            public boolean equals(Object o) {
+                if (o == this) {
+                    return true;
+                }
+                if (!(o instanceof Set)) {
+                    return false;
+                }
+                Set<?> other = (Set<?>) o;
+                return other.size() == size() && containsAll(other);
+            }
+
+            /** A spliterator handing out the entries of the one under it wrapped. */
+            static final class UnmodifiableEntrySetSpliterator<K, V> implements Spliterator<Map.Entry<K, V>> {
+                private final Spliterator<Map.Entry<K, V>> s;
+
+                UnmodifiableEntrySetSpliterator(Spliterator<Map.Entry<K, V>> s) {
+                    this.s = s;
+                }
+
+                public boolean tryAdvance(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                    return s.tryAdvance(wrapping(action));
+                }
+
+                public void forEachRemaining(java.util.function.Consumer<? super Map.Entry<K, V>> action) {
+                    s.forEachRemaining(wrapping(action));
+                }
+
+                public Spliterator<Map.Entry<K, V>> trySplit() {
+                    Spliterator<Map.Entry<K, V>> split = s.trySplit();
+                    return split == null ? null : new UnmodifiableEntrySetSpliterator<K, V>(split);
+                }
+
+                public long estimateSize() {
+                    return s.estimateSize();
+                }
+
+                public long getExactSizeIfKnown() {
+                    return s.getExactSizeIfKnown();
+                }
+
+                public int characteristics() {
+                    return s.characteristics();
+                }
+
+                public boolean hasCharacteristics(int characteristics) {
+                    return s.hasCharacteristics(characteristics);
+                }
+
+                public Comparator<? super Map.Entry<K, V>> getComparator() {
+                    return s.getComparator();
+                }
+            }
+
+            /** A map entry read through to the map; setValue is refused. */
+            static class UnmodifiableEntry<K, V> implements Map.Entry<K, V> {
+                private final Map.Entry<? extends K, ? extends V> e;
+
+                UnmodifiableEntry(Map.Entry<? extends K, ? extends V> e) {
+                    this.e = Objects.requireNonNull(e);
+                }
+
+                public K getKey() {
+                    return e.getKey();
+                }
+
+                public V getValue() {
+                    return e.getValue();
+                }
+
+                public V setValue(V value) {
+                    throw new UnsupportedOperationException();
+                }
+
+                public int hashCode() {
+                    return e.hashCode();
+                }
+
+                public boolean equals(Object o) {
+                    if (this == o) {
+                        return true;
+                    }
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    Map.Entry<?, ?> t = (Map.Entry<?, ?>) o;
+                    return Objects.equals(e.getKey(), t.getKey()) && Objects.equals(e.getValue(), t.getValue());
+                }
+
+                public String toString() {
+                    return e.toString();
+                }
+            }
         }
     }
 
@@ -1772,14 +1973,14 @@ public class Collections {
 
     /** A deque as a last-in first-out queue: add, offer and remove work at its head. */
     public static <T> Queue<T> asLifoQueue(Deque<T> deque) {
-        return new LifoQueue<T>(deque);
+        return new AsLIFOQueue<T>(deque);
     }
 
-    private static final class LifoQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
+    private static final class AsLIFOQueue<E> extends AbstractQueue<E> implements java.io.Serializable {
         private static final long serialVersionUID = 1802017725587941708L;
         private final Deque<E> q;
 
-        LifoQueue(Deque<E> q) {
+        AsLIFOQueue(Deque<E> q) {
             this.q = q;
         }
 
@@ -2834,157 +3035,157 @@ public class Collections {
                 }
             });
         }
-    }
 
-    /** The entries of a checked map: setValue checks the value's type. */
-    static final class CheckedEntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
-        private final Set<Map.Entry<K, V>> s;
-        private final Class<V> valueType;
+        /** The entries of a checked map: setValue checks the value's type. */
+        static final class CheckedEntrySet<K, V> extends AbstractSet<Map.Entry<K, V>> {
+            private final Set<Map.Entry<K, V>> s;
+            private final Class<V> valueType;
 
-        CheckedEntrySet(Set<Map.Entry<K, V>> s, Class<V> valueType) {
-            this.s = s;
-            this.valueType = valueType;
-        }
-
-        public int size() {
-            return s.size();
-        }
-
-        public boolean isEmpty() {
-            return s.isEmpty();
-        }
-
-        public String toString() {
-            return s.toString();
-        }
-
-        public int hashCode() {
-            return s.hashCode();
-        }
-
-        public void clear() {
-            s.clear();
-        }
-
-        public boolean add(Map.Entry<K, V> e) {
-            throw new UnsupportedOperationException();
-        }
-
-        public boolean addAll(Collection<? extends Map.Entry<K, V>> coll) {
-            throw new UnsupportedOperationException();
-        }
-
-        public boolean contains(Object o) {
-            if (!(o instanceof Map.Entry)) {
-                return false;
+            CheckedEntrySet(Set<Map.Entry<K, V>> s, Class<V> valueType) {
+                this.s = s;
+                this.valueType = valueType;
             }
-            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-            return s.contains(e instanceof CheckedEntry ? e : new CheckedEntry<Object, Object>(
-                new AbstractMap.SimpleImmutableEntry<Object, Object>(e), Object.class));
-        }
 
-        public boolean remove(Object o) {
-            if (!(o instanceof Map.Entry)) {
-                return false;
+            public int size() {
+                return s.size();
             }
-            return s.remove(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
-        }
 
-        public boolean equals(Object o) {
-            if (o == this) {
-                return true;
+            public boolean isEmpty() {
+                return s.isEmpty();
             }
-            if (!(o instanceof Set)) {
-                return false;
-            }
-            Set<?> that = (Set<?>) o;
-            return that.size() == s.size() && containsAll(that);
-        }
 
-        public Iterator<Map.Entry<K, V>> iterator() {
-            final Iterator<Map.Entry<K, V>> i = s.iterator();
-            return new Iterator<Map.Entry<K, V>>() {
-                public boolean hasNext() {
-                    return i.hasNext();
+            public String toString() {
+                return s.toString();
+            }
+
+            public int hashCode() {
+                return s.hashCode();
+            }
+
+            public void clear() {
+                s.clear();
+            }
+
+            public boolean add(Map.Entry<K, V> e) {
+                throw new UnsupportedOperationException();
+            }
+
+            public boolean addAll(Collection<? extends Map.Entry<K, V>> coll) {
+                throw new UnsupportedOperationException();
+            }
+
+            public boolean contains(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                return s.contains(e instanceof CheckedEntry ? e : new CheckedEntry<Object, Object>(
+                    new AbstractMap.SimpleImmutableEntry<Object, Object>(e), Object.class));
+            }
+
+            public boolean remove(Object o) {
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                return s.remove(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+            }
+
+            public boolean equals(Object o) {
+                if (o == this) {
+                    return true;
+                }
+                if (!(o instanceof Set)) {
+                    return false;
+                }
+                Set<?> that = (Set<?>) o;
+                return that.size() == s.size() && containsAll(that);
+            }
+
+            public Iterator<Map.Entry<K, V>> iterator() {
+                final Iterator<Map.Entry<K, V>> i = s.iterator();
+                return new Iterator<Map.Entry<K, V>>() {
+                    public boolean hasNext() {
+                        return i.hasNext();
+                    }
+
+                    public void remove() {
+                        i.remove();
+                    }
+
+                    public Map.Entry<K, V> next() {
+                        return new CheckedEntry<K, V>(i.next(), valueType);
+                    }
+                };
+            }
+
+            public Object[] toArray() {
+                Object[] source = s.toArray();
+                Object[] dest = new Object[source.length];
+                for (int i = 0; i < source.length; i++) {
+                    dest[i] = new CheckedEntry<K, V>(castEntry(source[i]), valueType);
+                }
+                return dest;
+            }
+
+            @SuppressWarnings("unchecked")
+            private static <K, V> Map.Entry<K, V> castEntry(Object o) {
+                return (Map.Entry<K, V>) o;
+            }
+
+            @SuppressWarnings("unchecked")
+            public <T> T[] toArray(T[] a) {
+                Object[] entries = toArray();
+                if (a.length < entries.length) {
+                    a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), entries.length);
+                }
+                System.arraycopy(entries, 0, a, 0, entries.length);
+                if (a.length > entries.length) {
+                    a[entries.length] = null;
+                }
+                return a;
+            }
+
+            /** An entry of a checked map. */
+            static final class CheckedEntry<K, V> implements Map.Entry<K, V> {
+                private final Map.Entry<K, V> e;
+                private final Class<?> valueType;
+
+                CheckedEntry(Map.Entry<K, V> e, Class<?> valueType) {
+                    this.e = Objects.requireNonNull(e);
+                    this.valueType = Objects.requireNonNull(valueType);
                 }
 
-                public void remove() {
-                    i.remove();
+                public K getKey() {
+                    return e.getKey();
                 }
 
-                public Map.Entry<K, V> next() {
-                    return new CheckedEntry<K, V>(i.next(), valueType);
+                public V getValue() {
+                    return e.getValue();
                 }
-            };
-        }
 
-        public Object[] toArray() {
-            Object[] source = s.toArray();
-            Object[] dest = new Object[source.length];
-            for (int i = 0; i < source.length; i++) {
-                dest[i] = new CheckedEntry<K, V>(castEntry(source[i]), valueType);
+                public int hashCode() {
+                    return e.hashCode();
+                }
+
+                public String toString() {
+                    return e.toString();
+                }
+
+                public V setValue(V value) {
+                    CheckedMap.checkValue(valueType, value);
+                    return e.setValue(value);
+                }
+
+                public boolean equals(Object o) {
+                    if (o == this) {
+                        return true;
+                    }
+                    if (!(o instanceof Map.Entry)) {
+                        return false;
+                    }
+                    return e.equals(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
+                }
             }
-            return dest;
-        }
-
-        @SuppressWarnings("unchecked")
-        private static <K, V> Map.Entry<K, V> castEntry(Object o) {
-            return (Map.Entry<K, V>) o;
-        }
-
-        @SuppressWarnings("unchecked")
-        public <T> T[] toArray(T[] a) {
-            Object[] entries = toArray();
-            if (a.length < entries.length) {
-                a = (T[]) java.lang.reflect.Array.newInstance(a.getClass().getComponentType(), entries.length);
-            }
-            System.arraycopy(entries, 0, a, 0, entries.length);
-            if (a.length > entries.length) {
-                a[entries.length] = null;
-            }
-            return a;
-        }
-    }
-
-    /** An entry of a checked map. */
-    static final class CheckedEntry<K, V> implements Map.Entry<K, V> {
-        private final Map.Entry<K, V> e;
-        private final Class<?> valueType;
-
-        CheckedEntry(Map.Entry<K, V> e, Class<?> valueType) {
-            this.e = Objects.requireNonNull(e);
-            this.valueType = Objects.requireNonNull(valueType);
-        }
-
-        public K getKey() {
-            return e.getKey();
-        }
-
-        public V getValue() {
-            return e.getValue();
-        }
-
-        public int hashCode() {
-            return e.hashCode();
-        }
-
-        public String toString() {
-            return e.toString();
-        }
-
-        public V setValue(V value) {
-            CheckedMap.checkValue(valueType, value);
-            return e.setValue(value);
-        }
-
-        public boolean equals(Object o) {
-            if (o == this) {
-                return true;
-            }
-            if (!(o instanceof Map.Entry)) {
-                return false;
-            }
-            return e.equals(new AbstractMap.SimpleImmutableEntry<Object, Object>((Map.Entry<?, ?>) o));
         }
     }
 
@@ -3040,7 +3241,7 @@ public class Collections {
         }
 
         private Map.Entry<K, V> checkedEntry(Map.Entry<K, V> e) {
-            return e == null ? null : new CheckedEntry<K, V>(e, valueType);
+            return e == null ? null : new CheckedMap.CheckedEntrySet.CheckedEntry<K, V>(e, valueType);
         }
 
         public Map.Entry<K, V> lowerEntry(K key) {

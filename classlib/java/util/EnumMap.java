@@ -14,6 +14,7 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
     private transient Enum<?>[] keys;
     private transient Object[] vals;
     private transient int size;
+    private transient Set<Map.Entry<K, V>> entrySet;
 
     public EnumMap(Class<K> keyType) {
         this.keyType = keyType;
@@ -131,108 +132,284 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
     }
 
     @Override
-    public Set<Map.Entry<K, V>> entrySet() {
-        return new AbstractSet<Map.Entry<K, V>>() {
-            @Override
-            public int size() {
-                return size;
-            }
-
-            @Override
-            public void clear() {
-                EnumMap.this.clear();
-            }
-
-            @Override
-            public Iterator<Map.Entry<K, V>> iterator() {
-                return new Iterator<Map.Entry<K, V>>() {
-                    private int next = advance(0);
-                    private int last = -1;
-
-                    private int advance(int from) {
-                        while (from < vals.length && vals[from] == null) {
-                            from++;
-                        }
-                        return from;
-                    }
-
-                    @Override
-                    public boolean hasNext() {
-                        return next < vals.length;
-                    }
-
-                    @Override
-                    public Map.Entry<K, V> next() {
-                        if (next >= vals.length) {
-                            throw new NoSuchElementException();
-                        }
-                        last = next;
-                        next = advance(next + 1);
-                        return new Slot(last);
-                    }
-
-                    @Override
-                    public void remove() {
-                        if (last < 0) {
-                            throw new IllegalStateException();
-                        }
-                        if (vals[last] != null) {
-                            vals[last] = null;
-                            size--;
-                        }
-                        last = -1;
-                    }
-                };
-            }
-        };
+    public Set<K> keySet() {
+        Set<K> ks = keySet;
+        if (ks == null) {
+            ks = keySet = new KeySet();
+        }
+        return ks;
     }
 
-    // An entry that reads and writes its slot of the map.
-    private final class Slot implements Map.Entry<K, V> {
-        private final int index;
+    @Override
+    public Collection<V> values() {
+        Collection<V> vs = values;
+        if (vs == null) {
+            vs = values = new Values();
+        }
+        return vs;
+    }
 
-        Slot(int index) {
-            this.index = index;
+    @Override
+    public Set<Map.Entry<K, V>> entrySet() {
+        Set<Map.Entry<K, V>> es = entrySet;
+        if (es == null) {
+            es = entrySet = new EntrySet();
+        }
+        return es;
+    }
+
+    /** Whether the mapping of o (a Map.Entry) is in this map. */
+    private boolean containsMapping(Object o) {
+        if (!(o instanceof Map.Entry)) {
+            return false;
+        }
+        Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+        int i = index(e.getKey());
+        return i >= 0 && vals[i] != null && mask(e.getValue()).equals(vals[i]);
+    }
+
+    /** Empties slot i, which holds a value. */
+    private void clearSlot(int i) {
+        vals[i] = null;
+        size--;
+    }
+
+    // The views, their iterators and entries carry Java 8's class names (EnumMap$KeySet, ...,
+    // EnumMap$EntryIterator$Entry): a program sees them from getClass.
+
+    private final class KeySet extends AbstractSet<K> {
+        @Override
+        public Iterator<K> iterator() {
+            return new KeyIterator();
         }
 
         @Override
-        @SuppressWarnings("unchecked")
-        public K getKey() {
-            return (K) keys[index];
+        public int size() {
+            return size;
         }
 
         @Override
-        public V getValue() {
-            return unmask(vals[index]);
+        public boolean contains(Object o) {
+            return containsKey(o);
         }
 
         @Override
-        public V setValue(V value) {
-            if (vals[index] == null) {
-                throw new IllegalStateException("Entry was removed");
-            }
-            V old = unmask(vals[index]);
-            vals[index] = mask(value);
-            return old;
-        }
-
-        @Override
-        public boolean equals(Object o) {
-            if (!(o instanceof Map.Entry)) {
+        public boolean remove(Object o) {
+            int i = index(o);
+            if (i < 0 || vals[i] == null) {
                 return false;
             }
-            Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
-            return keys[index] == e.getKey() && Objects.equals(getValue(), e.getValue());
+            clearSlot(i);
+            return true;
         }
 
         @Override
-        public int hashCode() {
-            return keys[index].hashCode() ^ Objects.hashCode(getValue());
+        public void clear() {
+            EnumMap.this.clear();
+        }
+    }
+
+    private final class Values extends AbstractCollection<V> {
+        @Override
+        public Iterator<V> iterator() {
+            return new ValueIterator();
         }
 
         @Override
-        public String toString() {
-            return keys[index] + "=" + getValue();
+        public int size() {
+            return size;
+        }
+
+        @Override
+        public boolean contains(Object o) {
+            return containsValue(o);
+        }
+
+        @Override
+        public boolean remove(Object o) {
+            Object masked = mask(o);
+            for (int i = 0; i < vals.length; i++) {
+                if (vals[i] != null && masked.equals(vals[i])) {
+                    clearSlot(i);
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        @Override
+        public void clear() {
+            EnumMap.this.clear();
+        }
+    }
+
+    private final class EntrySet extends AbstractSet<Map.Entry<K, V>> {
+        @Override
+        public Iterator<Map.Entry<K, V>> iterator() {
+            return new EntryIterator();
+        }
+
+        @Override
+        public int size() {
+            return size;
+        }
+
+        @Override
+        public boolean contains(Object o) {
+            return containsMapping(o);
+        }
+
+        @Override
+        public boolean remove(Object o) {
+            if (!containsMapping(o)) {
+                return false;
+            }
+            clearSlot(index(((Map.Entry<?, ?>) o).getKey()));
+            return true;
+        }
+
+        @Override
+        public void clear() {
+            EnumMap.this.clear();
+        }
+    }
+
+    /** Walks the present slots in ordinal order; next hands out what slot i gives (element). */
+    private abstract class EnumMapIterator<T> implements Iterator<T> {
+        private int next;
+        private int last = -1;
+
+        private int advance(int from) {
+            while (from < vals.length && vals[from] == null) {
+                from++;
+            }
+            return from;
+        }
+
+        abstract T element(int i);
+
+        @Override
+        public boolean hasNext() {
+            next = advance(next);
+            return next < vals.length;
+        }
+
+        @Override
+        public T next() {
+            if (!hasNext()) {
+                throw new NoSuchElementException();
+            }
+            last = next;
+            next = advance(next + 1);
+            return element(last);
+        }
+
+        @Override
+        public void remove() {
+            if (last < 0) {
+                throw new IllegalStateException();
+            }
+            if (vals[last] != null) {
+                clearSlot(last);
+            }
+            last = -1;
+        }
+    }
+
+    private final class KeyIterator extends EnumMapIterator<K> {
+        @Override
+        @SuppressWarnings("unchecked")
+        K element(int i) {
+            return (K) keys[i];
+        }
+    }
+
+    private final class ValueIterator extends EnumMapIterator<V> {
+        @Override
+        V element(int i) {
+            return unmask(vals[i]);
+        }
+    }
+
+    private final class EntryIterator extends EnumMapIterator<Map.Entry<K, V>> {
+        private Entry lastEntry;
+
+        @Override
+        Map.Entry<K, V> element(int i) {
+            return lastEntry = new Entry(i);
+        }
+
+        @Override
+        public void remove() {
+            super.remove();
+            lastEntry.index = -1;
+            lastEntry = null;
+        }
+
+        /**
+         * An entry that reads and writes its slot of the map, while the slot holds a mapping or not;
+         * once removed through the iterator it is no longer usable.
+         */
+        private final class Entry implements Map.Entry<K, V> {
+            private int index;
+
+            Entry(int index) {
+                this.index = index;
+            }
+
+            private int slot() {
+                if (index < 0) {
+                    throw new IllegalStateException("Entry was removed");
+                }
+                return index;
+            }
+
+            @Override
+            @SuppressWarnings("unchecked")
+            public K getKey() {
+                return (K) keys[slot()];
+            }
+
+            @Override
+            public V getValue() {
+                return unmask(vals[slot()]);
+            }
+
+            @Override
+            public V setValue(V value) {
+                int i = slot();
+                V old = unmask(vals[i]);
+                vals[i] = mask(value);
+                return old;
+            }
+
+            @Override
+            public boolean equals(Object o) {
+                if (index < 0) {
+                    return o == this;       // a removed entry is only equal to itself
+                }
+                if (!(o instanceof Map.Entry)) {
+                    return false;
+                }
+                Map.Entry<?, ?> e = (Map.Entry<?, ?>) o;
+                return keys[index] == e.getKey() && Objects.equals(getValue(), e.getValue());
+            }
+
+            @Override
+            public int hashCode() {
+                if (index < 0) {
+                    return super.hashCode();
+                }
+                return keys[index].hashCode() ^ Objects.hashCode(getValue());
+            }
+
+            @Override
+            public String toString() {
+                if (index < 0) {
+                    return super.toString();
+                }
+                return keys[index] + "=" + getValue();
+            }
         }
     }
 
@@ -271,6 +448,7 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
         try {
             EnumMap<K, V> copy = (EnumMap<K, V>) super.clone();
             copy.vals = vals.clone();
+            copy.entrySet = null;
             return copy;
         } catch (CloneNotSupportedException e) {
             throw new AssertionError(e);

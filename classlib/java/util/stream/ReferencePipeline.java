@@ -528,6 +528,9 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     /**
      * Accumulates the elements into a container: each part of a parallel evaluation into its own,
      * merged in order; a concurrent collection (shared) accumulates every part into one container.
+     * A part's container is made when its evaluation begins, so a parallel run asks the supplier
+     * once per part and never for the prototype the parts are made from; a shared sink makes its
+     * one container at once.
      */
     static final class CollectSink<R> extends Sink.Splitting {
         private final Supplier<R> supplier;
@@ -536,16 +539,32 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         private final boolean boxes;
         private final BinaryOperator<R> merger;
         private final boolean shared;
-        R container;
+        private R container;
+        private boolean made;                     // whether container was made (a supplier may give null)
 
         /** A sink of a stream of objects (boxes true) or of primitive values. */
         CollectSink(Supplier<R> supplier, Object accumulator, boolean boxes, BinaryOperator<R> merger, boolean shared) {
-            this.supplier = supplier;
+            this.supplier = Objects.requireNonNull(supplier);
             this.accumulator = Objects.requireNonNull(accumulator);
             this.boxes = boxes;
             this.merger = merger;
             this.shared = shared;
-            this.container = supplier.get();
+            if (shared) {
+                container();
+            }
+        }
+
+        /** The container, made by the supplier on first need (a part that never began, an empty run). */
+        R container() {
+            if (!made) {
+                container = supplier.get();
+                made = true;
+            }
+            return container;
+        }
+
+        void begin(long size) {
+            container();
         }
 
         Splitting fresh() {
@@ -554,19 +573,19 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
 
         void combine(Splitting right) {
             if (right != this) {
-                container = merger.apply(container, ((CollectSink<R>) right).container);
+                container = merger.apply(container(), ((CollectSink<R>) right).container());
             }
         }
 
         public void accept(Object t) {
-            ((BiConsumer<R, Object>) accumulator).accept(container, t);
+            ((BiConsumer<R, Object>) accumulator).accept(container(), t);
         }
 
         public void accept(int value) {
             if (boxes) {
                 accept((Object) Integer.valueOf(value));
             } else {
-                ((ObjIntConsumer<R>) accumulator).accept(container, value);
+                ((ObjIntConsumer<R>) accumulator).accept(container(), value);
             }
         }
 
@@ -574,7 +593,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             if (boxes) {
                 accept((Object) Long.valueOf(value));
             } else {
-                ((ObjLongConsumer<R>) accumulator).accept(container, value);
+                ((ObjLongConsumer<R>) accumulator).accept(container(), value);
             }
         }
 
@@ -582,7 +601,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             if (boxes) {
                 accept((Object) Double.valueOf(value));
             } else {
-                ((ObjDoubleConsumer<R>) accumulator).accept(container, value);
+                ((ObjDoubleConsumer<R>) accumulator).accept(container(), value);
             }
         }
     }
@@ -599,7 +618,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
     public <R> R collect(Supplier<R> supplier, BiConsumer<R, ? super T> accumulator, BiConsumer<R, R> combiner) {
         Objects.requireNonNull(accumulator);
         return evaluate(new CollectSink<R>(supplier, accumulator, true, mergeInto(combiner), false),
-                        false).container;
+                        false).container();
     }
 
     public <R, A> R collect(Collector<? super T, A, R> collector) {
@@ -608,7 +627,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
             && (!isOrdered() || ch.contains(Collector.Characteristics.UNORDERED));
         A container = evaluate(new CollectSink<A>((Supplier<A>) collector.supplier(),
                                                   collector.accumulator(), true,
-                                                  (BinaryOperator<A>) collector.combiner(), shared), false).container;
+                                                  (BinaryOperator<A>) collector.combiner(), shared), false).container();
         if (ch.contains(Collector.Characteristics.IDENTITY_FINISH)) {
             return (R) container;
         }
@@ -764,11 +783,11 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         if (depth == 0) {
             return (Spliterator<T>) consume();
         }
-        return new WrappingSpliterator<T>(this);
+        return new StreamSpliterators.WrappingSpliterator<T>(this);
     }
 
     /** Holds the elements the stages have made and the spliterator has not handed out yet. */
-    private static final class Buffer extends Sink {
+    static final class Buffer extends Sink {
         Object[] items = new Object[8];
         int head;
         int tail;
@@ -797,168 +816,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         }
     }
 
-    private static final class WrappingSpliterator<T> extends AbstractPipeline.Wrapping implements Spliterator<T> {
-        private final Buffer buffer = new Buffer();
-
-        WrappingSpliterator(AbstractPipeline<?, ?> pipeline) {
-            super(pipeline);
-        }
-
-        WrappingSpliterator(WrappingSpliterator<T> whole) {
-            super(whole);
-        }
-
-        AbstractPipeline.Wrapping newPart() {
-            return new WrappingSpliterator<T>(this);
-        }
-
-        Sink buffer() {
-            return buffer;
-        }
-
-        boolean bufferEmpty() {
-            return buffer.head == buffer.tail;
-        }
-
-        public boolean tryAdvance(Consumer<? super T> action) {
-            Objects.requireNonNull(action);
-            if (!fill()) {
-                return false;
-            }
-            action.accept((T) buffer.take());
-            return true;
-        }
-
-        public Spliterator<T> trySplit() {
-            return (Spliterator<T>) trySplitWrapping();
-        }
-    }
-
-    // ---- Sources ----
-
-    /**
-     * The endless source of generate: it splits into two as endless halves, each with half the
-     * estimate, until the estimate is 0.
-     */
-    static final class GeneratingSpliterator<T> implements Spliterator<T> {
-        private final Supplier<T> supplier;
-        private long estimate;
-
-        GeneratingSpliterator(long estimate, Supplier<T> supplier) {
-            this.estimate = estimate;
-            this.supplier = supplier;
-        }
-
-        public boolean tryAdvance(Consumer<? super T> action) {
-            Objects.requireNonNull(action);
-            action.accept(supplier.get());
-            return true;
-        }
-
-        public Spliterator<T> trySplit() {
-            if (estimate == 0) {
-                return null;
-            }
-            estimate >>>= 1;
-            return new GeneratingSpliterator<T>(estimate, supplier);
-        }
-
-        public long estimateSize() {
-            return estimate;
-        }
-
-        public int characteristics() {
-            return Spliterator.IMMUTABLE;
-        }
-    }
-
-    /** The spliterator of a one-element stream. */
-    static final class SingletonSpliterator<T> implements Spliterator<T> {
-        private T element;
-        private boolean taken;
-
-        SingletonSpliterator(T element) {
-            this.element = element;
-        }
-
-        public boolean tryAdvance(Consumer<? super T> action) {
-            Objects.requireNonNull(action);
-            if (taken) {
-                return false;
-            }
-            taken = true;
-            T t = element;
-            element = null;
-            action.accept(t);
-            return true;
-        }
-
-        public Spliterator<T> trySplit() {
-            return null;
-        }
-
-        public long estimateSize() {
-            return taken ? 0 : 1;
-        }
-
-        public int characteristics() {
-            return Spliterator.ORDERED | Spliterator.SIZED | Spliterator.SUBSIZED | Spliterator.IMMUTABLE;
-        }
-    }
-
-    /** The elements of one spliterator, then those of another. */
-    static final class ConcatSpliterator<T> implements Spliterator<T> {
-        private final Spliterator<T> first;
-        private final Spliterator<T> second;
-        private boolean inFirst = true;
-
-        ConcatSpliterator(Spliterator<T> first, Spliterator<T> second) {
-            this.first = first;
-            this.second = second;
-        }
-
-        public boolean tryAdvance(Consumer<? super T> action) {
-            if (inFirst) {
-                if (first.tryAdvance(action)) {
-                    return true;
-                }
-                inFirst = false;
-            }
-            return second.tryAdvance(action);
-        }
-
-        public void forEachRemaining(Consumer<? super T> action) {
-            if (inFirst) {
-                first.forEachRemaining(action);
-                inFirst = false;
-            }
-            second.forEachRemaining(action);
-        }
-
-        /** Splits off the first spliterator, then splits the second. */
-        public Spliterator<T> trySplit() {
-            if (inFirst) {
-                inFirst = false;
-                return first;
-            }
-            return second.trySplit();
-        }
-
-        public long estimateSize() {
-            return concatSize(inFirst ? first.estimateSize() : 0, second.estimateSize());
-        }
-
-        public int characteristics() {
-            return inFirst ? concatCharacteristics(first, second) : second.characteristics();
-        }
-
-        public java.util.Comparator<? super T> getComparator() {
-            if (inFirst) {
-                throw new IllegalStateException();
-            }
-            return second.getComparator();
-        }
-    }
+    // ---- Concatenations (the spliterators are in Streams.ConcatSpliterator) ----
 
     static long concatSize(long a, long b) {
         long size = a + b;
@@ -969,31 +827,5 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         boolean unsized = a.estimateSize() + b.estimateSize() < 0;
         return a.characteristics() & b.characteristics()
                 & ~(Spliterator.DISTINCT | Spliterator.SORTED | (unsized ? Spliterator.SIZED | Spliterator.SUBSIZED : 0));
-    }
-
-    /** Collects the elements of a stream builder. */
-    static final class StreamBuilder<T> implements Stream.Builder<T> {
-        private Object[] items = new Object[8];
-        private int count;
-        private boolean built;
-
-        public void accept(T t) {
-            if (built) {
-                throw new IllegalStateException();
-            }
-            if (count == items.length) {
-                items = Arrays.copyOf(items, count * 2);
-            }
-            items[count++] = t;
-        }
-
-        public Stream<T> build() {
-            if (built) {
-                throw new IllegalStateException();
-            }
-            built = true;
-            return StreamSupport.stream(Spliterators.<T>spliterator(items, 0, count,
-                    Spliterator.ORDERED | Spliterator.IMMUTABLE), false);
-        }
     }
 }

@@ -85,7 +85,7 @@ public interface Stream<T> extends BaseStream<T, Stream<T>> {
     Optional<T> findAny();
 
     static <T> Builder<T> builder() {
-        return new ReferencePipeline.StreamBuilder<T>();
+        return new Streams.StreamBuilderImpl<T>();
     }
 
     static <T> Stream<T> empty() {
@@ -93,7 +93,7 @@ public interface Stream<T> extends BaseStream<T, Stream<T>> {
     }
 
     static <T> Stream<T> of(T t) {
-        return StreamSupport.stream(new ReferencePipeline.SingletonSpliterator<T>(t), false);
+        return StreamSupport.stream(new Streams.StreamBuilderImpl<T>(t), false);
     }
 
     @SafeVarargs
@@ -121,7 +121,7 @@ public interface Stream<T> extends BaseStream<T, Stream<T>> {
 
     static <T> Stream<T> generate(final Supplier<T> s) {
         Objects.requireNonNull(s);
-        return StreamSupport.stream(new ReferencePipeline.GeneratingSpliterator<T>(Long.MAX_VALUE, s), false);
+        return StreamSupport.stream(new StreamSpliterators.InfiniteSupplyingSpliterator.OfRef<T>(Long.MAX_VALUE, s), false);
     }
 
     static <T> Stream<T> concat(Stream<? extends T> a, Stream<? extends T> b) {
@@ -131,7 +131,7 @@ public interface Stream<T> extends BaseStream<T, Stream<T>> {
         Spliterator<T> first = (Spliterator<T>) a.spliterator();
         @SuppressWarnings("unchecked")
         Spliterator<T> second = (Spliterator<T>) b.spliterator();
-        Stream<T> stream = StreamSupport.stream(new ReferencePipeline.ConcatSpliterator<T>(first, second),
+        Stream<T> stream = StreamSupport.stream(new Streams.ConcatSpliterator.OfRef<T>(first, second),
                 a.isParallel() || b.isParallel());
         return stream.onClose(AbstractPipeline.closeBoth(a, b));
     }
