@@ -224,7 +224,9 @@ public final class Pattern implements java.io.Serializable {
     /**
      * The pattern with each character and the combining marks after it (outside character classes,
      * escapes and quoted text) written as a group of every spelling with the same canonical
-     * decomposition: "\u00c5" becomes (?:\u00c5|A\u030a), so either spelling in the input matches.
+     * decomposition: "\u00c5" becomes (?:\u00c5|A\u030a), so either spelling in the input matches. A
+     * character with marks is a group even when it has one spelling, so a quantifier after it repeats
+     * the whole.
      */
     static String canonicalAlternatives(String p) {
         StringBuilder out = new StringBuilder(p.length() + 16);
@@ -265,7 +267,7 @@ public final class Pattern implements java.io.Serializable {
             }
             String cluster = p.substring(i, end);
             ArrayList<String> spellings = canonicalSpellings(cluster);
-            if (spellings.size() == 1) {
+            if (spellings.size() == 1 && end - i == Character.charCount(p.codePointAt(i))) {
                 out.append(cluster);
             } else {
                 out.append("(?:");
@@ -320,7 +322,7 @@ public final class Pattern implements java.io.Serializable {
 
     /**
      * A simple class (not negated, neither nested nor an intersection) with the other spellings of its
-     * single members as alternatives: [\u00c5x] becomes (?:[\u00c5x]|A\u030a). Other classes stay as
+     * members (the ends of a range among them) as alternatives: [\u00c5x] becomes (?:[\u00c5x]|A\u030a). Other classes stay as
      * they are.
      */
     private static void canonicalClass(String cls, StringBuilder out) {
@@ -335,13 +337,10 @@ public final class Pattern implements java.io.Serializable {
                     i += 2;
                     continue;
                 }
-                boolean inRange = (i > 1 && cls.charAt(i - 1) == '-') || (i + len < last && cls.charAt(i + len) == '-');
-                if (!inRange) {
-                    ArrayList<String> spellings = canonicalSpellings(cls.substring(i, i + len));
-                    for (int k = 1; k < spellings.size(); k++) {
-                        if (!extra.contains(spellings.get(k))) {
-                            extra.add(spellings.get(k));
-                        }
+                ArrayList<String> spellings = canonicalSpellings(cls.substring(i, i + len));
+                for (int k = 1; k < spellings.size(); k++) {
+                    if (!extra.contains(spellings.get(k))) {
+                        extra.add(spellings.get(k));
                     }
                 }
                 i += len;
