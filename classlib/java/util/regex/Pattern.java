@@ -199,7 +199,7 @@ public final class Pattern implements java.io.Serializable {
             matchRoot = newSlice(temp, 0, patternLength);
             matchRoot.next = accept;
         } else {
-            temp = removeQuoting(pattern);
+            temp = removeQuoting((flags & CANON_EQ) != 0 ? canonicalAlternatives(pattern) : pattern);
             matchRoot = expr(accept);
             if (cursor != patternLength) {
                 if (peek() == ')') {
@@ -215,6 +215,207 @@ public final class Pattern implements java.io.Serializable {
             root = matchRoot;
         } else {
             root = new Start(matchRoot, info.min, escapedSupplementary || hasSupplementary(temp, patternLength));
+        }
+    }
+
+    // =============================================================================================
+    // Canonical equivalence (CANON_EQ)
+
+    /**
+     * The pattern with each character and the combining marks after it (outside character classes,
+     * escapes and quoted text) written as a group of every spelling with the same canonical
+     * decomposition: "\u00c5" becomes (?:\u00c5|A\u030a), so either spelling in the input matches. A
+     * character with marks is a group even when it has one spelling, so a quantifier after it repeats
+     * the whole.
+     */
+    static String canonicalAlternatives(String p) {
+        StringBuilder out = new StringBuilder(p.length() + 16);
+        int n = p.length();
+        int i = 0;
+        while (i < n) {
+            char c = p.charAt(i);
+            if (c == '\\') {
+                int stop;
+                if (i + 1 < n && p.charAt(i + 1) == 'Q') {
+                    int e = p.indexOf("\\E", i + 2);
+                    stop = e < 0 ? n : e + 2;
+                } else {
+                    stop = Math.min(n, i + 2);
+                }
+                out.append(p, i, stop);
+                i = stop;
+                continue;
+            }
+            if (c == '[') {
+                int close = classEnd(p, i);
+                if (close < 0) {
+                    out.append(p, i, n);     // unclosed: the parser reports it
+                    break;
+                }
+                canonicalClass(p.substring(i, close + 1), out);
+                i = close + 1;
+                continue;
+            }
+            if ("^$.|?*+(){}]".indexOf(c) >= 0) {
+                out.append(c);
+                i++;
+                continue;
+            }
+            int end = i + Character.charCount(p.codePointAt(i));
+            while (end < n && isMark(p.codePointAt(end))) {
+                end += Character.charCount(p.codePointAt(end));
+            }
+            String cluster = p.substring(i, end);
+            ArrayList<String> spellings = canonicalSpellings(cluster);
+            if (spellings.size() == 1 && end - i == Character.charCount(p.codePointAt(i))) {
+                out.append(cluster);
+            } else {
+                out.append("(?:");
+                for (int k = 0; k < spellings.size(); k++) {
+                    if (k > 0) {
+                        out.append('|');
+                    }
+                    out.append(spellings.get(k));
+                }
+                out.append(')');
+            }
+            i = end;
+        }
+        return out.toString();
+    }
+
+    /** The index of the ']' that closes the class opened at start, or -1. */
+    private static int classEnd(String p, int start) {
+        int n = p.length();
+        int j = start + 1;
+        // a ']' first in a class (after an optional '^') stands for itself
+        if (j < n && p.charAt(j) == '^') {
+            j++;
+        }
+        if (j < n && p.charAt(j) == ']') {
+            j++;
+        }
+        int depth = 1;
+        while (j < n) {
+            char c = p.charAt(j);
+            if (c == '\\') {
+                if (j + 1 < n && p.charAt(j + 1) == 'Q') {
+                    int e = p.indexOf("\\E", j + 2);
+                    if (e < 0) {
+                        return -1;
+                    }
+                    j = e + 2;
+                    continue;
+                }
+                j += 2;
+                continue;
+            }
+            if (c == '[') {
+                depth++;
+            } else if (c == ']' && --depth == 0) {
+                return j;
+            }
+            j++;
+        }
+        return -1;
+    }
+
+    /**
+     * A simple class (not negated, neither nested nor an intersection) with the other spellings of its
+     * members (the ends of a range among them) as alternatives: [\u00c5x] becomes (?:[\u00c5x]|A\u030a). Other classes stay as
+     * they are.
+     */
+    private static void canonicalClass(String cls, StringBuilder out) {
+        boolean simple = cls.length() > 2 && cls.charAt(1) != '^' && cls.indexOf('[', 1) < 0 && !cls.contains("&&");
+        ArrayList<String> extra = new ArrayList<String>();
+        if (simple) {
+            int last = cls.length() - 1;
+            for (int i = 1; i < last; ) {
+                int cp = cls.codePointAt(i);
+                int len = Character.charCount(cp);
+                if (cp == '\\') {
+                    i += 2;
+                    continue;
+                }
+                ArrayList<String> spellings = canonicalSpellings(cls.substring(i, i + len));
+                for (int k = 1; k < spellings.size(); k++) {
+                    if (!extra.contains(spellings.get(k))) {
+                        extra.add(spellings.get(k));
+                    }
+                }
+                i += len;
+            }
+        }
+        if (extra.isEmpty()) {
+            out.append(cls);
+            return;
+        }
+        out.append("(?:").append(cls);
+        for (String e : extra) {
+            out.append('|').append(e);
+        }
+        out.append(')');
+    }
+
+    private static boolean isMark(int cp) {
+        int t = Character.getType(cp);
+        return t == Character.NON_SPACING_MARK || t == Character.ENCLOSING_MARK || t == Character.COMBINING_SPACING_MARK;
+    }
+
+    /**
+     * The spellings of cluster with its canonical decomposition: the leading character composed with
+     * some of the marks (in any order that keeps the decomposition) and the other marks after it.
+     */
+    private static ArrayList<String> canonicalSpellings(String cluster) {
+        String target = java.text.Normalizer.normalize(cluster, java.text.Normalizer.Form.NFD);
+        ArrayList<String> result = new ArrayList<String>();
+        result.add(cluster);
+        int baseLength = Character.charCount(target.codePointAt(0));
+        String base = target.substring(0, baseLength);
+        ArrayList<String> marks = new ArrayList<String>();
+        for (int i = baseLength; i < target.length(); ) {
+            int len = Character.charCount(target.codePointAt(i));
+            marks.add(target.substring(i, i + len));
+            i += len;
+        }
+        ArrayList<ArrayList<String>> orders = new ArrayList<ArrayList<String>>();
+        if (marks.size() <= 4) {
+            permutations(marks, new ArrayList<String>(), new boolean[marks.size()], orders);
+        } else {
+            orders.add(marks);
+        }
+        for (ArrayList<String> order : orders) {
+            StringBuilder head = new StringBuilder(base);
+            for (int k = 0; k <= order.size(); k++) {
+                if (k > 0) {
+                    head.append(order.get(k - 1));
+                }
+                StringBuilder spelling = new StringBuilder(java.text.Normalizer.normalize(head, java.text.Normalizer.Form.NFC));
+                for (int r = k; r < order.size(); r++) {
+                    spelling.append(order.get(r));
+                }
+                String s = spelling.toString();
+                if (!result.contains(s) && java.text.Normalizer.normalize(s, java.text.Normalizer.Form.NFD).equals(target)) {
+                    result.add(s);
+                }
+            }
+        }
+        return result;
+    }
+
+    private static void permutations(ArrayList<String> items, ArrayList<String> prefix, boolean[] used, ArrayList<ArrayList<String>> out) {
+        if (prefix.size() == items.size()) {
+            out.add(new ArrayList<String>(prefix));
+            return;
+        }
+        for (int i = 0; i < items.size(); i++) {
+            if (!used[i]) {
+                used[i] = true;
+                prefix.add(items.get(i));
+                permutations(items, prefix, used, out);
+                prefix.remove(prefix.size() - 1);
+                used[i] = false;
+            }
         }
     }
 
