@@ -7,6 +7,8 @@ public abstract class AbstractOwnableSynchronizer implements java.io.Serializabl
     private transient Thread exclusiveOwnerThread;
 
     protected AbstractOwnableSynchronizer() {
+        // listed for the thread bean's locked synchronizers
+        com.vantri.kelvra.lang.OwnableSynchronizers.register(this);
     }
 
     protected final void setExclusiveOwnerThread(Thread thread) {
