@@ -452,10 +452,8 @@ public class ManagementFactory {
         /** The ownable synchronizers thread owns exclusively. */
         private static LockInfo[] lockedSynchronizers(Thread thread) {
             List<LockInfo> owned = new ArrayList<LockInfo>();
-            for (AbstractOwnableSynchronizer synchronizer : OwnableSynchronizers.all()) {
-                if (exclusiveOwner(synchronizer) == thread) {
-                    owned.add(new LockInfo(synchronizer.getClass().getName(), System.identityHashCode(synchronizer)));
-                }
+            for (AbstractOwnableSynchronizer synchronizer : OwnableSynchronizers.ownedBy(thread)) {
+                owned.add(new LockInfo(synchronizer.getClass().getName(), System.identityHashCode(synchronizer)));
             }
             return owned.toArray(new LockInfo[owned.size()]);
         }
