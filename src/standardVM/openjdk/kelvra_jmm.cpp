@@ -183,12 +183,15 @@ int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, Ob
   const int32_t room = kelvraGC_arrayLength(locks) < kelvraGC_arrayLength(frames) ? kelvraGC_arrayLength(locks)
                                                                                    : kelvraGC_arrayLength(frames);
   LockedList list = {locks, frames, room, 0};
+  kelvraGC_saveLocal(ctx, locks);
+  kelvraGC_saveLocal(ctx, frames);
   const int32_t first = t->valueStack != nullptr ? t->frameIndex : KELVRA_NO_FRAME;
   int32_t shown = 0;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
     if (!kelvraExceptions_isHiddenFrame(vm, ObjectRef(t->valueStack[f + FRAME_METHOD]))) shown++;
   }
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
+    kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = ObjectRef(t->valueStack[f + FRAME_METHOD]);
     if (kelvraExceptions_isHiddenFrame(vm, method)) continue;
     const int32_t fromBottom = --shown;
@@ -198,6 +201,8 @@ int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, Ob
       if (object != 0 && kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, fromBottom);
     }
   }
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
   if (t != ctx) kelvraThreads_resumeFromInspection(ctx, t);
   kelvraThreads_unlockThreadContext(ctx, thread);
   return list.count;
