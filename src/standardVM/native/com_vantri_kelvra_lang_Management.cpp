@@ -50,6 +50,12 @@ ObjectRef Kvl_com_vantri_kelvra_lang_Management_monitorOwner(ThreadContext* ctx,
   return kelvraManagement_monitorOwner(ctx, object);
 }
 
+int32_t Kvl_com_vantri_kelvra_lang_Management_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks,
+                                                              ObjectRef frames) {
+  if (thread == 0 || locks == 0 || frames == 0) kelvra_throwNullPtrExc(ctx);
+  return kelvraManagement_lockedMonitors(ctx, thread, locks, frames);
+}
+
 int64_t Kvl_com_vantri_kelvra_lang_Management_threadUserTime(ThreadContext* ctx, ObjectRef thread) {
   if (thread == 0) kelvra_throwNullPtrExc(ctx);
   ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "kelvra_classes.h"
+#include "kelvra_exceptions.h"
+#include "kelvra_fusion.h"
+#include "kelvra_interpreter.h"
 #include "kelvra_jni.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
@@ -96,6 +100,114 @@ ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object) {
   return owner != nullptr ? owner->threadObject : 0;
 }
 
+namespace {
+
+constexpr uint32_t OP_ALOAD = 0x19;
+constexpr uint32_t OP_ALOAD_0 = 0x2a;
+constexpr uint32_t OP_ASTORE = 0x3a;
+constexpr uint32_t OP_ASTORE_0 = 0x4b;
+constexpr uint32_t OP_MONITOREXIT = 0xc3;
+constexpr uint32_t OP_WIDE = 0xc4;
+
+// The local an aload (op) or an astore (op + OP_ASTORE - OP_ALOAD) at pc reads or writes; -1 for
+// any other instruction. The bytes are read as the class file had them (fused forms turned back).
+int32_t referenceLocal(ThreadContext* ctx, ObjectRef method, int32_t pc, int32_t length, uint32_t op) {
+  const uint32_t shortForm = op == OP_ALOAD ? OP_ALOAD_0 : OP_ASTORE_0;
+  const uint32_t first = kelvraFusion_originalOpcode(kelvraClasses_codeByte(ctx, method, pc));
+  if (first == op && pc + 1 < length) return int32_t(kelvraClasses_codeByte(ctx, method, pc + 1));
+  if (first >= shortForm && first <= shortForm + 3) return int32_t(first - shortForm);
+  if (first == OP_WIDE && pc + 3 < length && kelvraClasses_codeByte(ctx, method, pc + 1) == op) {
+    return int32_t(kelvraClasses_codeU2(ctx, method, pc + 2));
+  }
+  return -1;
+}
+
+// The local holding the lock a handler gives back before it rethrows ([astore t;] aload n;
+// monitorexit at `handler`); -1 when the handler is no such.
+int32_t handlerLockLocal(ThreadContext* ctx, ObjectRef method, int32_t handler, int32_t length) {
+  int32_t pc = handler;
+  if (pc < 0 || pc >= length) return -1;
+  if (referenceLocal(ctx, method, pc, length, OP_ASTORE) >= 0) pc += kelvraClasses_instructionLength(ctx, method, pc);
+  if (pc >= length) return -1;
+  const int32_t local = referenceLocal(ctx, method, pc, length, OP_ALOAD);
+  if (local < 0) return -1;
+  pc += kelvraClasses_instructionLength(ctx, method, pc);
+  return pc < length && kelvraClasses_codeByte(ctx, method, pc) == OP_MONITOREXIT ? local : -1;
+}
+
+struct LockedList {
+  ObjectRef locks;
+  ObjectRef frames;
+  int32_t room;
+  int32_t count;
+};
+
+void addLocked(ThreadContext* ctx, LockedList* list, ObjectRef object, int32_t fromBottom) {
+  if (list->count < list->room) {
+    kelvraGC_SetRefArray(ctx, list->locks, list->count, object);
+    kelvraGC_SetArray32(list->frames, list->count, fromBottom);
+  }
+  list->count++;
+}
+
+// The locks of the synchronized blocks frame f of t (an interpreter frame) lies in, innermost
+// first, as the compiler lists their handlers.
+void blockLocks(ThreadContext* ctx, ThreadContext* t, int32_t f, ObjectRef method, int32_t fromBottom,
+                LockedList* list) {
+  const int32_t length = kelvraClasses_codeLength(ctx, method);
+  const int32_t position = kelvraExceptions_framePosition(ctx, t, f);
+  if (length <= 0 || position < 0) return;
+  const int32_t maxLocals = kelvraInterpreter_maxLocals(method);
+  int32_t at = 0;
+  const int32_t entries = kelvraClasses_exceptionTableLength(ctx, method, &at);
+  for (int32_t i = 0; i < entries; i++) {
+    int32_t start, end, handler, catchType;
+    kelvraClasses_exceptionTableEntry(ctx, method, &at, &start, &end, &handler, &catchType);
+    if (catchType != 0 || position < start || position >= end) continue;
+    const int32_t local = handlerLockLocal(ctx, method, handler, length);
+    if (local < 0 || local >= maxLocals) continue;
+    const int32_t slot = f - maxLocals + local;
+    const ObjectRef object = t->refTags[slot];
+    if (object == 0 || ObjectRef(t->valueStack[slot]) != object || kelvraMonitor_getOwner(ctx, object) != t) continue;
+    addLocked(ctx, list, object, fromBottom);
+  }
+}
+
+}  // namespace
+
+int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks, ObjectRef frames) {
+  ThreadContext* t = kelvraThreads_lockThreadContext(ctx, thread);
+  if (t == nullptr) return 0;
+  if (t != ctx) kelvraThreads_suspendForInspection(ctx, t);
+  const VmRecord* vm = ctx->vm;
+  const int32_t room = kelvraGC_arrayLength(locks) < kelvraGC_arrayLength(frames) ? kelvraGC_arrayLength(locks)
+                                                                                   : kelvraGC_arrayLength(frames);
+  LockedList list = {locks, frames, room, 0};
+  kelvraGC_saveLocal(ctx, locks);
+  kelvraGC_saveLocal(ctx, frames);
+  const int32_t first = t->valueStack != nullptr ? t->frameIndex : KELVRA_NO_FRAME;
+  int32_t shown = 0;
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
+    if (!kelvraExceptions_isHiddenFrame(vm, ObjectRef(t->valueStack[f + FRAME_METHOD]))) shown++;
+  }
+  for (int32_t f = first; f != KELVRA_NO_FRAME; f = kelvraExceptions_callerFrame(t, f)) {
+    kelvraGC_pollSyncPoint(ctx);
+    const ObjectRef method = ObjectRef(t->valueStack[f + FRAME_METHOD]);
+    if (kelvraExceptions_isHiddenFrame(vm, method)) continue;
+    const int32_t fromBottom = --shown;
+    if (kelvraInterpreter_isInterpreterFrame(t, f)) blockLocks(ctx, t, f, method, fromBottom, &list);
+    if ((kelvraInterpreter_methodFlags(method) & METHOD_ACC_SYNCHRONIZED) != 0) {
+      const ObjectRef object = t->refTags[f + FRAME_SYNC_OBJECT];
+      if (object != 0 && kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, fromBottom);
+    }
+  }
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  if (t != ctx) kelvraThreads_resumeFromInspection(ctx, t);
+  kelvraThreads_unlockThreadContext(ctx, thread);
+  return list.count;
+}
+
 // ---- the table ------------------------------------------------------------------------------------
 
 namespace {
@@ -161,11 +273,14 @@ KELVRA_JMM_REFUSED_ENTRIES(KELVRA_JMM_DEFINE_REFUSED)
 
 jint kelvraJMM_GetVersion(JNIEnv*) { return KELVRA_JMM_VERSION; }
 
-// Only the boot class path is supported; 0 once the record is filled, -1 without a record.
+// The boot class path, and the locked monitors and synchronizers of the thread dumps (DumpThreads);
+// 0 once the record is filled, -1 without a record.
 jint kelvraJMM_GetOptionalSupport(JNIEnv*, jmmOptionalSupport* support) {
   if (support == nullptr) return -1;
   memset(support, 0, sizeof *support);
   support->isBootClassPathSupported = 1;
+  support->isObjectMonitorUsageSupported = 1;
+  support->isSynchronizerUsageSupported = 1;
   return 0;
 }
 

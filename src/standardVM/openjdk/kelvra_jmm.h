@@ -44,6 +44,14 @@ int64_t kelvraManagement_collectionTime(ThreadContext* ctx);
 ObjectRef kelvraManagement_blockingObject(ThreadContext* ctx, ObjectRef thread);
 // The Thread object owning the object's monitor; 0 when none.
 ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object);
+// The monitors the thread holds through its frames, the thread stopped for the walk: each object
+// with the number of its frame counted from the bottom of the stack trace (0 the outermost), the
+// frames from the top down and in a frame the monitors from the latest entered. A frame holds the
+// object of its synchronized method and the lock of each synchronized block its position lies in
+// (a block is known by its handler that gives the lock back: [astore t;] aload n; monitorexit).
+// Fills `locks` and `frames` up to their lengths and answers the count (0 when the thread is not
+// alive); a count beyond the lengths asks for longer arrays.
+int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks, ObjectRef frames);
 
 // ---- the management library (sun/management/VMManagementImpl's natives) ----
 // At VM bring-up (inside the VM): stores the table and its version in the library's globals.

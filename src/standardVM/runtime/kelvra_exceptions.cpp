@@ -233,16 +233,28 @@ bool isConstructionFrame(ThreadContext* ctx, ObjectRef throwableClass, ObjectRef
          kelvraUTF8_compareCString(ctx, nameHolder, nameIndex, "fillInStackTrace") == 0;
 }
 
+}  // namespace
+
 // A frame a stack trace leaves out: a method of a class generated as an anonymous class of a host
 // (a lambda's class, the method-handle machinery's forms and accessors), as a program never
 // wrote it and its frames would only stand between the program's own; and the VM's entry into a
 // started thread (Thread.go), so that a thread's trace ends in its run method.
-bool isHiddenFrame(const VmRecord* vm, ObjectRef method) {
+bool kelvraExceptions_isHiddenFrame(const VmRecord* vm, ObjectRef method) {
   if (method == 0 || method == ObjectRef(vm->threadGo)) return true;
   const ObjectRef declaring = kelvraGC_getObjectWord(method, METHOD_DECLARING_CLASS);
   return declaring != 0 && (kelvraGC_getObjectWord(declaring, CLASS_STATE_AND_ACCESS) & ACC_KELVRA_ARRAY) == 0 &&
          kelvraGC_getObjectWord(declaring, CLASS_ELEMENT_OR_HOST) != 0;
 }
+
+int32_t kelvraExceptions_framePosition(ThreadContext* ctx, ThreadContext* frames, int32_t f) {
+  if (!isInterpreterFrame(frames, f)) return -1;
+  if (f == frames->frameIndex && frames->pc >= 0) {
+    return frames != ctx && frames->pcBeforeInstruction != 0 ? frames->pc : frames->pc - 1;
+  }
+  return frames->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
+}
+
+namespace {
 
 // The native running on top of the walked thread's frames: a native called without a frame of its
 // own runs while the thread's pc is -1 and its caller, an interpreter frame, is the current one;
@@ -282,12 +294,12 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
       }
     }
   }
-  if (isHiddenFrame(vm, native)) native = 0;
-  if (isHiddenFrame(vm, entering)) entering = 0;
+  if (kelvraExceptions_isHiddenFrame(vm, native)) native = 0;
+  if (kelvraExceptions_isHiddenFrame(vm, entering)) entering = 0;
   // 2. Count the frames a trace shows from there on.
   int32_t count = (entering != 0 ? 1 : 0) + (native != 0 ? 1 : 0);
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
-    if (!isHiddenFrame(vm, frameMethod(frames, f))) count++;
+    if (!kelvraExceptions_isHiddenFrame(vm, frameMethod(frames, f))) count++;
   }
   // 3. The arrays; a throwable keeps the arrays it has when new ones cannot be made.
   const ObjectRef methods = traceArray(ctx, vm->wkClass_array_java_lang_Object, count, true);
@@ -309,16 +321,11 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
     if (i < positionLength) kelvraGC_SetArray32(positionArray, i, k == 0 ? 0 : -1);
     i++;
   }
-  const int32_t topPosition = frames != ctx && frames->pcBeforeInstruction != 0 ? frames->pc : frames->pc - 1;
   for (int32_t f = first; f != KELVRA_NO_FRAME; f = callerFrame(frames, f)) {
     kelvraGC_pollSyncPoint(ctx);
     const ObjectRef method = frameMethod(frames, f);
-    if (isHiddenFrame(vm, method)) continue;
-    int32_t position = -1;
-    if (isInterpreterFrame(frames, f)) {
-      position = (f == frames->frameIndex && frames->pc >= 0) ? topPosition
-                                                               : frames->valueStack[f + FRAME_PC_OR_LONGJMPBUF] - 3;
-    }
+    if (kelvraExceptions_isHiddenFrame(vm, method)) continue;
+    const int32_t position = kelvraExceptions_framePosition(ctx, frames, f);
     if (i < methodLength) kelvraGC_SetRefArray(ctx, methodArray, i, method);
     if (i < positionLength) kelvraGC_SetArray32(positionArray, i, position);
     i++;

@@ -81,6 +81,12 @@ void kelvraExceptions_fillInStackTrace(ThreadContext* ctx, ThreadContext* frames
 // The caller of a frame on the thread's value stack (an interpreter or a native-call frame), or
 // KELVRA_NO_FRAME; a link that does not lead down the stack ends the chain.
 int32_t kelvraExceptions_callerFrame(ThreadContext* t, int32_t frame);
+// Whether a stack trace leaves out a frame of the method: a lambda's or another hidden class's, or
+// the VM's entry into a started thread.
+bool kelvraExceptions_isHiddenFrame(const VmRecord* vm, ObjectRef method);
+// The code position a stack trace shows for frame f of thread `frames` walked by ctx: inside the
+// instruction under way (the current frame) or the call (a caller); -1 for a native-call frame.
+int32_t kelvraExceptions_framePosition(ThreadContext* ctx, ThreadContext* frames, int32_t f);
 
 // ---- reports (the execution engine) -----------------------------------------------------------------
 void kelvraExceptions_printStackTrace(ThreadContext* ctx, ObjectRef throwable);

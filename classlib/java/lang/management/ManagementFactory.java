@@ -2,6 +2,7 @@ package java.lang.management;
 
 import com.vantri.kelvra.lang.CpuTime;
 import com.vantri.kelvra.lang.Management;
+import com.vantri.kelvra.lang.OwnableSynchronizers;
 import com.vantri.kelvra.lang.ThreadPool;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -377,19 +378,23 @@ public class ManagementFactory {
             ThreadInfo[] infos = new ThreadInfo[ids.length];
             for (int i = 0; i < ids.length; i++) {
                 Thread thread = find(ids[i]);
-                infos[i] = thread == null ? null : infoOf(thread, maxDepth);
+                infos[i] = thread == null ? null : infoOf(thread, maxDepth, false, false);
             }
             return infos;
         }
 
         // null when the thread ended meanwhile
-        private static ThreadInfo infoOf(Thread thread, int maxDepth) {
+        private static ThreadInfo infoOf(Thread thread, int maxDepth, boolean monitors, boolean synchronizers) {
             StackTraceElement[] stack = new StackTraceElement[0];
+            MonitorInfo[] lockedMonitors = null;
             if (maxDepth > 0) {
                 stack = thread.getStackTrace();
                 if (thread == Thread.currentThread() && stack.length > 0) {
                     // leave out getStackTrace's own frame
                     stack = Arrays.copyOfRange(stack, 1, stack.length);
+                }
+                if (monitors) {
+                    lockedMonitors = lockedMonitors(thread, stack);
                 }
                 if (stack.length > maxDepth) {
                     stack = Arrays.copyOf(stack, maxDepth);
@@ -415,7 +420,93 @@ public class ManagementFactory {
                     }
                 }
             }
-            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread));
+            LockInfo[] lockedSynchronizers = synchronizers ? lockedSynchronizers(thread) : null;
+            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread), lockedMonitors,
+                    lockedSynchronizers);
+        }
+
+        /**
+         * The monitors thread holds, each with the frame of stack that entered it. The VM counts a
+         * monitor's frame from the bottom of the stack, which is where the walk and stack agree
+         * whichever frames the current thread has pushed on top since.
+         */
+        private static MonitorInfo[] lockedMonitors(Thread thread, StackTraceElement[] stack) {
+            Object[] locks = new Object[8];
+            int[] frames = new int[8];
+            int n;
+            while ((n = Management.lockedMonitors(thread, locks, frames)) > locks.length) {
+                locks = new Object[n];
+                frames = new int[n];
+            }
+            List<MonitorInfo> monitors = new ArrayList<MonitorInfo>(n);
+            for (int i = 0; i < n; i++) {
+                int depth = stack.length - 1 - frames[i];
+                if (depth >= 0) {
+                    monitors.add(new MonitorInfo(locks[i].getClass().getName(), System.identityHashCode(locks[i]), depth,
+                            stack[depth]));
+                }
+            }
+            return monitors.toArray(new MonitorInfo[monitors.size()]);
+        }
+
+        /** The ownable synchronizers thread owns exclusively. */
+        private static LockInfo[] lockedSynchronizers(Thread thread) {
+            List<LockInfo> owned = new ArrayList<LockInfo>();
+            for (AbstractOwnableSynchronizer synchronizer : OwnableSynchronizers.ownedBy(thread)) {
+                owned.add(new LockInfo(synchronizer.getClass().getName(), System.identityHashCode(synchronizer)));
+            }
+            return owned.toArray(new LockInfo[owned.size()]);
+        }
+
+        /**
+         * The thread that holds the lock thread waits to take: the owner of the monitor it is blocked
+         * on, or with synchronizers of the ownable synchronizer it is parked on; null when none.
+         */
+        private static Thread lockHolderAwaited(Thread thread, boolean synchronizers) {
+            Thread.State state = thread.getState();
+            if (state == Thread.State.BLOCKED) {
+                Object lock = Management.blockingObject(thread);
+                return lock == null ? null : Management.monitorOwner(lock);
+            }
+            if (synchronizers && (state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)) {
+                Object blocker = LockSupport.getBlocker(thread);
+                if (blocker instanceof AbstractOwnableSynchronizer) {
+                    return exclusiveOwner((AbstractOwnableSynchronizer) blocker);
+                }
+            }
+            return null;
+        }
+
+        /** The threads on a cycle of threads each waiting for a lock the next one holds; null when none. */
+        private static long[] deadlocked(boolean synchronizers) {
+            List<Thread> threads = liveThreads();
+            Map<Thread, Thread> awaits = new java.util.IdentityHashMap<Thread, Thread>();
+            for (Thread thread : threads) {
+                Thread holder = lockHolderAwaited(thread, synchronizers);
+                if (holder != null) {
+                    awaits.put(thread, holder);
+                }
+            }
+            List<Long> found = new ArrayList<Long>();
+            for (Thread start : awaits.keySet()) {
+                // a thread is deadlocked when the chain of holders comes back to it
+                Thread current = awaits.get(start);
+                for (int steps = 0; current != null && steps < awaits.size(); steps++) {
+                    if (current == start) {
+                        found.add(start.getId());
+                        break;
+                    }
+                    current = awaits.get(current);
+                }
+            }
+            if (found.isEmpty()) {
+                return null;
+            }
+            long[] ids = new long[found.size()];
+            for (int i = 0; i < ids.length; i++) {
+                ids[i] = found.get(i);
+            }
+            return ids;
         }
 
         // whether the thread is inside Thread.sleep
@@ -521,37 +612,8 @@ public class ManagementFactory {
             cpuTimeEnabled = enable;
         }
 
-        /** The threads in a cycle of threads each blocked on a monitor the next one owns; null when none. */
         public long[] findMonitorDeadlockedThreads() {
-            List<Thread> threads = liveThreads();
-            List<Long> found = new ArrayList<Long>();
-            for (Thread start : threads) {
-                // follow the chain of owners; a thread is deadlocked when the chain comes back to it
-                Thread current = start;
-                for (int steps = 0; steps <= threads.size(); steps++) {
-                    if (current.getState() != Thread.State.BLOCKED) {
-                        break;
-                    }
-                    Object lock = Management.blockingObject(current);
-                    Thread owner = lock == null ? null : Management.monitorOwner(lock);
-                    if (owner == null) {
-                        break;
-                    }
-                    if (owner == start) {
-                        found.add(start.getId());
-                        break;
-                    }
-                    current = owner;
-                }
-            }
-            if (found.isEmpty()) {
-                return null;
-            }
-            long[] ids = new long[found.size()];
-            for (int i = 0; i < ids.length; i++) {
-                ids[i] = found.get(i);
-            }
-            return ids;
+            return deadlocked(false);
         }
 
         public void resetPeakThreadCount() {
@@ -559,39 +621,33 @@ public class ManagementFactory {
         }
 
         public long[] findDeadlockedThreads() {
-            if (!isSynchronizerUsageSupported()) {
-                throw new UnsupportedOperationException("Monitoring of Synchronizer Usage is not supported.");
-            }
-            return findMonitorDeadlockedThreads();
+            return deadlocked(true);
         }
 
         public boolean isObjectMonitorUsageSupported() {
-            return false;
+            return true;
         }
 
         public boolean isSynchronizerUsageSupported() {
-            return false;
-        }
-
-        private void checkUsage(boolean lockedMonitors, boolean lockedSynchronizers) {
-            if (lockedMonitors && !isObjectMonitorUsageSupported()) {
-                throw new UnsupportedOperationException("Monitoring of Object Monitor Usage is not supported.");
-            }
-            if (lockedSynchronizers && !isSynchronizerUsageSupported()) {
-                throw new UnsupportedOperationException("Monitoring of Synchronizer Usage is not supported.");
-            }
+            return true;
         }
 
         public ThreadInfo[] getThreadInfo(long[] ids, boolean lockedMonitors, boolean lockedSynchronizers) {
-            checkUsage(lockedMonitors, lockedSynchronizers);
-            return getThreadInfo(ids, Integer.MAX_VALUE);
+            for (long id : ids) {
+                checkId(id);
+            }
+            ThreadInfo[] infos = new ThreadInfo[ids.length];
+            for (int i = 0; i < ids.length; i++) {
+                Thread thread = find(ids[i]);
+                infos[i] = thread == null ? null : infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
+            }
+            return infos;
         }
 
         public ThreadInfo[] dumpAllThreads(boolean lockedMonitors, boolean lockedSynchronizers) {
-            checkUsage(lockedMonitors, lockedSynchronizers);
             List<ThreadInfo> infos = new ArrayList<ThreadInfo>();
             for (Thread thread : liveThreads()) {
-                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE);
+                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
                 if (info != null) {
                     infos.add(info);
                 }

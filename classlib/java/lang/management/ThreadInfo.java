@@ -25,7 +25,7 @@ public class ThreadInfo {
     private final LockInfo[] lockedSynchronizers;
 
     ThreadInfo(Thread thread, Thread.State state, Object lockObject, Thread lockOwner, StackTraceElement[] stackTrace,
-            boolean suspended) {
+            boolean suspended, MonitorInfo[] lockedMonitors, LockInfo[] lockedSynchronizers) {
         this.threadName = thread.getName();
         this.threadId = thread.getId();
         this.threadState = state;
@@ -42,8 +42,8 @@ public class ThreadInfo {
         this.waitedCount = -1;
         this.waitedTime = -1;
         this.stackTrace = stackTrace;
-        this.lockedMonitors = NO_MONITORS;
-        this.lockedSynchronizers = NO_LOCKS;
+        this.lockedMonitors = lockedMonitors == null ? NO_MONITORS : lockedMonitors;
+        this.lockedSynchronizers = lockedSynchronizers == null ? NO_LOCKS : lockedSynchronizers;
     }
 
     public long getThreadId() {

@@ -37,6 +37,14 @@ public final class Management {
      */
     public static native long threadUserTime(Thread thread);
 
+    /**
+     * The monitors the thread holds through its frames: each object in locks with the number of its
+     * frame counted from the bottom of the thread's stack trace (0 the outermost) in frames, the
+     * frames from the top down and in a frame the latest entered first. Answers the count, 0 when the
+     * thread is not alive; a count beyond the arrays' lengths asks for longer arrays.
+     */
+    public static native int lockedMonitors(Thread thread, Object[] locks, int[] frames);
+
     /** The thread that owns the object's monitor; null when none. */
     public static native Thread monitorOwner(Object object);
 }
