@@ -82,6 +82,9 @@ for name, text in util_texts:
     # A sorted spliterator's comparator would be this package's Comparator, not the JDK's.
     text = re.sub(r'\n        public Comparator<\? super K> getComparator\(\) \{\n            return view\.m\.comparator;'
                   r'\n        \}\n', '\n', text)
+    # The unmodifiable entry set's spliterator hands on its source's comparator: the same reason.
+    text = re.sub(r'\n                public Comparator<\? super Map\.Entry<K, V>> getComparator\(\) \{\n'
+                  r'                    return s\.getComparator\(\);\n                \}\n', '\n', text)
     # A spliterator over one of this package's collections needs the library's Spliterators.
     text = re.sub(r'\n    Spliterator<[^\n]*> (key|value|entry)Spliterator\(\) \{\n        return Spliterators\.spliterator\('
                   r'(keySet|values|entrySet)\(\),[^\n]*\n    \}\n', '\n', text)

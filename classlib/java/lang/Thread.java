@@ -38,7 +38,6 @@ public class Thread implements Runnable {
     private long tid;
     Object threadLocals;
     volatile Object parkBlocker;
-    Object ownedSynchronizers;          // the synchronizers it came to own (OwnableSynchronizers)
     Object inheritableThreadLocals;     // the table of InheritableThreadLocal values
     long threadLocalRandomSeed;         // ThreadLocalRandom's state; probe 0: not initialised
     int threadLocalRandomProbe;

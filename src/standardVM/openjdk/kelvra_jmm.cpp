@@ -273,14 +273,13 @@ KELVRA_JMM_REFUSED_ENTRIES(KELVRA_JMM_DEFINE_REFUSED)
 
 jint kelvraJMM_GetVersion(JNIEnv*) { return KELVRA_JMM_VERSION; }
 
-// The boot class path, and the locked monitors and synchronizers of the thread dumps (DumpThreads);
-// 0 once the record is filled, -1 without a record.
+// The boot class path, and the locked monitors of the thread dumps (DumpThreads); 0 once the
+// record is filled, -1 without a record.
 jint kelvraJMM_GetOptionalSupport(JNIEnv*, jmmOptionalSupport* support) {
   if (support == nullptr) return -1;
   memset(support, 0, sizeof *support);
   support->isBootClassPathSupported = 1;
   support->isObjectMonitorUsageSupported = 1;
-  support->isSynchronizerUsageSupported = 1;
   return 0;
 }
 

@@ -2,7 +2,6 @@ package java.lang.management;
 
 import com.vantri.kelvra.lang.CpuTime;
 import com.vantri.kelvra.lang.Management;
-import com.vantri.kelvra.lang.OwnableSynchronizers;
 import com.vantri.kelvra.lang.ThreadPool;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -378,13 +377,13 @@ public class ManagementFactory {
             ThreadInfo[] infos = new ThreadInfo[ids.length];
             for (int i = 0; i < ids.length; i++) {
                 Thread thread = find(ids[i]);
-                infos[i] = thread == null ? null : infoOf(thread, maxDepth, false, false);
+                infos[i] = thread == null ? null : infoOf(thread, maxDepth, false);
             }
             return infos;
         }
 
         // null when the thread ended meanwhile
-        private static ThreadInfo infoOf(Thread thread, int maxDepth, boolean monitors, boolean synchronizers) {
+        private static ThreadInfo infoOf(Thread thread, int maxDepth, boolean monitors) {
             StackTraceElement[] stack = new StackTraceElement[0];
             MonitorInfo[] lockedMonitors = null;
             if (maxDepth > 0) {
@@ -420,9 +419,7 @@ public class ManagementFactory {
                     }
                 }
             }
-            LockInfo[] lockedSynchronizers = synchronizers ? lockedSynchronizers(thread) : null;
-            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread), lockedMonitors,
-                    lockedSynchronizers);
+            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread), lockedMonitors, null);
         }
 
         /**
@@ -449,42 +446,16 @@ public class ManagementFactory {
             return monitors.toArray(new MonitorInfo[monitors.size()]);
         }
 
-        /** The ownable synchronizers thread owns exclusively. */
-        private static LockInfo[] lockedSynchronizers(Thread thread) {
-            List<LockInfo> owned = new ArrayList<LockInfo>();
-            for (AbstractOwnableSynchronizer synchronizer : OwnableSynchronizers.ownedBy(thread)) {
-                owned.add(new LockInfo(synchronizer.getClass().getName(), System.identityHashCode(synchronizer)));
-            }
-            return owned.toArray(new LockInfo[owned.size()]);
-        }
-
-        /**
-         * The thread that holds the lock thread waits to take: the owner of the monitor it is blocked
-         * on, or with synchronizers of the ownable synchronizer it is parked on; null when none.
-         */
-        private static Thread lockHolderAwaited(Thread thread, boolean synchronizers) {
-            Thread.State state = thread.getState();
-            if (state == Thread.State.BLOCKED) {
-                Object lock = Management.blockingObject(thread);
-                return lock == null ? null : Management.monitorOwner(lock);
-            }
-            if (synchronizers && (state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)) {
-                Object blocker = LockSupport.getBlocker(thread);
-                if (blocker instanceof AbstractOwnableSynchronizer) {
-                    return exclusiveOwner((AbstractOwnableSynchronizer) blocker);
-                }
-            }
-            return null;
-        }
-
-        /** The threads on a cycle of threads each waiting for a lock the next one holds; null when none. */
-        private static long[] deadlocked(boolean synchronizers) {
-            List<Thread> threads = liveThreads();
+        /** The threads on a cycle of threads each blocked on a monitor the next one owns; null when none. */
+        private static long[] monitorDeadlocked() {
             Map<Thread, Thread> awaits = new java.util.IdentityHashMap<Thread, Thread>();
-            for (Thread thread : threads) {
-                Thread holder = lockHolderAwaited(thread, synchronizers);
-                if (holder != null) {
-                    awaits.put(thread, holder);
+            for (Thread thread : liveThreads()) {
+                if (thread.getState() == Thread.State.BLOCKED) {
+                    Object lock = Management.blockingObject(thread);
+                    Thread holder = lock == null ? null : Management.monitorOwner(lock);
+                    if (holder != null) {
+                        awaits.put(thread, holder);
+                    }
                 }
             }
             List<Long> found = new ArrayList<Long>();
@@ -613,7 +584,7 @@ public class ManagementFactory {
         }
 
         public long[] findMonitorDeadlockedThreads() {
-            return deadlocked(false);
+            return monitorDeadlocked();
         }
 
         public void resetPeakThreadCount() {
@@ -621,7 +592,8 @@ public class ManagementFactory {
         }
 
         public long[] findDeadlockedThreads() {
-            return deadlocked(true);
+            checkUsage(false, true);
+            return monitorDeadlocked();
         }
 
         public boolean isObjectMonitorUsageSupported() {
@@ -629,25 +601,36 @@ public class ManagementFactory {
         }
 
         public boolean isSynchronizerUsageSupported() {
-            return true;
+            return false;
+        }
+
+        private void checkUsage(boolean lockedMonitors, boolean lockedSynchronizers) {
+            if (lockedMonitors && !isObjectMonitorUsageSupported()) {
+                throw new UnsupportedOperationException("Monitoring of Object Monitor Usage is not supported.");
+            }
+            if (lockedSynchronizers && !isSynchronizerUsageSupported()) {
+                throw new UnsupportedOperationException("Monitoring of Synchronizer Usage is not supported.");
+            }
         }
 
         public ThreadInfo[] getThreadInfo(long[] ids, boolean lockedMonitors, boolean lockedSynchronizers) {
+            checkUsage(lockedMonitors, lockedSynchronizers);
             for (long id : ids) {
                 checkId(id);
             }
             ThreadInfo[] infos = new ThreadInfo[ids.length];
             for (int i = 0; i < ids.length; i++) {
                 Thread thread = find(ids[i]);
-                infos[i] = thread == null ? null : infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
+                infos[i] = thread == null ? null : infoOf(thread, Integer.MAX_VALUE, lockedMonitors);
             }
             return infos;
         }
 
         public ThreadInfo[] dumpAllThreads(boolean lockedMonitors, boolean lockedSynchronizers) {
+            checkUsage(lockedMonitors, lockedSynchronizers);
             List<ThreadInfo> infos = new ArrayList<ThreadInfo>();
             for (Thread thread : liveThreads()) {
-                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
+                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE, lockedMonitors);
                 if (info != null) {
                     infos.add(info);
                 }

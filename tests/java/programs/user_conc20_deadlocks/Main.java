@@ -3,9 +3,9 @@ import java.util.*;
 import java.util.concurrent.*;
 import java.util.concurrent.locks.*;
 
-// Deadlocks of two and three threads through object monitors, ReentrantLocks, a read-write lock's
-// write lock and mixtures of them, as the thread bean finds and describes them. Every case leaves
-// its daemon threads deadlocked for good, so each case reports only its own threads.
+// Deadlocks of two and three threads through object monitors, as the thread bean finds and
+// describes them. Every case leaves its daemon threads deadlocked for good, so each case reports
+// only its own threads.
 public class Main {
     static final ThreadMXBean mx = ManagementFactory.getThreadMXBean();
 
@@ -36,20 +36,6 @@ public class Main {
         while (t.getState() != s) Thread.sleep(1);
     }
 
-    // waits until every thread waits for a lock, past the latch that lined them up
-    static void awaitStuck(Thread... ts) throws InterruptedException {
-        for (Thread t : ts) {
-            while (true) {
-                Thread.State s = t.getState();
-                if (s == Thread.State.BLOCKED) break;
-                Object blocker = LockSupport.getBlocker(t);
-                if ((s == Thread.State.WAITING || s == Thread.State.TIMED_WAITING) && blocker != null
-                        && !(blocker.getClass().getName().startsWith("java.util.concurrent.CountDownLatch"))) break;
-                Thread.sleep(1);
-            }
-        }
-    }
-
     static List<String> namesOf(long[] ids, Thread... mine) {
         List<String> names = new ArrayList<>();
         if (ids == null) return names;
@@ -61,17 +47,15 @@ public class Main {
     }
 
     static void report(String name, Thread... ts) {
-        System.out.println(name + ": all " + namesOf(mx.findDeadlockedThreads(), ts) + ", monitors "
-                + namesOf(mx.findMonitorDeadlockedThreads(), ts));
+        System.out.println(name + ": monitors " + namesOf(mx.findMonitorDeadlockedThreads(), ts));
         long[] ids = new long[ts.length];
         for (int i = 0; i < ts.length; i++) ids[i] = ts[i].getId();
         List<String> lines = new ArrayList<>();
-        for (ThreadInfo ti : mx.getThreadInfo(ids, true, true)) {
+        for (ThreadInfo ti : mx.getThreadInfo(ids, true, false)) {
             LockInfo li = ti.getLockInfo();
             List<String> h = new ArrayList<>();
             for (MonitorInfo m : ti.getLockedMonitors()) h.add(m.getClassName() + " in " + m.getLockedStackFrame().getClassName() + ":"
                     + m.getLockedStackFrame().getLineNumber());
-            for (LockInfo l : ti.getLockedSynchronizers()) h.add(l.getClassName());
             Collections.sort(h);
             lines.add("  " + ti.getThreadName() + " " + ti.getThreadState() + " on " + (li == null ? null : li.getClassName())
                     + " owned by " + ti.getLockOwnerName() + " holding " + h
@@ -84,26 +68,6 @@ public class Main {
     static long idOf(String name, Thread... ts) {
         for (Thread t : ts) if (t.getName().equals(name)) return t.getId();
         return -1;
-    }
-
-    // Each thread i takes lock i, then, once all have theirs, lock i+1 (mod n).
-    static Thread[] ring(String prefix, Lock[] locks) throws Exception {
-        int n = locks.length;
-        CountDownLatch all = new CountDownLatch(n);
-        Thread[] ts = new Thread[n];
-        for (int i = 0; i < n; i++) {
-            Lock mine = locks[i];
-            Lock next = locks[(i + 1) % n];
-            ts[i] = daemon(prefix + i, () -> {
-                mine.lock();
-                all.countDown();
-                all.await();
-                next.lock();
-            });
-        }
-        for (Thread t : ts) t.start();
-        awaitStuck(ts);
-        return ts;
     }
 
     // First holds a and waits on b; the others, started after it waits, each hold the monitor the
@@ -143,102 +107,42 @@ public class Main {
     }
 
     public static void main(String[] args) throws Exception {
-        System.out.println("supported: " + mx.isObjectMonitorUsageSupported() + " " + mx.isSynchronizerUsageSupported());
-        System.out.println("none yet: " + mx.findDeadlockedThreads() + " " + mx.findMonitorDeadlockedThreads());
-
-        report("two reentrant locks", ring("lock-a", new Lock[] {new ReentrantLock(), new ReentrantLock()}));
-        report("three locks, one fair, one a write lock", ring("lock-b",
-                new Lock[] {new ReentrantLock(), new ReentrantLock(true), new ReentrantReadWriteLock().writeLock()}));
-
-        // A monitor and a ReentrantLock taken in opposite orders.
-        Account shared = new Account("shared");
-        ReentrantLock ledger = new ReentrantLock();
-        CountDownLatch both = new CountDownLatch(2);
-        Thread m1 = daemon("mixed-monitor-first", () -> {
-            synchronized (shared) {
-                both.countDown();
-                both.await();
-                ledger.lock();
-            }
-        });
-        Thread m2 = daemon("mixed-lock-first", () -> {
-            ledger.lock();
-            both.countDown();
-            both.await();
-            synchronized (shared) {
-                System.out.println("never");
-            }
-        });
-        m1.start();
-        m2.start();
-        awaitStuck(m1, m2);
-        report("monitor and lock", m1, m2);
-
-        // Three threads: a monitor, a ReentrantLock and a write lock.
-        Object gate = new Object();
-        ReentrantLock middle = new ReentrantLock();
-        ReentrantReadWriteLock rw = new ReentrantReadWriteLock();
-        CountDownLatch three = new CountDownLatch(3);
-        Thread x1 = daemon("mixed3-0", () -> {
-            synchronized (gate) {
-                three.countDown();
-                three.await();
-                middle.lock();
-            }
-        });
-        Thread x2 = daemon("mixed3-1", () -> {
-            middle.lock();
-            three.countDown();
-            three.await();
-            rw.writeLock().lock();
-        });
-        Thread x3 = daemon("mixed3-2", () -> {
-            rw.writeLock().lock();
-            three.countDown();
-            three.await();
-            synchronized (gate) {
-                System.out.println("never");
-            }
-        });
-        x1.start();
-        x2.start();
-        x3.start();
-        awaitStuck(x1, x2, x3);
-        // A bystander waits for a lock of the cycle without being part of it.
-        Thread by = daemon("bystander", () -> {
-            synchronized (gate) {
-                System.out.println("never");
-            }
-        });
-        by.start();
-        awaitState(by, Thread.State.BLOCKED);
-        report("monitor, lock and write lock", x1, x2, x3, by);
+        System.out.println("monitor usage supported: " + mx.isObjectMonitorUsageSupported());
+        System.out.println("none yet: " + mx.findMonitorDeadlockedThreads());
 
         report("two monitors", monitorRing("mon-a", new Account("a"), new Account("b")));
         report("three monitors", monitorRing("mon-b", new Object(), new Account("c"), new int[0]));
 
-        // A chain that ends at a running thread is no deadlock.
-        ReentrantLock held = new ReentrantLock();
-        CountDownLatch release = new CountDownLatch(1);
+        // A chain that ends at a waiting holder is no deadlock.
+        Object held = new Object();
+        CountDownLatch inside = new CountDownLatch(1);
         Thread holder = daemon("holder", () -> {
-            held.lock();
-            try {
-                release.await();
-            } finally {
-                held.unlock();
+            synchronized (held) {
+                inside.countDown();
+                held.wait(); // releases the monitor: taken back below by the waiter's exit
+            }
+        });
+        Object gate = new Object();
+        Thread gatekeeper = daemon("gatekeeper", () -> {
+            synchronized (gate) {
+                inside.await();
+                synchronized (held) {
+                    held.notifyAll();
+                    Thread.sleep(Long.MAX_VALUE);
+                }
             }
         });
         holder.start();
-        while (!held.isLocked()) Thread.sleep(1);
+        gatekeeper.start();
+        awaitState(gatekeeper, Thread.State.TIMED_WAITING);
         Thread waiter = daemon("waiter", () -> {
-            held.lock();
-            held.unlock();
+            synchronized (gate) {
+                System.out.println("never");
+            }
         });
         waiter.start();
-        awaitStuck(waiter);
-        report("chain to a waiting holder", holder, waiter);
-        release.countDown();
-        waiter.join();
-        holder.join();
+        awaitState(waiter, Thread.State.BLOCKED);
+        awaitState(holder, Thread.State.BLOCKED);
+        report("chain to a sleeping holder", holder, gatekeeper, waiter);
     }
 }

@@ -2,7 +2,7 @@ import java.lang.management.*;
 import java.util.*;
 import java.util.concurrent.locks.*;
 
-// ThreadInfo with locked monitors and synchronizers: a thread holding nested monitors (blocks,
+// ThreadInfo with locked monitors: a thread holding nested monitors (blocks,
 // a synchronized method, a static synchronized method, a monitor entered twice) deeper than the
 // eight frames toString shows, a thread blocked on one of them, threads waiting in Object.wait,
 // threads holding and parked on ReentrantLocks, and dumpAllThreads. Identity hashes and thread
@@ -83,7 +83,7 @@ public class Main {
     }
 
     static ThreadInfo info(Thread t) {
-        return mx.getThreadInfo(new long[] {t.getId()}, true, true)[0];
+        return mx.getThreadInfo(new long[] {t.getId()}, true, false)[0];
     }
 
     static void monitors(ThreadInfo ti) {
@@ -178,14 +178,7 @@ public class Main {
         };
         owner.start();
         awaitState(owner, Thread.State.WAITING);
-        ThreadInfo oi = info(owner);
-        List<String> synchronizers = new ArrayList<>();
-        for (LockInfo li : oi.getLockedSynchronizers()) synchronizers.add(li.getClassName());
-        Collections.sort(synchronizers);
-        System.out.println("owner holds " + synchronizers);
-        String text = oi.toString();
-        System.out.println("owner text: " + text.contains("\n\tNumber of locked synchronizers = 3\n")
-                + " " + text.endsWith("\n\n") + " " + (text.split("\n\t- java.util.concurrent.locks.Reentrant", -1).length - 1));
+        System.out.println("owner text ends blank: " + info(owner).toString().endsWith("\n\n"));
 
         // parked on first, owned by owner
         Thread parked = new Worker("parked") {
@@ -218,7 +211,7 @@ public class Main {
 
         // dumpAllThreads, with and without the lock lists
         Set<String> mine = new HashSet<>(Arrays.asList("nested", "blocked", "waiting", "owner", "parked"));
-        for (boolean[] flags : new boolean[][] {{true, true}, {true, false}, {false, true}, {false, false}}) {
+        for (boolean[] flags : new boolean[][] {{true, false}, {false, false}}) {
             List<String> lines = new ArrayList<>();
             for (ThreadInfo ti : mx.dumpAllThreads(flags[0], flags[1])) {
                 if (!mine.contains(ti.getThreadName())) continue;
@@ -240,6 +233,6 @@ public class Main {
             waitedOn.notifyAll();
         }
         for (Thread t : new Thread[] {nested, blocked, waiting, owner, parked}) t.join();
-        System.out.println("after: " + mx.getThreadInfo(new long[] {nested.getId()}, true, true)[0]);
+        System.out.println("after: " + mx.getThreadInfo(new long[] {nested.getId()}, true, false)[0]);
     }
 }
