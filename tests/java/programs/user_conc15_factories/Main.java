@@ -318,10 +318,18 @@ public class Main {
             System.out.println("future get: " + outcome(e.getCause()));
         }
         done.await();
-        p.shutdown();
+        try {
+            p.shutdown();
+        } catch (IllegalStateException e) {
+            // the worker had already left, so terminated() ran here and its failure came back to us
+        }
         System.out.println("awaitTermination=" + p.awaitTermination(1, TimeUnit.MINUTES) + " terminated hook ran="
                 + p.terminatedRan.await(1, TimeUnit.MINUTES));
-        for (String line : p.log) {
+        // A worker killed by a task is replaced, and the replacement may take the queued tasks in
+        // another order than the old worker would have: the hooks' lines are shown sorted.
+        List<String> lines = new ArrayList<>(p.log);
+        Collections.sort(lines);
+        for (String line : lines) {
             System.out.println("  " + line);
         }
         System.out.println("completed tasks=" + p.getCompletedTaskCount() + " largest pool=" + p.getLargestPoolSize());
