@@ -102,7 +102,9 @@ TEST_F(ListTest, InsertingAWhiteNodeDuringACollectionShadesIt) {
   GcRecord* gc = h.gc;
   ObjectRef head = kelvraList_new(h.ctx);
   ObjectRef white = node();
+  // White in both places the collector keeps it: the collector word and the head block's colour.
   kelvraGC_words(white)[0] = uint32_t(gc->whiteWord);
+  kelvraGC_setBlockState(gc, white, (kelvraGC_blockState(gc, white) & ~BLOCK_COLOUR_MASK) | uint32_t(gc->whiteColour));
   ASSERT_EQ(gc->greyHead, 1u);
   kelvraList_insertAfter(h.ctx, head, white);
   EXPECT_EQ(gc->greyHead, white);   // the new node joined the grey list and survives the cycle

@@ -151,12 +151,13 @@ TEST_F(ObjectNatives, CloneOutsideTheHeapChecksEveryReferenceItCopies) {
   EXPECT_EQ(EngineVm::message(e), "<none>");
 }
 
-TEST_F(ObjectNatives, CloneOfANonCloneableObjectThrowsWithoutMessage) {
+TEST_F(ObjectNatives, CloneOfANonCloneableObjectThrowsNamingItsClass) {
   const ObjectRef o = instanceOf(instanceClass(6, {3}, false), {3});
+  const std::string name = "t.C" + std::to_string(v.classCount);   // the class just made, as Java names it
   const ObjectRef e = v.thrownBy([&] { Kvl_java_lang_Object_clone(ctx(), o); });
   ASSERT_NE(e, 0u);
   EXPECT_EQ(EngineVm::classOf(e), cloneNotSupported);
-  EXPECT_EQ(EngineVm::message(e), "<none>");
+  EXPECT_EQ(EngineVm::message(e), name);
   EXPECT_EQ(ctx()->frameIndex, KELVRA_NO_FRAME);
 }
 
