@@ -120,8 +120,7 @@ public class EnumMap<K extends Enum<K>, V> extends AbstractMap<K, V> implements 
             return null;
         }
         Object old = vals[i];
-        vals[i] = null;
-        size--;
+        clearSlot(i);
         return unmask(old);
     }
 
