@@ -208,7 +208,11 @@ public class Main {
         }
         pool.shutdown();
         pool.awaitTermination(10, TimeUnit.SECONDS);
-        for (String ev : pool.events) System.out.println("  " + ev);
+        // A worker killed by the plain failure is replaced, and a submit racing with that may start
+        // its own worker with its task first, so the order of the hooks' lines is not fixed: sorted.
+        List<String> events = new ArrayList<>(pool.events);
+        Collections.sort(events);
+        for (String ev : events) System.out.println("  " + ev);
         System.out.println("uncaught=" + uncaught + " completed=" + pool.getCompletedTaskCount() + " tasks=" + pool.getTaskCount());
     }
 

@@ -177,7 +177,7 @@ public class Main {
         fs[1].cancel(false);
         w.shutdown();
         w.awaitTermination(60, TimeUnit.SECONDS);
-        System.out.println("fixed delay gaps at least work+delay: " + minGap(delayStarts, 6) / 1000000 + ">=" + 70 + " " + (minGap(delayStarts, 6) >= 69000000L));
+        System.out.println("fixed delay gaps at least work+delay: " + (minGap(delayStarts, 6) >= 69000000L));
         // a late start does not move later ones: the sixth start comes five periods after the first
         // was due at the earliest, whenever the first began
         System.out.println("fixed rate sixth start at least 5 periods after scheduling: " + ((rateStarts.get(5) - scheduled) >= 200000000L));
