@@ -220,7 +220,8 @@ public final class ProcessBuilder {
     public Process start() throws IOException {
         String[] cmd = command.toArray(new String[command.size()]);
         if (cmd.length == 0) {
-            throw new IndexOutOfBoundsException();
+            // the program's name is element 0 of the command: an empty one has none
+            throw new ArrayIndexOutOfBoundsException("0");
         }
         for (String arg : cmd) {
             if (arg == null) {
