@@ -11,9 +11,7 @@ public class Object {
 
     public final native Class<?> getClass();
 
-    public int hashCode() {
-        return System.identityHashCode(this);
-    }
+    public native int hashCode();
 
     public boolean equals(Object obj) {
         return this == obj;

@@ -8,8 +8,9 @@ import java.util.Map;
 
 /**
  * A package of a class loader, with the Specification-* and Implementation-* attributes its loader
- * gave it (from the manifest of the jar its classes came from; none for packages of the boot
- * loader, of directories or of the class image). The annotations of a package are those of its
+ * gave it (from the manifest of the jar its classes came from; none for packages of directories or
+ * of an application's class image). A package of the boot loader has the runtime's attributes,
+ * read from the system properties that state them. The annotations of a package are those of its
  * package-info class.
  */
 public class Package implements AnnotatedElement {
@@ -23,8 +24,14 @@ public class Package implements AnnotatedElement {
     private final String implVendor;
     private final java.net.URL sealBase;
 
+    /** A package without attributes, or, for the boot loader, with the runtime's. */
     private Package(String name, ClassLoader loader) {
         this(name, loader, null, null, null, null, null, null, null);
+    }
+
+    /** An attribute: the loader's value, or for a package of the boot loader the system property. */
+    private String attribute(String value, String property) {
+        return loader == null ? System.getProperty(property) : value;
     }
 
     private Package(String name, ClassLoader loader, String specTitle, String specVersion, String specVendor,
@@ -161,27 +168,27 @@ public class Package implements AnnotatedElement {
     }
 
     public String getSpecificationTitle() {
-        return specTitle;
+        return attribute(specTitle, "java.specification.name");
     }
 
     public String getSpecificationVersion() {
-        return specVersion;
+        return attribute(specVersion, "java.specification.version");
     }
 
     public String getSpecificationVendor() {
-        return specVendor;
+        return attribute(specVendor, "java.specification.vendor");
     }
 
     public String getImplementationTitle() {
-        return implTitle;
+        return attribute(implTitle, "java.runtime.name");
     }
 
     public String getImplementationVersion() {
-        return implVersion;
+        return attribute(implVersion, "java.version");
     }
 
     public String getImplementationVendor() {
-        return implVendor;
+        return attribute(implVendor, "java.vendor");
     }
 
     public boolean isSealed() {
@@ -198,6 +205,7 @@ public class Package implements AnnotatedElement {
      * decimal numbers part by part (a missing part counts as 0).
      */
     public boolean isCompatibleWith(String desired) throws NumberFormatException {
+        String specVersion = getSpecificationVersion();
         if (specVersion == null || specVersion.length() < 1) {
             throw new NumberFormatException("Empty version string");
         }
@@ -230,6 +238,8 @@ public class Package implements AnnotatedElement {
     }
 
     public String toString() {
+        String specTitle = getSpecificationTitle();
+        String specVersion = getSpecificationVersion();
         String title = specTitle != null && specTitle.length() > 0 ? ", " + specTitle : "";
         String version = specVersion != null && specVersion.length() > 0 ? ", version " + specVersion : "";
         return "package " + name + title + version;

@@ -1,5 +1,5 @@
-// The natives of java/lang/Object: the class word, clone, and the monitor's wait and notify; and
-// Thread.sleep, which is a wait on a monitor of its own.
+// The natives of java/lang/Object: the class word, the identity hash, clone, and the monitor's wait
+// and notify; and Thread.sleep, which is a wait on a monitor of its own.
 // Direct natives: called by the shared stack adapter inside the VM; Java exceptions leave them by
 // non-local jump, so no object with a non-trivial destructor lives in these frames.
 #include <array>
@@ -166,9 +166,16 @@ bool sleepStep(ThreadContext* ctx, int64_t left) {
 
 }  // namespace
 
+extern "C" int32_t Kvl_java_lang_System_identityHashCode(ThreadContext* ctx, ObjectRef object);
+
 extern "C" {
 
 ObjectRef Kvl_java_lang_Object_getClass(ThreadContext*, ObjectRef self) { return classOf(self); }
+
+// The identity hash, as System.identityHashCode gives it.
+int32_t Kvl_java_lang_Object_hashCode(ThreadContext* ctx, ObjectRef self) {
+  return Kvl_java_lang_System_identityHashCode(ctx, self);
+}
 
 ObjectRef Kvl_java_lang_Object_clone(ThreadContext* ctx, ObjectRef self) {
   kelvraGC_saveLocal(ctx, self);

@@ -215,6 +215,17 @@ bool compareAndSwap(ThreadContext* ctx, T* slot, T expected, T x) {
   return swapped;
 }
 
+// Compare-and-swap of bytes of a primitive array that are not one slot of its own kind (a byte[]
+// four or eight bytes at a time, as buffer libraries use it; see bytewiseArrayElementSize): the
+// bytes are compared and stored while this thread holds the virtual CPU, so no other Java thread
+// runs in between, and array data is reached only by Java threads.
+template <typename T>
+bool compareAndSwapBytewise(ObjectRef array, int32_t size, int64_t offset, T expected, T x) {
+  if (loadBytewise<T>(array, size, offset) != expected) return false;
+  storeBytewise<T>(array, size, offset, x);
+  return true;
+}
+
 // ---- bulk operations -------------------------------------------------------------------------------
 
 int64_t addOffset(ThreadContext* ctx, int64_t offset, int64_t position) {
@@ -463,11 +474,15 @@ void Kvl_sun_misc_Unsafe_putAddress(ThreadContext*, ObjectRef, int64_t address, 
 
 uint8_t Kvl_sun_misc_Unsafe_compareAndSwapInt(ThreadContext* ctx, ObjectRef, ObjectRef base, int64_t offset,
                                               int32_t expected, int32_t x) {
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, 4))
+    return compareAndSwapBytewise(base, size, offset, expected, x);
   return compareAndSwap(ctx, reinterpret_cast<int32_t*>(kelvraUnsafe_intSlotAddress(ctx, base, offset)), expected, x);
 }
 
 uint8_t Kvl_sun_misc_Unsafe_compareAndSwapLong(ThreadContext* ctx, ObjectRef, ObjectRef base, int64_t offset,
                                                int64_t expected, int64_t x) {
+  if (const int32_t size = bytewiseArrayElementSize(ctx, base, offset, 8))
+    return compareAndSwapBytewise(base, size, offset, expected, x);
   return compareAndSwap(ctx, kelvraUnsafe_longSlotAddress(ctx, base, offset), expected, x);
 }
 
