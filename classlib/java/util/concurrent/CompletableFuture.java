@@ -14,8 +14,9 @@ import java.util.function.Supplier;
  * value itself. Dependents register on the monitor-guarded stack of each source; when a source
  * completes they are triggered in the completing thread and run there, or on their executor for
  * the Async forms. A thread waiting in get or join registers on the same stack (a Signaller) and
- * parks with it as its blocker (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. anyOf
- * registers one relay on all its sources, which the first to complete fires and which then leaves the others' stacks. A
+ * parks with it as its blocker (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. An
+ * either stage (and anyOf's one relay) registers on all its sources, unless one is done already; the first to complete
+ * fires it and it then leaves the others' stacks. A
  * failure passed on to a dependent is wrapped in a CompletionException unless it is one already;
  * an action that throws completes its stage with its exception so wrapped.
  */
@@ -120,7 +121,10 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                 fired = true;
                 chosen = src == null ? null : src.result;
             }
-            if (fn instanceof CompletableFuture[]) {
+            // the sources that did not fire an either stage or anyOf's relay drop it
+            if (shape == EITHER) {
+                (src == a ? b : a).unlink(this);
+            } else if (fn instanceof CompletableFuture[]) {
                 for (CompletableFuture<?> other : (CompletableFuture<?>[]) fn) {
                     if (other != src) {
                         other.unlink(this);
@@ -456,6 +460,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         CompletableFuture<?> b = other.toCompletableFuture();
         CompletableFuture<V> d = new CompletableFuture<V>();
         Completion c = new Completion(kind, shape, fn, this, b, d, e);
+        if (shape == EITHER && (result != null || b.result != null)) {
+            // one source is done: it fires the stage at once, and the other is left no dependent
+            (result != null ? this : b).push(c);
+            return d;
+        }
         push(c);
         b.push(c);
         return d;

@@ -34,6 +34,19 @@ public class Main {
         System.out.println("all done " + all.isDone() + " dependents " + remote.getNumberOfDependents() + " cached " + cached.getNumberOfDependents());
         remote.complete(110);
         System.out.println("all " + all.isDone() + " " + all.join() + " anyOf() " + CompletableFuture.anyOf().isDone() + " allOf() " + CompletableFuture.allOf().isDone());
+        // either stages: the source that did not fire keeps no dependent, nor does a pending one beside a done one
+        CompletableFuture<Integer> east = new CompletableFuture<>();
+        CompletableFuture<Integer> west = new CompletableFuture<>();
+        CompletableFuture<String> nearest = east.applyToEither(west, p -> "depot " + p);
+        east.acceptEither(west, p -> { });
+        System.out.println("either dependents " + east.getNumberOfDependents() + " " + west.getNumberOfDependents());
+        west.complete(7);
+        System.out.println(nearest.join() + " east dependents " + east.getNumberOfDependents());
+        CompletableFuture<Integer> slow = new CompletableFuture<>();
+        System.out.println(slow.applyToEither(cached, p -> "fast " + p).join() + " " + slow.runAfterEither(cached, () -> { }).isDone() + " " + cached.acceptEither(slow, p -> { }).isDone()
+                + " slow dependents " + slow.getNumberOfDependents());
+        slow.thenCombine(cached, Integer::sum);
+        System.out.println("combine waits on slow only " + slow.getNumberOfDependents() + " " + cached.getNumberOfDependents());
         CompletableFuture<Integer> failed = new CompletableFuture<>();
         failed.completeExceptionally(new IllegalStateException("price service down"));
         System.out.println("any with failure first " + CompletableFuture.anyOf(failed, cached).handle((v, e) -> v + " / " + e).join());
