@@ -22,6 +22,7 @@ import java.util.List;
 import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
+import java.util.TreeMap;
 import java.util.concurrent.ConcurrentHashMap;
 import java.time.chrono.Chronology;
 import java.time.chrono.IsoChronology;
@@ -1791,8 +1792,9 @@ public final class DateTimeFormatterBuilder {
                     context.current().zone = ZoneOffset.UTC;
                     return stop;
                 }
-                if (isRegion(candidate)) {
-                    context.current().zone = ZoneId.of(candidate);
+                String region = region(context, candidate);
+                if (region != null) {
+                    context.current().zone = ZoneId.of(region);
                     return stop;
                 }
             }
@@ -1808,17 +1810,36 @@ public final class DateTimeFormatterBuilder {
                     || c == '/' || c == '.' || c == '_' || c == '+' || c == '-';
         }
 
-        private static boolean isRegion(String id) {
-            if (id.length() < 2 || !Character.isLetter(id.charAt(0))) {
-                return false;
+        /**
+         * The region ID that candidate names, in its own spelling; a case-insensitive parse takes
+         * the ID whatever the case of its letters. Null when no region has that name.
+         */
+        private static String region(ParseContext context, String candidate) {
+            if (candidate.length() < 2 || !Character.isLetter(candidate.charAt(0))) {
+                return null;
             }
             try {
-                ZoneRulesProvider.getRules(id, false);
-                return true;
+                ZoneRulesProvider.getRules(candidate, false);
+                return candidate;
             } catch (DateTimeException ex) {
-                return false;
+                if (context.caseSensitive) {
+                    return null;
+                }
             }
+            Set<String> ids = ZoneRulesProvider.getAvailableZoneIds();
+            Map<String, String> byName = idsIgnoringCase;
+            if (byName == null || byName.size() != ids.size()) {
+                byName = new TreeMap<String, String>(String.CASE_INSENSITIVE_ORDER);
+                for (String id : ids) {
+                    byName.put(id, id);
+                }
+                idsIgnoringCase = byName;
+            }
+            return byName.get(candidate);
         }
+
+        // The known region IDs by their names ignoring case, made again when providers add IDs.
+        private static volatile Map<String, String> idsIgnoringCase;
 
         private int parseOffset(ParseContext context, CharSequence text, int prefixPos, int position,
                                 OffsetIdPrinterParser parser) {
@@ -1859,9 +1880,9 @@ public final class DateTimeFormatterBuilder {
                 end++;
             }
             for (int stop = end; stop > nextPos; stop--) {
-                String candidate = text.subSequence(prefixPos, stop).toString();
-                if (isRegion(candidate)) {
-                    context.current().zone = ZoneId.of(candidate);
+                String region = region(context, text.subSequence(prefixPos, stop).toString());
+                if (region != null) {
+                    context.current().zone = ZoneId.of(region);
                     return stop;
                 }
             }

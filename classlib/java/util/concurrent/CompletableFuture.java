@@ -14,7 +14,9 @@ import java.util.function.Supplier;
  * value itself. Dependents register on the monitor-guarded stack of each source; when a source
  * completes they are triggered in the completing thread and run there, or on their executor for
  * the Async forms. A thread waiting in get or join registers on the same stack (a Signaller) and
- * parks with it as its blocker (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. A
+ * parks with it as its blocker (LockSupport); completion unparks it, and a waiter that gives up takes itself off the stack. An
+ * either stage (and anyOf's one relay) registers on all its sources, unless one is done already; the first to complete
+ * fires it and it then leaves the others' stacks. A
  * failure passed on to a dependent is wrapped in a CompletionException unless it is one already;
  * an action that throws completes its stage with its exception so wrapped.
  */
@@ -119,6 +121,16 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
                 fired = true;
                 chosen = src == null ? null : src.result;
             }
+            // the sources that did not fire an either stage or anyOf's relay drop it
+            if (shape == EITHER) {
+                (src == a ? b : a).unlink(this);
+            } else if (fn instanceof CompletableFuture[]) {
+                for (CompletableFuture<?> other : (CompletableFuture<?>[]) fn) {
+                    if (other != src) {
+                        other.unlink(this);
+                    }
+                }
+            }
             if (dep.result != null) {
                 return;   // completed by other means: the action neither runs nor goes to its executor
             }
@@ -136,6 +148,10 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             } catch (Throwable ex) {
                 dep.completeNested(encodeThrowable(ex));
             }
+        }
+
+        synchronized boolean hasFired() {
+            return fired;
         }
 
         public void run() {
@@ -444,6 +460,11 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         CompletableFuture<?> b = other.toCompletableFuture();
         CompletableFuture<V> d = new CompletableFuture<V>();
         Completion c = new Completion(kind, shape, fn, this, b, d, e);
+        if (shape == EITHER && (result != null || b.result != null)) {
+            // one source is done: it fires the stage at once, and the other is left no dependent
+            (result != null ? this : b).push(c);
+            return d;
+        }
         push(c);
         b.push(c);
         return d;
@@ -548,7 +569,7 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             }
         }
         if (r == null) {
-            unlinkWaiter(w);
+            unlink(w);
             if (gaveUp) {
                 throw new InterruptedException();
             }
@@ -559,11 +580,14 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
         return r;
     }
 
-    /** Takes a waiter that gave up off the stack (completion may have taken the stack already). */
-    private synchronized void unlinkWaiter(Dependent w) {
+    /**
+     * Takes a waiter that gave up, or a completion that another source fired, off the stack
+     * (completion may have taken the stack already).
+     */
+    private synchronized void unlink(Object waiterOrCompletion) {
         Dependent prev = null;
         for (Dependent d = stack; d != null; prev = d, d = d.next) {
-            if (d == w) {
+            if (d == waiterOrCompletion || d.c == waiterOrCompletion) {
                 if (prev == null) {
                     stack = d.next;
                 } else {
@@ -737,8 +761,19 @@ public class CompletableFuture<T> implements Future<T>, CompletionStage<T> {
             }
         }
         CompletableFuture<Object> d = new CompletableFuture<Object>();
-        for (int i = 0; i < cfs.length && d.result == null; i++) {
-            cfs[i].push(new Completion(RELAY, UNI, null, cfs[i], null, d, null));
+        // The first source already done gives the result at once, and no other source is left
+        // holding a dependent for it.
+        for (int i = 0; i < cfs.length; i++) {
+            if (cfs[i].result != null) {
+                cfs[i].push(new Completion(RELAY, UNI, null, cfs[i], null, d, null));
+                return d;
+            }
+        }
+        // Otherwise one relay waits on every source: the first to complete fires it, and it then
+        // leaves the stacks of the others (its fn holds the sources for that).
+        Completion relay = new Completion(RELAY, UNI, cfs.clone(), null, null, d, null);
+        for (int i = 0; i < cfs.length && !relay.hasFired(); i++) {
+            cfs[i].push(relay);
         }
         return d;
     }

@@ -84,20 +84,24 @@ final class Globs {
         return regex.append('$').toString();
     }
 
-    /** A bracket expression starting after '['; returns the index after its ']'. */
+    /**
+     * A bracket expression starting after '['; returns the index after its ']'. The class is
+     * intersected with [^/], so that neither it nor its negation matches the separator, and an
+     * empty class ("[]]", "[!]]") is refused by the regular expression as it would be in a glob.
+     */
     private static int bracket(String glob, int i, StringBuilder regex) {
         int n = glob.length();
-        regex.append('[');
+        regex.append("[[^/]&&[");
         if (i < n && glob.charAt(i) == '^') {
             regex.append("\\^");
             i++;
         } else {
             if (i < n && glob.charAt(i) == '!') {
-                regex.append("^/");   // a negated class still never matches the separator
+                regex.append('^');
                 i++;
             }
             if (i < n && glob.charAt(i) == '-') {
-                regex.append("\\-");   // escaped: after "^/" a bare dash would make a range
+                regex.append('-');
                 i++;
             }
         }
@@ -106,7 +110,7 @@ final class Globs {
         while (i < n) {
             char c = glob.charAt(i++);
             if (c == ']') {
-                regex.append(']');
+                regex.append("]]");
                 return i;
             }
             if (c == '/') {
