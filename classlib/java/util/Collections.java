@@ -247,6 +247,14 @@ public class Collections {
             throw new IndexOutOfBoundsException("Index: " + index);
         }
 
+        public Iterator<E> iterator() {
+            return Collections.<E>emptyIterator();
+        }
+
+        public ListIterator<E> listIterator() {
+            return Collections.<E>emptyListIterator();
+        }
+
         public Spliterator<E> spliterator() {
             return Spliterators.emptySpliterator();
         }
@@ -356,7 +364,7 @@ public class Collections {
     }
 
     /** The iterator over nothing; one instance serves every caller. */
-    private static final class EmptyIterator<E> implements Iterator<E> {
+    private static class EmptyIterator<E> implements Iterator<E> {
         static final EmptyIterator<Object> EMPTY_ITERATOR = new EmptyIterator<Object>();
 
         public boolean hasNext() {
@@ -370,6 +378,107 @@ public class Collections {
         public void remove() {
             throw new IllegalStateException();
         }
+
+        public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+            Objects.requireNonNull(action);
+        }
+    }
+
+    /** The list iterator over nothing: before its first element and after its last. */
+    private static final class EmptyListIterator<E> extends EmptyIterator<E> implements ListIterator<E> {
+        static final EmptyListIterator<Object> EMPTY_ITERATOR = new EmptyListIterator<Object>();
+
+        public boolean hasPrevious() {
+            return false;
+        }
+
+        public E previous() {
+            throw new NoSuchElementException();
+        }
+
+        public int nextIndex() {
+            return 0;
+        }
+
+        public int previousIndex() {
+            return -1;
+        }
+
+        public void set(E e) {
+            throw new IllegalStateException();
+        }
+
+        public void add(E e) {
+            throw new UnsupportedOperationException();
+        }
+    }
+
+    /**
+     * The iterator over one element, which every singleton collection hands out: it cannot remove
+     * (UnsupportedOperationException, before and after next).
+     */
+    static <E> Iterator<E> singletonIterator(final E e) {
+        return new Iterator<E>() {
+            private boolean hasNext = true;
+
+            public boolean hasNext() {
+                return hasNext;
+            }
+
+            public E next() {
+                if (!hasNext) {
+                    throw new NoSuchElementException();
+                }
+                hasNext = false;
+                return e;
+            }
+
+            public void remove() {
+                throw new UnsupportedOperationException();
+            }
+
+            public void forEachRemaining(java.util.function.Consumer<? super E> action) {
+                Objects.requireNonNull(action);
+                if (hasNext) {
+                    hasNext = false;
+                    action.accept(e);
+                }
+            }
+        };
+    }
+
+    /** The one element, in order, distinct, unchangeable, and non-null when it is; it does not split. */
+    static <T> Spliterator<T> singletonSpliterator(final T element) {
+        return new Spliterator<T>() {
+            private long left = 1;
+
+            public Spliterator<T> trySplit() {
+                return null;
+            }
+
+            public boolean tryAdvance(java.util.function.Consumer<? super T> action) {
+                Objects.requireNonNull(action);
+                if (left == 0) {
+                    return false;
+                }
+                left = 0;
+                action.accept(element);
+                return true;
+            }
+
+            public void forEachRemaining(java.util.function.Consumer<? super T> action) {
+                tryAdvance(action);
+            }
+
+            public long estimateSize() {
+                return left;
+            }
+
+            public int characteristics() {
+                return (element != null ? Spliterator.NONNULL : 0) | Spliterator.SIZED | Spliterator.SUBSIZED
+                        | Spliterator.IMMUTABLE | Spliterator.DISTINCT | Spliterator.ORDERED;
+            }
+        };
     }
 
     public static <T> List<T> singletonList(final T o) {
@@ -395,6 +504,10 @@ public class Collections {
             return element;
         }
 
+        public Iterator<E> iterator() {
+            return singletonIterator(element);
+        }
+
         public Spliterator<E> spliterator() {
             return singletonSpliterator(element);
         }
@@ -411,12 +524,6 @@ public class Collections {
         }
     }
 
-    /** The one element, in order, distinct, unchangeable, and non-null when it is. */
-    static <T> Spliterator<T> singletonSpliterator(T element) {
-        return Spliterators.spliterator(new Object[] {element}, Spliterator.IMMUTABLE | Spliterator.ORDERED
-                | Spliterator.DISTINCT | (element != null ? Spliterator.NONNULL : 0));
-    }
-
     public static <T> Set<T> singleton(T o) {
         return new SingletonSet<T>(o);
     }
@@ -430,7 +537,7 @@ public class Collections {
         }
 
         public Iterator<E> iterator() {
-            return new SingletonList<E>(element).iterator();
+            return singletonIterator(element);
         }
 
         public Spliterator<E> spliterator() {
@@ -1902,8 +2009,9 @@ public class Collections {
         return changed;
     }
 
+    @SuppressWarnings("unchecked")
     public static <T> ListIterator<T> emptyListIterator() {
-        return Collections.<T>emptyList().listIterator();
+        return (ListIterator<T>) EmptyListIterator.EMPTY_ITERATOR;
     }
 
     /** A set kept as the keys of an empty map, each mapped to TRUE. */

@@ -7,12 +7,9 @@ public interface BiConsumer<T, U> {
 
     default BiConsumer<T, U> andThen(final BiConsumer<? super T, ? super U> after) {
         java.util.Objects.requireNonNull(after);
-        final BiConsumer<T, U> first = this;
-        return new BiConsumer<T, U>() {
-            public void accept(T t, U u) {
-                first.accept(t, u);
-                after.accept(t, u);
-            }
+        return (t, u) -> {
+            accept(t, u);
+            after.accept(t, u);
         };
     }
 }

@@ -7,11 +7,6 @@ public interface BiFunction<T, U, R> {
 
     default <V> BiFunction<T, U, V> andThen(final Function<? super R, ? extends V> after) {
         java.util.Objects.requireNonNull(after);
-        final BiFunction<T, U, R> first = this;
-        return new BiFunction<T, U, V>() {
-            public V apply(T t, U u) {
-                return after.apply(first.apply(t, u));
-            }
-        };
+        return (t, u) -> after.apply(apply(t, u));
     }
 }

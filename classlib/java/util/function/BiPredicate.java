@@ -7,30 +7,15 @@ public interface BiPredicate<T, U> {
 
     default BiPredicate<T, U> and(final BiPredicate<? super T, ? super U> other) {
         java.util.Objects.requireNonNull(other);
-        final BiPredicate<T, U> first = this;
-        return new BiPredicate<T, U>() {
-            public boolean test(T t, U u) {
-                return first.test(t, u) && other.test(t, u);
-            }
-        };
+        return (t, u) -> test(t, u) && other.test(t, u);
     }
 
     default BiPredicate<T, U> negate() {
-        final BiPredicate<T, U> first = this;
-        return new BiPredicate<T, U>() {
-            public boolean test(T t, U u) {
-                return !first.test(t, u);
-            }
-        };
+        return (t, u) -> !test(t, u);
     }
 
     default BiPredicate<T, U> or(final BiPredicate<? super T, ? super U> other) {
         java.util.Objects.requireNonNull(other);
-        final BiPredicate<T, U> first = this;
-        return new BiPredicate<T, U>() {
-            public boolean test(T t, U u) {
-                return first.test(t, u) || other.test(t, u);
-            }
-        };
+        return (t, u) -> test(t, u) || other.test(t, u);
     }
 }

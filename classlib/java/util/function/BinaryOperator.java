@@ -8,20 +8,12 @@ public interface BinaryOperator<T> extends BiFunction<T, T, T> {
     /** The lesser of two operands by the comparator; the first when they compare equal. */
     static <T> BinaryOperator<T> minBy(final Comparator<? super T> comparator) {
         java.util.Objects.requireNonNull(comparator);
-        return new BinaryOperator<T>() {
-            public T apply(T a, T b) {
-                return comparator.compare(a, b) <= 0 ? a : b;
-            }
-        };
+        return (a, b) -> comparator.compare(a, b) <= 0 ? a : b;
     }
 
     /** The greater of two operands by the comparator; the first when they compare equal. */
     static <T> BinaryOperator<T> maxBy(final Comparator<? super T> comparator) {
         java.util.Objects.requireNonNull(comparator);
-        return new BinaryOperator<T>() {
-            public T apply(T a, T b) {
-                return comparator.compare(a, b) >= 0 ? a : b;
-            }
-        };
+        return (a, b) -> comparator.compare(a, b) >= 0 ? a : b;
     }
 }

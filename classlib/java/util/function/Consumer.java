@@ -7,12 +7,9 @@ public interface Consumer<T> {
 
     default Consumer<T> andThen(final Consumer<? super T> after) {
         java.util.Objects.requireNonNull(after);
-        final Consumer<T> first = this;
-        return new Consumer<T>() {
-            public void accept(T t) {
-                first.accept(t);
-                after.accept(t);
-            }
+        return t -> {
+            accept(t);
+            after.accept(t);
         };
     }
 }

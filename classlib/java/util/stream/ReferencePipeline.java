@@ -156,7 +156,11 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         }
     }
 
-    /** Pushes the elements of a mapped stream (flatMap) into a sink while it wants more, then closes it. */
+    /**
+     * Pushes all the elements of a mapped stream (flatMap) into a sink, then closes it: as in Java 8,
+     * a sink that needs no more (a findFirst that has found) is handed the rest of the inner stream
+     * too, and ignores it; only the next outer element is not taken.
+     */
     static void pushStream(BaseStream<?, ?> result, Sink downstream) {
         if (result == null) {
             return;
@@ -167,7 +171,7 @@ abstract class ReferencePipeline<T> extends AbstractPipeline<T, Stream<T>> imple
         }
         try {
             Iterator<?> it = result.iterator();
-            while (!downstream.cancellationRequested() && it.hasNext()) {
+            while (it.hasNext()) {
                 if (it instanceof PrimitiveIterator.OfInt) {
                     downstream.accept(((PrimitiveIterator.OfInt) it).nextInt());
                 } else if (it instanceof PrimitiveIterator.OfLong) {

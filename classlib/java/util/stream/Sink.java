@@ -187,18 +187,17 @@ abstract class Sink implements Consumer<Object>, IntConsumer, LongConsumer, Doub
     }
 
     /**
-     * Feeds the elements of an inner stream (flatMap) into the outer pipeline's next sink: the inner
-     * evaluation stops when that sink needs no more, and begin and end stay with the outer one.
+     * Feeds the elements of an inner stream (flatMap) into the outer pipeline's next sink, begin and
+     * end staying with the outer one. The inner stream is pushed whole, as Java 8's flatMap does: a
+     * short-circuiting operation further down (findFirst, limit, anyMatch) stops the outer elements,
+     * not the inner ones, so the inner stages (a peek) see every element of the inner stream. Only
+     * the inner stream's own stages (its limit) end it early.
      */
     static final class Forwarding extends Sink {
         private final Sink downstream;
 
         Forwarding(Sink downstream) {
             this.downstream = downstream;
-        }
-
-        boolean cancellationRequested() {
-            return downstream.cancellationRequested();
         }
 
         public void accept(Object t) {
