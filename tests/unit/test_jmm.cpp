@@ -217,11 +217,11 @@ TEST_F(JmmTable, EntriesWithoutAFigureThrowWithTheirNames) {
   expectThrown("*** missing JmmInterface function kelvraJMM_FindDeadlocks", "slot 31");
 }
 
-TEST_F(JmmTable, OptionalSupportClaimsTheBootClassPathAndMonitorUsage) {
+TEST_F(JmmTable, OptionalSupportClaimsTheBootClassPathMonitorAndSynchronizerUsage) {
   auto get = entry<decltype(&kelvraJMM_GetOptionalSupport)>("GetOptionalSupport");
   uint32_t word = 0xffffffffu;
   EXPECT_EQ(get(env(), reinterpret_cast<jmmOptionalSupport*>(&word)), 0);
-  EXPECT_EQ(word, (1u << 5) | (1u << 6));
+  EXPECT_EQ(word, (1u << 5) | (1u << 6) | (1u << 7));
   EXPECT_EQ(get(env(), nullptr), -1);
   EXPECT_EQ(rec.throws, 0);
 }

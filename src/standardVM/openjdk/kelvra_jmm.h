@@ -52,6 +52,13 @@ ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object);
 // Fills `locks` and `frames` up to their lengths and answers the count (0 when the thread is not
 // alive); a count beyond the lengths asks for longer arrays.
 int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks, ObjectRef frames);
+// The ownable synchronizers the thread holds: the objects of the collector's heap that are
+// instances of `type` (a class declaring the reference field exclusiveOwnerThread, which names the
+// owner) or of its subclasses and whose owner is the thread, in address order. Taking such a lock
+// records nothing else, so they are found by a walk over the heap when asked, with sync points
+// polled between its steps. Fills `out` up to its length and answers the count (0 when the class
+// has no such field); a count beyond the length asks for a longer array.
+int32_t kelvraManagement_ownedSynchronizers(ThreadContext* ctx, ObjectRef thread, ObjectRef type, ObjectRef out);
 
 // ---- the management library (sun/management/VMManagementImpl's natives) ----
 // At VM bring-up (inside the VM): stores the table and its version in the library's globals.

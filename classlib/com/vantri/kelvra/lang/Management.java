@@ -45,6 +45,14 @@ public final class Management {
      */
     public static native int lockedMonitors(Thread thread, Object[] locks, int[] frames);
 
+    /**
+     * The ownable synchronizers the thread holds: the instances of type (a class that declares the
+     * field exclusiveOwnerThread) and of its subclasses whose owner is the thread, found by a walk
+     * over the heap, in synchronizers. Answers the count; a count beyond the array's length asks
+     * for a longer array.
+     */
+    public static native int ownedSynchronizers(Thread thread, Class<?> type, Object[] synchronizers);
+
     /** The thread that owns the object's monitor; null when none. */
     public static native Thread monitorOwner(Object object);
 }
