@@ -202,6 +202,13 @@ int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, Ob
       if (object != 0 && kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, fromBottom);
     }
   }
+  // The monitors entered through JNI MonitorEnter belong to no frame; no sync point comes between
+  // reading an entry and listing it.
+  for (int32_t n = 0;; n++) {
+    const ObjectRef object = kelvraJNI_heldMonitor(t, n);
+    if (object == 0) break;
+    if (kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, KELVRA_MGMT_NO_FRAME);
+  }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   if (t != ctx) kelvraThreads_resumeFromInspection(ctx, t);

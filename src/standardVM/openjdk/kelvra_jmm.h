@@ -49,8 +49,10 @@ ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object);
 // frames from the top down and in a frame the monitors from the latest entered. A frame holds the
 // object of its synchronized method and the lock of each synchronized block its position lies in
 // (a block is known by its handler that gives the lock back: [astore t;] aload n; monitorexit).
-// Fills `locks` and `frames` up to their lengths and answers the count (0 when the thread is not
-// alive); a count beyond the lengths asks for longer arrays.
+// After them come the monitors the thread entered through JNI MonitorEnter, with the frame number
+// KELVRA_MGMT_NO_FRAME. Fills `locks` and `frames` up to their lengths and answers the count (0
+// when the thread is not alive); a count beyond the lengths asks for longer arrays.
+constexpr int32_t KELVRA_MGMT_NO_FRAME = -1;
 int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks, ObjectRef frames);
 // The ownable synchronizers the thread holds: the objects of the collector's heap that are
 // instances of `type` (a class declaring the reference field exclusiveOwnerThread, which names the

@@ -439,6 +439,11 @@ public class ManagementFactory {
             }
             List<MonitorInfo> monitors = new ArrayList<MonitorInfo>(n);
             for (int i = 0; i < n; i++) {
+                if (frames[i] == Management.NO_FRAME) {
+                    // entered through JNI MonitorEnter: no frame of the stack holds it
+                    monitors.add(new MonitorInfo(locks[i].getClass().getName(), System.identityHashCode(locks[i]), -1, null));
+                    continue;
+                }
                 int depth = stack.length - 1 - frames[i];
                 if (depth >= 0) {
                     monitors.add(new MonitorInfo(locks[i].getClass().getName(), System.identityHashCode(locks[i]), depth,

@@ -10,6 +10,9 @@ public final class Management {
     /** The verbose flag of the collector. */
     public static final int VERBOSE_GC = 2;
 
+    /** The frame number of a monitor entered through JNI MonitorEnter (lockedMonitors). */
+    public static final int NO_FRAME = -1;
+
     private Management() {
     }
 
@@ -40,8 +43,9 @@ public final class Management {
     /**
      * The monitors the thread holds through its frames: each object in locks with the number of its
      * frame counted from the bottom of the thread's stack trace (0 the outermost) in frames, the
-     * frames from the top down and in a frame the latest entered first. Answers the count, 0 when the
-     * thread is not alive; a count beyond the arrays' lengths asks for longer arrays.
+     * frames from the top down and in a frame the latest entered first; after them the monitors
+     * entered through JNI MonitorEnter, with the frame number NO_FRAME. Answers the count, 0 when
+     * the thread is not alive; a count beyond the arrays' lengths asks for longer arrays.
      */
     public static native int lockedMonitors(Thread thread, Object[] locks, int[] frames);
 
