@@ -528,6 +528,15 @@ jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedM
   return static_cast<jobjectArray>(infos);
 }
 
+jobjectArray kelvraJMM_FindDeadlocks(JNIEnv* env, jboolean objectMonitorsOnly) {
+  jclass cls = env->FindClass(FACTORY);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetStaticMethodID(cls, "deadlockedThreads", "(Z)[Ljava/lang/Thread;");
+  if (method == nullptr) return nullptr;
+  jobject threads = env->CallStaticObjectMethod(cls, method, objectMonitorsOnly ? JNI_TRUE : JNI_FALSE);
+  return env->ExceptionCheck() ? nullptr : static_cast<jobjectArray>(threads);
+}
+
 // The manager argument plays no part: the collector manages every pool.
 jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject) {
   return listToArray(env, factory(env, "getMemoryPoolMXBeans", "()Ljava/util/List;"),

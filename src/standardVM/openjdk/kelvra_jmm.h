@@ -133,7 +133,6 @@ static_assert(sizeof(JmmInterface) == KELVRA_JMM_SLOT_COUNT * sizeof(void*), "Jm
   X(GetThreadCpuTimeWithKind, jlong, -1, jlong, jboolean)                                       \
   X(GetThreadCpuTimesWithKind, void, void(), jlongArray, jlongArray, jboolean)                  \
   X(DumpHeap0, jint, -1, jstring, jboolean)                                                     \
-  X(FindDeadlocks, jobjectArray, nullptr, jboolean)                                             \
   X(SetVMGlobal, void, void(), jstring, jvalue)                                                 \
   X(SetGCNotificationEnabled, void, void(), jobject, jboolean)                                  \
   X(GetDiagnosticCommands, jobjectArray, nullptr)                                               \
@@ -164,6 +163,10 @@ jint kelvraJMM_GetLongAttributes(JNIEnv* env, jobject obj, jint* attributes, jin
 // alive; maxDepth frames of each stack (-1: all). 0, or -1 with the bean's exception pending.
 jint kelvraJMM_GetThreadInfo(JNIEnv* env, jlongArray ids, jint maxDepth, jobjectArray infoArray);
 jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedMonitors, jboolean lockedSynchronizers);
+// The threads on deadlock cycles through monitors only, or through monitors and ownable
+// synchronizers, as the thread bean finds them (ManagementFactory.deadlockedThreads); null when
+// there are none, or with the bean's exception pending.
+jobjectArray kelvraJMM_FindDeadlocks(JNIEnv* env, jboolean objectMonitorsOnly);
 jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject manager);
 jobjectArray kelvraJMM_GetMemoryManagers(JNIEnv* env, jobject pool);
 jobject kelvraJMM_GetMemoryPoolUsage(JNIEnv* env, jobject pool);

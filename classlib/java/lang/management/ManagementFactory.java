@@ -671,6 +671,25 @@ public class ManagementFactory {
         }
     }
 
+    /**
+     * The threads on deadlock cycles through monitors only, or through monitors and ownable
+     * synchronizers; null when there are none. The management table's FindDeadlocks entry.
+     */
+    private static Thread[] deadlockedThreads(boolean monitorsOnly) {
+        long[] ids = ThreadBean.deadlocked(!monitorsOnly);
+        if (ids == null) {
+            return null;
+        }
+        List<Thread> threads = new ArrayList<Thread>(ids.length);
+        for (long id : ids) {
+            Thread thread = ThreadBean.find(id);
+            if (thread != null) {
+                threads.add(thread);
+            }
+        }
+        return threads.isEmpty() ? null : threads.toArray(new Thread[threads.size()]);
+    }
+
     static MemoryUsage heapUsage() {
         Runtime runtime = Runtime.getRuntime();
         long committed = runtime.totalMemory();
