@@ -214,3 +214,18 @@ JNIEXPORT jboolean JNICALL Java_ThreadNatives_holdAndDetach(JNIEnv* env, jclass 
   (*env)->DeleteGlobalRef(env, run.lock);
   return run.entered ? JNI_TRUE : JNI_FALSE;
 }
+
+/* ---- monitors entered through MonitorEnter, as the thread bean lists them (user_conc21_jni_monitors) ---- */
+
+/* Enters the monitor of lock `times` times, runs `inside` (a Runnable), exits as often; -1 when an
+ * entry failed. */
+JNIEXPORT jint JNICALL Java_JniMonitors_holdWhile(JNIEnv* env, jclass cls, jobject lock, jint times, jobject inside) {
+  (void)cls;
+  for (jint i = 0; i < times; i++)
+    if ((*env)->MonitorEnter(env, lock) != 0) return -1;
+  jclass runnable = (*env)->GetObjectClass(env, inside);
+  jmethodID run = (*env)->GetMethodID(env, runnable, "run", "()V");
+  if (run != NULL) (*env)->CallVoidMethod(env, inside, run);
+  for (jint i = 0; i < times; i++) (*env)->MonitorExit(env, lock);
+  return 0;
+}

@@ -1,8 +1,10 @@
 // The collector on a real heap with synthetic classes: write barrier, born-black allocation,
 // marking of runs and trees, the sweep's free ranges, full and partial collections. The heap
 // verifier and the colour checks run after every collector increment.
+#include <algorithm>
 #include <bit>
 #include <ctime>
+#include <vector>
 
 #include "test_gc_collector_fixture.h"
 
@@ -580,3 +582,43 @@ TEST_F(CollectorTest, DynamicPacingCollectsWhileAllocating) {
 }
 
 }  // namespace
+
+// The heap walk meets every object head, in steps of any size, except the garbage the sweep in
+// progress has yet to free; while marking, an unreachable object cannot be told apart yet.
+TEST_F(CollectorTest, HeapWalkMeetsEveryHeadButTheSweepsGarbage) {
+  heap.runTo(GC_PHASE_MARK);
+  ObjectRef h = holder();
+  ObjectRef kept = heap.make(cls, 0, 4);
+  kelvraGC_setObjectRefWord(ctx(), h, 3, kept);
+  ObjectRef lost = heap.make(cls, 0, 4);
+  heap.cycles(1);   // born during that cycle, lost survives it and is white in this one
+  ASSERT_TRUE(isLive(lost));
+  auto walk = [&](int32_t blocks) {
+    std::vector<ObjectRef> found;
+    GcHeapWalk w;
+    kelvraGC_beginHeapWalk(gc(), &w);
+    for (int32_t guard = 0; !w.ended && guard < 10000000; guard++) {
+      const ObjectRef o = kelvraGC_heapWalkStep(gc(), &w, blocks);
+      if (o != 0) found.push_back(o);
+    }
+    EXPECT_TRUE(w.ended);
+    return found;
+  };
+  auto met = [](const std::vector<ObjectRef>& found, ObjectRef o) {
+    return std::count(found.begin(), found.end(), o);
+  };
+  for (const int32_t blocks : {1, 7, 4096}) {
+    const std::vector<ObjectRef> marking = walk(blocks);
+    EXPECT_EQ(met(marking, h), 1) << blocks;
+    EXPECT_EQ(met(marking, kept), 1) << blocks;
+    EXPECT_EQ(met(marking, lost), 1) << blocks;
+  }
+  heap.runTo(GC_PHASE_SWEEP);
+  ASSERT_LT(gc()->sweepPosition, lost);
+  for (const int32_t blocks : {1, 7, 4096}) {
+    const std::vector<ObjectRef> sweeping = walk(blocks);
+    EXPECT_EQ(met(sweeping, h), 1) << blocks;
+    EXPECT_EQ(met(sweeping, kept), 1) << blocks;
+    EXPECT_EQ(met(sweeping, lost), 0) << blocks;
+  }
+}

@@ -176,6 +176,7 @@ TEST_F(JmmTable, SlotsFollowTheHeaderOrderWithNullReservedWords) {
       {"ResetStatistic", reinterpret_cast<void*>(&kelvraJMM_ResetStatistic)},
       {"GetThreadInfo", reinterpret_cast<void*>(&kelvraJMM_GetThreadInfo)},
       {"DumpThreads", reinterpret_cast<void*>(&kelvraJMM_DumpThreads)},
+      {"FindDeadlocks", reinterpret_cast<void*>(&kelvraJMM_FindDeadlocks)},
       {"GetMemoryPools", reinterpret_cast<void*>(&kelvraJMM_GetMemoryPools)},
       {"GetMemoryManagers", reinterpret_cast<void*>(&kelvraJMM_GetMemoryManagers)},
       {"GetMemoryPoolUsage", reinterpret_cast<void*>(&kelvraJMM_GetMemoryPoolUsage)},
@@ -212,16 +213,13 @@ TEST_F(JmmTable, EntriesWithoutAFigureThrowWithTheirNames) {
   using CpuTime = jlong (*)(JNIEnv*, jlong);
   EXPECT_EQ(reinterpret_cast<CpuTime>(jmm->slot[18])(env(), 1), -1);
   expectThrown("*** missing JmmInterface function kelvraJMM_GetThreadCpuTime", "slot 18");
-  using Deadlocks = jobjectArray (*)(JNIEnv*, jboolean);
-  EXPECT_EQ(reinterpret_cast<Deadlocks>(jmm->slot[31])(env(), JNI_TRUE), nullptr);
-  expectThrown("*** missing JmmInterface function kelvraJMM_FindDeadlocks", "slot 31");
 }
 
-TEST_F(JmmTable, OptionalSupportClaimsTheBootClassPathAndMonitorUsage) {
+TEST_F(JmmTable, OptionalSupportClaimsTheBootClassPathMonitorAndSynchronizerUsage) {
   auto get = entry<decltype(&kelvraJMM_GetOptionalSupport)>("GetOptionalSupport");
   uint32_t word = 0xffffffffu;
   EXPECT_EQ(get(env(), reinterpret_cast<jmmOptionalSupport*>(&word)), 0);
-  EXPECT_EQ(word, (1u << 5) | (1u << 6));
+  EXPECT_EQ(word, (1u << 5) | (1u << 6) | (1u << 7));
   EXPECT_EQ(get(env(), nullptr), -1);
   EXPECT_EQ(rec.throws, 0);
 }
@@ -443,9 +441,14 @@ jmethodID modelGetMethodID(JNIEnv*, jclass cls, const char* name, const char* si
 jmethodID modelGetStaticMethodID(JNIEnv*, jclass cls, const char* name, const char* signature) {
   return methodId(cls, name, signature);
 }
-jobject modelCallStaticObjectMethodV(JNIEnv*, jclass, jmethodID id, va_list) {
+jobject modelCallStaticObjectMethodV(JNIEnv*, jclass, jmethodID id, va_list args) {
   const Method* m = reinterpret_cast<const Method*>(id);
   EXPECT_EQ(m->cls, "java/lang/management/ManagementFactory");
+  if (m->name == "deadlockedThreads") {
+    const bool monitorsOnly = va_arg(args, jint) != 0;
+    model->calls.push_back(m->name + " " + m->signature + (monitorsOnly ? " monitors only" : " all"));
+    return monitorsOnly ? nullptr : ref(model->make("threads"));
+  }
   model->calls.push_back(m->name + " " + m->signature);
   if (m->name == "getMemoryPoolMXBeans" || m->name == "getMemoryManagerMXBeans") {
     Obj* list = model->make("list");
@@ -581,6 +584,17 @@ TEST_F(JmmBeans, DumpThreadsAsksTheBeanForAllOrTheGivenThreads) {
                             "on threadBean 01");
   m.beanThrows = true;
   EXPECT_EQ(dump(env(), nullptr, JNI_FALSE, JNI_FALSE), nullptr);
+}
+
+TEST_F(JmmBeans, FindDeadlocksAsksTheLibraryForTheThreadsOfEitherSearch) {
+  auto find = entry<decltype(&kelvraJMM_FindDeadlocks)>("FindDeadlocks");
+  jobjectArray all = find(env(), JNI_FALSE);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(obj(all)->kind, "threads");
+  EXPECT_EQ(m.calls.back(), "deadlockedThreads (Z)[Ljava/lang/Thread; all");
+  EXPECT_EQ(find(env(), JNI_TRUE), nullptr);
+  EXPECT_EQ(m.calls.back(), "deadlockedThreads (Z)[Ljava/lang/Thread; monitors only");
+  EXPECT_EQ(rec.throws, 0);
 }
 
 TEST_F(JmmBeans, MemoryEntriesReportWhatTheBeansReport) {

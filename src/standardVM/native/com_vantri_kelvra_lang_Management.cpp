@@ -56,6 +56,12 @@ int32_t Kvl_com_vantri_kelvra_lang_Management_lockedMonitors(ThreadContext* ctx,
   return kelvraManagement_lockedMonitors(ctx, thread, locks, frames);
 }
 
+int32_t Kvl_com_vantri_kelvra_lang_Management_ownedSynchronizers(ThreadContext* ctx, ObjectRef thread, ObjectRef type,
+                                                                   ObjectRef synchronizers) {
+  if (thread == 0 || type == 0 || synchronizers == 0) kelvra_throwNullPtrExc(ctx);
+  return kelvraManagement_ownedSynchronizers(ctx, thread, type, synchronizers);
+}
+
 int64_t Kvl_com_vantri_kelvra_lang_Management_threadUserTime(ThreadContext* ctx, ObjectRef thread) {
   if (thread == 0) kelvra_throwNullPtrExc(ctx);
   ThreadContext* t = kelvraRealtime_lockThread(ctx, thread);

@@ -16,6 +16,7 @@
 #include "kelvra_jni.h"
 #include "kelvra_misc.h"
 #include "kelvra_monitor.h"
+#include "kelvra_realtime.h"
 #include "kelvra_vm.h"
 
 // ---- the VM's figures -------------------------------------------------------------------------------
@@ -201,11 +202,54 @@ int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, Ob
       if (object != 0 && kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, fromBottom);
     }
   }
+  // The monitors entered through JNI MonitorEnter belong to no frame; no sync point comes between
+  // reading an entry and listing it.
+  for (int32_t n = 0;; n++) {
+    const ObjectRef object = kelvraJNI_heldMonitor(t, n);
+    if (object == 0) break;
+    if (kelvraMonitor_getOwner(ctx, object) == t) addLocked(ctx, &list, object, KELVRA_MGMT_NO_FRAME);
+  }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   if (t != ctx) kelvraThreads_resumeFromInspection(ctx, t);
   kelvraThreads_unlockThreadContext(ctx, thread);
   return list.count;
+}
+
+int32_t kelvraManagement_ownedSynchronizers(ThreadContext* ctx, ObjectRef thread, ObjectRef type, ObjectRef out) {
+  ObjectRef field = 0;
+  if (kelvraClasses_findFieldByCName(ctx, type, "exclusiveOwnerThread", "Ljava/lang/Thread;", &field) != VM_OK ||
+      field == 0) {
+    return 0;
+  }
+  const int32_t ownerWord = int32_t(kelvraGC_getObjectWord(field, FIELD_OFFSET_OR_VALUE) >> 2);
+  const int32_t room = kelvraGC_arrayLength(out);
+  kelvraGC_saveLocal(ctx, thread);
+  kelvraGC_saveLocal(ctx, type);
+  kelvraGC_saveLocal(ctx, out);
+  // Steps of a few thousand blocks keep each stretch without a sync point short.
+  constexpr int32_t STEP_BLOCKS = 4096;
+  int32_t count = 0;
+  GcHeapWalk walk;
+  kelvraGC_beginHeapWalk(ctx->gcRecord, &walk);
+  while (!walk.ended) {
+    const ObjectRef object = kelvraGC_heapWalkStep(ctx->gcRecord, &walk, STEP_BLOCKS);
+    // Some heads are the VM's own blocks (root holders, code) whose word 1 is no class word.
+    const ObjectRef cls = object != 0 && kelvraRealtime_isObjectReference(ctx, object)
+                              ? ObjectRef(kelvraGC_getObjectWord(object, OBJ_CLASS_WORD))
+                              : 0;
+    // The class first: only an instance of the type has the owner's word.
+    if (cls != 0 && kelvraClasses_compatibleClass(ctx, cls, type) &&
+        ObjectRef(kelvraGC_getObjectWord(object, ownerWord)) == thread) {
+      if (count < room) kelvraGC_SetRefArray(ctx, out, count, object);
+      count++;
+    }
+    kelvraGC_pollSyncPoint(ctx);
+  }
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  return count;
 }
 
 // ---- the table ------------------------------------------------------------------------------------
@@ -273,13 +317,14 @@ KELVRA_JMM_REFUSED_ENTRIES(KELVRA_JMM_DEFINE_REFUSED)
 
 jint kelvraJMM_GetVersion(JNIEnv*) { return KELVRA_JMM_VERSION; }
 
-// The boot class path, and the locked monitors of the thread dumps (DumpThreads); 0 once the
-// record is filled, -1 without a record.
+// The boot class path, and the locked monitors and synchronizers of the thread dumps (DumpThreads);
+// 0 once the record is filled, -1 without a record.
 jint kelvraJMM_GetOptionalSupport(JNIEnv*, jmmOptionalSupport* support) {
   if (support == nullptr) return -1;
   memset(support, 0, sizeof *support);
   support->isBootClassPathSupported = 1;
   support->isObjectMonitorUsageSupported = 1;
+  support->isSynchronizerUsageSupported = 1;
   return 0;
 }
 
@@ -481,6 +526,15 @@ jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedM
                       : callObject(env, bean, "java/lang/management/ThreadMXBean", "getThreadInfo",
                                    "([JZZ)[Ljava/lang/management/ThreadInfo;", ids, monitors, synchronizers);
   return static_cast<jobjectArray>(infos);
+}
+
+jobjectArray kelvraJMM_FindDeadlocks(JNIEnv* env, jboolean objectMonitorsOnly) {
+  jclass cls = env->FindClass(FACTORY);
+  if (cls == nullptr) return nullptr;
+  jmethodID method = env->GetStaticMethodID(cls, "deadlockedThreads", "(Z)[Ljava/lang/Thread;");
+  if (method == nullptr) return nullptr;
+  jobject threads = env->CallStaticObjectMethod(cls, method, objectMonitorsOnly ? JNI_TRUE : JNI_FALSE);
+  return env->ExceptionCheck() ? nullptr : static_cast<jobjectArray>(threads);
 }
 
 // The manager argument plays no part: the collector manages every pool.

@@ -49,9 +49,18 @@ ObjectRef kelvraManagement_monitorOwner(ThreadContext* ctx, ObjectRef object);
 // frames from the top down and in a frame the monitors from the latest entered. A frame holds the
 // object of its synchronized method and the lock of each synchronized block its position lies in
 // (a block is known by its handler that gives the lock back: [astore t;] aload n; monitorexit).
-// Fills `locks` and `frames` up to their lengths and answers the count (0 when the thread is not
-// alive); a count beyond the lengths asks for longer arrays.
+// After them come the monitors the thread entered through JNI MonitorEnter, with the frame number
+// KELVRA_MGMT_NO_FRAME. Fills `locks` and `frames` up to their lengths and answers the count (0
+// when the thread is not alive); a count beyond the lengths asks for longer arrays.
+constexpr int32_t KELVRA_MGMT_NO_FRAME = -1;
 int32_t kelvraManagement_lockedMonitors(ThreadContext* ctx, ObjectRef thread, ObjectRef locks, ObjectRef frames);
+// The ownable synchronizers the thread holds: the objects of the collector's heap that are
+// instances of `type` (a class declaring the reference field exclusiveOwnerThread, which names the
+// owner) or of its subclasses and whose owner is the thread, in address order. Taking such a lock
+// records nothing else, so they are found by a walk over the heap when asked, with sync points
+// polled between its steps. Fills `out` up to its length and answers the count (0 when the class
+// has no such field); a count beyond the length asks for a longer array.
+int32_t kelvraManagement_ownedSynchronizers(ThreadContext* ctx, ObjectRef thread, ObjectRef type, ObjectRef out);
 
 // ---- the management library (sun/management/VMManagementImpl's natives) ----
 // At VM bring-up (inside the VM): stores the table and its version in the library's globals.
@@ -124,7 +133,6 @@ static_assert(sizeof(JmmInterface) == KELVRA_JMM_SLOT_COUNT * sizeof(void*), "Jm
   X(GetThreadCpuTimeWithKind, jlong, -1, jlong, jboolean)                                       \
   X(GetThreadCpuTimesWithKind, void, void(), jlongArray, jlongArray, jboolean)                  \
   X(DumpHeap0, jint, -1, jstring, jboolean)                                                     \
-  X(FindDeadlocks, jobjectArray, nullptr, jboolean)                                             \
   X(SetVMGlobal, void, void(), jstring, jvalue)                                                 \
   X(SetGCNotificationEnabled, void, void(), jobject, jboolean)                                  \
   X(GetDiagnosticCommands, jobjectArray, nullptr)                                               \
@@ -155,6 +163,10 @@ jint kelvraJMM_GetLongAttributes(JNIEnv* env, jobject obj, jint* attributes, jin
 // alive; maxDepth frames of each stack (-1: all). 0, or -1 with the bean's exception pending.
 jint kelvraJMM_GetThreadInfo(JNIEnv* env, jlongArray ids, jint maxDepth, jobjectArray infoArray);
 jobjectArray kelvraJMM_DumpThreads(JNIEnv* env, jlongArray ids, jboolean lockedMonitors, jboolean lockedSynchronizers);
+// The threads on deadlock cycles through monitors only, or through monitors and ownable
+// synchronizers, as the thread bean finds them (ManagementFactory.deadlockedThreads); null when
+// there are none, or with the bean's exception pending.
+jobjectArray kelvraJMM_FindDeadlocks(JNIEnv* env, jboolean objectMonitorsOnly);
 jobjectArray kelvraJMM_GetMemoryPools(JNIEnv* env, jobject manager);
 jobjectArray kelvraJMM_GetMemoryManagers(JNIEnv* env, jobject pool);
 jobject kelvraJMM_GetMemoryPoolUsage(JNIEnv* env, jobject pool);

@@ -704,6 +704,19 @@ int32_t kelvraGC_sweepPhase(ThreadContext* ctx, int32_t units);
 int32_t kelvraGC_idlePhase(ThreadContext* ctx, int32_t units);
 void kelvraGC_fullCollection(ThreadContext* ctx);
 int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction);
+// A walk over the objects of the collector's heap, for diagnostics (objects in memory areas are not
+// met). The walk holds no reference, only the next block to look at: its caller may poll sync
+// points between steps, and an object allocated meanwhile may or may not be met. A step looks at up
+// to `blocks` blocks and answers the first object head among them that the sweep in progress will
+// not free (a white head at or after the sweep position is garbage whose references may name
+// blocks already freed), else 0; `ended` is set once the heap's last block was looked at. Between
+// its answer and the caller's next sync point the object's words may be read like any object's.
+struct GcHeapWalk {
+  ObjectRef next;
+  int32_t ended;
+};
+void kelvraGC_beginHeapWalk(const GcRecord* gc, GcHeapWalk* walk);
+ObjectRef kelvraGC_heapWalkStep(const GcRecord* gc, GcHeapWalk* walk, int32_t blocks);
 int64_t kelvraGC_cycleWork(const GcRecord* gc);
 // Calls the current phase function with the units and adds the time it took to the collector's
 // work time (workNanos, brought up to date at the end of every cycle and by kelvraGC_workNanos);

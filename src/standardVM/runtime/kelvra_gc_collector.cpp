@@ -509,3 +509,29 @@ int32_t kelvraGC_runPartialCycle(ThreadContext* ctx, double fraction) {
   kelvraGC_recordEvent(ctx, EVENT_STOP_GC);
   return 1;
 }
+
+void kelvraGC_beginHeapWalk(const GcRecord* gc, GcHeapWalk* walk) {
+  const bool empty = gc->chunk == nullptr || chunkUsedBlocks(gc) == 0;
+  walk->next = empty ? 0 : chunkFirstBlock(gc);
+  walk->ended = empty ? 1 : 0;
+}
+
+ObjectRef kelvraGC_heapWalkStep(const GcRecord* gc, GcHeapWalk* walk, int32_t blocks) {
+  if (walk->ended) return 0;
+  // The heap may have grown and the sweep moved on since the last step: both are read afresh.
+  const ObjectRef end = chunkFirstBlock(gc) + chunkUsedBlocks(gc);
+  const bool sweeping = gc->phase == GC_PHASE_SWEEP;
+  const uint32_t white = static_cast<uint32_t>(gc->whiteColour);
+  ObjectRef b = walk->next;
+  for (int32_t n = 0; n < blocks && b < end; n++, b++) {
+    const uint32_t st = stateOf(gc, b);
+    const uint32_t colour = st & BLOCK_COLOUR_MASK;
+    if ((st & BLOCK_HEAD) == 0 || colour == 0) continue;
+    if (sweeping && colour == white && b >= gc->sweepPosition) continue;
+    walk->next = b + 1;
+    return b;
+  }
+  walk->next = b;
+  walk->ended = b >= end ? 1 : 0;
+  return 0;
+}

@@ -246,6 +246,9 @@ jint kelvraJNI_attachThread(JavaVM* vm, void** env, void* args, int32_t daemon);
 // Exits every monitor the thread entered through JNI MonitorEnter and still holds, as often as it
 // entered it (DetachCurrentThread).
 void kelvraJNI_releaseHeldMonitors(ThreadContext* env);
+// The n-th (from 0) of the monitors the thread entered through JNI MonitorEnter and has not exited
+// as often, in the order first entered; 0 past the last.
+ObjectRef kelvraJNI_heldMonitor(ThreadContext* thread, int32_t n);
 jint JNI_DestroyJavaVM(JavaVM* vm);
 jint JNI_AttachCurrentThread(JavaVM* vm, void** env, void* args);
 jint JNI_DetachCurrentThread(JavaVM* vm);

@@ -273,6 +273,12 @@ void kelvraJNI_releaseHeldMonitors(ThreadContext* env) {
   }
 }
 
+ObjectRef kelvraJNI_heldMonitor(ThreadContext* thread, int32_t n) {
+  for (int32_t i = 0; i < heldCount; i++)
+    if (heldMonitors[i].thread == thread && n-- == 0) return heldMonitors[i].object;
+  return 0;
+}
+
 jint JNI_MonitorEnter(JNIEnv* e, jobject obj) {
   ThreadContext* env = enter(e);
   const ObjectRef object = kelvraJNI_handleToRef(env, obj);

@@ -377,13 +377,13 @@ public class ManagementFactory {
             ThreadInfo[] infos = new ThreadInfo[ids.length];
             for (int i = 0; i < ids.length; i++) {
                 Thread thread = find(ids[i]);
-                infos[i] = thread == null ? null : infoOf(thread, maxDepth, false);
+                infos[i] = thread == null ? null : infoOf(thread, maxDepth, false, false);
             }
             return infos;
         }
 
         // null when the thread ended meanwhile
-        private static ThreadInfo infoOf(Thread thread, int maxDepth, boolean monitors) {
+        private static ThreadInfo infoOf(Thread thread, int maxDepth, boolean monitors, boolean synchronizers) {
             StackTraceElement[] stack = new StackTraceElement[0];
             MonitorInfo[] lockedMonitors = null;
             if (maxDepth > 0) {
@@ -399,6 +399,7 @@ public class ManagementFactory {
                     stack = Arrays.copyOf(stack, maxDepth);
                 }
             }
+            LockInfo[] lockedSynchronizers = synchronizers ? lockedSynchronizers(thread) : null;
             Thread.State state = thread.getState();
             if (state == Thread.State.TERMINATED || state == Thread.State.NEW) {
                 return null;
@@ -419,7 +420,8 @@ public class ManagementFactory {
                     }
                 }
             }
-            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread), lockedMonitors, null);
+            return new ThreadInfo(thread, state, lock, owner, stack, suspended(thread), lockedMonitors,
+                    lockedSynchronizers);
         }
 
         /**
@@ -437,6 +439,11 @@ public class ManagementFactory {
             }
             List<MonitorInfo> monitors = new ArrayList<MonitorInfo>(n);
             for (int i = 0; i < n; i++) {
+                if (frames[i] == Management.NO_FRAME) {
+                    // entered through JNI MonitorEnter: no frame of the stack holds it
+                    monitors.add(new MonitorInfo(locks[i].getClass().getName(), System.identityHashCode(locks[i]), -1, null));
+                    continue;
+                }
                 int depth = stack.length - 1 - frames[i];
                 if (depth >= 0) {
                     monitors.add(new MonitorInfo(locks[i].getClass().getName(), System.identityHashCode(locks[i]), depth,
@@ -446,16 +453,41 @@ public class ManagementFactory {
             return monitors.toArray(new MonitorInfo[monitors.size()]);
         }
 
-        /** The threads on a cycle of threads each blocked on a monitor the next one owns; null when none. */
-        private static long[] monitorDeadlocked() {
+        /** The ownable synchronizers thread holds, found by a walk over the heap. */
+        private static LockInfo[] lockedSynchronizers(Thread thread) {
+            Object[] held = new Object[8];
+            int n;
+            while ((n = Management.ownedSynchronizers(thread, AbstractOwnableSynchronizer.class, held)) > held.length) {
+                held = new Object[n];
+            }
+            LockInfo[] locks = new LockInfo[n];
+            for (int i = 0; i < n; i++) {
+                locks[i] = new LockInfo(held[i].getClass().getName(), System.identityHashCode(held[i]));
+            }
+            return locks;
+        }
+
+        /**
+         * The threads on a cycle of threads each waiting for a lock the next one holds; null when
+         * none. A blocked thread waits for its monitor's owner; with synchronizers, a thread parked
+         * on an ownable synchronizer (a ReentrantLock, a write lock) also waits for its owner.
+         */
+        private static long[] deadlocked(boolean synchronizers) {
             Map<Thread, Thread> awaits = new java.util.IdentityHashMap<Thread, Thread>();
             for (Thread thread : liveThreads()) {
-                if (thread.getState() == Thread.State.BLOCKED) {
+                Thread.State state = thread.getState();
+                Thread holder = null;
+                if (state == Thread.State.BLOCKED) {
                     Object lock = Management.blockingObject(thread);
-                    Thread holder = lock == null ? null : Management.monitorOwner(lock);
-                    if (holder != null) {
-                        awaits.put(thread, holder);
+                    holder = lock == null ? null : Management.monitorOwner(lock);
+                } else if (synchronizers && (state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING)) {
+                    Object blocker = LockSupport.getBlocker(thread);
+                    if (blocker instanceof AbstractOwnableSynchronizer) {
+                        holder = exclusiveOwner((AbstractOwnableSynchronizer) blocker);
                     }
+                }
+                if (holder != null) {
+                    awaits.put(thread, holder);
                 }
             }
             List<Long> found = new ArrayList<Long>();
@@ -584,7 +616,7 @@ public class ManagementFactory {
         }
 
         public long[] findMonitorDeadlockedThreads() {
-            return monitorDeadlocked();
+            return deadlocked(false);
         }
 
         public void resetPeakThreadCount() {
@@ -593,7 +625,7 @@ public class ManagementFactory {
 
         public long[] findDeadlockedThreads() {
             checkUsage(false, true);
-            return monitorDeadlocked();
+            return deadlocked(true);
         }
 
         public boolean isObjectMonitorUsageSupported() {
@@ -601,7 +633,7 @@ public class ManagementFactory {
         }
 
         public boolean isSynchronizerUsageSupported() {
-            return false;
+            return true;
         }
 
         private void checkUsage(boolean lockedMonitors, boolean lockedSynchronizers) {
@@ -621,7 +653,7 @@ public class ManagementFactory {
             ThreadInfo[] infos = new ThreadInfo[ids.length];
             for (int i = 0; i < ids.length; i++) {
                 Thread thread = find(ids[i]);
-                infos[i] = thread == null ? null : infoOf(thread, Integer.MAX_VALUE, lockedMonitors);
+                infos[i] = thread == null ? null : infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
             }
             return infos;
         }
@@ -630,13 +662,32 @@ public class ManagementFactory {
             checkUsage(lockedMonitors, lockedSynchronizers);
             List<ThreadInfo> infos = new ArrayList<ThreadInfo>();
             for (Thread thread : liveThreads()) {
-                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE, lockedMonitors);
+                ThreadInfo info = infoOf(thread, Integer.MAX_VALUE, lockedMonitors, lockedSynchronizers);
                 if (info != null) {
                     infos.add(info);
                 }
             }
             return infos.toArray(new ThreadInfo[infos.size()]);
         }
+    }
+
+    /**
+     * The threads on deadlock cycles through monitors only, or through monitors and ownable
+     * synchronizers; null when there are none. The management table's FindDeadlocks entry.
+     */
+    private static Thread[] deadlockedThreads(boolean monitorsOnly) {
+        long[] ids = ThreadBean.deadlocked(!monitorsOnly);
+        if (ids == null) {
+            return null;
+        }
+        List<Thread> threads = new ArrayList<Thread>(ids.length);
+        for (long id : ids) {
+            Thread thread = ThreadBean.find(id);
+            if (thread != null) {
+                threads.add(thread);
+            }
+        }
+        return threads.isEmpty() ? null : threads.toArray(new Thread[threads.size()]);
     }
 
     static MemoryUsage heapUsage() {

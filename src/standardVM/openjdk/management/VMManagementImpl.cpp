@@ -110,7 +110,7 @@ JNIEXPORT void JNICALL Java_sun_management_VMManagementImpl_initOptionalSupportF
   setSupportField(env, cls, "otherThreadCpuTimeSupport", JNI_FALSE);
   setSupportField(env, cls, "bootClassPathSupport", JNI_TRUE);
   setSupportField(env, cls, "objectMonitorUsageSupport", JNI_TRUE);
-  setSupportField(env, cls, "synchronizerUsageSupport", JNI_FALSE);
+  setSupportField(env, cls, "synchronizerUsageSupport", JNI_TRUE);
 }
 
 #define KELVRA_MGMT_DEFINE_LONG(name, R, attribute)                                      \

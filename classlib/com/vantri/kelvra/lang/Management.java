@@ -10,6 +10,9 @@ public final class Management {
     /** The verbose flag of the collector. */
     public static final int VERBOSE_GC = 2;
 
+    /** The frame number of a monitor entered through JNI MonitorEnter (lockedMonitors). */
+    public static final int NO_FRAME = -1;
+
     private Management() {
     }
 
@@ -40,10 +43,19 @@ public final class Management {
     /**
      * The monitors the thread holds through its frames: each object in locks with the number of its
      * frame counted from the bottom of the thread's stack trace (0 the outermost) in frames, the
-     * frames from the top down and in a frame the latest entered first. Answers the count, 0 when the
-     * thread is not alive; a count beyond the arrays' lengths asks for longer arrays.
+     * frames from the top down and in a frame the latest entered first; after them the monitors
+     * entered through JNI MonitorEnter, with the frame number NO_FRAME. Answers the count, 0 when
+     * the thread is not alive; a count beyond the arrays' lengths asks for longer arrays.
      */
     public static native int lockedMonitors(Thread thread, Object[] locks, int[] frames);
+
+    /**
+     * The ownable synchronizers the thread holds: the instances of type (a class that declares the
+     * field exclusiveOwnerThread) and of its subclasses whose owner is the thread, found by a walk
+     * over the heap, in synchronizers. Answers the count; a count beyond the array's length asks
+     * for a longer array.
+     */
+    public static native int ownedSynchronizers(Thread thread, Class<?> type, Object[] synchronizers);
 
     /** The thread that owns the object's monitor; null when none. */
     public static native Thread monitorOwner(Object object);
