@@ -37,7 +37,9 @@ import javax.xml.bind.annotation.XmlAttribute;
 import javax.xml.bind.annotation.XmlElement;
 import javax.xml.bind.annotation.XmlElementWrapper;
 import javax.xml.bind.annotation.XmlEnumValue;
+import javax.xml.bind.annotation.XmlNsForm;
 import javax.xml.bind.annotation.XmlRootElement;
+import javax.xml.bind.annotation.XmlSchema;
 import javax.xml.bind.annotation.XmlTransient;
 import javax.xml.bind.annotation.XmlType;
 import javax.xml.bind.annotation.XmlValue;
@@ -54,6 +56,10 @@ import javax.xml.datatype.XMLGregorianCalendar;
  * element order is the class's propOrder, else alphabetical under {@code XmlAccessOrder.ALPHABETICAL},
  * else the fields in declaration order followed by the getter/setter pairs in name order. The
  * properties of a bound superclass come first.
+ *
+ * <p>Names carry namespaces: a root element's "##default" namespace is its package's
+ * {@code @XmlSchema} namespace; an element's, wrapper's or attribute's is the class's namespace
+ * ({@code @XmlType}'s, else the package's) when the package qualifies that form, else none.
  */
 final class BindingModel {
     static final int ATTRIBUTE = 0;
@@ -62,6 +68,7 @@ final class BindingModel {
 
     final Class<?> type;
     final String rootName;   // null without @XmlRootElement
+    final String rootNs;     // the root element's namespace, "" for none
     final List<Property> attributes = new ArrayList<>();
     final List<Property> elements = new ArrayList<>();
     Property value;
@@ -71,16 +78,38 @@ final class BindingModel {
         XmlRootElement root = type.getAnnotation(XmlRootElement.class);
         if (root == null) {
             rootName = null;
+            rootNs = "";
         } else {
-            checkNoNamespace(root.namespace(), type.getName());
             rootName = root.name().equals("##default") ? Introspector.decapitalize(type.getSimpleName()) : root.name();
+            rootNs = root.namespace().equals("##default") ? packageNamespace(type) : root.namespace();
         }
     }
 
-    static void checkNoNamespace(String ns, String where) {
-        if (!ns.equals("##default") && !ns.isEmpty()) {
-            throw new UnsupportedOperationException("namespace " + ns + " of " + where);
-        }
+    /** The package's {@code @XmlSchema}, or null. */
+    static XmlSchema schema(Class<?> c) {
+        Package p = c.getPackage();
+        return p == null ? null : p.getAnnotation(XmlSchema.class);
+    }
+
+    /** The namespace the package's {@code @XmlSchema} names, "" without one. */
+    static String packageNamespace(Class<?> c) {
+        XmlSchema s = schema(c);
+        return s == null ? "" : s.namespace();
+    }
+
+    /** The class's target namespace: its {@code @XmlType}'s, else its package's. */
+    static String classNamespace(Class<?> c) {
+        XmlType t = c.getAnnotation(XmlType.class);
+        if (t != null && !t.namespace().equals("##default")) return t.namespace();
+        return packageNamespace(c);
+    }
+
+    /** The namespace of a property's element or attribute: the one given, else by the package's form default. */
+    private String memberNamespace(String given, boolean attribute) {
+        if (!given.equals("##default")) return given;
+        XmlSchema s = schema(type);
+        XmlNsForm form = s == null ? XmlNsForm.UNSET : attribute ? s.attributeFormDefault() : s.elementFormDefault();
+        return form == XmlNsForm.QUALIFIED ? classNamespace(type) : "";
     }
 
     /** One bound field or getter/setter pair, with the shape of its values. */
@@ -88,7 +117,9 @@ final class BindingModel {
         final String javaName;
         final int kind;
         final String xmlName;
+        final String xmlNs;          // the element's or attribute's namespace, "" for none
         final String wrapper;        // the XmlElementWrapper's name, or null
+        final String wrapperNs;      // the wrapper's namespace
         final Field field;
         final Method getter;
         final Method setter;
@@ -99,12 +130,14 @@ final class BindingModel {
         final XmlAdapter<Object, Object> adapter;
         final Class<?> adaptedType;  // the adapter's value type, else itemType
 
-        Property(String javaName, int kind, String xmlName, String wrapper, Field field, Method getter, Method setter,
-                 Type genericType, XmlAdapter<Object, Object> adapter) {
+        Property(String javaName, int kind, String xmlNs, String xmlName, String wrapperNs, String wrapper, Field field,
+                 Method getter, Method setter, Type genericType, XmlAdapter<Object, Object> adapter) {
             this.javaName = javaName;
             this.kind = kind;
             this.xmlName = xmlName;
+            this.xmlNs = xmlNs;
             this.wrapper = wrapper;
+            this.wrapperNs = wrapperNs;
             this.field = field;
             this.getter = getter;
             this.setter = setter;
@@ -353,26 +386,28 @@ final class BindingModel {
         if (ja != null) adapter = newAdapter(ja.value());
         XmlAttribute attr = annotated.getAnnotation(XmlAttribute.class);
         if (attr != null) {
-            checkNoNamespace(attr.namespace(), javaName);
             String n = attr.name().equals("##default") ? javaName : attr.name();
-            return new Property(javaName, ATTRIBUTE, n, null, field, getter, setter, genericType, adapter);
+            return new Property(javaName, ATTRIBUTE, memberNamespace(attr.namespace(), true), n, null, null, field,
+                getter, setter, genericType, adapter);
         }
         if (annotated.isAnnotationPresent(XmlValue.class)) {
-            return new Property(javaName, VALUE, null, null, field, getter, setter, genericType, adapter);
+            return new Property(javaName, VALUE, "", null, null, null, field, getter, setter, genericType, adapter);
         }
         XmlElement el = annotated.getAnnotation(XmlElement.class);
         String n = javaName;
+        String ns = memberNamespace("##default", false);
         if (el != null) {
-            checkNoNamespace(el.namespace(), javaName);
+            ns = memberNamespace(el.namespace(), false);
             if (!el.name().equals("##default")) n = el.name();
         }
         XmlElementWrapper w = annotated.getAnnotation(XmlElementWrapper.class);
         String wrapper = null;
+        String wrapperNs = null;
         if (w != null) {
-            checkNoNamespace(w.namespace(), javaName);
             wrapper = w.name().equals("##default") ? javaName : w.name();
+            wrapperNs = memberNamespace(w.namespace(), false);
         }
-        return new Property(javaName, ELEMENT, n, wrapper, field, getter, setter, genericType, adapter);
+        return new Property(javaName, ELEMENT, ns, n, wrapperNs, wrapper, field, getter, setter, genericType, adapter);
     }
 
     @SuppressWarnings("unchecked")

@@ -11,6 +11,10 @@ import javax.xml.bind.JAXBElement;
 import javax.xml.bind.JAXBException;
 import javax.xml.bind.UnmarshalException;
 import javax.xml.bind.UnmarshallerHandler;
+import javax.xml.bind.ValidationEvent;
+import javax.xml.bind.ValidationEventHandler;
+import javax.xml.bind.helpers.ValidationEventImpl;
+import javax.xml.bind.helpers.ValidationEventLocatorImpl;
 import javax.xml.bind.annotation.adapters.XmlAdapter;
 import javax.xml.bind.helpers.AbstractUnmarshallerImpl;
 import javax.xml.bind.attachment.AttachmentUnmarshaller;
@@ -31,14 +35,17 @@ import org.xml.sax.XMLReader;
 
 /**
  * Reads a document (through a SAX reader) into the library's DOM and builds the content tree from it: the root element
- * chooses the class by its name (or the caller names the class), attributes and child elements
- * fill the properties of the same names, elements and attributes no property binds are skipped.
+ * chooses the class by its name and namespace (or the caller names the class), attributes and
+ * child elements fill the properties of the same names in the same namespaces. Elements and
+ * attributes no property binds are skipped; an unexpected element is reported as an error event to
+ * the event handler when the caller set one (the unmarshalling stops if the handler says so).
  */
 final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     private final JAXBContextImpl context;
     private Listener listener;
     private AttachmentUnmarshaller attachmentUnmarshaller;
     private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
+    private boolean handlerSet;
 
     UnmarshallerImpl(JAXBContextImpl context) {
         this.context = context;
@@ -68,19 +75,49 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     public Object unmarshal(Node node) throws JAXBException {
         if (node == null) throw new IllegalArgumentException("node parameter must not be null");
         Element e = element(node);
-        Class<?> type = context.roots.get(e.getLocalName() != null ? e.getLocalName() : e.getNodeName());
-        if (type == null || (e.getNamespaceURI() != null && !e.getNamespaceURI().isEmpty())) {
-            StringBuilder expected = new StringBuilder();
-            for (String name : context.roots.keySet()) {
-                if (expected.length() > 0) expected.append(',');
-                expected.append("<{}").append(name).append('>');
-            }
-            String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
-            throw new UnmarshalException("unexpected element (uri:\"" + uri + "\", local:\""
-                + (e.getLocalName() != null ? e.getLocalName() : e.getNodeName()) + "\"). Expected elements are "
-                + expected);
+        QName name = new QName(namespace(e), localName(e));
+        Class<?> type = context.roots.get(name);
+        if (type != null) return read(e, type, null);
+        Class<?> declared = context.elementDecls.get(name);
+        if (declared != null) return newElement(name, declared, read(e, declared, null));
+        throw new UnmarshalException(unexpected(e) + context.expectedRoots());
+    }
+
+    @SuppressWarnings({"unchecked", "rawtypes"})
+    private static JAXBElement<?> newElement(QName name, Class<?> type, Object value) {
+        return new JAXBElement(name, type, value);
+    }
+
+    private static String namespace(Node n) {
+        return n.getNamespaceURI() == null ? "" : n.getNamespaceURI();
+    }
+
+    private static String localName(Node n) {
+        return n.getLocalName() != null ? n.getLocalName() : n.getNodeName();
+    }
+
+    private static boolean named(Node n, String ns, String local) {
+        return local.equals(localName(n)) && ns.equals(namespace(n));
+    }
+
+    /** The start of the message of an unexpected element, up to the list of the expected ones. */
+    private static String unexpected(Element e) {
+        return "unexpected element (uri:\"" + namespace(e) + "\", local:\"" + localName(e) + "\"). Expected elements are ";
+    }
+
+    /**
+     * Reports a child element no property binds to the handler the caller set (nothing without
+     * one); the unmarshalling stops with an UnmarshalException when the handler refuses to go on.
+     */
+    private void skipped(Element child, BindingModel m) throws JAXBException {
+        if (!handlerSet) return;
+        List<QName> names = new ArrayList<>();
+        for (BindingModel.Property p : m.elements) {
+            names.add(p.wrapper != null ? new QName(p.wrapperNs, p.wrapper) : new QName(p.xmlNs, p.xmlName));
         }
-        return read(e, type, null);
+        String message = unexpected(child) + JAXBContextImpl.expected(names);
+        ValidationEvent event = new ValidationEventImpl(ValidationEvent.ERROR, message, new ValidationEventLocatorImpl(child));
+        if (!getEventHandler().handleEvent(event)) throw new UnmarshalException(message);
     }
 
     @Override
@@ -88,11 +125,9 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         if (node == null) throw new IllegalArgumentException("node parameter must not be null");
         if (declaredType == null) throw new IllegalArgumentException("declaredType parameter must not be null");
         Element e = element(node);
-        String local = e.getLocalName() != null ? e.getLocalName() : e.getNodeName();
-        String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
         @SuppressWarnings("unchecked")
         T value = (T) read(e, declaredType, null);
-        return new JAXBElement<T>(new QName(uri, local), declaredType, value);
+        return new JAXBElement<T>(new QName(namespace(e), localName(e)), declaredType, value);
     }
 
     @Override
@@ -138,10 +173,8 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         NamedNodeMap attrs = e.getAttributes();
         for (int i = 0; i < attrs.getLength(); i++) {
             Attr a = (Attr) attrs.item(i);
-            String name = a.getLocalName() != null ? a.getLocalName() : a.getName();
-            if (a.getNamespaceURI() != null && !a.getNamespaceURI().isEmpty()) continue;
             for (BindingModel.Property p : m.attributes) {
-                if (!p.xmlName.equals(name)) continue;
+                if (!named(a, p.xmlNs, p.xmlName)) continue;
                 if (p.collection || p.array) {
                     List<Object> items = new ArrayList<>();
                     for (String token : DatatypeConverterImpl.trim(a.getValue()).split("[ \t\r\n]+")) {
@@ -160,27 +193,33 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         for (Node c = e.getFirstChild(); c != null; c = c.getNextSibling()) {
             if (!(c instanceof Element)) continue;
             Element child = (Element) c;
-            String name = child.getLocalName() != null ? child.getLocalName() : child.getNodeName();
+            boolean bound = false;
             for (BindingModel.Property p : m.elements) {
                 if (p.wrapper != null) {
-                    if (!p.wrapper.equals(name)) continue;
+                    if (!named(child, p.wrapperNs, p.wrapper)) continue;
                     List<Object> items = itemsOf(many, p);
                     for (Node w = child.getFirstChild(); w != null; w = w.getNextSibling()) {
-                        if (w instanceof Element && p.xmlName.equals(w.getLocalName() != null ? w.getLocalName() : w.getNodeName())) {
+                        if (!(w instanceof Element)) continue;
+                        if (named(w, p.xmlNs, p.xmlName)) {
                             items.add(unadapt(p, value((Element) w, p.adaptedType, bean)));
+                        } else {
+                            skipped((Element) w, m);
                         }
                     }
+                    bound = true;
                     break;
                 }
-                if (!p.xmlName.equals(name)) continue;
+                if (!named(child, p.xmlNs, p.xmlName)) continue;
                 Object v = unadapt(p, value(child, p.adaptedType, bean));
                 if (p.collection || p.array) {
                     itemsOf(many, p).add(v);
                 } else if (v != null || !p.rawType.isPrimitive()) {
                     p.set(bean, v);
                 }
+                bound = true;
                 break;
             }
+            if (!bound) skipped(child, m);
         }
         for (Map.Entry<BindingModel.Property, List<Object>> en : many.entrySet()) {
             store(bean, en.getKey(), en.getValue());
@@ -245,6 +284,12 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     @Override
     public AttachmentUnmarshaller getAttachmentUnmarshaller() {
         return attachmentUnmarshaller;
+    }
+
+    @Override
+    public void setEventHandler(ValidationEventHandler handler) throws JAXBException {
+        super.setEventHandler(handler);
+        handlerSet = handler != null;
     }
 
     @Override
