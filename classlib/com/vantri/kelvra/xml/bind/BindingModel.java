@@ -129,6 +129,16 @@ final class BindingModel {
         final Class<?> itemType;     // the type of one value (the element type of a collection or array)
         final XmlAdapter<Object, Object> adapter;
         final Class<?> adaptedType;  // the adapter's value type, else itemType
+        boolean nillable;            // a null value is written as an element with xsi:nil="true"
+        boolean list;                // @XmlList: the values are one text, separated by spaces
+        List<Choice> choices;        // @XmlElements: the element of each value type, else null
+
+        /** The choice whose type the value has: the exact class first, else the first that takes it. */
+        Choice choiceFor(Object v) {
+            for (Choice c : choices) if (c.type == v.getClass()) return c;
+            for (Choice c : choices) if (c.type.isInstance(v)) return c;
+            return null;
+        }
 
         Property(String javaName, int kind, String xmlNs, String xmlName, String wrapperNs, String wrapper, Field field,
                  Method getter, Method setter, Type genericType, XmlAdapter<Object, Object> adapter) {
@@ -193,6 +203,19 @@ final class BindingModel {
             if (SortedSet.class.isAssignableFrom(rawType)) return new TreeSet<>();
             if (Set.class.isAssignableFrom(rawType)) return new LinkedHashSet<>();
             return new ArrayList<>();
+        }
+    }
+
+    /** One element of an {@code @XmlElements} property: its name and the type of its values. */
+    static final class Choice {
+        final String ns;
+        final String name;
+        final Class<?> type;
+
+        Choice(String ns, String name, Class<?> type) {
+            this.ns = ns;
+            this.name = name;
+            this.type = type;
         }
     }
 
@@ -355,10 +378,10 @@ final class BindingModel {
 
     /** The annotations the model does not bind: a property that carries one is refused, not misread. */
     private static final Class<?>[] UNSUPPORTED = {
-        javax.xml.bind.annotation.XmlElements.class, javax.xml.bind.annotation.XmlElementRef.class,
+        javax.xml.bind.annotation.XmlElementRef.class,
         javax.xml.bind.annotation.XmlElementRefs.class, javax.xml.bind.annotation.XmlAnyElement.class,
         javax.xml.bind.annotation.XmlAnyAttribute.class, javax.xml.bind.annotation.XmlID.class,
-        javax.xml.bind.annotation.XmlIDREF.class, javax.xml.bind.annotation.XmlList.class,
+        javax.xml.bind.annotation.XmlIDREF.class,
         javax.xml.bind.annotation.XmlMixed.class, javax.xml.bind.annotation.XmlAttachmentRef.class,
         javax.xml.bind.annotation.XmlMimeType.class,
     };
@@ -384,6 +407,27 @@ final class BindingModel {
             ja = t.getAnnotation(XmlJavaTypeAdapter.class);
         }
         if (ja != null) adapter = newAdapter(ja.value());
+        Property p = property(javaName, annotated, getter, setter, field, genericType, adapter);
+        p.list = annotated.isAnnotationPresent(javax.xml.bind.annotation.XmlList.class);
+        if (p.list && !(p.collection || p.array)) {
+            throw new JAXBException("@XmlList on " + javaName + ", which is not a collection or an array");
+        }
+        XmlElement el = annotated.getAnnotation(XmlElement.class);
+        p.nillable = el != null && el.nillable();
+        javax.xml.bind.annotation.XmlElements choice = annotated.getAnnotation(javax.xml.bind.annotation.XmlElements.class);
+        if (choice != null) {
+            p.choices = new ArrayList<>();
+            for (XmlElement c : choice.value()) {
+                Class<?> t = c.type() == XmlElement.DEFAULT.class ? p.itemType : c.type();
+                p.choices.add(new Choice(memberNamespace(c.namespace(), false),
+                    c.name().equals("##default") ? javaName : c.name(), t));
+            }
+        }
+        return p;
+    }
+
+    private Property property(String javaName, AccessibleObject annotated, Method getter, Method setter, Field field,
+                              Type genericType, XmlAdapter<Object, Object> adapter) {
         XmlAttribute attr = annotated.getAnnotation(XmlAttribute.class);
         if (attr != null) {
             String n = attr.name().equals("##default") ? javaName : attr.name();

@@ -86,9 +86,19 @@ public final class JAXBContextImpl extends JAXBContext {
         List<BindingModel.Property> props = new ArrayList<>(m.elements);
         for (BindingModel.Property p : props) {
             if (p.wrapper != null) namespaces.add(p.wrapperNs);
-            namespaces.add(p.xmlNs);
+            if (p.choices == null) {
+                namespaces.add(p.xmlNs);
+            } else {
+                for (BindingModel.Choice ch : p.choices) namespaces.add(ch.ns);
+            }
         }
-        for (BindingModel.Property p : props) add(p.adaptedType);
+        for (BindingModel.Property p : props) {
+            if (p.choices == null) {
+                add(p.adaptedType);
+            } else {
+                for (BindingModel.Choice ch : p.choices) add(ch.type);
+            }
+        }
     }
 
     /** Takes in the {@code @XmlNs} prefixes of the class's package, once a package. */

@@ -260,7 +260,7 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         String prefix = scope[0].prefixes.get(uri);
         if (prefix != null && !(attribute && prefix.isEmpty())) return prefix.isEmpty() ? local : prefix + ':' + local;
         if (scope[0] == inherited) scope[0] = inherited.copy();
-        prefix = newPrefix(scope[0]);
+        prefix = uri.equals(XSI) && !scope[0].prefixTaken("xsi") ? "xsi" : newPrefix(scope[0]);
         bind(scope[0], uri, prefix);
         return prefix + ':' + local;
     }
@@ -275,8 +275,10 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         out.append(declarations);
         declarations.setLength(0);
         if (root) {
-            if (getNoNSSchemaLocation() != null || getSchemaLocation() != null) {
-                out.append(" xmlns:xsi=\"").append(XSI).append('"');
+            if ((getNoNSSchemaLocation() != null || getSchemaLocation() != null) && !scope[0].prefixes.containsKey(XSI)) {
+                bind(scope[0], XSI, "xsi");
+                out.append(declarations);
+                declarations.setLength(0);
             }
             if (getSchemaLocation() != null) attribute(out, "xsi:schemaLocation", getSchemaLocation());
             if (getNoNSSchemaLocation() != null) attribute(out, "xsi:noNamespaceSchemaLocation", getNoNSSchemaLocation());
@@ -293,29 +295,34 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         for (BindingModel.Property p : m.attributes) {
             Object v = p.get(value);
             if (v == null) continue;
-            StringBuilder joined = new StringBuilder();
-            for (Object item : p.values(v)) {
-                Object shown = adapt(p, item);
-                if (shown == null) continue;
-                if (joined.length() > 0) joined.append(' ');
-                joined.append(BindingModel.print(shown));
-            }
+            String joined = joined(p, v);
             String attrName = qualify(scope, p.xmlNs, p.xmlName, true, inherited);
             out.append(declarations);
             declarations.setLength(0);
-            attribute(out, attrName, joined.toString());
+            attribute(out, attrName, joined);
         }
         int start = out.length();
         out.append('>');
         boolean children = false;
         if (m.value != null) {
-            Object v = adapt(m.value, m.value.get(value));
-            if (v != null) escape(out, BindingModel.print(v), false);
+            Object v = m.value.get(value);
+            if (v != null) escape(out, m.value.list ? joined(m.value, v) : BindingModel.print(adapt(m.value, v)), false);
         }
         for (BindingModel.Property p : m.elements) {
             Object v = p.get(value);
-            if (v == null) continue;
             int level = depth + 1;
+            if (v == null) {
+                if (p.nillable && p.wrapper == null && !p.collection && !p.array) {
+                    nil(out, scope[0], p.xmlNs, p.xmlName, level);
+                    children = true;
+                }
+                continue;
+            }
+            if (p.list) {
+                element(out, scope[0], p.xmlNs, p.xmlName, joined(p, v), level, false);
+                children = true;
+                continue;
+            }
             if (p.wrapper != null) {
                 indent(out, level);
                 Scope[] wrapperScope = {scope[0]};
@@ -339,8 +346,18 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
                 continue;
             }
             for (Object item : p.values(v)) {
-                if (item == null) continue;
-                element(out, scope[0], p.xmlNs, p.xmlName, adapt(p, item), level, false);
+                if (item == null) {
+                    if (!p.nillable) continue;
+                    nil(out, scope[0], p.xmlNs, p.xmlName, level);
+                } else if (p.choices != null) {
+                    BindingModel.Choice c = p.choiceFor(item);
+                    if (c == null) {
+                        throw new MarshalException("no @XmlElement of " + p.javaName + " takes a " + item.getClass().getName());
+                    }
+                    element(out, scope[0], c.ns, c.name, item, level, false);
+                } else {
+                    element(out, scope[0], p.xmlNs, p.xmlName, adapt(p, item), level, false);
+                }
                 children = true;
             }
         }
@@ -352,6 +369,33 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         }
         if (children) indent(out, depth);
         out.append("</").append(name).append('>');
+    }
+
+    /** The values of a list (or of an attribute) as one text: each item's text, separated by spaces. */
+    private String joined(BindingModel.Property p, Object v) throws Exception {
+        StringBuilder joined = new StringBuilder();
+        for (Object item : p.values(v)) {
+            Object shown = adapt(p, item);
+            if (shown == null) continue;
+            if (joined.length() > 0) joined.append(' ');
+            joined.append(BindingModel.print(shown));
+        }
+        return joined.toString();
+    }
+
+    /** An empty element that stands for null: {@code <name xsi:nil="true"/>}. */
+    private void nil(StringBuilder out, Scope inherited, String ns, String local, int depth) {
+        indent(out, depth);
+        Scope[] scope = {inherited};
+        declarations.setLength(0);
+        String name = qualify(scope, ns, local, false, inherited);
+        out.append('<').append(name).append(declarations);
+        declarations.setLength(0);
+        String nil = qualify(scope, XSI, "nil", true, inherited);
+        out.append(declarations);
+        declarations.setLength(0);
+        attribute(out, nil, "true");
+        out.append("/>");
     }
 
     /** The value an item of the property has in the XML: its adapter's output, if it has an adapter. */

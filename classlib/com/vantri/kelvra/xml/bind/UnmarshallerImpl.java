@@ -41,6 +41,8 @@ import org.xml.sax.XMLReader;
  * the event handler when the caller set one (the unmarshalling stops if the handler says so).
  */
 final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
+    private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
+
     private final JAXBContextImpl context;
     private Listener listener;
     private AttachmentUnmarshaller attachmentUnmarshaller;
@@ -113,7 +115,13 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         if (!handlerSet) return;
         List<QName> names = new ArrayList<>();
         for (BindingModel.Property p : m.elements) {
-            names.add(p.wrapper != null ? new QName(p.wrapperNs, p.wrapper) : new QName(p.xmlNs, p.xmlName));
+            if (p.wrapper != null) {
+                names.add(new QName(p.wrapperNs, p.wrapper));
+            } else if (p.choices != null) {
+                for (BindingModel.Choice c : p.choices) names.add(new QName(c.ns, c.name));
+            } else {
+                names.add(new QName(p.xmlNs, p.xmlName));
+            }
         }
         String message = unexpected(child) + JAXBContextImpl.expected(names);
         ValidationEvent event = new ValidationEventImpl(ValidationEvent.ERROR, message, new ValidationEventLocatorImpl(child));
@@ -166,6 +174,8 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
 
     /** The value of an element of the given type: its text converted, or an object of a bound class. */
     private Object value(Element e, Class<?> type, Object parent) throws Exception {
+        String nil = e.getAttributeNS(XSI, "nil");
+        if (nil != null && (nil.trim().equals("true") || nil.trim().equals("1"))) return null;
         BindingModel m = BindingModel.of(type);
         if (m == null) return BindingModel.parse(e.getTextContent(), type);
         Object bean = m.newInstance();
@@ -176,18 +186,18 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
             for (BindingModel.Property p : m.attributes) {
                 if (!named(a, p.xmlNs, p.xmlName)) continue;
                 if (p.collection || p.array) {
-                    List<Object> items = new ArrayList<>();
-                    for (String token : DatatypeConverterImpl.trim(a.getValue()).split("[ \t\r\n]+")) {
-                        if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
-                    }
-                    store(bean, p, items);
+                    store(bean, p, tokens(p, a.getValue()));
                 } else {
                     p.set(bean, unadapt(p, BindingModel.parse(a.getValue(), p.adaptedType)));
                 }
             }
         }
         if (m.value != null) {
-            m.value.set(bean, unadapt(m.value, BindingModel.parse(e.getTextContent(), m.value.adaptedType)));
+            if (m.value.list) {
+                store(bean, m.value, tokens(m.value, e.getTextContent()));
+            } else {
+                m.value.set(bean, unadapt(m.value, BindingModel.parse(e.getTextContent(), m.value.adaptedType)));
+            }
         }
         Map<BindingModel.Property, List<Object>> many = new IdentityHashMap<>();
         for (Node c = e.getFirstChild(); c != null; c = c.getNextSibling()) {
@@ -209,7 +219,22 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
                     bound = true;
                     break;
                 }
+                if (p.choices != null) {
+                    BindingModel.Choice choice = null;
+                    for (BindingModel.Choice ch : p.choices) if (named(child, ch.ns, ch.name)) choice = ch;
+                    if (choice == null) continue;
+                    Object v = value(child, choice.type, bean);
+                    if (p.collection || p.array) itemsOf(many, p).add(v);
+                    else p.set(bean, v);
+                    bound = true;
+                    break;
+                }
                 if (!named(child, p.xmlNs, p.xmlName)) continue;
+                bound = true;
+                if (p.list) {
+                    itemsOf(many, p).addAll(tokens(p, child.getTextContent()));
+                    break;
+                }
                 Object v = unadapt(p, value(child, p.adaptedType, bean));
                 if (p.collection || p.array) {
                     itemsOf(many, p).add(v);
@@ -226,6 +251,15 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         }
         if (listener != null) listener.afterUnmarshal(bean, parent);
         return bean;
+    }
+
+    /** The items of a list text: its whitespace-separated tokens, each converted. */
+    private List<Object> tokens(BindingModel.Property p, String text) throws Exception {
+        List<Object> items = new ArrayList<>();
+        for (String token : DatatypeConverterImpl.trim(text).split("[ \t\r\n]+")) {
+            if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
+        }
+        return items;
     }
 
     private static List<Object> itemsOf(Map<BindingModel.Property, List<Object>> many, BindingModel.Property p) {
