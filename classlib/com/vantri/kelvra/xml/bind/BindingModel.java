@@ -72,6 +72,7 @@ final class BindingModel {
     final List<Property> attributes = new ArrayList<>();
     final List<Property> elements = new ArrayList<>();
     Property value;
+    Property id;             // the @XmlID property, or null
 
     private BindingModel(Class<?> type) {
         this.type = type;
@@ -132,6 +133,7 @@ final class BindingModel {
         boolean nillable;            // a null value is written as an element with xsi:nil="true"
         boolean list;                // @XmlList: the values are one text, separated by spaces
         List<Choice> choices;        // @XmlElements: the element of each value type, else null
+        boolean idref;               // @XmlIDREF: the values are written as the IDs of the objects
 
         /** The choice whose type the value has: the exact class first, else the first that takes it. */
         Choice choiceFor(Object v) {
@@ -280,6 +282,7 @@ final class BindingModel {
             attributes.addAll(parent.attributes);
             elements.addAll(parent.elements);
             value = parent.value;
+            id = parent.id;
         }
         XmlAccessType access = accessType(type);
         List<Property> own = new ArrayList<>();
@@ -325,6 +328,14 @@ final class BindingModel {
         for (Property p : own) {
             if (p.kind == ATTRIBUTE) attributes.add(p);
             else if (p.kind == VALUE) value = p;
+            AccessibleObject a = p.field != null ? p.field : p.getter;
+            if (a.isAnnotationPresent(javax.xml.bind.annotation.XmlID.class)
+                    || (p.setter != null && p.setter.isAnnotationPresent(javax.xml.bind.annotation.XmlID.class))) {
+                if (p.rawType != String.class) {
+                    throw new JAXBException("@XmlID on " + p.javaName + " of " + type.getName() + ", which is not a String");
+                }
+                id = p;
+            }
         }
         List<Property> ownElements = new ArrayList<>();
         for (Property p : own) if (p.kind == ELEMENT) ownElements.add(p);
@@ -380,8 +391,7 @@ final class BindingModel {
     private static final Class<?>[] UNSUPPORTED = {
         javax.xml.bind.annotation.XmlElementRef.class,
         javax.xml.bind.annotation.XmlElementRefs.class, javax.xml.bind.annotation.XmlAnyElement.class,
-        javax.xml.bind.annotation.XmlAnyAttribute.class, javax.xml.bind.annotation.XmlID.class,
-        javax.xml.bind.annotation.XmlIDREF.class,
+        javax.xml.bind.annotation.XmlAnyAttribute.class,
         javax.xml.bind.annotation.XmlMixed.class, javax.xml.bind.annotation.XmlAttachmentRef.class,
         javax.xml.bind.annotation.XmlMimeType.class,
     };
@@ -414,6 +424,7 @@ final class BindingModel {
         }
         XmlElement el = annotated.getAnnotation(XmlElement.class);
         p.nillable = el != null && el.nillable();
+        p.idref = annotated.isAnnotationPresent(javax.xml.bind.annotation.XmlIDREF.class);
         javax.xml.bind.annotation.XmlElements choice = annotated.getAnnotation(javax.xml.bind.annotation.XmlElements.class);
         if (choice != null) {
             p.choices = new ArrayList<>();

@@ -349,6 +349,8 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
                 if (item == null) {
                     if (!p.nillable) continue;
                     nil(out, scope[0], p.xmlNs, p.xmlName, level);
+                } else if (p.idref) {
+                    element(out, scope[0], p.xmlNs, p.xmlName, idOf(item), level, false);
                 } else if (p.choices != null) {
                     BindingModel.Choice c = p.choiceFor(item);
                     if (c == null) {
@@ -375,12 +377,22 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
     private String joined(BindingModel.Property p, Object v) throws Exception {
         StringBuilder joined = new StringBuilder();
         for (Object item : p.values(v)) {
-            Object shown = adapt(p, item);
+            Object shown = p.idref ? idOf(item) : adapt(p, item);
             if (shown == null) continue;
             if (joined.length() > 0) joined.append(' ');
             joined.append(BindingModel.print(shown));
         }
         return joined.toString();
+    }
+
+    /** The ID a reference to the object is written as: its @XmlID property's value. */
+    private static String idOf(Object target) throws Exception {
+        BindingModel m = BindingModel.of(target.getClass());
+        Object id = m == null || m.id == null ? null : m.id.get(target);
+        if (id == null) {
+            throw new MarshalException("Object \"" + target + "\" is found in an IDREF property but this object doesnt have an ID.");
+        }
+        return (String) id;
     }
 
     /** An empty element that stands for null: {@code <name xsi:nil="true"/>}. */

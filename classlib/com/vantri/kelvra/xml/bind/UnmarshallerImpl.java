@@ -160,9 +160,29 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
 
     // ---- building the tree
 
+    /** A reference property waiting for the end of the document: the IDs its values name. */
+    private static final class Reference {
+        final Object bean;
+        final BindingModel.Property property;
+        final List<String> ids = new ArrayList<>();
+
+        Reference(Object bean, BindingModel.Property property) {
+            this.bean = bean;
+            this.property = property;
+        }
+    }
+
+    /** The objects with an ID read so far in this document, and the references to them. */
+    private Map<String, Object> objectsById;
+    private List<Reference> references;
+
     private Object read(Element e, Class<?> type, Object parent) throws JAXBException {
+        objectsById = new HashMap<>();
+        references = new ArrayList<>();
         try {
-            return value(e, type, parent);
+            Object root = value(e, type, parent);
+            resolveReferences();
+            return root;
         } catch (JAXBException x) {
             throw x;
         } catch (java.lang.reflect.InvocationTargetException x) {
@@ -180,12 +200,15 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         if (m == null) return BindingModel.parse(e.getTextContent(), type);
         Object bean = m.newInstance();
         if (listener != null) listener.beforeUnmarshal(bean, parent);
+        Map<BindingModel.Property, Reference> refs = new IdentityHashMap<>();
         NamedNodeMap attrs = e.getAttributes();
         for (int i = 0; i < attrs.getLength(); i++) {
             Attr a = (Attr) attrs.item(i);
             for (BindingModel.Property p : m.attributes) {
                 if (!named(a, p.xmlNs, p.xmlName)) continue;
-                if (p.collection || p.array) {
+                if (p.idref) {
+                    addTokens(referenceOf(refs, bean, p).ids, a.getValue());
+                } else if (p.collection || p.array) {
                     store(bean, p, tokens(p, a.getValue()));
                 } else {
                     p.set(bean, unadapt(p, BindingModel.parse(a.getValue(), p.adaptedType)));
@@ -210,7 +233,9 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
                     List<Object> items = itemsOf(many, p);
                     for (Node w = child.getFirstChild(); w != null; w = w.getNextSibling()) {
                         if (!(w instanceof Element)) continue;
-                        if (named(w, p.xmlNs, p.xmlName)) {
+                        if (named(w, p.xmlNs, p.xmlName) && p.idref) {
+                            addTokens(referenceOf(refs, bean, p).ids, w.getTextContent());
+                        } else if (named(w, p.xmlNs, p.xmlName)) {
                             items.add(unadapt(p, value((Element) w, p.adaptedType, bean)));
                         } else {
                             skipped((Element) w, m);
@@ -231,6 +256,10 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
                 }
                 if (!named(child, p.xmlNs, p.xmlName)) continue;
                 bound = true;
+                if (p.idref) {
+                    addTokens(referenceOf(refs, bean, p).ids, child.getTextContent());
+                    break;
+                }
                 if (p.list) {
                     itemsOf(many, p).addAll(tokens(p, child.getTextContent()));
                     break;
@@ -249,6 +278,10 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         for (Map.Entry<BindingModel.Property, List<Object>> en : many.entrySet()) {
             store(bean, en.getKey(), en.getValue());
         }
+        if (m.id != null) {
+            Object id = m.id.get(bean);
+            if (id != null) objectsById.put(DatatypeConverterImpl.trim((String) id), bean);
+        }
         if (listener != null) listener.afterUnmarshal(bean, parent);
         return bean;
     }
@@ -260,6 +293,37 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
             if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
         }
         return items;
+    }
+
+    /** The reference of the bean's property, made on its first ID. */
+    private Reference referenceOf(Map<BindingModel.Property, Reference> refs, Object bean, BindingModel.Property p) {
+        Reference r = refs.get(p);
+        if (r == null) {
+            r = new Reference(bean, p);
+            refs.put(p, r);
+            references.add(r);
+        }
+        return r;
+    }
+
+    /** Sets each reference property to the objects its IDs name (null for an ID no object has). */
+    private void resolveReferences() throws Exception {
+        for (Reference r : references) {
+            BindingModel.Property p = r.property;
+            List<Object> targets = new ArrayList<>();
+            for (String id : r.ids) targets.add(objectsById.get(id));
+            if (p.collection || p.array) {
+                store(r.bean, p, targets);
+            } else if (!targets.isEmpty()) {
+                p.set(r.bean, targets.get(targets.size() - 1));
+            }
+        }
+    }
+
+    private static void addTokens(List<String> to, String text) {
+        for (String token : DatatypeConverterImpl.trim(text).split("[ \t\r\n]+")) {
+            if (!token.isEmpty()) to.add(token);
+        }
     }
 
     private static List<Object> itemsOf(Map<BindingModel.Property, List<Object>> many, BindingModel.Property p) {
