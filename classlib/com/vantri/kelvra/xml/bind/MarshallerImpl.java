@@ -177,7 +177,7 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         } catch (ReflectiveOperationException e) {
             Throwable cause = e.getCause() != null ? e.getCause() : e;
             throw new MarshalException(cause);
-        } catch (JAXBException e) {
+        } catch (JAXBException | UnsupportedOperationException e) {
             throw e;
         } catch (Exception e) {
             throw new MarshalException(e);
@@ -358,7 +358,12 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
                     }
                     element(out, scope[0], c.ns, c.name, item, level, false);
                 } else {
-                    element(out, scope[0], p.xmlNs, p.xmlName, adapt(p, item), level, false);
+                    Object shown = adapt(p, item);
+                    if (p.adapter == null && shown.getClass() != p.itemType && BindingModel.of(shown.getClass()) != null) {
+                        // a subclass's value needs its type named by xsi:type to be read back as itself
+                        throw new UnsupportedOperationException("xsi:type of " + shown.getClass().getName() + " in " + p.javaName);
+                    }
+                    element(out, scope[0], p.xmlNs, p.xmlName, shown, level, false);
                 }
                 children = true;
             }
