@@ -37,7 +37,9 @@ import javax.xml.bind.annotation.XmlAttribute;
 import javax.xml.bind.annotation.XmlElement;
 import javax.xml.bind.annotation.XmlElementWrapper;
 import javax.xml.bind.annotation.XmlEnumValue;
+import javax.xml.bind.annotation.XmlNsForm;
 import javax.xml.bind.annotation.XmlRootElement;
+import javax.xml.bind.annotation.XmlSchema;
 import javax.xml.bind.annotation.XmlTransient;
 import javax.xml.bind.annotation.XmlType;
 import javax.xml.bind.annotation.XmlValue;
@@ -54,6 +56,10 @@ import javax.xml.datatype.XMLGregorianCalendar;
  * element order is the class's propOrder, else alphabetical under {@code XmlAccessOrder.ALPHABETICAL},
  * else the fields in declaration order followed by the getter/setter pairs in name order. The
  * properties of a bound superclass come first.
+ *
+ * <p>Names carry namespaces: a root element's "##default" namespace is its package's
+ * {@code @XmlSchema} namespace; an element's, wrapper's or attribute's is the class's namespace
+ * ({@code @XmlType}'s, else the package's) when the package qualifies that form, else none.
  */
 final class BindingModel {
     static final int ATTRIBUTE = 0;
@@ -62,25 +68,49 @@ final class BindingModel {
 
     final Class<?> type;
     final String rootName;   // null without @XmlRootElement
+    final String rootNs;     // the root element's namespace, "" for none
     final List<Property> attributes = new ArrayList<>();
     final List<Property> elements = new ArrayList<>();
     Property value;
+    Property id;             // the @XmlID property, or null
 
     private BindingModel(Class<?> type) {
         this.type = type;
         XmlRootElement root = type.getAnnotation(XmlRootElement.class);
         if (root == null) {
             rootName = null;
+            rootNs = "";
         } else {
-            checkNoNamespace(root.namespace(), type.getName());
             rootName = root.name().equals("##default") ? Introspector.decapitalize(type.getSimpleName()) : root.name();
+            rootNs = root.namespace().equals("##default") ? packageNamespace(type) : root.namespace();
         }
     }
 
-    static void checkNoNamespace(String ns, String where) {
-        if (!ns.equals("##default") && !ns.isEmpty()) {
-            throw new UnsupportedOperationException("namespace " + ns + " of " + where);
-        }
+    /** The package's {@code @XmlSchema}, or null. */
+    static XmlSchema schema(Class<?> c) {
+        Package p = c.getPackage();
+        return p == null ? null : p.getAnnotation(XmlSchema.class);
+    }
+
+    /** The namespace the package's {@code @XmlSchema} names, "" without one. */
+    static String packageNamespace(Class<?> c) {
+        XmlSchema s = schema(c);
+        return s == null ? "" : s.namespace();
+    }
+
+    /** The class's target namespace: its {@code @XmlType}'s, else its package's. */
+    static String classNamespace(Class<?> c) {
+        XmlType t = c.getAnnotation(XmlType.class);
+        if (t != null && !t.namespace().equals("##default")) return t.namespace();
+        return packageNamespace(c);
+    }
+
+    /** The namespace of a property's element or attribute: the one given, else by the package's form default. */
+    private String memberNamespace(String given, boolean attribute) {
+        if (!given.equals("##default")) return given;
+        XmlSchema s = schema(type);
+        XmlNsForm form = s == null ? XmlNsForm.UNSET : attribute ? s.attributeFormDefault() : s.elementFormDefault();
+        return form == XmlNsForm.QUALIFIED ? classNamespace(type) : "";
     }
 
     /** One bound field or getter/setter pair, with the shape of its values. */
@@ -88,7 +118,9 @@ final class BindingModel {
         final String javaName;
         final int kind;
         final String xmlName;
+        final String xmlNs;          // the element's or attribute's namespace, "" for none
         final String wrapper;        // the XmlElementWrapper's name, or null
+        final String wrapperNs;      // the wrapper's namespace
         final Field field;
         final Method getter;
         final Method setter;
@@ -98,13 +130,26 @@ final class BindingModel {
         final Class<?> itemType;     // the type of one value (the element type of a collection or array)
         final XmlAdapter<Object, Object> adapter;
         final Class<?> adaptedType;  // the adapter's value type, else itemType
+        boolean nillable;            // a null value is written as an element with xsi:nil="true"
+        boolean list;                // @XmlList: the values are one text, separated by spaces
+        List<Choice> choices;        // @XmlElements: the element of each value type, else null
+        boolean idref;               // @XmlIDREF: the values are written as the IDs of the objects
 
-        Property(String javaName, int kind, String xmlName, String wrapper, Field field, Method getter, Method setter,
-                 Type genericType, XmlAdapter<Object, Object> adapter) {
+        /** The choice whose type the value has: the exact class first, else the first that takes it. */
+        Choice choiceFor(Object v) {
+            for (Choice c : choices) if (c.type == v.getClass()) return c;
+            for (Choice c : choices) if (c.type.isInstance(v)) return c;
+            return null;
+        }
+
+        Property(String javaName, int kind, String xmlNs, String xmlName, String wrapperNs, String wrapper, Field field,
+                 Method getter, Method setter, Type genericType, XmlAdapter<Object, Object> adapter) {
             this.javaName = javaName;
             this.kind = kind;
             this.xmlName = xmlName;
+            this.xmlNs = xmlNs;
             this.wrapper = wrapper;
+            this.wrapperNs = wrapperNs;
             this.field = field;
             this.getter = getter;
             this.setter = setter;
@@ -160,6 +205,19 @@ final class BindingModel {
             if (SortedSet.class.isAssignableFrom(rawType)) return new TreeSet<>();
             if (Set.class.isAssignableFrom(rawType)) return new LinkedHashSet<>();
             return new ArrayList<>();
+        }
+    }
+
+    /** One element of an {@code @XmlElements} property: its name and the type of its values. */
+    static final class Choice {
+        final String ns;
+        final String name;
+        final Class<?> type;
+
+        Choice(String ns, String name, Class<?> type) {
+            this.ns = ns;
+            this.name = name;
+            this.type = type;
         }
     }
 
@@ -224,6 +282,7 @@ final class BindingModel {
             attributes.addAll(parent.attributes);
             elements.addAll(parent.elements);
             value = parent.value;
+            id = parent.id;
         }
         XmlAccessType access = accessType(type);
         List<Property> own = new ArrayList<>();
@@ -269,6 +328,14 @@ final class BindingModel {
         for (Property p : own) {
             if (p.kind == ATTRIBUTE) attributes.add(p);
             else if (p.kind == VALUE) value = p;
+            AccessibleObject a = p.field != null ? p.field : p.getter;
+            if (a.isAnnotationPresent(javax.xml.bind.annotation.XmlID.class)
+                    || (p.setter != null && p.setter.isAnnotationPresent(javax.xml.bind.annotation.XmlID.class))) {
+                if (p.rawType != String.class) {
+                    throw new JAXBException("@XmlID on " + p.javaName + " of " + type.getName() + ", which is not a String");
+                }
+                id = p;
+            }
         }
         List<Property> ownElements = new ArrayList<>();
         for (Property p : own) if (p.kind == ELEMENT) ownElements.add(p);
@@ -322,10 +389,9 @@ final class BindingModel {
 
     /** The annotations the model does not bind: a property that carries one is refused, not misread. */
     private static final Class<?>[] UNSUPPORTED = {
-        javax.xml.bind.annotation.XmlElements.class, javax.xml.bind.annotation.XmlElementRef.class,
+        javax.xml.bind.annotation.XmlElementRef.class,
         javax.xml.bind.annotation.XmlElementRefs.class, javax.xml.bind.annotation.XmlAnyElement.class,
-        javax.xml.bind.annotation.XmlAnyAttribute.class, javax.xml.bind.annotation.XmlID.class,
-        javax.xml.bind.annotation.XmlIDREF.class, javax.xml.bind.annotation.XmlList.class,
+        javax.xml.bind.annotation.XmlAnyAttribute.class,
         javax.xml.bind.annotation.XmlMixed.class, javax.xml.bind.annotation.XmlAttachmentRef.class,
         javax.xml.bind.annotation.XmlMimeType.class,
     };
@@ -351,28 +417,52 @@ final class BindingModel {
             ja = t.getAnnotation(XmlJavaTypeAdapter.class);
         }
         if (ja != null) adapter = newAdapter(ja.value());
+        Property p = property(javaName, annotated, getter, setter, field, genericType, adapter);
+        p.list = annotated.isAnnotationPresent(javax.xml.bind.annotation.XmlList.class);
+        if (p.list && !(p.collection || p.array)) {
+            throw new JAXBException("@XmlList on " + javaName + ", which is not a collection or an array");
+        }
+        XmlElement el = annotated.getAnnotation(XmlElement.class);
+        p.nillable = el != null && el.nillable();
+        p.idref = annotated.isAnnotationPresent(javax.xml.bind.annotation.XmlIDREF.class);
+        javax.xml.bind.annotation.XmlElements choice = annotated.getAnnotation(javax.xml.bind.annotation.XmlElements.class);
+        if (choice != null) {
+            p.choices = new ArrayList<>();
+            for (XmlElement c : choice.value()) {
+                Class<?> t = c.type() == XmlElement.DEFAULT.class ? p.itemType : c.type();
+                p.choices.add(new Choice(memberNamespace(c.namespace(), false),
+                    c.name().equals("##default") ? javaName : c.name(), t));
+            }
+        }
+        return p;
+    }
+
+    private Property property(String javaName, AccessibleObject annotated, Method getter, Method setter, Field field,
+                              Type genericType, XmlAdapter<Object, Object> adapter) {
         XmlAttribute attr = annotated.getAnnotation(XmlAttribute.class);
         if (attr != null) {
-            checkNoNamespace(attr.namespace(), javaName);
             String n = attr.name().equals("##default") ? javaName : attr.name();
-            return new Property(javaName, ATTRIBUTE, n, null, field, getter, setter, genericType, adapter);
+            return new Property(javaName, ATTRIBUTE, memberNamespace(attr.namespace(), true), n, null, null, field,
+                getter, setter, genericType, adapter);
         }
         if (annotated.isAnnotationPresent(XmlValue.class)) {
-            return new Property(javaName, VALUE, null, null, field, getter, setter, genericType, adapter);
+            return new Property(javaName, VALUE, "", null, null, null, field, getter, setter, genericType, adapter);
         }
         XmlElement el = annotated.getAnnotation(XmlElement.class);
         String n = javaName;
+        String ns = memberNamespace("##default", false);
         if (el != null) {
-            checkNoNamespace(el.namespace(), javaName);
+            ns = memberNamespace(el.namespace(), false);
             if (!el.name().equals("##default")) n = el.name();
         }
         XmlElementWrapper w = annotated.getAnnotation(XmlElementWrapper.class);
         String wrapper = null;
+        String wrapperNs = null;
         if (w != null) {
-            checkNoNamespace(w.namespace(), javaName);
             wrapper = w.name().equals("##default") ? javaName : w.name();
+            wrapperNs = memberNamespace(w.namespace(), false);
         }
-        return new Property(javaName, ELEMENT, n, wrapper, field, getter, setter, genericType, adapter);
+        return new Property(javaName, ELEMENT, ns, n, wrapperNs, wrapper, field, getter, setter, genericType, adapter);
     }
 
     @SuppressWarnings("unchecked")

@@ -9,6 +9,7 @@ import java.io.StringReader;
 import java.io.UnsupportedEncodingException;
 import java.io.Writer;
 import java.util.HashMap;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import javax.xml.bind.JAXBElement;
@@ -33,14 +34,45 @@ import org.xml.sax.XMLReader;
  * standalone="yes"?>} unless a fragment is asked for, then the root element. Formatted output puts
  * each element on a line of its own, indented four spaces a level, and ends with a line end. DOM
  * and SAX targets receive the text, unformatted, parsed again.
+ *
+ * <p>The root element declares every namespace the context knows: a package's {@code @XmlNs}
+ * prefix where it declares one, the root element's namespace as the default namespace when no
+ * element of the context is unqualified and no attribute needs that namespace, the others as
+ * {@code ns2}, {@code ns3}... in the order the context met them. A namespace met below the root
+ * that is not bound there is declared on the element that uses it.
  */
 final class MarshallerImpl extends AbstractMarshallerImpl {
     private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
 
+    private final JAXBContextImpl context;
     private boolean indenting;   // formatted output of the document being written
+    private int nextPrefix;      // the number of the next generated prefix
     private Listener listener;
     private AttachmentMarshaller attachmentMarshaller;
     private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
+
+    MarshallerImpl(JAXBContextImpl context) {
+        this.context = context;
+    }
+
+    /** The namespace bindings in force at an element: namespace to prefix ("" for the default). */
+    private static final class Scope {
+        final Map<String, String> prefixes;
+        String defaultNs;
+
+        Scope(Map<String, String> prefixes, String defaultNs) {
+            this.prefixes = prefixes;
+            this.defaultNs = defaultNs;
+        }
+
+        Scope copy() {
+            return new Scope(new LinkedHashMap<>(prefixes), defaultNs);
+        }
+
+        boolean prefixTaken(String prefix) {
+            return prefixes.containsValue(prefix);
+        }
+    }
 
     @Override
     public void marshal(Object jaxbElement, Result result) throws JAXBException {
@@ -123,11 +155,12 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
             if (formatted) out.append('\n');
         }
         String name;
+        String ns;
         Object value;
         if (root instanceof JAXBElement) {
             JAXBElement<?> e = (JAXBElement<?>) root;
-            BindingModel.checkNoNamespace(e.getName().getNamespaceURI(), e.getName().toString());
             name = e.getName().getLocalPart();
+            ns = e.getName().getNamespaceURI();
             value = e.getValue();
         } else {
             BindingModel m = BindingModel.of(root.getClass());
@@ -136,14 +169,15 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
                     + "\" as an element because it is missing an @XmlRootElement annotation");
             }
             name = m.rootName;
+            ns = m.rootNs;
             value = root;
         }
         try {
-            element(out, name, value, 0, true);
+            element(out, rootScope(ns), ns, name, value, 0, true);
         } catch (ReflectiveOperationException e) {
             Throwable cause = e.getCause() != null ? e.getCause() : e;
             throw new MarshalException(cause);
-        } catch (JAXBException e) {
+        } catch (JAXBException | UnsupportedOperationException e) {
             throw e;
         } catch (Exception e) {
             throw new MarshalException(e);
@@ -158,12 +192,93 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         for (int i = 0; i < depth; i++) out.append("    ");
     }
 
-    private void element(StringBuilder out, String name, Object value, int depth, boolean root) throws Exception {
+    /**
+     * The bindings the root declares: the {@code @XmlNs} prefixes, the default namespace when it
+     * can be the root's, generated prefixes for the rest. Their declarations wait in {@code declarations}.
+     */
+    private Scope rootScope(String rootNs) {
+        nextPrefix = 2;
+        Scope scope = new Scope(new LinkedHashMap<String, String>(), "");
+        boolean unqualifiedUsed = rootNs.isEmpty() || context.namespaces.contains("");
+        declarations.setLength(0);
+        for (Map.Entry<String, String> e : context.declaredPrefixes.entrySet()) {
+            String uri = e.getKey();
+            String prefix = e.getValue();
+            if (uri.isEmpty()) continue;
+            if (prefix.isEmpty()) {
+                if (unqualifiedUsed || context.attributeNamespaces.contains(uri)) continue;
+                scope.defaultNs = uri;
+            }
+            bind(scope, uri, prefix);
+        }
+        if (!unqualifiedUsed && scope.defaultNs.isEmpty() && !context.attributeNamespaces.contains(rootNs)
+                && !scope.prefixes.containsKey(rootNs)) {
+            scope.defaultNs = rootNs;
+            bind(scope, rootNs, "");
+        }
+        for (String uri : context.namespaces) {
+            if (!uri.isEmpty() && !scope.prefixes.containsKey(uri)) bind(scope, uri, newPrefix(scope));
+        }
+        if (!rootNs.isEmpty() && !scope.prefixes.containsKey(rootNs)) bind(scope, rootNs, newPrefix(scope));
+        return scope;
+    }
+
+    /** The declarations the element being started makes, written after its name. */
+    private final StringBuilder declarations = new StringBuilder();
+
+    private void bind(Scope scope, String uri, String prefix) {
+        if (prefix.isEmpty()) {
+            scope.defaultNs = uri;
+            scope.prefixes.values().remove("");
+            if (!uri.isEmpty()) scope.prefixes.put(uri, "");
+            attribute(declarations, "xmlns", uri);
+        } else {
+            scope.prefixes.put(uri, prefix);
+            attribute(declarations, "xmlns:" + prefix, uri);
+        }
+    }
+
+    private String newPrefix(Scope scope) {
+        String p;
+        do {
+            p = "ns" + nextPrefix++;
+        } while (scope.prefixTaken(p));
+        return p;
+    }
+
+    /**
+     * The name of an element or attribute in the given namespace, binding the namespace in a
+     * copy of the scope when it is not bound (an attribute needs a prefix other than the default).
+     */
+    private String qualify(Scope[] scope, String uri, String local, boolean attribute, Scope inherited) {
+        if (uri.isEmpty()) {
+            if (attribute || scope[0].defaultNs.isEmpty()) return local;
+            if (scope[0] == inherited) scope[0] = inherited.copy();
+            bind(scope[0], "", "");
+            return local;
+        }
+        String prefix = scope[0].prefixes.get(uri);
+        if (prefix != null && !(attribute && prefix.isEmpty())) return prefix.isEmpty() ? local : prefix + ':' + local;
+        if (scope[0] == inherited) scope[0] = inherited.copy();
+        prefix = uri.equals(XSI) && !scope[0].prefixTaken("xsi") ? "xsi" : newPrefix(scope[0]);
+        bind(scope[0], uri, prefix);
+        return prefix + ':' + local;
+    }
+
+    private void element(StringBuilder out, Scope inherited, String ns, String local, Object value, int depth,
+                         boolean root) throws Exception {
         indent(out, depth);
+        Scope[] scope = {inherited};
+        if (!root) declarations.setLength(0);
+        String name = qualify(scope, ns, local, false, inherited);
         out.append('<').append(name);
+        out.append(declarations);
+        declarations.setLength(0);
         if (root) {
-            if (getNoNSSchemaLocation() != null || getSchemaLocation() != null) {
-                out.append(" xmlns:xsi=\"").append(XSI).append('"');
+            if ((getNoNSSchemaLocation() != null || getSchemaLocation() != null) && !scope[0].prefixes.containsKey(XSI)) {
+                bind(scope[0], XSI, "xsi");
+                out.append(declarations);
+                declarations.setLength(0);
             }
             if (getSchemaLocation() != null) attribute(out, "xsi:schemaLocation", getSchemaLocation());
             if (getNoNSSchemaLocation() != null) attribute(out, "xsi:noNamespaceSchemaLocation", getNoNSSchemaLocation());
@@ -180,29 +295,41 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         for (BindingModel.Property p : m.attributes) {
             Object v = p.get(value);
             if (v == null) continue;
-            StringBuilder joined = new StringBuilder();
-            for (Object item : p.values(v)) {
-                Object shown = adapt(p, item);
-                if (shown == null) continue;
-                if (joined.length() > 0) joined.append(' ');
-                joined.append(BindingModel.print(shown));
-            }
-            attribute(out, p.xmlName, joined.toString());
+            String joined = joined(p, v);
+            String attrName = qualify(scope, p.xmlNs, p.xmlName, true, inherited);
+            out.append(declarations);
+            declarations.setLength(0);
+            attribute(out, attrName, joined);
         }
         int start = out.length();
         out.append('>');
         boolean children = false;
         if (m.value != null) {
-            Object v = adapt(m.value, m.value.get(value));
-            if (v != null) escape(out, BindingModel.print(v), false);
+            Object v = m.value.get(value);
+            if (v != null) escape(out, m.value.list ? joined(m.value, v) : BindingModel.print(adapt(m.value, v)), false);
         }
         for (BindingModel.Property p : m.elements) {
             Object v = p.get(value);
-            if (v == null) continue;
             int level = depth + 1;
+            if (v == null) {
+                if (p.nillable && p.wrapper == null && !p.collection && !p.array) {
+                    nil(out, scope[0], p.xmlNs, p.xmlName, level);
+                    children = true;
+                }
+                continue;
+            }
+            if (p.list) {
+                element(out, scope[0], p.xmlNs, p.xmlName, joined(p, v), level, false);
+                children = true;
+                continue;
+            }
             if (p.wrapper != null) {
                 indent(out, level);
-                out.append('<').append(p.wrapper);
+                Scope[] wrapperScope = {scope[0]};
+                declarations.setLength(0);
+                String wrapperName = qualify(wrapperScope, p.wrapperNs, p.wrapper, false, scope[0]);
+                out.append('<').append(wrapperName).append(declarations);
+                declarations.setLength(0);
                 List<Object> items = p.values(v);
                 if (items.isEmpty()) {
                     out.append("/>");
@@ -211,16 +338,33 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
                 }
                 out.append('>');
                 for (Object item : items) {
-                    if (item != null) element(out, p.xmlName, adapt(p, item), level + 1, false);
+                    if (item != null) element(out, wrapperScope[0], p.xmlNs, p.xmlName, adapt(p, item), level + 1, false);
                 }
                 indent(out, level);
-                out.append("</").append(p.wrapper).append('>');
+                out.append("</").append(wrapperName).append('>');
                 children = true;
                 continue;
             }
             for (Object item : p.values(v)) {
-                if (item == null) continue;
-                element(out, p.xmlName, adapt(p, item), level, false);
+                if (item == null) {
+                    if (!p.nillable) continue;
+                    nil(out, scope[0], p.xmlNs, p.xmlName, level);
+                } else if (p.idref) {
+                    element(out, scope[0], p.xmlNs, p.xmlName, idOf(item), level, false);
+                } else if (p.choices != null) {
+                    BindingModel.Choice c = p.choiceFor(item);
+                    if (c == null) {
+                        throw new MarshalException("no @XmlElement of " + p.javaName + " takes a " + item.getClass().getName());
+                    }
+                    element(out, scope[0], c.ns, c.name, item, level, false);
+                } else {
+                    Object shown = adapt(p, item);
+                    if (p.adapter == null && shown.getClass() != p.itemType && BindingModel.of(shown.getClass()) != null) {
+                        // a subclass's value needs its type named by xsi:type to be read back as itself
+                        throw new UnsupportedOperationException("xsi:type of " + shown.getClass().getName() + " in " + p.javaName);
+                    }
+                    element(out, scope[0], p.xmlNs, p.xmlName, shown, level, false);
+                }
                 children = true;
             }
         }
@@ -232,6 +376,43 @@ final class MarshallerImpl extends AbstractMarshallerImpl {
         }
         if (children) indent(out, depth);
         out.append("</").append(name).append('>');
+    }
+
+    /** The values of a list (or of an attribute) as one text: each item's text, separated by spaces. */
+    private String joined(BindingModel.Property p, Object v) throws Exception {
+        StringBuilder joined = new StringBuilder();
+        for (Object item : p.values(v)) {
+            Object shown = p.idref ? idOf(item) : adapt(p, item);
+            if (shown == null) continue;
+            if (joined.length() > 0) joined.append(' ');
+            joined.append(BindingModel.print(shown));
+        }
+        return joined.toString();
+    }
+
+    /** The ID a reference to the object is written as: its @XmlID property's value. */
+    private static String idOf(Object target) throws Exception {
+        BindingModel m = BindingModel.of(target.getClass());
+        Object id = m == null || m.id == null ? null : m.id.get(target);
+        if (id == null) {
+            throw new MarshalException("Object \"" + target + "\" is found in an IDREF property but this object doesnt have an ID.");
+        }
+        return (String) id;
+    }
+
+    /** An empty element that stands for null: {@code <name xsi:nil="true"/>}. */
+    private void nil(StringBuilder out, Scope inherited, String ns, String local, int depth) {
+        indent(out, depth);
+        Scope[] scope = {inherited};
+        declarations.setLength(0);
+        String name = qualify(scope, ns, local, false, inherited);
+        out.append('<').append(name).append(declarations);
+        declarations.setLength(0);
+        String nil = qualify(scope, XSI, "nil", true, inherited);
+        out.append(declarations);
+        declarations.setLength(0);
+        attribute(out, nil, "true");
+        out.append("/>");
     }
 
     /** The value an item of the property has in the XML: its adapter's output, if it has an adapter. */

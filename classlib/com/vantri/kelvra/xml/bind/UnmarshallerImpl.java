@@ -11,6 +11,10 @@ import javax.xml.bind.JAXBElement;
 import javax.xml.bind.JAXBException;
 import javax.xml.bind.UnmarshalException;
 import javax.xml.bind.UnmarshallerHandler;
+import javax.xml.bind.ValidationEvent;
+import javax.xml.bind.ValidationEventHandler;
+import javax.xml.bind.helpers.ValidationEventImpl;
+import javax.xml.bind.helpers.ValidationEventLocatorImpl;
 import javax.xml.bind.annotation.adapters.XmlAdapter;
 import javax.xml.bind.helpers.AbstractUnmarshallerImpl;
 import javax.xml.bind.attachment.AttachmentUnmarshaller;
@@ -31,14 +35,19 @@ import org.xml.sax.XMLReader;
 
 /**
  * Reads a document (through a SAX reader) into the library's DOM and builds the content tree from it: the root element
- * chooses the class by its name (or the caller names the class), attributes and child elements
- * fill the properties of the same names, elements and attributes no property binds are skipped.
+ * chooses the class by its name and namespace (or the caller names the class), attributes and
+ * child elements fill the properties of the same names in the same namespaces. Elements and
+ * attributes no property binds are skipped; an unexpected element is reported as an error event to
+ * the event handler when the caller set one (the unmarshalling stops if the handler says so).
  */
 final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
+    private static final String XSI = "http://www.w3.org/2001/XMLSchema-instance";
+
     private final JAXBContextImpl context;
     private Listener listener;
     private AttachmentUnmarshaller attachmentUnmarshaller;
     private final Map<Class<?>, XmlAdapter> adapters = new HashMap<>();
+    private boolean handlerSet;
 
     UnmarshallerImpl(JAXBContextImpl context) {
         this.context = context;
@@ -68,19 +77,55 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     public Object unmarshal(Node node) throws JAXBException {
         if (node == null) throw new IllegalArgumentException("node parameter must not be null");
         Element e = element(node);
-        Class<?> type = context.roots.get(e.getLocalName() != null ? e.getLocalName() : e.getNodeName());
-        if (type == null || (e.getNamespaceURI() != null && !e.getNamespaceURI().isEmpty())) {
-            StringBuilder expected = new StringBuilder();
-            for (String name : context.roots.keySet()) {
-                if (expected.length() > 0) expected.append(',');
-                expected.append("<{}").append(name).append('>');
+        QName name = new QName(namespace(e), localName(e));
+        Class<?> type = context.roots.get(name);
+        if (type != null) return read(e, type, null);
+        Class<?> declared = context.elementDecls.get(name);
+        if (declared != null) return newElement(name, declared, read(e, declared, null));
+        throw new UnmarshalException(unexpected(e) + context.expectedRoots());
+    }
+
+    @SuppressWarnings({"unchecked", "rawtypes"})
+    private static JAXBElement<?> newElement(QName name, Class<?> type, Object value) {
+        return new JAXBElement(name, type, value);
+    }
+
+    private static String namespace(Node n) {
+        return n.getNamespaceURI() == null ? "" : n.getNamespaceURI();
+    }
+
+    private static String localName(Node n) {
+        return n.getLocalName() != null ? n.getLocalName() : n.getNodeName();
+    }
+
+    private static boolean named(Node n, String ns, String local) {
+        return local.equals(localName(n)) && ns.equals(namespace(n));
+    }
+
+    /** The start of the message of an unexpected element, up to the list of the expected ones. */
+    private static String unexpected(Element e) {
+        return "unexpected element (uri:\"" + namespace(e) + "\", local:\"" + localName(e) + "\"). Expected elements are ";
+    }
+
+    /**
+     * Reports a child element no property binds to the handler the caller set (nothing without
+     * one); the unmarshalling stops with an UnmarshalException when the handler refuses to go on.
+     */
+    private void skipped(Element child, BindingModel m) throws JAXBException {
+        if (!handlerSet) return;
+        List<QName> names = new ArrayList<>();
+        for (BindingModel.Property p : m.elements) {
+            if (p.wrapper != null) {
+                names.add(new QName(p.wrapperNs, p.wrapper));
+            } else if (p.choices != null) {
+                for (BindingModel.Choice c : p.choices) names.add(new QName(c.ns, c.name));
+            } else {
+                names.add(new QName(p.xmlNs, p.xmlName));
             }
-            String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
-            throw new UnmarshalException("unexpected element (uri:\"" + uri + "\", local:\""
-                + (e.getLocalName() != null ? e.getLocalName() : e.getNodeName()) + "\"). Expected elements are "
-                + expected);
         }
-        return read(e, type, null);
+        String message = unexpected(child) + JAXBContextImpl.expected(names);
+        ValidationEvent event = new ValidationEventImpl(ValidationEvent.ERROR, message, new ValidationEventLocatorImpl(child));
+        if (!getEventHandler().handleEvent(event)) throw new UnmarshalException(message);
     }
 
     @Override
@@ -88,11 +133,9 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
         if (node == null) throw new IllegalArgumentException("node parameter must not be null");
         if (declaredType == null) throw new IllegalArgumentException("declaredType parameter must not be null");
         Element e = element(node);
-        String local = e.getLocalName() != null ? e.getLocalName() : e.getNodeName();
-        String uri = e.getNamespaceURI() == null ? "" : e.getNamespaceURI();
         @SuppressWarnings("unchecked")
         T value = (T) read(e, declaredType, null);
-        return new JAXBElement<T>(new QName(uri, local), declaredType, value);
+        return new JAXBElement<T>(new QName(namespace(e), localName(e)), declaredType, value);
     }
 
     @Override
@@ -117,9 +160,29 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
 
     // ---- building the tree
 
+    /** A reference property waiting for the end of the document: the IDs its values name. */
+    private static final class Reference {
+        final Object bean;
+        final BindingModel.Property property;
+        final List<String> ids = new ArrayList<>();
+
+        Reference(Object bean, BindingModel.Property property) {
+            this.bean = bean;
+            this.property = property;
+        }
+    }
+
+    /** The objects with an ID read so far in this document, and the references to them. */
+    private Map<String, Object> objectsById;
+    private List<Reference> references;
+
     private Object read(Element e, Class<?> type, Object parent) throws JAXBException {
+        objectsById = new HashMap<>();
+        references = new ArrayList<>();
         try {
-            return value(e, type, parent);
+            Object root = value(e, type, parent);
+            resolveReferences();
+            return root;
         } catch (JAXBException x) {
             throw x;
         } catch (java.lang.reflect.InvocationTargetException x) {
@@ -131,62 +194,136 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
 
     /** The value of an element of the given type: its text converted, or an object of a bound class. */
     private Object value(Element e, Class<?> type, Object parent) throws Exception {
+        String nil = e.getAttributeNS(XSI, "nil");
+        if (nil != null && (nil.trim().equals("true") || nil.trim().equals("1"))) return null;
         BindingModel m = BindingModel.of(type);
         if (m == null) return BindingModel.parse(e.getTextContent(), type);
         Object bean = m.newInstance();
         if (listener != null) listener.beforeUnmarshal(bean, parent);
+        Map<BindingModel.Property, Reference> refs = new IdentityHashMap<>();
         NamedNodeMap attrs = e.getAttributes();
         for (int i = 0; i < attrs.getLength(); i++) {
             Attr a = (Attr) attrs.item(i);
-            String name = a.getLocalName() != null ? a.getLocalName() : a.getName();
-            if (a.getNamespaceURI() != null && !a.getNamespaceURI().isEmpty()) continue;
             for (BindingModel.Property p : m.attributes) {
-                if (!p.xmlName.equals(name)) continue;
-                if (p.collection || p.array) {
-                    List<Object> items = new ArrayList<>();
-                    for (String token : DatatypeConverterImpl.trim(a.getValue()).split("[ \t\r\n]+")) {
-                        if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
-                    }
-                    store(bean, p, items);
+                if (!named(a, p.xmlNs, p.xmlName)) continue;
+                if (p.idref) {
+                    addTokens(referenceOf(refs, bean, p).ids, a.getValue());
+                } else if (p.collection || p.array) {
+                    store(bean, p, tokens(p, a.getValue()));
                 } else {
                     p.set(bean, unadapt(p, BindingModel.parse(a.getValue(), p.adaptedType)));
                 }
             }
         }
         if (m.value != null) {
-            m.value.set(bean, unadapt(m.value, BindingModel.parse(e.getTextContent(), m.value.adaptedType)));
+            if (m.value.list) {
+                store(bean, m.value, tokens(m.value, e.getTextContent()));
+            } else {
+                m.value.set(bean, unadapt(m.value, BindingModel.parse(e.getTextContent(), m.value.adaptedType)));
+            }
         }
         Map<BindingModel.Property, List<Object>> many = new IdentityHashMap<>();
         for (Node c = e.getFirstChild(); c != null; c = c.getNextSibling()) {
             if (!(c instanceof Element)) continue;
             Element child = (Element) c;
-            String name = child.getLocalName() != null ? child.getLocalName() : child.getNodeName();
+            boolean bound = false;
             for (BindingModel.Property p : m.elements) {
                 if (p.wrapper != null) {
-                    if (!p.wrapper.equals(name)) continue;
+                    if (!named(child, p.wrapperNs, p.wrapper)) continue;
                     List<Object> items = itemsOf(many, p);
                     for (Node w = child.getFirstChild(); w != null; w = w.getNextSibling()) {
-                        if (w instanceof Element && p.xmlName.equals(w.getLocalName() != null ? w.getLocalName() : w.getNodeName())) {
+                        if (!(w instanceof Element)) continue;
+                        if (named(w, p.xmlNs, p.xmlName) && p.idref) {
+                            addTokens(referenceOf(refs, bean, p).ids, w.getTextContent());
+                        } else if (named(w, p.xmlNs, p.xmlName)) {
                             items.add(unadapt(p, value((Element) w, p.adaptedType, bean)));
+                        } else {
+                            skipped((Element) w, m);
                         }
                     }
+                    bound = true;
                     break;
                 }
-                if (!p.xmlName.equals(name)) continue;
+                if (p.choices != null) {
+                    BindingModel.Choice choice = null;
+                    for (BindingModel.Choice ch : p.choices) if (named(child, ch.ns, ch.name)) choice = ch;
+                    if (choice == null) continue;
+                    Object v = value(child, choice.type, bean);
+                    if (p.collection || p.array) itemsOf(many, p).add(v);
+                    else p.set(bean, v);
+                    bound = true;
+                    break;
+                }
+                if (!named(child, p.xmlNs, p.xmlName)) continue;
+                bound = true;
+                if (p.idref) {
+                    addTokens(referenceOf(refs, bean, p).ids, child.getTextContent());
+                    break;
+                }
+                if (p.list) {
+                    itemsOf(many, p).addAll(tokens(p, child.getTextContent()));
+                    break;
+                }
                 Object v = unadapt(p, value(child, p.adaptedType, bean));
                 if (p.collection || p.array) {
                     itemsOf(many, p).add(v);
                 } else if (v != null || !p.rawType.isPrimitive()) {
                     p.set(bean, v);
                 }
+                bound = true;
                 break;
             }
+            if (!bound) skipped(child, m);
         }
         for (Map.Entry<BindingModel.Property, List<Object>> en : many.entrySet()) {
             store(bean, en.getKey(), en.getValue());
         }
+        if (m.id != null) {
+            Object id = m.id.get(bean);
+            if (id != null) objectsById.put(DatatypeConverterImpl.trim((String) id), bean);
+        }
         if (listener != null) listener.afterUnmarshal(bean, parent);
         return bean;
+    }
+
+    /** The items of a list text: its whitespace-separated tokens, each converted. */
+    private List<Object> tokens(BindingModel.Property p, String text) throws Exception {
+        List<Object> items = new ArrayList<>();
+        for (String token : DatatypeConverterImpl.trim(text).split("[ \t\r\n]+")) {
+            if (!token.isEmpty()) items.add(unadapt(p, BindingModel.parse(token, p.adaptedType)));
+        }
+        return items;
+    }
+
+    /** The reference of the bean's property, made on its first ID. */
+    private Reference referenceOf(Map<BindingModel.Property, Reference> refs, Object bean, BindingModel.Property p) {
+        Reference r = refs.get(p);
+        if (r == null) {
+            r = new Reference(bean, p);
+            refs.put(p, r);
+            references.add(r);
+        }
+        return r;
+    }
+
+    /** Sets each reference property to the objects its IDs name (null for an ID no object has). */
+    private void resolveReferences() throws Exception {
+        for (Reference r : references) {
+            BindingModel.Property p = r.property;
+            List<Object> targets = new ArrayList<>();
+            for (String id : r.ids) targets.add(objectsById.get(id));
+            if (p.collection || p.array) {
+                store(r.bean, p, targets);
+            } else if (!targets.isEmpty()) {
+                p.set(r.bean, targets.get(targets.size() - 1));
+            }
+        }
+    }
+
+    private static void addTokens(List<String> to, String text) {
+        for (String token : DatatypeConverterImpl.trim(text).split("[ \t\r\n]+")) {
+            if (!token.isEmpty()) to.add(token);
+        }
     }
 
     private static List<Object> itemsOf(Map<BindingModel.Property, List<Object>> many, BindingModel.Property p) {
@@ -245,6 +382,12 @@ final class UnmarshallerImpl extends AbstractUnmarshallerImpl {
     @Override
     public AttachmentUnmarshaller getAttachmentUnmarshaller() {
         return attachmentUnmarshaller;
+    }
+
+    @Override
+    public void setEventHandler(ValidationEventHandler handler) throws JAXBException {
+        super.setEventHandler(handler);
+        handlerSet = handler != null;
     }
 
     @Override

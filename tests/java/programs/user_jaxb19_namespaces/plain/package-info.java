@@ -1,0 +1,4 @@
+@XmlSchema(namespace = "urn:plain")
+package plain;
+
+import javax.xml.bind.annotation.XmlSchema;
