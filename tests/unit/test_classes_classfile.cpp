@@ -288,10 +288,10 @@ struct MalformedCase {
 };
 
 const MalformedCase kMalformed[] = {
-    {"bad magic", [](Parts& p) { p.magic = 0xCAFEBABF; }, 22, "Incompatible magic value 3405691583 in class file <Unknown>"},
-    {"version 53", [](Parts& p) { p.major = 53; }, 23, "<Unknown> : Unsupported major.minor version 53.0"},
-    {"version 52.1", [](Parts& p) { p.minor = 1; }, 23, "<Unknown> : Unsupported major.minor version 52.1"},
-    {"version 44", [](Parts& p) { p.major = 44; }, 23, "<Unknown> : Unsupported major.minor version 44.0"},
+    {"bad magic", [](Parts& p) { p.magic = 0xCAFEBABF; }, 22, "magic number incorrect"},
+    {"version 53", [](Parts& p) { p.major = 53; }, 23, "class file version not supported"},
+    {"version 52.1", [](Parts& p) { p.minor = 1; }, 23, "class file version not supported"},
+    {"version 44", [](Parts& p) { p.major = 44; }, 23, "class file version not supported"},
     {"empty pool count", [](Parts& p) { p.countAdjust = -11; }, 22, "CPool too small"},
     {"zero byte in a Utf8", [](Parts& p) { p.pool.push_back(Bytes{1, 0, 2, 'a', 0}); }, 22,
      "bad modified UTF-8 in constant pool entry 11"},
@@ -373,7 +373,7 @@ const MalformedCase kMalformed[] = {
      22, "attribute of length 3 does not match its contents in 'T'"},
     {"SourceFile naming a class", [](Parts& p) { p.attributes = ClassBytes().u2(1).u2(10).u4(2).u2(2).b; }, 22,
      "bad SourceFile index 2 in 'T'"},
-    {"trailing byte", [](Parts& p) { p.attributes.push_back(0); }, 22, "Extra bytes at the end of class file T"},
+    {"trailing byte", [](Parts& p) { p.attributes.push_back(0); }, 22, "class file too short or too long for 'T'"},
 };
 
 TEST_F(ClassFileTest, TheValidBaseClassIsAccepted) {
@@ -472,7 +472,7 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly) {
   longer.push_back(0);
   ObjectRef cls = 1;
   EXPECT_EQ(world.define(longer, &cls), kelvraReading::ERR_CLASS_FORMAT);
-  EXPECT_EQ(errorText(), "Extra bytes at the end of class file cr/Code");
+  EXPECT_EQ(errorText(), "class file too short or too long for 'cr.Code'");
 }
 
 // Utf8 entries of the boot loader's classes are interned in the VM's name set; another loader's

@@ -25,11 +25,11 @@ class ClassDataReaderErrors : public ::testing::Test {
     return text;
   }
   // The class is still being read: its name is not known yet.
-  void expectClassFormatError(ObjectRef r, const char* text) {
+  void expectClassFormatError(ObjectRef r) {
     kelvraExceptions_clearError(v.ctx);
     EXPECT_EQ(kelvraRider_checkEnd(v.ctx, r, cls), 22);
     EXPECT_EQ(v.ctx->errorCode, 22);
-    EXPECT_EQ(message(), text);
+    EXPECT_EQ(message(), "class file too short or too long for '<Class name not loaded yet>'");
   }
   ClassesVm v;
   ObjectRef cls = 0;
@@ -54,7 +54,7 @@ TEST_F(ClassDataReaderErrors, AClassFileEndingInsideTheConstantPool) {
   EXPECT_LT(entries, count - 1) << "the loop stopped at the flag";
   EXPECT_EQ(kelvraRider_hasError(r), 1);
   EXPECT_EQ(kelvraRider_readU2(r), 0u) << "later reads yield 0";
-  expectClassFormatError(r, "Truncated class file");
+  expectClassFormatError(r);
 }
 
 TEST_F(ClassDataReaderErrors, TrailingBytesFailAClassFileButNotImageData) {
@@ -65,7 +65,7 @@ TEST_F(ClassDataReaderErrors, TrailingBytesFailAClassFileButNotImageData) {
   EXPECT_EQ(v.ctx->errorCode, 0) << "nothing recorded";
   ObjectRef trailing = kelvraRider_createForByteArray(v.ctx, array, 0, 5);
   EXPECT_EQ(kelvraRider_readU4(trailing), 0xCAFEBABEu);
-  expectClassFormatError(trailing, "Extra bytes at the end of class file <Class name not loaded yet>");
+  expectClassFormatError(trailing);
   // The same bytes as image data: anything may follow a class.
   const Bytes data{0xCA, 0xFE, 0xBA, 0xBE, 0x00};
   const uint8_t* table[] = {data.data()};

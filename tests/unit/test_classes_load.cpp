@@ -227,7 +227,7 @@ TEST_F(LoadTest, RegisteringAnotherClassOfTheSameNameIsRedefinition) {
   ObjectRef second = 0;
   ASSERT_EQ(kelvraClasses_createClass(ctx, reader, 0, &second), 0);
   EXPECT_EQ(kelvraClasses_registerClass(ctx, second, 0), 26);
-  EXPECT_EQ(loadtest::errorText(ctx), "loader (instance of  <bootloader>): attempted  duplicate class definition for name: \"cl/Plain\"");
+  EXPECT_EQ(loadtest::errorText(ctx), "class 'cl.Plain' redefined.");
   EXPECT_EQ(findIn(0, "cl/Plain"), first);
   EXPECT_EQ(kelvraClasses_registerClass(ctx, first, 0), 0) << "a registered record again changes nothing";
   // A definition from data whose class has another name than asked for: error 27 as soon as the

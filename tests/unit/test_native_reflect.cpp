@@ -55,21 +55,21 @@ TEST_F(ReflectNatives, NewArrayAndMultiNewArrayRefuseBadComponentsAndCounts) {
     std::function<void()> call;
     const char* expected;
   } cases[] = {
-      {[&] { Kvl_java_lang_reflect_Array_newArray(ctx, 0, 1); }, "java.lang.NullPointerException"},
+      {[&] { Kvl_java_lang_reflect_Array_newArray(ctx, 0, 1); }, "java.lang.NullPointerException: componentType is null"},
       {[&] { Kvl_java_lang_reflect_Array_newArray(ctx, prim(TYPE_ID_VOID), 1); },
-       "java.lang.IllegalArgumentException"},
+       "java.lang.IllegalArgumentException: component type is Void"},
       {[&] { Kvl_java_lang_reflect_Array_newArray(ctx, prim(TYPE_ID_INT), -1); }, "java.lang.NegativeArraySizeException: -1"},
       {[&] { Kvl_java_lang_reflect_Array_newArray(ctx, deepest, 1); },
-       "java.lang.IllegalArgumentException"},
-      {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, 0, two); }, "java.lang.NullPointerException"},
+       "java.lang.IllegalArgumentException: new array exceeds 255 dimensions"},
+      {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, 0, two); }, "java.lang.NullPointerException: componentType is null"},
       {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, prim(TYPE_ID_VOID), two); },
-       "java.lang.IllegalArgumentException"},
+       "java.lang.IllegalArgumentException: component type is Void"},
       {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, prim(TYPE_ID_INT), 0); },
-       "java.lang.NullPointerException"},
+       "java.lang.NullPointerException: dimensions is null"},
       {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, prim(TYPE_ID_INT), empty); },
-       "java.lang.IllegalArgumentException"},
+       "java.lang.IllegalArgumentException: dimensions must be 1..255"},
       {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, below, two); },
-       "java.lang.IllegalArgumentException"},
+       "java.lang.IllegalArgumentException: dimensions must be 1..255"},
       {[&] { Kvl_java_lang_reflect_Array_multiNewArray(ctx, prim(TYPE_ID_INT), negative); },
        "java.lang.NegativeArraySizeException: -3"},
   };
@@ -109,19 +109,19 @@ TEST_F(ReflectNatives, SharedChecksOfTheElementAccessors) {
     std::function<void()> call;
     const char* expected;
   } cases[] = {
-      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, 0); }, "java.lang.NullPointerException"},
-      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, s); }, "java.lang.IllegalArgumentException: Argument is not an array"},
-      {[&] { Kvl_java_lang_reflect_Array_get(ctx, a, 3); }, "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, a, -1); }, "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_setInt(ctx, 0, 0, 1); }, "java.lang.NullPointerException"},
+      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, 0); }, "java.lang.NullPointerException: array is null"},
+      {[&] { Kvl_java_lang_reflect_Array_getLength(ctx, s); }, "java.lang.IllegalArgumentException: argument must be array"},
+      {[&] { Kvl_java_lang_reflect_Array_get(ctx, a, 3); }, "java.lang.ArrayIndexOutOfBoundsException: 3 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, a, -1); }, "java.lang.ArrayIndexOutOfBoundsException: -1 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_setInt(ctx, 0, 0, 1); }, "java.lang.NullPointerException: array is null"},
       {[&] { Kvl_java_lang_reflect_Array_getInt(ctx, objects, 0); },
-       "java.lang.IllegalArgumentException: Argument is not an array of primitive type"},
+       "java.lang.IllegalArgumentException: argument must be primitive array"},
       {[&] { Kvl_java_lang_reflect_Array_setLong(ctx, objects, 0, 1); },
-       "java.lang.IllegalArgumentException: Argument is not an array of primitive type"},
-      {[&] { Kvl_java_lang_reflect_Array_set(ctx, a, 0, 0); }, "java.lang.IllegalArgumentException"},
+       "java.lang.IllegalArgumentException: argument must be primitive array"},
+      {[&] { Kvl_java_lang_reflect_Array_set(ctx, a, 0, 0); }, "java.lang.IllegalArgumentException: null cannot be unwrapped"},
       {[&] { Kvl_java_lang_reflect_Array_set(ctx, a, 7, kelvraReflect_boxInt(ctx, 1)); },
-       "java.lang.ArrayIndexOutOfBoundsException"},
-      {[&] { Kvl_java_lang_reflect_Array_set(ctx, objects, 1, s); }, "java.lang.ArrayIndexOutOfBoundsException"},
+       "java.lang.ArrayIndexOutOfBoundsException: 7 not in 0..2"},
+      {[&] { Kvl_java_lang_reflect_Array_set(ctx, objects, 1, s); }, "java.lang.ArrayIndexOutOfBoundsException: 1 not in 0..0"},
   };
   int n = 0;
   for (const auto& c : cases) EXPECT_EQ(thrownText(c.call), c.expected) << "case " << n++;
@@ -163,7 +163,7 @@ TEST_F(ReflectNatives, TypedGettersWidenAndRefuseNarrowing) {
   };
   int n = 0;
   for (const auto& f : refused) {
-    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: argument type mismatch") << "case " << n++;
+    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: incompatible array type") << "case " << n++;
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(ReflectNatives, TypedSettersWidenIntoTheArraysType) {
   };
   int n = 0;
   for (const auto& f : refused) {
-    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: argument type mismatch") << "case " << n++;
+    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: incompatible array type") << "case " << n++;
   }
   EXPECT_EQ(kelvraGC_GetArrayFloat(floats, 0), 3.0f) << "a refused store changes nothing";
 }
@@ -251,9 +251,8 @@ TEST_F(ReflectNatives, SetWidensBoxesAndRefusesWhatDoesNotFit) {
   const ObjectRef s = string("text");
   const ObjectRef longBox = kelvraReflect_boxLong(ctx, 1);
   kelvraGC_saveLocal(ctx, longBox);
-  EXPECT_EQ(thrownText([&] { Kvl_java_lang_reflect_Array_set(ctx, integers, 0, s); }),
-            "java.lang.IllegalArgumentException: array element type mismatch");
   const std::function<void()> refused[] = {
+      [&] { Kvl_java_lang_reflect_Array_set(ctx, integers, 0, s); },
       [&] { Kvl_java_lang_reflect_Array_set(ctx, bytes, 0, kelvraReflect_boxInt(ctx, 1)); },
       [&] { Kvl_java_lang_reflect_Array_set(ctx, ints1, 0, longBox); },
       [&] { Kvl_java_lang_reflect_Array_set(ctx, ints1, 0, s); },
@@ -261,7 +260,7 @@ TEST_F(ReflectNatives, SetWidensBoxesAndRefusesWhatDoesNotFit) {
   };
   int n = 0;
   for (const auto& f : refused) {
-    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: argument type mismatch") << "case " << n++;
+    EXPECT_EQ(thrownText(f), "java.lang.IllegalArgumentException: value cannot be assigned to array") << "case " << n++;
   }
   // A reference array takes a value of its element class and null.
   const ObjectRef one = kelvraReflect_boxInt(ctx, 1);

@@ -27,15 +27,17 @@ constexpr bool isFloating(int32_t type) { return type == TYPE_ID_FLOAT || type =
 
 // The class of an array argument, after the checks for null and for an object that is no array.
 ObjectRef arrayClassOf(ThreadContext* ctx, ObjectRef array) {
-  if (array == 0) kelvra_throwNullPtrExc(ctx);
+  if (array == 0) kelvra_throwNullPtrExccmsg(ctx, "array is null");
   const ObjectRef cls = classOf(array);
-  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, "Argument is not an array");
+  if (!isArrayClass(cls)) kelvra_throwIllArgExccmsg(ctx, "argument must be array");
   return cls;
 }
 
 void checkIndex(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const int32_t length = kelvraGC_arrayLength(array);
-  if (uint32_t(index) >= uint32_t(length)) kelvra_throwArrIdxOutOfBndsExc(ctx);
+  if (uint32_t(index) >= uint32_t(length)) {
+    kelvra_throwArrIdxOutOfBndsExcMsg(ctx, kelvraMisc_createJavaString(ctx, "%d not in 0..%d", index, length - 1));
+  }
 }
 
 // The element type of an array class: TYPE_ID_REFERENCE for reference arrays, the primitive type
@@ -53,16 +55,13 @@ int32_t elementTypeOf(ThreadContext* ctx, ObjectRef cls) {
   kelvra_throwInternalErrMsg(ctx, kelvraMisc_createJavaString(ctx, "strange array class '%C'", cls));
 }
 
-[[noreturn]] void throwTypeMismatch(ThreadContext* ctx) { kelvra_throwIllArgExccmsg(ctx, "argument type mismatch"); }
-
-// The element type of a primitive array argument, after the array, element kind and index checks
-// (in that order, so a reference array with a bad index is refused for its kind).
+// The element type of a primitive array argument, after the array and index checks.
 int32_t checkedPrimitiveArray(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const ObjectRef cls = arrayClassOf(ctx, array);
-  const int32_t type = elementTypeOf(ctx, cls);
-  if (type == TYPE_ID_REFERENCE) kelvra_throwIllArgExccmsg(ctx, "Argument is not an array of primitive type");
-  if (type == 0) throwStrangeArrayClass(ctx, cls);
   checkIndex(ctx, array, index);
+  const int32_t type = elementTypeOf(ctx, cls);
+  if (type == TYPE_ID_REFERENCE) kelvra_throwIllArgExccmsg(ctx, "argument must be primitive array");
+  if (type == 0) throwStrangeArrayClass(ctx, cls);
   return type;
 }
 
@@ -99,7 +98,7 @@ void writeElement(ObjectRef array, int32_t index, int32_t type, KelvraPrimValue 
 template <typename T, int32_t Type>
 T getAs(ThreadContext* ctx, ObjectRef array, int32_t index) {
   const int32_t type = checkedPrimitiveArray(ctx, array, index);
-  if (!kelvraReflect_widens(type, Type)) throwTypeMismatch(ctx);
+  if (!kelvraReflect_widens(type, Type)) kelvra_throwIllArgExccmsg(ctx, "incompatible array type");
   const KelvraPrimValue v = kelvraReflect_convert(readElement(array, index, type), type, Type);
   if constexpr (isFloating(Type)) return T(v.d); else return T(v.i);
 }
@@ -108,7 +107,7 @@ T getAs(ThreadContext* ctx, ObjectRef array, int32_t index) {
 template <typename T, int32_t Type>
 void setAs(ThreadContext* ctx, ObjectRef array, int32_t index, T value) {
   const int32_t type = checkedPrimitiveArray(ctx, array, index);
-  if (!kelvraReflect_widens(Type, type)) throwTypeMismatch(ctx);
+  if (!kelvraReflect_widens(Type, type)) kelvra_throwIllArgExccmsg(ctx, "incompatible array type");
   KelvraPrimValue v{0, 0.0};
   if constexpr (isFloating(Type)) v.d = double(value); else v.i = int64_t(value);
   writeElement(array, index, type, kelvraReflect_convert(v, Type, type));
@@ -122,8 +121,8 @@ int32_t dimensionsOf(ObjectRef cls) {
 }
 
 void checkComponentType(ThreadContext* ctx, ObjectRef componentType) {
-  if (componentType == 0) kelvra_throwNullPtrExc(ctx);
-  if (componentType == ctx->vm->primitiveClasses[TYPE_ID_VOID]) kelvra_throwIllArgExc(ctx);
+  if (componentType == 0) kelvra_throwNullPtrExccmsg(ctx, "componentType is null");
+  if (componentType == ctx->vm->primitiveClasses[TYPE_ID_VOID]) kelvra_throwIllArgExccmsg(ctx, "component type is Void");
 }
 
 [[noreturn]] void throwNegativeSize(ThreadContext* ctx, int32_t count) {
@@ -191,16 +190,15 @@ void Kvl_java_lang_reflect_Array_set(ThreadContext* ctx, ObjectRef array, int32_
     const ObjectRef exception = kelvraInterpreter_storeRefArrayElement(ctx, array, index, value);
     if (exception == 0) return;
     if (classOf(exception) == kelvraInterpreter_wellKnownClass(ctx, WK_java_lang_ArrayStoreException)) {
-      kelvra_throwIllArgExccmsg(ctx, "array element type mismatch");
+      kelvra_throwIllArgExccmsg(ctx, "value cannot be assigned to array");
     }
     kelvraExceptions_throw(ctx, exception);
   }
-  // A null value is refused before the index is checked, a value of the wrong type after.
-  if (value == 0) kelvra_throwIllArgExc(ctx);
+  if (value == 0) kelvra_throwIllArgExccmsg(ctx, "null cannot be unwrapped");
   checkIndex(ctx, array, index);
   if (type == 0) throwStrangeArrayClass(ctx, cls);
   KelvraPrimValue v;
-  if (!kelvraReflect_unbox(ctx, value, type, &v)) throwTypeMismatch(ctx);
+  if (!kelvraReflect_unbox(ctx, value, type, &v)) kelvra_throwIllArgExccmsg(ctx, "value cannot be assigned to array");
   writeElement(array, index, type, v);
 }
 
@@ -230,11 +228,9 @@ void Kvl_java_lang_reflect_Array_setDouble(ThreadContext* ctx, ObjectRef array, 
 }
 
 ObjectRef Kvl_java_lang_reflect_Array_newArray(ThreadContext* ctx, ObjectRef componentType, int32_t length) {
-  // A negative length is refused before a void component.
-  if (componentType == 0) kelvra_throwNullPtrExc(ctx);
-  if (length < 0) throwNegativeSize(ctx, length);
   checkComponentType(ctx, componentType);
-  if (dimensionsOf(componentType) >= MAX_DIMENSIONS) kelvra_throwIllArgExc(ctx);
+  if (length < 0) throwNegativeSize(ctx, length);
+  if (dimensionsOf(componentType) >= MAX_DIMENSIONS) kelvra_throwIllArgExccmsg(ctx, "new array exceeds 255 dimensions");
   const ObjectRef cls = arrayClassOrThrow(ctx, componentType);
   kelvraGC_saveLocal(ctx, cls);
   const ObjectRef array = kelvraInterpreter_allocSimpleArray(ctx, length, cls);
@@ -243,17 +239,17 @@ ObjectRef Kvl_java_lang_reflect_Array_newArray(ThreadContext* ctx, ObjectRef com
 }
 
 ObjectRef Kvl_java_lang_reflect_Array_multiNewArray(ThreadContext* ctx, ObjectRef componentType, ObjectRef dimensions) {
-  // Negative counts are refused before a void component or too many levels.
-  if (componentType == 0 || dimensions == 0) kelvra_throwNullPtrExc(ctx);
+  checkComponentType(ctx, componentType);
+  if (dimensions == 0) kelvra_throwNullPtrExccmsg(ctx, "dimensions is null");
   const int32_t n = kelvraGC_arrayLength(dimensions);
-  if (n == 0) kelvra_throwIllArgExc(ctx);
+  if (n == 0 || n + dimensionsOf(componentType) > MAX_DIMENSIONS) {
+    kelvra_throwIllArgExccmsg(ctx, "dimensions must be 1..255");
+  }
   for (int32_t k = 0; k < n; k++) {
     const int32_t count = kelvraGC_GetArray32(dimensions, k);
     if (count < 0) throwNegativeSize(ctx, count);
     kelvraGC_pollSyncPoint(ctx);
   }
-  checkComponentType(ctx, componentType);
-  if (n + dimensionsOf(componentType) > MAX_DIMENSIONS) kelvra_throwIllArgExc(ctx);
   // The counts, the array class and one partial array per level go on the value stack.
   if (ctx->stackTop + 2 * n + 2 > ctx->valueStackCapacity) kelvra_throwStackOvrflwErr(ctx);
   const int32_t base = ctx->stackTop;

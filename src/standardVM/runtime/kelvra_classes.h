@@ -278,8 +278,8 @@ int32_t kelvraRider_readCount(ObjectRef reader);
 const uint8_t* kelvraRider_currentPointer(ObjectRef reader);
 void kelvraRider_skip(ObjectRef reader, int32_t n);
 // After a whole class: 0 when the flag is clear and the reader is an image reader or at its end;
-// otherwise VM error 22 is recorded and returned: "Truncated class file" after a read past the end,
-// "Extra bytes at the end of class file <name>" (internal form) when bytes are left.
+// otherwise VM error 22 "class file too short or too long for '%C'" (of the class) is recorded
+// and returned.
 VmErrorCode kelvraRider_checkEnd(ThreadContext* ctx, ObjectRef reader, ObjectRef classRecord);
 // Reads an index count and that many indexes into word `word` of `record` as a packed u16 list
 // (0 elements: word unchanged; 1-2 inline; 3 or more a short[] with the word's reference bit set).

@@ -13,7 +13,6 @@
 #include "kelvra_threads.h"
 #include "kelvra_vm.h"
 
-#include <cstdio>
 #include <cstring>
 
 using namespace kelvraReading;
@@ -287,19 +286,6 @@ VmErrorCode checkPackageOfLoader(ThreadContext* ctx, NameRef name) {
   return failWithException(ctx, ctx->vm->wkClass_java_lang_SecurityException, text);
 }
 
-// The name a class file is defined under, for the texts of the header checks, which come before
-// its own name is read: "<Unknown>" without one; a name too long for the buffer is cut.
-void definedName(ThreadContext* ctx, NameRef expected, char* out, int32_t size) {
-  if (expected.holder == 0 && expected.index == -1) {
-    snprintf(out, size_t(size), "<Unknown>");
-    return;
-  }
-  const int32_t length = kelvraUTF8_length(ctx->vm, expected.holder, expected.index);
-  int32_t at = 0;
-  for (; at < length && at < size - 1; at++) out[at] = char(kelvraUTF8_byteAt(ctx->vm, expected.holder, expected.index, at));
-  out[at] = 0;
-}
-
 VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, ObjectRef cls,
                      NameRef expected, bool* lockHeld) {
   const bool image = kelvraRider_isRomReader(reader) != 0;
@@ -309,18 +295,11 @@ VmErrorCode readBody(ThreadContext* ctx, ObjectRef reader, ObjectRef loader, Obj
     const uint32_t magic = kelvraRider_readU4(reader);
     const uint32_t minor = kelvraRider_readU2(reader);
     major = int32_t(kelvraRider_readU2(reader));
-    if (kelvraRider_hasError(reader)) return fail(ctx, ERR_CLASS_FORMAT, "Truncated class file");
-    char name[256];
-    char text[384];
-    if (magic != CLASS_FILE_MAGIC) {
-      definedName(ctx, expected, name, int32_t(sizeof name));
-      snprintf(text, sizeof text, "Incompatible magic value %u in class file %s", magic, name);
-      return fail(ctx, ERR_CLASS_FORMAT, text);
+    if (kelvraRider_hasError(reader) || magic != CLASS_FILE_MAGIC) {
+      return fail(ctx, ERR_CLASS_FORMAT, "magic number incorrect");
     }
     if (!((major >= 45 && major <= 51) || (major == 52 && minor == 0))) {
-      definedName(ctx, expected, name, int32_t(sizeof name));
-      snprintf(text, sizeof text, "%s : Unsupported major.minor version %d.%u", name, major, minor);
-      return fail(ctx, ERR_UNSUPPORTED_VERSION, text);
+      return fail(ctx, ERR_UNSUPPORTED_VERSION, "class file version not supported");
     }
   }
   setWord(cls, CLASS_LAYOUT, uint32_t(major - CLASS_FILE_BASE_VERSION) << CLASS_LAYOUT_VERSION_SHIFT);

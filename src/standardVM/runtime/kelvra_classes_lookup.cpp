@@ -250,24 +250,8 @@ VmErrorCode kelvraClasses_registerClass(ThreadContext* ctx, ObjectRef classRecor
     rc = kelvraSortedSet_intern(ctx, &canonical, set);
   }
   if (rc == VM_OK && canonical != classRecord) {
-    // Both names in their internal form: the loader's class (the boot loader has none) and the class.
-    ObjectRef holder;
-    int32_t index;
-    kelvraClasses_getClassName(classRecord, &holder, &index);
-    ObjectRef message;
-    if (loader == 0) {
-      message = kelvraMisc_createJavaString(
-          ctx, "loader (instance of  <bootloader>): attempted  duplicate class definition for name: \"%U\"", holder,
-          index);
-    } else {
-      ObjectRef loaderHolder;
-      int32_t loaderIndex;
-      kelvraClasses_getClassName(ObjectRef(word(loader, OBJ_CLASS_WORD)), &loaderHolder, &loaderIndex);
-      message = kelvraMisc_createJavaString(
-          ctx, "loader (instance of  %U): attempted  duplicate class definition for name: \"%U\"", loaderHolder,
-          loaderIndex, holder, index);
-    }
-    rc = kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED, message);
+    rc = kelvraExceptions_setError(ctx, VM_ERR_CLASS_REDEFINED,
+                                   kelvraMisc_createJavaString(ctx, "class '%C' redefined.", classRecord));
   } else if (rc == VM_OK && loader == 0 &&
              (word(classRecord, CLASS_STATE_AND_ACCESS) & ACC_CLASS_OF_BOOTLOADER) != 0) {
     rc = kelvraClasses_recordBootPackage(ctx, classRecord);

@@ -148,15 +148,11 @@ VmErrorCode kelvraRider_checkEnd(ThreadContext* ctx, ObjectRef reader, ObjectRef
       (isImage(reader) || *word(reader, READER_POSITION) == *word(reader, READER_END))) {
     return VM_OK;
   }
-  // A read past the end sets the flag; bytes left over are found here, once the class's name is known.
-  if (*errorWord(reader) != 0) return kelvraExceptions_setErrorCMsg(ctx, VM_ERR_CLASS_FORMAT, "Truncated class file");
-  ObjectRef holder;
-  int32_t index;
-  kelvraClasses_getClassName(classRecord, &holder, &index);
+  kelvraGC_saveLocal(ctx, reader);
   kelvraGC_saveLocal(ctx, classRecord);
-  const ObjectRef message =
-      index == 0 ? kelvraMisc_createJavaString(ctx, "Extra bytes at the end of class file %C", classRecord)
-                 : kelvraMisc_createJavaString(ctx, "Extra bytes at the end of class file %U", holder, index);
+  ObjectRef message =
+      kelvraMisc_createJavaString(ctx, "class file too short or too long for '%C'", classRecord);
+  kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
   return kelvraExceptions_setError(ctx, VM_ERR_CLASS_FORMAT, message);
 }
