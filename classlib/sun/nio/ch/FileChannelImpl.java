@@ -37,7 +37,8 @@ public class FileChannelImpl extends FileChannel {
     private final Object positionLock = new Object();
     private ByteBuffer scratch;
     private String fileKey;
-    /** The threads (FileDispatcherImpl tokens) inside a read or write; guarded by users. */
+    /** The threads (FileDispatcherImpl tokens) inside a call that may block (reads, writes, transfers,
+     *  force, a waiting lock), which a close breaks; guarded by users. */
     private final long[][] users = { new long[4] };
     private int userCount;
     /** Set by a close that found users: the last of them closes the stream; guarded by users. */
@@ -411,16 +412,22 @@ public class FileChannelImpl extends FileChannel {
     public void force(boolean metaData) throws IOException {
         ensureOpen();
         int r = 0;
+        long self = 0;
         try {
             begin();
-            if (!isOpen()) {
+            self = enterCalls();
+            if (self == 0) {
                 return;
             }
             do {
                 r = FileDispatcherImpl.force0(fd, metaData);
             } while (wokenWhileOpen(r));
         } finally {
-            end(r >= 0);
+            try {
+                leaveCalls(self);
+            } finally {
+                end(r >= 0);
+            }
         }
     }
 
@@ -444,15 +451,21 @@ public class FileChannelImpl extends FileChannel {
         }
         count = Math.min(count, size - position);
         long done = -1;
+        long self = 0;
         try {
             begin();
-            if (!isOpen()) {
+            self = enterCalls();
+            if (self == 0) {
                 return 0;
             }
             done = transferToOpen(position, count, target);
             return done;
         } finally {
-            end(done > -1);
+            try {
+                leaveCalls(self);
+            } finally {
+                end(done > -1);
+            }
         }
     }
 
@@ -532,16 +545,22 @@ public class FileChannelImpl extends FileChannel {
             return 0;
         }
         long done = -1;
+        long self = 0;
         try {
             begin();
-            if (!isOpen()) {
+            self = enterCalls();
+            if (self == 0) {
                 return 0;
             }
             done = src instanceof FileChannelImpl ? transferFromFile((FileChannelImpl) src, position, count)
                                                   : copyFrom(src, position, count);
             return done;
         } finally {
-            end(done > -1);
+            try {
+                leaveCalls(self);
+            } finally {
+                end(done > -1);
+            }
         }
     }
 
@@ -758,24 +777,36 @@ public class FileChannelImpl extends FileChannel {
 
     /**
      * Waits for the lock in the system between begin and end: an interrupt of this thread, pending
-     * or while it waits, closes the channel and ends the wait with FileLockInterruptionException.
+     * or while it waits, closes the channel and ends the wait with FileLockInterruptionException;
+     * a close by another thread ends it with AsynchronousCloseException.
      */
     private boolean waitForLock(Lock lock) throws IOException {
         int r = -1;
+        long self = 0;
         try {
             begin();
-            if (!isOpen()) {
+            self = enterCalls();
+            if (self == 0) {
                 return false;
             }
             do {
                 r = FileDispatcherImpl.lock0(fd, true, lock.position(), lock.size(), lock.isShared());
             } while (wokenWhileOpen(r));
+            if (r == 0 && !isOpen()) {
+                // a close while it waited pointed the descriptor at /dev/null, which a shared lock
+                // then took: the file's lock was not taken
+                r = -1;
+            }
             return r == 0;
         } finally {
             try {
-                end(r == 0);
-            } catch (ClosedByInterruptException e) {
-                throw new FileLockInterruptionException();
+                leaveCalls(self);
+            } finally {
+                try {
+                    end(r == 0);
+                } catch (ClosedByInterruptException e) {
+                    throw new FileLockInterruptionException();
+                }
             }
         }
     }
