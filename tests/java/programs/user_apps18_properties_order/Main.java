@@ -2,9 +2,10 @@ import java.io.*;
 import java.util.*;
 
 /**
- * The orders a Properties shows: a Properties is a Hashtable, so store, list, keys, keySet,
- * entrySet, propertyNames, stringPropertyNames and toString walk its buckets from the last. The
- * names of a table with defaults come from a Hashtable that took the defaults' keys first.
+ * The orders a Properties shows: a Properties is a Hashtable, so store, storeToXML, list, keys,
+ * keySet, entrySet, propertyNames, stringPropertyNames and toString walk its buckets from the
+ * last. The names of a table with defaults come from a Hashtable that took the defaults' keys
+ * first.
  */
 public class Main {
     static final String FILE = String.join("\n",
@@ -60,6 +61,15 @@ public class Main {
         StringWriter listed = new StringWriter();
         p.list(new PrintWriter(listed, true));
         System.out.println(name + " list: " + listed.toString().replace('\n', '|'));
+        ByteArrayOutputStream xml = new ByteArrayOutputStream();
+        p.storeToXML(xml, null);
+        StringBuilder entries = new StringBuilder();
+        for (String line : xml.toString("UTF-8").split("\n")) {
+            if (line.startsWith("<entry")) {
+                entries.append(line).append('|');
+            }
+        }
+        System.out.println(name + " storeToXML: " + entries);
     }
 
     public static void main(String[] args) throws IOException {
