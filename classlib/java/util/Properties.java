@@ -35,7 +35,10 @@ public class Properties extends Hashtable<Object, Object> {
         return v == null ? defaultValue : v;
     }
 
-    /** Every key of this table and of its defaults, each once. */
+    /**
+     * Every key of this table and of its defaults, each once, in the order of a Hashtable that took
+     * the defaults' keys first and then this table's; a key that is no String is a ClassCastException.
+     */
     public Enumeration<?> propertyNames() {
         Hashtable<Object, Object> all = new Hashtable<Object, Object>();
         collect(all, false);
@@ -49,21 +52,26 @@ public class Properties extends Hashtable<Object, Object> {
         for (Enumeration<Object> e = keys(); e.hasMoreElements();) {
             Object key = e.nextElement();
             Object value = get(key);
-            if (!stringsOnly || (key instanceof String && value instanceof String)) {
-                all.put(key, value);
+            if (stringsOnly) {
+                if (key instanceof String && value instanceof String) {
+                    all.put(key, value);
+                }
+            } else {
+                all.put((String) key, value);
             }
         }
     }
 
-    /** The keys of this table and of its defaults whose key and value are strings. */
+    /**
+     * The keys of this table and of its defaults whose key and value are strings, in the order of a
+     * Hashtable filled as propertyNames fills it. The set is the caller's own: it may be changed,
+     * and neither it nor this table sees the other's changes.
+     */
+    @SuppressWarnings("unchecked")
     public Set<String> stringPropertyNames() {
         Hashtable<Object, Object> all = new Hashtable<Object, Object>();
         collect(all, true);
-        HashSet<String> names = new HashSet<String>();
-        for (Enumeration<Object> e = all.keys(); e.hasMoreElements();) {
-            names.add((String) e.nextElement());
-        }
-        return Collections.unmodifiableSet(names);
+        return (Set<String>) (Set<?>) all.keySet();
     }
 
     /** Prints the properties, values longer than 40 characters cut to 37 and "...". */
