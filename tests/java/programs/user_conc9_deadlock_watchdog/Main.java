@@ -64,6 +64,13 @@ public class Main {
         return r;
     }
 
+    // Queued alone is not enough: a queued thread looks at the lock once more before it parks, and
+    // only a parked thread shows the lock it waits for, so its owner. Queued is asked first: once
+    // queued, the thread parks nowhere but in the lock's queue.
+    static boolean parkedOn(Thread t, ReentrantLock lock) {
+        return lock.hasQueuedThread(t) && t.getState() == Thread.State.WAITING && LockSupport.getBlocker(t) != null;
+    }
+
     static void awaitState(Thread t, Thread.State s) throws InterruptedException {
         while (t.getState() != s) Thread.sleep(1);
     }
@@ -107,8 +114,8 @@ public class Main {
         }, "cancel");
         reserve.start();
         cancel.start();
-        // Both wait at the barrier first: wait until each is queued on the other's lock.
-        while (!orders.hasQueuedThread(reserve) || !inventory.hasQueuedThread(cancel)) Thread.sleep(1);
+        // Both wait at the barrier first: wait until each is parked in the queue of the other's lock.
+        while (!parkedOn(reserve, orders) || !parkedOn(cancel, inventory)) Thread.sleep(1);
         Map<Long, String> all2 = names(reserve, cancel);
         System.out.println("all deadlocks: " + sortedNames(cycles(mx), all2));
         System.out.println("monitor only: " + sortedNames(mx.findMonitorDeadlockedThreads(), all2));
