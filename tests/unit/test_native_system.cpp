@@ -26,8 +26,8 @@ ObjectRef Kvl_java_lang_System_nativeGetSystemProperties(ThreadContext*);
 ObjectRef Kvl_java_lang_System_nativeGetUserDefinedProperties(ThreadContext*);
 void Kvl_java_lang_System_setStatic(ThreadContext*, int32_t, ObjectRef);
 int32_t Kvl_java_lang_System_identityHashCode(ThreadContext*, ObjectRef);
-int64_t Kvl_java_lang_System_nativeCurrentTimeMillis(ThreadContext*);
-int64_t Kvl_java_lang_System_nativeNanoTime(ThreadContext*);
+int64_t Kvl_java_lang_System_currentTimeMillis(ThreadContext*);
+int64_t Kvl_java_lang_System_nanoTime(ThreadContext*);
 void Kvl_java_lang_System_set_oom(ThreadContext*, ObjectRef);
 void Kvl_java_lang_System_setSoftRefMinFree(ThreadContext*, int32_t);
 uint8_t Kvl_java_lang_System_useDebugInterface(ThreadContext*);
@@ -554,14 +554,14 @@ TEST_F(SystemNatives, SoftReferenceThresholdAndFixedAnswers) {
 
 TEST_F(SystemNatives, ClocksReadWallAndMonotonicTime) {
   const int64_t before = int64_t(time(nullptr)) * 1000;
-  const int64_t millis = Kvl_java_lang_System_nativeCurrentTimeMillis(ctx);
+  const int64_t millis = Kvl_java_lang_System_currentTimeMillis(ctx);
   const int64_t after = int64_t(time(nullptr)) * 1000 + 1000;
   EXPECT_GE(millis, before);
   EXPECT_LE(millis, after);
-  int64_t last = Kvl_java_lang_System_nativeNanoTime(ctx);
+  int64_t last = Kvl_java_lang_System_nanoTime(ctx);
   EXPECT_GT(last, 0);
   for (int32_t i = 0; i < 1000; i++) {
-    const int64_t now = Kvl_java_lang_System_nativeNanoTime(ctx);
+    const int64_t now = Kvl_java_lang_System_nanoTime(ctx);
     ASSERT_GE(now, last);
     last = now;
   }

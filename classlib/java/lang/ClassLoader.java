@@ -49,6 +49,13 @@ public abstract class ClassLoader {
 
     static native boolean isROMresource(String name);
 
+    /**
+     * The packages of the image classes whose binary names begin with the prefix ("" for all;
+     * "java.lang." gives java.lang and its subpackages), a name once per run of the image's sorted
+     * name table.
+     */
+    static native String[] bootPackageNames0(String prefix);
+
     static native Class<?>[] getLoadedClassesFromLoader(ClassLoader loader);
 
     private static native AssertionStatusDirectives retrieveDirectives();

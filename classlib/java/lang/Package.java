@@ -2,7 +2,6 @@ package java.lang;
 
 import java.lang.annotation.Annotation;
 import java.lang.reflect.AnnotatedElement;
-import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.Map;
 
@@ -74,11 +73,17 @@ public class Package implements AnnotatedElement {
         return named(name, loader, false);
     }
 
-    /** The packages of the loader and its ancestors; a name the loader defines hides its ancestors'. */
+    /**
+     * The packages of the loader and its ancestors (the boot loader's: every package of the class
+     * image); a name the loader defines hides its ancestors'.
+     */
     static Package[] visibleTo(ClassLoader loader) {
         Map<String, Package> all = new HashMap<String, Package>();
         synchronized (PACKAGES) {
             for (ClassLoader l = loader; ; l = l.getParent()) {
+                if (l == null) {
+                    bootPackagesMade();
+                }
                 Map<String, Package> byName = PACKAGES.get(l);
                 if (byName != null) {
                     for (Package p : byName.values()) {
@@ -93,6 +98,36 @@ public class Package implements AnnotatedElement {
             }
         }
         return all.values().toArray(new Package[all.size()]);
+    }
+
+    /** The names of the class image's packages, asked of the VM when first listed; null until then. */
+    private static java.util.HashSet<String> bootNames;
+
+    /** Whether the class image has the package (under the lock of PACKAGES). */
+    private static boolean inBootImage(String name) {
+        if (bootNames != null) {
+            return bootNames.contains(name);
+        }
+        for (String n : ClassLoader.bootPackageNames0(name + ".")) {
+            if (n.equals(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /** Makes the boot loader's package of every package of the class image (under the lock of PACKAGES). */
+    private static void bootPackagesMade() {
+        if (bootNames == null) {
+            java.util.HashSet<String> names = new java.util.HashSet<String>();
+            for (String name : ClassLoader.bootPackageNames0("")) {
+                names.add(name);
+            }
+            bootNames = names;
+        }
+        for (String name : bootNames) {
+            named(name, null, true);
+        }
     }
 
     /** Packages by loader (null: the boot loader) and name. */
@@ -111,18 +146,19 @@ public class Package implements AnnotatedElement {
         return named(className.substring(0, dot), c.getClassLoader(), true);
     }
 
+    /**
+     * The loader's package of the name; made when create is set or when the loader is the boot
+     * loader and the class image has the package; else null.
+     */
     private static Package named(String name, ClassLoader loader, boolean create) {
         synchronized (PACKAGES) {
             Map<String, Package> byName = PACKAGES.get(loader);
-            if (byName == null) {
-                if (!create) {
-                    return null;
+            Package p = byName == null ? null : byName.get(name);
+            if (p == null && (create || loader == null && inBootImage(name))) {
+                if (byName == null) {
+                    byName = new HashMap<String, Package>();
+                    PACKAGES.put(loader, byName);
                 }
-                byName = new HashMap<String, Package>();
-                PACKAGES.put(loader, byName);
-            }
-            Package p = byName.get(name);
-            if (p == null && create) {
                 p = new Package(name, loader);
                 byName.put(name, p);
             }
@@ -130,13 +166,14 @@ public class Package implements AnnotatedElement {
         }
     }
 
-    /** A package known to the caller's loader or its ancestors (one a class of it has asked for). */
+    /**
+     * The package of the name known to the caller's loader or its ancestors; for a caller of the
+     * boot loader, the boot loader's package.
+     */
     @sun.reflect.CallerSensitive
     public static Package getPackage(String name) {
         Class<?> caller = sun.reflect.Reflection.getCallerClass();
-        ClassLoader from = caller == null || caller.getClassLoader() == null ? ClassLoader.getSystemClassLoader()
-                : caller.getClassLoader();
-        return visible(from, name);
+        return visible(caller == null ? null : caller.getClassLoader(), name);
     }
 
     /** The package of the name known to the loader or one of its ancestors, the loader's own first. */
@@ -152,15 +189,14 @@ public class Package implements AnnotatedElement {
         }
     }
 
-    /** Every package made so far. */
+    /**
+     * The packages known to the caller's loader and its ancestors; for a caller of the boot loader,
+     * the boot loader's packages.
+     */
+    @sun.reflect.CallerSensitive
     public static Package[] getPackages() {
-        ArrayList<Package> all = new ArrayList<Package>();
-        synchronized (PACKAGES) {
-            for (Map<String, Package> byName : PACKAGES.values()) {
-                all.addAll(byName.values());
-            }
-        }
-        return all.toArray(new Package[all.size()]);
+        Class<?> caller = sun.reflect.Reflection.getCallerClass();
+        return visibleTo(caller == null ? null : caller.getClassLoader());
     }
 
     public String getName() {

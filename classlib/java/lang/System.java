@@ -35,7 +35,7 @@ public final class System {
 
     public static native int identityHashCode(Object x);
 
-    private static native long nativeCurrentTimeMillis();
+    public static native long currentTimeMillis();
 
     /** Keeps the preallocated OutOfMemoryError the VM throws when memory is exhausted. */
     private static native void set_oom(Object error);
@@ -46,7 +46,7 @@ public final class System {
 
     public static native void arraycopy(Object src, int srcPos, Object dest, int destPos, int length);
 
-    private static native long nativeNanoTime();
+    public static native long nanoTime();
 
     // ---- Start-up ----
     private static void init() {
@@ -114,15 +114,6 @@ public final class System {
         if (sm != null) {
             sm.checkPermission(new RuntimePermission("setIO"));
         }
-    }
-
-    // ---- Time ----
-    public static long currentTimeMillis() {
-        return nativeCurrentTimeMillis();
-    }
-
-    public static long nanoTime() {
-        return nativeNanoTime();
     }
 
     // ---- Properties ----

@@ -61,6 +61,70 @@ void setRefField(ThreadContext* ctx, ObjectRef object, ObjectRef field, ObjectRe
   kelvraGC_setObjectRefWord(ctx, object, fieldWord(field), value);
 }
 
+// The name of image class k as newStringFromName takes it: a name-pool entry (holder 0, its
+// index), else the ClassNameTable text (index -1, text).
+struct ImageName {
+  int32_t index;
+  const char* text;
+};
+
+ImageName imageName(const ApplicationConfig& config, int32_t k) {
+  if (config.namePoolBytes != nullptr && config.classNameIndexes != nullptr) {
+    return {config.classNameIndexes[k], nullptr};
+  }
+  return {-1, config.classNames[k]};
+}
+
+// The length of the package part of image class k's name (up to its last '/'); 0 in the unnamed
+// package.
+int32_t imagePackageLength(VmRecord* vm, int32_t k) {
+  const ImageName n = imageName(vm->config, k);
+  if (n.text != nullptr) {
+    const char* slash = strrchr(n.text, '/');
+    return slash == nullptr ? 0 : int32_t(slash - n.text);
+  }
+  for (int32_t p = kelvraUTF8_length(vm, 0, n.index) - 1; p >= 0; p--) {
+    if (kelvraUTF8_byteAt(vm, 0, n.index, p) == '/') return p;
+  }
+  return 0;
+}
+
+int32_t imageByte(VmRecord* vm, const ImageName& n, int32_t p) {
+  return n.text != nullptr ? uint8_t(n.text[p]) : kelvraUTF8_byteAt(vm, 0, n.index, p);
+}
+
+// The characters of the first n bytes of an image name (the bytes that start one).
+int32_t charsOf(VmRecord* vm, const ImageName& name, int32_t n) {
+  int32_t chars = 0;
+  for (int32_t p = 0; p < n; p++) chars += (imageByte(vm, name, p) & 0xC0) != 0x80 ? 1 : 0;
+  return chars;
+}
+
+// PREFIXED when the image name begins with the bytes of the byte[] `prefix`, else the sign of the
+// name's order against the prefix (by unsigned bytes).
+constexpr int32_t PREFIXED = 0;
+int32_t compareToBytes(VmRecord* vm, const ImageName& name, ObjectRef prefix) {
+  const int32_t n = prefix == 0 ? 0 : kelvraGC_arrayLength(prefix);
+  const int32_t length = name.text != nullptr ? int32_t(strlen(name.text)) : kelvraUTF8_length(vm, 0, name.index);
+  for (int32_t p = 0; p < n; p++) {
+    if (p == length) return -1;
+    const int32_t x = imageByte(vm, name, p);
+    const int32_t y = int32_t(kelvraGC_GetArray8(prefix, p) & 0xFF);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return PREFIXED;
+}
+
+// Whether image classes j and k lie in the same package (their package parts have the length n).
+bool samePackage(VmRecord* vm, int32_t j, int32_t k, int32_t n) {
+  const ImageName a = imageName(vm->config, j);
+  const ImageName b = imageName(vm->config, k);
+  for (int32_t p = 0; p < n; p++) {
+    if (imageByte(vm, a, p) != imageByte(vm, b, p)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -150,6 +214,64 @@ uint8_t Kvl_java_lang_ClassLoader_isROMresource(ThreadContext* ctx, ObjectRef na
                                    config.resourceCount) >= 0
              ? 1
              : 0;
+}
+
+// The dotted names of the packages of the image classes whose dotted names begin with `prefix`
+// ("" for all; "java.lang." gives java.lang and its subpackages): one name per
+// run of image classes (the name table is sorted, so a package whose classes are split by a
+// subpackage's appears once per run; the caller merges them). Only the table's range of names that
+// begin with the prefix is read, found by binary search; nothing is read before a program asks.
+ObjectRef Kvl_java_lang_ClassLoader_bootPackageNames0(ThreadContext* ctx, ObjectRef prefix) {
+  VmRecord* vm = ctx->vm;
+  if (prefix == 0) kelvra_throwNullPtrExc(ctx);
+  const ObjectRef bytes = orOutOfMemory(ctx, kelvraUTF8_encodeChars(ctx, 1, prefix, nullptr));
+  kelvraGC_saveLocal(ctx, bytes);
+  const int32_t count = vm->config.classCount;
+  // The first name not below the prefix: names that begin with it follow in one range.
+  int32_t first = 0;
+  for (int32_t hi = count; first < hi;) {
+    kelvraScheduler_poll(ctx);
+    const int32_t mid = first + (hi - first) / 2;
+    if (compareToBytes(vm, imageName(vm->config, mid), bytes) < 0) {
+      first = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  int32_t end = first;
+  while (end < count && compareToBytes(vm, imageName(vm->config, end), bytes) == PREFIXED) {
+    kelvraScheduler_poll(ctx);
+    end++;
+  }
+  int32_t runs = 0;
+  for (int32_t k = first, previous = -1, previousLength = 0; k < end; k++) {
+    kelvraScheduler_poll(ctx);
+    const int32_t length = imagePackageLength(vm, k);
+    if (length == 0) continue;
+    if (previous < 0 || length != previousLength || !samePackage(vm, previous, k, length)) runs++;
+    previous = k;
+    previousLength = length;
+  }
+  const ObjectRef names =
+      orOutOfMemory(ctx, kelvraInterpreter_allocSimpleArray(ctx, runs, vm->wkClass_array_java_lang_String));
+  kelvraGC_saveLocal(ctx, names);
+  int32_t i = 0;
+  for (int32_t k = first, previous = -1, previousLength = 0; k < end && i < runs; k++) {
+    kelvraScheduler_poll(ctx);
+    const int32_t length = imagePackageLength(vm, k);
+    if (length == 0) continue;
+    if (previous < 0 || length != previousLength || !samePackage(vm, previous, k, length)) {
+      const ImageName n = imageName(vm->config, k);
+      const ObjectRef name =
+          orOutOfMemory(ctx, kelvraClasses_newStringFromName(ctx, 1, 0, n.index, n.text, 0, charsOf(vm, n, length)));
+      kelvraGC_SetRefArray(ctx, names, i++, name);
+    }
+    previous = k;
+    previousLength = length;
+  }
+  kelvraGC_releaseLocal(ctx);
+  kelvraGC_releaseLocal(ctx);
+  return names;
 }
 
 ObjectRef Kvl_java_lang_ClassLoader_getLoadedClassesFromLoader(ThreadContext* ctx, ObjectRef loader) {

@@ -133,7 +133,7 @@ ObjectRef cloneObject(ThreadContext* ctx, ObjectRef object, ObjectRef cls) {
 
 extern "C" {
 
-int64_t Kvl_java_lang_System_nativeNanoTime(ThreadContext* ctx);
+int64_t Kvl_java_lang_System_nanoTime(ThreadContext* ctx);
 uint8_t Kvl_java_lang_Thread_interrupted0(ThreadContext* ctx, ObjectRef self, uint8_t clear);
 
 }  // extern "C"
@@ -227,11 +227,11 @@ void Kvl_java_lang_Thread_sleep(ThreadContext* ctx, int64_t millis) {
   kelvra_throwPendingAsyncInterrupt(ctx);
   bool asleep = Kvl_java_lang_Thread_interrupted0(ctx, ctx->threadObject, 1) == 0;
   if (asleep && millis == 0) kelvraScheduler_yield(ctx);
-  const int64_t start = Kvl_java_lang_System_nativeNanoTime(ctx);
+  const int64_t start = Kvl_java_lang_System_nanoTime(ctx);
   const int64_t span = millis > (INT64_MAX - start) / NANOS_PER_MILLI ? INT64_MAX - start : millis * NANOS_PER_MILLI;
   const int64_t deadline = start + span;
   while (asleep) {
-    const int64_t left = deadline - Kvl_java_lang_System_nativeNanoTime(ctx);
+    const int64_t left = deadline - Kvl_java_lang_System_nanoTime(ctx);
     if (left <= 0) break;
     asleep = sleepStep(ctx, left);
   }

@@ -469,11 +469,11 @@ extern "C" int32_t Kvl_java_lang_System_identityHashCode(ThreadContext*, ObjectR
   return int32_t(((c << 8) ^ (c >> 16) ^ c ^ d ^ (d << 24)) & 0x7fffffffu);
 }
 
-extern "C" int64_t Kvl_java_lang_System_nativeCurrentTimeMillis(ThreadContext* ctx) {
+extern "C" int64_t Kvl_java_lang_System_currentTimeMillis(ThreadContext* ctx) {
   return kelvraMisc_currentTimeMillisOutsideVM(ctx);
 }
 
-extern "C" int64_t Kvl_java_lang_System_nativeNanoTime(ThreadContext*) {
+extern "C" int64_t Kvl_java_lang_System_nanoTime(ThreadContext*) {
   struct timespec now;
   if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) return 0;
   return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;

@@ -85,9 +85,9 @@ ObjectRef Kvl_sun_misc_Perf_createByteArray(ThreadContext* ctx, ObjectRef, Objec
 }
 
 // The clock of System.nanoTime.
-int64_t Kvl_java_lang_System_nativeNanoTime(ThreadContext* ctx);
+int64_t Kvl_java_lang_System_nanoTime(ThreadContext* ctx);
 
-int64_t Kvl_sun_misc_Perf_highResCounter(ThreadContext* ctx, ObjectRef) { return Kvl_java_lang_System_nativeNanoTime(ctx); }
+int64_t Kvl_sun_misc_Perf_highResCounter(ThreadContext* ctx, ObjectRef) { return Kvl_java_lang_System_nanoTime(ctx); }
 
 int64_t Kvl_sun_misc_Perf_highResFrequency(ThreadContext*, ObjectRef) { return 1000000000LL; }
 

@@ -77,6 +77,7 @@ ObjectRef Kvl_java_lang_ClassLoader_findBootClass0(ThreadContext* ctx, ObjectRef
 ObjectRef Kvl_java_lang_ClassLoader_findLoadedClass0(ThreadContext* ctx, ObjectRef self, ObjectRef name);
 uint8_t Kvl_java_lang_ClassLoader_isROMresource(ThreadContext* ctx, ObjectRef name);
 ObjectRef Kvl_java_lang_ClassLoader_getLoadedClassesFromLoader(ThreadContext* ctx, ObjectRef loader);
+ObjectRef Kvl_java_lang_ClassLoader_bootPackageNames0(ThreadContext* ctx, ObjectRef prefix);
 ObjectRef Kvl_java_lang_ClassLoader_retrieveDirectives(ThreadContext* ctx);
 void Kvl_java_lang_ClassLoader_load(ThreadContext* ctx, ObjectRef lib, ObjectRef name);
 void Kvl_java_lang_ClassLoader_unload(ThreadContext* ctx, ObjectRef lib);

@@ -1,0 +1,3 @@
+/** The application package whose package-info class carries an annotation. */
+@Tag("application package")
+package vm17pkg;
