@@ -125,6 +125,18 @@ bool samePackage(VmRecord* vm, int32_t j, int32_t k, int32_t n) {
   return true;
 }
 
+// The length of image class k's package part when k opens a run of that package (the class
+// before it, `*previous` with the package length `*previousLength`, lies in another), else 0;
+// classes of the unnamed package open none and are passed over.
+int32_t opensPackageRun(VmRecord* vm, int32_t k, int32_t* previous, int32_t* previousLength) {
+  const int32_t length = imagePackageLength(vm, k);
+  if (length == 0) return 0;
+  const bool opens = *previous < 0 || length != *previousLength || !samePackage(vm, *previous, k, length);
+  *previous = k;
+  *previousLength = length;
+  return opens ? length : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -246,11 +258,7 @@ ObjectRef Kvl_java_lang_ClassLoader_bootPackageNames0(ThreadContext* ctx, Object
   int32_t runs = 0;
   for (int32_t k = first, previous = -1, previousLength = 0; k < end; k++) {
     kelvraScheduler_poll(ctx);
-    const int32_t length = imagePackageLength(vm, k);
-    if (length == 0) continue;
-    if (previous < 0 || length != previousLength || !samePackage(vm, previous, k, length)) runs++;
-    previous = k;
-    previousLength = length;
+    if (opensPackageRun(vm, k, &previous, &previousLength) != 0) runs++;
   }
   const ObjectRef names =
       orOutOfMemory(ctx, kelvraInterpreter_allocSimpleArray(ctx, runs, vm->wkClass_array_java_lang_String));
@@ -258,16 +266,12 @@ ObjectRef Kvl_java_lang_ClassLoader_bootPackageNames0(ThreadContext* ctx, Object
   int32_t i = 0;
   for (int32_t k = first, previous = -1, previousLength = 0; k < end && i < runs; k++) {
     kelvraScheduler_poll(ctx);
-    const int32_t length = imagePackageLength(vm, k);
+    const int32_t length = opensPackageRun(vm, k, &previous, &previousLength);
     if (length == 0) continue;
-    if (previous < 0 || length != previousLength || !samePackage(vm, previous, k, length)) {
-      const ImageName n = imageName(vm->config, k);
-      const ObjectRef name =
-          orOutOfMemory(ctx, kelvraClasses_newStringFromName(ctx, 1, 0, n.index, n.text, 0, charsOf(vm, n, length)));
-      kelvraGC_SetRefArray(ctx, names, i++, name);
-    }
-    previous = k;
-    previousLength = length;
+    const ImageName n = imageName(vm->config, k);
+    const ObjectRef name =
+        orOutOfMemory(ctx, kelvraClasses_newStringFromName(ctx, 1, 0, n.index, n.text, 0, charsOf(vm, n, length)));
+    kelvraGC_SetRefArray(ctx, names, i++, name);
   }
   kelvraGC_releaseLocal(ctx);
   kelvraGC_releaseLocal(ctx);
