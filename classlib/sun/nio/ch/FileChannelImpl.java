@@ -195,8 +195,7 @@ public class FileChannelImpl extends FileChannel {
         long n = 0;
         long self = 0;
         try {
-            begin();
-            self = enterCalls();
+            self = beginCall();
             if (self == 0) {
                 return 0;
             }
@@ -213,11 +212,22 @@ public class FileChannelImpl extends FileChannel {
             }
             return n;
         } finally {
-            try {
-                leaveCalls(self);
-            } finally {
-                end(n > 0);
-            }
+            endCall(self, n > 0);
+        }
+    }
+
+    /** Begins a call that may block: begin, then the thread recorded (its token, 0 when the channel is closed). */
+    private long beginCall() {
+        begin();
+        return enterCalls();
+    }
+
+    /** Ends a call begun by beginCall: the thread's record forgotten, then end(completed). */
+    private void endCall(long self, boolean completed) throws IOException {
+        try {
+            leaveCalls(self);
+        } finally {
+            end(completed);
         }
     }
 
@@ -414,8 +424,7 @@ public class FileChannelImpl extends FileChannel {
         int r = 0;
         long self = 0;
         try {
-            begin();
-            self = enterCalls();
+            self = beginCall();
             if (self == 0) {
                 return;
             }
@@ -423,11 +432,7 @@ public class FileChannelImpl extends FileChannel {
                 r = FileDispatcherImpl.force0(fd, metaData);
             } while (wokenWhileOpen(r));
         } finally {
-            try {
-                leaveCalls(self);
-            } finally {
-                end(r >= 0);
-            }
+            endCall(self, r >= 0);
         }
     }
 
@@ -453,19 +458,14 @@ public class FileChannelImpl extends FileChannel {
         long done = -1;
         long self = 0;
         try {
-            begin();
-            self = enterCalls();
+            self = beginCall();
             if (self == 0) {
                 return 0;
             }
             done = transferToOpen(position, count, target);
             return done;
         } finally {
-            try {
-                leaveCalls(self);
-            } finally {
-                end(done > -1);
-            }
+            endCall(self, done > -1);
         }
     }
 
@@ -547,8 +547,7 @@ public class FileChannelImpl extends FileChannel {
         long done = -1;
         long self = 0;
         try {
-            begin();
-            self = enterCalls();
+            self = beginCall();
             if (self == 0) {
                 return 0;
             }
@@ -556,11 +555,7 @@ public class FileChannelImpl extends FileChannel {
                                                   : copyFrom(src, position, count);
             return done;
         } finally {
-            try {
-                leaveCalls(self);
-            } finally {
-                end(done > -1);
-            }
+            endCall(self, done > -1);
         }
     }
 
@@ -784,8 +779,7 @@ public class FileChannelImpl extends FileChannel {
         int r = -1;
         long self = 0;
         try {
-            begin();
-            self = enterCalls();
+            self = beginCall();
             if (self == 0) {
                 return false;
             }
@@ -800,13 +794,9 @@ public class FileChannelImpl extends FileChannel {
             return r == 0;
         } finally {
             try {
-                leaveCalls(self);
-            } finally {
-                try {
-                    end(r == 0);
-                } catch (ClosedByInterruptException e) {
-                    throw new FileLockInterruptionException();
-                }
+                endCall(self, r == 0);
+            } catch (ClosedByInterruptException e) {
+                throw new FileLockInterruptionException();
             }
         }
     }
